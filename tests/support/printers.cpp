@@ -2,6 +2,9 @@
 
 #include "core/currency.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
 #include <ostream>
 
 void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }

@@ -1,0 +1,482 @@
+#include "data/field.h"
+
+#include "data/dataset.h"
+
+#include <cmath>
+
+namespace {
+
+QDate parseDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* fmt : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "yyyy-MM-dd"}) {
+        QDate d = QDate::fromString(t, QString::fromLatin1(fmt));
+        if (d.isValid()) {
+            if (QLatin1String(fmt) == QLatin1String("dd/MM/yy") && d.year() < 1950)
+                d = d.addYears(100);
+            return d;
+        }
+    }
+    return QDate();
+}
+
+QTime parseTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* fmt : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "HH:mm:ss.zzz"}) {
+        const QTime v = QTime::fromString(t, QString::fromLatin1(fmt));
+        if (v.isValid())
+            return v;
+    }
+    return QTime();
+}
+
+std::optional<Currency> parseCurrencyText(const QString& text)
+{
+    const QString t = text.trimmed();
+    // "1.234,56" and "1234,56" are Brazilian; "1234.56" is the program's own form.
+    if (t.contains(QLatin1Char(',')))
+        return Currency::parse(t, QLatin1Char(','));
+    return Currency::parse(t, QLatin1Char('.'));
+}
+
+// Delphi date masks use "mm" for months and "nn" for minutes.
+QString qtDateFormat(QString fmt, bool hasTime)
+{
+    if (!hasTime)
+        return fmt.replace(QLatin1String("mm"), QLatin1String("MM"));
+    QString out;
+    out.reserve(fmt.size());
+    for (int i = 0; i < fmt.size(); ++i) {
+        const QChar c = fmt[i];
+        if (c == QLatin1Char('n'))
+            out += QLatin1Char('m');
+        else if (c == QLatin1Char('m'))
+            out += QLatin1Char('M');
+        else
+            out += c;
+    }
+    return out;
+}
+
+struct MaskParts {
+    QString prefix;
+    QString suffix;
+    bool thousands = false;
+    int minInt = 0;
+    int minDec = 0;
+    int maxDec = 0;
+};
+
+MaskParts parseMask(const QString& mask)
+{
+    MaskParts p;
+    int start = -1;
+    int end = -1;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            if (start < 0)
+                start = i;
+            end = i;
+        }
+    }
+    if (start < 0) {
+        p.prefix = mask;
+        return p;
+    }
+    p.prefix = mask.left(start);
+    p.suffix = mask.mid(end + 1);
+    const QString pattern = mask.mid(start, end - start + 1);
+    const int dot = pattern.indexOf(QLatin1Char('.'));
+    const QString intPart = dot < 0 ? pattern : pattern.left(dot);
+    const QString decPart = dot < 0 ? QString() : pattern.mid(dot + 1);
+    p.thousands = intPart.contains(QLatin1Char(','));
+    p.minInt = int(intPart.count(QLatin1Char('0')));
+    p.minDec = int(decPart.count(QLatin1Char('0')));
+    p.maxDec = int(decPart.count(QLatin1Char('0')) + decPart.count(QLatin1Char('#')));
+    for (QString* s : {&p.prefix, &p.suffix})
+        s->remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    return p;
+}
+
+QString assemble(const MaskParts& p, bool negative, QString intDigits, QString decDigits)
+{
+    while (decDigits.size() > p.minDec && decDigits.endsWith(QLatin1Char('0')))
+        decDigits.chop(1);
+    if (intDigits == QLatin1String("0") && p.minInt == 0)
+        intDigits.clear();
+    while (intDigits.size() < p.minInt)
+        intDigits.prepend(QLatin1Char('0'));
+    if (p.thousands) {
+        for (int i = int(intDigits.size()) - 3; i > 0; i -= 3)
+            intDigits.insert(i, QLatin1Char('.'));
+    }
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += p.prefix + intDigits;
+    if (!decDigits.isEmpty())
+        out += QLatin1Char(',') + decDigits;
+    return out + p.suffix;
+}
+
+}  // namespace
+
+QString formatNumberMask(Currency value, const QString& mask)
+{
+    const QString section = mask.section(QLatin1Char(';'), 0, 0);
+    const MaskParts p = parseMask(section);
+    const int decimals = std::min(p.maxDec, 8);
+    const QString plain = value.toString(decimals);  // rounded half away from zero
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? plain.mid(1) : plain;
+    const int dot = digits.indexOf(QLatin1Char('.'));
+    const QString intDigits = dot < 0 ? digits : digits.left(dot);
+    const QString decDigits = dot < 0 ? QString() : digits.mid(dot + 1);
+    bool isZero = true;
+    for (const QChar c : intDigits + decDigits)
+        isZero = isZero && c == QLatin1Char('0');
+    return assemble(p, negative && !isZero, intDigits, decDigits);
+}
+
+QString formatNumberMask(double value, const QString& mask)
+{
+    const QString section = mask.section(QLatin1Char(';'), 0, 0);
+    const MaskParts p = parseMask(section);
+    const int decimals = std::min(p.maxDec, 10);
+    const double factor = std::pow(10.0, decimals);
+    const double rounded = std::round(std::fabs(value) * factor) / factor;
+    const QString digits = QString::number(rounded, 'f', decimals);
+    const int dot = digits.indexOf(QLatin1Char('.'));
+    const QString intDigits = dot < 0 ? digits : digits.left(dot);
+    const QString decDigits = dot < 0 ? QString() : digits.mid(dot + 1);
+    return assemble(p, value < 0 && rounded != 0.0, intDigits, decDigits);
+}
+
+Field::Field(Dataset& owner, int index, QString name, FieldType type, int size, int scale)
+    : m_owner(owner), m_index(index), m_name(std::move(name)), m_type(type), m_size(size), m_scale(scale)
+{
+}
+
+void Field::makeCalculated(Calculate calc)
+{
+    m_kind = FieldKind::Calculated;
+    m_calc = std::move(calc);
+    m_providerFlags = 0;
+}
+
+void Field::makeLookup(Dataset* lookup, const QString& keyFields, const QString& lookupKeys,
+                       const QString& resultField)
+{
+    m_kind = FieldKind::Lookup;
+    m_lookupDataset = lookup;
+    m_keyFields = splitFieldNames(keyFields);
+    m_lookupKeys = splitFieldNames(lookupKeys);
+    m_resultField = resultField;
+    m_providerFlags = 0;
+}
+
+QVariant Field::evaluate(const Dataset& ds) const
+{
+    if (m_kind == FieldKind::Calculated)
+        return m_calc ? coerce(m_calc(ds)) : QVariant();
+    if (m_kind == FieldKind::Lookup && m_lookupDataset && m_lookupDataset->active()) {
+        QVariantList keys;
+        for (const QString& k : m_keyFields)
+            keys << ds.fieldByName(k).value();
+        return m_lookupDataset->lookup(m_lookupKeys.join(QLatin1Char(';')), keys, m_resultField);
+    }
+    return QVariant();
+}
+
+QVariant Field::value() const
+{
+    return m_owner.currentValue(m_index);
+}
+
+bool Field::isNull() const
+{
+    return value().isNull();
+}
+
+int Field::asInteger() const
+{
+    return int(asLargeInt());
+}
+
+qint64 Field::asLargeInt() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return 0;
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>().rounded(0).raw() / Currency::kScale;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    return v.toLongLong();
+}
+
+Currency Field::asCurrency() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return Currency();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return Currency::fromUnits(v.toLongLong());
+    case QMetaType::Double:
+        return Currency::fromDouble(v.toDouble());
+    case QMetaType::QString:
+        return parseCurrencyText(v.toString()).value_or(Currency());
+    default:
+        return Currency();
+    }
+}
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>().toDouble();
+    return v.toDouble();
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QString();
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        QString s = v.value<Currency>().toString(4, QLatin1Char(','));
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char(',')))
+            s.chop(1);
+        return s;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QString)
+        return parseDate(v.toString());
+    return v.toDate();
+}
+
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().time();
+    if (v.typeId() == QMetaType::QString)
+        return parseTime(v.toString());
+    return v.toTime();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+
+bool Field::asBoolean() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toUpper();
+        return s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") || s == QLatin1String("1");
+    }
+    return v.toBool();
+}
+
+QString Field::displayText() const
+{
+    return displayTextOf(value());
+}
+
+QString Field::displayTextOf(const QVariant& v) const
+{
+    if (m_getText)
+        return m_getText(*this, v);
+    if (v.isNull())
+        return QString();
+    if (!m_displayFormat.isEmpty()) {
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return formatNumberMask(v.value<Currency>(), m_displayFormat);
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return formatNumberMask(Currency::fromUnits(v.toLongLong()), m_displayFormat);
+        case QMetaType::Double:
+            return formatNumberMask(v.toDouble(), m_displayFormat);
+        case QMetaType::QDate:
+            return v.toDate().toString(qtDateFormat(m_displayFormat, false));
+        case QMetaType::QTime:
+            return v.toTime().toString(qtDateFormat(m_displayFormat, true));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(qtDateFormat(m_displayFormat, true));
+        default:
+            break;
+        }
+    }
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return v.value<Currency>().toString(m_scale > 0 ? std::min(m_scale, 4) : 2, QLatin1Char(','));
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return v.toString();
+    }
+}
+
+QVariant Field::coerce(const QVariant& v) const
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    const bool isCurrency = v.metaType() == QMetaType::fromType<Currency>();
+    switch (m_type) {
+    case FieldType::Integer:
+    case FieldType::BigInt: {
+        qint64 n = 0;
+        if (isCurrency) {
+            n = v.value<Currency>().rounded(0).raw() / Currency::kScale;
+        } else if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            n = v.toString().trimmed().toLongLong(&ok);
+            if (!ok)
+                return QVariant();
+        } else {
+            bool ok = false;
+            n = v.toLongLong(&ok);
+            if (!ok)
+                return QVariant();
+        }
+        return m_type == FieldType::Integer ? QVariant(int(n)) : QVariant(qlonglong(n));
+    }
+    case FieldType::Numeric: {
+        if (isCurrency)
+            return v;
+        std::optional<Currency> c;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            c = Currency::fromUnits(v.toLongLong());
+            break;
+        case QMetaType::Double:
+            c = Currency::fromDouble(v.toDouble());
+            break;
+        case QMetaType::QString:
+            c = parseCurrencyText(v.toString());
+            break;
+        default:
+            break;
+        }
+        return c ? QVariant::fromValue(*c) : QVariant();
+    }
+    case FieldType::Float:
+        return isCurrency ? QVariant(v.value<Currency>().toDouble()) : QVariant(v.toDouble());
+    case FieldType::String:
+    case FieldType::Memo:
+        if (isCurrency)
+            return QVariant(v.value<Currency>().toString(m_scale > 0 ? m_scale : 2));
+        return QVariant(v.toString());
+    case FieldType::FixedChar: {
+        QString s = v.toString();
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        return QVariant(s);
+    }
+    case FieldType::Blob:
+        return QVariant(v.toByteArray());
+    case FieldType::Date:
+        if (v.typeId() == QMetaType::QDateTime)
+            return QVariant(v.toDateTime().date());
+        if (v.typeId() == QMetaType::QString) {
+            const QDate d = parseDate(v.toString());
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        return v.toDate().isValid() ? QVariant(v.toDate()) : QVariant();
+    case FieldType::Time:
+        if (v.typeId() == QMetaType::QDateTime)
+            return QVariant(v.toDateTime().time());
+        if (v.typeId() == QMetaType::QString) {
+            const QTime t = parseTime(v.toString());
+            return t.isValid() ? QVariant(t) : QVariant();
+        }
+        return v.toTime().isValid() ? QVariant(v.toTime()) : QVariant();
+    case FieldType::DateTime:
+        if (v.typeId() == QMetaType::QDate)
+            return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
+        return v.toDateTime().isValid() ? QVariant(v.toDateTime()) : QVariant();
+    case FieldType::Boolean:
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed().toUpper();
+            return QVariant(s == QLatin1String("S") || s == QLatin1String("T") || s == QLatin1String("TRUE") || s == QLatin1String("1"));
+        }
+        return QVariant(v.toBool());
+    case FieldType::Nested:
+        return QVariant();
+    }
+    return QVariant();
+}
+
+void Field::setValue(const QVariant& v)
+{
+    if (m_kind != FieldKind::Data)
+        throw DatasetError(QStringLiteral("Campo calculado não pode ser alterado: %1").arg(m_name));
+    const QVariant coerced = coerce(v);
+    if (m_validate)
+        m_validate(*this, coerced);  // a refusal throws; nothing was written
+    m_owner.writeBuffer(m_index, coerced);
+}
+
+void Field::setAsString(const QString& text)
+{
+    if (m_setText) {
+        m_setText(*this, text);
+        return;
+    }
+    if (text.isEmpty() && m_type != FieldType::String && m_type != FieldType::FixedChar && m_type != FieldType::Memo) {
+        setValue(QVariant());
+        return;
+    }
+    const QVariant coerced = coerce(QVariant(text));
+    if (coerced.isNull() && !text.trimmed().isEmpty())
+        throw ValidationError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(text, displayLabel()));
+    setValue(coerced);
+}
