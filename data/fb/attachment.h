@@ -1,0 +1,48 @@
+// A connection to one Firebird database: embedded file, or a server's database.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace fbdetail { struct AttachmentData; }
+
+// Where and as whom to connect. `database` is a file path (embedded engine in this process),
+// "host:path" or "host/port:path" (a Firebird server).
+struct ConnectionParams {
+    QString database;
+    QString user = QStringLiteral("SYSDBA");  // always a name: an empty one means the OS user
+    QString password;
+    QString role;
+};
+
+// The connection character set is always UTF8, so text of WIN1252 columns round-trips
+// accents, and a character that WIN1252 lacks is refused with the engine's
+// "Cannot transliterate" error instead of being replaced.
+// Objects of one attachment (its transactions and statements) are used from one thread.
+class Attachment {
+public:
+    Attachment();  // not attached
+    ~Attachment(); // rolls back open transactions and detaches; never throws
+    Attachment(Attachment&&) noexcept;
+    Attachment& operator=(Attachment&&) noexcept;
+
+    // Throws DbError.
+    static Attachment attach(const ConnectionParams& params);
+    // A new database: dialect 3, default character set WIN1252. Throws DbError (also when
+    // the file exists).
+    static Attachment create(const ConnectionParams& params, int pageSize = 8192);
+
+    bool isAttached() const;
+    const ConnectionParams& params() const;
+    // Rolls back the transactions still open, frees the statements, then detaches.
+    void detach();   // throws DbError
+    // Deletes the database; the attachment is then closed.
+    void drop();     // throws DbError
+    // A round trip to the engine; throws DbError when the connection is lost.
+    void ping();
+
+private:
+    friend class Transaction;
+    friend class Statement;
+    std::unique_ptr<fbdetail::AttachmentData> d;
+};

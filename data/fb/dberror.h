@@ -1,0 +1,37 @@
+// Errors of the database door: the engine's own message and codes, as given.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <stdexcept>
+
+// A failed Firebird call, or a misuse of this layer caught before reaching the engine
+// (then sqlCode and gdsCode are 0).
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, int sqlCode = 0, int gdsCode = 0, QVector<qint64> gdsCodes = {},
+            QString sqlState = {});
+
+    QString message() const { return m_message; }  // the engine's full text, all lines
+    int sqlCode() const { return m_sqlCode; }      // SQLCODE, e.g. -803 for a duplicate key
+    int gdsCode() const { return m_gdsCode; }      // the first (primary) GDS code, e.g. 335544665
+    const QVector<qint64>& gdsCodes() const { return m_gdsCodes; }  // every GDS code, in order
+    QString sqlState() const { return m_sqlState; }                  // five characters or empty
+    bool hasGdsCode(qint64 code) const { return m_gdsCodes.contains(code); }
+
+    // A row another transaction holds (lock conflict, update conflict, deadlock, wait timeout).
+    bool isLockConflict() const;
+    // A duplicate value in a primary key, unique constraint or unique index.
+    bool isUniqueViolation() const;
+    // DDL that meets an object (table, column, index, generator...) that already exists.
+    bool isAlreadyExists() const;
+    // The connection is gone or the server cannot be reached.
+    bool isConnectionLost() const;
+
+private:
+    QString m_message;
+    int m_sqlCode;
+    int m_gdsCode;
+    QVector<qint64> m_gdsCodes;
+    QString m_sqlState;
+};

@@ -1,0 +1,50 @@
+// Transactions with explicit options; several may be open on one attachment.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Attachment;
+namespace fbdetail { struct TransactionData; }
+
+struct TxOptions {
+    enum class Isolation {
+        ReadCommitted,  // record version: reads the last committed version, never waits to read
+        Snapshot,       // one stable view of the database for the whole transaction
+    };
+    Isolation isolation = Isolation::ReadCommitted;
+    bool readOnly = false;
+    // Seconds a write waits for a row another transaction holds before failing with a
+    // lock conflict; 0 fails at once (no wait). There is no "wait forever".
+    int lockTimeout = 10;
+
+    static TxOptions readCommitted() { return {}; }
+    static TxOptions snapshot() { return {Isolation::Snapshot, false, 10}; }
+    static TxOptions readOnlyCommitted() { return {Isolation::ReadCommitted, true, 10}; }
+    static TxOptions noWait() { return {Isolation::ReadCommitted, false, 0}; }
+};
+
+// One Firebird transaction, started on construction; rolled back on destruction unless
+// committed. The Attachment must outlive it (detaching rolls it back first).
+class Transaction {
+public:
+    explicit Transaction(Attachment& att, const TxOptions& opts = TxOptions());  // throws DbError
+    ~Transaction();  // never throws
+    Transaction(Transaction&&) noexcept;
+    Transaction& operator=(Transaction&&) noexcept;
+
+    bool isActive() const;
+    const TxOptions& options() const;
+
+    void commit();           // throws DbError; after a failure the transaction is still open
+    void rollback();         // throws DbError
+    void commitRetaining();  // commits and goes on with the same transaction context
+    void start();            // a new transaction with the same options, after commit/rollback
+
+    // A statement without parameters or results (DDL, SET GENERATOR...). Throws DbError.
+    void executeImmediate(const QString& sql);
+
+private:
+    friend class Statement;
+    std::unique_ptr<fbdetail::TransactionData> d;
+};
