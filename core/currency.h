@@ -1,6 +1,7 @@
 // Money as a fixed-point number with four decimal places, exact in every operation.
 #pragma once
 
+#include <QMetaType>
 #include <QtGlobal>
 #include <compare>
 #include <optional>
@@ -62,3 +63,5 @@ private:
 
 // Divides a total into `parts` shares that add up to it exactly; the last share takes the difference.
 QList<Currency> splitEvenly(Currency total, int parts, int decimals = 2);
+
+Q_DECLARE_METATYPE(Currency)

@@ -286,8 +286,7 @@ void Dataset::open()
     }
     m_store = std::make_shared<RowStore>();
     if (m_provider) {
-        m_state = State::Browse;  // rows arrive through appendFetchedRow
-        try {
+        try {  // rows arrive through appendFetchedRow
             m_provider->fetch(*this);
         } catch (...) {
             m_state = State::Inactive;

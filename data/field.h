@@ -158,4 +158,3 @@ private:
 QString formatNumberMask(Currency value, const QString& mask);
 QString formatNumberMask(double value, const QString& mask);
 
-Q_DECLARE_METATYPE(Currency)

@@ -1,0 +1,190 @@
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "data/sqlconnection.h"
+#include "data/sqlprovider.h"
+#include "tests/support/db/testdb.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TestDb::Template kUsers{QStringLiteral("provider-users"), QStringLiteral("1"), [](Attachment& att) {
+    Transaction tx(att);
+    tx.executeImmediate(QStringLiteral(
+        "CREATE TABLE T_USU (USU_CODIGO INTEGER NOT NULL PRIMARY KEY, USU_APELIDO VARCHAR(20) NOT NULL, "
+        "USU_PERCDESC NUMERIC(18,2), LOJ_CODIGO INTEGER)"));
+    tx.executeImmediate(QStringLiteral("CREATE TABLE T_LOJA (LOJ_CODIGO INTEGER NOT NULL PRIMARY KEY, LOJ_NOMEABR VARCHAR(6))"));
+    tx.executeImmediate(QStringLiteral(
+        "CREATE TABLE T_CPU (USU_CODIGO INTEGER NOT NULL REFERENCES T_USU, PMS_CODIGO INTEGER NOT NULL, "
+        "CPU_PERFIL CHAR(1), PRIMARY KEY (USU_CODIGO, PMS_CODIGO))"));
+    tx.executeImmediate(QStringLiteral("CREATE SEQUENCE GEN_T_USU"));
+    tx.commit();
+    Transaction fill(att);
+    fill.executeImmediate(QStringLiteral("INSERT INTO T_LOJA VALUES (1, 'MATRIZ')"));
+    fill.executeImmediate(QStringLiteral("INSERT INTO T_USU VALUES (50, 'EXISTE', 1.5, 1)"));
+    fill.commit();
+}};
+
+// The users register as a data module builds it: master with joined store name, nested permissions.
+struct UsersModule {
+    explicit UsersModule(SqlConnection& con)
+        : provider(con, QStringLiteral("qrUsua"),
+                   QStringLiteral("SELECT U.USU_CODIGO, U.USU_APELIDO, U.USU_PERCDESC, U.LOJ_CODIGO, L.LOJ_NOMEABR "
+                                  "FROM T_USU U LEFT JOIN T_LOJA L ON L.LOJ_CODIGO = U.LOJ_CODIGO "
+                                  "WHERE U.USU_CODIGO = :USU_CODIGO"),
+                   QStringLiteral("T_USU"))
+    {
+        provider.setKeyFields(QStringLiteral("USU_CODIGO"));
+        provider.setCascadeDeletes(true);
+        provider.addNestedDetail(cpus, QStringLiteral("qrCpus"),
+                                 QStringLiteral("SELECT USU_CODIGO, PMS_CODIGO, CPU_PERFIL FROM T_CPU "
+                                                "WHERE USU_CODIGO = :USU_CODIGO ORDER BY PMS_CODIGO"),
+                                 QStringLiteral("T_CPU"), QStringLiteral("USU_CODIGO;PMS_CODIGO"));
+        provider.beforeUpdateRecord = [this, &con](SqlProvider::UpdateRecord& r) {
+            ++calls;
+            if (r.kind == SqlProvider::UpdateKind::Insert && r.source == QLatin1String("qrUsua")) {
+                Statement st(r.tx, QStringLiteral("SELECT GEN_ID(GEN_T_USU, 1) FROM RDB$DATABASE"));
+                st.execute();
+                st.fetch();
+                r.setNewValue(QStringLiteral("USU_CODIGO"), st.asInt(0));
+            }
+            (void)con;
+        };
+        usua.setProvider(&provider);
+        usua.onNewRecord = [](Dataset& d) { d.fieldByName(QStringLiteral("USU_CODIGO")).setValue(-1); };
+        usua.onReconcileError = [this](Dataset&, const QString& message) { errors << message; };
+    }
+    void openOn(const QVariant& key)
+    {
+        usua.close();
+        usua.setParam(QStringLiteral("USU_CODIGO"), key);
+        usua.open();
+        if (!cpus.active())
+            cpus.open();
+    }
+    Dataset usua{QStringLiteral("cdsUsua")};
+    Dataset cpus{QStringLiteral("cdsCpus")};
+    SqlProvider provider;
+    QStringList errors;
+    int calls = 0;
+};
+
+int countRows(Attachment& att, const QString& sql)
+{
+    Transaction tx(att);
+    Statement st(tx, sql);
+    st.execute();
+    st.fetch();
+    return st.asInt(0);
+}
+
+void addNewUser(UsersModule& m, const QString& nick, int perms)
+{
+    m.openOn(QVariant());
+    m.usua.append();
+    m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(nick);
+    m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).setAsString(QStringLiteral("12,50"));
+    m.usua.fieldByName(QStringLiteral("LOJ_CODIGO")).setValue(1);
+    for (int p = 1; p <= perms; ++p) {
+        m.cpus.append();
+        m.cpus.fieldByName(QStringLiteral("PMS_CODIGO")).setValue(p);
+        m.cpus.fieldByName(QStringLiteral("CPU_PERFIL")).setValue(QStringLiteral("S"));
+        m.cpus.post();
+    }
+}
+
+}  // namespace
+
+TEST(SqlProvider, NewMasterWithDetailsGetsTheGeneratedKeyEverywhere)
+{
+    TestDb db(kUsers);
+    SqlConnection con(db.attachment());
+    UsersModule m(con);
+    addNewUser(m, QStringLiteral("JOÃO"), 2);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_CODIGO")).asInteger(), -1);
+
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    EXPECT_EQ(m.errors, QStringList());
+    const int code = m.usua.fieldByName(QStringLiteral("USU_CODIGO")).asInteger();
+    EXPECT_EQ(code, 1);  // the generator's value flowed back
+    EXPECT_EQ(m.usua.changeCount(), 0);
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU WHERE USU_CODIGO = 1")), 2);
+
+    m.openOn(code);
+    ASSERT_EQ(m.usua.recordCount(), 1);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("JOÃO"));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).asCurrency(), *Currency::parse(QStringLiteral("12.5")));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("LOJ_NOMEABR")).asString(), QStringLiteral("MATRIZ"));
+    EXPECT_EQ(m.cpus.recordCount(), 2);
+}
+
+TEST(SqlProvider, UpdateFindsTheRowByKeyOnly)
+{
+    TestDb db(kUsers);
+    SqlConnection con(db.attachment());
+    UsersModule m(con);
+    m.openOn(50);
+    // Another workstation changes another column meanwhile: no conflict with where-key-only.
+    {
+        Transaction tx(db.attachment());
+        tx.executeImmediate(QStringLiteral("UPDATE T_USU SET USU_PERCDESC = 9 WHERE USU_CODIGO = 50"));
+        tx.commit();
+    }
+    m.usua.edit();
+    m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MUDOU"));
+    m.usua.fieldByName(QStringLiteral("LOJ_NOMEABR")).setValue(QStringLiteral("XX"));  // joined: never written
+    m.usua.post();
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    m.openOn(50);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("MUDOU"));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).asCurrency(), Currency(9));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("LOJ_NOMEABR")).asString(), QStringLiteral("MATRIZ"));
+}
+
+TEST(SqlProvider, AFailedRowRollsBackTheWholeSaveAndKeepsWhatWasTyped)
+{
+    TestDb db(kUsers);
+    SqlConnection con(db.attachment());
+    UsersModule m(con);
+    m.provider.beforeUpdateRecord = [](SqlProvider::UpdateRecord& r) {
+        if (r.kind == SqlProvider::UpdateKind::Insert && r.source == QLatin1String("qrUsua"))
+            r.setNewValue(QStringLiteral("USU_CODIGO"), 50);  // collides with the existing user
+    };
+    addNewUser(m, QStringLiteral("DUPLICADO"), 1);
+    EXPECT_EQ(m.usua.applyUpdates(0), 1);
+    ASSERT_EQ(m.errors.size(), 1);
+    EXPECT_TRUE(m.errors[0].contains(QStringLiteral("PRIMARY")) || m.errors[0].contains(QStringLiteral("unique")))
+        << m.errors[0].toStdString();
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU")), 0);
+    EXPECT_EQ(m.usua.changeCount(), 2);  // still pending, ready to correct and retry
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_CODIGO")).asInteger(), -1);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("DUPLICADO"));
+}
+
+TEST(SqlProvider, GlobalTransactionDecidesAndDeleteCascadesToDetails)
+{
+    TestDb db(kUsers);
+    SqlConnection con(db.attachment());
+    UsersModule m(con);
+    addNewUser(m, QStringLiteral("TEMP"), 2);
+    con.startTransaction();
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    con.rollback();
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_USU")), 1);
+
+    addNewUser(m, QStringLiteral("FICA"), 2);
+    con.startTransaction();
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    con.commit();
+    const int code = m.usua.fieldByName(QStringLiteral("USU_CODIGO")).asInteger();
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU")), 2);
+
+    m.openOn(code);
+    m.usua.remove();
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    EXPECT_EQ(m.errors, QStringList());
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU")), 0);
+    EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_USU")), 1);
+}
