@@ -183,6 +183,7 @@ signals:
     void currentChanged();  // scrolled to another record
     void dataChanged();     // values of the current record changed
     void layoutChanged();   // rows added, removed, reordered, reopened
+    void focusRequested(const QString& fieldName);  // a check asks the bound control to take focus
 
 private:
     void rebuildView(quint64 keepId = 0);

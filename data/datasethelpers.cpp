@@ -1,0 +1,469 @@
+#include "data/datasethelpers.h"
+
+#include "core/dialogs.h"
+#include "core/paths.h"
+#include "data/dataset.h"
+#include "data/datasetmodel.h"
+#include "data/fb/catalog.h"
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/sqlconnection.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+
+namespace {
+
+// The hourglass while the database works; restored on every way out.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+// Keeps the dataset's controls quiet for the scope.
+class ControlsOff {
+public:
+    explicit ControlsOff(Dataset& ds) : m_ds(ds) { m_ds.disableControls(); }
+    ~ControlsOff() { m_ds.enableControls(); }
+
+private:
+    Dataset& m_ds;
+};
+
+template <typename Fn>
+bool showingFailure(Fn&& fn, const QString& prefix = QString())
+{
+    try {
+        fn();
+        return true;
+    } catch (const DbError& e) {
+        MostraMensagem(prefix + e.message());
+    } catch (const DatasetError& e) {
+        MostraMensagem(prefix + e.message());
+    } catch (const ValidationError& e) {
+        MostraMensagem(prefix + e.message());
+    }
+    return false;
+}
+
+void reopen(Dataset& ds, const QVariant& valor, const QString& parametro)
+{
+    ds.close();
+    ds.setParam(parametro, valor);
+    ds.open();
+}
+
+int situation(Dataset& ds, const char* field)
+{
+    if (!ds.hasCurrent())
+        return 0;
+    const Field* f = ds.findField(QString::fromLatin1(field));
+    return f ? f->asInteger() : 0;
+}
+
+QString firstValue(SqlConnection& con, const QString& sql, const QList<QPair<QString, QVariant>>& params)
+{
+    WaitCursor wait;
+    QString result;
+    withTransaction(con, [&](Transaction& tx) {
+        Statement st(tx, sql);
+        for (const auto& [name, value] : params)
+            st.bind(name, DbValue(value));
+        st.execute();
+        if (st.fetch())
+            result = st.asString(0);
+        st.close();
+    });
+    return result;
+}
+
+}  // namespace
+
+// --- reopening --------------------------------------------------------------------------------
+
+bool AbreCdsParamInteiro(Dataset& ds, qint64 valor, const QString& parametro)
+{
+    ControlsOff off(ds);
+    return showingFailure([&] { reopen(ds, QVariant(qlonglong(valor)), parametro); });
+}
+
+bool AbreCdsParamTexto(Dataset& ds, const QString& valor, const QString& parametro)
+{
+    ControlsOff off(ds);
+    return showingFailure([&] { reopen(ds, QVariant(valor), parametro); });
+}
+
+void AbreQryParamInteiro(Dataset& qry, qint64 valor, const QString& parametro)
+{
+    reopen(qry, QVariant(qlonglong(valor)), parametro);
+}
+
+void AbreQryParamTexto(Dataset& qry, const QString& valor, const QString& parametro)
+{
+    reopen(qry, QVariant(valor), parametro);
+}
+
+// --- records ----------------------------------------------------------------------------------
+
+void fechaAoIncluir(Dataset& ds, Dataset& outro)
+{
+    ds.setProperty("dzFechaAoIncluir", QVariant::fromValue(QPointer<QObject>(&outro)));
+}
+
+void IncluiRegistroCds(Dataset& ds, const QString& parametro)
+{
+    WaitCursor wait;
+    if (!ds.active()) {
+        reopen(ds, QVariant(), parametro);  // an empty master
+    } else {
+        const auto other = ds.property("dzFechaAoIncluir").value<QPointer<QObject>>();
+        if (auto* outro = qobject_cast<Dataset*>(other.data()))
+            outro->close();
+    }
+    ds.append();
+}
+
+bool GravaRegistroCds(Dataset& ds)
+{
+    WaitCursor wait;
+    QString rowError;
+    auto previous = ds.onReconcileError;
+    ds.onReconcileError = [&](Dataset& d, const QString& message) {
+        rowError = message;
+        if (previous)
+            previous(d, message);
+    };
+    int errors = 0;
+    QString failure;
+    try {
+        ds.post();
+        errors = ds.applyUpdates(0);
+        if (errors > 0)
+            failure = rowError;
+    } catch (const DbError& e) {
+        failure = e.message();
+        errors = 1;
+    } catch (const DatasetError& e) {
+        failure = e.message();
+        errors = 1;
+    } catch (const ValidationError& e) {
+        failure = e.message();
+        errors = 1;
+    }
+    ds.onReconcileError = previous;
+    if (errors == 0)
+        return true;
+    // What was typed stays pending so the user can correct it and record again.
+    MostraMensagem(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r") + failure);
+    return false;
+}
+
+void CancelaAlteracoes(Dataset& ds)
+{
+    ds.cancel();
+    ds.cancelUpdates();
+}
+
+bool ExcluirRegistro(Dataset& ds)
+{
+    if (!ds.active()) {
+        MostraMensagem(QStringLiteral("Tabela está inativa."));
+        return false;
+    }
+    if (!ds.hasCurrent() || ds.isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+        return false;
+    }
+    QApplication::beep();
+    if (PerguntaConfirmacao(QStringLiteral("Exclui ?"), MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
+        return false;
+    if (PerguntaConfirmacao(QStringLiteral("Confirma ?"), MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
+        return false;
+    WaitCursor wait;
+    QString rowError;
+    auto previous = ds.onReconcileError;
+    ds.onReconcileError = [&](Dataset&, const QString& message) { rowError = message; };
+    QString failure;
+    try {
+        ds.remove();
+        if (ds.applyUpdates(0) > 0)
+            failure = rowError.isEmpty() ? QStringLiteral("?") : rowError;
+    } catch (const DbError& e) {
+        failure = e.message();
+    } catch (const DatasetError& e) {
+        failure = e.message();
+    }
+    ds.onReconcileError = previous;
+    if (failure.isEmpty()) {
+        MostraMensagem(QStringLiteral("EXCLUSÃO efetuada com sucesso!"));
+        return true;
+    }
+    ds.cancelUpdates();
+    MostraMensagem(QStringLiteral("Transação não efetivada no banco de dados!\r") + failure);
+    return false;
+}
+
+void RefreshMantendoPosicao(Dataset& ds)
+{
+    ControlsOff off(ds);
+    // Remember the record by its key values: a refresh rebuilds the rows.
+    QStringList keys;
+    QVariantList values;
+    for (const Field* f : ds.fields()) {
+        if (f->isKey()) {
+            keys << f->name();
+            values << f->value();
+        }
+    }
+    const int recNo = ds.recNo();
+    ds.refresh();
+    if (!keys.isEmpty() && ds.locate(keys.join(QLatin1Char(';')), values))
+        return;
+    if (recNo > 0 && recNo <= ds.recordCount())
+        ds.setRecNo(recNo);  // without key fields, the same position
+}
+
+bool SalvaCdsLocal(Dataset& ds, const QString& arquivo)
+{
+    const QString path = Paths::underRoot(QStringLiteral("Dados/") + arquivo);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool ok = showingFailure([&] {
+        ds.open();
+        ds.saveToFile(path);
+    });
+    ds.close();
+    return ok;
+}
+
+// --- checks -----------------------------------------------------------------------------------
+
+bool RegistroSelecionado(Dataset& ds)
+{
+    if (ds.active() && !ds.isEmpty())
+        return true;
+    MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+    return false;
+}
+
+bool VerificaCamposObrigatorios(Dataset& ds)
+{
+    for (const Field* f : ds.fields()) {
+        if (!f->required() || f->kind() != FieldKind::Data)
+            continue;
+        // A text holding only spaces counts as filled; an empty one does not.
+        if (f->isNull() || f->asString().isEmpty()) {
+            MostraMensagem(QStringLiteral("Preencha o campo \" %1\"").arg(f->displayLabel()));
+            emit ds.focusRequested(f->name());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool VerificaCamposObrigatoriosDS(Dataset& ds)
+{
+    return VerificaCamposObrigatorios(ds);
+}
+
+bool VerificaDocPendenteCancelado(Dataset& ds)
+{
+    if (!ds.active()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+        return false;
+    }
+    switch (situation(ds, "SIT_CODIGO")) {
+    case 1:
+        MostraMensagem(QStringLiteral("DOCUMENTO está pendente."));
+        return false;
+    case 3:
+        MostraMensagem(QStringLiteral("DOCUMENTO está cancelado."));
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool VerificaDocCancelado(Dataset& ds)
+{
+    if (!ds.active()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+        return false;
+    }
+    if (situation(ds, "SIT_CODIGO") == 3) {
+        MostraMensagem(QStringLiteral("DOCUMENTO está cancelado."));
+        return false;
+    }
+    return true;
+}
+
+bool VerificaDocBaixadoCancelado(Dataset& ds)
+{
+    if (!ds.active() || ds.isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado "));
+        return false;
+    }
+    switch (situation(ds, "SIT_CODIGO")) {
+    case 2:
+        MostraMensagem(QStringLiteral("DOCUMENTO está baixado."));
+        return false;
+    case 3:
+        MostraMensagem(QStringLiteral("DOCUMENTO está cancelado."));
+        return false;
+    case 4:
+        MostraMensagem(QStringLiteral("DOCUMENTO está aprovado."));
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool VerificaOSConcluidaCancelada(Dataset& ds)
+{
+    if (!ds.active() || ds.isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado "));
+        return false;
+    }
+    switch (situation(ds, "SOS_CODIGO")) {
+    case 5:
+        MostraMensagem(QStringLiteral("DOCUMENTO está Concluído."));
+        return false;
+    case 4:
+        MostraMensagem(QStringLiteral("DOCUMENTO está cancelado."));
+        return false;
+    default:
+        return true;
+    }
+}
+
+// --- quick reads ------------------------------------------------------------------------------
+
+QString ConsultaCampo(SqlConnection& con, const QString& tabela, const QString& campo, const QString& campoChave,
+                      qint64 chave)
+{
+    for (const QString* name : {&tabela, &campo, &campoChave})
+        Catalog::requireIdentifier(*name);
+    return firstValue(con, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CHAVE").arg(campo, tabela, campoChave),
+                      {{QStringLiteral("CHAVE"), QVariant(qlonglong(chave))}});
+}
+
+QString ConsultaCampoTexto(SqlConnection& con, const QString& tabela, const QString& campo,
+                           const QString& campoChaveTexto, const QString& campoChaveNumero, const QString& chaveTexto,
+                           qint64 chaveNumero)
+{
+    for (const QString* name : {&tabela, &campo, &campoChaveTexto, &campoChaveNumero})
+        Catalog::requireIdentifier(*name);
+    return firstValue(con,
+                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :TEXTO AND %4 = :NUMERO")
+                          .arg(campo, tabela, campoChaveTexto, campoChaveNumero),
+                      {{QStringLiteral("TEXTO"), QVariant(chaveTexto)},
+                       {QStringLiteral("NUMERO"), QVariant(qlonglong(chaveNumero))}});
+}
+
+bool ExisteRegistro(SqlConnection& con, const QString& sql, const QList<QPair<QString, QVariant>>& parametros)
+{
+    bool found = false;
+    withTransaction(con, [&](Transaction& tx) {
+        Statement st(tx, sql);
+        for (const auto& [name, value] : parametros)
+            st.bind(name, DbValue(value));
+        st.execute();
+        found = st.fetch();
+        st.close();
+    });
+    return found;
+}
+
+void DefineContexto(SqlConnection& con, qint64 chave)
+{
+    showingFailure([&] {
+        try {
+            withTransaction(con, [&](Transaction& tx) {
+                Statement st(tx, QStringLiteral("execute procedure set_contexto(:chave)"));
+                st.bind(QStringLiteral("chave"), DbValue(qlonglong(chave)));
+                st.execute();
+            });
+        } catch (const DbError& e) {
+            throw DbError(e.message() + QStringLiteral(" na rotina setcontexto."), e.sqlCode(), e.gdsCode());
+        }
+    });
+}
+
+// --- grid and transactions --------------------------------------------------------------------
+
+void OrdenaGridTitulo(Dataset& ds, DatasetModel& grid, int coluna)
+{
+    if (!ds.active())
+        return;
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    for (int c = 0; c < grid.columnCount(); ++c)
+        grid.setHeaderColor(c, buttonFace);
+    const Field* f = grid.fieldAt(coluna);
+    if (!f || f->type() == FieldType::Blob || f->type() == FieldType::Memo || f->kind() != FieldKind::Data)
+        return;
+    ds.setIndexFieldNames(f->name());
+    grid.setHeaderColor(coluna, QColor(119, 186, 255));
+}
+
+void IniciaTransacaoGlobal(SqlConnection& con)
+{
+    con.startTransaction(TxOptions::readCommitted());
+}
+
+void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds)
+{
+    con.rollback();
+    if (ds) {
+        ds->cancel();
+        ds->cancelUpdates();
+    }
+    if (mostraMensagem)
+        MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados"));
+}
+
+// --- SQL fragment -----------------------------------------------------------------------------
+
+QString SqlValorLiquidoItens(int modo)
+{
+    QString op;
+    switch (modo) {
+    case 0:
+    case 4:
+        op = QStringLiteral("ivd.ivd_operacao = 'V'");
+        break;
+    case 1:
+        op = QStringLiteral("ivd.ivd_operacao = 'S'");
+        break;
+    case 2:
+    case 3:
+        op = QStringLiteral("ivd.ivd_operacao in ('V','S')");
+        break;
+    default:
+        return QString();
+    }
+    const QString body = QStringLiteral(
+        "case"
+        " when %1 and (ivd.ivd_desconto > 0 or ivd.ivd_dtinipromocao is not null) then ivd.ivd_liquido"
+        " when %1 and coalesce(ven.ven_totaldesc, 0) = 0 then ivd.ivd_total"
+        " when %1 and (select coalesce(sum(i2.ivd_desconto), 0) from itensven i2"
+        " where i2.ven_numero = ven.ven_numero and i2.ivd_dtinipromocao is null) = 0"
+        " then (100 - (ven.ven_totaldesc / (select cast(sum(i3.ivd_total) as numeric(18,6)) from itensven i3"
+        " where i3.ven_numero = ven.ven_numero and i3.ivd_dtinipromocao is null"
+        " and i3.ivd_operacao in ('V','S')) * 100)) * ivd.ivd_total / 100"
+        " when %1 then ivd.ivd_liquido"
+        " else 0 end) - ").arg(op);
+    return modo == 3 ? QStringLiteral(" (") + body : QStringLiteral(" cast(sum(") + body;
+}

@@ -1,0 +1,65 @@
+// The shared routines forms use on their datasets: reopen on one parameter, add, record, undo
+// and delete a record, the record and required-field checks, the document-situation guards,
+// quick reads of one field, grid sorting by title and the program-wide transaction.
+// Messages go through MostraMensagem (kind 2).
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class Dataset;
+class DatasetModel;
+class SqlConnection;
+
+// Reopen on one parameter. The Cds forms show a failure and leave the dataset closed (false);
+// the Qry forms let the exception reach the caller.
+bool AbreCdsParamInteiro(Dataset& ds, qint64 valor, const QString& parametro);
+bool AbreCdsParamTexto(Dataset& ds, const QString& valor, const QString& parametro);
+void AbreQryParamInteiro(Dataset& qry, qint64 valor, const QString& parametro);
+void AbreQryParamTexto(Dataset& qry, const QString& valor, const QString& parametro);
+
+// Opens a closed master empty (parameter null) and appends a record. A dataset may name another
+// to close first (`fechaAoIncluir`).
+void IncluiRegistroCds(Dataset& ds, const QString& parametro);
+void fechaAoIncluir(Dataset& ds, Dataset& outro);
+// Posts and applies. Any failure (an exception or a row the database refused) is shown with the
+// database's message and leaves what the user typed pending, to be corrected. True on success.
+bool GravaRegistroCds(Dataset& ds);
+void CancelaAlteracoes(Dataset& ds);
+// Asks twice, deletes and applies. False when the user declined or the deletion failed, so the
+// caller's action stops.
+bool ExcluirRegistro(Dataset& ds);
+void RefreshMantendoPosicao(Dataset& ds);
+// Opens the dataset, saves it as the local cache Dados/<arquivo> under the root, closes it.
+bool SalvaCdsLocal(Dataset& ds, const QString& arquivo);
+
+bool RegistroSelecionado(Dataset& ds);
+bool VerificaCamposObrigatorios(Dataset& ds);
+bool VerificaCamposObrigatoriosDS(Dataset& ds);
+bool VerificaDocPendenteCancelado(Dataset& ds);
+bool VerificaDocCancelado(Dataset& ds);
+bool VerificaDocBaixadoCancelado(Dataset& ds);
+bool VerificaOSConcluidaCancelada(Dataset& ds);
+
+// One field of the row whose key matches, as text; empty when none. Names must be identifiers
+// of the program's own constants; keys are bound.
+QString ConsultaCampo(SqlConnection& con, const QString& tabela, const QString& campo, const QString& campoChave,
+                      qint64 chave);
+QString ConsultaCampoTexto(SqlConnection& con, const QString& tabela, const QString& campo,
+                           const QString& campoChaveTexto, const QString& campoChaveNumero, const QString& chaveTexto,
+                           qint64 chaveNumero);
+// True when the query yields a row. Values go as bound parameters (name, value).
+bool ExisteRegistro(SqlConnection& con, const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
+void DefineContexto(SqlConnection& con, qint64 chave);
+
+// Sorts by the clicked column's field and paints its title; blob, memo, calculated and lookup
+// columns only reset the titles.
+void OrdenaGridTitulo(Dataset& ds, DatasetModel& grid, int coluna);
+
+void IniciaTransacaoGlobal(SqlConnection& con);
+void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds);
+
+// The start of the net-value expression of sold items for the sales listings (modes 0 to 4).
+QString SqlValorLiquidoItens(int modo);
