@@ -191,3 +191,14 @@ TEST_F(IniFileTest, SaveIntoAMissingFolderFailsAndSaysWhy)
     EXPECT_EQ(ini.errorString().isEmpty(), false);
     EXPECT_EQ(ini.isModified(), true);
 }
+
+TEST_F(IniFileTest, RewriteKeepsTheFilePermissions)
+{
+    write("[A]\r\nB=1\r\n");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly));
+    IniFile ini(path());
+    ini.writeString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2"));
+    ASSERT_EQ(ini.save(), true);
+    EXPECT_EQ(int(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)), int(ownerOnly));
+}
