@@ -1,0 +1,14 @@
+// The company logo as a pale watermark behind the text of report layouts.
+#pragma once
+
+class QImage;
+class QString;
+
+// The first of Imagens/Logo.jpg, .jpeg, .png, .bmp, .gif under the installation root,
+// starting at extension `inicio`; empty when none exists.
+QString LocalizaLogo(int inicio = 0);
+// Adds 200 to the red, green and blue of every pixel, capped at 255; transparency is kept.
+QImage ClareiaImagem(const QImage& imagem);
+// Loads the logo into `imagem`, lightened; when no logo can be read the image is left empty
+// (a null QImage) and nothing is shown to the user.
+bool CarregaLogoRelatorio(QImage& imagem, int inicio = 0);
