@@ -301,3 +301,47 @@ TEST(DatasetModel, ShowsDisplayTextsAndFollowsChanges)
     ds.post();
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("NOVÍSSIMO"));
 }
+
+#include "data/fieldbinder.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+TEST(FieldBinder, EditorsFollowTheRecordAndRefusalsRestoreIt)
+{
+    RecordingDialogs dialogs;
+    Dataset ds;
+    defineUsers(ds);
+    ds.addField(QStringLiteral("USU_LIVRE"), FieldType::FixedChar, 1);
+    ds.fieldByName(QStringLiteral("USU_CODIGO")).setOnValidate([](Field&, const QVariant& v) {
+        if (v.toInt() > 100)
+            throw ValidationError(QStringLiteral("LOJA não cadastrada"));
+    });
+    ds.createDataSet();
+    addUser(ds, 1, "ANA", "1");
+    addUser(ds, 2, "BIA", "2");
+    QLineEdit nick;
+    QLineEdit code;
+    QCheckBox free;
+    FieldBinder binder(ds);
+    binder.bind(&nick, QStringLiteral("USU_APELIDO"));
+    binder.bind(&code, QStringLiteral("USU_CODIGO"));
+    binder.bind(&free, QStringLiteral("USU_LIVRE"));
+    EXPECT_EQ(nick.text(), QStringLiteral("BIA"));
+    ds.first();
+    EXPECT_EQ(nick.text(), QStringLiteral("ANA"));
+
+    nick.setText(QStringLiteral("ANINHA"));
+    emit nick.editingFinished();
+    EXPECT_EQ(ds.state(), Dataset::State::Edit);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("ANINHA"));
+    free.click();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_LIVRE")).asString(), QStringLiteral("S"));
+
+    code.setText(QStringLiteral("500"));
+    emit code.editingFinished();
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("LOJA não cadastrada"));
+    EXPECT_EQ(code.text(), QStringLiteral("1"));
+    EXPECT_EQ(binder.editorOf(QStringLiteral("usu_codigo")), &code);
+}

@@ -1,0 +1,51 @@
+// Ties editors to a dataset's fields: line edits, combo boxes, check boxes, date edits and plain
+// text edits show the current record and write back what the user typed. A refused value shows
+// its message and puts the old value back in the editor.
+#pragma once
+
+#include <QObject>
+#include <QList>
+#include <QPointer>
+
+class Dataset;
+class QWidget;
+class QLineEdit;
+class QComboBox;
+class QCheckBox;
+class QDateEdit;
+class QPlainTextEdit;
+
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldBinder(Dataset& dataset, QObject* parent = nullptr);
+
+    void bind(QLineEdit* edit, const QString& field);
+    // Items carry their code as user data; the combo shows the item whose code equals the value.
+    void bind(QComboBox* combo, const QString& field);
+    // Checked writes `checkedValue`, unchecked `uncheckedValue` ("S"/"N" by default).
+    void bind(QCheckBox* box, const QString& field, const QString& checkedValue = QStringLiteral("S"),
+              const QString& uncheckedValue = QStringLiteral("N"));
+    void bind(QDateEdit* edit, const QString& field);
+    void bind(QPlainTextEdit* edit, const QString& field);
+
+    QWidget* editorOf(const QString& field) const;
+    // Shows the current record in every editor; editors are read-only while the dataset browses
+    // unless `editableInBrowse` (typing then starts an edit).
+    void refresh();
+    void setEditableInBrowse(bool on) { m_editableInBrowse = on; refresh(); }
+
+private:
+    struct Binding {
+        QPointer<QWidget> widget;
+        QString field;
+        QString checkedValue;
+        QString uncheckedValue;
+    };
+    void showBinding(const Binding& b);
+    void write(const Binding& b);
+    Dataset& m_dataset;
+    QList<Binding> m_bindings;
+    bool m_updating = false;
+    bool m_editableInBrowse = true;
+};
