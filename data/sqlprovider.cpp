@@ -36,21 +36,34 @@ bool comparable(const Field& f)
     return f.type() != FieldType::Memo && f.type() != FieldType::Blob;
 }
 
+// Columns of the update table are written back; joined and computed ones never are.
+void applyColumnFlags(Field& f, const ColumnInfo& c, const QString& table, const QStringList& keys)
+{
+    const bool ours = !table.isEmpty() && !c.name.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0;
+    int flags = ours ? (pfInUpdate | pfInWhere) : 0;
+    if (keys.contains(f.name(), Qt::CaseInsensitive))
+        flags |= pfInKey | pfInWhere;
+    f.setProviderFlags(flags);
+    if (ours && c.name.compare(f.name(), Qt::CaseInsensitive) != 0)
+        f.setOrigin(c.name);
+}
+
+// A dataset without declared fields gets one per column; declared fields keep their own settings.
 void defineFields(Dataset& ds, const Statement& st, const QString& table, const QStringList& keys)
 {
+    const bool declare = ds.fieldCount() == 0 || (ds.fieldCount() == 1 && ds.field(0).type() == FieldType::Nested);
     for (int i = 0; i < st.columnCount(); ++i) {
         const ColumnInfo& c = st.column(i);
         const QString name = c.alias.isEmpty() ? c.name : c.alias;
-        if (name.isEmpty() || ds.findField(name))
+        if (name.isEmpty())
             continue;
-        Field& f = ds.addField(name, fieldTypeOf(c), c.isText() ? c.length : 0, c.isExactNumeric() ? c.scale : 0);
-        const bool ours = !table.isEmpty() && !c.name.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0;
-        int flags = ours ? (pfInUpdate | pfInWhere) : 0;
-        if (keys.contains(name, Qt::CaseInsensitive))
-            flags |= pfInKey | pfInWhere;
-        f.setProviderFlags(flags);
-        if (ours && c.name.compare(name, Qt::CaseInsensitive) != 0)
-            f.setOrigin(c.name);
+        Field* f = ds.findField(name);
+        if (!f && !declare)
+            continue;
+        if (!f)
+            f = &ds.addField(name, fieldTypeOf(c), c.isText() ? c.length : 0, c.isExactNumeric() ? c.scale : 0);
+        if (f->kind() == FieldKind::Data && f->type() != FieldType::Nested)
+            applyColumnFlags(*f, c, table, keys);
     }
 }
 
@@ -161,15 +174,13 @@ void SqlProvider::fetch(Dataset& target)
         Statement st(tx, m_sql);
         bindByName(st, [&](const QString& name) { return target.param(name); });
         st.execute();
-        if (target.fieldCount() == 0)
-            defineFields(target, st, m_table, m_keys);
+        defineFields(target, st, m_table, m_keys);  // declared fields keep their settings
 
         // Nested details: their fields come from their own statements.
         std::vector<std::unique_ptr<Statement>> detailSt;
         for (Level& level : m_details) {
             detailSt.push_back(std::make_unique<Statement>(tx, level.sql));
-            if (level.dataset->fieldCount() == 0)
-                defineFields(*level.dataset, *detailSt.back(), level.table, level.keys);
+            defineFields(*level.dataset, *detailSt.back(), level.table, level.keys);
             Field* nested = target.findField(level.source);
             if (!nested)
                 nested = &target.addNestedField(level.source, *level.dataset);
