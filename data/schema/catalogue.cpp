@@ -1,0 +1,11 @@
+#include "data/schema/catalogue.h"
+
+SchemaCatalogue catalogoAtualizacao()
+{
+    SchemaCatalogue all;
+    for (SchemaCatalogue (*period)() : {stepsApril2016, stepsJune2016, stepsNovember2016}) {
+        SchemaCatalogue steps = period();
+        all.insert(all.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+    }
+    return all;
+}

@@ -1,0 +1,67 @@
+// Helpers of the schema tests: run SQL, read one value, and the upgraded template database.
+#pragma once
+
+#include "data/fb/attachment.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "data/schema/atualizarbanco.h"
+#include "tests/support/db/testdb.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+// Runs statements, each committed on its own.
+inline void exec(Attachment& att, const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        Transaction tx(att);
+        Statement q(tx, sql);
+        q.execute();
+        tx.commit();
+    }
+}
+
+// The first column of the first row as text: "null" for NULL, "none" when there is no row.
+// Numbers come exact ("12.50"), CHAR trimmed.
+inline QString value(Attachment& att, const QString& sql)
+{
+    Transaction tx(att, TxOptions::readOnlyCommitted());
+    Statement q(tx, sql);
+    q.execute();
+    if (!q.fetch())
+        return QStringLiteral("none");
+    return q.isNull(0) ? QStringLiteral("null") : q.asString(0);
+}
+
+// Every row, its columns joined by "|".
+inline QStringList rows(Attachment& att, const QString& sql)
+{
+    Transaction tx(att, TxOptions::readOnlyCommitted());
+    Statement q(tx, sql);
+    q.execute();
+    QStringList all;
+    while (q.fetch()) {
+        QStringList columns;
+        for (int i = 0; i < q.columnCount(); ++i)
+            columns << (q.isNull(i) ? QStringLiteral("null") : q.asString(i));
+        all << columns.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+// A database that has been through the whole upgrade once, copied for each test.
+inline TestDbTemplate upgradedTemplate()
+{
+    TestDbTemplate t;
+    t.name = QStringLiteral("schema-upgraded");
+    t.version = versaoEsquema();
+    t.build = [](Attachment& att) {
+        QTemporaryDir root;
+        const ResultadoAtualizacao r = AtualizarBanco(att, root.path());
+        if (!r.ok || !r.falhas.isEmpty())
+            throw std::runtime_error(("upgrade of the template failed: " + r.erro + r.falhas.join(QLatin1Char('\n')))
+                                         .toStdString());
+    };
+    return t;
+}

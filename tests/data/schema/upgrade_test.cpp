@@ -1,0 +1,244 @@
+#include "core/inifile.h"
+#include "data/fb/transaction.h"
+#include "data/schema/catalogtests.h"
+#include "data/schema/catalogue.h"
+#include "data/schema/upgrademarker.h"
+#include "tests/data/schema/schematesting.h"
+#include "tests/support/printers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// True when the guard finds its object: after the upgrade every guarded step must.
+bool guardFinds(Attachment& att, const StepGuard& g)
+{
+    Transaction tx(att, TxOptions::readOnlyCommitted());
+    switch (g.kind) {
+    case StepGuard::Kind::None: return true;
+    case StepGuard::Kind::Column: return !CampoInexistente(tx, g.relation, g.name);
+    case StepGuard::Kind::Index: return !IndiceNaoExiste(tx, g.relation, g.name);
+    case StepGuard::Kind::Procedure: return !ObjetoInexistente(tx, g.name, "P");
+    case StepGuard::Kind::Generator: return !ObjetoInexistente(tx, g.name, "G");
+    case StepGuard::Kind::Table: return !ObjetoInexistente(tx, g.name, "T");
+    case StepGuard::Kind::Trigger: return !ObjetoInexistente(tx, g.name, "R");
+    case StepGuard::Kind::StoreParameter:
+        return !ConsultaCampo(tx, "perfil_lojas", "pfl_descricao", "pfl_codigo", g.code).isEmpty();
+    case StepGuard::Kind::UserPermission:
+        return !ConsultaCampo(tx, "perfil_modulossistema", "pms_descricao", "pms_codigo", g.code).isEmpty();
+    }
+    return false;
+}
+
+QString columnType(Attachment& att, const QString& table, const QString& column)
+{
+    return value(att, QStringLiteral("select f.rdb$field_type || ':' || coalesce(f.rdb$character_length, 0) "
+                                     "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                     "where rf.rdb$relation_name = '%1' and rf.rdb$field_name = '%2'")
+                          .arg(table, column));
+}
+
+void expectEveryStepMarked(const QString& root)
+{
+    IniFile ini(MarcadorAtualizacao::caminho(root));
+    ASSERT_TRUE(ini.wasRead());
+    for (const SchemaStep& step : catalogoAtualizacao()) {
+        SCOPED_TRACE(step.key.toStdString());
+        EXPECT_EQ(ini.readString("Atualização", "Data->" + step.key), step.description);
+    }
+}
+
+}  // namespace
+
+TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
+{
+    const SchemaCatalogue steps = catalogoAtualizacao();
+    ASSERT_EQ(steps.size(), 118u);
+    EXPECT_EQ(steps.front().key, "01-05.04.2016");
+    EXPECT_EQ(steps.back().key, "02-25.01.2017");
+
+    static const QRegularExpression keyForm(QStringLiteral("^\\d\\d-\\d\\d\\.\\d\\d\\.\\d{4}$"));
+    QSet<QString> keys;
+    int unguarded = 0;
+    for (const SchemaStep& step : steps) {
+        SCOPED_TRACE(step.key.toStdString());
+        EXPECT_TRUE(keyForm.match(step.key).hasMatch());
+        EXPECT_FALSE(keys.contains(step.key));
+        keys.insert(step.key);
+        EXPECT_FALSE(step.description.isEmpty());
+        EXPECT_FALSE(step.statements.isEmpty());
+        for (const QString& sql : step.statements)
+            EXPECT_FALSE(sql.trimmed().endsWith(';'));
+        if (step.guard.kind == StepGuard::Kind::None)
+            ++unguarded;
+    }
+    EXPECT_EQ(unguarded, 1);  // only the widening of ROT_NOME
+
+    // The running order is the catalogue's, not the keys' order.
+    const auto at = [&](const char* key) {
+        return std::find_if(steps.begin(), steps.end(), [&](const SchemaStep& s) { return s.key == key; }) - steps.begin();
+    };
+    EXPECT_LT(at("01-14.07.2016"), at("02-07.07.2016"));
+    EXPECT_LT(at("05-17.11.2016"), at("01-17.11.2016"));
+    EXPECT_LT(at("01-11.06.2016"), at("01-16.06.2016"));
+    EXPECT_LT(at("01-01.11.2016"), at("01-10.11.2016"));
+}
+
+TEST(Catalogue, TriggersAndProceduresLiveInTheirOwnFiles)
+{
+    for (const SchemaStep& step : catalogoAtualizacao()) {
+        for (const QString& sql : step.statements) {
+            if (!sql.startsWith("create or alter"))
+                continue;
+            SCOPED_TRACE(step.key.toStdString());
+            EXPECT_TRUE(sql.contains('\n'));
+            EXPECT_FALSE(sql.contains("set term", Qt::CaseInsensitive));
+        }
+    }
+}
+
+// One full upgrade of an empty database, and everything that follows from it.
+TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
+{
+    TestDb db;
+    Attachment& att = db.attachment();
+    const ResultadoAtualizacao first = AtualizarBanco(att, db.root());
+
+    EXPECT_TRUE(first.ok) << first.erro.toStdString();
+    EXPECT_EQ(first.falhas, QStringList());
+    EXPECT_GT(first.comandosEnviados, 400);
+    EXPECT_FALSE(QFile::exists(db.root() + "/Logs/AtualizaBanco_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log"));
+
+    expectEveryStepMarked(db.root());
+    for (const SchemaStep& step : catalogoAtualizacao()) {
+        SCOPED_TRACE(step.key.toStdString() + " " + step.guard.toString().toStdString());
+        EXPECT_TRUE(guardFinds(att, step.guard));
+    }
+
+    // Widened, dropped and moved columns.
+    EXPECT_EQ(columnType(att, "ROTAS", "ROT_NOME"), "37:100");
+    EXPECT_EQ(columnType(att, "PERFIL_MODULOSSISTEMA", "PMS_DESCRICAO"), "37:200");
+    EXPECT_EQ(columnType(att, "EVENTOSCONTABIL", "PCC_CODIGODEV"), "none");
+    EXPECT_EQ(columnType(att, "EVENTOSCONTABIL", "PCC_CODIGOCRE"), "none");
+    EXPECT_EQ(columnType(att, "ITENSMNE", "NTF_NUMERO"), "none");
+    EXPECT_EQ(columnType(att, "ITENSMNE", "IME_RETORNO"), "none");
+    EXPECT_EQ(columnType(att, "ITENSMNE", "IME_CHAVE"), "37:44");
+
+    // Every trigger and procedure the steps install, active.
+    EXPECT_EQ(rows(att, "select trim(rdb$trigger_name) || ':' || trim(rdb$relation_name) || ':' || rdb$trigger_inactive "
+                        "from rdb$triggers where coalesce(rdb$system_flag, 0) = 0 order by 1"),
+              QStringList({"ADICALTEXC_CONTASPAGAR:CONTASPAGAR:0", "ADICALTEXC_DACTE:DACTECOMPONENTES:0",
+                           "ADICALTEXC_EST_CEU:CONTROLE_ESTOQUE_UNIDADESITENS:0", "ADICALTEXC_EST_PED:ITENSPED:0",
+                           "ADICALTEXC_FIN_CP:CONTASPAG_FIN:0", "ADICALTEXC_FIN_ETA:CONTASPAG_ETA:0",
+                           "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
+    EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
+              QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_LOGS_V3", "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG"}));
+
+    // Parameter rows exactly as written, accents and spacing included.
+    EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
+                        "from perfil_lojas where pfl_codigo in (272, 291) order by pfl_codigo"),
+              QStringList({"272|N|S-SIM| N-NÃO|VISUALIZA IMPRESSAO DE COMPROVANTE DE MONTAGEM MODO GRÁFICO",
+                           "291|1|1-CABEÇALHO|2-RODAPÉ|CONFIGURAÇÕES FINANCEIRA NA FORMA DE PAGAMENTO"}));
+    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "27");
+    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "30");
+    // The second insert of permission 296 was refused; the first one's values stay.
+    EXPECT_EQ(value(att, "select pms_definicoes from perfil_modulossistema where pms_codigo = 296"), "S-SIM|N-NÃO");
+    EXPECT_EQ(value(att, "select pms_descricao from perfil_modulossistema where pms_codigo = 297"),
+              "CONFIGURAÇÃO FISCAL LIVRE");
+    EXPECT_EQ(rows(att, "select mds_codigo || ':' || mds_descricao from modulossistema order by 1"),
+              QStringList({"32:FOLHA DE PAGAMENTO", "33:CONHECIMENTO DE TRANSPORTES ELETRÔNICO(CTE)",
+                           "34:MODULO CONTROLE DE ESTOQUE UNIDADES"}));
+    EXPECT_EQ(value(att, "select gen_id(gen_codigolin, 1) from rdb$database"), "2");
+    EXPECT_EQ(value(att, "select gen_id(gen_codigoset, 1) from rdb$database"), "2");
+
+    // A second start: every step is marked, the base schema is there, nothing is sent.
+    const ResultadoAtualizacao second = AtualizarBanco(att, db.root());
+    EXPECT_TRUE(second.ok);
+    EXPECT_EQ(second.comandosEnviados, 0);
+}
+
+TEST(Upgrade, NewMarkerFileOnAnUpToDateDatabaseSendsOnlyTheUnguardedStep)
+{
+    TestDb db(upgradedTemplate());
+    const ResultadoAtualizacao r = AtualizarBanco(db.attachment(), db.root());
+
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.falhas, QStringList());
+    EXPECT_EQ(r.comandosEnviados, 1);  // "ALTERAR CAMPO ROT_NOME DE 40 PARA 100" has no guard
+    expectEveryStepMarked(db.root());
+    EXPECT_EQ(columnType(db.attachment(), "ROTAS", "ROT_NOME"), "37:100");
+}
+
+TEST(Upgrade, UpToDateMarkerOnAnOldDatabaseLeavesItAsItIs)
+{
+    TestDb db(upgradedTemplate());
+    ASSERT_TRUE(AtualizarBanco(db.attachment(), db.root()).ok);
+    // A backup from before the upgrade, restored under an installation whose markers are complete.
+    TestDb old;
+    QDir().mkpath(old.root() + "/AtualizaRAVO");
+    ASSERT_TRUE(QFile::copy(MarcadorAtualizacao::caminho(db.root()), MarcadorAtualizacao::caminho(old.root())));
+
+    AtualizacaoBanco steps(old.attachment(), old.root());
+    steps.executarCatalogo(catalogoAtualizacao());
+    EXPECT_EQ(steps.comandosEnviados(), 0);
+    EXPECT_EQ(value(old.attachment(), "select count(*) from rdb$relations where rdb$relation_name = 'LINHAS'"), "0");
+}
+
+// Steps that move existing rows: the base schema with data, then the whole catalogue.
+TEST(Upgrade, StepsCarryTheRowsOfAnOlderDatabaseAlong)
+{
+    TestDb db;
+    Attachment& att = db.attachment();
+    AtualizacaoBanco upgrade(att, db.root());
+    upgrade.aplicarEsquemaBase();
+    exec(att, {"insert into seccao (sec_codigo, sec_descricao) values (1, 'CAMISAS')",
+               "insert into seccao (sec_codigo, sec_descricao) values (2, 'CALCAS')",
+               "insert into credores (cre_codigo, cre_nome, cre_uf) values (1, 'A', 'CE')",
+               "insert into credores (cre_codigo, cre_nome, cre_uf) values (2, 'B', 'SP')",
+               "insert into credores (cre_codigo, cre_nome, cre_uf) values (3, 'C', 'BA')",
+               "insert into credores (cre_codigo, cre_nome, cre_uf) values (4, 'D', null)",
+               "insert into saidas_apoio (sda_numero) values (1)",
+               "insert into pedidos (ped_numero, ped_total) values (1, 250.50)",
+               "insert into itensped (ped_numero, itp_numero, itp_total) values (1, 1, 250.50)",
+               "insert into funcionarios (fun_codigo, fun_nome) values (1, 'ANA')",
+               "insert into municipios (mun_codigo, mun_nome) values (2304400, 'FORTALEZA')",
+               "insert into clientes (cli_codigo, cli_nome, mun_codigo) values (1, 'JOSE', 2304400)",
+               "insert into clientes (cli_codigo, cli_nome) values (2, 'MARIA')",
+               "insert into notasfiscais (ntf_numero, cli_codigo, ntf_chave, ntf_pesobruto, ntf_total, ntf_vripi, "
+               "ntf_vrfretenf, ntf_totaldesc) values (10, 1, '2316', 12.5, 100, 10, 5, 3)",
+               "insert into notasfiscais (ntf_numero, cli_codigo, ntf_chave, ntf_total) values (11, 2, '2317', 40)",
+               "insert into itensmne (mne_numero, ime_numero, ntf_numero, ime_retorno) values (1, 1, 10, 'N')",
+               "insert into itensmne (mne_numero, ime_numero, ntf_numero) values (1, 2, 11)",
+               "insert into eventosmanifestacao (ema_numero, ema_data) values (1, '2016-12-01')"});
+
+    upgrade.executarCatalogo(catalogoAtualizacao());
+    EXPECT_EQ(upgrade.falhas(), QStringList());
+
+    EXPECT_EQ(rows(att, "select sec_codigo || ':' || lin_codigo from seccao order by 1"), QStringList({"1:1", "2:1"}));
+    EXPECT_EQ(rows(att, "select lin_codigo || ':' || lin_descricao || ':' || set_codigo from linhas"),
+              QStringList({"1:GERAL:1"}));
+    EXPECT_EQ(value(att, "select gen_id(gen_codigolin, 1) from rdb$database"), "2");
+    EXPECT_EQ(rows(att, "select cre_codigo || ':' || cre_percicmsinterestadual || ':' || cre_importador || ':' || cre_crt "
+                        "from credores order by 1"),
+              QStringList({"1:18.00:N:2", "2:7.00:N:2", "3:12.00:N:2", "4:12.00:N:2"}));
+    EXPECT_EQ(rows(att, "select itp_liquido || ':' || itp_vlrtotal from itensped"), QStringList({"250.50:250.50"}));
+    EXPECT_EQ(rows(att, "select ped_liquido || ':' || ped_vlrtotal || ':' || ped_tipomov from pedidos"),
+              QStringList({"250.50:250.50:F"}));
+    EXPECT_EQ(rows(att, "select fun_horasmensais || ':' || fun_horassemanais from funcionarios"), QStringList({"220:44"}));
+
+    // Rows there before the step were totalled already; later ones are not.
+    exec(att, {"insert into saidas_apoio (sda_numero) values (2)"});
+    EXPECT_EQ(rows(att, "select sda_numero || ':' || sda_subtotalizou from saidas_apoio order by 1"),
+              QStringList({"1:S", "2:N"}));
+
+    // Manifest items take their data from their invoice; no municipality leaves it empty.
+    EXPECT_EQ(rows(att, "select ime_numero, ime_numorig, odf_codigo, ime_indreentrega, ime_chave, mun_codigo, "
+                        "ime_pesobruto, ime_totalcarga from itensmne order by ime_numero"),
+              QStringList({"1|10|1|N|2316|2304400|12.50|112.00", "2|11|1|N|2317|null|null|40.00"}));
+    EXPECT_EQ(value(att, "select ema_dataevento from eventosmanifestacao"), "2016-12-01");
+}
