@@ -1,0 +1,86 @@
+#include "reports/engine/paintersink.h"
+
+#include "reports/engine/reporterror.h"
+
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace {
+constexpr int kPdfResolution = 1200;
+}
+
+PainterSink::PainterSink(QPagedPaintDevice& device, const QPageLayout& layout)
+    : m_device(device)
+    , m_layout(layout)
+{
+}
+
+PainterSink::~PainterSink()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PainterSink::begin(const ReportInfo&)
+{
+    m_firstPage = true;
+}
+
+void PainterSink::addPage(RenderedPage&& page)
+{
+    if (m_firstPage) {
+        // Opened with the first page, so a report without pages leaves no empty document.
+        m_device.setPageLayout(m_layout);
+        if (!m_painter.begin(&m_device))
+            throw ReportError(QStringLiteral("Não foi possível iniciar a impressão."));
+        m_pxPerMm = m_device.logicalDpiX() / 25.4;
+    } else {
+        m_device.newPage();
+    }
+    m_firstPage = false;
+    m_pagePainter.paint(m_painter, page, m_pxPerMm);
+}
+
+void PainterSink::end()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+PdfSink::PdfSink(const QString& path, const QPageLayout& layout)
+    : m_path(path)
+    , m_writer(std::make_unique<QPdfWriter>(path))
+{
+    m_writer->setResolution(kPdfResolution);
+    m_writer->setCreator(QCoreApplication::applicationName());
+    m_painter = std::make_unique<PainterSink>(*m_writer, layout);
+}
+
+PdfSink::~PdfSink() = default;
+
+void PdfSink::begin(const ReportInfo& info)
+{
+    m_writer->setTitle(info.title);
+    m_painter->begin(info);
+}
+
+void PdfSink::addPage(RenderedPage&& page)
+{
+    try {
+        m_painter->addPage(std::move(page));
+    } catch (const ReportError&) {
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_path));
+    }
+}
+
+void PdfSink::end()
+{
+    m_painter->end();
+}
+
+void preparePrinter(QPrinter& printer, const QPageLayout& layout)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(layout);
+}

@@ -1,0 +1,48 @@
+// Draws each page on a paged device (a printer, a PDF writer) as it comes and drops it.
+#pragma once
+
+#include "reports/engine/pagepainter.h"
+#include "reports/engine/pagesink.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+class PainterSink : public PageSink {
+public:
+    PainterSink(QPagedPaintDevice& device, const QPageLayout& layout);
+    ~PainterSink() override;
+    void begin(const ReportInfo& info) override;   // throws ReportError when the device will not open
+    void addPage(RenderedPage&& page) override;
+    void end() override;
+
+private:
+    QPagedPaintDevice& m_device;
+    QPageLayout m_layout;
+    QPainter m_painter;
+    PagePainter m_pagePainter;
+    qreal m_pxPerMm = 1;
+    bool m_firstPage = true;
+};
+
+// A PDF file of the pages, with the report's title; fonts embedded.
+class PdfSink : public PageSink {
+public:
+    PdfSink(const QString& path, const QPageLayout& layout);
+    ~PdfSink() override;
+    void begin(const ReportInfo& info) override;
+    void addPage(RenderedPage&& page) override;
+    void end() override;
+
+private:
+    QString m_path;
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<PainterSink> m_painter;
+};
+
+// Sets a printer up for the report's paper: full page, no margins, as many copies as it had.
+void preparePrinter(QPrinter& printer, const QPageLayout& layout);

@@ -1,0 +1,126 @@
+#include "reports/engine/xlsxexport.h"
+
+#include "reports/engine/displayformat.h"
+#include "reports/engine/exportrows.h"
+#include "reports/engine/reporterror.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+QString cannotWrite(const QString& path)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo %1").arg(path);
+}
+
+} // namespace
+
+XlsxExportSink::XlsxExportSink(const QString& path)
+    : m_path(path)
+{
+}
+
+XlsxExportSink::~XlsxExportSink()
+{
+    if (m_workbook) {
+        // Abandoned half way: close the library's handle and leave no partial file.
+        workbook_close(m_workbook);
+        QFile::remove(m_path);
+    }
+}
+
+void XlsxExportSink::begin(const ReportInfo&)
+{
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray path = QFile::encodeName(m_path);
+    m_workbook = workbook_new_opt(path.constData(), &options);
+    if (!m_workbook)
+        throw ReportError(cannotWrite(m_path));
+    m_sheet = workbook_add_worksheet(m_workbook, "Plan1");
+    m_row = 0;
+}
+
+QString XlsxExportSink::numberFormatOf(const QString& text, double& number)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*(,\\d+)?$|^-?\\d+(,\\d+)?$"));
+    const QString t = text.trimmed();
+    if (!plain.match(t).hasMatch())
+        return QString();
+    const qsizetype comma = t.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(t.size() - comma - 1);
+    QString digits = t;
+    digits.remove(u'.');
+    digits.replace(u',', u'.');
+    bool ok = false;
+    number = digits.toDouble(&ok);
+    if (!ok)
+        return QString();
+    QString format = t.contains(u'.') ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0)
+        format += u'.' + QString(decimals, u'0');
+    return format;
+}
+
+lxw_format* XlsxExportSink::format(const QString& numberFormat)
+{
+    auto it = m_formats.constFind(numberFormat);
+    if (it != m_formats.cend())
+        return it.value();
+    lxw_format* f = workbook_add_format(m_workbook);
+    format_set_num_format(f, numberFormat.toUtf8().constData());
+    m_formats.insert(numberFormat, f);
+    return f;
+}
+
+void XlsxExportSink::addPage(RenderedPage&& page)
+{
+    for (const RenderedBand& band : page.bands) {
+        if (!ExportRows::exportsBand(band, page.number))
+            continue;
+        for (const ExportRow& row : ExportRows::rows(band)) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const ExportCell& cell = row.at(i);
+                const auto col = lxw_col_t(i);
+                double number = 0;
+                const QString numberFormat = DisplayFormat::isNumber(cell.value) ? numberFormatOf(cell.text, number) : QString();
+                lxw_error rc = LXW_NO_ERROR;
+                if (!numberFormat.isEmpty()) {
+                    rc = worksheet_write_number(m_sheet, m_row, col, number, format(numberFormat));
+                } else if ((cell.value.metaType().id() == QMetaType::QDate
+                            || cell.value.metaType().id() == QMetaType::QDateTime) && cell.value.toDateTime().isValid()) {
+                    const QDateTime dt = cell.value.toDateTime();
+                    lxw_datetime when = {dt.date().year(), dt.date().month(), dt.date().day(),
+                                         dt.time().hour(), dt.time().minute(), double(dt.time().second())};
+                    const bool withTime = cell.value.metaType().id() == QMetaType::QDateTime && dt.time() != QTime(0, 0);
+                    rc = worksheet_write_datetime(m_sheet, m_row, col, &when,
+                                                  format(withTime ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
+                                                                  : QStringLiteral("dd/mm/yyyy")));
+                } else {
+                    rc = worksheet_write_string(m_sheet, m_row, col, cell.text.toUtf8().constData(), nullptr);
+                }
+                if (rc == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+                    throw ReportError(QStringLiteral("O relatório tem mais linhas do que uma planilha comporta."));
+                if (rc != LXW_NO_ERROR)
+                    throw ReportError(cannotWrite(m_path));
+            }
+            ++m_row;
+        }
+    }
+}
+
+void XlsxExportSink::end()
+{
+    lxw_workbook* wb = m_workbook;
+    m_workbook = nullptr;
+    if (!wb)
+        return;
+    if (workbook_close(wb) != LXW_NO_ERROR) {
+        QFile::remove(m_path);
+        throw ReportError(cannotWrite(m_path));
+    }
+}

@@ -1,0 +1,15 @@
+// Reading what the engine wrote, with independent tools: pdftotext for PDF, minizip for XLSX.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The text of a PDF as pdftotext reads it (UTF-8), or a null string when the tool is missing.
+QString pdfText(const QString& path, bool layout = false);
+// One member of a zip file, or empty when absent.
+QByteArray zipMember(const QString& zipPath, const QString& member);
+// The cells of the first sheet of an XLSX: "B4" -> text (numbers as written in the file).
+QMap<QString, QString> xlsxCells(const QString& path);
+// Types of those cells: "n" number, "inlineStr" or "s" text.
+QMap<QString, QString> xlsxCellTypes(const QString& path);
