@@ -1,0 +1,107 @@
+#include "core/rounding.h"
+
+#include <cstdlib>
+
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+// Currency's raw unit is 10^-4; a step of `decimals` places is 10^(4 - decimals) raw units.
+// Steps above 10^18 raw units are wider than any value, so they are capped there.
+qint64 stepFor(int decimals)
+{
+    qint64 step = 1;
+    for (int i = decimals; i < Currency::kDecimals && step <= 100000000000000000LL; ++i)
+        step *= 10;
+    return step;
+}
+
+qint64 roundHalfEven(Int128 num, Int128 den)
+{
+    Int128 q = num / den;
+    Int128 r = num % den;
+    const Int128 twice = 2 * (r < 0 ? -r : r);
+    if (twice > den || (twice == den && q % 2 != 0))
+        q += num < 0 ? -1 : 1;
+    return qint64(q);
+}
+
+Currency percentOf(Currency value, Currency percent)
+{
+    if (percent <= Currency(0))
+        return Currency();
+    return Currency::fromRaw(roundHalfEven(Int128(value.raw()) * percent.raw(), Int128(Currency::kScale) * 100));
+}
+
+}  // namespace
+
+Currency Arredonda(int decimals, Currency x)
+{
+    const qint64 step = stepFor(decimals);
+    const qint64 raw = x.raw();
+    qint64 q = raw / step;
+    const qint64 r = raw % step;
+    if (2 * std::llabs(r) >= step)
+        q += raw < 0 ? -1 : 1;
+    return Currency::fromRaw(q * step);
+}
+
+Currency ArredondaValor(int decimals, Currency x)
+{
+    return Arredonda(decimals, x);
+}
+
+Currency ArredondaPorDigito(int digit, Currency x)
+{
+    if (x.raw() % Currency::kScale == 0)
+        return x;
+    const qint64 step = stepFor(-digit);
+    if (step == 1)
+        return x;
+    const qint64 raw = x.raw();
+    const qint64 firstDropped = std::llabs(raw) % step / (step / 10);
+    qint64 q = raw / step;
+    if (firstDropped >= 5 && raw % step > 0)
+        ++q;
+    return Currency::fromRaw(q * step);
+}
+
+Currency ArredondaParaCima(int decimals, Currency x)
+{
+    const qint64 step = stepFor(decimals);
+    const qint64 raw = x.raw();
+    qint64 q = raw / step;
+    const qint64 r = raw % step;
+    // What is left below one hundredth of a step does not count (it was noise once).
+    if (r > 0 && r * 100 >= step)
+        ++q;
+    return Currency::fromRaw(q * step);
+}
+
+qint64 ArredondaInteiro(Currency x)
+{
+    return Arredonda(0, x).raw() / Currency::kScale;
+}
+
+Currency Trunca(int decimals, Currency x)
+{
+    const qint64 step = stepFor(decimals);
+    return Currency::fromRaw(x.raw() / step * step);
+}
+
+Currency TruncaFracao(int decimals, Currency x)
+{
+    return Trunca(std::abs(decimals), x);
+}
+
+qint64 TruncaAjustado(Currency x)
+{
+    return x.raw() / Currency::kScale;
+}
+
+Currency AplicaPercentuais(Currency value, Currency percPis, Currency percCofins, Currency percIpi,
+                           Currency percFrete, Currency percIcms)
+{
+    return value + percentOf(value, percIpi) + percentOf(value, percFrete)
+           - (percentOf(value, percIcms) + percentOf(value, percCofins) + percentOf(value, percPis));
+}
