@@ -1,0 +1,274 @@
+#include "finance/boleto/boletotexto.h"
+
+#include <QStringBuilder>
+
+namespace BoletoTexto {
+
+QString SomenteNumeros(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out.append(c);
+    }
+    return out;
+}
+
+bool SoDigitos(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QString PadLeft(QStringView text, int width, QChar fill)
+{
+    if (width <= 0)
+        return {};
+    if (text.size() >= width)
+        return text.left(width).toString();
+    QString out(width - text.size(), fill);
+    out.append(text);
+    return out;
+}
+
+QString PadRight(QStringView text, int width, QChar fill)
+{
+    if (width <= 0)
+        return {};
+    if (text.size() >= width)
+        return text.left(width).toString();
+    QString out = text.toString();
+    out.append(QString(width - text.size(), fill));
+    return out;
+}
+
+QString ZeroFill(QStringView text, int width)
+{
+    return PadLeft(text.trimmed(), width, QLatin1Char('0'));
+}
+
+QString ZeroFill(qint64 value, int width)
+{
+    return PadLeft(QString::number(value), width, QLatin1Char('0'));
+}
+
+QString UltimosCaracteres(QStringView text, int count)
+{
+    return text.size() <= count ? text.toString() : text.right(count).toString();
+}
+
+QString PrimeirosCaracteres(QStringView text, int count)
+{
+    return text.size() <= count ? text.toString() : text.left(count).toString();
+}
+
+QString RemoveZerosEsquerda(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('0'))
+        ++i;
+    return text.mid(i).toString();
+}
+
+namespace {
+
+QChar semAcento(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 32 && u <= 126)
+        return c;
+    if (u == '\n' || u == '\r' || u == '\b')
+        return c;
+    if (u >= 0xC0 && u <= 0xC6) return QLatin1Char('A');
+    if (u == 0xC7) return QLatin1Char('C');
+    if (u >= 0xC8 && u <= 0xCB) return QLatin1Char('E');
+    if (u >= 0xCC && u <= 0xCF) return QLatin1Char('I');
+    if (u == 0xD0) return QLatin1Char('D');
+    if (u == 0xD1) return QLatin1Char('N');
+    if (u >= 0xD2 && u <= 0xD6) return QLatin1Char('O');
+    if (u == 0xD7) return QLatin1Char('x');
+    if (u == 0xD8 || u == 0xF8) return QLatin1Char('0');
+    if (u >= 0xD9 && u <= 0xDC) return QLatin1Char('U');
+    if (u == 0xDD) return QLatin1Char('Y');
+    if (u == 0xDE || u == 0xFE) return QLatin1Char('b');
+    if (u == 0xDF) return QLatin1Char('B');
+    if (u >= 0xE0 && u <= 0xE6) return QLatin1Char('a');
+    if (u == 0xE7) return QLatin1Char('c');
+    if (u >= 0xE8 && u <= 0xEB) return QLatin1Char('e');
+    if (u >= 0xEC && u <= 0xEF) return QLatin1Char('i');
+    if (u == 0xF1) return QLatin1Char('n');
+    if (u == 0xF0 || (u >= 0xF2 && u <= 0xF6)) return QLatin1Char('o');
+    if (u == 0xF7) return QLatin1Char('/');
+    if (u >= 0xF9 && u <= 0xFC) return QLatin1Char('u');
+    if (u == 0xFD || u == 0xFF) return QLatin1Char('y');
+    return QLatin1Char(' ');
+}
+
+}  // namespace
+
+QString RemoverAcentos(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = semAcento(text[i]);
+    return out;
+}
+
+void UpperAscii(QString& text)
+{
+    QChar* d = text.data();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t u = d[i].unicode();
+        if (u >= 'a' && u <= 'z')
+            d[i] = QChar(char16_t(u - 32));
+    }
+}
+
+std::optional<qint64> LerInteiro(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    qint64 v = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+Currency ArredondaABNT(Currency value, int decimals)
+{
+    if (decimals >= Currency::kDecimals)
+        return value;
+    return Currency::fromScaled(EscalaPar(value, decimals), decimals);
+}
+
+qint64 EscalaPar(Currency value, int decimals)
+{
+    qint64 raw = value.raw();
+    if (decimals >= Currency::kDecimals) {
+        for (int i = Currency::kDecimals; i < decimals; ++i)
+            raw *= 10;
+        return raw;
+    }
+    qint64 div = 1;
+    for (int i = decimals; i < Currency::kDecimals; ++i)
+        div *= 10;
+    const bool negative = raw < 0;
+    const qint64 a = negative ? -raw : raw;
+    qint64 q = a / div;
+    const qint64 r = a % div;
+    if (2 * r > div || (2 * r == div && (q % 2) == 1))
+        ++q;
+    return negative ? -q : q;
+}
+
+Currency PercentualABNT(Currency percentual, Currency valor)
+{
+    __extension__ using Int128 = __int128;
+    // Two raw scales of 10^4 and the percentage's 100 leave cents after dividing by 10^8.
+    const Int128 raw = Int128(percentual.raw()) * valor.raw();
+    const Int128 den = 100000000;
+    const bool negativo = raw < 0;
+    const Int128 a = negativo ? -raw : raw;
+    Int128 q = a / den;
+    const Int128 r = a % den;
+    if (2 * r > den || (2 * r == den && q % 2 == 1))
+        ++q;
+    return Currency::fromScaled(qint64(negativo ? -q : q), 2);
+}
+
+QString FormataValorBR(Currency value)
+{
+    const qint64 cents = EmCentavos(value);
+    const bool negative = cents < 0;
+    const qint64 a = negative ? -cents : cents;
+    QString inteiro = QString::number(a / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) % inteiro % QLatin1Char(',')
+        % ZeroFill(a % 100, 2);
+}
+
+QString FormataMoeda(Currency value)
+{
+    return QStringLiteral("R$ ") + FormataValorBR(value);
+}
+
+QString FormataNumeroGeral(Currency value)
+{
+    QString s = value.toString(Currency::kDecimals, QLatin1Char(','));
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char(',')))
+        s.chop(1);
+    return s;
+}
+
+QString FormataData(const QDate& date, QStringView format)
+{
+    QString out;
+    out.reserve(format.size());
+    const bool nula = !date.isValid();
+    for (qsizetype i = 0; i < format.size();) {
+        const QStringView rest = format.mid(i);
+        if (rest.startsWith(u"yyyy")) {
+            out += nula ? QStringLiteral("0000") : ZeroFill(date.year(), 4);
+            i += 4;
+        } else if (rest.startsWith(u"yy")) {
+            out += nula ? QStringLiteral("00") : ZeroFill(date.year() % 100, 2);
+            i += 2;
+        } else if (rest.startsWith(u"dd")) {
+            out += nula ? QStringLiteral("00") : ZeroFill(date.day(), 2);
+            i += 2;
+        } else if (rest.startsWith(u"mm")) {
+            out += nula ? QStringLiteral("00") : ZeroFill(date.month(), 2);
+            i += 2;
+        } else {
+            out += format[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+int DiasUteisEntre(const QDate& from, const QDate& to)
+{
+    if (!from.isValid() || !to.isValid() || to <= from)
+        return 0;
+    int count = 0;
+    for (QDate d = from.addDays(1); d <= to; d = d.addDays(1)) {
+        if (d.dayOfWeek() <= 5)
+            ++count;
+    }
+    return count;
+}
+
+QDate AvancaDiasUteis(const QDate& from, int days)
+{
+    QDate d = from;
+    auto passaFimDeSemana = [&d] {
+        while (d.dayOfWeek() > 5)
+            d = d.addDays(1);
+    };
+    if (days <= 0) {
+        passaFimDeSemana();
+        return d;
+    }
+    for (int i = 0; i < days; ++i) {
+        d = d.addDays(1);
+        passaFimDeSemana();
+    }
+    return d;
+}
+
+}  // namespace BoletoTexto

@@ -1,0 +1,60 @@
+// Text, number and date helpers of the bank files and slips: fixed-width fills, digits,
+// accent removal, Brazilian money text and exact cent conversion.
+#pragma once
+
+#include "core/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+namespace BoletoTexto {
+
+QString SomenteNumeros(QStringView text);
+bool SoDigitos(QStringView text);            // true for a non-empty run of 0-9 only
+// Right-aligned, filled on the left with `fill` to `width`; a longer text keeps its first
+// `width` characters (the bank-file rule).
+QString PadLeft(QStringView text, int width, QChar fill = QLatin1Char('0'));
+// Left-aligned, filled on the right.
+QString PadRight(QStringView text, int width, QChar fill = QLatin1Char(' '));
+// The text trimmed, then zero-filled on the left (first `width` characters when longer).
+QString ZeroFill(QStringView text, int width);
+QString ZeroFill(qint64 value, int width);
+QString UltimosCaracteres(QStringView text, int count);  // a shorter text is returned whole
+QString PrimeirosCaracteres(QStringView text, int count);
+QString RemoveZerosEsquerda(QStringView text);
+
+// Accented Latin letters become plain letters; every other character outside printable
+// ASCII becomes a blank, except line feed, carriage return and backspace.
+QString RemoverAcentos(QStringView text);
+// Upper case for the letters a to z only, as the bank writers do.
+void UpperAscii(QString& text);
+
+// Integer value of a text of digits (blanks around allowed); nullopt otherwise.
+std::optional<qint64> LerInteiro(QStringView text);
+// The value rounded to `decimals` places by ABNT NBR 5891: an exact half goes to the even digit.
+Currency ArredondaABNT(Currency value, int decimals);
+// The value times 10^decimals as an integer, an exact half going to the even integer (cents
+// for 2): no binary floating point between a value and its digits.
+qint64 EscalaPar(Currency value, int decimals);
+inline qint64 EmCentavos(Currency value) { return EscalaPar(value, 2); }
+// `percentual` per cent of `valor`, exact, rounded to cents by ABNT NBR 5891.
+Currency PercentualABNT(Currency percentual, Currency valor);
+
+// "R$ 1.234,56".
+QString FormataMoeda(Currency value);
+// "1.234,56" with two places.
+QString FormataValorBR(Currency value);
+// The shortest decimal text of the value with "," ("2,5", "1", "0,3333").
+QString FormataNumeroGeral(Currency value);
+
+// Formats with the tokens dd, mm, yy and yyyy ("ddmmyy", "ddmmyyyy", "dd/mm/yyyy"); a null
+// date gives as many zeros as the date would have characters (separators kept).
+QString FormataData(const QDate& date, QStringView format);
+// Monday to Friday days after `from` up to and including `to` (0 when `to` is not later).
+int DiasUteisEntre(const QDate& from, const QDate& to);
+// `from` advanced by `days` working days (Monday to Friday, no holidays); 0 days moves a
+// weekend day to the next Monday.
+QDate AvancaDiasUteis(const QDate& from, int days);
+
+}  // namespace BoletoTexto

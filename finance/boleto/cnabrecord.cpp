@@ -1,0 +1,192 @@
+#include "finance/boleto/cnabrecord.h"
+
+#include "finance/boleto/boletotexto.h"
+#include "finance/boleto/eviruboleto.h"
+
+namespace Cnab {
+
+namespace {
+
+void put(QChar* at, int width, Pic pic, QStringView value)
+{
+    if (pic == Pic::N)
+        value = value.trimmed();
+    const int n = int(std::min<qsizetype>(value.size(), width));
+    const bool right = pic == Pic::N || pic == Pic::Z || pic == Pic::B;
+    const QChar fill = (pic == Pic::A || pic == Pic::B) ? QLatin1Char(' ') : QLatin1Char('0');
+    const int pad = width - n;
+    QChar* d = at;
+    if (right) {
+        for (int i = 0; i < pad; ++i)
+            *d++ = fill;
+    }
+    for (int i = 0; i < n; ++i)
+        *d++ = value[i];
+    if (!right) {
+        for (int i = 0; i < pad; ++i)
+            *d++ = fill;
+    }
+}
+
+}  // namespace
+
+void FieldSink::text(QStringView value)
+{
+    put(m_at, m_width, m_pic, value);
+}
+
+void FieldSink::latin1(const char* value)
+{
+    char16_t buf[400];
+    int n = 0;
+    while (value[n] && n < 400) {
+        buf[n] = char16_t(static_cast<unsigned char>(value[n]));
+        ++n;
+    }
+    put(m_at, m_width, m_pic, QStringView(buf, n));
+}
+
+void FieldSink::number(qint64 value)
+{
+    if (value < 0)
+        throw EVIRuBoleto(QStringLiteral("Valor negativo não pode ser gravado no arquivo: %1").arg(value));
+    char16_t buf[20];
+    int n = 0;
+    do {
+        buf[19 - n] = char16_t('0' + value % 10);
+        value /= 10;
+        ++n;
+    } while (value > 0);
+    if (n > m_width) {
+        throw EVIRuBoleto(QStringLiteral("Valor %1 não cabe em %2 dígitos do arquivo")
+                              .arg(QStringView(buf + 20 - n, n)).arg(m_width));
+    }
+    const int pad = m_width - n;
+    for (int i = 0; i < pad; ++i)
+        m_at[i] = QLatin1Char('0');
+    for (int i = 0; i < n; ++i)
+        m_at[pad + i] = QChar(buf[20 - n + i]);
+}
+
+void FieldSink::cents(Currency value)
+{
+    number(BoletoTexto::EmCentavos(value));
+}
+
+void FieldSink::date(const QDate& value)
+{
+    if (!value.isValid()) {
+        zeros();
+        return;
+    }
+    const int d = value.day();
+    const int m = value.month();
+    const int y = value.year();
+    char16_t buf[8] = {char16_t('0' + d / 10), char16_t('0' + d % 10),
+                       char16_t('0' + m / 10), char16_t('0' + m % 10),
+                       char16_t('0' + (y / 1000) % 10), char16_t('0' + (y / 100) % 10),
+                       char16_t('0' + (y / 10) % 10), char16_t('0' + y % 10)};
+    if (m_width == 6) {
+        buf[4] = buf[6];
+        buf[5] = buf[7];
+        put(m_at, m_width, Pic::A, QStringView(buf, 6));
+    } else {
+        put(m_at, m_width, Pic::A, QStringView(buf, 8));
+    }
+}
+
+void FieldSink::zeros()
+{
+    for (int i = 0; i < m_width; ++i)
+        m_at[i] = QLatin1Char('0');
+}
+
+QStringList layoutProblems(const QList<std::pair<int, int>>& fields, int length)
+{
+    QStringList problems;
+    int next = 1;
+    for (const auto& [start, width] : fields) {
+        if (start != next)
+            problems << QStringLiteral("campo em %1 deveria começar em %2").arg(start).arg(next);
+        if (width <= 0)
+            problems << QStringLiteral("campo em %1 sem largura").arg(start);
+        next = start + width;
+    }
+    if (next != length + 1)
+        problems << QStringLiteral("registro termina em %1, esperado %2").arg(next - 1).arg(length);
+    return problems;
+}
+
+void LineReader::requireLength(int length) const
+{
+    if (m_line.size() != length) {
+        fail(QStringLiteral("registro com %1 caracteres, esperado %2").arg(m_line.size()).arg(length));
+    }
+}
+
+QStringView LineReader::raw(int start, int width) const
+{
+    const qsizetype from = start - 1;
+    if (from >= m_line.size() || from < 0)
+        return {};
+    return m_line.mid(from, std::min<qsizetype>(width, m_line.size() - from));
+}
+
+QChar LineReader::at(int position) const
+{
+    return position >= 1 && position <= m_line.size() ? m_line[position - 1] : QLatin1Char(' ');
+}
+
+void LineReader::fail(const QString& what) const
+{
+    throw EVIRuBoleto(QStringLiteral("Linha %1 do arquivo de retorno: %2").arg(m_lineNumber).arg(what));
+}
+
+qint64 LineReader::number(int start, int width) const
+{
+    const QStringView v = raw(start, width);
+    if (v.size() != width || !BoletoTexto::SoDigitos(v) || width > 18) {
+        fail(QStringLiteral("posições %1 a %2 deveriam ser numéricas (\"%3\")")
+                 .arg(start).arg(start + width - 1).arg(v));
+    }
+    qint64 r = 0;
+    for (QChar c : v)
+        r = r * 10 + (c.unicode() - '0');
+    return r;
+}
+
+qint64 LineReader::numberOr(int start, int width, qint64 blankValue) const
+{
+    const QStringView v = raw(start, width);
+    if (v.size() == width && v.trimmed().isEmpty())
+        return blankValue;
+    return number(start, width);
+}
+
+Currency LineReader::amount(int start, int width) const
+{
+    return Currency::fromScaled(number(start, width), 2);
+}
+
+QDate LineReader::date(int start, int width) const
+{
+    const QStringView v = raw(start, width);
+    if (v.size() == width && v.trimmed().isEmpty())
+        return {};
+    const qint64 n = number(start, width);
+    if (n == 0)
+        return {};
+    const int day = v.left(2).toInt();
+    const int month = v.mid(2, 2).toInt();
+    int year = v.mid(4).toInt();
+    if (width == 6)
+        year += year < 50 ? 2000 : 1900;  // the platform's two-digit-year window
+    const QDate d(year, month, day);
+    if (!d.isValid()) {
+        fail(QStringLiteral("data inválida nas posições %1 a %2 (\"%3\")")
+                 .arg(start).arg(start + width - 1).arg(v));
+    }
+    return d;
+}
+
+}  // namespace Cnab

@@ -1,0 +1,115 @@
+#include "finance/boleto/virubanco.h"
+
+#include "finance/boleto/boletotexto.h"
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancopensebank.h"
+#include "finance/boleto/viruboleto.h"
+
+std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
+{
+    switch (tipo) {
+    case TVIRuTipoCobranca::cobBancoDoBrasil:
+    case TVIRuTipoCobranca::cobBancoDoBrasilAPI:
+    case TVIRuTipoCobranca::cobBancoDoBrasilWS:
+        return std::make_unique<TVIRuBancoBrasil>(owner);
+    case TVIRuTipoCobranca::cobPenseBankAPI:
+        return std::make_unique<TVIRuBancoPenseBank>(owner);
+    default:
+        return std::make_unique<TVIRuBancoClass>(owner);
+    }
+}
+
+TVIRuBanco::TVIRuBanco(TVIRuBoleto& boleto)
+    : m_boleto(&boleto), m_bancoClass(std::make_unique<TVIRuBancoClass>(*this))
+{
+}
+
+TVIRuBanco::~TVIRuBanco() = default;
+
+void TVIRuBanco::setTipoCobranca(TVIRuTipoCobranca value)
+{
+    if (value == m_tipoCobranca)
+        return;
+    if (m_localPagamento == m_bancoClass->GetLocalPagamento())
+        m_localPagamento.clear();
+    m_bancoClass.reset();
+    m_tipoCobranca = value;
+    m_bancoClass = CriarBancoClass(value, *this);
+}
+
+QString TVIRuBanco::LocalPagamento()
+{
+    if (m_localPagamento.isEmpty())
+        m_localPagamento = m_bancoClass->GetLocalPagamento();
+    return m_localPagamento;
+}
+
+void TVIRuBanco::setLocalPagamento(const QString& value)
+{
+    QString v = value;
+    while (!v.isEmpty() && v.back().isSpace())
+        v.chop(1);
+    m_localPagamento = v;
+}
+
+QString TVIRuBanco::ConverterCodigoBarrasITF25ParaLinhaDigitavel(const QString& codigoBarras) const
+{
+    return BoletoTexto::SomenteNumeros(m_bancoClass->MontarLinhaDigitavel(codigoBarras, nullptr));
+}
+
+TVIRuTipoCobranca TVIRuBoleto::GetTipoCobranca(int numeroBanco, const QString& carteira)
+{
+    using T = TVIRuTipoCobranca;
+    const int cart = BoletoTexto::LerInteiro(carteira).value_or(-1);
+    switch (numeroBanco) {
+    case 1: return T::cobBancoDoBrasil;
+    case 3: return T::cobBancoDaAmazonia;
+    case 4: return T::cobBancoDoNordeste;
+    case 8: case 33: case 353: return T::cobSantander;
+    case 21: return T::cobBanestes;
+    case 25: return T::cobBancoAlfa;
+    case 41: return T::cobBanrisul;
+    case 47: return T::cobBanese;
+    case 70: return T::cobBRB;
+    case 77: return T::cobBancoInter;
+    case 84: return T::cobUniprimeNortePR;
+    case 85: return T::cobBancoCECRED;
+    case 91: return T::cobUnicredRS;
+    case 97: return T::cobCrediSIS;
+    case 99: return T::cobUniprime;
+    case 104: return T::cobCaixaEconomica;
+    case 107: return T::cobBancoBocomBBM;
+    case 133: return T::cobBancoCresol;
+    case 136: return T::cobUnicredES;
+    case 174: return T::cobBancoPefisa;
+    case 208: return T::cobBTGPactual;
+    case 212: return T::cobBancoOriginal;
+    case 218: return T::cobBS2;
+    case 224: return T::cobBancoFibra;
+    case 237: return T::cobBradesco;
+    case 246: return T::cobBancoABCBrasil;
+    case 274: return T::cobMoneyPlus;
+    case 322: return T::cobBancoSulcredi;
+    case 329: return T::cobBancoQITechSCD;
+    case 336: return T::cobBancoC6;
+    case 341: return T::cobItau;
+    case 389: return T::cobBancoMercantil;
+    case 399: return T::cobHSBC;
+    case 403: return T::cobBancoCora;
+    case 422: return T::cobBancoSafra;
+    case 457: return T::cobBancoUY3;
+    case 604: return T::cobBancoIndustrialBrasil;
+    case 633: return T::cobBancoRendimento;
+    case 637: return cart == 109 ? T::cobBancoSofisaItau : T::cobBancoSofisaSantander;
+    case 643: return cart == 9 ? T::cobBancoPineBradesco : T::cobBancoPine;
+    case 655: return T::cobBancoVotorantim;
+    case 707: return T::cobDaycoval;
+    case 745: return T::cobCitiBank;
+    case 748: return T::cobSicred;
+    case 756: return T::cobBancoob;
+    default:
+        throw EVIRuBoleto(QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: %1")
+                              .arg(numeroBanco));
+    }
+}

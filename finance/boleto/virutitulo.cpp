@@ -1,0 +1,246 @@
+#include "finance/boleto/virutitulo.h"
+
+#include "finance/boleto/boletotexto.h"
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubanco.h"
+#include "finance/boleto/viruboleto.h"
+#include "finance/boleto/viruboletofc.h"
+
+using namespace BoletoTexto;
+
+QString TVIRuOcorrencia::CodigoBanco() const
+{
+    return m_boleto->Banco().TipoOcorrenciaToCod(Tipo);
+}
+
+QString TVIRuOcorrencia::Descricao() const
+{
+    return m_boleto->Banco().TipoOcorrenciaToDescricao(Tipo);
+}
+
+TVIRuTitulo::TVIRuTitulo(TVIRuBoleto& boleto)
+    : LocalPagamento(boleto.Banco().LocalPagamento()),
+      DataProcessamento(QDate::currentDate()),
+      CarteiraEnvio(boleto.Cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite
+                        ? TVIRuCarteiraEnvio::tceCedente : TVIRuCarteiraEnvio::tceBanco),
+      OcorrenciaOriginal(boleto),
+      CaracTitulo(boleto.Cedente().CaracTitulo),
+      m_boleto(&boleto),
+      m_qrCode(std::make_unique<TVIRuBoletoPIXQRCode>()),
+      m_retornoWeb(std::make_unique<TVIRuBoletoRetornoWS>())
+{
+}
+
+TVIRuTitulo::~TVIRuTitulo() = default;
+
+int TVIRuTitulo::tamanhoNossoNumero(const QString& numero) const
+{
+    return m_boleto->Banco().CalcularTamMaximoNossoNumero(m_carteira, numero,
+                                                          m_boleto->Cedente().Convenio);
+}
+
+QString TVIRuTitulo::NossoNumero() const
+{
+    const int tamanho = tamanhoNossoNumero(m_nossoNumero);
+    const bool zerado = m_nossoNumero == QLatin1String("0")
+        || (m_nossoNumero.size() == tamanho && m_nossoNumero.count(QLatin1Char('0')) == tamanho);
+    if (zerado && !m_retornoWeb->DadosRet.IDBoleto.NossoNum.isEmpty())
+        m_nossoNumero = m_retornoWeb->DadosRet.IDBoleto.NossoNum;
+    return m_nossoNumero;
+}
+
+void TVIRuTitulo::setNossoNumero(const QString& value)
+{
+    const QString digitos = SomenteNumeros(value);
+    const int tamanho = tamanhoNossoNumero(digitos);
+    if (digitos.size() > tamanho)
+        throw EVIRuBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(tamanho));
+    m_nossoNumero = PadLeft(digitos, tamanho, QLatin1Char('0'));
+}
+
+void TVIRuTitulo::setCarteira(const QString& value)
+{
+    m_carteira = value;
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    const int tamanho = m_boleto->Banco().TamanhoCarteira();
+    if (ok && n > 0)   // a bank without a portfolio size keeps the number as it is
+        m_carteira = tamanho > 0 ? PadLeft(QString::number(n), tamanho, QLatin1Char('0')) : QString::number(n);
+}
+
+void TVIRuTitulo::setVencimento(const QDate& value)
+{
+    if (value == m_vencimento)
+        return;
+    m_vencimento = value;
+    recalcula(m_protesto);
+    recalcula(m_negativacao);
+}
+
+void TVIRuTitulo::setValorDocumento(Currency value)
+{
+    m_valorDocumento = ArredondaABNT(value, 2);
+}
+
+void TVIRuTitulo::setCodigoMora(const QString& value)
+{
+    if (value == m_codigoMora)
+        return;
+    if (value.isEmpty() || !m_boleto->Banco().CodigosMoraAceitos().contains(value))
+        throw EVIRuBoleto(QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!"));
+    m_codigoMora = value;
+}
+
+void TVIRuTitulo::setCodigoGeracao(const QString& value)
+{
+    if (value == m_codigoGeracao)
+        return;
+    const bool bancoEmite = m_boleto->Cedente().ResponEmissao == TVIRuResponEmissao::tbBancoEmite;
+    if (!(value.size() == 3 && bancoEmite)
+        && (value.isEmpty() || !m_boleto->Banco().CodigosGeracaoAceitos().contains(value)))
+        throw EVIRuBoleto(QStringLiteral("Código de Geração Inválido!"));
+    m_codigoGeracao = value;
+}
+
+namespace {
+
+bool layoutCarne(const TVIRuBoleto& boleto)
+{
+    const TVIRuBoletoFCClass* fc = boleto.VIRuBoletoFC();
+    return fc && fc->LayOut == TVIRuBolLayOut::lCarne;
+}
+
+}  // namespace
+
+void TVIRuTitulo::setParcela(int value)
+{
+    if (layoutCarne(*m_boleto) && value > m_totalParcelas)
+        throw EVIRuBoleto(QStringLiteral("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê"));
+    m_parcela = value;
+}
+
+void TVIRuTitulo::setTotalParcelas(int value)
+{
+    if (layoutCarne(*m_boleto) && value < m_parcela)
+        throw EVIRuBoleto(QStringLiteral("Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê"));
+    m_totalParcelas = value;
+}
+
+void TVIRuTitulo::recalcula(Instrucao& i) const
+{
+    if (!m_vencimento.isValid())
+        return;
+    if (i.data.isValid()) {
+        i.dias = i.tipo == TVIRuTipoDiasIntrucao::diUteis ? DiasUteisEntre(m_vencimento, i.data)
+                                                          : int(std::abs(m_vencimento.daysTo(i.data)));
+    } else if (i.dias > 0) {
+        i.data = i.tipo == TVIRuTipoDiasIntrucao::diUteis ? AvancaDiasUteis(m_vencimento, i.dias)
+                                                          : m_vencimento.addDays(i.dias);
+    }
+}
+
+void TVIRuTitulo::setData(Instrucao& i, const QDate& value)
+{
+    if (value == i.data)
+        return;
+    i.data = value.isValid() && i.tipo == TVIRuTipoDiasIntrucao::diUteis ? AvancaDiasUteis(value, 0) : value;
+    i.dias = 0;
+    recalcula(i);
+}
+
+void TVIRuTitulo::setDias(Instrucao& i, int value)
+{
+    if (value == i.dias)
+        return;
+    i.dias = value;
+    i.data = {};
+    recalcula(i);
+}
+
+void TVIRuTitulo::setTipo(Instrucao& i, TVIRuTipoDiasIntrucao value)
+{
+    if (value == i.tipo)
+        return;
+    i.tipo = value;
+    if (i.dias > 0)
+        i.data = {};
+    recalcula(i);
+}
+
+void TVIRuTitulo::setDataProtesto(const QDate& value) { setData(m_protesto, value); }
+void TVIRuTitulo::setDiasDeProtesto(int value) { setDias(m_protesto, value); }
+void TVIRuTitulo::setTipoDiasProtesto(TVIRuTipoDiasIntrucao value) { setTipo(m_protesto, value); }
+void TVIRuTitulo::setDataNegativacao(const QDate& value) { setData(m_negativacao, value); }
+void TVIRuTitulo::setDiasDeNegativacao(int value) { setDias(m_negativacao, value); }
+void TVIRuTitulo::setTipoDiasNegativacao(TVIRuTipoDiasIntrucao value) { setTipo(m_negativacao, value); }
+
+TVIRuBoletoPIXQRCode& TVIRuTitulo::QrCode()
+{
+    if (m_qrCode->emv.isEmpty()) {
+        const TVIRuBoletoTituloRet& ret = m_retornoWeb->DadosRet.TituloRet;
+        m_qrCode->emv = ret.EMV;
+        m_qrCode->url = ret.UrlPix;
+        m_qrCode->txId = ret.TxId;
+    }
+    return *m_qrCode;
+}
+
+void TVIRuTitulo::setQrCode(std::unique_ptr<TVIRuBoletoPIXQRCode> value)
+{
+    if (value)
+        m_qrCode = std::move(value);
+}
+
+TVIRuDadosNFe& TVIRuTitulo::CriarNFeNaLista()
+{
+    ListaDadosNFe.push_back(std::make_unique<TVIRuDadosNFe>());
+    return *ListaDadosNFe.back();
+}
+
+namespace {
+
+QString tlv(const char* id, const QString& value)
+{
+    return QLatin1String(id) + ZeroFill(value.size(), 2) + value;
+}
+
+quint16 crc16Ccitt(const QByteArray& data)
+{
+    quint16 crc = 0xFFFF;
+    for (char ch : data) {
+        crc ^= quint16(quint8(ch)) << 8;
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+}  // namespace
+
+void TVIRuBoletoPIXQRCode::PIXQRCodeDinamico(const QString& aUrl, const QString& aTxId,
+                                             const TVIRuTitulo& titulo)
+{
+    if (aUrl.isEmpty() || aTxId.isEmpty())
+        throw EVIRuBoleto(QStringLiteral("URL e TXID é obrigatório!"));
+    const TVIRuCedente& cedente = titulo.VIRuBoleto().Cedente();
+    QString local = aUrl.trimmed();
+    if (local.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        local = local.mid(8);
+    const QString nome = RemoverAcentos(PrimeirosCaracteres(cedente.Nome.trimmed(), 25));
+    const QString cidade = RemoverAcentos(PrimeirosCaracteres(cedente.Cidade.trimmed(), 15));
+    const QString cep = SomenteNumeros(PadLeft(cedente.CEP.trimmed(), 8, QLatin1Char('0')));
+
+    QString payload = tlv("00", QStringLiteral("01")) + tlv("01", QStringLiteral("12"))
+        + tlv("26", tlv("00", QStringLiteral("br.gov.bcb.pix")) + tlv("25", local))
+        + tlv("52", QStringLiteral("0000")) + tlv("53", QStringLiteral("986"))
+        + tlv("58", QStringLiteral("BR")) + tlv("59", nome) + tlv("60", cidade);
+    if (!cep.isEmpty())
+        payload += tlv("61", cep);
+    payload += tlv("62", tlv("05", QStringLiteral("***"))) + QStringLiteral("6304");
+    const quint16 crc = crc16Ccitt(payload.toUtf8());
+    payload += QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
+
+    url = aUrl;
+    txId = aTxId;
+    emv = payload;
+}
