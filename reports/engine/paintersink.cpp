@@ -6,9 +6,25 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
 constexpr int kPdfResolution = 1200;
+
+// Qt's PDF engine (also behind printing through CUPS) takes a 16 MB buffer to compress every
+// page and frees it again. Without a padded heap top each page maps, touches and unmaps it,
+// which cost four times the drawing of a listing page; padded, the heap reuses the range.
+void keepHeapTopForPdf()
+{
+#ifdef __GLIBC__
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+#endif
 }
+
+} // namespace
 
 PainterSink::PainterSink(QPagedPaintDevice& device, const QPageLayout& layout)
     : m_device(device)
@@ -31,6 +47,7 @@ void PainterSink::addPage(RenderedPage&& page)
 {
     if (m_firstPage) {
         // Opened with the first page, so a report without pages leaves no empty document.
+        keepHeapTopForPdf();
         m_device.setPageLayout(m_layout);
         if (!m_painter.begin(&m_device))
             throw ReportError(QStringLiteral("Não foi possível iniciar a impressão."));
