@@ -40,7 +40,7 @@ namespace {
 
 using fbdetail::AttachmentData;
 
-std::unique_ptr<AttachmentData> open(const ConnectionParams& params, bool create, int pageSize)
+std::unique_ptr<AttachmentData> open(const ConnectionParams& params, const CreateOptions* create)
 {
     auto d = std::make_unique<AttachmentData>();
     d->params = params;
@@ -56,7 +56,8 @@ std::unique_ptr<AttachmentData> open(const ConnectionParams& params, bool create
     dpb->insertString(st.get(), isc_dpb_lc_ctype, "UTF8");
     dpb->insertTag(st.get(), isc_dpb_utf8_filename);
     if (create) {
-        dpb->insertInt(st.get(), isc_dpb_page_size, pageSize);
+        dpb->insertInt(st.get(), isc_dpb_page_size, create->pageSize);
+        dpb->insertInt(st.get(), isc_dpb_force_write, create->forcedWrites ? 1 : 0);
         dpb->insertInt(st.get(), isc_dpb_sql_dialect, 3);
         dpb->insertString(st.get(), isc_dpb_set_db_charset, "WIN1252");
     }
@@ -108,14 +109,14 @@ Attachment& Attachment::operator=(Attachment&& other) noexcept
 Attachment Attachment::attach(const ConnectionParams& params)
 {
     Attachment a;
-    a.d = open(params, false, 0);
+    a.d = open(params, nullptr);
     return a;
 }
 
-Attachment Attachment::create(const ConnectionParams& params, int pageSize)
+Attachment Attachment::create(const ConnectionParams& params, const CreateOptions& options)
 {
     Attachment a;
-    a.d = open(params, true, pageSize);
+    a.d = open(params, &options);
     return a;
 }
 

@@ -15,6 +15,13 @@ struct ConnectionParams {
     QString role;
 };
 
+// How a new database is laid out: always dialect 3 with default character set WIN1252.
+struct CreateOptions {
+    int pageSize = 8192;
+    // Off only for throw-away databases (tests): a crash may then lose committed work.
+    bool forcedWrites = true;
+};
+
 // The connection character set is always UTF8, so text of WIN1252 columns round-trips
 // accents, and a character that WIN1252 lacks is refused with the engine's
 // "Cannot transliterate" error instead of being replaced.
@@ -28,9 +35,8 @@ public:
 
     // Throws DbError.
     static Attachment attach(const ConnectionParams& params);
-    // A new database: dialect 3, default character set WIN1252. Throws DbError (also when
-    // the file exists).
-    static Attachment create(const ConnectionParams& params, int pageSize = 8192);
+    // A new database, attached. Throws DbError (also when the file exists).
+    static Attachment create(const ConnectionParams& params, const CreateOptions& options = CreateOptions());
 
     bool isAttached() const;
     const ConnectionParams& params() const;

@@ -25,7 +25,20 @@ bool DbError::isUniqueViolation() const
 
 bool DbError::isAlreadyExists() const
 {
-    return false;
+    if (!hasGdsCode(isc_no_meta_update))
+        return false;
+    // The engine's "<Object> X already exists" codes, most of them unnamed in iberror.h; some
+    // objects report the duplicate row in their system table instead.
+    static const qint64 duplicates[] = {
+        isc_dyn_dup_table, 336068743 /* procedure */, isc_dyn_dup_index, 336068861 /* exception */,
+        336068862 /* sequence */, isc_dyn_domain_name_exists, isc_dyn_field_name_exists, isc_dyn_dup_sql_role,
+        isc_dyn_package_body_exists, isc_dyn_duplicate_package_item, isc_unique_key_violation, isc_no_dup,
+    };
+    for (qint64 code : duplicates) {
+        if (hasGdsCode(code))
+            return true;
+    }
+    return m_message.contains(QLatin1String("already exists"));
 }
 
 bool DbError::isConnectionLost() const

@@ -102,9 +102,8 @@ private:
 
 enum class Mode { All, Header, None };
 
-Mode modeFor(const Scanner& sc)
+Mode modeFor(const QStringList& w)
 {
-    const QStringList w = sc.leadingWords(5);
     auto word = [&](int i) { return i < w.size() ? w[i] : QString(); };
     if (word(0) == u"EXECUTE" && word(1) == u"BLOCK")
         return Mode::Header;
@@ -127,7 +126,9 @@ SqlParams SqlParams::parse(const QString& text)
 {
     SqlParams out;
     const Scanner sc(text);
-    const Mode mode = modeFor(sc);
+    const QStringList words = sc.leadingWords(5);
+    out.verb = words.value(0);
+    const Mode mode = modeFor(words);
     if (mode == Mode::None) {
         out.sql = text;
         // Only plain ? markers can still be parameters here (the engine refuses them in bodies).

@@ -3,7 +3,6 @@
 #include "data/fb/fbinternal.h"
 #include "data/fb/sqlparams.h"
 
-#include <QHash>
 #include <ibase.h>
 
 #include <cmath>
@@ -160,6 +159,55 @@ int bytesPerChar(unsigned charSet)
     }
 }
 
+// Case-insensitive lookup of names without allocating: getters by name run once per cell.
+class NameIndex {
+public:
+    void add(const QString& name, int value)
+    {
+        if (name.isEmpty() || find(name) >= 0)
+            return;  // the first of equal names wins
+        m_hashes.push_back(hash(name));
+        m_names.push_back(name);
+        m_values.push_back(value);
+    }
+    int find(QAnyStringView name) const
+    {
+        const quint32 h = hash(name);
+        for (size_t i = 0; i < m_hashes.size(); ++i) {
+            if (m_hashes[i] == h && QAnyStringView::compare(name, m_names[i], Qt::CaseInsensitive) == 0)
+                return m_values[i];
+        }
+        return -1;
+    }
+
+private:
+    static quint32 unit(QChar c) { return c.unicode(); }
+    static quint32 unit(char c) { return uchar(c); }
+    static quint32 unit(char8_t c) { return c; }
+
+    // FNV-1a over the ASCII characters, letters folded to upper case. Other characters are
+    // left out (UTF-8 and UTF-16 spell them differently); compare() decides between them.
+    static quint32 hash(QAnyStringView name)
+    {
+        return name.visit([](auto view) {
+            quint32 h = 2166136261u;
+            for (auto ch : view) {
+                quint32 c = unit(ch);
+                if (c >= 0x80)
+                    continue;
+                if (c >= 'a' && c <= 'z')
+                    c -= 32;
+                h = (h ^ c) * 16777619u;
+            }
+            return h;
+        });
+    }
+
+    std::vector<quint32> m_hashes;
+    std::vector<QString> m_names;
+    std::vector<int> m_values;
+};
+
 } // namespace
 
 struct StatementData {
@@ -175,11 +223,13 @@ struct StatementData {
     std::vector<Slot> describedFields;
     Message in;
     std::vector<DbValue> values;
-    QHash<QString, QVector<int>> paramPositions;
+    NameIndex paramIndex;                 // name -> entry of paramPositions
+    std::vector<std::vector<int>> paramPositions;
 
     Message out;
     std::vector<ColumnInfo> columns;
-    QHash<QString, int> columnByName;
+    NameIndex columnByName;
+    std::vector<Slot> wanted;  // reused by every execute
     IResultSet* cursor = nullptr;
     bool singletonPending = false;
     bool hasRow = false;
@@ -239,10 +289,10 @@ struct StatementData {
                 misuse(QStringLiteral("Column %1 is out of range (%2 columns)").arg(ref.index).arg(columns.size()));
             return ref.index;
         }
-        const auto it = columnByName.constFind(ref.name.toString().toUpper());
-        if (it == columnByName.constEnd())
+        const int i = columnByName.find(ref.name);
+        if (i < 0)
             misuse(QStringLiteral("Column %1 is not in the result").arg(ref.name.toString()));
-        return *it;
+        return i;
     }
 
     int cell(const DbRef& ref) const
@@ -280,8 +330,15 @@ struct StatementData {
         }
         values.assign(in.fields.size(), DbValue());
         for (int i = 0; i < parsed.names.size(); ++i) {
-            if (!parsed.names[i].isEmpty())
-                paramPositions[parsed.names[i]].append(i);
+            if (parsed.names[i].isEmpty())
+                continue;
+            int entry = paramIndex.find(parsed.names[i]);
+            if (entry < 0) {
+                entry = int(paramPositions.size());
+                paramPositions.emplace_back();
+                paramIndex.add(parsed.names[i], entry);
+            }
+            paramPositions[entry].push_back(i);
         }
         out.adopt(st, stmt->getOutputMetadata(st.get()));
         describeColumns();
@@ -306,16 +363,10 @@ struct StatementData {
                                                                     : int(s.length);
         }
         st.check();
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const QString alias = columns[i].alias.toUpper();
-            if (!columnByName.contains(alias))
-                columnByName.insert(alias, i);
-        }
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const QString name = columns[i].name.toUpper();
-            if (!name.isEmpty() && !columnByName.contains(name))
-                columnByName.insert(name, i);
-        }
+        for (int i = 0; i < int(columns.size()); ++i)
+            columnByName.add(columns[i].alias, i);
+        for (int i = 0; i < int(columns.size()); ++i)
+            columnByName.add(columns[i].name, i);  // the field name finds a renamed column too
     }
 
     // The layout a value is sent in; the engine converts it to what the parameter needs.
@@ -349,7 +400,7 @@ struct StatementData {
 
     void layoutInput()
     {
-        std::vector<Slot> wanted(in.fields.size());
+        wanted.resize(in.fields.size());
         for (size_t i = 0; i < wanted.size(); ++i)
             wanted[i] = slotFor(int(i), values[i]);
         if (wanted == in.fields)
@@ -452,8 +503,9 @@ struct StatementData {
         if (out.fields.empty())
             return;
         singletonPending = true;
-        if (type == isc_info_sql_stmt_update || type == isc_info_sql_stmt_delete)
-            singletonPending = rowsAffected() > 0;  // RETURNING of no row
+        // UPDATE/DELETE ... RETURNING that met no row has nothing to return.
+        if (parsed.verb == u"UPDATE" || parsed.verb == u"DELETE" || parsed.verb == u"MERGE")
+            singletonPending = rowsAffected() > 0;
     }
 
     bool fetch()
@@ -531,6 +583,29 @@ struct StatementData {
         if ((charSet & 0xff) == kCharsetUtf8 || (charSet & 0xff) == 3)
             return QString::fromUtf8(bytes);
         return QString::fromLatin1(bytes);
+    }
+
+    bool isText(int i) const
+    {
+        return out.fields[i].type == SQL_TEXT || out.fields[i].type == SQL_VARYING;
+    }
+
+    // A CHAR/VARCHAR cell as text, CHAR trimmed on the right.
+    QString text(int i) const
+    {
+        const QString t = decodeText(textBytes(i), out.fields[i].charSet);
+        return out.fields[i].type == SQL_TEXT ? trimRight(t) : t;
+    }
+
+    // A value written as text in a CHAR/VARCHAR cell; anything else cannot be read as T.
+    template <typename T, typename Parse>
+    T parseText(int i, Parse parse, const char* what) const
+    {
+        if (isText(i)) {
+            if (const std::optional<T> v = parse(text(i).trimmed()))
+                return *v;
+        }
+        cannot(i, what);
     }
 
     qint64 integer(int i) const
@@ -671,7 +746,7 @@ QStringList Statement::paramNames() const
 
 bool Statement::hasParam(QAnyStringView name) const
 {
-    return d->paramPositions.contains(name.toString().toUpper());
+    return d->paramIndex.find(name) >= 0;
 }
 
 void Statement::bind(DbRef param, const DbValue& value)
@@ -682,10 +757,10 @@ void Statement::bind(DbRef param, const DbValue& value)
         d->values[param.index] = value;
         return;
     }
-    const auto it = d->paramPositions.constFind(param.name.toString().toUpper());
-    if (it == d->paramPositions.constEnd())
+    const int entry = d->paramIndex.find(param.name);
+    if (entry < 0)
         fbdetail::misuse(QStringLiteral("Parameter %1 is not in the statement").arg(param.name.toString()));
-    for (int i : *it)
+    for (int i : d->paramPositions[entry])
         d->values[i] = value;
 }
 
@@ -732,7 +807,7 @@ const ColumnInfo& Statement::column(int index) const
 
 int Statement::columnIndex(QAnyStringView name) const
 {
-    return d->columnByName.value(name.toString().toUpper(), -1);
+    return d->columnByName.find(name);
 }
 
 bool Statement::isNull(DbRef col) const
@@ -748,8 +823,8 @@ QString Statement::asString(DbRef col) const
         return {};
     const auto& s = d->out.fields[i];
     switch (s.type) {
-    case SQL_TEXT: return fbdetail::trimRight(d->decodeText(d->textBytes(i), s.charSet));
-    case SQL_VARYING: return d->decodeText(d->textBytes(i), s.charSet);
+    case SQL_TEXT:
+    case SQL_VARYING: return d->text(i);
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64: return fbdetail::scaledToString(d->integer(i), -s.scale);
@@ -778,22 +853,15 @@ qint64 Statement::asInt64(DbRef col) const
     const auto& s = d->out.fields[i];
     if (d->isInteger(i))
         return fbdetail::roundScaled(d->integer(i), -s.scale);
-    switch (s.type) {
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT: return qint64(std::llround(d->real(i)));
-    case SQL_BOOLEAN: return asBool(i) ? 1 : 0;
-    case SQL_TEXT:
-    case SQL_VARYING: {
+    if (s.type == SQL_FLOAT || s.type == SQL_DOUBLE || s.type == SQL_D_FLOAT)
+        return qint64(std::llround(d->real(i)));
+    if (s.type == SQL_BOOLEAN)
+        return asBool(i) ? 1 : 0;
+    return d->parseText<qint64>(i, [](const QString& t) -> std::optional<qint64> {
         bool ok = false;
-        const qint64 v = asString(i).trimmed().toLongLong(&ok);
-        if (ok)
-            return v;
-        break;
-    }
-    default: break;
-    }
-    d->cannot(i, "an integer");
+        const qint64 v = t.toLongLong(&ok);
+        return ok ? std::optional(v) : std::nullopt;
+    }, "an integer");
 }
 
 Currency Statement::asCurrency(DbRef col) const
@@ -813,20 +881,9 @@ Currency Statement::asCurrency(DbRef col) const
                                  .arg(d->columns[i].alias, fbdetail::scaledToString(v, decimals)));
         return Currency::fromRaw(raw);
     }
-    switch (s.type) {
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT: return Currency::fromDouble(d->real(i));
-    case SQL_TEXT:
-    case SQL_VARYING: {
-        const std::optional<Currency> v = Currency::parse(asString(i).trimmed());
-        if (v)
-            return *v;
-        break;
-    }
-    default: break;
-    }
-    d->cannot(i, "money");
+    if (s.type == SQL_FLOAT || s.type == SQL_DOUBLE || s.type == SQL_D_FLOAT)
+        return Currency::fromDouble(d->real(i));
+    return d->parseText<Currency>(i, [](const QString& t) { return Currency::parse(t); }, "money");
 }
 
 double Statement::asDouble(DbRef col) const
@@ -837,21 +894,13 @@ double Statement::asDouble(DbRef col) const
     const auto& s = d->out.fields[i];
     if (d->isInteger(i))
         return double(d->integer(i)) / double(fbdetail::pow10(-s.scale));
-    switch (s.type) {
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT: return d->real(i);
-    case SQL_TEXT:
-    case SQL_VARYING: {
+    if (s.type == SQL_FLOAT || s.type == SQL_DOUBLE || s.type == SQL_D_FLOAT)
+        return d->real(i);
+    return d->parseText<double>(i, [](const QString& t) -> std::optional<double> {
         bool ok = false;
-        const double v = asString(i).trimmed().toDouble(&ok);
-        if (ok)
-            return v;
-        break;
-    }
-    default: break;
-    }
-    d->cannot(i, "a number");
+        const double v = t.toDouble(&ok);
+        return ok ? std::optional(v) : std::nullopt;
+    }, "a number");
 }
 
 bool Statement::asBool(DbRef col) const
@@ -864,11 +913,10 @@ bool Statement::asBool(DbRef col) const
         return *d->out.field(i) != 0;
     if (d->isInteger(i))
         return d->integer(i) != 0;
-    if (s.type == SQL_TEXT || s.type == SQL_VARYING) {
-        const QString t = asString(i).trimmed().toUpper();
-        return t == u"1" || t == u"S" || t == u"T" || t == u"Y" || t == u"TRUE";
-    }
-    d->cannot(i, "a boolean");
+    return d->parseText<bool>(i, [](const QString& t) -> std::optional<bool> {
+        const QString u = t.toUpper();
+        return u == u"1" || u == u"S" || u == u"T" || u == u"Y" || u == u"TRUE";
+    }, "a boolean");
 }
 
 QByteArray Statement::asBytes(DbRef col) const
@@ -886,6 +934,17 @@ QByteArray Statement::asBytes(DbRef col) const
     return asString(i).toUtf8();
 }
 
+namespace {
+
+// Qt's parsers give an invalid value for text they cannot read.
+template <typename T>
+std::optional<T> validOnly(const T& v)
+{
+    return v.isValid() ? std::optional<T>(v) : std::nullopt;
+}
+
+} // namespace
+
 QDate Statement::asDate(DbRef col) const
 {
     const int i = d->cell(col);
@@ -894,12 +953,7 @@ QDate Statement::asDate(DbRef col) const
     const auto& s = d->out.fields[i];
     if (s.type == SQL_TYPE_DATE || s.type == SQL_TIMESTAMP)
         return d->date(i);
-    if (s.type == SQL_TEXT || s.type == SQL_VARYING) {
-        const QDate v = QDate::fromString(asString(i).trimmed(), Qt::ISODate);
-        if (v.isValid())
-            return v;
-    }
-    d->cannot(i, "a date");
+    return d->parseText<QDate>(i, [](const QString& t) { return validOnly(QDate::fromString(t, Qt::ISODate)); }, "a date");
 }
 
 QTime Statement::asTime(DbRef col) const
@@ -910,12 +964,7 @@ QTime Statement::asTime(DbRef col) const
     const auto& s = d->out.fields[i];
     if (s.type == SQL_TYPE_TIME || s.type == SQL_TIMESTAMP)
         return d->time(i);
-    if (s.type == SQL_TEXT || s.type == SQL_VARYING) {
-        const QTime v = QTime::fromString(asString(i).trimmed(), Qt::ISODateWithMs);
-        if (v.isValid())
-            return v;
-    }
-    d->cannot(i, "a time");
+    return d->parseText<QTime>(i, [](const QString& t) { return validOnly(QTime::fromString(t, Qt::ISODateWithMs)); }, "a time");
 }
 
 QDateTime Statement::asDateTime(DbRef col) const
@@ -928,12 +977,9 @@ QDateTime Statement::asDateTime(DbRef col) const
         return QDateTime(d->date(i), d->time(i));
     if (s.type == SQL_TYPE_DATE)
         return d->date(i).startOfDay();
-    if (s.type == SQL_TEXT || s.type == SQL_VARYING) {
-        const QDateTime v = QDateTime::fromString(asString(i).trimmed(), Qt::ISODateWithMs);
-        if (v.isValid())
-            return v;
-    }
-    d->cannot(i, "a timestamp");
+    return d->parseText<QDateTime>(i, [](const QString& t) {
+        return validOnly(QDateTime::fromString(t, Qt::ISODateWithMs));
+    }, "a timestamp");
 }
 
 QVariant Statement::value(DbRef col) const

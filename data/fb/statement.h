@@ -35,6 +35,9 @@ struct DbRef {
     DbRef(QAnyStringView n) : name(n) {}
     DbRef(const char* n) : name(n) {}
     DbRef(const QString& n) : name(n) {}
+    DbRef(QStringView n) : name(n) {}
+    DbRef(QLatin1String n) : name(n) {}
+    DbRef(const char16_t* n) : name(n) {}
     int index = -1;
     QAnyStringView name;
 };

@@ -14,8 +14,9 @@ struct TxOptions {
     };
     Isolation isolation = Isolation::ReadCommitted;
     bool readOnly = false;
-    // Seconds a write waits for a row another transaction holds before failing with a
-    // lock conflict; 0 fails at once (no wait). There is no "wait forever".
+    // Seconds a write waits for a row another transaction holds before failing with a lock
+    // conflict (the engine looks once a second, so it gives up within the last second);
+    // 0 fails at once (no wait). There is no "wait forever".
     int lockTimeout = 10;
 
     static TxOptions readCommitted() { return {}; }

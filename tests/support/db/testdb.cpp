@@ -52,7 +52,9 @@ QString TestDb::templatePath(const Template& tmpl)
     {
         ConnectionParams p;
         p.database = building;
-        Attachment att = Attachment::create(p);
+        CreateOptions fast;
+        fast.forcedWrites = false;  // test databases are thrown away; fsync only slows the suite
+        Attachment att = Attachment::create(p, fast);
         if (tmpl.build)
             tmpl.build(att);
         att.detach();

@@ -15,7 +15,7 @@ class QTemporaryDir;
 // <name>-<version>.fdb: change the version whenever `build` would create something else.
 struct TestDbTemplate {
     QString name = QStringLiteral("plain");
-    QString version = QStringLiteral("1");
+    QString version = QStringLiteral("2");
     std::function<void(Attachment&)> build;  // runs once, on the new empty database
 };
 
