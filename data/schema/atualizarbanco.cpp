@@ -46,7 +46,9 @@ bool isDrop(const QString& sql)
 // already gone. Such a failure does not leave the step undone.
 bool alreadyDone(const DbError& e, const QString& sql)
 {
-    if (e.isAlreadyExists())
+    // A duplicate in the engine's own tables (RDB$...) is DDL meeting an existing object.
+    if (e.isAlreadyExists() || e.message().contains(QLatin1String(" already exists"))
+        || (e.isUniqueViolation() && e.message().contains(QLatin1String("on table \"RDB$"))))
         return true;
     // A parameter row that is there already; a unique index refused for duplicate data is not.
     if (e.isUniqueViolation() && isInsert(sql))
