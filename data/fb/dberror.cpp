@@ -12,6 +12,11 @@ DbError::DbError(const QString& message, int sqlCode, int gdsCode, QVector<qint6
 {
 }
 
+DbError DbError::withMessage(const QString& message) const
+{
+    return DbError(message, m_sqlCode, m_gdsCode, m_gdsCodes, m_sqlState);
+}
+
 bool DbError::isLockConflict() const
 {
     return hasGdsCode(isc_lock_conflict) || hasGdsCode(isc_update_conflict) || hasGdsCode(isc_deadlock)
@@ -44,6 +49,7 @@ bool DbError::isAlreadyExists() const
 bool DbError::isConnectionLost() const
 {
     return hasGdsCode(isc_network_error) || hasGdsCode(isc_net_read_err) || hasGdsCode(isc_net_write_err)
-        || hasGdsCode(isc_conn_lost) || hasGdsCode(isc_shutdown) || hasGdsCode(isc_net_connect_err)
+        || hasGdsCode(isc_conn_lost) || hasGdsCode(isc_shutdown) || hasGdsCode(isc_att_shutdown)
+        || hasGdsCode(isc_net_connect_err)
         || hasGdsCode(isc_unavailable);
 }

@@ -18,6 +18,8 @@ public:
     const QVector<qint64>& gdsCodes() const { return m_gdsCodes; }  // every GDS code, in order
     QString sqlState() const { return m_sqlState; }                  // five characters or empty
     bool hasGdsCode(qint64 code) const { return m_gdsCodes.contains(code); }
+    // The same error, codes kept, with a message the caller extended ("... na rotina X").
+    DbError withMessage(const QString& message) const;
 
     // A row another transaction holds (lock conflict, update conflict, deadlock, wait timeout).
     bool isLockConflict() const;

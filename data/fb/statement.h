@@ -16,7 +16,7 @@ namespace fbdetail { struct StatementData; }
 struct ColumnInfo {
     enum class Type { Char, Varchar, SmallInt, Integer, BigInt, Float, Double, Date, Time, Timestamp,
                       Blob, Boolean, Null, Array };
-    QString name;      // the table's field name; empty for expressions
+    QString name;      // the table's field name; for an expression the engine's word ("ADD", "COUNT")
     QString alias;     // the name the select gives the column; what lookups by name use
     QString relation;  // the table, when the column comes from one
     Type type = Type::Null;
@@ -46,7 +46,8 @@ struct DbRef {
 // as ?. Inside PSQL bodies (EXECUTE BLOCK after its AS, CREATE/ALTER/RECREATE of procedures,
 // triggers, functions and packages) the :names are the body's own variables and stay; so do
 // anything in string literals, comments and quoted identifiers.
-// Values left unbound are NULL. Getters on NULL give the type's empty value (0, "", invalid date).
+// Values never bound are NULL; a bound value stays for the next executions until bound again or
+// cleared. Getters on NULL give the type's empty value (0, "", invalid date).
 class Statement {
 public:
     Statement(Transaction& tx, const QString& sql);  // prepares; throws DbError

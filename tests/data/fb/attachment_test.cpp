@@ -119,6 +119,26 @@ TEST(Attachment, DetachRollsBackOpenTransactions)
     EXPECT_EQ(count.asInt(0), 0);
 }
 
+TEST(Attachment, AConnectionEndedByAnotherIsReportedAsLost)
+{
+    TestDb db;
+    Attachment other = Attachment::attach(db.params());
+    {
+        Transaction tx(other);
+        tx.executeImmediate("delete from mon$attachments where mon$attachment_id <> current_connection");
+        tx.commit();
+    }
+    try {
+        Transaction tx(db.attachment());
+        Statement q(tx, "select 1 from rdb$database");
+        q.execute();
+        FAIL() << "a closed connection still answered";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+        EXPECT_EQ(e.withMessage(e.message() + " na rotina X").gdsCodes(), e.gdsCodes());
+    }
+}
+
 TEST(Attachment, ServerDatabaseByHostAndPath)
 {
     const auto params = TestDb::serverParams(serverFile("host"));

@@ -418,6 +418,9 @@ TEST_F(StatementTest, ColumnsDescribeThemselves)
     EXPECT_EQ(q.columnIndex("descricao"), 1);
     EXPECT_EQ(q.columnIndex("nome"), 1);  // the field name finds it too
     EXPECT_EQ(q.columnIndex("nada"), -1);
+    EXPECT_EQ(q.column(4).name, "ADD");  // the engine names expressions after their operator
+    EXPECT_EQ(q.column(4).alias, "ADD");
+    EXPECT_EQ(q.column(4).relation, "");
     EXPECT_TRUE(q.isSelect());
 }
 
