@@ -1,5 +1,6 @@
 #include "data/field.h"
 
+#include "core/formatting.h"
 #include "data/dataset.h"
 
 #include <cmath>
@@ -59,97 +60,16 @@ QString qtDateFormat(QString fmt, bool hasTime)
     return out;
 }
 
-struct MaskParts {
-    QString prefix;
-    QString suffix;
-    bool thousands = false;
-    int minInt = 0;
-    int minDec = 0;
-    int maxDec = 0;
-};
-
-MaskParts parseMask(const QString& mask)
-{
-    MaskParts p;
-    int start = -1;
-    int end = -1;
-    for (int i = 0; i < mask.size(); ++i) {
-        const QChar c = mask[i];
-        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
-            if (start < 0)
-                start = i;
-            end = i;
-        }
-    }
-    if (start < 0) {
-        p.prefix = mask;
-        return p;
-    }
-    p.prefix = mask.left(start);
-    p.suffix = mask.mid(end + 1);
-    const QString pattern = mask.mid(start, end - start + 1);
-    const int dot = pattern.indexOf(QLatin1Char('.'));
-    const QString intPart = dot < 0 ? pattern : pattern.left(dot);
-    const QString decPart = dot < 0 ? QString() : pattern.mid(dot + 1);
-    p.thousands = intPart.contains(QLatin1Char(','));
-    p.minInt = int(intPart.count(QLatin1Char('0')));
-    p.minDec = int(decPart.count(QLatin1Char('0')));
-    p.maxDec = int(decPart.count(QLatin1Char('0')) + decPart.count(QLatin1Char('#')));
-    for (QString* s : {&p.prefix, &p.suffix})
-        s->remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    return p;
-}
-
-QString assemble(const MaskParts& p, bool negative, QString intDigits, QString decDigits)
-{
-    while (decDigits.size() > p.minDec && decDigits.endsWith(QLatin1Char('0')))
-        decDigits.chop(1);
-    if (intDigits == QLatin1String("0") && p.minInt == 0)
-        intDigits.clear();
-    while (intDigits.size() < p.minInt)
-        intDigits.prepend(QLatin1Char('0'));
-    if (p.thousands) {
-        for (int i = int(intDigits.size()) - 3; i > 0; i -= 3)
-            intDigits.insert(i, QLatin1Char('.'));
-    }
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += p.prefix + intDigits;
-    if (!decDigits.isEmpty())
-        out += QLatin1Char(',') + decDigits;
-    return out + p.suffix;
-}
-
 }  // namespace
 
 QString formatNumberMask(Currency value, const QString& mask)
 {
-    const QString section = mask.section(QLatin1Char(';'), 0, 0);
-    const MaskParts p = parseMask(section);
-    const int decimals = std::min(p.maxDec, 8);
-    const QString plain = value.toString(decimals);  // rounded half away from zero
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    const QString digits = negative ? plain.mid(1) : plain;
-    const int dot = digits.indexOf(QLatin1Char('.'));
-    const QString intDigits = dot < 0 ? digits : digits.left(dot);
-    const QString decDigits = dot < 0 ? QString() : digits.mid(dot + 1);
-    bool isZero = true;
-    for (const QChar c : intDigits + decDigits)
-        isZero = isZero && c == QLatin1Char('0');
-    return assemble(p, negative && !isZero, intDigits, decDigits);
+    return formatPicture(value, mask);
 }
 
 QString formatNumberMask(double value, const QString& mask)
 {
-    const QString section = mask.section(QLatin1Char(';'), 0, 0);
-    const MaskParts p = parseMask(section);
-    const int decimals = std::min(p.maxDec, 10);
-    const double factor = std::pow(10.0, decimals);
-    const double rounded = std::round(std::fabs(value) * factor) / factor;
-    const QString digits = QString::number(rounded, 'f', decimals);
-    const int dot = digits.indexOf(QLatin1Char('.'));
-    const QString intDigits = dot < 0 ? digits : digits.left(dot);
-    const QString decDigits = dot < 0 ? QString() : digits.mid(dot + 1);
-    return assemble(p, value < 0 && rounded != 0.0, intDigits, decDigits);
+    return formatPicture(Currency::fromDouble(value), mask);
 }
 
 Field::Field(Dataset& owner, int index, QString name, FieldType type, int size, int scale)

@@ -153,8 +153,7 @@ private:
     QString m_resultField;
 };
 
-// Formats a number with a Delphi-style mask ("###,##0.00", "0.000", "##0.00%") in the Brazilian
-// convention: '.' groups thousands, ',' marks decimals.
+// A number with a display mask ("###,##0.00"), in the Brazilian convention: core's picture formatter.
 QString formatNumberMask(Currency value, const QString& mask);
 QString formatNumberMask(double value, const QString& mask);
 
