@@ -2,6 +2,7 @@
 // handlers; it renders to the page model and from there to preview, printer, PDF and exports.
 #pragma once
 
+#include "reports/engine/renderedpage.h"
 #include "reports/engine/reportband.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 class PageSink;
 class QPrinter;
 class QWidget;
-struct RenderedPage;
 enum class ExportFormat;
 
 struct PageSetup {
@@ -71,7 +71,9 @@ public:
     QList<ReportBand*> subDetails() const;
 
     // Each generation runs the handlers again from the report's BeforePrint, so totals restart
-    // and a print from the preview equals the preview. Returns the number of pages.
+    // and a print from the preview equals the preview. Pages go to the sink one at a time. A
+    // layout that prints the page count is generated twice, the first pass only counting pages,
+    // so its handlers must reset in BeforePrint what they keep. Returns the number of pages.
     int generate(PageSink& sink);
     QList<RenderedPage> render();
 

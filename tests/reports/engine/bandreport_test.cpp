@@ -503,3 +503,45 @@ TEST(BandReport, TwoColumnsFillTheFirstColumnThenTheSecond)
     EXPECT_EQ(pages[0].bands[2].rect.width(), 38.0);
     EXPECT_EQ(textsOf(pages, QStringLiteral("DT")).last(), QStringLiteral("5"));
 }
+
+TEST(BandReport, RichTextPrintsItsPlainTextAndStretches)
+{
+    MemoryDataSource ds({QStringLiteral("OBS")});
+    ds.appendRow({QStringLiteral("<p>Primeira linha</p><p>Segunda linha</p><p>Terceira linha</p>")});
+    BandReport r(QStringLiteral("qrR_Cont"));
+    smallPage(r, 100, 200);
+    r.dataSource = &ds;
+    ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("DT"), 5);
+    detail->addRichText(QStringLiteral("qrClausula"), QRectF(0, 0, 80, 4),
+                        QStringLiteral("<b>Cláusula 1ª</b> – o <i>comprador</i> declara ciência."));
+    ReportItem* obs = detail->addDataRichText(QStringLiteral("qrObs"), QRectF(0, 5, 80, 4), QStringLiteral("OBS"));
+    obs->autoStretch = true;
+
+    const QList<RenderedPage> pages = r.render();
+    const RenderedBand* dt = pages[0].band(QStringLiteral("DT"));
+    EXPECT_EQ(dt->item(QStringLiteral("qrClausula"))->kind, RenderedKind::RichText);
+    EXPECT_EQ(dt->item(QStringLiteral("qrClausula"))->text, QStringLiteral("Cláusula 1ª – o comprador declara ciência."));
+    EXPECT_EQ(dt->item(QStringLiteral("qrObs"))->text.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("Primeira linha"), QStringLiteral("Segunda linha"), QStringLiteral("Terceira linha")}));
+    EXPECT_GT(dt->item(QStringLiteral("qrObs"))->rect.height(), 3 * 3.0);
+    EXPECT_EQ(dt->rect.bottom(), dt->item(QStringLiteral("qrObs"))->rect.bottom());
+}
+
+TEST(BandReport, AStretchedBandThatNoLongerFitsMovesWholeToTheNextPage)
+{
+    MemoryDataSource ds({QStringLiteral("OBS")});
+    ds.appendRow({QStringLiteral("curta")});
+    ds.appendRow({QStringLiteral("linha 1\nlinha 2\nlinha 3\nlinha 4\nlinha 5\nlinha 6")});
+    BandReport r(QStringLiteral("qrR_Test"));
+    smallPage(r, 100, 50);   // body 30 mm
+    r.dataSource = &ds;
+    ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("DT"), 12);
+    detail->addDataText(QStringLiteral("qrObs"), QRectF(0, 0, 60, 4), QStringLiteral("OBS"))->autoStretch = true;
+
+    const QList<RenderedPage> pages = r.render();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(bandSequence(pages), QStringLiteral("DT | DT"));
+    EXPECT_EQ(pages[1].band(QStringLiteral("DT"))->rect.top(), 10.0);
+    EXPECT_GT(pages[1].band(QStringLiteral("DT"))->rect.height(), 18.0);
+    EXPECT_EQ(pages[1].band(QStringLiteral("DT"))->item(QStringLiteral("qrObs"))->lines.size(), 6);
+}
