@@ -325,8 +325,9 @@ TEST(BandReport, EmptyMasterPrintsNothingUnlessPrintIfEmpty)
 
         const QList<RenderedPage> pages = r.render();
         EXPECT_EQ(bandSequence(pages), QString::fromUtf8(c.expected));
-        if (c.printIfEmpty)
+        if (c.printIfEmpty) {
             EXPECT_EQ(textsOf(pages, QStringLiteral("SM")), QStringList{QStringLiteral("0")});
+        }
     }
 }
 
