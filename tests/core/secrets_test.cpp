@@ -63,7 +63,9 @@ TEST_F(SecretsTest, ValueThatCannotBeReadIsRefused)
 {
     const QString stored = Secrets(keyFile()).encrypt(QStringLiteral("abc"));
     QString tampered = stored;
-    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    // A character in the middle of the base64 text carries only data bits (the last ones may be padding).
+    const qsizetype middle = tampered.size() / 2 + 3;
+    tampered[middle] = tampered[middle] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     struct Case { const char* behaviour; QString keyFile; QString stored; };
     const Case cases[] = {
         {"another installation's key", keyFile(QStringLiteral("outra.key")), stored},
