@@ -6,12 +6,14 @@ namespace BoletoTexto {
 
 QString SomenteNumeros(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    qsizetype n = 0;
     for (QChar c : text) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            out.append(c);
+            d[n++] = c;
     }
+    out.truncate(n);
     return out;
 }
 
@@ -32,8 +34,11 @@ QString PadLeft(QStringView text, int width, QChar fill)
         return {};
     if (text.size() >= width)
         return text.left(width).toString();
-    QString out(width - text.size(), fill);
-    out.append(text);
+    QString out(width, Qt::Uninitialized);
+    QChar* d = out.data();
+    const qsizetype pad = width - text.size();
+    std::fill(d, d + pad, fill);
+    std::copy(text.begin(), text.end(), d + pad);
     return out;
 }
 
@@ -43,8 +48,10 @@ QString PadRight(QStringView text, int width, QChar fill)
         return {};
     if (text.size() >= width)
         return text.left(width).toString();
-    QString out = text.toString();
-    out.append(QString(width - text.size(), fill));
+    QString out(width, Qt::Uninitialized);
+    QChar* d = out.data();
+    std::copy(text.begin(), text.end(), d);
+    std::fill(d + text.size(), d + width, fill);
     return out;
 }
 
@@ -55,7 +62,9 @@ QString ZeroFill(QStringView text, int width)
 
 QString ZeroFill(qint64 value, int width)
 {
-    return PadLeft(QString::number(value), width, QLatin1Char('0'));
+    if (value < 0)
+        return PadLeft(QString::number(value), width, QLatin1Char('0'));
+    return Montador().number(value, width).toString();
 }
 
 QString UltimosCaracteres(QStringView text, int count)
@@ -76,9 +85,7 @@ QString RemoveZerosEsquerda(QStringView text)
     return text.mid(i).toString();
 }
 
-namespace {
-
-QChar semAcento(QChar c)
+QChar SemAcento(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= 32 && u <= 126)
@@ -110,24 +117,22 @@ QChar semAcento(QChar c)
     return QLatin1Char(' ');
 }
 
-}  // namespace
-
 QString RemoverAcentos(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
     QChar* d = out.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        d[i] = semAcento(text[i]);
+        d[i] = SemAcento(text[i]);
     return out;
 }
 
 void UpperAscii(QString& text)
 {
-    QChar* d = text.data();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t u = d[i].unicode();
-        if (u >= 'a' && u <= 'z')
-            d[i] = QChar(char16_t(u - 32));
+    char16_t* d = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = d[i];
+        d[i] = char16_t(u - (char16_t(u - u'a') < 26 ? 32 : 0));
     }
 }
 
@@ -269,6 +274,62 @@ QDate AvancaDiasUteis(const QDate& from, int days)
         passaFimDeSemana();
     }
     return d;
+}
+
+Montador& Montador::add(QStringView text)
+{
+    const int n = int(std::min<qsizetype>(text.size(), kCapacidade - m_n));
+    for (int i = 0; i < n; ++i)
+        m_buf[m_n++] = text[i].unicode();
+    return *this;
+}
+
+Montador& Montador::add(QChar c)
+{
+    if (m_n < kCapacidade)
+        m_buf[m_n++] = c.unicode();
+    return *this;
+}
+
+Montador& Montador::padLeft(QStringView text, int width, QChar fill)
+{
+    width = std::min(width, kCapacidade - m_n);
+    if (text.size() >= width)
+        return add(text.left(width));
+    for (qsizetype i = text.size(); i < width; ++i)
+        m_buf[m_n++] = fill.unicode();
+    return add(text);
+}
+
+Montador& Montador::digitsOf(QStringView text)
+{
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            add(c);
+    }
+    return *this;
+}
+
+Montador& Montador::number(qint64 value, int width)
+{
+    char16_t digits[20];
+    int n = 0;
+    do {
+        digits[19 - n] = char16_t('0' + value % 10);
+        value /= 10;
+        ++n;
+    } while (value > 0 && n < 20);
+    return padLeft(QStringView(digits + 20 - n, n), width);
+}
+
+Montador& Montador::insert(int position, QChar c)
+{
+    if (m_n >= kCapacidade || position < 0 || position > m_n)
+        return *this;
+    std::move_backward(m_buf + position, m_buf + m_n, m_buf + m_n + 1);
+    m_buf[position] = c.unicode();
+    ++m_n;
+    return *this;
 }
 
 }  // namespace BoletoTexto

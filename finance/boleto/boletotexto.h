@@ -27,6 +27,7 @@ QString RemoveZerosEsquerda(QStringView text);
 // Accented Latin letters become plain letters; every other character outside printable
 // ASCII becomes a blank, except line feed, carriage return and backspace.
 QString RemoverAcentos(QStringView text);
+QChar SemAcento(QChar c);   // one character of RemoverAcentos
 // Upper case for the letters a to z only, as the bank writers do.
 void UpperAscii(QString& text);
 
@@ -56,5 +57,26 @@ int DiasUteisEntre(const QDate& from, const QDate& to);
 // `from` advanced by `days` working days (Monday to Friday, no holidays); 0 days moves a
 // weekend day to the next Monday.
 QDate AvancaDiasUteis(const QDate& from, int days);
+
+// Builds a short text (up to 64 characters: nosso números, barcodes, codes) without a heap
+// allocation until the final QString.
+class Montador {
+public:
+    Montador& add(QStringView text);
+    Montador& add(QChar c);
+    // Right-aligned in `width`, filled with `fill`; a longer text keeps its first characters.
+    Montador& padLeft(QStringView text, int width, QChar fill = QLatin1Char('0'));
+    Montador& digitsOf(QStringView text);                  // only the digits of the text
+    Montador& number(qint64 value, int width);             // zero-filled; a longer number is cut
+    Montador& insert(int position, QChar c);
+    QStringView view() const { return QStringView(m_buf, m_n); }
+    int size() const { return m_n; }
+    QString toString() const { return QString(reinterpret_cast<const QChar*>(m_buf), m_n); }
+
+private:
+    static constexpr int kCapacidade = 64;
+    char16_t m_buf[kCapacidade];
+    int m_n = 0;
+};
 
 }  // namespace BoletoTexto

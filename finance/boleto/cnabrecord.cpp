@@ -35,8 +35,23 @@ void FieldSink::text(QStringView value)
     put(m_at, m_width, m_pic, value);
 }
 
+void FieldSink::digits(QStringView value)
+{
+    BoletoTexto::Montador m;
+    m.digitsOf(value);
+    put(m_at, m_width, m_pic, m.view());
+}
+
 void FieldSink::latin1(const char* value)
 {
+    if (m_pic == Pic::A) {   // literals and blanks: copy, then pad
+        int i = 0;
+        for (; i < m_width && value[i]; ++i)
+            m_at[i] = QChar(char16_t(static_cast<unsigned char>(value[i])));
+        for (; i < m_width; ++i)
+            m_at[i] = QLatin1Char(' ');
+        return;
+    }
     char16_t buf[400];
     int n = 0;
     while (value[n] && n < 400) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "finance/boleto/boletotexto.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,7 @@ class FieldSink {
 public:
     FieldSink(QChar* at, int width, Pic pic) : m_at(at), m_width(width), m_pic(pic) {}
     void text(QStringView value);
+    void digits(QStringView value);   // only the digits of the value, by the field's picture
     void latin1(const char* value);
     // A whole number that must fit the field; a negative or too long value throws EVIRuBoleto.
     void number(qint64 value);
@@ -86,11 +88,11 @@ QStringList layoutProblems(std::span<const Field<Ctx>> fields, int length)
 // Writes the fields of a table into an existing record (for records made of a part that
 // varies and a part that does not).
 template <class Ctx>
-void fillInto(QString& line, std::span<const Field<Ctx>> fields, const Ctx& ctx)
+void fillInto(QString& line, std::span<const Field<Ctx>> fields, const Ctx& ctx, int offset = 0)
 {
-    QChar* d = line.data();
+    QChar* d = line.data() + offset;
     for (const Field<Ctx>& f : fields) {
-        Q_ASSERT(f.start + f.width - 1 <= line.size());
+        Q_ASSERT(offset + f.start + f.width - 1 <= line.size());
         FieldSink sink(d + f.start - 1, f.width, f.pic);
         if (f.source)
             f.source(ctx, sink);
@@ -99,11 +101,19 @@ void fillInto(QString& line, std::span<const Field<Ctx>> fields, const Ctx& ctx)
     }
 }
 
+// A record of blanks: a field whose source writes nothing stays blank.
+inline QString linhaEmBranco(int length)
+{
+    QString line(length, Qt::Uninitialized);
+    std::fill_n(reinterpret_cast<char16_t*>(line.data()), length, u' ');
+    return line;
+}
+
 // Builds one record of `length` characters from its table.
 template <class Ctx>
 QString fill(std::span<const Field<Ctx>> fields, const Ctx& ctx, int length)
 {
-    QString line(length, QLatin1Char(' '));
+    QString line = linhaEmBranco(length);
     fillInto(line, fields, ctx);
     return line;
 }

@@ -55,20 +55,17 @@ int TVIRuBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, cons
         throw EVIRuBoleto(fpNome + QStringLiteral(" requer que o Convênio do Cedente seja informado."));
     if (carteira.isEmpty())
         throw EVIRuBoleto(fpNome + QStringLiteral(" requer que a carteira seja informada antes do Nosso Número."));
-    const QString c = carteira.trimmed();
-    const qsizetype k = convenio.trimmed().size();
-    const qsizetype n = nossoNumero.trimmed().size();
-    if (n >= 11 && ((k == 6 && (c == QLatin1String("16") || c == QLatin1String("18")))
-                    || (k == 7 && (c == QLatin1String("17") || c == QLatin1String("18")))))
+    const QStringView c = QStringView(carteira).trimmed();
+    const qsizetype k = QStringView(convenio).trimmed().size();
+    const qsizetype n = QStringView(nossoNumero).trimmed().size();
+    if (n >= 11 && ((k == 6 && (c == u"16" || c == u"18")) || (k == 7 && (c == u"17" || c == u"18"))))
         return 17;
     if (k <= 4)
         return 7;
     if (k == 5)
         return 5;
-    if (k == 6) {
-        return c == QLatin1String("12") || c == QLatin1String("15") || c == QLatin1String("17")
-                || c == QLatin1String("18") ? 5 : 11;
-    }
+    if (k == 6)
+        return c == u"12" || c == u"15" || c == u"17" || c == u"18" ? 5 : 11;
     return 10;
 }
 
@@ -78,32 +75,38 @@ QString TVIRuBancoBrasil::MontarNossoNumeroConvenio(const TVIRuTitulo& titulo)
     const qsizetype k = conv.size();
     const QString n = titulo.NossoNumero();
     const QString& carteira = titulo.Carteira();
-    QString texto;
+    Montador texto;
     if (api()) {
-        texto = QStringLiteral("000") + PadLeft(conv, 7, QLatin1Char('0')) + PadLeft(n, 10, QLatin1Char(' '));
-    } else if ((carteira == QLatin1String("16") || carteira == QLatin1String("18")) && k == 6
+        texto.add(u"000").padLeft(conv, 7).padLeft(n, 10, QLatin1Char(' '));
+    } else if ((carteira == u"16" || carteira == u"18") && k == 6
                && CalcularTamMaximoNossoNumero(carteira, n, {}) == 17) {
-        texto = PadLeft(n, 17, QLatin1Char('0'));
+        texto.padLeft(n, 17);
     } else if (k <= 4) {
-        texto = PadLeft(conv, 4, QLatin1Char('0')) + PadLeft(n, 7, QLatin1Char('0'));
+        texto.padLeft(conv, 4).padLeft(n, 7);
     } else if (k <= 6) {
-        texto = PadLeft(conv, 6, QLatin1Char('0')) + PadLeft(n, 5, QLatin1Char('0'));
+        texto.padLeft(conv, 6).padLeft(n, 5);
     } else if (k == 7) {
-        texto = conv + UltimosCaracteres(n, 10);
+        texto.add(conv).add(QStringView(n).right(std::min<qsizetype>(10, n.size())));
     } else {
-        texto = n;
+        return n;
     }
-    return texto;
+    return texto.toString();
 }
 
 QString TVIRuBancoBrasil::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
+    return digitoNossoNumero(MontarNossoNumeroConvenio(titulo));
+}
+
+QString TVIRuBancoBrasil::digitoNossoNumero(const QString& nossoNumeroConvenio)
+{
+    // Modulo 11 with weights 9 down to 2 from the right; the digit is the remainder, 10 is "X".
     fpModulo.CalculoPadrao();
     fpModulo.MultiplicadorInicial = 9;
     fpModulo.MultiplicadorFinal = 2;
-    fpModulo.Documento = MontarNossoNumeroConvenio(titulo);
+    fpModulo.Documento = nossoNumeroConvenio;
     fpModulo.Calcular();
-    return fpModulo.ModuloFinal == 10 ? QStringLiteral("X") : QString::number(fpModulo.ModuloFinal);
+    return fpModulo.ModuloFinal == 10 ? QStringLiteral("X") : QString(QChar(char16_t('0' + fpModulo.ModuloFinal)));
 }
 
 QString TVIRuBancoBrasil::montarCodigoBarras(const TVIRuTitulo& titulo, QString nn)
@@ -116,24 +119,27 @@ QString TVIRuBancoBrasil::montarCodigoBarras(const TVIRuTitulo& titulo, QString 
     if (centavos < 0 || centavos > 9999999999LL)
         throw EVIRuBoleto(QStringLiteral("Valor do documento não cabe no código de barras: %1")
                               .arg(FormataValorBR(titulo.ValorDocumento())));
-    QString codigo;
-    codigo.reserve(44);
-    codigo += QStringLiteral("0019") + CalcularFatorVencimento(titulo.Vencimento()) + ZeroFill(centavos, 10);
-    if ((carteira == QLatin1String("18") || carteira == QLatin1String("16")) && k == 6 && t == 17) {
-        codigo += conv + nn + QStringLiteral("21");
+    Montador codigo;
+    codigo.add(u"0019").add(CalcularFatorVencimento(titulo.Vencimento())).number(centavos, 10);
+    if ((carteira == u"18" || carteira == u"16") && k == 6 && t == 17) {
+        codigo.add(conv).add(nn).add(u"21");
     } else {
         if (k == 7)
-            codigo += QStringLiteral("000000");
-        codigo += nn;
+            codigo.add(u"000000");
+        codigo.add(nn);
         if (k < 7) {
             const TVIRuCedente& c = cedente();
-            codigo += PadLeft(SomenteNumeros(c.Agencia()), 4, QLatin1Char('0'))
-                + ZeroFill(LerInteiro(SomenteNumeros(c.Conta())).value_or(0), 8);
+            Montador agencia;
+            agencia.digitsOf(c.Agencia());
+            Montador conta;
+            conta.digitsOf(c.Conta());
+            codigo.padLeft(agencia.view(), 4).number(LerInteiro(conta.view()).value_or(0), 8);
         }
-        codigo += carteira;
+        codigo.add(carteira);
     }
-    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
-    return codigo;
+    const QString dv = CalcularDigitoCodigoBarras(codigo.toString());
+    codigo.insert(4, dv.isEmpty() ? QLatin1Char('1') : dv.front());
+    return codigo.toString();
 }
 
 QString TVIRuBancoBrasil::MontarCodigoBarras(const TVIRuTitulo& titulo)
@@ -148,10 +154,11 @@ QString TVIRuBancoBrasil::campoNossoNumero(const TVIRuTitulo& titulo)
 {
     const QString nn = MontarNossoNumeroConvenio(titulo);
     const qsizetype k = cedente().Convenio.size();
-    const int t = CalcularTamMaximoNossoNumero(titulo.Carteira(), SomenteNumeros(titulo.NossoNumero()), {});
-    if ((k == 6 && t == 17) || k == 7 || api())
+    if (k == 7 || api())
         return nn;
-    return nn + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
+    if (k == 6 && CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero(), {}) == 17)
+        return nn;
+    return nn + QLatin1Char('-') + digitoNossoNumero(nn);
 }
 
 QString TVIRuBancoBrasil::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
@@ -254,7 +261,7 @@ void inscricaoCedente(const D4& c, FieldSink& s)
 {
     s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"01" : u"02");
 }
-void cnpjCedente(const D4& c, FieldSink& s) { s.text(SomenteNumeros(c.cedente->CNPJCPF())); }
+void cnpjCedente(const D4& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF()); }
 void agencia(const D4& c, FieldSink& s) { s.text(c.cedente->Agencia()); }
 void digitoAgencia(const D4& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }
 void conta8(const D4& c, FieldSink& s) { s.text(UltimosCaracteres(c.cedente->Conta(), 8)); }
@@ -329,10 +336,12 @@ QString inscricaoPessoa(TVIRuPessoa p)
     }
 }
 
-QString enderecoSacado(const TVIRuSacado& s)
+Montador enderecoSacado(const TVIRuSacado& s)
 {
-    return s.Logradouro.trimmed() + QStringLiteral(", ") + s.Numero.trimmed() + QStringLiteral(", ")
-        + s.Complemento.trimmed();
+    Montador m;
+    m.add(QStringView(s.Logradouro).trimmed()).add(u", ").add(QStringView(s.Numero).trimmed()).add(u", ")
+        .add(QStringView(s.Complemento).trimmed());
+    return m;
 }
 
 constexpr Field<D4> kDetalhe400Comum[] = {
@@ -357,12 +366,12 @@ constexpr Field<D4> kDetalhe400Comum[] = {
     {193, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
     {206, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
     {219, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(inscricaoPessoa(c.titulo->Sacado.Pessoa)); }},
-    {221, 14, Pic::Z, [](const D4& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CNPJCPF)); }},
+    {221, 14, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
     {235, 37, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
     Cnab::blanks<D4>(272, 3),
-    {275, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(enderecoSacado(c.titulo->Sacado)); }},
+    {275, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(enderecoSacado(c.titulo->Sacado).view()); }},
     {315, 12, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro.trimmed()); }},
-    {327, 8, Pic::B, [](const D4& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CEP)); }},
+    {327, 8, Pic::B, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
     {335, 15, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
     {350, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
     {352, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.avalista); }},
@@ -536,7 +545,7 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
         ctx.digito = QStringLiteral(" ");
     } else {
         ctx.nossoNumero = MontarNossoNumeroConvenio(titulo);
-        ctx.digito = CalcularDigitoVerificador(titulo);
+        ctx.digito = digitoNossoNumero(ctx.nossoNumero);
     }
     ctx.comando = comandoDe(kComandos400, titulo.OcorrenciaOriginal.Tipo);
 
@@ -584,7 +593,7 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
     if (!titulo.Mensagem.isEmpty())
         ctx.avalista = titulo.Mensagem.first();
 
-    QString linha(400, QLatin1Char(' '));
+    QString linha = Cnab::linhaEmBranco(400);
     if (convenioLongo(ctx.convenio))
         Cnab::fillInto<D4>(linha, kDetalhe400Tipo7, ctx);
     else
@@ -634,13 +643,13 @@ void inscricao240(const H2& c, FieldSink& s)
 {
     s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pJuridica ? u"2" : u"1");
 }
-void cnpj240(const H2& c, FieldSink& s) { s.text(SomenteNumeros(c.cedente->CNPJCPF())); }
+void cnpj240(const H2& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF()); }
 void convenio9(const H2& c, FieldSink& s) { s.text(c.cedente->Convenio); }
 void carteira240(const H2& c, FieldSink& s) { s.text(c.carteira); }
 void variacao(const H2& c, FieldSink& s) { s.text(c.cedente->Modalidade.trimmed()); }
-void agencia240(const H2& c, FieldSink& s) { s.text(SomenteNumeros(c.cedente->Agencia())); }
+void agencia240(const H2& c, FieldSink& s) { s.digits(c.cedente->Agencia()); }
 void digitoAgencia240(const H2& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }
-void conta240(const H2& c, FieldSink& s) { s.text(SomenteNumeros(c.cedente->Conta())); }
+void conta240(const H2& c, FieldSink& s) { s.digits(c.cedente->Conta()); }
 void digitoConta240(const H2& c, FieldSink& s) { s.text(c.cedente->ContaDigito); }
 void hoje240(const H2& c, FieldSink& s) { s.date(c.agora.date()); }
 void remessa240(const H2& c, FieldSink& s) { s.number(c.numeroRemessa); }
@@ -830,21 +839,21 @@ constexpr Field<S2> kSegmentoQ[] = {
     {18, 1, Pic::A, [](const S2& c, FieldSink& s) {
          s.text(c.titulo->Sacado.Pessoa == TVIRuPessoa::pJuridica ? u"2" : u"1");
      }},
-    {19, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CNPJCPF)); }},
+    {19, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
     {34, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
     {74, 40, Pic::A, [](const S2& c, FieldSink& s) {
          const TVIRuSacado& p = c.titulo->Sacado;
-         s.text(p.Logradouro + QLatin1Char(' ') + p.Numero + QLatin1Char(' ') + p.Complemento);
+         s.text(Montador().add(p.Logradouro).add(u' ').add(p.Numero).add(u' ').add(p.Complemento).view());
      }},
     {114, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
-    {129, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CEP)); }},
+    {129, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
     {137, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade); }},
     {152, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
     {154, 1, Pic::A, [](const S2& c, FieldSink& s) {
          const TVIRuSacadoAvalista& a = c.titulo->Sacado.SacadoAvalista;
          s.text(a.Pessoa == TVIRuPessoa::pJuridica ? u"2" : a.CNPJCPF.isEmpty() ? u"0" : u"1");
      }},
-    {155, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.SacadoAvalista.CNPJCPF)); }},
+    {155, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
     {170, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
     Cnab::lit<S2>(210, 3, "000"),
     Cnab::blanks<S2>(213, 20),
@@ -893,13 +902,13 @@ constexpr Field<S2> kSegmentoS[] = {
     Cnab::blanks<S2>(163, 78),
 };
 
-QString segmento(const S2& ctx, std::span<const Field<S2>> inicio, std::span<const Field<S2>> corpo)
+// Writes one segment into `texto` from `offset` on (the text is already blank there).
+void segmento(QString& texto, int offset, const S2& ctx, std::span<const Field<S2>> inicio,
+              std::span<const Field<S2>> corpo)
 {
-    QString linha(240, QLatin1Char(' '));
-    Cnab::fillInto(linha, inicio, ctx);
-    Cnab::fillInto<S2>(linha, kMovimento, ctx);
-    Cnab::fillInto(linha, corpo, ctx);
-    return linha;
+    Cnab::fillInto(texto, inicio, ctx, offset);
+    Cnab::fillInto<S2>(texto, kMovimento, ctx, offset);
+    Cnab::fillInto(texto, corpo, ctx, offset);
 }
 
 QString especie240(const QString& especie)
@@ -952,7 +961,7 @@ QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.nossoNumero = MontarNossoNumeroConvenio(titulo);
         const qsizetype k = c.Convenio.size();
         if (!(k == 7 || (k == 6 && CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero(), {}) == 17)))
-            ctx.nossoNumero += CalcularDigitoVerificador(titulo);
+            ctx.nossoNumero += digitoNossoNumero(ctx.nossoNumero);
     }
 
     const bool email = titulo.CarteiraEnvio == TVIRuCarteiraEnvio::tceBancoEmail;
@@ -1026,19 +1035,21 @@ QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const int indice = m_registrosLote;
     m_registrosLote += q;
 
-    QString texto;
-    texto.reserve(4 * 242);
-    ctx.sequencia = indice + 1;
-    texto += segmento(ctx, kInicioP, kSegmentoP);
-    ctx.sequencia = indice + 2;
-    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioQ, kSegmentoQ);
-    ctx.sequencia = indice + 3;
-    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kSegmentoR);
-    if (email) {
-        ctx.sequencia = indice + 4;
-        texto += QStringLiteral("\r\n") + segmento(ctx, kInicioS, kSegmentoS);
-        ++fQtMsg;
+    // The segments are written in place, one after the other, joined by CR LF.
+    QString texto(q * 242 - 2, Qt::Uninitialized);
+    std::fill_n(reinterpret_cast<char16_t*>(texto.data()), texto.size(), u' ');
+    const std::pair<std::span<const Field<S2>>, std::span<const Field<S2>>> segmentos[] = {
+        {kInicioP, kSegmentoP}, {kInicioQ, kSegmentoQ}, {kInicioR, kSegmentoR}, {kInicioS, kSegmentoS}};
+    for (int i = 0; i < q; ++i) {
+        ctx.sequencia = indice + i + 1;
+        segmento(texto, i * 242, ctx, segmentos[i].first, segmentos[i].second);
+        if (i + 1 < q) {
+            texto[i * 242 + 240] = QLatin1Char('\r');
+            texto[i * 242 + 241] = QLatin1Char('\n');
+        }
     }
+    if (email)
+        ++fQtMsg;
     return texto;
 }
 

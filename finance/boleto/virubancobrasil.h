@@ -44,6 +44,7 @@ protected:
     // The barcode with the nosso número text given (the PenseBank form passes its own).
     QString montarCodigoBarras(const TVIRuTitulo& titulo, QString nossoNumeroConvenio);
     QString campoNossoNumero(const TVIRuTitulo& titulo);
+    QString digitoNossoNumero(const QString& nossoNumeroConvenio);
 
 private:
     void lerRetorno400(const QStringList& retorno, bool convenio7);

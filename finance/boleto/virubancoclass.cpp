@@ -44,7 +44,7 @@ QString TVIRuBancoClass::CalcularFatorVencimento(const QDate& vencimento)
     qint64 r = d % 9000 + 1000;   // the remainder keeps the sign of d
     if (r <= 0)
         r = 0;
-    return ZeroFill(r, 4);
+    return Montador().number(r, 4).toString();
 }
 
 QString TVIRuBancoClass::DefineValorMoraJuros(int width, const TVIRuTitulo& titulo)
@@ -444,7 +444,7 @@ QString TVIRuBancoClass::MontarCodigoBarras(const TVIRuTitulo& titulo)
                               .arg(FormataValorBR(titulo.ValorDocumento())));
     QString codigo = ZeroFill(fpNumero, 3) + QLatin1Char('9') + CalcularFatorVencimento(titulo.Vencimento())
         + ZeroFill(centavos, 10) + DefineCampoLivreCodigoBarras(titulo);
-    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));
+    codigo.insert(4, CalcularDigitoCodigoBarras(codigo));   // any length: the contract adds no check
     return codigo;
 }
 
@@ -459,29 +459,35 @@ QString TVIRuBancoClass::MontarLinhaDigitavel(const QString& codigoBarras, const
         throw EVIRuBoleto(QStringLiteral("Código de barras inválido: %1").arg(codigoBarras));
     const QStringView b(codigoBarras);
     // Field 1 carries the currency code "9" whatever the barcode says at position 4.
-    char16_t c1[9];
+    char16_t d1[9];
     for (int i = 0; i < 3; ++i)
-        c1[i] = b[i].unicode();
-    c1[3] = u'9';
+        d1[i] = b[i].unicode();
+    d1[3] = u'9';
     for (int i = 0; i < 5; ++i)
-        c1[4 + i] = b[19 + i].unicode();
-    const QStringView d1(c1, 9);
-    const QStringView d2 = b.mid(24, 10);
-    const QStringView d3 = b.mid(34, 10);
-    QString out;
-    out.reserve(54);
-    out.append(d1.left(5)).append(QLatin1Char('.')).append(d1.mid(5))
-        .append(QChar(char16_t('0' + CalcDigito::Modulo10(d1)))).append(QLatin1Char(' '));
-    out.append(d2.left(5)).append(QLatin1Char('.')).append(d2.mid(5))
-        .append(QChar(char16_t('0' + CalcDigito::Modulo10(d2)))).append(QLatin1Char(' '));
-    out.append(d3.left(5)).append(QLatin1Char('.')).append(d3.mid(5))
-        .append(QChar(char16_t('0' + CalcDigito::Modulo10(d3)))).append(QLatin1Char(' '));
-    out.append(b[4]).append(QLatin1Char(' ')).append(b.mid(5, 14));
+        d1[4 + i] = b[19 + i].unicode();
+    char16_t out[54];
+    int n = 0;
+    auto campo = [&](QStringView d) {
+        for (qsizetype i = 0; i < d.size(); ++i) {
+            if (i == 5)
+                out[n++] = u'.';
+            out[n++] = d[i].unicode();
+        }
+        out[n++] = char16_t('0' + CalcDigito::Modulo10(d));
+        out[n++] = u' ';
+    };
+    campo(QStringView(d1, 9));
+    campo(b.mid(24, 10));
+    campo(b.mid(34, 10));
+    out[n++] = b[4].unicode();
+    out[n++] = u' ';
+    for (int i = 5; i < 19; ++i)
+        out[n++] = b[i].unicode();
     fpModulo.FormulaDigito = TVIRuCalcDigito::Formula::frModulo10;
     fpModulo.MultiplicadorInicial = 1;
     fpModulo.MultiplicadorFinal = 2;
     fpModulo.MultiplicadorAtual = 2;
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 QString TVIRuBancoClass::MontarCampoCodigoCedente(const TVIRuTitulo&)

@@ -113,30 +113,44 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
     if (nomeArquivo)
         *nomeArquivo = nome;
 
-    // One text, every record (also those inside a multi-record entry) ended by CR LF.
+    // Every record (also those inside a multi-record entry) becomes one line ended by CR LF, in
+    // the Windows code page. Latin-1 characters are the same bytes there; the rest goes through
+    // the code-page table one character at a time.
     qsizetype total = 0;
     for (const QString& l : linhas)
         total += l.size() + 2;
-    QString texto;
-    texto.reserve(total);
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype n = 0;
+    const bool semAcentos = RemoveAcentosArqRemessa;
+    auto fimDeLinha = [&] {
+        if (n + 2 > bytes.size()) {
+            bytes.resize(n + 2 + 1024);
+            out = bytes.data();
+        }
+        out[n++] = '\r';
+        out[n++] = '\n';
+    };
     for (const QString& l : linhas) {
         const QChar* p = l.constData();
-        const qsizetype n = l.size();
-        qsizetype inicio = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = p[i].unicode();
-            if (c != '\r' && c != '\n')
+        const qsizetype tamanho = l.size();
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            QChar c = p[i];
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                if (c == QLatin1Char('\r') && i + 1 < tamanho && p[i + 1] == QLatin1Char('\n'))
+                    ++i;
+                fimDeLinha();
                 continue;
-            texto.append(QStringView(p + inicio, i - inicio)).append(u"\r\n");
-            if (c == '\r' && i + 1 < n && p[i + 1] == QLatin1Char('\n'))
-                ++i;
-            inicio = i + 1;
+            }
+            if (semAcentos)
+                c = SemAcento(c);
+            const char16_t u = c.unicode();
+            out[n++] = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? char(u) : toWin1252(QStringView(&c, 1)).at(0);
         }
-        texto.append(QStringView(p + inicio, n - inicio)).append(u"\r\n");
+        fimDeLinha();
     }
-    if (RemoveAcentosArqRemessa)
-        texto = RemoverAcentos(texto);
-    return toWin1252(texto);
+    bytes.truncate(n);
+    return bytes;
 }
 
 QString TVIRuBoleto::GerarRemessaStream(int numeroRemessa, QIODevice& stream)

@@ -1,0 +1,49 @@
+// The CNAB return readers fed with arbitrary bytes: a refusal is an EVIRuBoleto with a message;
+// anything else (a crash, a sanitizer report, another exception) is a finding.
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/viruboleto.h"
+
+#include <QBuffer>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const uint8_t modo = data[0];
+    QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    TVIRuBoleto boleto;
+    boleto.Banco().setTipoCobranca((modo & 1) ? TVIRuTipoCobranca::cobPenseBankAPI : TVIRuTipoCobranca::cobBancoDoBrasil);
+    TVIRuCedente& c = boleto.Cedente();
+    c.Nome = QStringLiteral("Loja Exemplo Ltda");
+    c.setCNPJCPF(QStringLiteral("11222333000181"));
+    c.setAgencia(QStringLiteral("1234"));
+    c.AgenciaDigito = QStringLiteral("5");
+    c.setConta(QStringLiteral("12345"));
+    c.ContaDigito = QStringLiteral("6");
+    c.Convenio = (modo & 2) ? QStringLiteral("1234567") : QStringLiteral("5678");
+    c.CodigoCedente = QStringLiteral("5678");
+    boleto.LeCedenteRetorno = (modo & 4) != 0;
+    boleto.LerNossoNumeroCompleto = (modo & 8) != 0;
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        boleto.LerRetorno(&buffer);
+    } catch (const EVIRuBoleto&) {
+        // a refusal with its message is the expected answer to a malformed file
+    }
+    // Whatever was read must be usable: every title answers its slip arithmetic or refuses it.
+    for (const auto& t : boleto.ListadeBoletos()) {
+        try {
+            (void)boleto.Banco().MontarCampoNossoNumero(*t);
+            const QString barras = boleto.Banco().MontarCodigoBarras(*t);
+            if (barras.size() == 44)
+                (void)boleto.Banco().MontarLinhaDigitavel(barras, t.get());
+        } catch (const EVIRuBoleto&) {
+        }
+    }
+    return 0;
+}
