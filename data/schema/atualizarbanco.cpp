@@ -164,6 +164,12 @@ bool AtualizacaoBanco::guardaEncontraObjeto(const StepGuard& guarda)
         presente = !ConsultaCampo(tx, QStringLiteral("perfil_modulossistema"), QStringLiteral("pms_descricao"),
                                   QStringLiteral("pms_codigo"), guarda.code).isEmpty();
         break;
+    case Kind::State: {
+        Statement q(tx, guarda.name);
+        q.execute();
+        presente = q.fetch() && !q.isNull(0) && q.asInt64(0) != 0;
+        break;
+    }
     }
     tx.commit();
     return presente;

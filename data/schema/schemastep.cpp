@@ -12,6 +12,7 @@ QString StepGuard::toString() const
     case Kind::Trigger: return QStringLiteral("trigger %1").arg(name);
     case Kind::StoreParameter: return QStringLiteral("store parameter %1").arg(code);
     case Kind::UserPermission: return QStringLiteral("user permission %1").arg(code);
+    case Kind::State: return QStringLiteral("state %1").arg(name);
     }
     return {};
 }

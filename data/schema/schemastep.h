@@ -17,6 +17,8 @@ struct StepGuard {
         Trigger,
         StoreParameter,  // PERFIL_LOJAS has row `code`
         UserPermission,  // PERFIL_MODULOSSISTEMA has row `code`
+        State,           // the select in `name` gives a non-zero number: the database's own
+                         // state shows the step's work, whatever the marker file says
     };
     Kind kind = Kind::None;
     QString relation;  // Column, Index: the table
@@ -32,6 +34,7 @@ struct StepGuard {
     static StepGuard trigger(const QString& name) { return {Kind::Trigger, {}, name, 0}; }
     static StepGuard storeParameter(int code) { return {Kind::StoreParameter, {}, {}, code}; }
     static StepGuard userPermission(int code) { return {Kind::UserPermission, {}, {}, code}; }
+    static StepGuard state(const QString& select) { return {Kind::State, {}, select, 0}; }
 
     QString toString() const;  // for logs and test names
 };

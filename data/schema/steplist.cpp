@@ -62,6 +62,32 @@ StepList& StepList::module(int code, const QString& description)
                    .arg(sqlLiteral(description)));
 }
 
+StepList& StepList::storeParameterRow(int code, const char* defaultValue, int number, const char* values,
+                                      const QString& description)
+{
+    QStringList columns{QStringLiteral("pfl_codigo")};
+    QStringList literals{QString::number(code)};
+    if (defaultValue) {
+        columns << QStringLiteral("pfl_perfil");
+        literals << sqlLiteral(QString::fromUtf8(defaultValue));
+    }
+    columns << QStringLiteral("pfl_valor") << QStringLiteral("pfl_descricao");
+    literals << QString::number(number) << sqlLiteral(description);
+    if (values) {
+        columns << QStringLiteral("pfl_definicoes");
+        literals << sqlLiteral(QString::fromUtf8(values));
+    }
+    return sql(QStringLiteral("insert into perfil_lojas (%1) values (%2)")
+                   .arg(columns.join(QLatin1String(", ")), literals.join(QLatin1String(", "))));
+}
+
+StepList& StepList::permissionDescription(int code, const QString& description)
+{
+    return sql(QStringLiteral("update perfil_modulossistema set pms_descricao = %1 where pms_codigo = %2")
+                   .arg(sqlLiteral(description))
+                   .arg(code));
+}
+
 SchemaCatalogue StepList::take()
 {
     return std::move(m_steps);

@@ -23,6 +23,12 @@ public:
     StepList& userPermission(int code, int module, const QString& defaultValue, const QString& values,
                              const QString& description);
     StepList& module(int code, const QString& description);
+    // A store parameter row that names only the columns it sets: a null default or values
+    // leaves that column empty.
+    StepList& storeParameterRow(int code, const char* defaultValue, int number, const char* values,
+                                const QString& description);
+    // A new description of an existing user permission.
+    StepList& permissionDescription(int code, const QString& description);
 
     SchemaCatalogue take();
 

@@ -31,6 +31,11 @@ bool guardFinds(Attachment& att, const StepGuard& g)
         return !ConsultaCampo(tx, "perfil_lojas", "pfl_descricao", "pfl_codigo", g.code).isEmpty();
     case StepGuard::Kind::UserPermission:
         return !ConsultaCampo(tx, "perfil_modulossistema", "pms_descricao", "pms_codigo", g.code).isEmpty();
+    case StepGuard::Kind::State: {
+        Statement q(tx, g.name);
+        q.execute();
+        return q.fetch() && q.asInt64(0) != 0;
+    }
     }
     return false;
 }
@@ -58,11 +63,12 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 118u);
+    ASSERT_EQ(steps.size(), 167u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "02-25.01.2017");
+    EXPECT_EQ(steps.back().key, "01-16.06.2017");
 
-    static const QRegularExpression keyForm(QStringLiteral("^\\d\\d-\\d\\d\\.\\d\\d\\.\\d{4}$"));
+    // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
+    static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
     QSet<QString> keys;
     int unguarded = 0;
     for (const SchemaStep& step : steps) {
@@ -77,7 +83,8 @@ TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
         if (step.guard.kind == StepGuard::Kind::None)
             ++unguarded;
     }
-    EXPECT_EQ(unguarded, 1);  // only the widening of ROT_NOME
+    // The widenings of ROT_NOME, PRO_APLICACAO and VEN_OBS and the text of store parameter 227.
+    EXPECT_EQ(unguarded, 4);
 
     // The running order is the catalogue's, not the keys' order.
     const auto at = [&](const char* key) {
@@ -137,15 +144,22 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_FIN_CP:CONTASPAG_FIN:0", "ADICALTEXC_FIN_ETA:CONTASPAG_ETA:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
-              QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_LOGS_V3", "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG"}));
+              QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_ITENSKIT", "GERAR_LOGS_V3", "G_ITENSKIT_PROPOSTA",
+                           "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
                         "from perfil_lojas where pfl_codigo in (272, 291) order by pfl_codigo"),
               QStringList({"272|N|S-SIM| N-NÃO|VISUALIZA IMPRESSAO DE COMPROVANTE DE MONTAGEM MODO GRÁFICO",
                            "291|1|1-CABEÇALHO|2-RODAPÉ|CONFIGURAÇÕES FINANCEIRA NA FORMA DE PAGAMENTO"}));
-    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "27");
-    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "30");
+    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "39");
+    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "32");
+    EXPECT_EQ(rows(att, "select pfl_codigo || '|' || coalesce(pfl_perfil, '-') || '|' || pfl_valor || '|' || "
+                        "coalesce(pfl_definicoes, '-') from perfil_lojas where pfl_codigo in (296, 299, 306) order by 1"),
+              QStringList({"296|-|1.00|1..12", "299|N|6102.00|-", "306|N|0.00|-"}));
+    EXPECT_EQ(columnType(att, "CONTASRECEBER", "REC_OBSERVACOES"), "37:600");
+    EXPECT_EQ(columnType(att, "VENDAS", "VEN_OBS"), "37:900");
+    EXPECT_EQ(columnType(att, "CONTROLEDEMANDASITENS", "USU_CODIGO"), "none");
     // The second insert of permission 296 was refused; the first one's values stay.
     EXPECT_EQ(value(att, "select pms_definicoes from perfil_modulossistema where pms_codigo = 296"), "S-SIM|N-NÃO");
     EXPECT_EQ(value(att, "select pms_descricao from perfil_modulossistema where pms_codigo = 297"),
@@ -169,7 +183,7 @@ TEST(Upgrade, NewMarkerFileOnAnUpToDateDatabaseSendsOnlyTheUnguardedStep)
 
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.falhas, QStringList());
-    EXPECT_EQ(r.comandosEnviados, 1);  // "ALTERAR CAMPO ROT_NOME DE 40 PARA 100" has no guard
+    EXPECT_EQ(r.comandosEnviados, 4);  // the four steps without a guard, one statement each
     expectEveryStepMarked(db.root());
     EXPECT_EQ(columnType(db.attachment(), "ROTAS", "ROT_NOME"), "37:100");
 }
