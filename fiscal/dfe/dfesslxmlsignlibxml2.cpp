@@ -1,0 +1,298 @@
+#include "fiscal/dfe/dfesslxmlsignlibxml2.h"
+
+#include "fiscal/dfe/arvorexml.h"
+#include "fiscal/dfe/dfessl.h"
+#include "fiscal/dfe/fscauxiliar.h"
+#include "fiscal/dfe/viruxmldocument.h"
+
+#include <QFile>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+namespace {
+
+const QString kDeclaracaoUtf8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString kFalhaParse = QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+
+std::string_view local(const QString& nome, std::string& guarda)
+{
+    const int dp = nome.indexOf(u':');
+    guarda = (dp >= 0 ? nome.mid(dp + 1) : nome).toStdString();
+    return guarda;
+}
+
+
+QString semDeclaracao(const QString& xml)
+{
+    const int a = xml.indexOf(QLatin1String("<?xml"));
+    if (a < 0)
+        return xml;
+    const int b = xml.indexOf(QLatin1String("?>"), a);
+    if (b < 0)
+        return xml;
+    QString r = xml;
+    r.remove(a, b + 2 - a);
+    return r;
+}
+
+QByteArray semQuebras(QByteArray b)
+{
+    char* destino = b.data();
+    const char* fim = destino + b.size();
+    char* escrito = destino;
+    for (const char* c = destino; c < fim; ++c) {
+        if (*c != '\r' && *c != '\n')
+            *escrito++ = *c;
+    }
+    b.truncate(escrito - destino);
+    return b;
+}
+
+QByteArray bytes(const std::string& s)
+{
+    return QByteArray::fromRawData(s.data(), qsizetype(s.size()));
+}
+
+bool ehAssinatura(const ArvoreXml& a, int no)
+{
+    return no >= 0 && a[no].tipo == ArvoreXml::Tipo::Elemento && a.NomeLocal(no) == "Signature"
+        && a.Uri(no) == XmlDSig::kNamespace;
+}
+
+} // namespace
+
+int TDFeSSLXmlSignLibXml2::ConferirModeloAssinatura(const ArvoreXml& a, const QString& infElement) const
+{
+    std::string guarda;
+    const int raiz = a.Raiz();
+    const std::string_view nome = local(infElement, guarda);
+    const int assinado = nome.empty() ? -1 : a.Achar(raiz, nome);
+    if (assinado >= 0 && a[assinado].pai >= 0) {
+        for (int c = a[a[assinado].pai].ultimo; c >= 0 && c != assinado; c = a[c].anterior) {
+            if (ehAssinatura(a, c))
+                return c;
+        }
+        for (int c = a[assinado].proximo; c >= 0; c = a[c].proximo) {
+            if (ehAssinatura(a, c))
+                return c;
+        }
+    }
+    if (ehAssinatura(a, a[raiz].ultimo))
+        return a[raiz].ultimo;
+    return -1;
+}
+
+QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString& docElement, const QString& infElement,
+                                       const QString&, const QString&, const QString& idSignature, const QString& idAttr,
+                                       const QString& idSignatureValue)
+{
+    InicializarLibXml2();
+    const bool tinhaDeclaracao = DeclaraUTF8(conteudoXML);
+    const QString xml = tinhaDeclaracao ? conteudoXML : kDeclaracaoUtf8 + semDeclaracao(conteudoXML);
+    const QString uri = URIDoElemento(xml, docElement, idAttr);
+
+    // Line breaks go before signing, not after, so that what is signed is what is returned.
+    const QByteArray texto = semQuebras(xml.toUtf8());
+    ArvoreXml arvore;
+    std::string erro;
+    if (!arvore.Analisar(std::string_view(texto.constData(), std::size_t(texto.size())), erro))
+        throw VIZAdARuZudoveziv(TextoErroLibXml2(kFalhaParse));
+    const int raiz = arvore.Raiz();
+
+    const int anterior = ConferirModeloAssinatura(arvore, infElement);
+    if (anterior >= 0)
+        arvore.Desligar(anterior);  // re-signed, never signed twice
+
+    std::string guarda;
+    std::string canonico;
+    canonico.reserve(std::size_t(texto.size()) + 256);
+    const std::string_view nomeAssinado = local(infElement, guarda);
+    if (uri.isEmpty() || nomeAssinado.empty()) {
+        arvore.Canonico(-1, canonico);
+    } else {
+        const int assinado = arvore.Achar(raiz, nomeAssinado);
+        if (assinado < 0)
+            throw VIZAdARuZudoveziv(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
+        arvore.Canonico(assinado, canonico);
+    }
+
+    const QString modelo = ModeloAssinaturaXML(uri, true, idSignature, idSignatureValue, m_ssl.SSLDgst);
+    const int assinatura = arvore.AnalisarFragmento(modelo.toStdString());
+    if (assinatura < 0)
+        throw VIZAdARuZudoveziv(QStringLiteral("Erro ao selecionar os elementos do XML."));
+    int destino = raiz;
+    const std::string_view nomeDestino = local(docElement, guarda);
+    if (!nomeDestino.empty()) {
+        destino = arvore.Achar(raiz, nomeDestino);
+        if (destino < 0)
+            throw VIZAdARuZudoveziv(QStringLiteral("Nenhum elemento encontrado"));
+    }
+    arvore.AnexarFilho(destino, assinatura);
+
+    const int digestValue = arvore.Achar(assinatura, "DigestValue");
+    if (digestValue < 0)
+        throw VIZAdARuZudoveziv(QStringLiteral("Node DigestValue não encontrado"));
+    const QByteArray digest = m_ssl.CalcHash(bytes(canonico), m_ssl.SSLDgst, TSSLHashOutput::outBase64, false);
+    arvore.DefinirTexto(digestValue, digest.toStdString());
+
+    const int signedInfo = arvore.Achar(assinatura, "SignedInfo");
+    if (signedInfo < 0)
+        throw VIZAdARuZudoveziv(QStringLiteral("Node SignedInfo não encontrado"));
+    std::string canonicoSignedInfo;
+    arvore.Canonico(signedInfo, canonicoSignedInfo);
+    const QByteArray valor = m_ssl.CalcHash(bytes(canonicoSignedInfo), m_ssl.SSLDgst, TSSLHashOutput::outBase64, true);
+    const int signatureValue = arvore.Achar(assinatura, "SignatureValue");
+    if (signatureValue < 0)
+        throw VIZAdARuZudoveziv(QStringLiteral("Node SignatureValue não encontrado"));
+    arvore.DefinirTexto(signatureValue, valor.toStdString());
+
+    const int certificado = arvore.Achar(assinatura, "X509Certificate");
+    if (certificado < 0)
+        throw VIZAdARuZudoveziv(QStringLiteral("Node X509Certificate não encontrado"));
+    arvore.DefinirTexto(certificado, m_ssl.DadosCertificado().DERBase64.toStdString());
+
+    std::string saida;
+    saida.reserve(std::size_t(texto.size()) + 4096);
+    const char* fechamento = arvore[destino].fechamento;
+    if (arvore.LeituraDireta() && anterior < 0 && fechamento) {
+        // The text as it came, with the signature spliced in before the end tag: a full
+        // serialisation would only rewrite what was just read.
+        const char* inicio = texto.constData();
+        if (!tinhaDeclaracao) {
+            inicio += kDeclaracaoUtf8.size();  // the declaration put in front above
+        }
+        saida.append(inicio, std::size_t(fechamento - inicio));
+        arvore.SerializarNo(assinatura, saida);
+        saida.append(fechamento, std::size_t(texto.constData() + texto.size() - fechamento));
+    } else {
+        if (tinhaDeclaracao)
+            saida = kDeclaracaoUtf8.toStdString();
+        arvore.Serializar(saida);
+    }
+    return QString::fromUtf8(saida.data(), qsizetype(saida.size()));
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& arqSchema, QString& msgErro)
+{
+    InicializarLibXml2();
+    msgErro.clear();
+    xmlResetLastError();
+    const QByteArray texto = conteudoXML.toUtf8();
+    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
+    if (!doc || !xmlDocGetRootElement(doc)) {
+        msgErro = TextoErroLibXml2(kFalhaParse);
+        xmlFreeDoc(doc);
+        return false;
+    }
+    const QByteArray caminho = QFile::encodeName(arqSchema);
+    xmlSchemaParserCtxtPtr contextoSchema = xmlSchemaNewParserCtxt(caminho.constData());
+    xmlSchemaPtr schema = nullptr;
+    xmlSchemaValidCtxtPtr validacao = nullptr;
+    bool valido = false;
+    if (!contextoSchema) {
+        msgErro = TextoErroLibXml2(QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
+    } else if (!(schema = xmlSchemaParse(contextoSchema))) {
+        msgErro = TextoErroLibXml2(QStringLiteral("Erro: Schema inválido"));
+    } else if (!(validacao = xmlSchemaNewValidCtxt(schema))) {
+        msgErro = TextoErroLibXml2(QStringLiteral("Erro: Não foi possivel criar um contexto para o Schema"));
+    } else {
+        xmlResetLastError();
+        valido = xmlSchemaValidateDoc(validacao, doc) == 0;
+        if (!valido) {
+            msgErro = TextoErroLibXml2(QString());
+            if (msgErro.startsWith(QLatin1String(" --> ")))
+                msgErro.remove(0, 5);
+            if (msgErro.isEmpty())
+                msgErro = QStringLiteral("Erro indefinido, ao validar o Documento com o Schema");
+        }
+    }
+    xmlSchemaFreeValidCtxt(validacao);
+    xmlSchemaFree(schema);
+    xmlSchemaFreeParserCtxt(contextoSchema);
+    xmlFreeDoc(doc);
+    return valido;
+}
+
+bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QString& msgErro, const QString& infElement,
+                                                const QString&, const QString&, const QString&, const QString& idAttr)
+{
+    InicializarLibXml2();
+    struct Descarrega {
+        TDFeSSL& ssl;
+        ~Descarrega() { ssl.DescarregarCertificado(); }  // the company's certificate loads again when needed
+    } descarrega{m_ssl};
+
+    const QByteArray texto = conteudoXML.toUtf8();
+    ArvoreXml arvore;
+    std::string erro;
+    if (!arvore.Analisar(std::string_view(texto.constData(), std::size_t(texto.size())), erro)) {
+        msgErro = TextoErroLibXml2(kFalhaParse);
+        return false;
+    }
+    const int raiz = arvore.Raiz();
+    const int assinatura = ConferirModeloAssinatura(arvore, infElement);
+    if (assinatura < 0) {
+        msgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
+        return false;
+    }
+    const QString alterado = QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado").arg(infElement);
+    const int signedInfo = arvore.Achar(assinatura, "SignedInfo", XmlDSig::kNamespace);
+    const int reference = arvore.Achar(signedInfo, "Reference", XmlDSig::kNamespace);
+    const int metodo = arvore.Achar(signedInfo, "SignatureMethod", XmlDSig::kNamespace);
+    const int digestValue = arvore.Achar(reference, "DigestValue", XmlDSig::kNamespace);
+    if (signedInfo < 0 || reference < 0 || digestValue < 0) {
+        msgErro = alterado;
+        return false;
+    }
+    const std::string_view algoritmo = metodo >= 0 ? arvore.ValorAtributo(metodo, "Algorithm") : std::string_view();
+    const TSSLDgst digest = DigestDoXMLAssinado(QStringLiteral("SignatureMethod Algorithm=\"%1\"")
+                                                   .arg(QString::fromUtf8(algoritmo.data(), qsizetype(algoritmo.size()))));
+    const QByteArray esperado = QByteArray::fromBase64(QByteArray::fromStdString(arvore.TextoDe(digestValue)));
+
+    // The referenced element is the one whose identifier the URI names; the enveloped
+    // signature itself never takes part in the digest.
+    const std::string_view uri = arvore.ValorAtributo(reference, "URI");
+    std::string canonico;
+    if (uri.empty()) {
+        arvore.Canonico(-1, canonico, assinatura);
+    } else {
+        int alvo = -1;
+        bool duplicado = false;
+        if (uri.front() == '#') {
+            const std::string atributo = (idAttr.isEmpty() ? QStringLiteral("Id") : idAttr).toStdString();
+            alvo = arvore.AcharPorAtributo(atributo, uri.substr(1), duplicado);
+        }
+        if (duplicado) {
+            msgErro = alterado;
+            return false;
+        }
+        if (alvo < 0) {
+            std::string guarda;
+            alvo = arvore.Achar(raiz, local(infElement, guarda));
+        }
+        if (alvo < 0)
+            throw VIZAdARuZudoveziv(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
+        arvore.Canonico(alvo, canonico, assinatura);
+    }
+    if (esperado.isEmpty() || !m_ssl.ValidarHash(bytes(canonico), digest, esperado, false)) {
+        msgErro = alterado;
+        return false;
+    }
+
+    const int x509 = arvore.Achar(assinatura, "X509Certificate", XmlDSig::kNamespace);
+    const int signatureValue = arvore.Achar(assinatura, "SignatureValue", XmlDSig::kNamespace);
+    if (x509 < 0 || signatureValue < 0
+        || !m_ssl.CarregarCertificadoPublico(QByteArray::fromStdString(arvore.TextoDe(x509)))) {
+        msgErro = QStringLiteral("Certificado da assinatura não encontrado ou inválido");
+        return false;
+    }
+    std::string canonicoSignedInfo;
+    arvore.Canonico(signedInfo, canonicoSignedInfo);
+    const QByteArray valor = QByteArray::fromBase64(QByteArray::fromStdString(arvore.TextoDe(signatureValue)));
+    if (valor.isEmpty() || !m_ssl.ValidarHash(bytes(canonicoSignedInfo), digest, valor, true)) {
+        msgErro = QStringLiteral("SignatureValue não confere");
+        return false;
+    }
+    return true;
+}
