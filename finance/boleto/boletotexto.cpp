@@ -1,6 +1,9 @@
 #include "finance/boleto/boletotexto.h"
 
+#include "core/win1252.h"
+
 #include <QStringBuilder>
+#include <QStringDecoder>
 
 namespace BoletoTexto {
 
@@ -124,6 +127,17 @@ QString RemoverAcentos(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         d[i] = SemAcento(text[i]);
     return out;
+}
+
+QString DecodificarArquivoTexto(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return d.decode(bytes.mid(2));
+    }
+    return fromWin1252(bytes);
 }
 
 void UpperAscii(QString& text)

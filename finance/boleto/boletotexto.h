@@ -28,6 +28,8 @@ QString RemoveZerosEsquerda(QStringView text);
 // ASCII becomes a blank, except line feed, carriage return and backspace.
 QString RemoverAcentos(QStringView text);
 QChar SemAcento(QChar c);   // one character of RemoverAcentos
+// The text of a file: a byte-order mark selects UTF-8 or UTF-16, otherwise the Windows code page.
+QString DecodificarArquivoTexto(const QByteArray& bytes);
 // Upper case for the letters a to z only, as the bank writers do.
 void UpperAscii(QString& text);
 

@@ -1155,52 +1155,50 @@ void TVIRuBancoBrasil::lerRetorno400(const QStringList& retorno, bool convenio7)
         if (tipo != QLatin1Char('1') && !(convenio7 && tipo == QLatin1Char('7')))
             return;
         TVIRuTitulo& t = b.CriarTituloNaLista();
-        {
-            t.SeuNumero = convenio7 ? l.text(39, 25) : l.text(38, 25);
-            t.NumeroDocumento = l.text(117, 10);
-            const int ocorrencia = int(l.numberOr(109, 2, 0));
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
-            const bool rejeicao = convenio7 ? (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia == 85 || ocorrencia == 86
-                                            : (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia >= 85;
-            if (rejeicao) {
-                const QString motivo = l.text(convenio7 ? 87 : 81, 2);
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
-            }
-            t.DataOcorrencia = l.date(111, 6);
-            t.setVencimento(l.date(147, 6));
-            t.setValorDocumento(l.amount(153, 13));
-            t.ValorIOF = l.amount(215, 13);
-            t.ValorAbatimento = l.amount(228, 13);
-            t.ValorDesconto = l.amount(241, 13);
-            t.ValorRecebido = l.amount(254, 13);
-            t.ValorMoraJuros = l.amount(267, 13);
-            t.ValorOutrosCreditos = l.amount(280, 13);
-            t.setCarteira(l.text(107, 2));
-            if (convenio7) {
-                if (tipo == QLatin1Char('7')) {
-                    switch (l.at(81).unicode()) {
-                    case '2': t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
-                    case '4': t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
-                    case '7': t.CaracTitulo = TVIRuCaracTitulo::tcDiretaEspecial; break;
-                    case '8': t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
-                    default: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
-                    }
+        t.SeuNumero = convenio7 ? l.text(39, 25) : l.text(38, 25);
+        t.NumeroDocumento = l.text(117, 10);
+        const int ocorrencia = int(l.numberOr(109, 2, 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        const bool rejeicao = convenio7 ? (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia == 85 || ocorrencia == 86
+                                        : (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia >= 85;
+        if (rejeicao) {
+            const QString motivo = l.text(convenio7 ? 87 : 81, 2);
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
+        }
+        t.DataOcorrencia = l.date(111, 6);
+        t.setVencimento(l.date(147, 6));
+        t.setValorDocumento(l.amount(153, 13));
+        t.ValorIOF = l.amount(215, 13);
+        t.ValorAbatimento = l.amount(228, 13);
+        t.ValorDesconto = l.amount(241, 13);
+        t.ValorRecebido = l.amount(254, 13);
+        t.ValorMoraJuros = l.amount(267, 13);
+        t.ValorOutrosCreditos = l.amount(280, 13);
+        t.setCarteira(l.text(107, 2));
+        if (convenio7) {
+            if (tipo == QLatin1Char('7')) {
+                switch (l.at(81).unicode()) {
+                case '2': t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
+                case '4': t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
+                case '7': t.CaracTitulo = TVIRuCaracTitulo::tcDiretaEspecial; break;
+                case '8': t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
+                default: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
                 }
-                t.setNossoNumero(l.text(71, 10));
-            } else {
-                const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), {}, {}) == 11;
-                t.setNossoNumero(onze ? l.text(63, 11) : l.text(69, 5));
             }
-            t.ValorDespesaCobranca = l.amount(182, 7);
-            t.ValorOutrasDespesas = l.amount(189, 13);
-            t.DataCredito = l.date(176, 6);
-            static constexpr int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
-            if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), ocorrencia) != std::end(kLiquidacoes)) {
-                t.CodigoLiquidacao = convenio7 ? l.text(109, 2) : QString::number(ocorrencia);
-                t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
-            }
+            t.setNossoNumero(l.text(71, 10));
+        } else {
+            const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), {}, {}) == 11;
+            t.setNossoNumero(onze ? l.text(63, 11) : l.text(69, 5));
+        }
+        t.ValorDespesaCobranca = l.amount(182, 7);
+        t.ValorOutrasDespesas = l.amount(189, 13);
+        t.DataCredito = l.date(176, 6);
+        static constexpr int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
+        if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), ocorrencia) != std::end(kLiquidacoes)) {
+            t.CodigoLiquidacao = convenio7 ? l.text(109, 2) : QString::number(ocorrencia);
+            t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
         }
     });
 }
@@ -1256,42 +1254,40 @@ void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
         if (!atual)
             return;
         TVIRuTitulo& t = *atual;
-        {
-            if (segmento == QLatin1Char('T')) {
-                t.SeuNumero = l.text(106, 25);
-                t.NumeroDocumento = l.text(59, 15);
-                t.setCarteira(l.text(58, 1));
-                t.setVencimento(l.date(74, 8));
-                t.setValorDocumento(l.amount(82, 15));
-                t.setNossoNumero(extrairNossoNumero240(c.Convenio, l));
-                t.ValorDespesaCobranca = l.amount(199, 15);
-                t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
-                for (int pos = 214; pos <= 222; pos += 2) {
-                    const QString motivo = l.text(pos, 2);
-                    if (motivo.trimmed().isEmpty())
-                        continue;
-                    int numero = int(LerInteiro(motivo).value_or(0));
-                    if (motivo.size() == 2 && motivo[0] == QLatin1Char('A') && motivo[1] >= QLatin1Char('1')
-                        && motivo[1] <= QLatin1Char('9'))
-                        numero = 100 + (motivo[1].unicode() - '0');
-                    t.MotivoRejeicaoComando.append(motivo);
-                    t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
-                }
-            } else if (segmento == QLatin1Char('U')) {
-                t.CodigoLiquidacao = l.text(16, 2);
-                t.ValorIOF = l.amount(63, 15);
-                t.ValorAbatimento = l.amount(48, 15);
-                t.ValorDesconto = l.amount(33, 15);
-                t.ValorMoraJuros = l.amount(18, 15);
-                t.ValorOutrosCreditos = l.amount(123, 15);
-                t.ValorOutrasDespesas = l.amount(108, 15);
-                t.ValorPago = l.amount(78, 15);
-                t.ValorRecebido = l.amount(93, 15);
-                if (const QDate d = l.date(138, 8); d.isValid())
-                    t.DataOcorrencia = d;
-                if (const QDate d = l.date(146, 8); d.isValid())
-                    t.DataCredito = d;
+        if (segmento == QLatin1Char('T')) {
+            t.SeuNumero = l.text(106, 25);
+            t.NumeroDocumento = l.text(59, 15);
+            t.setCarteira(l.text(58, 1));
+            t.setVencimento(l.date(74, 8));
+            t.setValorDocumento(l.amount(82, 15));
+            t.setNossoNumero(extrairNossoNumero240(c.Convenio, l));
+            t.ValorDespesaCobranca = l.amount(199, 15);
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
+            for (int pos = 214; pos <= 222; pos += 2) {
+                const QString motivo = l.text(pos, 2);
+                if (motivo.trimmed().isEmpty())
+                    continue;
+                int numero = int(LerInteiro(motivo).value_or(0));
+                if (motivo.size() == 2 && motivo[0] == QLatin1Char('A') && motivo[1] >= QLatin1Char('1')
+                    && motivo[1] <= QLatin1Char('9'))
+                    numero = 100 + (motivo[1].unicode() - '0');
+                t.MotivoRejeicaoComando.append(motivo);
+                t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
             }
+        } else if (segmento == QLatin1Char('U')) {
+            t.CodigoLiquidacao = l.text(16, 2);
+            t.ValorIOF = l.amount(63, 15);
+            t.ValorAbatimento = l.amount(48, 15);
+            t.ValorDesconto = l.amount(33, 15);
+            t.ValorMoraJuros = l.amount(18, 15);
+            t.ValorOutrosCreditos = l.amount(123, 15);
+            t.ValorOutrasDespesas = l.amount(108, 15);
+            t.ValorPago = l.amount(78, 15);
+            t.ValorRecebido = l.amount(93, 15);
+            if (const QDate d = l.date(138, 8); d.isValid())
+                t.DataOcorrencia = d;
+            if (const QDate d = l.date(146, 8); d.isValid())
+                t.DataCredito = d;
         }
     });
 }

@@ -181,16 +181,6 @@ QString TVIRuBoleto::GerarRemessa(int numeroRemessa)
 
 namespace {
 
-QString decodificar(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return d.decode(bytes.mid(2));
-    }
-    return fromWin1252(bytes);
-}
 
 QStringList dividirLinhas(const QString& texto)
 {
@@ -238,7 +228,7 @@ void TVIRuBoleto::LerRetorno(QIODevice* stream)
             throw EVIRuBoleto(QStringLiteral("Arquivo não encontrado:\r\n") + caminho);
         bytes = arquivo.readAll();
     }
-    LerRetornoLinhas(dividirLinhas(decodificar(bytes)), caminho);
+    LerRetornoLinhas(dividirLinhas(DecodificarArquivoTexto(bytes)), caminho);
 }
 
 void TVIRuBoleto::LerRetornoLinhas(const QStringList& linhas, const QString& caminho)

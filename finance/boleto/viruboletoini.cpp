@@ -95,16 +95,6 @@ QString desfazerEscapes(const QString& texto)
     return out;
 }
 
-QString decodificar(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return d.decode(bytes.mid(2));
-    }
-    return fromWin1252(bytes);
-}
 
 }  // namespace
 
@@ -124,7 +114,7 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
         QFile arquivo(iniBoletos);
         if (!QFileInfo(iniBoletos).isFile() || !arquivo.open(QIODevice::ReadOnly))
             throw EVIRuBoleto(QStringLiteral("Arquivo: %1 não encontrado.").arg(iniBoletos));
-        conteudo = decodificar(arquivo.readAll());
+        conteudo = DecodificarArquivoTexto(arquivo.readAll());
     }
     QTemporaryDir pasta;
     const QString caminho = pasta.path() + QStringLiteral("/boleto.ini");
