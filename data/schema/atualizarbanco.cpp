@@ -8,6 +8,7 @@
 #include "data/schema/catalogtests.h"
 #include "data/schema/catalogue.h"
 #include "data/schema/installationpath.h"
+#include "data/schema/schemacheck.h"
 #include "data/schema/steplist.h"
 #include "data/schema/upgrademarker.h"
 
@@ -141,6 +142,26 @@ void AtualizacaoBanco::executarCatalogo(const SchemaCatalogue& passos)
     }
 }
 
+QStringList AtualizacaoBanco::verificarObjetos(const SchemaCatalogue& passos)
+{
+    QStringList ausentes;
+    {
+        Transaction tx(m_att, TxOptions::readOnlyCommitted());
+        ausentes = objetosAusentes(tx, passos);
+        tx.commit();
+    }
+    if (ausentes.isEmpty())
+        return ausentes;
+    QFile log(arquivoLog());
+    QDir().mkpath(QFileInfo(log.fileName()).absolutePath());
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        for (const QString& objeto : ausentes)
+            log.write(QStringLiteral("%1 objeto ausente: %2\n").arg(when, objeto).toUtf8());
+    }
+    return ausentes;
+}
+
 bool AtualizacaoBanco::guardaEncontraObjeto(const StepGuard& guarda)
 {
     using Kind = StepGuard::Kind;
@@ -218,7 +239,9 @@ ResultadoAtualizacao AtualizarBanco(Attachment& att, const QString& raiz)
     AtualizacaoBanco atualizacao(att, raiz);
     try {
         atualizacao.aplicarEsquemaBase();
-        atualizacao.executarCatalogo(catalogoAtualizacao());
+        const SchemaCatalogue passos = catalogoAtualizacao();
+        atualizacao.executarCatalogo(passos);
+        resultado.ausentes = atualizacao.verificarObjetos(passos);
     } catch (const DbError& e) {
         resultado.ok = false;
         resultado.erro = e.message();

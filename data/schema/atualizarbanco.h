@@ -21,6 +21,9 @@ struct ResultadoAtualizacao {
     // steps stay unmarked and are tried again on the next start. Also written under Logs/.
     QStringList falhas;
     int comandosEnviados = 0;  // statements sent to the database
+    // Objects that a step creates and the database lacks after the catalogue, "<kind> <name>
+    // (<step key>)"; also written under Logs/. They do not make the upgrade fail.
+    QStringList ausentes;
 };
 
 // The whole upgrade on the installation root `raiz`. Never throws.
@@ -43,6 +46,9 @@ public:
     // Visits every step in order. Throws DbError when a guard's query fails and
     // std::runtime_error when the marker file cannot be written; the step is then unmarked.
     void executarCatalogo(const SchemaCatalogue& passos);
+
+    // Lists (and logs) the objects the steps create that the database lacks. Throws DbError.
+    QStringList verificarObjetos(const SchemaCatalogue& passos);
 
     const QStringList& falhas() const { return m_falhas; }
     int comandosEnviados() const { return m_enviados; }

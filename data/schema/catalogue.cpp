@@ -3,7 +3,8 @@
 SchemaCatalogue catalogoAtualizacao()
 {
     SchemaCatalogue all;
-    for (SchemaCatalogue (*period)() : {stepsApril2016, stepsJune2016, stepsNovember2016, stepsLateJanuary2017}) {
+    for (SchemaCatalogue (*period)() : {stepsApril2016, stepsJune2016, stepsNovember2016, stepsLateJanuary2017,
+                                          steps2024, steps2025}) {
         SchemaCatalogue steps = period();
         all.insert(all.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     }

@@ -59,8 +59,9 @@ inline TestDbTemplate upgradedTemplate()
     t.build = [](Attachment& att) {
         QTemporaryDir root;
         const ResultadoAtualizacao r = AtualizarBanco(att, root.path());
-        if (!r.ok || !r.falhas.isEmpty())
-            throw std::runtime_error(("upgrade of the template failed: " + r.erro + r.falhas.join(QLatin1Char('\n')))
+        if (!r.ok || !r.falhas.isEmpty() || !r.ausentes.isEmpty())
+            throw std::runtime_error(("upgrade of the template failed: " + r.erro + r.falhas.join(QLatin1Char('\n'))
+                                      + r.ausentes.join(QLatin1Char('\n')))
                                          .toStdString());
     };
     return t;

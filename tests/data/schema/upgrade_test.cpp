@@ -63,9 +63,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 167u);
+    ASSERT_EQ(steps.size(), 245u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "01-16.06.2017");
+    EXPECT_EQ(steps.back().key, "01-25.04.2025");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -83,8 +83,9 @@ TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
         if (step.guard.kind == StepGuard::Kind::None)
             ++unguarded;
     }
-    // The widenings of ROT_NOME, PRO_APLICACAO and VEN_OBS and the text of store parameter 227.
-    EXPECT_EQ(unguarded, 4);
+    // The widenings of ROT_NOME, PRO_APLICACAO and VEN_OBS, the text of store parameter 227 and
+    // of permission 374, the promotion-service drops and the proposal and sale-items triggers.
+    EXPECT_EQ(unguarded, 8);
 
     // The running order is the catalogue's, not the keys' order.
     const auto at = [&](const char* key) {
@@ -118,12 +119,15 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
 
     EXPECT_TRUE(first.ok) << first.erro.toStdString();
     EXPECT_EQ(first.falhas, QStringList());
+    EXPECT_EQ(first.ausentes, QStringList());
     EXPECT_GT(first.comandosEnviados, 400);
     EXPECT_FALSE(QFile::exists(db.root() + "/Logs/AtualizaBanco_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log"));
 
     expectEveryStepMarked(db.root());
     for (const SchemaStep& step : catalogoAtualizacao()) {
         SCOPED_TRACE(step.key.toStdString() + " " + step.guard.toString().toStdString());
+        if (step.key == "01-05.12.2024")
+            continue;  // renames permission 144, a row that only older databases hold
         EXPECT_TRUE(guardFinds(att, step.guard));
     }
 
@@ -139,9 +143,11 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
     // Every trigger and procedure the steps install, active.
     EXPECT_EQ(rows(att, "select trim(rdb$trigger_name) || ':' || trim(rdb$relation_name) || ':' || rdb$trigger_inactive "
                         "from rdb$triggers where coalesce(rdb$system_flag, 0) = 0 order by 1"),
-              QStringList({"ADICALTEXC_CONTASPAGAR:CONTASPAGAR:0", "ADICALTEXC_DACTE:DACTECOMPONENTES:0",
-                           "ADICALTEXC_EST_CEU:CONTROLE_ESTOQUE_UNIDADESITENS:0", "ADICALTEXC_EST_PED:ITENSPED:0",
+              QStringList({"ADICALTEXC_CONTASPAGAR:CONTASPAGAR:0", "ADICALTEXC_C_PERFIL_USUARIOS:CONFIG_PERFIL_USUARIOS:0",
+                           "ADICALTEXC_DACTE:DACTECOMPONENTES:0", "ADICALTEXC_EST_CEU:CONTROLE_ESTOQUE_UNIDADESITENS:0",
+                           "ADICALTEXC_EST_PED:ITENSPED:0", "ADICALTEXC_EST_VENDAS:ITENSVEN:0",
                            "ADICALTEXC_FIN_CP:CONTASPAG_FIN:0", "ADICALTEXC_FIN_ETA:CONTASPAG_ETA:0",
+                           "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_ITENSKIT", "GERAR_LOGS_V3", "G_ITENSKIT_PROPOSTA",
@@ -152,12 +158,21 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                         "from perfil_lojas where pfl_codigo in (272, 291) order by pfl_codigo"),
               QStringList({"272|N|S-SIM| N-NÃO|VISUALIZA IMPRESSAO DE COMPROVANTE DE MONTAGEM MODO GRÁFICO",
                            "291|1|1-CABEÇALHO|2-RODAPÉ|CONFIGURAÇÕES FINANCEIRA NA FORMA DE PAGAMENTO"}));
-    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "39");
-    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "32");
+    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "50");
+    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "38");
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || coalesce(pfl_perfil, '-') || '|' || pfl_valor || '|' || "
                         "coalesce(pfl_definicoes, '-') from perfil_lojas where pfl_codigo in (296, 299, 306) order by 1"),
               QStringList({"296|-|1.00|1..12", "299|N|6102.00|-", "306|N|0.00|-"}));
-    EXPECT_EQ(columnType(att, "CONTASRECEBER", "REC_OBSERVACOES"), "37:600");
+    EXPECT_EQ(columnType(att, "CONTASRECEBER", "REC_OBSERVACOES"), "37:1000");
+    EXPECT_EQ(columnType(att, "USUARIOS", "USU_PERFIS"), "37:600");
+    EXPECT_EQ(rows(att, "select trim(rdb$constraint_name) from rdb$relation_constraints "
+                        "where rdb$constraint_name starting with 'FK_' order by 1"),
+              QStringList({"FK_BENEFICIO_SCANN_1", "FK_BENEFICIO_SCANN_2", "FK_CONDICAO_SCANN_1", "FK_CONDICAO_SCANN_2",
+                           "FK_DETALHE_SCANN_1", "FK_PRS_PRO"}));
+    EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_definicoes || '|' || pfl_descricao from perfil_lojas "
+                        "where pfl_codigo in (427, 436) order by 1"),
+              QStringList({"427|S-SIM | N-NÃO |CARREGAR TODOS OS PRODUTOS DO DAV PARA PDV INDEPENDENTE DE LOJA",
+                           "436|1-NFe | 2-NFPe |MODELO DE NF AO INICIAL"}));
     EXPECT_EQ(columnType(att, "VENDAS", "VEN_OBS"), "37:900");
     EXPECT_EQ(columnType(att, "CONTROLEDEMANDASITENS", "USU_CODIGO"), "none");
     // The second insert of permission 296 was refused; the first one's values stay.
@@ -183,7 +198,9 @@ TEST(Upgrade, NewMarkerFileOnAnUpToDateDatabaseSendsOnlyTheUnguardedStep)
 
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.falhas, QStringList());
-    EXPECT_EQ(r.comandosEnviados, 4);  // the four steps without a guard, one statement each
+    // The eight steps without a guard, and the withdrawal of permission 144 on a database
+    // that never had that permission.
+    EXPECT_EQ(r.comandosEnviados, 14);
     expectEveryStepMarked(db.root());
     EXPECT_EQ(columnType(db.attachment(), "ROTAS", "ROT_NOME"), "37:100");
 }
