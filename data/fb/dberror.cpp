@@ -28,6 +28,11 @@ bool DbError::isUniqueViolation() const
     return hasGdsCode(isc_unique_key_violation) || hasGdsCode(isc_no_dup);
 }
 
+bool DbError::isForeignKeyViolation() const
+{
+    return hasGdsCode(isc_foreign_key);
+}
+
 bool DbError::isAlreadyExists() const
 {
     if (!hasGdsCode(isc_no_meta_update))

@@ -25,6 +25,8 @@ public:
     bool isLockConflict() const;
     // A duplicate value in a primary key, unique constraint or unique index.
     bool isUniqueViolation() const;
+    // A row that other rows still refer to, or a reference to a row that does not exist.
+    bool isForeignKeyViolation() const;
     // DDL that meets an object (table, column, index, generator...) that already exists.
     bool isAlreadyExists() const;
     // The connection is gone or the server cannot be reached.

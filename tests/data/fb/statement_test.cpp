@@ -396,6 +396,25 @@ TEST_F(StatementTest, UniqueViolationCarriesTheEngineMessage)
     }
 }
 
+TEST_F(StatementTest, DeletingAReferencedRowIsAForeignKeyViolation)
+{
+    runDdl(db.attachment(), "create table pai (id integer not null primary key)");
+    runDdl(db.attachment(), "create table filho (id integer, pai_id integer,"
+                            " constraint fk_filho_pai foreign key (pai_id) references pai (id))");
+    Transaction tx(db.attachment());
+    tx.executeImmediate("insert into pai values (1)");
+    tx.executeImmediate("insert into filho values (1, 1)");
+    try {
+        tx.executeImmediate("delete from pai");
+        FAIL() << "a referenced row was deleted";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isForeignKeyViolation());
+        EXPECT_FALSE(e.isUniqueViolation());
+        EXPECT_TRUE(e.message().startsWith("violation of FOREIGN KEY constraint \"FK_FILHO_PAI\" on table \"FILHO\""))
+            << e.message().toStdString();
+    }
+}
+
 TEST_F(StatementTest, ColumnsDescribeThemselves)
 {
     runDdl(db.attachment(), "create table t (cod integer not null, nome varchar(30), preco numeric(15,4),"
