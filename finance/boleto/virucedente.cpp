@@ -1,5 +1,7 @@
 #include "finance/boleto/virucedente.h"
 
+#include "core/validation.h"
+
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
@@ -17,37 +19,6 @@ QString ajustaTamanho(const QString& value, int size, bool aceitaZero)
     if (!ok || (n == 0 && !aceitaZero) || n < 0)
         return value;
     return PadLeft(QString::number(n), size, QLatin1Char('0'));
-}
-
-int digitoMod11(QStringView digits, int pesoMaximo)
-{
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        soma += (digits[i].unicode() - '0') * peso;
-        peso = peso >= pesoMaximo ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
-// Check digits of CPF (11 digits) and CNPJ (14 digits); marks are ignored.
-bool CPFValido(QStringView cpf)
-{
-    const QString d = SomenteNumeros(cpf);
-    if (d.size() != 11 || d.count(d[0]) == 11)
-        return false;
-    return digitoMod11(QStringView(d).left(9), 11) == d[9].unicode() - '0'
-        && digitoMod11(QStringView(d).left(10), 11) == d[10].unicode() - '0';
-}
-
-bool CNPJValido(QStringView cnpj)
-{
-    const QString d = SomenteNumeros(cnpj);
-    if (d.size() != 14 || d.count(d[0]) == 14)
-        return false;
-    return digitoMod11(QStringView(d).left(12), 9) == d[12].unicode() - '0'
-        && digitoMod11(QStringView(d).left(13), 9) == d[13].unicode() - '0';
 }
 
 }  // namespace
