@@ -1,0 +1,41 @@
+#include "app/fprincipal.h"
+
+#include "app/ftelaabert.h"
+#include "data/dmcon.h"
+#include "data/systemmessagebox.h"
+
+#include <QApplication>
+#include <QCursor>
+
+TfPrincipal::TfPrincipal(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("fPrincipal"));
+    setWindowTitle(QStringLiteral("ERP - Dazuziv Ezirozired"));
+    resize(1024, 700);
+}
+
+void TfPrincipal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    FormShow();
+}
+
+void TfPrincipal::FormShow()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool conectado = TdmCon::exists() && dmCon().lConectado();
+    TfTelaAbert::libera();
+    QApplication::restoreOverrideCursor();
+    if (conectado)
+        return;
+    MensagemSistema(SystemMessageBox::Icon::Error, QStringLiteral("Conexão"),
+                    QStringLiteral("Conexão com o banco de dados não encontrada. Verifique sua rede ou procure o "
+                                   "responsável pela TI."));
+    m_encerrando = true;
+    // Queued, so it also ends a message loop that starts only after this first showing.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

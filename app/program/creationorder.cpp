@@ -1,0 +1,156 @@
+#include "app/program/creationorder.h"
+
+#include "app/fcaixadialogo.h"
+#include "app/fcaixamensagem.h"
+#include "app/fprincipal.h"
+#include "data/dma.h"
+#include "data/dmad.h"
+#include "data/dmb.h"
+#include "data/dmbin.h"
+#include "data/dmc.h"
+#include "data/dmcon.h"
+#include "data/dmdep.h"
+#include "data/dmetq.h"
+#include "data/dmgraf.h"
+#include "data/dmnfc.h"
+#include "data/dmosrel.h"
+#include "data/dmp.h"
+#include "data/dmp2.h"
+#include "data/dmra.h"
+#include "data/dmrce.h"
+#include "data/dmre.h"
+#include "data/dmrela.h"
+#include "data/dmreld.h"
+#include "data/dmrele.h"
+#include "data/dmrf.h"
+#include "data/dmrg.h"
+#include "data/dmrr.h"
+#include "data/dmrs.h"
+#include "data/dmrsf.h"
+#include "data/dmrv.h"
+#include "data/dmvrel.h"
+#include "finance/dmccc.h"
+#include "finance/dmms.h"
+#include "finance/dmpag.h"
+#include "finance/dmr.h"
+#include "fiscal/dmexp.h"
+#include "fiscal/dmf.h"
+#include "fiscal/dmfarma.h"
+#include "fiscal/dmnfse.h"
+#include "fiscal/dmpaf.h"
+#include "fiscal/dmsga.h"
+#include "fiscal/dmspfi.h"
+#include "fiscal/dmsppc.h"
+#include "people/dmbp.h"
+#include "people/dmcont.h"
+#include "people/dmfol.h"
+#include "people/dmponto.h"
+#include "registers/dmcal.h"
+#include "registers/dmpr.h"
+#include "registers/dms.h"
+#include "reports/dmotb.h"
+#include "sales/dmass.h"
+#include "sales/dmcons.h"
+#include "sales/dmd.h"
+#include "sales/dme.h"
+#include "sales/dmm.h"
+#include "sales/dmo.h"
+#include "sales/dmrsv.h"
+#include "sales/dmv.h"
+#include "sales/fdmcomum.h"
+#include "stock/dmcee.h"
+#include "stock/dmcompr.h"
+#include "stock/dmk.h"
+#include "stock/dmtransf.h"
+#include "stock/dmua.h"
+#include "stock/dmve.h"
+#include "stock/dmx.h"
+#include "tools/dmcol.h"
+#include "tools/fcamposgeradorrel.h"
+#include "tools/fgeradorrel.h"
+#include "tools/freport.h"
+
+namespace {
+
+template <class T>
+ProgramStart::Entry criar(const char* instanceName)
+{
+    return {instanceName, []() -> QObject* { return new T; }};
+}
+
+}  // namespace
+
+std::vector<ProgramStart::Entry> creationOrder()
+{
+    return {
+        criar<TdmCon>("dmCon"),
+        criar<Tdmp>("dmp"),
+        criar<Tdmc>("dmc"),
+        criar<Tdmb>("dmb"),
+        criar<TdmCompr>("dmCompr"),
+        criar<TdmTransf>("dmTransf"),
+        criar<Tdma>("dma"),
+        criar<Tdmv>("dmv"),
+        criar<Tdmr>("dmr"),
+        criar<TdmRela>("dmRela"),
+        criar<Tdmf>("dmf"),
+        criar<TdmRE>("dmRE"),
+        criar<Tdmrce>("dmrce"),
+        criar<Tdmccc>("dmccc"),
+        criar<TdmRV>("dmRV"),
+        criar<Tdmrf>("dmrf"),
+        criar<Tdmpag>("dmpag"),
+        criar<Tdmua>("dmua"),
+        criar<TdmBin>("dmBin"),
+        criar<TfPrincipal>("fPrincipal"),
+        criar<TdmRele>("dmRele"),
+        criar<TdmReld>("dmReld"),
+        criar<Tdmass>("dmass"),
+        criar<Tdmetq>("dmetq"),
+        criar<Tdmponto>("dmponto"),
+        criar<Tdmms>("dmms"),
+        criar<Tdmrr>("dmrr"),
+        criar<Tdmbp>("dmbp"),
+        criar<Tdmrsv>("dmrsv"),
+        criar<Tdmrs>("dmrs"),
+        criar<Tdmdep>("dmdep"),
+        criar<Tdmad>("dmad"),
+        criar<Tdms>("dms"),
+        criar<Tdmve>("dmve"),
+        criar<Tdmcons>("dmcons"),
+        criar<Tdmx>("dmx"),
+        criar<Tdmrg>("dmrg"),
+        criar<TdmSpfi>("dmSpfi"),
+        criar<TdmCal>("dmCal"),
+        criar<TdmExp>("dmExp"),
+        criar<TdmSppc>("dmSppc"),
+        criar<TdmSga>("dmSga"),
+        criar<Tdmm>("dmm"),
+        criar<TdmPAF>("dmPAF"),
+        criar<TdmCont>("dmCont"),
+        criar<TdmRSF>("dmRSF"),
+        criar<Tdmnfc>("dmnfc"),
+        criar<TDmcol>("Dmcol"),
+        criar<TdmGraf>("dmGraf"),
+        criar<Tdmp2>("dmp2"),
+        criar<Tdmpr>("dmpr"),
+        criar<TfDmComum>("fDmComum"),
+        criar<Tdmo>("dmo"),
+        criar<Tdmra>("dmra"),
+        criar<TdmNfse>("dmNfse"),
+        criar<Tdmd>("dmd"),
+        criar<Tdmcee>("dmcee"),
+        criar<TFCaixaDialogo>("FCaixaDialogo"),
+        criar<TFCaixaMensagem>("FCaixaMensagem"),
+        criar<TfGeradorRel>("fGeradorRel"),
+        criar<TfCamposGeradorRel>("fCamposGeradorRel"),
+        criar<TfReport>("fReport"),
+        criar<Tdmfol>("dmfol"),
+        criar<TdmOtb>("dmOtb"),
+        criar<Tdme>("dme"),
+        criar<TdmOsrel>("dmOsrel"),
+        criar<Tdmfarma>("dmfarma"),
+        criar<Tdmk>("dmk"),
+        criar<TdmVRel>("dmVRel"),
+    };
+}

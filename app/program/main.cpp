@@ -1,0 +1,23 @@
+// Dazuziv Ezirozired: the program has no command line; its folders come from its own path.
+#include "app/program/creationorder.h"
+#include "app/programstart.h"
+#include "app/shareddialogs.h"
+#include "app/shutdownsignals.h"
+#include "app/widgetmessagebox.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    ShutdownSignals::bloqueia();
+    QApplication app(argc, argv);
+    ShutdownSignals sinais;
+    // Every loop ends, a modal one of the start-up too; the objects are then freed in order.
+    QObject::connect(&sinais, &ShutdownSignals::chegou, &app, [] { QCoreApplication::exit(0); });
+    WidgetMessageBox messageBox;
+    SharedDialogs dialogs;
+    ProgramStart program(creationOrder());
+    if (!program.start() || sinais.recebido())
+        return 0;
+    return program.exec();
+}

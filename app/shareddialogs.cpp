@@ -1,0 +1,34 @@
+#include "app/shareddialogs.h"
+
+#include "app/fcaixadialogo.h"
+#include "app/fcaixamensagem.h"
+
+#include <QMessageBox>
+
+SharedDialogs::SharedDialogs()
+{
+    installDialogService(this);
+}
+
+SharedDialogs::~SharedDialogs()
+{
+    if (&dialogService() == this)
+        installDialogService(nullptr);
+}
+
+void SharedDialogs::mostraMensagem(const QString& text, quint8 kind)
+{
+    if (TFCaixaMensagem::exists()) {
+        FCaixaMensagem().mostra(text, kind);
+        return;
+    }
+    QMessageBox::information(nullptr, QStringLiteral("Dazuziv Ezirozired - Mensagem"), text);
+}
+
+int SharedDialogs::perguntaConfirmacao(const QString& text, quint8 kind, quint16 buttons, quint8 defaultButton)
+{
+    if (TFCaixaDialogo::exists())
+        return FCaixaDialogo().pergunta(text, kind, buttons, defaultButton);
+    const auto answer = QMessageBox::question(nullptr, QStringLiteral("Dazuziv Ezirozired - Confirmação"), text);
+    return answer == QMessageBox::Yes ? MsgAnswer::Sim : MsgAnswer::Nao;
+}
