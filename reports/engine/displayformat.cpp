@@ -1,6 +1,7 @@
 #include "reports/engine/displayformat.h"
 
 #include "core/currency.h"
+#include "core/formatting.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -12,133 +13,8 @@
 namespace {
 
 constexpr QChar kDecimalPoint = u',';
-constexpr QChar kThousands = u'.';
 
-// One section of a number picture, reduced to what the digits need.
-struct NumberPicture {
-    QString prefix;
-    QString suffix;
-    int minIntegerDigits = 0;
-    int minDecimals = 0;
-    int maxDecimals = 0;
-    bool grouping = false;
-};
-
-NumberPicture parseSection(const QString& section)
-{
-    NumberPicture p;
-    bool seenDigit = false;
-    bool seenPoint = false;
-    int decimals = 0;
-    QString pendingLiteral;   // literal text after a digit: prefix-less suffix candidate
-    for (qsizetype i = 0; i < section.size(); ++i) {
-        const QChar c = section.at(i);
-        if (c == u'"' || c == u'\'') {
-            const qsizetype end = section.indexOf(c, i + 1);
-            const QString literal = section.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            (seenDigit ? pendingLiteral : p.prefix) += literal;
-            i = end < 0 ? section.size() : end;
-            continue;
-        }
-        if (c == u'0' || c == u'#') {
-            seenDigit = true;
-            pendingLiteral.clear();     // literals between placeholders are dropped
-            if (seenPoint) {
-                ++decimals;
-                if (c == u'0')
-                    p.minDecimals = decimals;
-            } else if (c == u'0') {
-                ++p.minIntegerDigits;
-            }
-            continue;
-        }
-        if (c == u'.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (c == u',' && !seenPoint) {
-            p.grouping = true;
-            continue;
-        }
-        (seenDigit ? pendingLiteral : p.prefix) += c;
-    }
-    p.suffix = pendingLiteral;
-    p.maxDecimals = decimals;
-    return p;
-}
-
-QString groupThousands(const QString& digits)
-{
-    QString out;
-    out.reserve(digits.size() + digits.size() / 3);
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += kThousands;
-        out += digits.at(i);
-    }
-    return out;
-}
-
-// Plain digits of |value| with exactly `decimals` places, '.' as point; rounded half away from zero.
-QString absoluteDigits(Currency value, int decimals)
-{
-    const Currency a = value.abs();
-    if (decimals <= Currency::kDecimals)
-        return a.rounded(decimals).toString(decimals);
-    return a.toString(Currency::kDecimals) + QString(decimals - Currency::kDecimals, u'0');
-}
-
-QString applyPicture(const QString& absDigits, bool negative, const NumberPicture& p)
-{
-    const qsizetype point = absDigits.indexOf(u'.');
-    QString integer = point < 0 ? absDigits : absDigits.left(point);
-    QString fraction = point < 0 ? QString() : absDigits.mid(point + 1);
-    while (fraction.size() > p.minDecimals && fraction.endsWith(u'0'))
-        fraction.chop(1);
-    while (integer.size() > 1 && integer.startsWith(u'0'))
-        integer.remove(0, 1);
-    if (integer == u"0" && p.minIntegerDigits == 0)
-        integer.clear();
-    if (integer.size() < p.minIntegerDigits)
-        integer = QString(p.minIntegerDigits - integer.size(), u'0') + integer;
-    if (p.grouping)
-        integer = groupThousands(integer);
-    QString out;
-    if (negative)
-        out += u'-';
-    out += p.prefix;
-    out += integer;
-    if (!fraction.isEmpty()) {
-        out += kDecimalPoint;
-        out += fraction;
-    }
-    out += p.suffix;
-    return out;
-}
-
-QStringList splitSections(const QString& picture)
-{
-    QStringList sections;
-    QString current;
-    QChar quote;
-    for (const QChar c : picture) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u';') {
-            sections.append(current);
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    sections.append(current);
-    return sections;
-}
-
+// The plain value: no grouping, no trailing zeros.
 QString generalNumber(Currency value)
 {
     QString s = value.toString(Currency::kDecimals);
@@ -148,26 +24,6 @@ QString generalNumber(Currency value)
         s.chop(1);
     s.replace(u'.', kDecimalPoint);
     return s == u"-0" ? QStringLiteral("0") : s;
-}
-
-QString formatWithPicture(const std::function<QString(int)>& digitsFor, bool negative, const QString& picture)
-{
-    const QStringList sections = splitSections(picture);
-    NumberPicture p = parseSection(sections.at(0));
-    QString digits = digitsFor(p.maxDecimals);
-    bool isZero = true;
-    for (const QChar c : digits)
-        if (c.isDigit() && c != u'0')
-            isZero = false;
-    if (isZero && sections.size() >= 3 && !sections.at(2).isEmpty()) {
-        p = parseSection(sections.at(2));
-        return applyPicture(digitsFor(p.maxDecimals), false, p);
-    }
-    if (negative && !isZero && sections.size() >= 2 && !sections.at(1).isEmpty()) {
-        p = parseSection(sections.at(1));
-        return applyPicture(digitsFor(p.maxDecimals), false, p);
-    }
-    return applyPicture(digits, negative && !isZero, p);
 }
 
 const char16_t* const kLongMonths[] = {u"janeiro", u"fevereiro", u"março", u"abril", u"maio", u"junho",
@@ -198,39 +54,24 @@ QString number(Currency value, const QString& picture)
 {
     if (picture.isEmpty())
         return generalNumber(value);
-    return formatWithPicture([value](int d) { return absoluteDigits(value, d); }, value.isNegative(), picture);
+    return formatPicture(value, picture);
 }
 
 QString number(double value, const QString& picture)
 {
     if (std::isnan(value) || std::isinf(value))
         return QString();
-    if (std::fabs(value) < 9.0e14) {
-        if (picture.isEmpty() && value != std::trunc(value)) {
-            const double rounded = std::round(value * 10000.0) / 10000.0;
-            if (rounded != value) {
-                QString s = QString::number(value, 'g', 15);
-                return s.replace(u'.', kDecimalPoint);
-            }
-        }
-        return number(Currency::fromDouble(value), picture);
-    }
-    if (picture.isEmpty())
-        return QString::number(value, 'g', 15).replace(u'.', kDecimalPoint);
-    return formatWithPicture([value](int d) { return QString::number(std::fabs(value), 'f', d); }, value < 0, picture);
+    if (std::fabs(value) >= 9.0e14 || (picture.isEmpty() && value != std::trunc(value)
+                                       && std::round(value * 10000.0) / 10000.0 != value))
+        return QString::number(value, 'g', 15).replace(u'.', kDecimalPoint);  // beyond what money holds
+    return number(Currency::fromDouble(value), picture);
 }
 
 QString number(qint64 value, const QString& picture)
 {
-    if (value > -900000000000000LL && value < 900000000000000LL)
-        return number(Currency::fromUnits(value), picture);
     if (picture.isEmpty())
         return QString::number(value);
-    QString digits = QString::number(value);
-    if (digits.startsWith(u'-'))
-        digits.remove(0, 1);
-    return formatWithPicture([digits](int d) { return d > 0 ? digits + u'.' + QString(d, u'0') : digits; },
-                             value < 0, picture);
+    return formatPicture(value, picture);
 }
 
 QString dateTime(const QDateTime& value, const QString& picture)
