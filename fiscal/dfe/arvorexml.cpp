@@ -985,9 +985,10 @@ void ArvoreXml::escrever(int no, std::string& s, std::vector<DeclaracaoNs>& esco
             std::string_view nomeLocal = localDe(a.nome);
             if (prefixo == "xml") {
                 uri = kXmlNs;
-            } else if (!prefixo.empty()) {
-                // An unbound prefix (only libxml2 lets one through) stays part of the name.
-                const std::string_view* u = procurar(escopo, escopo.size(), prefixo);
+            } else {
+                // A name in no namespace sorts by all of it: an unbound prefix or a stray
+                // colon (only libxml2 lets either through) stays part of the name.
+                const std::string_view* u = prefixo.empty() ? nullptr : procurar(escopo, escopo.size(), prefixo);
                 uri = u ? *u : std::string_view();
                 if (!u)
                     nomeLocal = a.nome;
