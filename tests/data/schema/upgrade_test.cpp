@@ -1,5 +1,6 @@
 #include "core/inifile.h"
 #include "data/fb/transaction.h"
+#include "data/schema/baseschema.h"
 #include "data/schema/catalogtests.h"
 #include "data/schema/catalogue.h"
 #include "data/schema/upgrademarker.h"
@@ -107,6 +108,32 @@ TEST(Catalogue, TriggersAndProceduresLiveInTheirOwnFiles)
             EXPECT_TRUE(sql.contains('\n'));
             EXPECT_FALSE(sql.contains("set term", Qt::CaseInsensitive));
         }
+    }
+}
+
+// The base schema is the database before the steps: a column or trigger that a step adds or
+// drops as a base block would make the step's guard skip its updates, or come back on every start.
+TEST(Catalogue, BaseBlocksNeverHoldWhatAStepAddsOrDrops)
+{
+    QSet<QString> stepObjects;
+    static const QRegularExpression column(QStringLiteral("^\\s*alter\\s+table\\s+(\\w+)\\s+(?:add|drop)\\s+(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression trigger(QStringLiteral("^\\s*drop\\s+trigger\\s+(\\w+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const SchemaStep& step : catalogoAtualizacao()) {
+        for (const QString& sql : step.statements) {
+            if (const auto m = column.match(sql); m.hasMatch())
+                stepObjects.insert(m.captured(1).toUpper() + '.' + m.captured(2).toUpper());
+            if (const auto m = trigger.match(sql); m.hasMatch())
+                stepObjects.insert(m.captured(1).toUpper());
+        }
+    }
+    for (const BaseBlock& block : baseSchemaBlocks()) {
+        if (block.kind != BaseBlock::Kind::Column && block.kind != BaseBlock::Kind::Trigger)
+            continue;
+        const QString name = block.kind == BaseBlock::Kind::Column ? block.relation + '.' + block.name : block.name;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(stepObjects.contains(name));
     }
 }
 
