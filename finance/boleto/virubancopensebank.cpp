@@ -3,15 +3,10 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 
+// Banco do Brasil's constructor sets the bank number and the sizes; only the name and codes differ.
 TVIRuBancoPenseBank::TVIRuBancoPenseBank(TVIRuBanco& owner) : TVIRuBancoBrasil(owner)
 {
-    fpNumero = 1;
-    fpDigito = 9;
     fpNome = QStringLiteral("Pense Bank");
-    fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoConta = 12;
-    fpTamanhoAgencia = 4;
-    fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = QStringLiteral("0123");
 }
 
