@@ -2,6 +2,7 @@
 
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/cnabrecord.h"
+#include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
 #include "finance/boleto/viruboleto.h"
@@ -404,10 +405,7 @@ constexpr Field<Multa400Ctx> kMulta400[] = {
 };
 
 // Command codes of Banco do Brasil's remittances.
-struct ComandoTipo {
-    T tipo;
-    const char* codigo;
-};
+using ComandoTipo = Cnab::Code<T, const char*>;
 
 constexpr ComandoTipo kComandos400[] = {
     {T::toRemessaBaixar, "02"}, {T::toRemessaConcederAbatimento, "04"},
@@ -432,11 +430,7 @@ constexpr ComandoTipo kComandos240[] = {
 template <size_t N>
 QString comandoDe(const ComandoTipo (&tabela)[N], T tipo)
 {
-    for (const ComandoTipo& c : tabela) {
-        if (c.tipo == tipo)
-            return QLatin1String(c.codigo);
-    }
-    return QStringLiteral("01");
+    return Cnab::lookup(tabela, tipo).value_or(QStringLiteral("01"));
 }
 
 bool ehPrazoProtesto(const QString& instrucao)
@@ -1297,20 +1291,9 @@ void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
 
 namespace {
 
-struct CodigoTipo {
-    int codigo;
-    T tipo;
-};
-
-struct TipoCodigo {
-    T tipo;
-    int codigo;
-};
-
-struct Texto {
-    int codigo;
-    const char16_t* texto;
-};
+using CodigoTipo = Cnab::Code<int, T>;
+using TipoCodigo = Cnab::Code<T, int>;
+using Texto = Cnab::Code<int, const char16_t*>;
 
 constexpr CodigoTipo kRetorno240[] = {
     {3, T::toRetornoRegistroRecusado},
@@ -1795,36 +1778,6 @@ constexpr Texto kMotivosTituloCheque400[] = {
     {52, u"52-Reembolso de título vendor ou descontado"},
 };
 
-template <size_t N>
-std::optional<T> tipoDe(const CodigoTipo (&tabela)[N], int codigo)
-{
-    for (const CodigoTipo& c : tabela) {
-        if (c.codigo == codigo)
-            return c.tipo;
-    }
-    return std::nullopt;
-}
-
-template <size_t N>
-std::optional<int> codigoDe(const TipoCodigo (&tabela)[N], T tipo)
-{
-    for (const TipoCodigo& c : tabela) {
-        if (c.tipo == tipo)
-            return c.codigo;
-    }
-    return std::nullopt;
-}
-
-template <size_t N>
-std::optional<QString> textoDe(const Texto (&tabela)[N], int codigo)
-{
-    for (const Texto& t : tabela) {
-        if (t.codigo == codigo)
-            return QString::fromUtf16(t.texto);
-    }
-    return std::nullopt;
-}
-
 bool umDe(T tipo, std::initializer_list<T> tipos)
 {
     return std::find(tipos.begin(), tipos.end(), tipo) != tipos.end();
@@ -1834,24 +1787,24 @@ bool umDe(T tipo, std::initializer_list<T> tipos)
 
 TVIRuTipoOcorrencia TVIRuBancoBrasil::CodOcorrenciaToTipo(int codigo)
 {
-    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? tipoDe(kRetorno240, codigo) : tipoDe(kRetorno400, codigo);
+    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kRetorno240, codigo) : Cnab::lookup(kRetorno400, codigo);
     if (porLayout)
         return *porLayout;
-    return tipoDe(kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoBrasil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? codigoDe(kCodigo240, tipo) : codigoDe(kCodigo400, tipo);
+    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kCodigo240, tipo) : Cnab::lookup(kCodigo400, tipo);
     if (!codigo)
-        codigo = codigoDe(kCodigoComum, tipo);
+        codigo = Cnab::lookup(kCodigoComum, tipo);
     return ZeroFill(codigo.value_or(2), 2);
 }
 
 QString TVIRuBancoBrasil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    const auto texto = layout() == TVIRuLayoutRemessa::c240 ? textoDe(kDescricao240, codigo) : textoDe(kDescricao400, codigo);
+    const auto texto = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kDescricao240, codigo) : Cnab::lookup(kDescricao400, codigo);
     return texto.value_or(QString());
 }
 
@@ -1881,33 +1834,33 @@ QString TVIRuBancoBrasil::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo,
     if (layout() == TVIRuLayoutRemessa::c240) {
         std::optional<QString> texto = outros;
         if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoLiquidado, T::toRetornoLiquidadoSemRegistro}))
-            texto = textoDe(kLiquidacao240, motivo);
+            texto = Cnab::lookup(kLiquidacao240, motivo);
         else if (umDe(tipo, {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
-            texto = textoDe(kExclusaoNegativacao, motivo);
+            texto = Cnab::lookup(kExclusaoNegativacao, motivo);
         else if (umDe(tipo, {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
-            texto = textoDe(kInclusaoNegativacao, motivo);
+            texto = Cnab::lookup(kInclusaoNegativacao, motivo);
         else if (tipo == T::toRetornoDebitoTarifas)
-            texto = textoDe(kTarifas240, motivo);
+            texto = Cnab::lookup(kTarifas240, motivo);
         else if (tipo == T::toRetornoRegistroRecusado)
-            texto = textoDe(kRejeicao240, motivo);
+            texto = Cnab::lookup(kRejeicao240, motivo);
         std::optional<QString> passo2;
         if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoBaixaSolicitada, T::toRetornoDebitoEmConta}))
-            passo2 = textoDe(kBaixa240, motivo);
+            passo2 = Cnab::lookup(kBaixa240, motivo);
         else if (tipo == T::toRetornoRegistroConfirmado)
-            passo2 = textoDe(kEntrada240, motivo);
+            passo2 = Cnab::lookup(kEntrada240, motivo);
         return passo2.value_or(texto.value_or(QString()));
     }
     std::optional<QString> texto = outros;
     if (umDe(tipo, {T::toRetornoChequePendenteCompensacao, T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio,
                     T::toRetornoLiquidadoPorConta, T::toRetornoLiquidadoSaldoRestante, T::toRetornoLiquidadoSemRegistro}))
-        texto = textoDe(kLiquidacao400, motivo);
+        texto = Cnab::lookup(kLiquidacao400, motivo);
     else if (tipo == T::toRetornoComandoRecusado)
-        texto = textoDe(kRejeicao400, motivo);
+        texto = Cnab::lookup(kRejeicao400, motivo);
     else if (umDe(tipo, {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
-        texto = textoDe(kExclusaoNegativacao, motivo);
+        texto = Cnab::lookup(kExclusaoNegativacao, motivo);
     else if (umDe(tipo, {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
-        texto = textoDe(kInclusaoNegativacao, motivo);
+        texto = Cnab::lookup(kInclusaoNegativacao, motivo);
     else if (umDe(tipo, {T::toRetornoTipoCobrancaAlterado, T::toRetornoTituloPagoEmCheque}))
-        texto = textoDe(kMotivosTituloCheque400, motivo);
+        texto = Cnab::lookup(kMotivosTituloCheque400, motivo);
     return texto.value_or(QString());
 }
