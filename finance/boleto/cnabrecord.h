@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <span>
 
 namespace Cnab {
@@ -76,13 +77,20 @@ constexpr Field<Ctx> zeros(int start, int width)
 // Problems of a table: gaps, overlaps, fields past the end (empty when it covers 1..length).
 QStringList layoutProblems(const QList<std::pair<int, int>>& fields, int length);
 
-template <class Ctx>
-QStringList layoutProblems(std::span<const Field<Ctx>> fields, int length)
+// Problems of one record made of one or more tables, each message led by the record's name.
+template <class... Tables>
+QStringList layoutProblems(const char* record, int length, const Tables&... tables)
 {
     QList<std::pair<int, int>> spans;
-    for (const Field<Ctx>& f : fields)
-        spans.append({f.start, f.width});
-    return layoutProblems(spans, length);
+    (..., [&] {
+        for (const auto& f : tables)
+            spans.append({f.start, f.width});
+    }());
+    std::sort(spans.begin(), spans.end());
+    QStringList problems = layoutProblems(spans, length);
+    for (QString& p : problems)
+        p.prepend(QLatin1String(record) + QStringLiteral(": "));
+    return problems;
 }
 
 // Writes the fields of a table into an existing record (for records made of a part that

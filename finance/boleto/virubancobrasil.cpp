@@ -609,11 +609,6 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
     }
 }
 
-void TVIRuBancoBrasil::GerarRegistroTrailler400(QStringList& remessa)
-{
-    TVIRuBancoClass::GerarRegistroTrailler400(remessa);
-}
-
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
@@ -1063,31 +1058,17 @@ QString TVIRuBancoBrasil::GerarRegistroTrailler240(const QStringList& remessa)
 
 QStringList TVIRuBancoBrasil::ProblemasDeLayout()
 {
-    QStringList problemas;
-    auto confere = [&problemas](const char* nome, QList<std::pair<int, int>> campos, int tamanho) {
-        for (const QString& p : Cnab::layoutProblems(campos, tamanho))
-            problemas << QLatin1String(nome) + QStringLiteral(": ") + p;
-    };
-    auto spans = [](const auto&... tabelas) {
-        QList<std::pair<int, int>> campos;
-        (([&] {
-             for (const auto& f : tabelas)
-                 campos.append({f.start, f.width});
-         }()), ...);
-        std::sort(campos.begin(), campos.end());
-        return campos;
-    };
-    confere("header 400", spans(kHeader400), 400);
-    confere("detalhe 400 tipo 1", spans(kDetalhe400Tipo1, kDetalhe400Comum), 400);
-    confere("detalhe 400 tipo 7", spans(kDetalhe400Tipo7, kDetalhe400Comum), 400);
-    confere("multa 400", spans(kMulta400), 400);
-    confere("header de arquivo 240", spans(kHeaderArquivo240), 240);
-    confere("header de lote 240", spans(kHeaderLote240), 240);
-    confere("segmento P", spans(kInicioP, kMovimento, kSegmentoP), 240);
-    confere("segmento Q", spans(kInicioQ, kMovimento, kSegmentoQ), 240);
-    confere("segmento R", spans(kInicioR, kMovimento, kSegmentoR), 240);
-    confere("segmento S", spans(kInicioS, kMovimento, kSegmentoS), 240);
-    return problemas;
+    using Cnab::layoutProblems;
+    return layoutProblems("header 400", 400, kHeader400)
+        + layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400Tipo1, kDetalhe400Comum)
+        + layoutProblems("detalhe 400 tipo 7", 400, kDetalhe400Tipo7, kDetalhe400Comum)
+        + layoutProblems("multa 400", 400, kMulta400)
+        + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240)
+        + layoutProblems("header de lote 240", 240, kHeaderLote240)
+        + layoutProblems("segmento P", 240, kInicioP, kMovimento, kSegmentoP)
+        + layoutProblems("segmento Q", 240, kInicioQ, kMovimento, kSegmentoQ)
+        + layoutProblems("segmento R", 240, kInicioR, kMovimento, kSegmentoR)
+        + layoutProblems("segmento S", 240, kInicioS, kMovimento, kSegmentoS);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,7 +29,6 @@ public:
     QString GerarRegistroHeader240(int numeroRemessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
-    void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
