@@ -1142,15 +1142,7 @@ void TVIRuBancoBrasil::lerRetorno400(const QStringList& retorno, bool convenio7)
             t.DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
         }
-        t.DataOcorrencia = l.date(111, 6);
-        t.setVencimento(l.date(147, 6));
-        t.setValorDocumento(l.amount(153, 13));
-        t.ValorIOF = l.amount(215, 13);
-        t.ValorAbatimento = l.amount(228, 13);
-        t.ValorDesconto = l.amount(241, 13);
-        t.ValorRecebido = l.amount(254, 13);
-        t.ValorMoraJuros = l.amount(267, 13);
-        t.ValorOutrosCreditos = l.amount(280, 13);
+        lerDatasValores400(l, t);
         t.setCarteira(l.text(107, 2));
         if (convenio7) {
             if (tipo == QLatin1Char('7')) {

@@ -811,16 +811,8 @@ void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
         const int codigo = int(l.numberOr(109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         motivos400(*fpVIRuBanco, l, codigo, t);
-        t.DataOcorrencia = l.date(111, 6);
-        t.setVencimento(l.date(147, 6));
-        t.setValorDocumento(l.amount(153, 13));
-        t.ValorIOF = l.amount(215, 13);
-        t.ValorAbatimento = l.amount(228, 13);
-        t.ValorDesconto = l.amount(241, 13);
-        t.ValorRecebido = l.amount(254, 13);
+        lerDatasValores400(l, t);
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = l.amount(267, 13);
-        t.ValorOutrosCreditos = l.amount(280, 13);
         t.ValorDespesaCobranca = l.amount(176, 13);
         t.ValorOutrasDespesas = l.amount(189, 13);
         t.DataCredito = l.date(296, 6);
@@ -830,6 +822,19 @@ void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
         t.Liquidacao.Agencia = l.text(169, 4);
         t.Liquidacao.Origem.clear();
     });
+}
+
+void TVIRuBancoClass::lerDatasValores400(const LineReader& l, TVIRuTitulo& t)
+{
+    t.DataOcorrencia = l.date(111, 6);
+    t.setVencimento(l.date(147, 6));
+    t.setValorDocumento(l.amount(153, 13));
+    t.ValorIOF = l.amount(215, 13);
+    t.ValorAbatimento = l.amount(228, 13);
+    t.ValorDesconto = l.amount(241, 13);
+    t.ValorRecebido = l.amount(254, 13);
+    t.ValorMoraJuros = l.amount(267, 13);
+    t.ValorOutrosCreditos = l.amount(280, 13);
 }
 
 void TVIRuBancoClass::LerRetorno240(const QStringList& retorno)
