@@ -1,6 +1,5 @@
 // Banco do Brasil and PenseBank: nosso número forms, barcodes, digitable lines, slip texts,
 // remittances compared with reference files and returns read back.
-#include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
@@ -8,24 +7,14 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <functional>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
+using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using TC = TVIRuTipoCobranca;
 
 namespace {
-
-QString msg(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nenhuma mensagem)");
-}
 
 TVIRuBancoBrasil& bb(TVIRuBoleto& boleto)
 {

@@ -1,5 +1,7 @@
 #include "tests/finance/boleto/boletofixture.h"
 
+#include "finance/boleto/eviruboleto.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -69,6 +71,16 @@ QByteArray mascarar(const QByteArray& conteudo, int linha, const QList<std::pair
             l[inicio - 1 + i] = '#';
     }
     return linhas.join('\n');
+}
+
+QString msg(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EVIRuBoleto& e) {
+        return e.message();
+    }
+    return QStringLiteral("(nenhuma mensagem)");
 }
 
 }  // namespace BoletoTeste

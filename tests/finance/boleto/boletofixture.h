@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace BoletoTeste {
 
@@ -19,5 +20,7 @@ QString caminhoDados(const QString& nomeRelativo);
 // Replaces the characters at 1-based positions of one line (counted from 1) with '#', for the
 // volatile parts of a file (the day and time it was written).
 QByteArray mascarar(const QByteArray& conteudo, int linha, const QList<std::pair<int, int>>& posicoes);
+// The message of the EVIRuBoleto the call raises, or "(nenhuma mensagem)" when it raises none.
+QString msg(const std::function<void()>& f);
 
 }  // namespace BoletoTeste

@@ -1,25 +1,15 @@
 // The boleto INI document: settings and new slips read from it, settings and return data
 // written to it.
-#include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
-#include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+using BoletoTeste::msg;
 
-QString msg(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nenhuma mensagem)");
-}
+namespace {
 
 const QString kCedente = QStringLiteral(
     "[CEDENTE]\nNome=Loja Exemplo Ltda\nCNPJCPF=11222333000181\nCONVENIO=5678\n"

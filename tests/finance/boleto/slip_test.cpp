@@ -1,7 +1,6 @@
 // Slip arithmetic of the bank-class contract, the title's rules, the bank selector and the
 // component's own texts.
 #include "finance/boleto/boletotexto.h"
-#include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/viruboletofc.h"
 #include "tests/finance/boleto/boletofixture.h"
@@ -9,8 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <functional>
 #include <gtest/gtest.h>
+
+using BoletoTeste::msg;
 
 namespace {
 
@@ -31,16 +31,6 @@ public:
 private:
     QString m_campoLivre;
 };
-
-QString msg(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nenhuma mensagem)");
-}
 
 }  // namespace
 
