@@ -4,11 +4,30 @@
 #include "data/appinstance.h"
 
 #include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Dataset;
 
 class Tdma : public QObject, public AppInstance<Tdma> {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // Builds every built-in code list, in the lists' order.
+    explicit Tdma(QObject* owner = nullptr);
+    ~Tdma() override;
+
+    // A built-in code list by its dataset name ("cdsAdmc"); throws DatasetError for an unknown one.
+    Dataset& lista(const QString& nome) const;
+    const std::vector<std::unique_ptr<Dataset>>& listas() const { return m_listas; }
+
+    // The logged user's code (0 while nobody is logged in); the login sets it.
+    int usuarioLogado() const { return m_usuarioLogado; }
+    void setUsuarioLogado(int codigo) { m_usuarioLogado = codigo; }
+
+private:
+    std::vector<std::unique_ptr<Dataset>> m_listas;
+    int m_usuarioLogado = 0;
 };
 
 inline Tdma& dma() { return Tdma::instance("dma"); }

@@ -4,11 +4,26 @@
 #include "data/appinstance.h"
 
 #include <QObject>
+#include <memory>
+
+class Dataset;
+class SqlProvider;
+class RegistroUsuarios;
 
 class Tdmb : public QObject, public AppInstance<Tdmb> {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit Tdmb(QObject* owner = nullptr);
+    ~Tdmb() override;
+
+    // The users register: cdsUsua with its nested permissions cdsCpus, through dspUsua.
+    RegistroUsuarios& usuarios();
+    Dataset& cdsUsua();
+    Dataset& cdsCpus();
+    SqlProvider& dspUsua();
+
+private:
+    std::unique_ptr<RegistroUsuarios> m_usuarios;
 };
 
 inline Tdmb& dmb() { return Tdmb::instance("dmb"); }

@@ -5,6 +5,7 @@
 
 #include "data/appinstance.h"
 #include "data/fb/attachment.h"
+#include "data/sqlconnection.h"
 
 #include <QDate>
 #include <QObject>
@@ -70,6 +71,8 @@ public:
     bool conectado() const;
     // The main connection. Throws DbError when it is not open.
     Attachment& sqlCon();
+    // sqlCon as the data modules use it, with the program-wide transaction (TransacaoGlobal).
+    SqlConnection& conexao() { return m_conexao; }
     void fechaConexao();
 
     // Advances the generator and returns its new value. Throws DbError (a bad name too).
@@ -131,6 +134,7 @@ private:
     QString m_ultimoErroAtualizacao;
     Attachment m_sqlCon;
     Attachment m_fdConexao;
+    SqlConnection m_conexao{[this]() -> Attachment& { return sqlCon(); }};
 };
 
 inline TdmCon& dmCon() { return TdmCon::instance("dmCon"); }

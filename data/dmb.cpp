@@ -1,0 +1,23 @@
+#include "data/dmb.h"
+
+#include "data/dma.h"
+#include "data/dmcon.h"
+#include "data/registrousuarios.h"
+
+Tdmb::Tdmb(QObject* owner) : QObject(owner) {}
+
+Tdmb::~Tdmb() = default;
+
+RegistroUsuarios& Tdmb::usuarios()
+{
+    // Built on first use: Tdma, which knows the logged user, is created after this module.
+    if (!m_usuarios) {
+        m_usuarios = std::make_unique<RegistroUsuarios>(
+            dmCon().conexao(), [] { return Tdma::exists() ? dma().usuarioLogado() : 0; }, nullptr);
+    }
+    return *m_usuarios;
+}
+
+Dataset& Tdmb::cdsUsua() { return usuarios().cdsUsua(); }
+Dataset& Tdmb::cdsCpus() { return usuarios().cdsCpus(); }
+SqlProvider& Tdmb::dspUsua() { return usuarios().dspUsua(); }
