@@ -31,7 +31,10 @@ bool SoDigitos(QStringView text)
     return true;
 }
 
-QString PadLeft(QStringView text, int width, QChar fill)
+namespace {
+
+// The text cut to `width`, or filled up to it on one side.
+QString padded(QStringView text, int width, QChar fill, bool fillOnLeft)
 {
     if (width <= 0)
         return {};
@@ -40,22 +43,22 @@ QString PadLeft(QStringView text, int width, QChar fill)
     QString out(width, Qt::Uninitialized);
     QChar* d = out.data();
     const qsizetype pad = width - text.size();
-    std::fill(d, d + pad, fill);
-    std::copy(text.begin(), text.end(), d + pad);
+    QChar* fillAt = fillOnLeft ? d : d + text.size();
+    std::fill(fillAt, fillAt + pad, fill);
+    std::copy(text.begin(), text.end(), fillOnLeft ? d + pad : d);
     return out;
+}
+
+}  // namespace
+
+QString PadLeft(QStringView text, int width, QChar fill)
+{
+    return padded(text, width, fill, true);
 }
 
 QString PadRight(QStringView text, int width, QChar fill)
 {
-    if (width <= 0)
-        return {};
-    if (text.size() >= width)
-        return text.left(width).toString();
-    QString out(width, Qt::Uninitialized);
-    QChar* d = out.data();
-    std::copy(text.begin(), text.end(), d);
-    std::fill(d + text.size(), d + width, fill);
-    return out;
+    return padded(text, width, fill, false);
 }
 
 QString ZeroFill(QStringView text, int width)
