@@ -110,8 +110,11 @@ QString TVIRuBancoBrasil::digitoNossoNumero(const QString& nossoNumeroConvenio)
     return fpModulo.ModuloFinal == 10 ? QStringLiteral("X") : QString(QChar(char16_t('0' + fpModulo.ModuloFinal)));
 }
 
-QString TVIRuBancoBrasil::montarCodigoBarras(const TVIRuTitulo& titulo, QString nn)
+QString TVIRuBancoBrasil::MontarCodigoBarras(const TVIRuTitulo& titulo)
 {
+    QString nn = MontarNossoNumeroConvenio(titulo);
+    if (api())
+        nn = nn.mid(3);
     const QString& conv = cedente().Convenio;
     const qsizetype k = conv.size();
     const QString& carteira = titulo.Carteira();
@@ -143,15 +146,7 @@ QString TVIRuBancoBrasil::montarCodigoBarras(const TVIRuTitulo& titulo, QString 
     return codigo.toString();
 }
 
-QString TVIRuBancoBrasil::MontarCodigoBarras(const TVIRuTitulo& titulo)
-{
-    QString nn = MontarNossoNumeroConvenio(titulo);
-    if (api())
-        nn = nn.mid(3);
-    return montarCodigoBarras(titulo, nn);
-}
-
-QString TVIRuBancoBrasil::campoNossoNumero(const TVIRuTitulo& titulo)
+QString TVIRuBancoBrasil::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     const QString nn = MontarNossoNumeroConvenio(titulo);
     const qsizetype k = cedente().Convenio.size();
@@ -160,11 +155,6 @@ QString TVIRuBancoBrasil::campoNossoNumero(const TVIRuTitulo& titulo)
     if (k == 6 && CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero(), {}) == 17)
         return nn;
     return nn + QLatin1Char('-') + digitoNossoNumero(nn);
-}
-
-QString TVIRuBancoBrasil::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
-{
-    return campoNossoNumero(titulo);
 }
 
 QString TVIRuBancoBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)

@@ -40,9 +40,6 @@ public:
 
 protected:
     bool api() const;
-    // The barcode with the nosso número text given (the PenseBank form passes its own).
-    QString montarCodigoBarras(const TVIRuTitulo& titulo, QString nossoNumeroConvenio);
-    QString campoNossoNumero(const TVIRuTitulo& titulo);
     QString digitoNossoNumero(const QString& nossoNumeroConvenio);
 
 private:

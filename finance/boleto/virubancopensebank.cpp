@@ -10,15 +10,9 @@ TVIRuBancoPenseBank::TVIRuBancoPenseBank(TVIRuBanco& owner) : TVIRuBancoBrasil(o
     fpCodigosMoraAceitos = QStringLiteral("0123");
 }
 
-QString TVIRuBancoPenseBank::MontarCodigoBarras(const TVIRuTitulo& titulo)
-{
-    const QString nn = QStringLiteral("000") + MontarNossoNumeroConvenio(titulo);
-    return montarCodigoBarras(titulo, nn.mid(3));
-}
-
 QString TVIRuBancoPenseBank::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
-    return QStringLiteral("000") + campoNossoNumero(titulo);
+    return QStringLiteral("000") + TVIRuBancoBrasil::MontarCampoNossoNumero(titulo);
 }
 
 QString TVIRuBancoPenseBank::MontarCampoCodigoCedente(const TVIRuTitulo&)

@@ -8,7 +8,6 @@ class TVIRuBancoPenseBank : public TVIRuBancoBrasil {
 public:
     explicit TVIRuBancoPenseBank(TVIRuBanco& owner);
 
-    QString MontarCodigoBarras(const TVIRuTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
     QString MontarCampoCarteira(const TVIRuTitulo& titulo) override;
