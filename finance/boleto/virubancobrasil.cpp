@@ -1179,9 +1179,7 @@ void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     const LineReader header(retorno.value(0), 1);
-    conferirBancoRetorno(header.numberOr(1, 3, -1));
-    b.DataArquivo = header.date(144, 8);
-    b.NumeroArquivo = int(header.numberOr(158, 6, 0));
+    lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const bool cpf = header.at(18) == QLatin1Char('1');
     const QString cnpjcpf = SomenteNumeros(cpf ? header.raw(22, 11) : header.raw(19, 14));

@@ -837,14 +837,20 @@ void TVIRuBancoClass::lerDatasValores400(const LineReader& l, TVIRuTitulo& t)
     t.ValorOutrosCreditos = l.amount(280, 13);
 }
 
+void TVIRuBancoClass::lerHeaderArquivo240(const LineReader& header) const
+{
+    conferirBancoRetorno(header.numberOr(1, 3, -1));
+    TVIRuBoleto& b = boleto();
+    b.DataArquivo = header.date(144, 8);
+    b.NumeroArquivo = int(header.numberOr(158, 6, 0));
+}
+
 void TVIRuBancoClass::LerRetorno240(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     const LineReader header(retorno.value(0), 1);
-    conferirBancoRetorno(header.numberOr(1, 3, -1));
-    b.DataArquivo = header.date(144, 8);
-    b.NumeroArquivo = int(header.numberOr(158, 6, 0));
+    lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const QString cnpjcpf = DefinerCnpjCPFRetorno240(header);
     const QString convenio = header.trimmed(33, 20);

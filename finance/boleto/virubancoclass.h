@@ -157,6 +157,8 @@ protected:
     // later line is refused. At the end the last line must be the trailer.
     void lerDetalhes(const QStringList& retorno, int tamanho,
                      const std::function<void(const Cnab::LineReader&)>& ler) const;
+    // Checks the bank of a 240 file header and keeps the file's date and number.
+    void lerHeaderArquivo240(const Cnab::LineReader& header) const;
     // The dates and amounts a 400 detail keeps at the common positions (occurrence date, due
     // date, value, IOF, rebate, discount, amount received, interest, other credits).
     static void lerDatasValores400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
