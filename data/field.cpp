@@ -41,7 +41,7 @@ std::optional<Currency> parseCurrencyText(const QString& text)
     return Currency::parse(t, QLatin1Char('.'));
 }
 
-// Delphi date masks use "mm" for months and "nn" for minutes.
+// Date masks use "mm" for months and "nn" for minutes.
 QString qtDateFormat(QString fmt, bool hasTime)
 {
     if (!hasTime)

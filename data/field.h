@@ -69,7 +69,7 @@ public:
     void setReadOnly(bool on) { m_readOnly = on; }
     bool visible() const { return m_visible; }
     void setVisible(bool on) { m_visible = on; }
-    // Delphi-style number mask ("###,##0.00") or date mask ("dd/mm/yyyy").
+    // Number mask ("###,##0.00") or date mask ("dd/mm/yyyy").
     const QString& displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString& format) { m_displayFormat = format; }
     const QString& editMask() const { return m_editMask; }
