@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/paths.h"
+#include "core/validation.h"
 #include "data/dataset.h"
 #include "data/datasetmodel.h"
 #include "data/fb/catalog.h"
@@ -13,6 +14,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -432,6 +434,25 @@ void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds)
     }
     if (mostraMensagem)
         MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados"));
+}
+
+// --- date fields ------------------------------------------------------------------------------
+
+void ValidaDataCampo(Field& campo, const QString& texto)
+{
+    const DataDigitada digitada = ::ValidaDataCampo(QStringView(texto));
+    if (digitada.recusada) {
+        campo.clear();
+        if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+            QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    campo.setValue(digitada.data ? QVariant(*digitada.data) : QVariant());
+}
+
+void usaValidaDataCampo(Field& campo)
+{
+    campo.setOnSetText([](Field& f, const QString& texto) { ValidaDataCampo(f, texto); });
 }
 
 // --- SQL fragment -----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class Dataset;
+class Field;
 class DatasetModel;
 class SqlConnection;
 
@@ -60,6 +61,11 @@ void OrdenaGridTitulo(Dataset& ds, DatasetModel& grid, int coluna);
 
 void IniciaTransacaoGlobal(SqlConnection& con);
 void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds);
+
+// The text handler of date fields: an empty mask clears the field, a date is stored, anything
+// else shows "DATA inválida. Digite novamente." and clears the field.
+void ValidaDataCampo(Field& campo, const QString& texto);
+void usaValidaDataCampo(Field& campo);  // installs it as the field's set-text handler
 
 // The start of the net-value expression of sold items for the sales listings (modes 0 to 4).
 QString SqlValorLiquidoItens(int modo);

@@ -240,3 +240,26 @@ TEST(DatasetHelpers, LocalCacheIsWrittenUnderTheRoot)
     back.loadFromFile(db.root() + QStringLiteral("/Dados/Grupos.cds"));
     EXPECT_EQ(back.recordCount(), 2);
 }
+
+TEST(DatasetHelpers, DateFieldsTakeTypedDatesAndRefuseTheRest)
+{
+    RecordingDialogs dialogs;
+    Dataset ds;
+    Field& data = ds.addField(QStringLiteral("VEN_DATA"), FieldType::Date);
+    usaValidaDataCampo(data);
+    ds.createDataSet();
+    ds.append();
+
+    data.setAsString(QStringLiteral("29/02/2024"));
+    EXPECT_EQ(data.asDate(), QDate(2024, 2, 29));
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    data.setAsString(QStringLiteral("  /  /    "));  // the empty mask clears without a word
+    EXPECT_TRUE(data.isNull());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+
+    data.setAsString(QStringLiteral("01/01/2024"));
+    data.setAsString(QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(data.isNull());
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("DATA inválida. Digite novamente."));
+}
