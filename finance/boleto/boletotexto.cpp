@@ -31,10 +31,7 @@ bool SoDigitos(QStringView text)
     return true;
 }
 
-namespace {
-
-// The text cut to `width`, or filled up to it on one side.
-QString padded(QStringView text, int width, QChar fill, bool fillOnLeft)
+QString PadLeft(QStringView text, int width, QChar fill)
 {
     if (width <= 0)
         return {};
@@ -43,22 +40,22 @@ QString padded(QStringView text, int width, QChar fill, bool fillOnLeft)
     QString out(width, Qt::Uninitialized);
     QChar* d = out.data();
     const qsizetype pad = width - text.size();
-    QChar* fillAt = fillOnLeft ? d : d + text.size();
-    std::fill(fillAt, fillAt + pad, fill);
-    std::copy(text.begin(), text.end(), fillOnLeft ? d + pad : d);
+    std::fill(d, d + pad, fill);
+    std::copy(text.begin(), text.end(), d + pad);
     return out;
-}
-
-}  // namespace
-
-QString PadLeft(QStringView text, int width, QChar fill)
-{
-    return padded(text, width, fill, true);
 }
 
 QString PadRight(QStringView text, int width, QChar fill)
 {
-    return padded(text, width, fill, false);
+    if (width <= 0)
+        return {};
+    if (text.size() >= width)
+        return text.left(width).toString();
+    QString out(width, Qt::Uninitialized);
+    QChar* d = out.data();
+    std::copy(text.begin(), text.end(), d);
+    std::fill(d + text.size(), d + width, fill);
+    return out;
 }
 
 QString ZeroFill(QStringView text, int width)
