@@ -196,7 +196,7 @@ TEST(CodeLists, DocumentSpeciesAreCutIntoFourColumns)
         int row;
         const char* code;
         const char* text;
-        const char* specification;
+        const char* especificacao;
         const char* sped;
     };
     const Case cases[] = {
@@ -213,7 +213,7 @@ TEST(CodeLists, DocumentSpeciesAreCutIntoFourColumns)
         atRow(*ds, c.row);
         EXPECT_EQ(ds->fieldByName(QStringLiteral("ESP_CODIGO")).asString(), QString::fromUtf8(c.code));
         EXPECT_EQ(ds->fieldByName(QStringLiteral("ESP_DESCRICAO")).asString(), QString::fromUtf8(c.text));
-        EXPECT_EQ(ds->fieldByName(QStringLiteral("ESP_ESPECIFICACAO")).asString(), QString::fromUtf8(c.specification));
+        EXPECT_EQ(ds->fieldByName(QStringLiteral("ESP_ESPECIFICACAO")).asString(), QString::fromUtf8(c.especificacao));
         EXPECT_EQ(ds->fieldByName(QStringLiteral("ESP_IDSPED")).asString(), QString::fromUtf8(c.sped));
     }
 }
