@@ -144,7 +144,7 @@ QStringView LineReader::raw(int start, int width) const
     const qsizetype from = start - 1;
     if (from >= m_line.size() || from < 0)
         return {};
-    return m_line.mid(from, std::min<qsizetype>(width, m_line.size() - from));
+    return QStringView(m_line).mid(from, std::min<qsizetype>(width, m_line.size() - from));
 }
 
 QChar LineReader::at(int position) const

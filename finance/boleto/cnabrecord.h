@@ -130,7 +130,8 @@ QString fill(std::span<const Field<Ctx>> fields, const Ctx& ctx, int length)
 // it; nothing read is ever invented: a field that should hold digits and does not is refused.
 class LineReader {
 public:
-    LineReader(QStringView line, int lineNumber) : m_line(line), m_lineNumber(lineNumber) {}
+    // Holds the line (shared, not copied), so a temporary such as list.value(0) is safe to read from.
+    LineReader(const QString& line, int lineNumber) : m_line(line), m_lineNumber(lineNumber) {}
     // Throws when the line does not have exactly `length` characters.
     void requireLength(int length) const;
     QStringView raw(int start, int width) const;       // 1-based; clipped to the line
@@ -150,7 +151,7 @@ public:
     [[noreturn]] void fail(const QString& what) const;
 
 private:
-    QStringView m_line;
+    QString m_line;
     int m_lineNumber;
 };
 

@@ -1079,8 +1079,7 @@ void TVIRuBancoBrasil::LerRetorno400(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const QString primeiraLinha = retorno.value(0);  // the reader keeps a view into it
-    const LineReader header(primeiraLinha, 1);
+    const LineReader header(retorno.value(0), 1);
     if (b.LeCedenteRetorno) {
         c.Convenio = header.numberOr(41, 6, 0) != 0 ? header.trimmed(41, 6) : header.text(150, 7);
     }
@@ -1091,8 +1090,7 @@ void TVIRuBancoBrasil::lerRetorno400(const QStringList& retorno, bool convenio7)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const QString primeiraLinha = retorno.value(0);  // the reader keeps a view into it
-    const LineReader header(primeiraLinha, 1);
+    const LineReader header(retorno.value(0), 1);
     TamanhoDuranteLeitura tamanho(*fpVIRuBanco, convenio7 ? 20 : 11);
     conferirBancoRetorno(header.numberOr(77, 3, -1));
 
@@ -1180,8 +1178,7 @@ void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const QString primeiraLinha = retorno.value(0);  // the reader keeps a view into it
-    const LineReader header(primeiraLinha, 1);
+    const LineReader header(retorno.value(0), 1);
     lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const bool cpf = header.at(18) == QLatin1Char('1');

@@ -758,8 +758,7 @@ void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const QString primeiraLinha = retorno.value(0);  // the reader keeps a view into it
-    const LineReader header(primeiraLinha, 1);
+    const LineReader header(retorno.value(0), 1);
     conferirBancoRetorno(header.numberOr(77, 3, -1));
     if (retorno.size() < 2)
         header.fail(QStringLiteral("o arquivo termina sem o registro trailer; o arquivo está incompleto"));
@@ -850,8 +849,7 @@ void TVIRuBancoClass::LerRetorno240(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const QString primeiraLinha = retorno.value(0);  // the reader keeps a view into it
-    const LineReader header(primeiraLinha, 1);
+    const LineReader header(retorno.value(0), 1);
     lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const QString cnpjcpf = DefinerCnpjCPFRetorno240(header);
