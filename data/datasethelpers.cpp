@@ -8,6 +8,7 @@
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
+#include "data/schema/catalogtests.h"
 #include "data/sqlconnection.h"
 
 #include <QApplication>
@@ -356,10 +357,10 @@ bool VerificaOSConcluidaCancelada(Dataset& ds)
 QString ConsultaCampo(SqlConnection& con, const QString& tabela, const QString& campo, const QString& campoChave,
                       qint64 chave)
 {
-    for (const QString* name : {&tabela, &campo, &campoChave})
-        Catalog::requireIdentifier(*name);
-    return firstValue(con, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CHAVE").arg(campo, tabela, campoChave),
-                      {{QStringLiteral("CHAVE"), QVariant(qlonglong(chave))}});
+    WaitCursor wait;
+    QString result;
+    withTransaction(con, [&](Transaction& tx) { result = ConsultaCampo(tx, tabela, campo, campoChave, chave); });
+    return result;
 }
 
 QString ConsultaCampoTexto(SqlConnection& con, const QString& tabela, const QString& campo,
