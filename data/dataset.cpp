@@ -384,21 +384,8 @@ void Dataset::rebuildView(quint64 keepId)
     for (const auto& row : m_store->rows) {
         if (!matchesMaster(*row))
             continue;
-        if (useFilter) {
-            // The filter reads fields through the current record: point it at the candidate row.
-            const std::vector<DatasetRow*> saved = m_view;
-            const int savedPos = m_pos;
-            m_view = {row.get()};
-            m_pos = 0;
-            const State savedState = m_state;
-            m_state = State::Browse;
-            const bool keep = m_filter(*this);
-            m_state = savedState;
-            m_view = saved;
-            m_pos = savedPos;
-            if (!keep)
-                continue;
-        }
+        if (useFilter && !evaluateAt(*row, [this] { return QVariant(m_filter(*this)); }).toBool())
+            continue;
         m_view.push_back(row.get());
     }
     if (!m_sort.empty()) {
@@ -673,33 +660,38 @@ bool Dataset::gotoBookmark(Bookmark mark)
 
 // --- values -----------------------------------------------------------------------------------
 
+QVariant Dataset::evaluateAt(const DatasetRow& row, const std::function<QVariant()>& fn) const
+{
+    // Handlers read fields through the current record: point it at this row, then restore.
+    auto* self = const_cast<Dataset*>(this);
+    std::vector<DatasetRow*> single{const_cast<DatasetRow*>(&row)};
+    std::swap(self->m_view, single);
+    const int savedPos = std::exchange(self->m_pos, 0);
+    const State savedState = std::exchange(self->m_state, State::Browse);
+    auto restore = [&] {
+        std::swap(self->m_view, single);
+        self->m_pos = savedPos;
+        self->m_state = savedState;
+    };
+    QVariant v;
+    try {
+        v = fn();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return v;
+}
+
 QVariant Dataset::rowValue(const DatasetRow& row, int fieldIndex) const
 {
     const Field& f = field(fieldIndex);
     if (f.kind() == FieldKind::Data)
         return fieldIndex < row.values.size() ? row.values[fieldIndex] : QVariant();
-    const bool editingThisRow = m_state != State::Browse && currentRow() == &row;
-    if (editingThisRow)
-        return f.evaluate(*this);
-    // Handlers read fields through the current record: point it at this row for the evaluation.
-    auto* self = const_cast<Dataset*>(this);
-    std::vector<DatasetRow*> savedView{const_cast<DatasetRow*>(&row)};
-    std::swap(self->m_view, savedView);
-    const int savedPos = std::exchange(self->m_pos, 0);
-    const State savedState = std::exchange(self->m_state, State::Browse);
-    QVariant v;
-    try {
-        v = f.evaluate(*this);
-    } catch (...) {
-        std::swap(self->m_view, savedView);
-        self->m_pos = savedPos;
-        self->m_state = savedState;
-        throw;
-    }
-    std::swap(self->m_view, savedView);
-    self->m_pos = savedPos;
-    self->m_state = savedState;
-    return v;
+    if (m_state != State::Browse && currentRow() == &row)
+        return f.evaluate(*this);  // the row being edited: its buffer is the current record
+    return evaluateAt(row, [&] { return f.evaluate(*this); });
 }
 
 QVariant Dataset::currentValue(int fieldIndex) const

@@ -197,6 +197,8 @@ private:
     void notifyLayout();
     void notifyCurrent();
     int compareRows(const DatasetRow& a, const DatasetRow& b) const;
+    // Runs `fn` with `row` as the current record.
+    QVariant evaluateAt(const DatasetRow& row, const std::function<QVariant()>& fn) const;
     bool matchesMaster(const DatasetRow& row) const;
 
     std::vector<std::unique_ptr<Field>> m_fields;
