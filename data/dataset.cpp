@@ -589,53 +589,51 @@ void Dataset::setRecNo(int recNo)
     scrolled();
 }
 
-bool Dataset::locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive, bool partialKey)
+int Dataset::findInView(const QString& fieldNames, const QVariantList& values, bool caseInsensitive,
+                        bool partialKey) const
 {
-    requireBrowse();
-    const QStringList names = splitFieldNames(fieldNames);
     QList<const Field*> fs;
-    for (const QString& n : names)
-        fs << &fieldByName(n);
+    QVariantList wanted;
+    const QStringList names = splitFieldNames(fieldNames);
+    for (int k = 0; k < names.size(); ++k) {
+        fs << &fieldByName(names[k]);
+        wanted << (k < values.size() ? fs.last()->coerce(values[k]) : QVariant());
+    }
+    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (size_t i = 0; i < m_view.size(); ++i) {
         bool match = true;
         for (int k = 0; k < fs.size() && match; ++k) {
-            const QVariant want = k < values.size() ? fs[k]->coerce(values[k]) : QVariant();
             const QVariant have = rowValue(*m_view[i], fs[k]->index());
-            if (partialKey && have.typeId() == QMetaType::QString && !want.isNull()) {
-                match = have.toString().startsWith(want.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
-            } else {
-                match = compareValues(have, want, caseInsensitive) == 0;
-            }
+            if (partialKey && have.typeId() == QMetaType::QString && !wanted[k].isNull())
+                match = have.toString().startsWith(wanted[k].toString(), cs);
+            else
+                match = compareValues(have, wanted[k], caseInsensitive) == 0;
         }
-        if (match) {
-            m_pos = int(i);
-            m_bof = m_eof = false;
-            scrolled();
-            return true;
-        }
+        if (match)
+            return int(i);
     }
-    return false;
+    return -1;
+}
+
+bool Dataset::locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive, bool partialKey)
+{
+    requireBrowse();
+    const int found = findInView(fieldNames, values, caseInsensitive, partialKey);
+    if (found < 0)
+        return false;
+    m_pos = found;
+    m_bof = m_eof = false;
+    scrolled();
+    return true;
 }
 
 QVariant Dataset::lookup(const QString& fieldNames, const QVariantList& values, const QString& resultField) const
 {
     if (!active())
         return QVariant();
-    const QStringList names = splitFieldNames(fieldNames);
-    QList<const Field*> fs;
-    for (const QString& n : names)
-        fs << &fieldByName(n);
-    const Field& result = fieldByName(resultField);
-    for (const DatasetRow* row : m_view) {
-        bool match = true;
-        for (int k = 0; k < fs.size() && match; ++k) {
-            const QVariant want = k < values.size() ? fs[k]->coerce(values[k]) : QVariant();
-            match = compareValues(rowValue(*row, fs[k]->index()), want) == 0;
-        }
-        if (match)
-            return rowValue(*row, result.index());
-    }
-    return QVariant();
+    const int result = fieldByName(resultField).index();
+    const int found = findInView(fieldNames, values, false, false);
+    return found < 0 ? QVariant() : rowValue(*m_view[size_t(found)], result);
 }
 
 Dataset::Bookmark Dataset::bookmark() const

@@ -197,6 +197,8 @@ private:
     void notifyLayout();
     void notifyCurrent();
     int compareRows(const DatasetRow& a, const DatasetRow& b) const;
+    // The view position of the first record whose fields equal the values; -1 when none.
+    int findInView(const QString& fieldNames, const QVariantList& values, bool caseInsensitive, bool partialKey) const;
     // Runs `fn` with `row` as the current record.
     QVariant evaluateAt(const DatasetRow& row, const std::function<QVariant()>& fn) const;
     bool matchesMaster(const DatasetRow& row) const;
