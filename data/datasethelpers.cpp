@@ -94,6 +94,34 @@ QString firstValue(SqlConnection& con, const QString& sql, const QList<QPair<QSt
     return result;
 }
 
+// Runs `change`, then applies the change log. Returns the database's message of a refusal (an
+// exception or a refused row), empty on success. The dataset's own reconcile handler still hears
+// refused rows when `forward`.
+QString applyCatchingFailure(Dataset& ds, const std::function<void()>& change, bool forward)
+{
+    QString rowError;
+    auto previous = ds.onReconcileError;
+    ds.onReconcileError = [&](Dataset& d, const QString& message) {
+        rowError = message;
+        if (forward && previous)
+            previous(d, message);
+    };
+    QString failure;
+    try {
+        change();
+        if (ds.applyUpdates(0) > 0)
+            failure = rowError.isEmpty() ? QStringLiteral("?") : rowError;
+    } catch (const DbError& e) {
+        failure = e.message();
+    } catch (const DatasetError& e) {
+        failure = e.message();
+    } catch (const ValidationError& e) {
+        failure = e.message();
+    }
+    ds.onReconcileError = previous;
+    return failure;
+}
+
 }  // namespace
 
 // --- reopening --------------------------------------------------------------------------------
@@ -143,32 +171,8 @@ void IncluiRegistroCds(Dataset& ds, const QString& parametro)
 bool GravaRegistroCds(Dataset& ds)
 {
     WaitCursor wait;
-    QString rowError;
-    auto previous = ds.onReconcileError;
-    ds.onReconcileError = [&](Dataset& d, const QString& message) {
-        rowError = message;
-        if (previous)
-            previous(d, message);
-    };
-    int errors = 0;
-    QString failure;
-    try {
-        ds.post();
-        errors = ds.applyUpdates(0);
-        if (errors > 0)
-            failure = rowError;
-    } catch (const DbError& e) {
-        failure = e.message();
-        errors = 1;
-    } catch (const DatasetError& e) {
-        failure = e.message();
-        errors = 1;
-    } catch (const ValidationError& e) {
-        failure = e.message();
-        errors = 1;
-    }
-    ds.onReconcileError = previous;
-    if (errors == 0)
+    const QString failure = applyCatchingFailure(ds, [&ds] { ds.post(); }, true);
+    if (failure.isEmpty())
         return true;
     // What was typed stays pending so the user can correct it and record again.
     MostraMensagem(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r") + failure);
@@ -197,20 +201,7 @@ bool ExcluirRegistro(Dataset& ds)
     if (PerguntaConfirmacao(QStringLiteral("Confirma ?"), MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
         return false;
     WaitCursor wait;
-    QString rowError;
-    auto previous = ds.onReconcileError;
-    ds.onReconcileError = [&](Dataset&, const QString& message) { rowError = message; };
-    QString failure;
-    try {
-        ds.remove();
-        if (ds.applyUpdates(0) > 0)
-            failure = rowError.isEmpty() ? QStringLiteral("?") : rowError;
-    } catch (const DbError& e) {
-        failure = e.message();
-    } catch (const DatasetError& e) {
-        failure = e.message();
-    }
-    ds.onReconcileError = previous;
+    const QString failure = applyCatchingFailure(ds, [&ds] { ds.remove(); }, false);
     if (failure.isEmpty()) {
         MostraMensagem(QStringLiteral("EXCLUSÃO efetuada com sucesso!"));
         return true;
