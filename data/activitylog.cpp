@@ -1,9 +1,9 @@
 #include "data/activitylog.h"
 
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/sqlconnection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/currency.h"
 #include "data/codelists_table.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 using codelists::Cut;
 using codelists::FieldSpec;

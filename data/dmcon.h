@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/appinstance.h"
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/attachment.h"
-#include "data/sqlconnection.h"
 
 #include <QDate>
 #include <QObject>

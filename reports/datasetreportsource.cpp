@@ -1,6 +1,6 @@
 #include "reports/datasetreportsource.h"
 
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 void DatasetReportSource::first()
 {

@@ -1,7 +1,7 @@
 #include "data/activitylog.h"
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/sqlconnection.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 

@@ -1,7 +1,7 @@
 #include "data/codelists.h"
 
 #include "core/currency.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/fr_dive01.h"
 #include "tests/reports/engine/reporttesting.h"

@@ -1,7 +1,7 @@
-#include "data/field.h"
+#include "data/dataset/field.h"
 
 #include "core/formatting.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "data/datasethelpers.h"
-#include "data/datasetmodel.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/dataset/sqlprovider.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/sqlconnection.h"
-#include "data/sqlprovider.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "ui/datasetmodel.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // with its nested details in the same transaction.
 #pragma once
 
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "data/datasetmodel.h"
+#include "ui/datasetmodel.h"
 
 #include "core/dialogs.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableModel(parent), m_dataset(dataset)
 {

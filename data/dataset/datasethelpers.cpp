@@ -1,15 +1,15 @@
-#include "data/datasethelpers.h"
+#include "data/dataset/datasethelpers.h"
 
 #include "core/dialogs.h"
 #include "core/paths.h"
 #include "core/validation.h"
-#include "data/dataset.h"
-#include "data/datasetmodel.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/schema/catalogtests.h"
-#include "data/sqlconnection.h"
+#include "ui/datasetmodel.h"
 
 #include <QApplication>
 #include <QColor>

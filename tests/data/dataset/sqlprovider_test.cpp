@@ -1,8 +1,8 @@
+#include "data/dataset/sqlconnection.h"
+#include "data/dataset/sqlprovider.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/sqlconnection.h"
-#include "data/sqlprovider.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 

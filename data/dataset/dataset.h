@@ -3,7 +3,7 @@
 // applied through a provider, and a local cache file.
 #pragma once
 
-#include "data/field.h"
+#include "data/dataset/field.h"
 
 #include <QObject>
 #include <QVariant>

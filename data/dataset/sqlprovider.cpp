@@ -1,10 +1,10 @@
-#include "data/sqlprovider.h"
+#include "data/dataset/sqlprovider.h"
 
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
-#include "data/sqlconnection.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
-#include "data/registrousuarios.h"
-#include "data/sqlconnection.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/modules/registrousuarios.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"

@@ -1,7 +1,7 @@
-#include "data/fieldbinder.h"
+#include "ui/fieldbinder.h"
 
 #include "core/dialogs.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 #include <QCheckBox>
 #include <QComboBox>

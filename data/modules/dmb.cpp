@@ -1,8 +1,8 @@
-#include "data/dmb.h"
+#include "data/modules/dmb.h"
 
-#include "data/dma.h"
 #include "data/dmcon.h"
-#include "data/registrousuarios.h"
+#include "data/modules/dma.h"
+#include "data/modules/registrousuarios.h"
 
 Tdmb::Tdmb(QObject* owner) : QObject(owner) {}
 

@@ -1,6 +1,6 @@
-#include "data/dataset.h"
-#include "data/datasetmodel.h"
+#include "data/dataset/dataset.h"
 #include "tests/support/printers.h"
+#include "ui/datasetmodel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -302,8 +302,8 @@ TEST(DatasetModel, ShowsDisplayTextsAndFollowsChanges)
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("NOVÍSSIMO"));
 }
 
-#include "data/fieldbinder.h"
 #include "tests/support/recordingdialogs.h"
+#include "ui/fieldbinder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "data/registerframe.h"
+#include "data/dataset/registerframe.h"
 
 #include "core/dialogs.h"
 #include "data/fb/catalog.h"

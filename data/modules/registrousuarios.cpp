@@ -1,4 +1,4 @@
-#include "data/registrousuarios.h"
+#include "data/modules/registrousuarios.h"
 
 #include "data/activitylog.h"
 

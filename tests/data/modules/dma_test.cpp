@@ -1,6 +1,6 @@
 #include "data/codelists.h"
-#include "data/dataset.h"
-#include "data/dma.h"
+#include "data/dataset/dataset.h"
+#include "data/modules/dma.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>

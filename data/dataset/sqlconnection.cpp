@@ -1,4 +1,4 @@
-#include "data/sqlconnection.h"
+#include "data/dataset/sqlconnection.h"
 
 #include "data/fb/attachment.h"
 

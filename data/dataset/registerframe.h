@@ -4,8 +4,8 @@
 // fields shown through fixed maps; duplicate codes refused inside a detail.
 #pragma once
 
-#include "data/dataset.h"
-#include "data/sqlprovider.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/sqlprovider.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "data/dma.h"
+#include "data/modules/dma.h"
 
 #include "data/codelists.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 
 Tdma::Tdma(QObject* owner) : QObject(owner)
 {
