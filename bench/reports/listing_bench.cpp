@@ -1,9 +1,9 @@
 // A code-and-description listing of many rows to PDF: the time on one core, and the memory,
 // which must not grow with the row count (pages are drawn and dropped one at a time).
-#include "reports/engine/fr_dive01.h"
 #include "reports/engine/listingheader.h"
 #include "reports/engine/reportdatasource.h"
 #include "reports/engine/reportexport.h"
+#include "reports/fr_dive01.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // permission rows `cdsCpus`, numbered from GEN_CODIGOUSU, each insertion and change logged.
 #pragma once
 
-#include "data/dataset/registerframe.h"
+#include "data/dataset/register.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "data/dataset/dataset.h"
 #include "reports/datasetreportsource.h"
-#include "reports/engine/fr_dive01.h"
+#include "reports/fr_dive01.h"
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
 

@@ -1,4 +1,4 @@
-#include "reports/engine/fr_dive01.h"
+#include "reports/fr_dive01.h"
 
 namespace {
 

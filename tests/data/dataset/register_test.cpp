@@ -1,4 +1,4 @@
-#include "data/dataset/registerframe.h"
+#include "data/dataset/register.h"
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"

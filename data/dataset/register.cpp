@@ -1,4 +1,4 @@
-#include "data/dataset/registerframe.h"
+#include "data/dataset/register.h"
 
 #include "core/dialogs.h"
 #include "data/fb/catalog.h"
