@@ -3,7 +3,6 @@
 #include "reports/engine/pagesink.h"
 #include "reports/engine/paintersink.h"
 #include "reports/engine/reportexport.h"
-#include "reports/engine/reportpreview.h"
 #include "reports/engine/reportrenderer.h"
 
 #include <QPrinter>
@@ -149,15 +148,6 @@ QList<RenderedPage> BandReport::render()
     PageCollector collector;
     generate(collector);
     return collector.pages;
-}
-
-void BandReport::preview(QWidget* parent)
-{
-    ReportPreview preview(*this, parent);
-    preview.preparePages();
-    if (previewMaximized)
-        preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    preview.exec();
 }
 
 void BandReport::print()

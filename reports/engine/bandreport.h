@@ -13,7 +13,6 @@
 
 class PageSink;
 class QPrinter;
-class QWidget;
 enum class ExportFormat;
 
 struct PageSetup {
@@ -77,7 +76,6 @@ public:
     int generate(PageSink& sink);
     QList<RenderedPage> render();
 
-    void preview(QWidget* parent = nullptr);      // modal
     void print();                                 // to printerName, no dialog
     void print(QPrinter& printer);
     void savePdf(const QString& path);            // throws ReportError

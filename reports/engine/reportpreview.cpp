@@ -146,6 +146,15 @@ void ReportPreview::buildWidgets()
     updateControls();
 }
 
+void ReportPreview::showModal(BandReport& report, QWidget* parent)
+{
+    ReportPreview preview(report, parent);
+    preview.preparePages();
+    if (report.previewMaximized)
+        preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    preview.exec();
+}
+
 void ReportPreview::preparePages()
 {
     PageCollector collector;

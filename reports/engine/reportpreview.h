@@ -21,6 +21,9 @@ public:
     explicit ReportPreview(BandReport& report, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
+    // Generates the report and shows it modally, maximized when the report asks for it.
+    static void showModal(BandReport& report, QWidget* parent = nullptr);
+
     void preparePages();                 // generates the report into the kept pages
     const QList<RenderedPage>& pages() const { return m_pages; }
     int pageCount() const { return int(m_pages.size()); }

@@ -176,7 +176,7 @@ TEST(BandReport, PreviewOpensModallyWithThePagesAndCloses)
         preview->findChild<QPushButton*>(QStringLiteral("btnFechar"))->click();
     });
 
-    r.report.preview();
+    ReportPreview::showModal(r.report);
 
     EXPECT_EQ(seenPages, 3);
 }
