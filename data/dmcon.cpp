@@ -4,21 +4,16 @@
 #include "core/inifile.h"
 #include "core/paths.h"
 #include "core/secrets.h"
+#include "core/waitcursor.h"
 #include "data/conexao.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "data/schema/atualizarbanco.h"
 #include "data/systemmessagebox.h"
 #include "platform/passwordlibrary.h"
 
-#if defined(DZ_HAVE_SCHEMA) && __has_include("data/schema/atualizarbanco.h")
-#include "data/schema/atualizarbanco.h"
-#define DZ_CALL_SCHEMA_UPGRADE 1
-#endif
-
-#include <QCursor>
-#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -28,27 +23,6 @@ namespace {
 const QString kSemSenha = QStringLiteral("semsenha");
 // The library's identifier of the password used when [PSW] ID is empty.
 const QString kIdentificadorPadrao = QStringLiteral("0");
-
-// The hourglass while the database is reached; the cursor comes back on every exit.
-class CursorEspera {
-public:
-    CursorEspera()
-        : m_ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_ativo)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CursorEspera()
-    {
-        if (m_ativo)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-    bool m_ativo;
-};
 
 QString orDefault(const QString& value, const QString& fallback)
 {
@@ -216,7 +190,7 @@ void TdmCon::trocaIdentificadores()
 
 bool TdmCon::ConectarBanco(int Modo)
 {
-    CursorEspera cursor;
+    WaitCursor cursor;
     fechaConexao();
     // The database is read from the file now: another workstation tool may have changed it.
     const ConfigEndereco atual = ConfigEndereco::ler(arquivoEndereco());
@@ -247,11 +221,9 @@ bool TdmCon::ConectarBanco(int Modo)
 QString TdmCon::atualizarBanco()
 {
     try {
-#ifdef DZ_CALL_SCHEMA_UPGRADE
         const ResultadoAtualizacao resultado = AtualizarBanco(m_sqlCon, Paths::root());
         if (!resultado.ok)
             return resultado.erro.isEmpty() ? QStringLiteral("erro desconhecido") : resultado.erro;
-#endif
         return QString();
     } catch (const std::exception& e) {
         return mensagemDe(e);

@@ -4,6 +4,7 @@
 #include "app/shareddialogs.h"
 #include "app/shutdownsignals.h"
 #include "app/widgetmessagebox.h"
+#include "ui/cursorfeedback.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     ShutdownSignals sinais;
     // Every loop ends, a modal one of the start-up too; the objects are then freed in order.
     QObject::connect(&sinais, &ShutdownSignals::chegou, &app, [] { QCoreApplication::exit(0); });
+    CursorFeedback feedback;
     WidgetMessageBox messageBox;
     SharedDialogs dialogs;
     ProgramStart program(creationOrder());

@@ -2,40 +2,21 @@
 
 #include "core/dialogs.h"
 #include "core/paths.h"
+#include "core/userfeedback.h"
 #include "core/validation.h"
+#include "core/waitcursor.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/schema/catalogtests.h"
-#include "ui/datasetmodel.h"
 
-#include <QApplication>
-#include <QColor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 
 namespace {
-
-// The hourglass while the database works; restored on every way out.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
 
 // Keeps the dataset's controls quiet for the scope.
 class ControlsOff {
@@ -195,7 +176,7 @@ bool ExcluirRegistro(Dataset& ds)
         MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
         return false;
     }
-    QApplication::beep();
+    userFeedback().beep();
     if (PerguntaConfirmacao(QStringLiteral("Exclui ?"), MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
         return false;
     if (PerguntaConfirmacao(QStringLiteral("Confirma ?"), MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
@@ -396,21 +377,7 @@ void DefineContexto(SqlConnection& con, qint64 chave)
     });
 }
 
-// --- grid and transactions --------------------------------------------------------------------
-
-void OrdenaGridTitulo(Dataset& ds, DatasetModel& grid, int coluna)
-{
-    if (!ds.active())
-        return;
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (int c = 0; c < grid.columnCount(); ++c)
-        grid.setHeaderColor(c, buttonFace);
-    const Field* f = grid.fieldAt(coluna);
-    if (!f || f->type() == FieldType::Blob || f->type() == FieldType::Memo || f->kind() != FieldKind::Data)
-        return;
-    ds.setIndexFieldNames(f->name());
-    grid.setHeaderColor(coluna, QColor(119, 186, 255));
-}
+// --- transactions -----------------------------------------------------------------------------
 
 void IniciaTransacaoGlobal(SqlConnection& con)
 {
@@ -435,8 +402,7 @@ void ValidaDataCampo(Field& campo, const QString& texto)
     const DataDigitada digitada = ::ValidaDataCampo(QStringView(texto));
     if (digitada.recusada) {
         campo.clear();
-        if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
-            QGuiApplication::restoreOverrideCursor();
+        userFeedback().dropWait();
         return;
     }
     campo.setValue(digitada.data ? QVariant(*digitada.data) : QVariant());

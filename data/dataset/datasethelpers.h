@@ -1,6 +1,6 @@
 // The shared routines forms use on their datasets: reopen on one parameter, add, record, undo
 // and delete a record, the record and required-field checks, the document-situation guards,
-// quick reads of one field, grid sorting by title and the program-wide transaction.
+// quick reads of one field and the program-wide transaction (grid sorting is in ui/gridhelpers).
 // Messages go through MostraMensagem (kind 2).
 #pragma once
 
@@ -11,7 +11,6 @@
 
 class Dataset;
 class Field;
-class DatasetModel;
 class SqlConnection;
 
 // Reopen on one parameter. The Cds forms show a failure and leave the dataset closed (false);
@@ -54,10 +53,6 @@ QString ConsultaCampoTexto(SqlConnection& con, const QString& tabela, const QStr
 // True when the query yields a row. Values go as bound parameters (name, value).
 bool ExisteRegistro(SqlConnection& con, const QString& sql, const QList<QPair<QString, QVariant>>& parametros = {});
 void DefineContexto(SqlConnection& con, qint64 chave);
-
-// Sorts by the clicked column's field and paints its title; blob, memo, calculated and lookup
-// columns only reset the titles.
-void OrdenaGridTitulo(Dataset& ds, DatasetModel& grid, int coluna);
 
 void IniciaTransacaoGlobal(SqlConnection& con);
 void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds);

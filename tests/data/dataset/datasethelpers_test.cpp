@@ -7,7 +7,6 @@
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
-#include "ui/datasetmodel.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -190,25 +189,6 @@ TEST(DatasetHelpers, QuickReadsBindValuesAndRefuseNames)
                                {{QStringLiteral("D"), QStringLiteral("LIMPEZA")}}));
     EXPECT_FALSE(ExisteRegistro(con, QStringLiteral("SELECT 1 FROM T_GRUPO WHERE GRU_DESCRICAO = :D"),
                                 {{QStringLiteral("D"), QStringLiteral("NADA")}}));
-}
-
-TEST(DatasetHelpers, TitleClickSortsAndPaintsExceptMemos)
-{
-    TestDb db(kHelpers);
-    SqlConnection con(db.attachment());
-    Groups g(con);
-    ASSERT_TRUE(AbreCdsParamInteiro(g.ds, 0, QStringLiteral("GRU_CODIGO")));
-    DatasetModel grid(g.ds);
-    const int desc = grid.columnOf(QStringLiteral("GRU_DESCRICAO"));
-    g.ds.setIndexFieldNames(QStringLiteral("GRU_CODIGO DESC"));
-    OrdenaGridTitulo(g.ds, grid, desc);
-    EXPECT_EQ(g.ds.indexFieldNames(), QStringLiteral("GRU_DESCRICAO"));
-    EXPECT_EQ(grid.headerColor(desc), QColor(119, 186, 255));
-    EXPECT_EQ(g.ds.fieldByName(QStringLiteral("GRU_DESCRICAO")).asString(), QStringLiteral("BEBIDAS"));
-
-    OrdenaGridTitulo(g.ds, grid, grid.columnOf(QStringLiteral("GRU_OBS")));
-    EXPECT_EQ(g.ds.indexFieldNames(), QStringLiteral("GRU_DESCRICAO"));  // a memo column does not sort
-    EXPECT_NE(grid.headerColor(desc), QColor(119, 186, 255));
 }
 
 TEST(DatasetHelpers, NetValueOfSoldItems)
