@@ -1,7 +1,7 @@
 #include "data/conexao.h"
 
 #include "core/paths.h"
-#include "data/dmcon.h"
+#include "data/fb/attachment.h"
 #include "platform/passwordlibrary.h"
 
 namespace {
@@ -19,7 +19,7 @@ TConexao::~TConexao() = default;
 void TConexao::LeINI()
 {
     FPorta = 3050;
-    FDatabase = dmCon().config().sCaminhoPDV;
+    FDatabase = FCaminhoLocal;
     const std::optional<PasswordLibrary> biblioteca = PasswordLibrary::open(Paths::exec());
     FSenha = biblioteca ? biblioteca->senha(kIdentificadorLocal) : QString();
     FUsuario = QStringLiteral("SYSDBA");

@@ -12,8 +12,8 @@ public:
     explicit TConexao(const QString& Secao);
     virtual ~TConexao();
 
-    // Section "L": port 3050, the local database of the settings, user SYSDBA, the password
-    // library's local identifier.
+    // Section "L": port 3050, the local database of the settings (FCaminhoLocal), user SYSDBA,
+    // the password library's local identifier.
     virtual void LeINI();
     // Reads the parameters and fills the connection's; opening it is the caller's step, so
     // nothing re-enters. Throws DbError when the parameters cannot be read.
@@ -25,4 +25,7 @@ public:
     int FPorta = 0;
     QString FDatabase;
     QString FDriver;
+    // The local database of the workstation settings, handed in by the connection module that
+    // opens this connection: the parameters read no global module.
+    QString FCaminhoLocal;
 };

@@ -382,6 +382,7 @@ QStringList TdmCon::qrTabe()
 
 bool TdmCon::FDConexaoBeforeConnect(TConexao& conexao, ConnectionParams& params)
 {
+    conexao.FCaminhoLocal = m_config.sCaminhoPDV;
     try {
         conexao.Conectar(params);
         return true;
