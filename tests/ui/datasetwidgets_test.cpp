@@ -1,34 +1,13 @@
 #include "data/dataset/dataset.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/usersdataset.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Users with a code, a nickname titled "Apelido", a discount shown with thousands and a date.
-void defineUsers(Dataset& ds)
-{
-    ds.addField(QStringLiteral("USU_CODIGO"), FieldType::Integer).setProviderFlags(pfInKey | pfInUpdate | pfInWhere);
-    ds.addField(QStringLiteral("USU_APELIDO"), FieldType::String, 20).setDisplayLabel(QStringLiteral("Apelido"));
-    ds.addField(QStringLiteral("USU_PERCDESC"), FieldType::Numeric, 18, 2).setDisplayFormat(QStringLiteral("###,##0.00"));
-    ds.addField(QStringLiteral("USU_DATA"), FieldType::Date).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-}
-
-void addUser(Dataset& ds, int code, const char* nick, const char* perc)
-{
-    ds.append();
-    ds.fieldByName(QStringLiteral("USU_CODIGO")).setValue(code);
-    ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QString::fromUtf8(nick));
-    ds.fieldByName(QStringLiteral("USU_PERCDESC")).setAsString(QString::fromLatin1(perc));
-    ds.post();
-}
-
-}  // namespace
 
 TEST(DatasetModel, ShowsDisplayTextsAndFollowsChanges)
 {
