@@ -10,32 +10,16 @@
 #include "data/fb/statement.h"
 #include "data/schema/catalogtests.h"
 #include "data/sqlconnection.h"
+#include "data/waitcursor.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
 
 namespace {
-
-// The hourglass while the database works; restored on every way out.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-};
 
 // Keeps the dataset's controls quiet for the scope.
 class ControlsOff {
@@ -47,19 +31,24 @@ private:
     Dataset& m_ds;
 };
 
-template <typename Fn>
-bool showingFailure(Fn&& fn, const QString& prefix = QString())
+// Runs `fn`; the message of an error meant for the user, empty when it went through.
+QString failureOf(const std::function<void()>& fn)
 {
     try {
         fn();
-        return true;
-    } catch (const DbError& e) {
-        MostraMensagem(prefix + e.message());
-    } catch (const DatasetError& e) {
-        MostraMensagem(prefix + e.message());
-    } catch (const ValidationError& e) {
-        MostraMensagem(prefix + e.message());
+        return QString();
+    } catch (const UserError& e) {
+        const QString message = e.message();
+        return message.isEmpty() ? QStringLiteral("?") : message;
     }
+}
+
+bool showingFailure(const std::function<void()>& fn)
+{
+    const QString failure = failureOf(fn);
+    if (failure.isEmpty())
+        return true;
+    MostraMensagem(failure);
     return false;
 }
 
@@ -106,18 +95,11 @@ QString applyCatchingFailure(Dataset& ds, const std::function<void()>& change, b
         if (forward && previous)
             previous(d, message);
     };
-    QString failure;
-    try {
+    const QString failure = failureOf([&] {
         change();
         if (ds.applyUpdates(0) > 0)
-            failure = rowError.isEmpty() ? QStringLiteral("?") : rowError;
-    } catch (const DbError& e) {
-        failure = e.message();
-    } catch (const DatasetError& e) {
-        failure = e.message();
-    } catch (const ValidationError& e) {
-        failure = e.message();
-    }
+            throw UserError(rowError.isEmpty() ? QStringLiteral("?") : rowError);
+    });
     ds.onReconcileError = previous;
     return failure;
 }
@@ -255,17 +237,17 @@ bool RegistroSelecionado(Dataset& ds)
 
 bool VerificaCamposObrigatorios(Dataset& ds)
 {
-    for (const Field* f : ds.fields()) {
-        if (!f->required() || f->kind() != FieldKind::Data)
-            continue;
-        // A text holding only spaces counts as filled; an empty one does not.
-        if (f->isNull() || f->asString().isEmpty()) {
-            MostraMensagem(QStringLiteral("Preencha o campo \" %1\"").arg(f->displayLabel()));
-            emit ds.focusRequested(f->name());
-            return false;
-        }
+    // What is still in an editor counts; a value its field refuses is reported as such.
+    if (const QString refused = failureOf([&ds] { ds.updateRecord(); }); !refused.isEmpty()) {
+        MostraMensagem(refused);
+        return false;
     }
-    return true;
+    const Field* missing = ds.firstMissingRequired();
+    if (!missing)
+        return true;
+    MostraMensagem(requiredFieldMessage(*missing));
+    emit ds.focusRequested(missing->name());
+    return false;
 }
 
 bool VerificaCamposObrigatoriosDS(Dataset& ds)
@@ -435,8 +417,7 @@ void ValidaDataCampo(Field& campo, const QString& texto)
     const DataDigitada digitada = ::ValidaDataCampo(QStringView(texto));
     if (digitada.recusada) {
         campo.clear();
-        if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
-            QGuiApplication::restoreOverrideCursor();
+        WaitCursor::restoreForMessage();
         return;
     }
     campo.setValue(digitada.data ? QVariant(*digitada.data) : QVariant());

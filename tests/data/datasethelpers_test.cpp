@@ -91,8 +91,18 @@ TEST(DatasetHelpers, RequiredFieldsNameTheFirstMissingOne)
     EXPECT_FALSE(VerificaCamposObrigatorios(ds));
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Preencha o campo \" Descrição\""));
     EXPECT_EQ(focused, QStringList{QStringLiteral("B")});
+    // Posting applies the same rule and says the same words.
+    try {
+        ds.post();
+        FAIL() << "an empty required field was posted";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Preencha o campo \" Descrição\""));
+    }
+    EXPECT_EQ(ds.state(), Dataset::State::Insert);
     ds.fieldByName(QStringLiteral("B")).setValue(QStringLiteral("x"));
     EXPECT_TRUE(VerificaCamposObrigatorios(ds));
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
 }
 
 TEST(DatasetHelpers, DocumentSituationGuards)
