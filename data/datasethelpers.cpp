@@ -150,15 +150,24 @@ void IncluiRegistroCds(Dataset& ds, const QString& parametro)
     ds.append();
 }
 
-bool GravaRegistroCds(Dataset& ds)
+void gravaRegistro(Dataset& ds)
 {
     WaitCursor wait;
     const QString failure = applyCatchingFailure(ds, [&ds] { ds.post(); }, true);
-    if (failure.isEmpty())
-        return true;
     // What was typed stays pending so the user can correct it and record again.
-    MostraMensagem(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r") + failure);
-    return false;
+    if (!failure.isEmpty())
+        throw UserError(QStringLiteral("Transação não efetivada no banco de dados !"), failure);
+}
+
+bool GravaRegistroCds(Dataset& ds)
+{
+    try {
+        gravaRegistro(ds);
+        return true;
+    } catch (const UserError& e) {
+        MostraMensagem(e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause());
+        return false;
+    }
 }
 
 void CancelaAlteracoes(Dataset& ds)

@@ -1,6 +1,7 @@
 #include "data/dataset.h"
 #include "data/datasetmodel.h"
 #include "tests/support/printers.h"
+#include "tests/support/thrown.h"
 
 #include "data/fb/dberror.h"
 
@@ -55,12 +56,7 @@ TEST(Dataset, EditingFollowsBrowseInsertEditStates)
     ds.append();
     EXPECT_EQ(ds.state(), Dataset::State::Insert);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_CODIGO")).asInteger(), -1);
-    try {
-        ds.post();
-        FAIL() << "posted without the required nickname";
-    } catch (const UserError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Preencha o campo \" Apelido\""));
-    }
+    EXPECT_EQ(thrownMessage([&] { ds.post(); }), QStringLiteral("Preencha o campo \" Apelido\""));
     EXPECT_EQ(ds.state(), Dataset::State::Insert);
     ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("JOÃO"));
     ds.post();
@@ -406,13 +402,7 @@ TEST(Dataset, EveryErrorAUserReadsHasOneBase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        try {
-            c.fail();
-            FAIL() << "nothing thrown";
-        } catch (const UserError& e) {
-            EXPECT_EQ(e.message(), c.text);
-            EXPECT_EQ(QString::fromStdString(e.what()), c.text);
-        }
+        EXPECT_EQ(thrownMessage(c.fail), c.text);
     }
     const UserError withCause(QStringLiteral("Não foi possível gravar"), QStringLiteral("disco cheio"));
     EXPECT_EQ(withCause.fullText(), QStringLiteral("Não foi possível gravar\ndisco cheio"));

@@ -3,6 +3,7 @@
 #include "data/fieldbinder.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,12 +104,7 @@ TEST(FieldBinder, AValueRefusedAtSaveStopsThePostWithItsMessage)
 
     EXPECT_FALSE(VerificaCamposObrigatorios(ds));
     EXPECT_EQ(form.dialogs.lastMessage(), QStringLiteral("APELIDO inválido"));
-    try {
-        ds.post();
-        FAIL() << "a refused value was posted";
-    } catch (const ValidationError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("APELIDO inválido"));
-    }
+    EXPECT_EQ(thrownMessage([&] { ds.post(); }), QStringLiteral("APELIDO inválido"));
     EXPECT_EQ(ds.state(), Dataset::State::Insert);
 }
 

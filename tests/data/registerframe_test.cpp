@@ -6,6 +6,7 @@
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -220,12 +221,7 @@ TEST(RegisterFrame, TheFourCodeChecksFillOrRefuseAlike)
         Field& code = rec.fieldByName(QStringLiteral("ROT_CODIGO"));
         code.setValue(1);
         EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CENTRO"));
-        try {
-            code.setValue(9);
-            FAIL() << "an unknown code was accepted";
-        } catch (const ValidationError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("ROTA não cadastrada"));
-        }
+        EXPECT_EQ(thrownMessage([&] { code.setValue(9); }), QStringLiteral("ROTA não cadastrada"));
         EXPECT_EQ(code.asInteger(), 1);  // the old value stays
         EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CENTRO"));
         code.clear();  // clearing needs no look-up and empties what it filled

@@ -5,6 +5,7 @@
 #include "data/sqlprovider.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
+#include "tests/support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -235,12 +236,7 @@ TEST(SqlProvider, RefreshShowsWhatOthersSaved)
     // Changes waiting to be saved are never thrown away by a refresh: it refuses and says why.
     m.usua.edit();
     m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MEU"));
-    try {
-        m.usua.refresh();
-        FAIL() << "refreshed over a pending change";
-    } catch (const DatasetError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Grave ou cancele as alterações antes de atualizar."));
-    }
+    EXPECT_EQ(thrownMessage([&] { m.usua.refresh(); }), QStringLiteral("Grave ou cancele as alterações antes de atualizar."));
     EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("MEU"));
     EXPECT_EQ(m.usua.changeCount(), 1);
 }
