@@ -81,6 +81,14 @@ int countRows(Attachment& att, const QString& sql)
     return st.asInt(0);
 }
 
+// The users module of a fresh database, showing the existing user 50.
+struct ExistingUser {
+    ExistingUser() { m.openOn(50); }
+    TestDb db{kUsers};
+    SqlConnection con{db.attachment()};
+    UsersModule m{con};
+};
+
 // What another workstation saves meanwhile, committed at once.
 void othersSave(Attachment& att, const QString& sql)
 {
@@ -131,10 +139,9 @@ TEST(SqlProvider, NewMasterWithDetailsGetsTheGeneratedKeyEverywhere)
 
 TEST(SqlProvider, UpdateFindsTheRowByKeyOnly)
 {
-    TestDb db(kUsers);
-    SqlConnection con(db.attachment());
-    UsersModule m(con);
-    m.openOn(50);
+    ExistingUser u;
+    TestDb& db = u.db;
+    UsersModule& m = u.m;
     // Another workstation changes another column meanwhile: no conflict with where-key-only.
     othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET USU_PERCDESC = 9 WHERE USU_CODIGO = 50"));
     m.usua.edit();
@@ -223,10 +230,9 @@ TEST(SqlProvider, DeclaredFieldsDecorateTheQueryAndKeepTheOtherColumns)
 
 TEST(SqlProvider, RefreshShowsWhatOthersSaved)
 {
-    TestDb db(kUsers);
-    SqlConnection con(db.attachment());
-    UsersModule m(con);
-    m.openOn(50);
+    ExistingUser u;
+    TestDb& db = u.db;
+    UsersModule& m = u.m;
     othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET USU_APELIDO = 'DE FORA' WHERE USU_CODIGO = 50"));
     EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("EXISTE"));
     m.usua.refresh();
@@ -262,11 +268,10 @@ TEST(SqlProvider, UpdateModesDecideWhichChangesOfOthersConflict)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        TestDb db(kUsers);
-        SqlConnection con(db.attachment());
-        UsersModule m(con);
+        ExistingUser u;
+        TestDb& db = u.db;
+        UsersModule& m = u.m;
         m.provider.setUpdateMode(c.mode);
-        m.openOn(50);
         if (c.othersChange)
             othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET %1 WHERE USU_CODIGO = 50").arg(QLatin1String(c.othersChange)));
         m.usua.edit();
