@@ -1,6 +1,7 @@
 #include "core/filehelpers.h"
 
 #include "core/dialogs.h"
+#include "core/usererror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,13 +16,9 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
-class FileError : public std::runtime_error {
+class FileError : public UserError {
 public:
-    explicit FileError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
+    using UserError::UserError;
 };
 
 void openSource(QFile& file)

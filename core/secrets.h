@@ -6,11 +6,13 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
+#include "core/usererror.h"
 
-class SecretError : public std::runtime_error {
+class SecretError : public UserError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SecretError(const std::string& message) : UserError(QString::fromStdString(message)) {}
+    explicit SecretError(const char* message) : UserError(QString::fromUtf8(message)) {}
+    explicit SecretError(const QString& message, const QString& cause = QString()) : UserError(message, cause) {}
 };
 
 class Secrets {

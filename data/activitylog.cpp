@@ -40,15 +40,20 @@ bool guarded(const std::function<void()>& work)
     try {
         work();
         return true;
-    } catch (const DbError& e) {
+    } catch (const UserError& e) {
         lastError() = e.message();
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // the writers never raise, whatever failed
         lastError() = QString::fromLocal8Bit(e.what());
     }
     return false;
 }
 
 }  // namespace
+
+void writeLog(Transaction& tx, const TGeraLogsUsuarios& log)
+{
+    insert(tx, log, true);
+}
 
 QString nomeOperacaoLog(int operacao)
 {
@@ -101,6 +106,14 @@ bool GerarLogUsuario(SqlConnection& con, int usuarioLogado, int usuarioAlterado,
                      const QString& descricao, const QString& menu, const QString& documento, Currency qtde,
                      Currency valor, int funcionario)
 {
+    return TGeraLogsUsuariosDAO::ExecutarSql(con, linhaLogUsuario(usuarioLogado, usuarioAlterado, operacao, numRegistro,
+                                                                  descricao, menu, documento, qtde, valor, funcionario));
+}
+
+TGeraLogsUsuarios linhaLogUsuario(int usuarioLogado, int usuarioAlterado, int operacao, int numRegistro,
+                                  const QString& descricao, const QString& menu, const QString& documento,
+                                  Currency qtde, Currency valor, int funcionario)
+{
     TGeraLogsUsuarios log;
     log.IdUsuarioLog = usuarioLogado;
     log.IdUsuarioAlt = usuarioAlterado;
@@ -112,5 +125,5 @@ bool GerarLogUsuario(SqlConnection& con, int usuarioLogado, int usuarioAlterado,
     log.Qtde = qtde;
     log.Valor = valor;
     log.IdFuncionario = funcionario;
-    return TGeraLogsUsuariosDAO::ExecutarSql(con, log);
+    return log;
 }

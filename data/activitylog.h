@@ -1,6 +1,6 @@
 // The activity log writers: one row of LOGS per deletion, insertion, change, risk operation or
-// login. They never raise into a form: a failure returns false and leaves the database's message
-// in sUltimoErroBD().
+// login. writeLog() throws DbError like every database call; the named writers are thin wrappers
+// for their callers that return false and leave the database's message in sUltimoErroBD().
 #pragma once
 
 #include "core/currency.h"
@@ -8,6 +8,7 @@
 #include <QString>
 
 class SqlConnection;
+class Transaction;
 
 namespace LogOperacao {
 constexpr int Exclusao = 1;
@@ -41,6 +42,10 @@ public:
     int IdFuncionario = 0;
 };
 
+// Inserts the row in the caller's transaction, so it stands or falls with the change it
+// describes; throws DbError.
+void writeLog(Transaction& tx, const TGeraLogsUsuarios& log);
+
 class TGeraLogsUsuariosDAO {
 public:
     // In the caller's program-wide transaction when one is open.
@@ -48,6 +53,11 @@ public:
     // In a transaction of its own, committed here.
     static bool ExecutarSqlComitando(SqlConnection& con, const TGeraLogsUsuarios& log);
 };
+
+// The row GerarLogUsuario writes, for writers that use their caller's transaction.
+TGeraLogsUsuarios linhaLogUsuario(int usuarioLogado, int usuarioAlterado, int operacao, int numRegistro,
+                                  const QString& descricao, const QString& menu, const QString& documento,
+                                  Currency qtde, Currency valor, int funcionario);
 
 bool GerarLogUsuario(SqlConnection& con, int usuarioLogado, int usuarioAlterado, int operacao, int numRegistro,
                      const QString& descricao, const QString& menu, const QString& documento, Currency qtde,

@@ -115,10 +115,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
             f->setAsString(value.toString());
         else
             f->setValue(value);
-    } catch (const ValidationError& e) {
-        MostraMensagem(e.message());
-        return false;
-    } catch (const DatasetError& e) {
+    } catch (const UserError& e) {
         MostraMensagem(e.message());
         return false;
     }

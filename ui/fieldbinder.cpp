@@ -19,6 +19,17 @@ FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), m
         if (QWidget* w = editorOf(field))
             w->setFocus();
     });
+    // A save by shortcut posts while the cursor is still in an editor: what was typed there
+    // is written first, and a refused value stops the post.
+    dataset.addPendingEditSource(this, [this] { writePending(); });
+}
+
+void FieldBinder::writePending()
+{
+    for (const Binding& b : std::as_const(m_bindings)) {
+        if (qobject_cast<QLineEdit*>(b.widget) || qobject_cast<QDateEdit*>(b.widget))
+            store(b);
+    }
 }
 
 void FieldBinder::bind(QLineEdit* edit, const QString& field)
@@ -113,31 +124,35 @@ void FieldBinder::showBinding(const Binding& b)
     m_updating = false;
 }
 
-void FieldBinder::write(const Binding& b)
+void FieldBinder::store(const Binding& b)
 {
     if (m_updating || !b.widget || !m_dataset.hasCurrent())
         return;
     Field* f = m_dataset.findField(b.field);
     if (!f || f->readOnly())
         return;
+    if (auto* e = qobject_cast<QLineEdit*>(b.widget)) {
+        if (e->text() == f->displayText() || e->text() == f->asString())
+            return;  // nothing typed
+        f->setAsString(e->text());
+    } else if (auto* c = qobject_cast<QComboBox*>(b.widget)) {
+        f->setValue(c->currentIndex() < 0 ? QVariant() : c->currentData());
+    } else if (auto* x = qobject_cast<QCheckBox*>(b.widget)) {
+        f->setValue(x->isChecked() ? b.checkedValue : b.uncheckedValue);
+    } else if (auto* d = qobject_cast<QDateEdit*>(b.widget)) {
+        const QVariant date = d->date() == d->minimumDate() ? QVariant() : QVariant(d->date());
+        if (date != f->value())
+            f->setValue(date);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(b.widget)) {
+        f->setValue(t->toPlainText());
+    }
+}
+
+void FieldBinder::write(const Binding& b)
+{
     try {
-        if (auto* e = qobject_cast<QLineEdit*>(b.widget)) {
-            if (e->text() == f->displayText() || e->text() == f->asString())
-                return;  // nothing typed
-            f->setAsString(e->text());
-        } else if (auto* c = qobject_cast<QComboBox*>(b.widget)) {
-            f->setValue(c->currentIndex() < 0 ? QVariant() : c->currentData());
-        } else if (auto* x = qobject_cast<QCheckBox*>(b.widget)) {
-            f->setValue(x->isChecked() ? b.checkedValue : b.uncheckedValue);
-        } else if (auto* d = qobject_cast<QDateEdit*>(b.widget)) {
-            f->setValue(d->date() == d->minimumDate() ? QVariant() : QVariant(d->date()));
-        } else if (auto* t = qobject_cast<QPlainTextEdit*>(b.widget)) {
-            f->setValue(t->toPlainText());
-        }
-    } catch (const ValidationError& e) {
-        MostraMensagem(e.message());
-        showBinding(b);
-    } catch (const DatasetError& e) {
+        store(b);
+    } catch (const UserError& e) {
         MostraMensagem(e.message());
         showBinding(b);
     }

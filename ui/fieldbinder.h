@@ -43,7 +43,9 @@ private:
         QString uncheckedValue;
     };
     void showBinding(const Binding& b);
-    void write(const Binding& b);
+    void store(const Binding& b);  // throws what the field refuses
+    void write(const Binding& b);  // shows a refusal and puts the old value back
+    void writePending();
     Dataset& m_dataset;
     QList<Binding> m_bindings;
     bool m_updating = false;

@@ -2,8 +2,13 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -345,6 +350,13 @@ void Dataset::refresh()
         attachNestedStore();
         return;
     }
+    if (m_cloneSource && m_store == m_cloneSource->m_store) {
+        followCloneSource();  // a clone has nothing to fetch: it shows the source's rows
+        return;
+    }
+    // Fetching again would throw away what is waiting to be saved.
+    if (m_provider && changeCount() > 0)
+        throw DatasetError(QStringLiteral("Grave ou cancele as alterações antes de atualizar."));
     close();
     open();
 }
@@ -783,14 +795,37 @@ void Dataset::edit()
     emit stateChanged();
 }
 
-void Dataset::checkRequiredOnPost()
+QString requiredFieldMessage(const Field& field)
+{
+    return QStringLiteral("Preencha o campo \" %1\"").arg(field.displayLabel());
+}
+
+Field* Dataset::firstMissingRequired() const
 {
     for (const auto& f : m_fields) {
-        if (!f->required() || f->kind() != FieldKind::Data || f->readOnly())
+        if (!f->required() || f->kind() != FieldKind::Data || f->type() == FieldType::Nested)
             continue;
-        const QVariant v = m_buffer.value(f->index());
-        if (v.isNull())
-            throw DatasetError(QStringLiteral("Campo '%1' deve ter um valor").arg(f->displayLabel()));
+        // A text holding only spaces counts as filled; an empty one does not.
+        if (f->isNull() || f->asString().isEmpty())
+            return f.get();
+    }
+    return nullptr;
+}
+
+void Dataset::addPendingEditSource(QObject* owner, std::function<void()> writePending)
+{
+    m_pendingEditSources.emplace_back(owner, std::move(writePending));
+}
+
+void Dataset::updateRecord()
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return;
+    std::erase_if(m_pendingEditSources, [](const auto& s) { return s.first.isNull(); });
+    const auto sources = m_pendingEditSources;  // a writer may bind further editors
+    for (const auto& [owner, writePending] : sources) {
+        if (owner)
+            writePending();
     }
 }
 
@@ -799,9 +834,13 @@ void Dataset::post()
     requireActive();
     if (m_state == State::Browse)
         return;
+    updateRecord();  // what is still in an editor belongs to this record
     if (beforePost)
         beforePost(*this);  // may throw to keep the record in edit
-    checkRequiredOnPost();
+    if (const Field* missing = firstMissingRequired()) {
+        emit focusRequested(missing->name());
+        throw ValidationError(requiredFieldMessage(*missing));
+    }
     quint64 id = 0;
     if (m_state == State::Insert) {
         auto row = m_store->newRow(fieldCount());
@@ -1126,8 +1165,25 @@ void Dataset::cloneCursor(Dataset& source)
     rebuildView();
     setPos(0);
     m_eof = m_bof = m_view.empty();
+    disconnect(m_cloneConnection);
+    m_cloneSource = &source;
+    m_cloneConnection = connect(&source, &Dataset::layoutChanged, this, &Dataset::followCloneSource);
     emit stateChanged();
     notifyLayout();
+}
+
+void Dataset::followCloneSource()
+{
+    // Only while browsing the rows still shared with the source.
+    if (!m_cloneSource || m_state != State::Browse || m_store != m_cloneSource->m_store)
+        return;
+    const DatasetRow* cur = currentRow();
+    rebuildView(cur ? cur->id : 0);
+    if (m_pos < 0 && !m_view.empty())
+        m_pos = 0;
+    m_eof = m_bof = m_view.empty();
+    notifyLayout();
+    notifyCurrent();
 }
 
 namespace {
@@ -1259,18 +1315,27 @@ std::shared_ptr<RowStore> readStore(QDataStream& in, const std::vector<FileField
 void Dataset::saveToFile(const QString& path) const
 {
     requireActive();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DatasetError(QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString()));
+    auto cannotWrite = [&path](const QString& why) {
+        return DatasetError(QStringLiteral("Não foi possível gravar %1: %2").arg(path, why));
+    };
+    // Cache files are the user's own: the temporary file is created owner-only (never wider for
+    // a moment) and renamed over the old file only when complete.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        throw cannotWrite(file.errorString());
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw cannotWrite(file.errorString());
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
     out << kCacheMagic << kCacheVersion;
     writeDefs(out, *this);
     writeStore(out, *this, *m_store);
-    if (out.status() != QDataStream::Ok || !file.commit())
-        throw DatasetError(QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString()));
-    // Cache files are the user's own: owner-only permissions.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (out.status() != QDataStream::Ok || !file.flush())
+        throw cannotWrite(file.errorString());
+    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(file.fileName()).constData(),
+                                                   QFile::encodeName(path).constData()) != 0)
+        throw cannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);  // it is the cache file now
 }
 
 void Dataset::loadFromFile(const QString& path)

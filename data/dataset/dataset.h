@@ -6,6 +6,7 @@
 #include "data/dataset/field.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -32,14 +33,9 @@ struct RowStore {
 };
 
 // A failure of the dataset itself (closed dataset, unknown field, wrong state).
-class DatasetError : public std::runtime_error {
+class DatasetError : public UserError {
 public:
-    explicit DatasetError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using UserError::UserError;
 };
 
 // Fills a dataset and writes its changes back; implemented by the SQL provider.
@@ -85,7 +81,8 @@ public:
     // --- opening ---
     void open();           // fetches through the provider, or opens the in-memory table
     void close();
-    void refresh();        // re-fetches, keeping no position
+    // Re-fetches, keeping no position; refused while changes wait to be applied.
+    void refresh();
     bool active() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
 
@@ -117,6 +114,13 @@ public:
     void cancel();
     void remove();  // deletes the current record
     bool modifiedBuffer() const { return m_bufferModified; }
+    // Editors still holding what the user typed (a line edit with the cursor in it) write it into
+    // the record now. Post and the required-field check call it first; a refused value throws.
+    void updateRecord();
+    // An editor source whose pending values updateRecord() writes; dropped when `owner` goes.
+    void addPendingEditSource(QObject* owner, std::function<void()> writePending);
+    // The first required data field, in field order, that is null or whose text is empty.
+    Field* firstMissingRequired() const;
 
     // --- change log ---
     int changeCount() const;
@@ -156,7 +160,8 @@ public:
     void loadFromFile(const QString& path);     // defines the fields when there are none
     // Opens an empty in-memory table on the defined fields.
     void createDataSet();
-    // Shares the source's rows with its own position (a cloned cursor).
+    // Shares the source's rows with its own position (a cloned cursor); rows the source adds,
+    // changes or removes show in the clone.
     void cloneCursor(Dataset& source);
 
     // --- row access for grids, providers and reports ---
@@ -191,7 +196,6 @@ private:
     void scrolled();
     void requireActive() const;
     void requireBrowse();
-    void checkRequiredOnPost();
     void syncDetails();
     void attachNestedStore();
     void notifyLayout();
@@ -224,11 +228,18 @@ private:
     Field* m_datasetField = nullptr;
     QList<Dataset*> m_linkedDetails;
     QList<Dataset*> m_nested;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_pendingEditSources;
+    QPointer<Dataset> m_cloneSource;
+    QMetaObject::Connection m_cloneConnection;
+    void followCloneSource();
     int m_disableCount = 0;
     bool m_pendingLayout = false;
     bool m_pendingCurrent = false;
     bool m_inScroll = false;
 };
+
+// "Preencha o campo " followed by the field's label in double quotes: a required field left empty.
+QString requiredFieldMessage(const Field& field);
 
 // Fields named in a "A;B" list.
 QStringList splitFieldNames(const QString& names);

@@ -28,19 +28,24 @@ private:
     Dataset& m_ds;
 };
 
-template <typename Fn>
-bool showingFailure(Fn&& fn, const QString& prefix = QString())
+// Runs `fn`; the message of an error meant for the user, empty when it went through.
+QString failureOf(const std::function<void()>& fn)
 {
     try {
         fn();
-        return true;
-    } catch (const DbError& e) {
-        MostraMensagem(prefix + e.message());
-    } catch (const DatasetError& e) {
-        MostraMensagem(prefix + e.message());
-    } catch (const ValidationError& e) {
-        MostraMensagem(prefix + e.message());
+        return QString();
+    } catch (const UserError& e) {
+        const QString message = e.message();
+        return message.isEmpty() ? QStringLiteral("?") : message;
     }
+}
+
+bool showingFailure(const std::function<void()>& fn)
+{
+    const QString failure = failureOf(fn);
+    if (failure.isEmpty())
+        return true;
+    MostraMensagem(failure);
     return false;
 }
 
@@ -87,18 +92,11 @@ QString applyCatchingFailure(Dataset& ds, const std::function<void()>& change, b
         if (forward && previous)
             previous(d, message);
     };
-    QString failure;
-    try {
+    const QString failure = failureOf([&] {
         change();
         if (ds.applyUpdates(0) > 0)
-            failure = rowError.isEmpty() ? QStringLiteral("?") : rowError;
-    } catch (const DbError& e) {
-        failure = e.message();
-    } catch (const DatasetError& e) {
-        failure = e.message();
-    } catch (const ValidationError& e) {
-        failure = e.message();
-    }
+            throw UserError(rowError.isEmpty() ? QStringLiteral("?") : rowError);
+    });
     ds.onReconcileError = previous;
     return failure;
 }
@@ -149,15 +147,24 @@ void IncluiRegistroCds(Dataset& ds, const QString& parametro)
     ds.append();
 }
 
-bool GravaRegistroCds(Dataset& ds)
+void gravaRegistro(Dataset& ds)
 {
     WaitCursor wait;
     const QString failure = applyCatchingFailure(ds, [&ds] { ds.post(); }, true);
-    if (failure.isEmpty())
-        return true;
     // What was typed stays pending so the user can correct it and record again.
-    MostraMensagem(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r") + failure);
-    return false;
+    if (!failure.isEmpty())
+        throw UserError(QStringLiteral("Transação não efetivada no banco de dados !"), failure);
+}
+
+bool GravaRegistroCds(Dataset& ds)
+{
+    try {
+        gravaRegistro(ds);
+        return true;
+    } catch (const UserError& e) {
+        MostraMensagem(e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause());
+        return false;
+    }
 }
 
 void CancelaAlteracoes(Dataset& ds)
@@ -236,17 +243,17 @@ bool RegistroSelecionado(Dataset& ds)
 
 bool VerificaCamposObrigatorios(Dataset& ds)
 {
-    for (const Field* f : ds.fields()) {
-        if (!f->required() || f->kind() != FieldKind::Data)
-            continue;
-        // A text holding only spaces counts as filled; an empty one does not.
-        if (f->isNull() || f->asString().isEmpty()) {
-            MostraMensagem(QStringLiteral("Preencha o campo \" %1\"").arg(f->displayLabel()));
-            emit ds.focusRequested(f->name());
-            return false;
-        }
+    // What is still in an editor counts; a value its field refuses is reported as such.
+    if (const QString refused = failureOf([&ds] { ds.updateRecord(); }); !refused.isEmpty()) {
+        MostraMensagem(refused);
+        return false;
     }
-    return true;
+    const Field* missing = ds.firstMissingRequired();
+    if (!missing)
+        return true;
+    MostraMensagem(requiredFieldMessage(*missing));
+    emit ds.focusRequested(missing->name());
+    return false;
 }
 
 bool VerificaCamposObrigatoriosDS(Dataset& ds)

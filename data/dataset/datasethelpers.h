@@ -24,8 +24,11 @@ void AbreQryParamTexto(Dataset& qry, const QString& valor, const QString& parame
 // to close first (`fechaAoIncluir`).
 void IncluiRegistroCds(Dataset& ds, const QString& parametro);
 void fechaAoIncluir(Dataset& ds, Dataset& outro);
-// Posts and applies. Any failure (an exception or a row the database refused) is shown with the
-// database's message and leaves what the user typed pending, to be corrected. True on success.
+// Posts and applies. Any failure (an exception or a row the database refused) leaves what the
+// user typed pending, to be corrected, and throws UserError "Transação não efetivada no banco de
+// dados !" with the database's message as its cause.
+void gravaRegistro(Dataset& ds);
+// The same for callers that take a flag: the failure is shown, with the database's message.
 bool GravaRegistroCds(Dataset& ds);
 void CancelaAlteracoes(Dataset& ds);
 // Asks twice, deletes and applies. False when the user declined or the deletion failed, so the

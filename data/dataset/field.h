@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/usererror.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,14 +36,9 @@ enum class FieldKind { Data, Calculated, Lookup };
 enum ProviderFlag { pfInKey = 1, pfInUpdate = 2, pfInWhere = 4 };
 
 // Raised by a field's validate handler to refuse a value; the text is what the user reads.
-class ValidationError : public std::runtime_error {
+class ValidationError : public UserError {
 public:
-    explicit ValidationError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using UserError::UserError;
 };
 
 class Field {

@@ -1,6 +1,7 @@
 #include "data/dataset/register.h"
 
 #include "core/dialogs.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/fb/catalog.h"
 
 qint64& CodigoRetorno()
@@ -101,6 +102,84 @@ Field::GetText fixedMapText(const QList<QPair<QString, QString>>& map)
     };
 }
 
+namespace {
+
+// Null (and zero where accepted) needs no look-up.
+bool passesEmpty(Field& f, const QVariant& value, const CodeCheck& check)
+{
+    const bool empty = value.isNull() || (check.acceptZero && value.toLongLong() == 0);
+    if (empty && check.clearWhenEmpty) {
+        for (const auto& copy : check.copies)
+            f.dataset().fieldByName(copy.first).clear();
+    }
+    return empty;
+}
+
+void copyFound(Field& f, const CodeCheck& check, const std::function<QVariant(const QString& column)>& found)
+{
+    for (const auto& [target, column] : check.copies)
+        f.dataset().fieldByName(target).setValue(found(column));
+}
+
+}  // namespace
+
+Field::Validate codeInList(Dataset& list, const QString& listKey, CodeCheck check)
+{
+    return [&list, listKey, check](Field& f, const QVariant& value) {
+        if (passesEmpty(f, value, check))
+            return;
+        if (list.lookup(listKey, {value}, listKey).isNull())
+            throw ValidationError(check.message);
+        copyFound(f, check, [&](const QString& column) { return list.lookup(listKey, {value}, column); });
+    };
+}
+
+Field::Validate codeInQuery(Dataset& query, const QString& param, CodeCheck check)
+{
+    return [&query, param, check](Field& f, const QVariant& value) {
+        if (passesEmpty(f, value, check))
+            return;
+        query.close();
+        query.setParam(param, value);
+        query.open();
+        const bool found = !query.isEmpty();
+        QVariantList values;
+        for (const auto& copy : check.copies)
+            values << (found ? query.fieldByName(copy.second).value() : QVariant());
+        query.close();
+        if (!found)
+            throw ValidationError(check.message);
+        int i = 0;
+        copyFound(f, check, [&](const QString&) { return values.value(i++); });
+    };
+}
+
+Field::Validate codeByLookup(std::function<QString(const QVariant& code)> lookup, const QString& descriptiveField,
+                             CodeCheck check)
+{
+    if (!descriptiveField.isEmpty())
+        check.copies = {{descriptiveField, QString()}};
+    return [lookup = std::move(lookup), check](Field& f, const QVariant& value) {
+        if (passesEmpty(f, value, check))
+            return;
+        const QString text = lookup(value);
+        if (text.isEmpty())
+            throw ValidationError(check.message);
+        copyFound(f, check, [&](const QString&) { return QVariant(text); });
+    };
+}
+
+Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck check)
+{
+    return [&reg, param, check](Field& f, const QVariant& value) {
+        if (passesEmpty(f, value, check))
+            return;
+        if (!AbreCdsParamInteiro(reg, value.toLongLong(), param) || reg.isEmpty())
+            throw ValidationError(check.message);
+        copyFound(f, check, [&](const QString& column) { return reg.fieldByName(column).value(); });
+    };
+}
+
 void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QString& message)
 {
     detail.fieldByName(codeField).setOnValidate([&detail, message](Field& f, const QVariant& value) {
@@ -128,12 +207,25 @@ void keepMasterAndDetailsTogether(Dataset& master)
         if (previous)
             previous(m);
     };
-    for (Dataset* d : master.nestedDetails()) {
-        auto prevDetail = d->afterCancel;
-        d->afterCancel = [prevDetail, &master](Dataset& det) {
-            master.cancel();
-            if (prevDetail)
-                prevDetail(det);
-        };
-    }
+    // Nested details are known once the master has fetched: hook each one then, once.
+    auto hookDetails = [&master] {
+        for (Dataset* d : master.nestedDetails()) {
+            if (d->property("dzCancelsMaster").toBool())
+                continue;
+            d->setProperty("dzCancelsMaster", true);
+            auto prevDetail = d->afterCancel;
+            d->afterCancel = [prevDetail, &master](Dataset& det) {
+                master.cancel();
+                if (prevDetail)
+                    prevDetail(det);
+            };
+        }
+    };
+    hookDetails();
+    auto previousOpen = master.afterOpen;
+    master.afterOpen = [previousOpen, hookDetails](Dataset& m) {
+        hookDetails();
+        if (previousOpen)
+            previousOpen(m);
+    };
 }

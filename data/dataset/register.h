@@ -63,5 +63,27 @@ Field::GetText fixedMapText(const QList<QPair<QString, QString>>& map);
 // the detail holds raises ValidationError(message). Re-typing the row's own code is accepted.
 void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QString& message);
 
+// How a register checks a code typed into a record. A null value, and zero where `acceptZero`,
+// passes without a look-up (clearing the descriptive fields when `clearWhenEmpty`); a code not
+// found is refused with `message` ("LOJA não cadastrada") and the field keeps its old value; a
+// code found copies the named columns into the record's descriptive fields.
+struct CodeCheck {
+    QString message;
+    QList<QPair<QString, QString>> copies;  // record field, column of what was found
+    bool acceptZero = false;
+    bool clearWhenEmpty = false;
+};
+// The four shared forms, as validate handlers for a code field:
+// in a cached list of the module (located by `listKey`, without moving the list);
+Field::Validate codeInList(Dataset& list, const QString& listKey, CodeCheck check);
+// with a one-row lookup query opened on the code as parameter `param`, closed again afterwards;
+Field::Validate codeInQuery(Dataset& query, const QString& param, CodeCheck check);
+// with a one-column look-up through the connection (getPesq1, getPesqA, ConsultaCampo): the text
+// found goes into `descriptiveField` (may be empty), an empty text refuses;
+Field::Validate codeByLookup(std::function<QString(const QVariant& code)> lookup, const QString& descriptiveField,
+                             CodeCheck check);
+// by reopening a register on the code (AbreCdsParamInteiro); an empty register refuses.
+Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck check);
+
 // A cancelled master re-syncs its details; a cancelled detail cancels the master's pending edit.
 void keepMasterAndDetailsTogether(Dataset& master);

@@ -31,6 +31,17 @@ bool writable(const Field& f)
     return f.kind() == FieldKind::Data && f.type() != FieldType::Nested;
 }
 
+bool masterKeyChanged(const Dataset& ds, const DatasetRow& row)
+{
+    if (row.status != DatasetRow::Status::Modified)
+        return false;
+    for (const Field* f : ds.fields()) {
+        if (f->isKey() && !sameValue(row.values.value(f->index()), row.original.value(f->index())))
+            return true;
+    }
+    return false;
+}
+
 bool comparable(const Field& f)
 {
     return f.type() != FieldType::Memo && f.type() != FieldType::Blob;
@@ -48,18 +59,16 @@ void applyColumnFlags(Field& f, const ColumnInfo& c, const QString& table, const
         f.setOrigin(c.name);
 }
 
-// A dataset without declared fields gets one per column; declared fields keep their own settings.
+// The query's columns are the dataset's fields: a column nobody declared gets a field of its
+// own type; a declared field keeps its settings and only decorates its column.
 void defineFields(Dataset& ds, const Statement& st, const QString& table, const QStringList& keys)
 {
-    const bool declare = ds.fieldCount() == 0 || (ds.fieldCount() == 1 && ds.field(0).type() == FieldType::Nested);
     for (int i = 0; i < st.columnCount(); ++i) {
         const ColumnInfo& c = st.column(i);
         const QString name = c.alias.isEmpty() ? c.name : c.alias;
         if (name.isEmpty())
             continue;
         Field* f = ds.findField(name);
-        if (!f && !declare)
-            continue;
         if (!f)
             f = &ds.addField(name, fieldTypeOf(c), c.isText() ? c.length : 0, c.isExactNumeric() ? c.scale : 0);
         if (f->kind() == FieldKind::Data && f->type() != FieldType::Nested)
@@ -334,11 +343,7 @@ void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, Row
         try {
             applyRow(tx, at, atDs, row, kind);
             return true;
-        } catch (const DbError& e) {
-            report(e.message());
-        } catch (const ValidationError& e) {
-            report(e.message());
-        } catch (const DatasetError& e) {
+        } catch (const UserError& e) {
             report(e.message());
         }
         failed << row.id;
@@ -402,8 +407,14 @@ void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, Row
             if (fi >= row.nested.size() || !row.nested[fi])
                 continue;
             RowStore& nested = *row.nested[fi];
-            // Link columns take the master's (possibly just generated) key.
+            // Link columns take the master's (possibly just generated or changed) key; with
+            // cascading updates the rows as fetched follow a changed key too.
+            const bool keyChanged = m_cascadeUpdates && masterKeyChanged(ds, row);
             for (auto& n : nested.rows) {
+                if (n->status == DatasetRow::Status::Unchanged && keyChanged) {
+                    n->original = n->values;
+                    n->status = DatasetRow::Status::Modified;
+                }
                 if (n->status == DatasetRow::Status::Unchanged)
                     continue;
                 for (const Field* mf : ds.fields()) {
@@ -420,12 +431,18 @@ void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, Row
 
 namespace {
 
-using Snapshot = std::vector<std::pair<DatasetRow*, QVector<QVariant>>>;
+struct RowState {
+    DatasetRow* row;
+    QVector<QVariant> values;
+    QVector<QVariant> original;
+    DatasetRow::Status status;
+};
+using Snapshot = std::vector<RowState>;
 
 void snapshot(RowStore& store, Snapshot& out)
 {
     for (auto& r : store.rows) {
-        out.push_back({r.get(), r->values});
+        out.push_back({r.get(), r->values, r->original, r->status});
         for (auto& n : r->nested) {
             if (n)
                 snapshot(*n, out);
@@ -454,6 +471,8 @@ void mergeExcept(RowStore& store, const QSet<quint64>& failed)
 
 int SqlProvider::apply(Dataset& source, int maxErrors)
 {
+    if (beforeApply)
+        beforeApply();
     Level master;
     master.dataset = &source;
     master.source = m_source;
@@ -464,8 +483,11 @@ int SqlProvider::apply(Dataset& source, int maxErrors)
     Snapshot before;
     snapshot(source.store(), before);
     auto restore = [&]() {
-        for (auto& [row, values] : before)
-            row->values = values;
+        for (auto& s : before) {
+            s.row->values = s.values;
+            s.row->original = s.original;
+            s.row->status = s.status;
+        }
     };
 
     int errors = 0;

@@ -44,12 +44,16 @@ public:
     void setUpdateMode(UpdateMode mode) { m_mode = mode; }
     // A deleted master takes its nested rows with it.
     void setCascadeDeletes(bool on) { m_cascadeDeletes = on; }
+    // A master whose key changes takes its nested rows along (their link columns follow).
+    void setCascadeUpdates(bool on) { m_cascadeUpdates = on; }
     // A nested detail read for each master row by `sql`, whose parameters are named after the
     // master's columns; its rows travel in the master's nested field `source`.
     void addNestedDetail(Dataset& detail, const QString& source, const QString& sql, const QString& table,
                          const QString& keyFields);
 
     BeforeUpdate beforeUpdateRecord;
+    // Runs once at the start of every apply, before any row.
+    std::function<void()> beforeApply;
 
     void fetch(Dataset& target) override;
     int apply(Dataset& source, int maxErrors) override;
@@ -74,6 +78,7 @@ private:
     QStringList m_keys;
     UpdateMode m_mode = UpdateMode::WhereKeyOnly;
     bool m_cascadeDeletes = false;
+    bool m_cascadeUpdates = false;
     QList<Level> m_details;
 };
 

@@ -3,7 +3,7 @@
 #include <ibase.h>
 
 DbError::DbError(const QString& message, int sqlCode, int gdsCode, QVector<qint64> gdsCodes, QString sqlState)
-    : std::runtime_error(message.toStdString()),
+    : UserError(message),
       m_message(message),
       m_sqlCode(sqlCode),
       m_gdsCode(gdsCode),

@@ -3,11 +3,11 @@
 
 #include <QString>
 #include <QVector>
-#include <stdexcept>
+#include "core/usererror.h"
 
 // A failed Firebird call, or a misuse of this layer caught before reaching the engine
 // (then sqlCode and gdsCode are 0).
-class DbError : public std::runtime_error {
+class DbError : public UserError {
 public:
     DbError(const QString& message, int sqlCode = 0, int gdsCode = 0, QVector<qint64> gdsCodes = {},
             QString sqlState = {});

@@ -1,6 +1,7 @@
 #include "data/modules/registrousuarios.h"
 
 #include "data/activitylog.h"
+#include "data/dmcon.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ const QString kSqlCpus = QStringLiteral(
     "INNER JOIN MODULOSSISTEMA MDS ON MDS.MDS_CODIGO = PMS.MDS_CODIGO "
     "WHERE CPU.USU_CODIGO = :USU_CODIGO ORDER BY CPU.PMS_CODIGO");
 
+// One row of the users register's log: menu "US", quantity and value 1, no employee.
+TGeraLogsUsuarios logRow(int logado, int alterado, int operacao, int registro, const QString& texto,
+                         const QString& documento)
+{
+    return linhaLogUsuario(logado, alterado, operacao, registro, texto, QStringLiteral("US"), documento, Currency(1),
+                           Currency(1), 0);
+}
+
 }  // namespace
 
 RegistroUsuarios::RegistroUsuarios(SqlConnection& con, std::function<int()> usuarioLogado, Dataset* lojas)
@@ -32,9 +41,13 @@ RegistroUsuarios::RegistroUsuarios(SqlConnection& con, std::function<int()> usua
 {
     m_reg.addDetail(QStringLiteral("Cpus"), kSqlCpus, QStringLiteral("CONFIG_PERFIL_USUARIOS"),
                     QStringLiteral("USU_CODIGO;PMS_CODIGO"));
+    // A user takes his permission rows with him, deleted or renumbered.
+    dspUsua().setCascadeDeletes(true);
+    dspUsua().setCascadeUpdates(true);
     // The users register does not hand its new code back through CodigoRetorno.
     m_reg.numberWith(QStringLiteral("GEN_CODIGOUSU"), QStringLiteral("USU_CODIGO"), false);
     m_reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) { logChange(r); };
+    dspUsua().beforeApply = [this] { lResposta = true; };
     defineFields();
     keepMasterAndDetailsTogether(cdsUsua());
 }
@@ -49,27 +62,22 @@ void RegistroUsuarios::defineFields()
         return &f;
     };
     u.addField(QStringLiteral("USU_CODIGO"), FieldType::Integer)
-        .setOnGetText([](const Field&, const QVariant& v) { return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString(); });
+        .setOnGetText([](const Field&, const QVariant& v) { return TdmCon::MostraID(v); });
     Field& apelido = u.addField(QStringLiteral("USU_APELIDO"), FieldType::String, 20);
     apelido.setRequired(true);
     apelido.setDisplayLabel(QStringLiteral("Apelido"));
     money("USU_PERCDESC", "##0.00");
     Field& loja = u.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
     loja.setDisplayLabel(QStringLiteral("Loja"));
-    loja.setOnValidate([this](Field&, const QVariant& v) {
-        if (v.isNull() || !m_lojas)
-            return;
-        if (m_lojas->lookup(QStringLiteral("LOJ_CODIGO"), {v}, QStringLiteral("LOJ_CODIGO")).isNull())
-            throw ValidationError(QStringLiteral("LOJA não cadastrada"));
-    });
+    if (m_lojas)
+        loja.setOnValidate(codeInList(*m_lojas, QStringLiteral("LOJ_CODIGO"), {QStringLiteral("LOJA não cadastrada")}));
     u.addField(QStringLiteral("USU_LIVRE"), FieldType::String, 1);
     money("USU_DESC_CAIXA", "##0.00");
     u.addField(QStringLiteral("USU_CODIGOALT"), FieldType::Integer);
     u.addField(QStringLiteral("USU_HORAALTERACAO"), FieldType::Time);
     u.addField(QStringLiteral("USU_DATAALTERACAO"), FieldType::Date);
     u.addField(QStringLiteral("USU_SITUACAO"), FieldType::String, 1)
-        .setOnGetText(fixedMapText({{QStringLiteral("A"), QStringLiteral("ATIVO")}, {QStringLiteral("I"), QStringLiteral("INATIVO")},
-                                    {QStringLiteral("F"), QStringLiteral("FÉRIAS")}, {QStringLiteral("L"), QStringLiteral("LICENÇA")}}));
+        .setOnGetText([](const Field&, const QVariant& v) { return TdmCon::MostraST(v); });
     u.addField(QStringLiteral("USU_SEXO"), FieldType::String, 1)
         .setOnGetText(fixedMapText({{QStringLiteral("F"), QStringLiteral("FEMININO")}, {QStringLiteral("M"), QStringLiteral("MASCULINO")}}));
     money("USU_DESC_CAIXA_ANT", "##0.00");
@@ -105,6 +113,18 @@ void RegistroUsuarios::defineFields()
 
 void RegistroUsuarios::logChange(SqlProvider::UpdateRecord& r)
 {
+    // The log row goes in the save's own transaction: a refused log refuses the save, which then
+    // rolls back whether or not the caller looks at lResposta.
+    try {
+        writeLogRow(r);
+    } catch (const UserError&) {
+        lResposta = false;
+        throw;
+    }
+}
+
+void RegistroUsuarios::writeLogRow(SqlProvider::UpdateRecord& r)
+{
     const bool master = r.source == QLatin1String("qrUsua");
     if (r.kind == SqlProvider::UpdateKind::Delete)
         return;  // deletions write no log row here
@@ -118,17 +138,15 @@ void RegistroUsuarios::logChange(SqlProvider::UpdateRecord& r)
                                   .arg(r.newValue(QStringLiteral("USU_APELIDO")).toString(),
                                        r.kind == SqlProvider::UpdateKind::Insert ? QStringLiteral("INCLUSÃO")
                                                                                  : QStringLiteral("ALTERAÇÃO"));
-        lResposta = GerarLogUsuario(m_con, logado, int(codigo),
-                                    r.kind == SqlProvider::UpdateKind::Insert ? LogOperacao::Inclusao : LogOperacao::Alteracao,
-                                    int(codigo), texto, QStringLiteral("US"), QString::number(codigo), Currency(1),
-                                    Currency(1), 0);
+        writeLog(r.tx, logRow(logado, int(codigo),
+                              r.kind == SqlProvider::UpdateKind::Insert ? LogOperacao::Inclusao : LogOperacao::Alteracao,
+                              int(codigo), texto, QString::number(codigo)));
         return;
     }
     const qint64 pms = r.newValue(QStringLiteral("PMS_CODIGO")).toLongLong();
     const QString texto = QStringLiteral("USU-%1-%2-%3")
                               .arg(pms)
                               .arg(r.newValue(QStringLiteral("PMS_DESCRICAO")).toString(), QStringLiteral(" - ALTERAÇÃO"));
-    lResposta = GerarLogUsuario(m_con, logado, r.newValue(QStringLiteral("USU_CODIGO")).toInt(), LogOperacao::Alteracao,
-                                int(pms), texto, QStringLiteral("US"), QString::number(pms), Currency(1), Currency(1), 0)
-                && lResposta;
+    writeLog(r.tx, logRow(logado, r.newValue(QStringLiteral("USU_CODIGO")).toInt(), LogOperacao::Alteracao, int(pms),
+                          texto, QString::number(pms)));
 }

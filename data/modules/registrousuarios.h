@@ -25,6 +25,7 @@ public:
 private:
     void defineFields();
     void logChange(SqlProvider::UpdateRecord& r);
+    void writeLogRow(SqlProvider::UpdateRecord& r);
     SqlConnection& m_con;
     std::function<int()> m_usuarioLogado;
     Dataset* m_lojas;

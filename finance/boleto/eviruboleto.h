@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+#include "core/usererror.h"
 
-class EVIRuBoleto : public std::runtime_error {
+class EVIRuBoleto : public UserError {
 public:
     explicit EVIRuBoleto(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+        : UserError(message), m_message(message) {}
     QString message() const { return m_message; }
 
 private:

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+#include "core/usererror.h"
 
 // An exception with a message, base of the component pack's own exceptions.
-class EVIRuException : public std::runtime_error {
+class EVIRuException : public UserError {
 public:
     explicit EVIRuException(const QString& message);
     QString message() const { return m_message; }

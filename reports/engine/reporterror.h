@@ -2,17 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+#include "core/usererror.h"
 
-class ReportError : public std::runtime_error {
+class ReportError : public UserError {
 public:
-    explicit ReportError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    explicit ReportError(const QString& message, const QString& cause = QString()) : UserError(message, cause) {}
 };

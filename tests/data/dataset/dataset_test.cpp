@@ -1,8 +1,17 @@
 #include "data/dataset/dataset.h"
 #include "tests/support/printers.h"
 #include "tests/support/usersdataset.h"
+#include "tests/support/thrown.h"
 
+#include "data/fb/dberror.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +36,7 @@ TEST(Dataset, EditingFollowsBrowseInsertEditStates)
     ds.append();
     EXPECT_EQ(ds.state(), Dataset::State::Insert);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_CODIGO")).asInteger(), -1);
-    EXPECT_THROW(ds.post(), DatasetError);  // the required nickname is missing
+    EXPECT_EQ(thrownMessage([&] { ds.post(); }), QStringLiteral("Preencha o campo \" Apelido\""));
     EXPECT_EQ(ds.state(), Dataset::State::Insert);
     ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("JOÃO"));
     ds.post();
@@ -239,6 +248,144 @@ TEST(Dataset, LocalFileRoundTripKeepsValuesAndDropsSecrets)
     broken.close();
     Dataset none;
     EXPECT_THROW(none.loadFromFile(broken.fileName()), DatasetError);
+}
+
+namespace {
+
+// A value whose text is produced while the cache file is being written: it records the
+// permissions of every file in the folder at that moment.
+struct FolderProbe {
+    QString folder;
+};
+
+QStringList g_seenWhileWriting;
+
+// The names whose permissions changed in a folder since the watch began (a file that shows up
+// with wide permissions and is narrowed afterwards was readable by others in between).
+class PermissionChanges {
+public:
+    explicit PermissionChanges(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK)),
+          m_watch(inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_ATTRIB))
+    {
+    }
+    ~PermissionChanges() { ::close(m_fd); }
+    QStringList names() const
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0)
+                    out << QFile::decodeName(e->name);
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return out;
+    }
+    bool watching() const { return m_watch >= 0; }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FolderProbe)
+
+TEST(Dataset, ACacheFileIsOwnerOnlyFromItsFirstByte)
+{
+    QMetaType::registerConverter<FolderProbe, QString>([](const FolderProbe& p) {
+        g_seenWhileWriting << QStringLiteral("writing");
+        for (const QFileInfo& fi : QDir(p.folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const bool others = fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                    | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+            g_seenWhileWriting << (others ? QStringLiteral("readable by others") : QStringLiteral("owner only"));
+        }
+        return QStringLiteral("x");
+    });
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(0);  // what a careless session would give every new file
+    Dataset ds;
+    ds.addField(QStringLiteral("NOME"), FieldType::String, 10);
+    ds.createDataSet();
+    for (int pass = 0; pass < 2; ++pass) {  // a new file, then one written over
+        SCOPED_TRACE(pass);
+        g_seenWhileWriting.clear();
+        ds.appendFetchedRow().values[0] = QVariant::fromValue(FolderProbe{dir.path()});
+        ds.endFetch();
+        const PermissionChanges changes(dir.path());
+        ASSERT_TRUE(changes.watching());
+        ds.saveToFile(dir.filePath(QStringLiteral("Usuarios.cds")));
+        EXPECT_TRUE(g_seenWhileWriting.contains(QStringLiteral("writing")));
+        EXPECT_FALSE(g_seenWhileWriting.contains(QStringLiteral("readable by others"))) << g_seenWhileWriting.join(',').toStdString();
+        // Never narrowed once it had its name.
+        EXPECT_FALSE(changes.names().contains(QStringLiteral("Usuarios.cds")));
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        EXPECT_EQ(QFile::permissions(dir.filePath(QStringLiteral("Usuarios.cds"))) & others, QFileDevice::Permissions());
+    }
+    ::umask(previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Usuarios.cds")});
+}
+
+TEST(Dataset, ACloneSharesTheRowsWithItsOwnPosition)
+{
+    Dataset ds(QStringLiteral("cdsFpIF"));
+    defineUsers(ds);
+    ds.createDataSet();
+    addUser(ds, 1, "ANA", "1");
+    addUser(ds, 2, "BIA", "2");
+    Dataset clone(QStringLiteral("cdsFpIFClone"));
+    clone.cloneCursor(ds);
+    ASSERT_EQ(clone.recordCount(), 2);
+
+    // Its own position: moving one leaves the other where it was.
+    ds.last();
+    clone.first();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("BIA"));
+    EXPECT_EQ(clone.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("ANA"));
+    EXPECT_TRUE(clone.locate(QStringLiteral("USU_CODIGO"), {2}));
+    EXPECT_EQ(clone.bookmark(), ds.bookmark());  // the same row, the same bookmark
+
+    // The rows are shared: what the source adds, changes or removes shows in the clone.
+    addUser(ds, 3, "CAU", "3");
+    EXPECT_EQ(clone.recordCount(), 3);
+    EXPECT_EQ(clone.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("BIA"));
+    ds.first();
+    ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("ANINHA"));
+    ds.post();
+    EXPECT_TRUE(clone.locate(QStringLiteral("USU_CODIGO"), {1}));
+    EXPECT_EQ(clone.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("ANINHA"));
+    ds.remove();
+    clone.refresh();  // a clone's refresh shows the shared rows, it does not empty itself
+    EXPECT_EQ(clone.recordCount(), 2);
+    EXPECT_FALSE(clone.locate(QStringLiteral("USU_CODIGO"), {1}));
+}
+
+TEST(Dataset, EveryErrorAUserReadsHasOneBase)
+{
+    struct Case {
+        const char* behaviour;
+        std::function<void()> fail;
+        QString text;
+    };
+    Dataset closed(QStringLiteral("cdsX"));
+    closed.addField(QStringLiteral("A"), FieldType::Integer);
+    const Case cases[] = {
+        {"a dataset misuse", [&] { closed.first(); }, QStringLiteral("cdsX: tabela está inativa")},
+        {"a refused value", [] { throw ValidationError(QStringLiteral("LOJA não cadastrada")); },
+         QStringLiteral("LOJA não cadastrada")},
+        {"the database door", [] { throw DbError(QStringLiteral("violation of PRIMARY KEY"), -803, 335544665); },
+         QStringLiteral("violation of PRIMARY KEY")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        EXPECT_EQ(thrownMessage(c.fail), c.text);
+    }
+    const UserError withCause(QStringLiteral("Não foi possível gravar"), QStringLiteral("disco cheio"));
+    EXPECT_EQ(withCause.fullText(), QStringLiteral("Não foi possível gravar\ndisco cheio"));
 }
 
 TEST(Dataset, NumberMasksFollowTheBrazilianConvention)

@@ -7,6 +7,7 @@
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -90,8 +91,13 @@ TEST(DatasetHelpers, RequiredFieldsNameTheFirstMissingOne)
     EXPECT_FALSE(VerificaCamposObrigatorios(ds));
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Preencha o campo \" Descrição\""));
     EXPECT_EQ(focused, QStringList{QStringLiteral("B")});
+    // Posting applies the same rule and says the same words.
+    EXPECT_EQ(thrownMessage([&] { ds.post(); }), QStringLiteral("Preencha o campo \" Descrição\""));
+    EXPECT_EQ(ds.state(), Dataset::State::Insert);
     ds.fieldByName(QStringLiteral("B")).setValue(QStringLiteral("x"));
     EXPECT_TRUE(VerificaCamposObrigatorios(ds));
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
 }
 
 TEST(DatasetHelpers, DocumentSituationGuards)
@@ -153,6 +159,15 @@ TEST(DatasetHelpers, RecordAndDeleteThroughTheDatabase)
     EXPECT_TRUE(dialogs.lastMessage().startsWith(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r")));
     EXPECT_TRUE(dialogs.lastMessage().contains(QStringLiteral("PRIMARY")) || dialogs.lastMessage().contains(QStringLiteral("unique")));
     EXPECT_EQ(g.ds.fieldByName(QStringLiteral("GRU_DESCRICAO")).asString(), QStringLiteral("NOVO"));  // kept to correct
+    // The throwing form carries the same words and the database's own text as the cause.
+    try {
+        gravaRegistro(g.ds);
+        FAIL() << "a duplicate key was recorded";
+    } catch (const UserError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Transação não efetivada no banco de dados !"));
+        EXPECT_TRUE(e.cause().contains(QStringLiteral("PRIMARY")) || e.cause().contains(QStringLiteral("unique")))
+            << e.cause().toStdString();
+    }
     g.ds.fieldByName(QStringLiteral("GRU_CODIGO")).setValue(3);
     EXPECT_TRUE(GravaRegistroCds(g.ds));
     EXPECT_EQ(ConsultaCampo(con, QStringLiteral("T_GRUPO"), QStringLiteral("GRU_DESCRICAO"), QStringLiteral("GRU_CODIGO"), 3),

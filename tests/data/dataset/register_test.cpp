@@ -2,9 +2,11 @@
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "data/dataset/datasethelpers.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +130,103 @@ TEST(RegisterFrame, ADatabaseRefusalShowsTheModulesMessage)
         QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")));
     EXPECT_EQ(r.reg.cds().fieldByName(QStringLiteral("ROT_CODIGO")).asInteger(), -1);
     EXPECT_EQ(r.reg.cds().changeCount(), 1);
+}
+
+TEST(RegisterFrame, CancellingKeepsMasterAndDetailsTogether)
+{
+    TestDb db(kFrame);
+    SqlConnection con(db.attachment());
+    Routes r(con);
+    Dataset& cds = r.reg.cds();
+    Dataset& bairros = r.reg.detail(QStringLiteral("RtBa"));
+    keepMasterAndDetailsTogether(cds);
+    r.reg.openOn(QVariant());
+    cds.append();
+    cds.fieldByName(QStringLiteral("ROT_DESCRICAO")).setValue(QStringLiteral("SUL"));
+    addBairro(bairros, 3);
+    addBairro(bairros, 4);
+    ASSERT_EQ(cds.applyUpdates(0), 0);
+    const int code = cds.fieldByName(QStringLiteral("ROT_CODIGO")).asInteger();
+
+    // A cancelled detail takes the master's pending edit with it.
+    r.reg.openOn(code);
+    cds.edit();
+    cds.fieldByName(QStringLiteral("ROT_DESCRICAO")).setValue(QStringLiteral("SUL NOVO"));
+    bairros.edit();
+    bairros.fieldByName(QStringLiteral("BAI_CODIGO")).setValue(5);
+    bairros.cancel();
+    EXPECT_EQ(cds.state(), Dataset::State::Browse);
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("ROT_DESCRICAO")).asString(), QStringLiteral("SUL"));
+    EXPECT_EQ(bairros.fieldByName(QStringLiteral("BAI_CODIGO")).asInteger(), 3);
+
+    // A cancelled master shows its details again, or none when it has no record left.
+    cds.edit();
+    cds.cancel();
+    EXPECT_TRUE(bairros.active());
+    EXPECT_EQ(bairros.recordCount(), 2);
+    r.reg.openOn(QVariant());
+    cds.append();
+    cds.cancel();
+    EXPECT_FALSE(cds.hasCurrent());
+    EXPECT_FALSE(bairros.active());
+}
+
+TEST(RegisterFrame, TheFourCodeChecksFillOrRefuseAlike)
+{
+    TestDb db(kFrame);
+    SqlConnection con(db.attachment());
+    RecordingDialogs dialogs;
+    {
+        Transaction tx(db.attachment());
+        tx.executeImmediate(QStringLiteral("INSERT INTO ROTAS VALUES (1, 'CENTRO', 'A')"));
+        tx.commit();
+    }
+    Dataset list(QStringLiteral("cdsRota"));
+    list.addField(QStringLiteral("ROT_CODIGO"), FieldType::Integer);
+    list.addField(QStringLiteral("ROT_DESCRICAO"), FieldType::String, 40);
+    list.createDataSet();
+    list.append();
+    list.fieldByName(QStringLiteral("ROT_CODIGO")).setValue(1);
+    list.fieldByName(QStringLiteral("ROT_DESCRICAO")).setValue(QStringLiteral("CENTRO"));
+    list.post();
+    SqlProvider qrProvider(con, QStringLiteral("qrRotaPesq"),
+                           QStringLiteral("SELECT ROT_DESCRICAO FROM ROTAS WHERE ROT_CODIGO = :ROT_CODIGO"));
+    Dataset query(QStringLiteral("qrRotaPesq"));
+    query.setProvider(&qrProvider);
+    Routes routes(con);
+
+    const CodeCheck check{QStringLiteral("ROTA não cadastrada"),
+                          {{QStringLiteral("DESCRICAO"), QStringLiteral("ROT_DESCRICAO")}}, false, true};
+    struct Case {
+        const char* behaviour;
+        Field::Validate validate;
+    };
+    const Case cases[] = {
+        {"in a cached list", codeInList(list, QStringLiteral("ROT_CODIGO"), check)},
+        {"with a one-row lookup query", codeInQuery(query, QStringLiteral("ROT_CODIGO"), check)},
+        {"with a look-up through the connection",
+         codeByLookup([&con](const QVariant& code) {
+             return ConsultaCampo(con, QStringLiteral("ROTAS"), QStringLiteral("ROT_DESCRICAO"), QStringLiteral("ROT_CODIGO"),
+                                  code.toLongLong());
+         }, QStringLiteral("DESCRICAO"), check)},
+        {"by reopening a register", codeInRegister(routes.reg.cds(), QStringLiteral("ROT_CODIGO"), check)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Dataset rec(QStringLiteral("cdsEntr"));
+        rec.addField(QStringLiteral("ROT_CODIGO"), FieldType::Integer).setOnValidate(c.validate);
+        rec.addField(QStringLiteral("DESCRICAO"), FieldType::String, 40);
+        rec.createDataSet();
+        rec.append();
+        Field& code = rec.fieldByName(QStringLiteral("ROT_CODIGO"));
+        code.setValue(1);
+        EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CENTRO"));
+        EXPECT_EQ(thrownMessage([&] { code.setValue(9); }), QStringLiteral("ROTA não cadastrada"));
+        EXPECT_EQ(code.asInteger(), 1);  // the old value stays
+        EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CENTRO"));
+        code.clear();  // clearing needs no look-up and empties what it filled
+        EXPECT_TRUE(rec.fieldByName(QStringLiteral("DESCRICAO")).isNull());
+        EXPECT_FALSE(query.active());  // the lookup query is closed again
+    }
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "data/fb/transaction.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
+#include "tests/support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,22 @@ int countRows(Attachment& att, const QString& sql)
     return st.asInt(0);
 }
 
+// The users module of a fresh database, showing the existing user 50.
+struct ExistingUser {
+    ExistingUser() { m.openOn(50); }
+    TestDb db{kUsers};
+    SqlConnection con{db.attachment()};
+    UsersModule m{con};
+};
+
+// What another workstation saves meanwhile, committed at once.
+void othersSave(Attachment& att, const QString& sql)
+{
+    Transaction tx(att);
+    tx.executeImmediate(sql);
+    tx.commit();
+}
+
 void addNewUser(UsersModule& m, const QString& nick, int perms)
 {
     m.openOn(QVariant());
@@ -122,16 +139,11 @@ TEST(SqlProvider, NewMasterWithDetailsGetsTheGeneratedKeyEverywhere)
 
 TEST(SqlProvider, UpdateFindsTheRowByKeyOnly)
 {
-    TestDb db(kUsers);
-    SqlConnection con(db.attachment());
-    UsersModule m(con);
-    m.openOn(50);
+    ExistingUser u;
+    TestDb& db = u.db;
+    UsersModule& m = u.m;
     // Another workstation changes another column meanwhile: no conflict with where-key-only.
-    {
-        Transaction tx(db.attachment());
-        tx.executeImmediate(QStringLiteral("UPDATE T_USU SET USU_PERCDESC = 9 WHERE USU_CODIGO = 50"));
-        tx.commit();
-    }
+    othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET USU_PERCDESC = 9 WHERE USU_CODIGO = 50"));
     m.usua.edit();
     m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MUDOU"));
     m.usua.fieldByName(QStringLiteral("LOJ_NOMEABR")).setValue(QStringLiteral("XX"));  // joined: never written
@@ -187,4 +199,91 @@ TEST(SqlProvider, GlobalTransactionDecidesAndDeleteCascadesToDetails)
     EXPECT_EQ(m.errors, QStringList());
     EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU")), 0);
     EXPECT_EQ(countRows(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_USU")), 1);
+}
+
+TEST(SqlProvider, DeclaredFieldsDecorateTheQueryAndKeepTheOtherColumns)
+{
+    TestDb db(kUsers);
+    SqlConnection con(db.attachment());
+    UsersModule m(con);
+    // Only the nickname is declared, for its label; every other column still arrives.
+    m.usua.addField(QStringLiteral("USU_APELIDO"), FieldType::String, 20).setDisplayLabel(QStringLiteral("Apelido"));
+    m.openOn(50);
+    ASSERT_EQ(m.usua.recordCount(), 1);
+    QStringList names;
+    for (const Field* f : m.usua.fields())
+        names << f->name();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("USU_APELIDO"), QStringLiteral("USU_CODIGO"), QStringLiteral("USU_PERCDESC"),
+                                  QStringLiteral("LOJ_CODIGO"), QStringLiteral("LOJ_NOMEABR"), QStringLiteral("qrCpus")}));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).displayLabel(), QStringLiteral("Apelido"));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).asCurrency(), *Currency::parse(QStringLiteral("1.5")));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("LOJ_NOMEABR")).asString(), QStringLiteral("MATRIZ"));
+
+    // The undeclared columns are written back like the declared ones.
+    m.usua.edit();
+    m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).setAsString(QStringLiteral("7,25"));
+    m.usua.post();
+    EXPECT_EQ(m.usua.applyUpdates(0), 0);
+    m.openOn(50);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_PERCDESC")).asCurrency(), *Currency::parse(QStringLiteral("7.25")));
+}
+
+TEST(SqlProvider, RefreshShowsWhatOthersSaved)
+{
+    ExistingUser u;
+    TestDb& db = u.db;
+    UsersModule& m = u.m;
+    othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET USU_APELIDO = 'DE FORA' WHERE USU_CODIGO = 50"));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("EXISTE"));
+    m.usua.refresh();
+    ASSERT_EQ(m.usua.recordCount(), 1);
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("DE FORA"));
+
+    // Changes waiting to be saved are never thrown away by a refresh: it refuses and says why.
+    m.usua.edit();
+    m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MEU"));
+    EXPECT_EQ(thrownMessage([&] { m.usua.refresh(); }), QStringLiteral("Grave ou cancele as alterações antes de atualizar."));
+    EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("MEU"));
+    EXPECT_EQ(m.usua.changeCount(), 1);
+}
+
+TEST(SqlProvider, UpdateModesDecideWhichChangesOfOthersConflict)
+{
+    struct Case {
+        const char* behaviour;
+        SqlProvider::UpdateMode mode;
+        const char* othersChange;  // what another workstation saved meanwhile
+        int errors;
+    };
+    const Case cases[] = {
+        {"where-all: any column changed by another refuses", SqlProvider::UpdateMode::WhereAll,
+         "USU_PERCDESC = 9", 1},
+        {"where-all: nothing changed by another goes through", SqlProvider::UpdateMode::WhereAll, nullptr, 0},
+        {"where-changed: another column changed goes through", SqlProvider::UpdateMode::WhereChanged,
+         "USU_PERCDESC = 9", 0},
+        {"where-changed: the same column changed refuses", SqlProvider::UpdateMode::WhereChanged,
+         "USU_APELIDO = 'OUTRO'", 1},
+        {"where-key-only: the same column changed goes through", SqlProvider::UpdateMode::WhereKeyOnly,
+         "USU_APELIDO = 'OUTRO'", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ExistingUser u;
+        TestDb& db = u.db;
+        UsersModule& m = u.m;
+        m.provider.setUpdateMode(c.mode);
+        if (c.othersChange)
+            othersSave(db.attachment(), QStringLiteral("UPDATE T_USU SET %1 WHERE USU_CODIGO = 50").arg(QLatin1String(c.othersChange)));
+        m.usua.edit();
+        m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MEU"));
+        m.usua.post();
+        EXPECT_EQ(m.usua.applyUpdates(0), c.errors);
+        if (c.errors) {
+            EXPECT_EQ(m.errors, QStringList{QStringLiteral("Registro não encontrado ou alterado por outro usuário")});
+            EXPECT_EQ(m.usua.changeCount(), 1);  // kept, to be reviewed
+        } else {
+            m.openOn(50);
+            EXPECT_EQ(m.usua.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("MEU"));
+        }
+    }
 }

@@ -97,10 +97,62 @@ TEST(RegistroUsuarios, UnknownStoreIsRefusedAndAFailedLogUndoesTheSave)
     exec(f.db.attachment(), {QStringLiteral("CREATE EXCEPTION E_LOG_RECUSADO 'log recusado'"),
                              QStringLiteral("CREATE TRIGGER T_LOG_RECUSADO FOR LOGS BEFORE INSERT AS "
                                             "BEGIN EXCEPTION E_LOG_RECUSADO; END")});
-    f.con.startTransaction();
-    ASSERT_EQ(r.cdsUsua().applyUpdates(0), 0);
+    // A refused log row refuses the save itself: nothing of it remains, even for a caller that
+    // neither opened a transaction nor looks at lResposta, and the user reads why.
+    RecordingDialogs dialogs;
+    EXPECT_EQ(r.cdsUsua().applyUpdates(0), 1);
     EXPECT_FALSE(r.lResposta);
-    f.con.rollback();  // what the form does when the log failed
     EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USU_APELIDO = 'ANA'")),
+              QStringLiteral("0"));
+    ASSERT_EQ(dialogs.m_messages.size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().startsWith(
+        QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")));
+    EXPECT_TRUE(dialogs.lastMessage().contains(QStringLiteral("log recusado"))) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(r.cdsUsua().changeCount(), 1);  // what was typed stays, to save again
+
+    // Once the log accepts rows again, the same save goes through and the flag says so.
+    exec(f.db.attachment(), {QStringLiteral("DROP TRIGGER T_LOG_RECUSADO")});
+    EXPECT_EQ(r.cdsUsua().applyUpdates(0), 0);
+    EXPECT_TRUE(r.lResposta);
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USU_APELIDO = 'ANA'")),
+              QStringLiteral("1"));
+}
+
+TEST(RegistroUsuarios, SituationShowsThroughTheSharedTextsAndPermissionsFollowTheUser)
+{
+    UsersFixture f;
+    RegistroUsuarios r(f.con, [] { return 1; }, &f.lojas);
+    newUser(r, QStringLiteral("BETO"));
+    Field& situacao = r.cdsUsua().fieldByName(QStringLiteral("USU_SITUACAO"));
+    for (const auto& [code, text] : {std::pair{"A", "ATIVO"}, std::pair{"I", "INATIVO"}, std::pair{"F", "FÉRIAS"},
+                                     std::pair{"2", "CONFIRMADO"}, std::pair{"X", ""}}) {
+        situacao.setValue(QString::fromLatin1(code));
+        EXPECT_EQ(situacao.displayText(), QString::fromUtf8(text)) << code;
+    }
+    situacao.setValue(QStringLiteral("A"));
+    r.cdsCpus().append();
+    r.cdsCpus().fieldByName(QStringLiteral("PMS_CODIGO")).setValue(5);
+    r.cdsCpus().fieldByName(QStringLiteral("CPU_PERFIL")).setValue(QStringLiteral("S"));
+    r.cdsCpus().post();
+    ASSERT_EQ(r.cdsUsua().applyUpdates(0), 0);
+    const int code = r.cdsUsua().fieldByName(QStringLiteral("USU_CODIGO")).asInteger();
+    const QString permsOf = QStringLiteral("SELECT COUNT(*) FROM CONFIG_PERFIL_USUARIOS WHERE USU_CODIGO = %1");
+
+    // A renumbered user takes his permission rows along.
+    r.abre(code);
+    r.cdsUsua().edit();
+    r.cdsUsua().fieldByName(QStringLiteral("USU_CODIGO")).setValue(code + 1000);
+    r.cdsUsua().post();
+    ASSERT_EQ(r.cdsUsua().applyUpdates(0), 0);
+    EXPECT_EQ(value(f.db.attachment(), permsOf.arg(code)), QStringLiteral("0"));
+    EXPECT_EQ(value(f.db.attachment(), permsOf.arg(code + 1000)), QStringLiteral("1"));
+
+    // A deleted user takes them with him.
+    r.abre(code + 1000);
+    ASSERT_EQ(r.cdsCpus().recordCount(), 1);
+    r.cdsUsua().remove();
+    ASSERT_EQ(r.cdsUsua().applyUpdates(0), 0);
+    EXPECT_EQ(value(f.db.attachment(), permsOf.arg(code + 1000)), QStringLiteral("0"));
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USU_CODIGO = %1").arg(code + 1000)),
               QStringLiteral("0"));
 }

@@ -1,0 +1,174 @@
+#include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
+#include "ui/fieldbinder.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small register: nickname (required), sex (coded), birth date, notes.
+void definePeople(Dataset& ds)
+{
+    Field& nick = ds.addField(QStringLiteral("USU_APELIDO"), FieldType::String, 20);
+    nick.setRequired(true);
+    nick.setDisplayLabel(QStringLiteral("Apelido"));
+    ds.addField(QStringLiteral("USU_SEXO"), FieldType::String, 1);
+    ds.addField(QStringLiteral("USU_DTNASC"), FieldType::Date);
+    ds.addField(QStringLiteral("USU_OBS"), FieldType::Memo);
+    ds.createDataSet();
+}
+
+// Types into the focused widget the way a keyboard does, accents included.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// A shown form whose nickname edit is bound to cdsUsua, with a second edit to leave it for.
+struct Form {
+    Form()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : std::initializer_list<QWidget*>{nick, other})
+            layout->addWidget(w);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    // Binds the nickname, starts a new record and types into the edit without leaving it.
+    void typeNewNickname(const QString& text)
+    {
+        binder.bind(nick, QStringLiteral("USU_APELIDO"));
+        ds.append();
+        nick->setFocus();
+        typeText(nick, text);
+    }
+    RecordingDialogs dialogs;
+    Dataset ds{QStringLiteral("cdsUsua")};
+    FieldBinder binder{ds};
+    QWidget window;
+    QLineEdit* nick = new QLineEdit;
+    QLineEdit* other = new QLineEdit;
+};
+
+}  // namespace
+
+TEST(FieldBinder, ASaveWhileTheCursorIsStillInAnEditorKeepsWhatWasTyped)
+{
+    Form form;
+    Dataset& ds = form.ds;
+    definePeople(ds);
+
+    // The shortcut's path: required fields first, then post; the editor never lost the focus.
+    form.typeNewNickname(QStringLiteral("JOÃO"));
+    ASSERT_EQ(form.nick->text(), QStringLiteral("JOÃO"));
+    EXPECT_TRUE(VerificaCamposObrigatorios(ds));
+    EXPECT_EQ(form.dialogs.messageTexts(), QStringList());
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("JOÃO"));
+
+    // Changing a saved record: the last keystrokes reach the record on a bare post too.
+    ds.edit();
+    form.nick->setFocus();
+    form.nick->selectAll();
+    typeText(form.nick, QStringLiteral("ZÉ"));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("ZÉ"));
+}
+
+TEST(FieldBinder, AValueRefusedAtSaveStopsThePostWithItsMessage)
+{
+    Form form;
+    Dataset& ds = form.ds;
+    ds.addField(QStringLiteral("USU_APELIDO"), FieldType::String, 20).setOnValidate([](Field&, const QVariant& v) {
+        if (v.toString() == QLatin1String("XX"))
+            throw ValidationError(QStringLiteral("APELIDO inválido"));
+    });
+    ds.createDataSet();
+    form.typeNewNickname(QStringLiteral("XX"));
+
+    EXPECT_FALSE(VerificaCamposObrigatorios(ds));
+    EXPECT_EQ(form.dialogs.lastMessage(), QStringLiteral("APELIDO inválido"));
+    EXPECT_EQ(thrownMessage([&] { ds.post(); }), QStringLiteral("APELIDO inválido"));
+    EXPECT_EQ(ds.state(), Dataset::State::Insert);
+}
+
+TEST(FieldBinder, ComboDateAndMemoShowTheRecordAndWriteBack)
+{
+    RecordingDialogs dialogs;
+    Dataset ds(QStringLiteral("cdsUsua"));
+    definePeople(ds);
+    for (const auto& [nick, sexo, dia] : {std::tuple{"ANA", "F", 10}, std::tuple{"RUI", "M", 20}}) {
+        ds.append();
+        ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QString::fromLatin1(nick));
+        ds.fieldByName(QStringLiteral("USU_SEXO")).setValue(QString::fromLatin1(sexo));
+        ds.fieldByName(QStringLiteral("USU_DTNASC")).setValue(QDate(1990, 1, dia));
+        ds.post();
+    }
+    QComboBox sexo;
+    sexo.addItem(QStringLiteral("FEMININO"), QStringLiteral("F"));
+    sexo.addItem(QStringLiteral("MASCULINO"), QStringLiteral("M"));
+    QDateEdit nasc;
+    nasc.setMinimumDate(QDate(1900, 1, 1));
+    QPlainTextEdit obs;
+    FieldBinder binder(ds);
+    binder.bind(&sexo, QStringLiteral("USU_SEXO"));
+    binder.bind(&nasc, QStringLiteral("USU_DTNASC"));
+    binder.bind(&obs, QStringLiteral("USU_OBS"));
+
+    ds.first();
+    EXPECT_EQ(sexo.currentText(), QStringLiteral("FEMININO"));
+    EXPECT_EQ(nasc.date(), QDate(1990, 1, 10));
+    EXPECT_EQ(obs.toPlainText(), QString());
+    ds.next();
+    EXPECT_EQ(sexo.currentText(), QStringLiteral("MASCULINO"));
+    EXPECT_EQ(nasc.date(), QDate(1990, 1, 20));
+
+    // A combo writes the chosen item's code; a memo every change; a date when editing ends.
+    sexo.setCurrentIndex(0);
+    emit sexo.activated(0);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_SEXO")).asString(), QStringLiteral("F"));
+    obs.setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_OBS")).asString(), QStringLiteral("linha 1\nlinha 2"));
+    nasc.setDate(QDate(1991, 2, 3));
+    emit nasc.editingFinished();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_DTNASC")).asDate(), QDate(1991, 2, 3));
+    // A date still being edited reaches the record at post.
+    nasc.setDate(QDate(1992, 4, 5));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_DTNASC")).asDate(), QDate(1992, 4, 5));
+    ds.first();
+    EXPECT_EQ(obs.toPlainText(), QString());  // the other record's empty notes
+
+    // An empty date shows as the editor's minimum and writes back as null.
+    ds.last();
+    nasc.setDate(nasc.minimumDate());
+    emit nasc.editingFinished();
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("USU_DTNASC")).isNull());
+    ds.cancel();
+
+    // Browsing without in-place editing: nothing can be changed.
+    binder.setEditableInBrowse(false);
+    EXPECT_FALSE(sexo.isEnabled());
+    EXPECT_TRUE(nasc.isReadOnly());
+    EXPECT_TRUE(obs.isReadOnly());
+    ds.edit();
+    EXPECT_TRUE(sexo.isEnabled());
+    EXPECT_FALSE(obs.isReadOnly());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+}
