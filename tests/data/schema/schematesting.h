@@ -50,6 +50,15 @@ inline QStringList rows(Attachment& att, const QString& sql)
     return all;
 }
 
+// A column's type code and length, "37:40"; "none" when the column is absent.
+inline QString columnType(Attachment& att, const QString& table, const QString& column)
+{
+    return value(att, QStringLiteral("select f.rdb$field_type || ':' || coalesce(f.rdb$character_length, 0) "
+                                     "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                     "where rf.rdb$relation_name = '%1' and rf.rdb$field_name = '%2'")
+                          .arg(table, column));
+}
+
 // A database that has been through the whole upgrade once, copied for each test.
 inline TestDbTemplate upgradedTemplate()
 {
