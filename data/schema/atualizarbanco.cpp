@@ -151,7 +151,6 @@ bool AtualizacaoBanco::criarBloco(const BaseBlock& bloco)
         } catch (const DbError& e) {
             erro = e.message();
         }
-        m_presentesLidos = false;
         if (blocoPresente(bloco))
             return true;
         if (erro.isEmpty())
@@ -354,12 +353,13 @@ bool AtualizacaoBanco::executar(const QString& origem, const QString& sql)
             tx.executeImmediate(sql);
         }
         tx.commit();  // DDL is checked here: a failed commit is a failed statement
-        m_presentesLidos = false;
+        m_presentes.aplicar(sql);
         return true;
     } catch (const DbError& e) {
-        m_presentesLidos = false;
-        if (alreadyDone(e, sql))
+        if (alreadyDone(e, sql)) {
+            m_presentes.aplicar(sql);
             return true;
+        }
         registrarFalha(origem, sql, e.message());
         return false;
     }

@@ -79,7 +79,7 @@ private:
     QString m_erroLog;
     int m_enviados = 0;
     QList<ObjetoEsperado> m_esperados;  // of the catalogue being run
-    ObjetosPresentes m_presentes;       // read again after statements were sent
+    ObjetosPresentes m_presentes;       // read once per catalogue, then kept up to date
     bool m_presentesLidos = false;
 };
 

@@ -242,6 +242,26 @@ bool ObjetosPresentes::has(const ObjetoEsperado& objeto) const
     return m_names.value(objeto.kind).contains(objeto.name);
 }
 
+void ObjetosPresentes::aplicar(const QString& sql)
+{
+    for (const ObjetoEsperado& gone : objetosRemovidos(sql)) {
+        m_names[gone.kind].remove(gone.name);
+        if (gone.kind != kTable)
+            continue;
+        for (const QString& kind : {kColumn, kPrimaryKey, kForeignKey, kRow}) {
+            QSet<QString>& names = m_names[kind];
+            for (auto it = names.begin(); it != names.end();) {
+                if (tableOf(ObjetoEsperado{kind, *it, {}, -1}) == gone.name)
+                    it = names.erase(it);
+                else
+                    ++it;
+            }
+        }
+    }
+    for (const ObjetoEsperado& made : objetosCriados(sql))
+        m_names[made.kind].insert(made.name);
+}
+
 QStringList objetosAusentes(Transaction& tx, const SchemaCatalogue& passos)
 {
     const QList<ObjetoEsperado> expected = objetosEsperados(passos);

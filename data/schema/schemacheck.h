@@ -35,6 +35,9 @@ class ObjetosPresentes {
 public:
     void load(Transaction& tx, const QList<ObjetoEsperado>& esperados);  // throws DbError
     bool has(const ObjetoEsperado& objeto) const;
+    // Keeps the set up to date after a statement succeeded: what it creates is there, what it
+    // drops (a table with its columns, keys and rows) is gone.
+    void aplicar(const QString& sql);
 
 private:
     QHash<QString, QSet<QString>> m_names;  // by kind
