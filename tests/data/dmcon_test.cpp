@@ -174,7 +174,8 @@ TEST(TdmConSettings, NotificationDatabaseAccountIsASetting)
 
 TEST(TdmConConnection, EmbeddedDatabaseConnectsWithoutAnyPassword)
 {
-    TestDb db(upgradedTemplate());  // the upgrade then has nothing to send
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", db.path()}});
     RecordingSystemMessages messages;
     TdmCon con;
@@ -187,7 +188,8 @@ TEST(TdmConConnection, EmbeddedDatabaseConnectsWithoutAnyPassword)
 
 TEST(TdmConConnection, FirstIdentifierThatWorksLeavesTheSettingAlone)
 {
-    TestDb db(upgradedTemplate());  // the upgrade then has nothing to send
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", db.path()}, {"PSW", "ID", QStringLiteral("12|345")}});
     storePassword(db, "12", QStringLiteral("primeira"));
     storePassword(db, "345", QStringLiteral("segunda"));
@@ -261,7 +263,8 @@ TEST(TdmConConnection, NoDatabaseAtAllStartsWithoutConnectionAndSaysNothing)
 
 TEST(TdmConConnection, LocalDatabaseAfterTheNovaConexaoMessage)
 {
-    TestDb db(upgradedTemplate());  // the upgrade then has nothing to send
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", kNoDatabase}, {"BD", "CAMINHOPDV", db.path()}});
     RecordingSystemMessages messages;
     TdmCon con;
@@ -307,8 +310,10 @@ TEST(TdmConServer, PasswordIdentifiersOnARealServer)
     ServerDb server("ids");
     if (!server.ok())
         GTEST_SKIP() << "no Firebird server named in the environment";
-    // One installation for every case: the server database is upgraded by the first start only.
+    // One installation for every case, its steps marked: the server database gets the base
+    // schema from the first start only.
     TestDb db(upgradedTemplate());
+    markEveryStep(db.root());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         writeEndereco({{"BD", "CAMINHO", server.params().database},
@@ -334,6 +339,7 @@ protected:
     void SetUp() override
     {
         writeEndereco({{"BD", "CAMINHO", db.path()}});
+        markEveryStep(db.root());
         con = std::make_unique<TdmCon>();
         ASSERT_TRUE(con->lConectado()) << con->ultimoErroConexao().toStdString();
         dialogs.clear();  // what the upgrade says of these small tables is not the lookups' business
@@ -505,7 +511,7 @@ TEST(TdmConDisplay, CodeFieldsShowTheirTexts)
 
 TEST(TdmConConnection, FailedUpgradeIsReportedAndKeepsTheServerConnection)
 {
-    TestDb db(upgradedTemplate());  // the upgrade then has nothing to send
+    TestDb db(upgradedTemplate());
     // A folder where the upgrade's marker file must go: the upgrade cannot record its steps.
     ASSERT_TRUE(QDir(db.root()).mkpath(QStringLiteral("AtualizaRAVO/DataRAVO.txt/x")));
     writeEndereco({{"BD", "CAMINHO", db.path()}, {"BD", "CAMINHOPDV", db.path()}});
@@ -533,7 +539,7 @@ TEST(TdmConConnection, MissingObjectsAfterTheUpgradeAreToldToTheUser)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         TestDb db(upgradedTemplate());
-        ASSERT_TRUE(AtualizarBanco(db.attachment(), db.root()).ok);  // every step marked
+        markEveryStep(db.root());
         exec(db.attachment(), {"alter table lojas drop loj_google_maps_key"});
         db.attachment().detach();
         if (c.logFolderIsAFile) {
