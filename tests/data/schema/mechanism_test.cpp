@@ -380,3 +380,26 @@ TEST_F(Mechanism, BaseBlockCountsOnlyWhenItsObjectIsThere)
     again.aplicarEsquemaBase(right);
     EXPECT_EQ(again.comandosEnviados(), 0);
 }
+
+// A step whose guard finds its object but which lacks other work gets only what is missing:
+// the column, the update that fills it, and the drop whose object no step brings back.
+TEST_F(Mechanism, StartedStepGetsOnlyWhatIsMissing)
+{
+    exec(db.attachment(), {"create table parcial (p_codigo integer, p_a integer)",
+                           "insert into parcial (p_codigo, p_a) values (1, 7)",
+                           "create trigger tg_velho for parcial before insert as begin end"});
+    const SchemaStep step{"01-30.06.2016", "PARCIAL", StepGuard::column("PARCIAL", "P_A"),
+                          {"alter table parcial add p_a integer",
+                           "alter table parcial add p_b integer",
+                           "update parcial set p_a = 5",
+                           "update parcial set p_b = 1",
+                           "drop trigger tg_velho"}};
+    AtualizacaoBanco upgrade(db.attachment(), root.path());
+    upgrade.executarCatalogo({step});
+
+    EXPECT_EQ(upgrade.falhas(), QStringList());
+    EXPECT_EQ(upgrade.comandosEnviados(), 3);
+    EXPECT_EQ(rows(db.attachment(), "select p_a, p_b from parcial"), QStringList({"7|1"}));
+    EXPECT_EQ(value(db.attachment(), "select count(*) from rdb$triggers where rdb$trigger_name = 'TG_VELHO'"), "0");
+    EXPECT_EQ(marker("01-30.06.2016"), "PARCIAL");
+}
