@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,18 +43,44 @@ unsigned char* bytes(QByteArray& b)
     return reinterpret_cast<unsigned char*>(b.data());
 }
 
+// A key that someone else owns or may read could be known, or planted: it is refused, never
+// widened back or used.
 QByteArray readKey(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SecretError("cannot read the installation key " + path.toStdString() + ": "
-                          + file.errorString().toStdString());
-    QByteArray key = file.readAll();
-    if (key.size() != kKeySize)
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw SecretError("cannot read the installation key " + path.toStdString() + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw SecretError("the installation key " + path.toStdString() + " is not a file");
+    }
+    if (st.st_uid != ::geteuid()) {
+        ::close(fd);
+        throw SecretError("the installation key " + path.toStdString() + " belongs to another user");
+    }
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ::close(fd);
+        throw SecretError("the installation key " + path.toStdString()
+                          + " may be read by other users: only its owner may have access to it");
+    }
+    QByteArray key(kKeySize + 1, '\0');
+    qsizetype got = 0;
+    while (got < key.size()) {
+        const ssize_t n = ::read(fd, key.data() + got, size_t(key.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got != kKeySize) {
+        OPENSSL_cleanse(key.data(), key.size());
         throw SecretError("the installation key " + path.toStdString() + " is damaged");
-    // Owner-only, even when someone widened it.
-    if ((file.permissions() & ~(kOwnerFile | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
-        file.setPermissions(kOwnerFile);
+    }
+    key.truncate(kKeySize);
     return key;
 }
 

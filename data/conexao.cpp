@@ -33,4 +33,7 @@ void TConexao::Conectar(ConnectionParams& Conexao)
     Conexao.user = FUsuario;
     Conexao.password = FSenha;
     Conexao.database = FDatabase;
+    Conexao.port = FPorta;
+    Conexao.characterSet = QStringLiteral("WIN1252");
+    Conexao.dialect = 3;
 }

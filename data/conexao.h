@@ -15,8 +15,9 @@ public:
     // Section "L": port 3050, the local database of the settings (FCaminhoLocal), user SYSDBA,
     // the password library's local identifier.
     virtual void LeINI();
-    // Reads the parameters and fills the connection's; opening it is the caller's step, so
-    // nothing re-enters. Throws DbError when the parameters cannot be read.
+    // Reads the parameters and fills the connection's (user, password, database, port, the
+    // WIN1252 character set and dialect 3); opening it is the caller's step, so nothing
+    // re-enters. Throws DbError when the parameters cannot be read.
     virtual void Conectar(ConnectionParams& Conexao);
 
     QString FSecao;

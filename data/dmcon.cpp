@@ -14,6 +14,9 @@
 #include "data/systemmessagebox.h"
 #include "platform/passwordlibrary.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 
 namespace {
@@ -94,6 +97,9 @@ ConfigEndereco ConfigEndereco::ler(const QString& fileName)
     c.sIdImpressora = valor("TERMINAL", "IDIMPRESSORA");
     c.sUsuarioBanco = orDefault(valor("BD", "USUARIO"), QStringLiteral("sysdba"));
     c.sSenhaPDV = orDefault(textoSecreto(valor("BD", "SENHAPDV")), QStringLiteral("qzvrtplom"));
+    bool numero = false;
+    const int tempo = valor("BD", "TEMPOCONEXAO").toInt(&numero);
+    c.iTempoConexao = numero && tempo > 0 ? tempo : 15;
 
     const QString servidor = valor("RAVO", "SERVIDOR");
     if (!servidor.isEmpty())
@@ -101,6 +107,7 @@ ConfigEndereco ConfigEndereco::ler(const QString& fileName)
                           + QLatin1Char(':') + valor("RAVO", "BANCO");
     c.ravo.user = orDefault(valor("RAVO", "USUARIO"), QStringLiteral("SYSDBA"));
     c.ravo.password = textoSecreto(valor("RAVO", "SENHA"));
+    c.ravo.connectTimeout = c.iTempoConexao;
     return c;
 }
 
@@ -133,7 +140,8 @@ void TdmCon::DataModuleCreate()
     if (!m_lConectado && !m_config.sCaminhoPDV.isEmpty()) {
         MensagemSistema(SystemMessageBox::Icon::Error, QStringLiteral("Nova Conexão"),
                         QStringLiteral("Conexão com o banco de dados.\r\nSERVIDOR não encontrado.  \r\n"
-                                       "Enter para tentar uma Conexão Local"));
+                                       "Enter para tentar uma Conexão Local\r\n")
+                            + m_ultimoErroConexao);
         if (ConectarBanco(2)) {
             m_lModoLocal = true;
             m_lConectado = true;
@@ -203,10 +211,12 @@ bool TdmCon::ConectarBanco(int Modo)
         params.database = atual.sCaminhoPDV;
         params.password = m_config.sSenhaPDV;
     }
+    params.connectTimeout = atual.iTempoConexao;
     try {
         m_sqlCon = Attachment::attach(params);
     } catch (const DbError& e) {
         m_ultimoErroConexao = e.message();
+        registrarFalhaConexao(params.database, e.message());
         return false;
     }
     m_ultimoErroConexao.clear();
@@ -222,12 +232,43 @@ QString TdmCon::atualizarBanco()
 {
     try {
         const ResultadoAtualizacao resultado = AtualizarBanco(m_sqlCon, Paths::root());
+        if (!resultado.ausentes.isEmpty())
+            MostraMensagem(textoAusentes(resultado.ausentes, resultado.arquivoLog), MsgKind::Erro);
+        if (!resultado.erroLog.isEmpty())
+            MostraMensagem(resultado.erroLog, MsgKind::Erro);
         if (!resultado.ok)
             return resultado.erro.isEmpty() ? QStringLiteral("erro desconhecido") : resultado.erro;
         return QString();
     } catch (const std::exception& e) {
         return mensagemDe(e);
     }
+}
+
+QString TdmCon::textoAusentes(const QStringList& ausentes, const QString& arquivoLog)
+{
+    constexpr int kListados = 15;
+    QStringList linhas = ausentes.mid(0, kListados);
+    if (ausentes.size() > kListados)
+        linhas << QStringLiteral("... e mais %1").arg(ausentes.size() - kListados);
+    return QStringLiteral("A atualização do banco de dados terminou, mas faltam no banco de dados:\n%1\n"
+                          "Detalhes em %2. Procure o responsável pela TI.")
+        .arg(linhas.join(QLatin1Char('\n')), QDir::toNativeSeparators(arquivoLog));
+}
+
+// Every failed opening goes to the log folder with the database's own text; a log that cannot
+// be written is only warned about (the text is still in ultimoErroConexao()).
+void TdmCon::registrarFalhaConexao(const QString& banco, const QString& mensagem)
+{
+    const QString pasta = Paths::logsFolder();
+    QDir().mkpath(pasta);
+    QFile log(pasta + QStringLiteral("/Conexao_%1.log").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        qWarning("%s: %s", qUtf8Printable(log.fileName()), qUtf8Printable(log.errorString()));
+        return;
+    }
+    log.write(QStringLiteral("%1 banco %2\nerro: %3\n\n")
+                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), banco, mensagem)
+                  .toUtf8());
 }
 
 bool TdmCon::conectado() const
@@ -400,11 +441,13 @@ bool TdmCon::abreFDConexao(TConexao& conexao)
     ConnectionParams params;
     if (!FDConexaoBeforeConnect(conexao, params))
         return false;
+    params.connectTimeout = m_config.iTempoConexao;
     try {
         m_fdConexao = Attachment::attach(params);
         return true;
     } catch (const DbError& e) {
         m_ultimoErroConexao = e.message();
+        registrarFalhaConexao(params.database, e.message());
         return false;
     }
 }

@@ -36,6 +36,8 @@ struct ConfigEndereco {
     // Credentials that are settings, never code: their defaults are the system's.
     QString sUsuarioBanco;    // [BD] USUARIO; "sysdba" when empty
     QString sSenhaPDV;        // [BD] SENHAPDV (may be stored encrypted); "qzvrtplom" when empty
+    // [BD] TEMPOCONEXAO: seconds to wait for a server to answer an opening; 15 when empty.
+    int iTempoConexao = 15;
     ConnectionParams ravo;    // [RAVO] SERVIDOR, PORTA, BANCO, USUARIO, SENHA: the notification database
 
     static ConfigEndereco ler(const QString& fileName);
@@ -123,6 +125,8 @@ private:
     void trocaIdentificadores();
     // Runs the schema upgrade on sqlCon; the reason it stopped, or empty when it finished.
     QString atualizarBanco();
+    static QString textoAusentes(const QStringList& ausentes, const QString& arquivoLog);
+    void registrarFalhaConexao(const QString& banco, const QString& mensagem);
     QString pesquisa(const QStringList& nomes, const QString& sql, const QString& parametro, const DbValue& valor,
                      const QString& rotina);
 

@@ -8,11 +8,18 @@ namespace fbdetail { struct AttachmentData; }
 
 // Where and as whom to connect. `database` is a file path (embedded engine in this process),
 // "host:path" or "host/port:path" (a Firebird server).
+// A plain path never reaches for a server: only the embedded engine opens it.
 struct ConnectionParams {
     QString database;
     QString user = QStringLiteral("SYSDBA");  // always a name: an empty one means the OS user
     QString password;
     QString role;
+    int port = 0;            // a server's port when `database` names a host without one; 0: 3050
+    int connectTimeout = 0;  // seconds a server has to answer the opening; 0: the client's default
+    int dialect = 3;         // the only one the door speaks; another is refused
+    // The character set the database must hold text in ("WIN1252"); empty: not checked.
+    // Text always travels as UTF8 (see Attachment).
+    QString characterSet;
 };
 
 // How a new database is laid out: always dialect 3 with default character set WIN1252.

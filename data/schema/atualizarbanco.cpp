@@ -1,6 +1,7 @@
 #include "data/schema/atualizarbanco.h"
 
 #include "data/fb/attachment.h"
+#include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -116,30 +119,160 @@ void AtualizacaoBanco::aplicarEsquemaBase(const QList<BaseBlock>& blocos)
         tx.commit();
     }
     for (const BaseBlock& bloco : blocos) {
-        if (presentes.has(bloco))
+        if (bloco.kind == BaseBlock::Kind::Row) {
+            Transaction tx(m_att, TxOptions::readOnlyCommitted());
+            const bool presente = presentes.hasRow(tx, bloco);
+            tx.commit();
+            if (presente)
+                continue;
+        } else if (presentes.has(bloco)) {
             continue;
-        if (executar(QStringLiteral("BASE %1 %2").arg(bloco.origin, bloco.name), bloco.sql))
+        }
+        if (criarBloco(bloco))
             presentes.add(bloco);
     }
 }
 
+// Each block is one statement in one transaction, so it is there whole or not at all. It counts
+// as created only when the catalogue shows its object: "already exists" about another object
+// (a system index name still taken by the work of a start that was killed) is not enough. Such a
+// block is tried again after the index catalogue is read through, which clears what is left.
+bool AtualizacaoBanco::criarBloco(const BaseBlock& bloco)
+{
+    const QString origem = QStringLiteral("BASE %1 %2").arg(bloco.origin, bloco.name);
+    constexpr int kTentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        ++m_enviados;
+        QString erro;
+        try {
+            Transaction tx(m_att, TxOptions::readCommitted());
+            tx.executeImmediate(bloco.sql);
+            tx.commit();
+        } catch (const DbError& e) {
+            erro = e.message();
+        }
+        if (blocoPresente(bloco))
+            return true;
+        if (erro.isEmpty())
+            erro = QStringLiteral("o comando não criou %1").arg(bloco.name);
+        const bool nomeDoSistema = erro.contains(QLatin1String("cannot create index"), Qt::CaseInsensitive)
+                                || erro.contains(QLatin1String("RDB$PRIMARY")) || erro.contains(QLatin1String("RDB$FOREIGN"));
+        if (!nomeDoSistema || tentativa == kTentativas) {
+            registrarFalha(origem, bloco.sql, erro);
+            return false;
+        }
+        Transaction tx(m_att, TxOptions::readCommitted());
+        for (const char* sql : {"select count(*) from rdb$indices", "select count(*) from rdb$index_segments",
+                                "select count(*) from rdb$relation_constraints"}) {
+            Statement q(tx, QString::fromLatin1(sql));
+            q.execute();
+            q.fetch();
+        }
+        tx.commit();
+    }
+}
+
+bool AtualizacaoBanco::blocoPresente(const BaseBlock& bloco)
+{
+    Transaction tx(m_att, TxOptions::readOnlyCommitted());
+    bool presente = false;
+    switch (bloco.kind) {
+    case BaseBlock::Kind::Table: presente = Catalog::tableExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Column: presente = Catalog::fieldExists(tx, bloco.relation, bloco.name); break;
+    case BaseBlock::Kind::Generator: presente = Catalog::generatorExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Procedure: presente = Catalog::procedureExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Trigger: presente = Catalog::triggerExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Index: presente = Catalog::indexExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Exception: presente = Catalog::exceptionExists(tx, bloco.name); break;
+    case BaseBlock::Kind::Row: {
+        SchemaSnapshot tabelas;
+        tabelas.load(tx);
+        presente = tabelas.hasRow(tx, bloco);
+        break;
+    }
+    }
+    tx.commit();
+    return presente;
+}
+
 void AtualizacaoBanco::executarCatalogo(const SchemaCatalogue& passos)
 {
+    m_esperados = objetosEsperados(passos);
+    m_presentesLidos = false;
     for (const SchemaStep& passo : passos) {
         if (m_marcador->LerAtualizacao(passo.key) == passo.description)
             continue;
-        bool feito = true;
-        if (!guardaEncontraObjeto(passo.guard)) {
-            for (const QString& sql : passo.statements) {
-                if (!executar(passo.key, sql))
-                    feito = false;
-            }
-        }
+        const bool feito = guardaEncontraObjeto(passo.guard) ? completarPasso(passo) : executarPasso(passo);
         if (!feito)
             continue;
         if (!m_marcador->GravarAtualizacao(passo.key, passo.description))
             throw std::runtime_error(m_marcador->errorString().toStdString());
     }
+}
+
+bool AtualizacaoBanco::executarPasso(const SchemaStep& passo)
+{
+    bool feito = true;
+    for (const QString& sql : passo.statements) {
+        if (!executar(passo.key, sql))
+            feito = false;
+    }
+    return feito;
+}
+
+// The guard found the step's first object, but a crash or a refused statement may have left
+// the rest out: only the statements whose objects or rows are absent are sent again, with
+// the updates that fill a column or table created now and the drops whose objects no later
+// step creates again. Other statements (updates of what was there) are not repeated.
+bool AtualizacaoBanco::completarPasso(const SchemaStep& passo)
+{
+    if (!m_presentesLidos) {
+        Transaction tx(m_att, TxOptions::readOnlyCommitted());
+        m_presentes.load(tx, m_esperados);
+        tx.commit();
+        m_presentesLidos = true;
+    }
+    QList<QList<ObjetoEsperado>> porComando(passo.statements.size());
+    bool falta = false;
+    for (const ObjetoEsperado& o : m_esperados) {
+        if (o.step != passo.key || o.comando < 0 || o.comando >= porComando.size())
+            continue;
+        porComando[o.comando] << o;
+        falta = falta || !m_presentes.has(o);
+    }
+    if (!falta)
+        return true;
+
+    static const QRegularExpression palavra(QStringLiteral("\\W+"));
+    QSet<QString> criados;  // names of the objects sent in this pass
+    bool feito = true;
+    for (int i = 0; i < passo.statements.size(); ++i) {
+        const QString& sql = passo.statements[i];
+        bool enviar = false;
+        if (!objetosCriados(sql).isEmpty()) {
+            enviar = std::any_of(porComando[i].begin(), porComando[i].end(),
+                                 [&](const ObjetoEsperado& o) { return !m_presentes.has(o); });
+        } else if (const QList<ObjetoEsperado> removidos = objetosRemovidos(sql); !removidos.isEmpty()) {
+            enviar = std::none_of(removidos.begin(), removidos.end(), [&](const ObjetoEsperado& r) {
+                return std::any_of(m_esperados.begin(), m_esperados.end(), [&](const ObjetoEsperado& o) {
+                    return o.kind == r.kind && o.name == r.name;
+                });
+            });
+        } else if (sql.trimmed().startsWith(QLatin1String("update"), Qt::CaseInsensitive)) {
+            const QStringList palavras = sql.toUpper().split(palavra, Qt::SkipEmptyParts);
+            enviar = std::any_of(palavras.begin(), palavras.end(),
+                                 [&](const QString& p) { return criados.contains(p); });
+        }
+        if (!enviar)
+            continue;
+        if (!executar(passo.key, sql)) {
+            feito = false;
+            continue;
+        }
+        for (const ObjetoEsperado& o : objetosCriados(sql))
+            criados.insert(o.name.section(QLatin1Char('.'), -1).section(QLatin1Char('('), 0, 0));
+    }
+    return feito;
 }
 
 QStringList AtualizacaoBanco::verificarObjetos(const SchemaCatalogue& passos)
@@ -152,14 +285,24 @@ QStringList AtualizacaoBanco::verificarObjetos(const SchemaCatalogue& passos)
     }
     if (ausentes.isEmpty())
         return ausentes;
+    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QString texto;
+    for (const QString& objeto : ausentes)
+        texto += QStringLiteral("%1 objeto ausente: %2\n").arg(when, objeto);
+    gravarLog(texto);
+    return ausentes;
+}
+
+void AtualizacaoBanco::gravarLog(const QString& texto)
+{
     QFile log(arquivoLog());
     QDir().mkpath(QFileInfo(log.fileName()).absolutePath());
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        for (const QString& objeto : ausentes)
-            log.write(QStringLiteral("%1 objeto ausente: %2\n").arg(when, objeto).toUtf8());
-    }
-    return ausentes;
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text) && log.write(texto.toUtf8()) >= 0
+        && log.flush())
+        return;
+    if (m_erroLog.isEmpty())
+        m_erroLog = QStringLiteral("Não foi possível gravar o registro da atualização do banco de dados em %1: %2")
+                        .arg(QDir::toNativeSeparators(log.fileName()), log.errorString());
 }
 
 bool AtualizacaoBanco::guardaEncontraObjeto(const StepGuard& guarda)
@@ -210,10 +353,13 @@ bool AtualizacaoBanco::executar(const QString& origem, const QString& sql)
             tx.executeImmediate(sql);
         }
         tx.commit();  // DDL is checked here: a failed commit is a failed statement
+        m_presentes.aplicar(sql);
         return true;
     } catch (const DbError& e) {
-        if (alreadyDone(e, sql))
+        if (alreadyDone(e, sql)) {
+            m_presentes.aplicar(sql);
             return true;
+        }
         registrarFalha(origem, sql, e.message());
         return false;
     }
@@ -222,14 +368,9 @@ bool AtualizacaoBanco::executar(const QString& origem, const QString& sql)
 void AtualizacaoBanco::registrarFalha(const QString& origem, const QString& sql, const QString& mensagem)
 {
     m_falhas << origem + QLatin1String(": ") + oneLine(mensagem);
-    QFile log(arquivoLog());
-    QDir().mkpath(QFileInfo(log.fileName()).absolutePath());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;  // the failure is still in the result
-    const QString entry = QStringLiteral("%1 passo %2\ncomando: %3\nerro: %4\n\n")
-                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                   origem, sql, mensagem);
-    log.write(entry.toUtf8());
+    gravarLog(QStringLiteral("%1 passo %2\ncomando: %3\nerro: %4\n\n")
+                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), origem, sql,
+                       mensagem));
 }
 
 ResultadoAtualizacao AtualizarBanco(Attachment& att, const QString& raiz)
@@ -250,6 +391,8 @@ ResultadoAtualizacao AtualizarBanco(Attachment& att, const QString& raiz)
         resultado.erro = QString::fromUtf8(e.what());
     }
     resultado.falhas = atualizacao.falhas();
+    resultado.arquivoLog = atualizacao.arquivoLog();
+    resultado.erroLog = atualizacao.erroLog();
     resultado.comandosEnviados = atualizacao.comandosEnviados();
     return resultado;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/schema/baseschema.h"
+#include "data/schema/schemacheck.h"
 #include "data/schema/schemastep.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ struct ResultadoAtualizacao {
     // Objects that a step creates and the database lacks after the catalogue, "<kind> <name>
     // (<step key>)"; also written under Logs/. They do not make the upgrade fail.
     QStringList ausentes;
+    QString arquivoLog;  // where failures and absent objects are written
+    // Set when that file could not be written: what the user is told instead.
+    QString erroLog;
 };
 
 // The whole upgrade on the installation root `raiz`. Never throws.
@@ -51,21 +55,32 @@ public:
     QStringList verificarObjetos(const SchemaCatalogue& passos);
 
     const QStringList& falhas() const { return m_falhas; }
+    // Empty, or why the log file could not be written (the first time it could not).
+    const QString& erroLog() const { return m_erroLog; }
     int comandosEnviados() const { return m_enviados; }
     QString arquivoLog() const;  // Logs/AtualizaBanco_<yyyy-MM-dd>.log under the root
 
 private:
     bool guardaEncontraObjeto(const StepGuard& guarda);
+    bool criarBloco(const BaseBlock& bloco);       // false when it failed (also logged)
+    bool blocoPresente(const BaseBlock& bloco);
+    bool executarPasso(const SchemaStep& passo);   // every statement; false when one failed
+    bool completarPasso(const SchemaStep& passo);  // what a started step lacks
     // Runs one statement in its own transaction; false when it failed for a reason that
     // leaves the step undone (also logged).
     bool executar(const QString& origem, const QString& sql);
     void registrarFalha(const QString& origem, const QString& sql, const QString& mensagem);
+    void gravarLog(const QString& texto);
 
     Attachment& m_att;
     QString m_raiz;
     std::unique_ptr<MarcadorAtualizacao> m_marcador;
     QStringList m_falhas;
+    QString m_erroLog;
     int m_enviados = 0;
+    QList<ObjetoEsperado> m_esperados;  // of the catalogue being run
+    ObjetosPresentes m_presentes;       // read once per catalogue, then kept up to date
+    bool m_presentesLidos = false;
 };
 
 // A fingerprint of the base schema and the catalogue: changes whenever either does.

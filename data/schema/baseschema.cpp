@@ -1,5 +1,7 @@
 #include "data/schema/baseschema.h"
 
+#include "data/fb/catalog.h"
+#include "data/fb/dbvalue.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/schema/steplist.h"
@@ -16,7 +18,7 @@ BaseBlock::Kind kindOf(const QString& word, const QString& origin)
         {"table", BaseBlock::Kind::Table},         {"column", BaseBlock::Kind::Column},
         {"generator", BaseBlock::Kind::Generator}, {"procedure", BaseBlock::Kind::Procedure},
         {"trigger", BaseBlock::Kind::Trigger},     {"index", BaseBlock::Kind::Index},
-        {"exception", BaseBlock::Kind::Exception},
+        {"exception", BaseBlock::Kind::Exception}, {"row", BaseBlock::Kind::Row},
     };
     for (const auto& [name, kind] : kinds) {
         if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
@@ -87,7 +89,7 @@ QList<BaseBlock> parseBaseSchema(const QString& text, const QString& origin)
         block.kind = kindOf(words[0], origin);
         block.name = words[1].toUpper();
         block.origin = origin;
-        if (block.kind == BaseBlock::Kind::Column) {
+        if (block.kind == BaseBlock::Kind::Column || block.kind == BaseBlock::Kind::Row) {
             const qsizetype dot = block.name.indexOf(QLatin1Char('.'));
             if (dot <= 0)
                 throw std::runtime_error(QStringLiteral("%1: column without table %2").arg(origin, line).toStdString());
@@ -132,8 +134,26 @@ bool SchemaSnapshot::has(const BaseBlock& block) const
     return contains(setFor(block.kind), keyOf(block));
 }
 
+bool SchemaSnapshot::hasRow(Transaction& tx, const BaseBlock& block) const
+{
+    if (!contains(m_tables, block.relation))
+        return false;
+    const QString column = block.name.section(QLatin1Char('='), 0, 0);
+    Catalog::requireIdentifier(block.relation);
+    Catalog::requireIdentifier(column);
+    Statement q(tx, QStringLiteral("select count(*) from %1 where %2 = :valor").arg(block.relation, column));
+    const QString valor = block.name.section(QLatin1Char('='), 1);
+    bool numero = false;
+    const qint64 chave = valor.toLongLong(&numero);
+    q.bind("valor", numero ? DbValue(chave) : DbValue(valor));
+    q.execute();
+    return q.fetch() && q.asInt64(0) > 0;
+}
+
 void SchemaSnapshot::add(const BaseBlock& block)
 {
+    if (block.kind == BaseBlock::Kind::Row)
+        return;
     QStringList& names = setFor(block.kind);
     const QString key = keyOf(block);
     names.insert(std::lower_bound(names.begin(), names.end(), key), key);
@@ -154,6 +174,7 @@ const QStringList& SchemaSnapshot::setFor(BaseBlock::Kind kind) const
     case BaseBlock::Kind::Trigger: return m_triggers;
     case BaseBlock::Kind::Index: return m_indices;
     case BaseBlock::Kind::Exception: return m_exceptions;
+    case BaseBlock::Kind::Row: break;
     }
     return m_tables;
 }

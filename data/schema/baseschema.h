@@ -10,15 +10,16 @@
 class Transaction;
 
 struct BaseBlock {
-    enum class Kind { Table, Column, Generator, Procedure, Trigger, Index, Exception };
+    enum class Kind { Table, Column, Generator, Procedure, Trigger, Index, Exception, Row };
     Kind kind = Kind::Table;
-    QString relation;  // Column: its table
-    QString name;   // upper case
+    QString relation;  // Column, Row: its table
+    QString name;   // upper case; Row: KEYCOLUMN=VALUE
     QString sql;    // one statement, no terminator
     QString origin; // file name, for messages
 };
 
-// Parses one file: "--@ <kind> <name>" opens a block (column names as TABLE.COLUMN); the
+// Parses one file: "--@ <kind> <name>" opens a block (column names as TABLE.COLUMN, rows as
+// TABLE.KEYCOLUMN=VALUE: a row that later steps change); the
 // block's statement is every line up to the next such line. Comment lines before a block's
 // statement are dropped. Throws std::runtime_error on an unknown kind.
 QList<BaseBlock> parseBaseSchema(const QString& text, const QString& origin);
@@ -31,7 +32,9 @@ QStringList baseSchemaFiles();
 class SchemaSnapshot {
 public:
     void load(Transaction& tx);  // throws DbError
-    bool has(const BaseBlock& block) const;
+    bool has(const BaseBlock& block) const;  // not for rows
+    // Whether the row of a Row block is there (false when its table is not). Throws DbError.
+    bool hasRow(Transaction& tx, const BaseBlock& block) const;
     void add(const BaseBlock& block);
 
 private:

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,4 +83,41 @@ TEST_F(SecretsTest, ValueThatCannotBeReadIsRefused)
         EXPECT_EQ(secrets.decryptOr(c.stored, QStringLiteral("?")), QStringLiteral("?"));
     }
     EXPECT_EQ(QFileInfo::exists(keyFile(QStringLiteral("nenhuma/x.key"))), false);
+}
+
+// A key that others may read (or that someone else put there) may be known: it is refused, not
+// widened back and used.
+TEST_F(SecretsTest, KeyThatOthersMayReadOrOwnIsRefused)
+{
+    const QString stored = Secrets(keyFile()).encrypt(QStringLiteral("abc"));
+    const QByteArray path = QFile::encodeName(keyFile());
+    struct Case { const char* behaviour; mode_t mode; bool otherOwner; const char* says; };
+    const Case cases[] = {
+        {"readable by its group", 0640, false, "may be read by other users"},
+        {"readable by everybody", 0604, false, "may be read by other users"},
+        {"writable by its group", 0620, false, "may be read by other users"},
+        {"owned by another user", 0600, true, "belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        if (c.otherOwner && ::geteuid() != 0)
+            continue;  // only root can give a file away
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        if (c.otherOwner)
+            ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+        const Secrets secrets(keyFile());
+        try {
+            secrets.decrypt(stored);
+            ADD_FAILURE() << "the key was accepted";
+        } catch (const SecretError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(secrets.encrypt(QStringLiteral("x")), SecretError);  // nor replaced by a new one
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode);  // left as found, for its owner to look into
+        ASSERT_EQ(::chown(path.constData(), ::geteuid(), ::getegid()), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+    }
+    EXPECT_EQ(Secrets(keyFile()).decrypt(stored), QStringLiteral("abc"));
 }

@@ -5,7 +5,10 @@
 #include "data/conexao.h"
 #include "data/fb/dberror.h"
 #include "data/fb/transaction.h"
+#include "data/datasethelpers.h"
+#include "data/sqlconnection.h"
 #include "platform/passwordlibrary.h"
+#include "tests/data/schema/schematesting.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
@@ -13,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +27,7 @@ TestDb::Template lookupTables()
 {
     TestDb::Template t;
     t.name = QStringLiteral("dmcon");
-    t.version = QStringLiteral("1");
+    t.version = QStringLiteral("2-") + versaoEsquema();
     t.build = [](Attachment& att) {
         Transaction ddl(att);
         ddl.executeImmediate(QStringLiteral(
@@ -47,6 +52,9 @@ TestDb::Template lookupTables()
             "insert into BENSPATRIMONIAIS values (99, 7, 'CADEIRA')"));
         dml.executeImmediate(QStringLiteral("insert into VENDAS values (15, 'ENTREGAR À TARDE')"));
         dml.commit();
+        // Upgraded once here, so that each start's upgrade finds its work done.
+        QTemporaryDir root;
+        AtualizarBanco(att, root.path());
     };
     return t;
 }
@@ -166,7 +174,8 @@ TEST(TdmConSettings, NotificationDatabaseAccountIsASetting)
 
 TEST(TdmConConnection, EmbeddedDatabaseConnectsWithoutAnyPassword)
 {
-    TestDb db;
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", db.path()}});
     RecordingSystemMessages messages;
     TdmCon con;
@@ -179,7 +188,8 @@ TEST(TdmConConnection, EmbeddedDatabaseConnectsWithoutAnyPassword)
 
 TEST(TdmConConnection, FirstIdentifierThatWorksLeavesTheSettingAlone)
 {
-    TestDb db;
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", db.path()}, {"PSW", "ID", QStringLiteral("12|345")}});
     storePassword(db, "12", QStringLiteral("primeira"));
     storePassword(db, "345", QStringLiteral("segunda"));
@@ -241,13 +251,20 @@ TEST(TdmConConnection, NoDatabaseAtAllStartsWithoutConnectionAndSaysNothing)
     EXPECT_FALSE(con.lModoLocal());
     EXPECT_FALSE(con.conectado());
     EXPECT_EQ(messages.m_messages.size(), 0);
-    EXPECT_FALSE(con.ultimoErroConexao().isEmpty());
+    EXPECT_TRUE(con.ultimoErroConexao().contains(QStringLiteral("none.fdb"))) << con.ultimoErroConexao().toStdString();
     EXPECT_THROW(con.sqlCon(), DbError);
+    // Each attempt, with the database's reason, is in the log folder.
+    QFile log(db.root() + "/Logs/Conexao_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("banco /nonexistent/dazuziv/none.fdb")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("erro: ") + con.ultimoErroConexao()));
 }
 
 TEST(TdmConConnection, LocalDatabaseAfterTheNovaConexaoMessage)
 {
-    TestDb db;
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());  // the upgrade then has nothing to send
     writeEndereco({{"BD", "CAMINHO", kNoDatabase}, {"BD", "CAMINHOPDV", db.path()}});
     RecordingSystemMessages messages;
     TdmCon con;
@@ -256,8 +273,11 @@ TEST(TdmConConnection, LocalDatabaseAfterTheNovaConexaoMessage)
     EXPECT_TRUE(con.conectado());
     ASSERT_EQ(messages.m_messages.size(), 1);
     EXPECT_EQ(messages.m_messages[0].caption, QStringLiteral("Nova Conexão"));
-    EXPECT_EQ(messages.m_messages[0].text, QStringLiteral("Conexão com o banco de dados.\r\nSERVIDOR não encontrado.  \r\n"
-                                                         "Enter para tentar uma Conexão Local"));
+    // The system's text, then the database's own reason.
+    EXPECT_TRUE(messages.m_messages[0].text.startsWith(QStringLiteral(
+        "Conexão com o banco de dados.\r\nSERVIDOR não encontrado.  \r\nEnter para tentar uma Conexão Local\r\n")))
+        << messages.m_messages[0].text.toStdString();
+    EXPECT_TRUE(messages.m_messages[0].text.contains(QStringLiteral("none.fdb")));
     EXPECT_EQ(messages.m_messages[0].icon, SystemMessageBox::Icon::Error);
 }
 
@@ -290,9 +310,12 @@ TEST(TdmConServer, PasswordIdentifiersOnARealServer)
     ServerDb server("ids");
     if (!server.ok())
         GTEST_SKIP() << "no Firebird server named in the environment";
+    // One installation for every case, its steps marked: the server database gets the base
+    // schema from the first start only.
+    TestDb db(upgradedTemplate());
+    markEveryStep(db.root());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
-        TestDb db;
         writeEndereco({{"BD", "CAMINHO", server.params().database},
                        {"BD", "CAMINHOPDV", db.path()},
                        {"PSW", "ID", c.id}});
@@ -316,8 +339,10 @@ protected:
     void SetUp() override
     {
         writeEndereco({{"BD", "CAMINHO", db.path()}});
+        markEveryStep(db.root());
         con = std::make_unique<TdmCon>();
         ASSERT_TRUE(con->lConectado()) << con->ultimoErroConexao().toStdString();
+        dialogs.clear();  // what the upgrade says of these small tables is not the lookups' business
     }
 
     TestDb db{lookupTables()};
@@ -440,6 +465,9 @@ TEST_F(TdmConLookups, LocalConnectionOpensApartFromItsParameters)
     EXPECT_EQ(params.user, QStringLiteral("SYSDBA"));
     EXPECT_EQ(conexao.FPorta, 3050);
     EXPECT_EQ(conexao.FDriver, QStringLiteral("FB"));
+    EXPECT_EQ(params.port, 3050);
+    EXPECT_EQ(params.characterSet, QStringLiteral("WIN1252"));
+    EXPECT_EQ(params.dialect, 3);
     EXPECT_TRUE(con->abreFDConexao(conexao));
     EXPECT_TRUE(con->FDConexao().isAttached());
     con->fechaFDConexao();
@@ -483,7 +511,7 @@ TEST(TdmConDisplay, CodeFieldsShowTheirTexts)
 
 TEST(TdmConConnection, FailedUpgradeIsReportedAndKeepsTheServerConnection)
 {
-    TestDb db;
+    TestDb db(upgradedTemplate());
     // A folder where the upgrade's marker file must go: the upgrade cannot record its steps.
     ASSERT_TRUE(QDir(db.root()).mkpath(QStringLiteral("AtualizaRAVO/DataRAVO.txt/x")));
     writeEndereco({{"BD", "CAMINHO", db.path()}, {"BD", "CAMINHOPDV", db.path()}});
@@ -497,4 +525,64 @@ TEST(TdmConConnection, FailedUpgradeIsReportedAndKeepsTheServerConnection)
     EXPECT_EQ(messages.m_messages[0].caption, QStringLiteral("Atualização do banco de dados"));
     EXPECT_TRUE(messages.m_messages[0].text.startsWith(QStringLiteral("A atualização do banco de dados não terminou.\n")))
         << messages.m_messages[0].text.toStdString();
+}
+
+// Objects the upgrade's check finds missing are told to the user, not only written to the log;
+// a log that cannot be written is told too.
+TEST(TdmConConnection, MissingObjectsAfterTheUpgradeAreToldToTheUser)
+{
+    struct Case { const char* behaviour; bool logFolderIsAFile; int messages; };
+    const Case cases[] = {
+        {"log folder writable", false, 1},
+        {"log folder cannot be written", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TestDb db(upgradedTemplate());
+        markEveryStep(db.root());
+        exec(db.attachment(), {"alter table lojas drop loj_google_maps_key"});
+        db.attachment().detach();
+        if (c.logFolderIsAFile) {
+            QDir(db.root() + "/Logs").removeRecursively();
+            QFile blocker(db.root() + "/Logs");
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        writeEndereco({{"BD", "CAMINHO", db.path()}});
+        RecordingSystemMessages system;
+        RecordingDialogs dialogs;
+        TdmCon con;
+        EXPECT_TRUE(con.lConectado());
+        ASSERT_EQ(dialogs.m_messages.size(), c.messages) << dialogs.messageTexts().join('\n').toStdString();
+        const QString logFile = QDir::toNativeSeparators(db.root() + "/Logs/AtualizaBanco_"
+                                                         + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+        EXPECT_EQ(dialogs.m_messages[0].text,
+                  "A atualização do banco de dados terminou, mas faltam no banco de dados:\n"
+                  "column LOJAS.LOJ_GOOGLE_MAPS_KEY (01-11.11.2024)\n"
+                  "Detalhes em " + logFile + ". Procure o responsável pela TI.");
+        EXPECT_EQ(dialogs.m_messages[0].kind, MsgKind::Erro);
+        if (c.logFolderIsAFile)
+            EXPECT_TRUE(dialogs.m_messages[1].text.startsWith(
+                "Não foi possível gravar o registro da atualização do banco de dados em " + logFile + ": "))
+                << dialogs.m_messages[1].text.toStdString();
+        EXPECT_EQ(system.m_messages.size(), 0);
+    }
+}
+
+// The connection context the database's code reads back, set through the procedure the base
+// schema creates.
+TEST(TdmConConnection, DefineContextoSetsTheConnectionsKey)
+{
+    TestDb db(upgradedTemplate());
+    SqlConnection con(db.attachment());
+    RecordingDialogs dialogs;
+    DefineContexto(con, 4711);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+    EXPECT_EQ(value(db.attachment(), "select rdb$get_context('USER_SESSION', 'CONTEXTO') from rdb$database"), "4711");
+
+    TestDb plain;  // a database without the procedure: the routine's text follows the engine's
+    SqlConnection bare(plain.attachment());
+    DefineContexto(bare, 1);
+    ASSERT_EQ(dialogs.m_messages.size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().contains("SET_CONTEXTO")) << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().endsWith(" na rotina setcontexto.")) << dialogs.lastMessage().toStdString();
 }

@@ -11,6 +11,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // The database's own description of itself: page size, dialect and default character set.
@@ -90,6 +96,99 @@ TEST(Attachment, AttachingAMissingFileFailsWithTheEngineMessage)
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains("nao-existe.fdb")) << e.message().toStdString();
         EXPECT_NE(e.gdsCode(), 0);
+    }
+}
+
+// A plain path is for the embedded engine only: the client must not go looking for a server on
+// localhost when the file is missing (and wait for its refusal), nor open anything for no path.
+TEST(Attachment, PlainPathNeverReachesForALocalServer)
+{
+    TestDb root;
+    // Whatever listens on the default port would see a connection attempt.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(3050);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int one = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    const bool watching = ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
+                          && ::listen(listener, 4) == 0;
+    struct Case { const char* behaviour; QString database; const char* says; };
+    const Case cases[] = {
+        {"missing file", root.root() + "/nao-existe.fdb", "nao-existe.fdb"},
+        {"missing folder", "/nonexistent/dazuziv/none.fdb", "none.fdb"},
+        {"relative name", "nao-existe.fdb", "nao-existe.fdb"},
+        {"no path at all", "", "Nenhum banco de dados informado"},
+        {"blanks only", "   ", "Nenhum banco de dados informado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ConnectionParams p;
+        p.database = c.database;
+        try {
+            Attachment::attach(p);
+            ADD_FAILURE() << "attached";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.says))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains("network request")) << e.message().toStdString();
+        }
+    }
+    if (watching) {
+        pollfd pending{listener, POLLIN, 0};
+        EXPECT_EQ(::poll(&pending, 1, 0), 0) << "a connection reached localhost:3050";
+    }
+    ::close(listener);
+}
+
+// A server that takes the connection and never answers holds the opening only for the
+// connection's time-out.
+TEST(Attachment, SilentServerFailsAfterTheConnectTimeout)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);  // the kernel accepts; nobody ever answers
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+
+    ConnectionParams p;
+    p.database = QStringLiteral("127.0.0.1/%1:/dados/dazuziv.fdb").arg(ntohs(addr.sin_port));
+    p.connectTimeout = 1;
+    EXPECT_THROW(Attachment::attach(p), DbError);
+    ::close(listener);
+}
+
+TEST(Attachment, PortCharacterSetAndDialectOfTheParameters)
+{
+    TestDb db;
+    ConnectionParams p = db.params();
+    p.port = 3051;  // a plain path names no server: the port has nothing to apply to
+    p.characterSet = QStringLiteral("WIN1252");
+    Attachment att = Attachment::attach(p);
+    EXPECT_EQ(att.params().database, db.path());
+    att.detach();
+
+    struct Case { const char* behaviour; QString charset; int dialect; const char* says; };
+    const Case cases[] = {
+        {"another character set", "UTF8", 3, "O banco de dados usa o conjunto de caracteres WIN1252, não UTF8"},
+        {"dialect 1", "WIN1252", 1, "Dialeto SQL 1 não suportado: somente o dialeto 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ConnectionParams q = db.params();
+        q.characterSet = c.charset;
+        q.dialect = c.dialect;
+        try {
+            Attachment::attach(q);
+            ADD_FAILURE() << "attached";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.says));
+        }
     }
 }
 

@@ -14,10 +14,12 @@
 
 namespace {
 
-// A step that inserts one row into MARCAS, so that whether it ran shows in the table.
+// A step that inserts one row into MARCAS, so that whether it ran shows in the table; the
+// statement names no object or parameter row of its own, so only the guard decides.
 SchemaStep markingStep(const QString& key, const QString& description, const StepGuard& guard = {})
 {
-    return {key, description, guard, {QStringLiteral("insert into marcas (chave) values ('%1')").arg(key)}};
+    return {key, description, guard,
+            {QStringLiteral("insert into marcas (chave) select '%1' from rdb$database").arg(key)}};
 }
 
 class Mechanism : public ::testing::Test {
@@ -352,4 +354,52 @@ TEST_F(Mechanism, BaseSchemaCreatesOnlyWhatIsAbsentAndCanGrow)
     AtualizacaoBanco fourth(db.attachment(), root.path());
     fourth.aplicarEsquemaBase(grown);
     EXPECT_EQ(fourth.comandosEnviados(), 0);
+}
+
+// A block is created whole by one statement, and counts only when the catalogue shows its object:
+// an "already exists" that names something else leaves it for the next start.
+TEST_F(Mechanism, BaseBlockCountsOnlyWhenItsObjectIsThere)
+{
+    const QList<BaseBlock> wrong = parseBaseSchema("--@ table NOVA\ncreate table marcas (x integer)", "erro.sql");
+    AtualizacaoBanco first(db.attachment(), root.path());
+    first.aplicarEsquemaBase(wrong);
+    ASSERT_EQ(first.falhas().size(), 1);
+    EXPECT_TRUE(first.falhas()[0].startsWith("BASE erro.sql NOVA: ")) << first.falhas()[0].toStdString();
+    EXPECT_TRUE(first.falhas()[0].contains("MARCAS already exists")) << first.falhas()[0].toStdString();
+
+    const QList<BaseBlock> right = parseBaseSchema(
+        "--@ table NOVA\ncreate table nova (n integer not null, primary key (n))\n"
+        "--@ row NOVA.N=5\ninsert into nova (n) values (5)",
+        "certo.sql");
+    AtualizacaoBanco next(db.attachment(), root.path());
+    next.aplicarEsquemaBase(right);
+    EXPECT_EQ(next.falhas(), QStringList());
+    EXPECT_EQ(next.comandosEnviados(), 2);
+    EXPECT_EQ(value(db.attachment(), "select count(*) from nova"), "1");
+    AtualizacaoBanco again(db.attachment(), root.path());
+    again.aplicarEsquemaBase(right);
+    EXPECT_EQ(again.comandosEnviados(), 0);
+}
+
+// A step whose guard finds its object but which lacks other work gets only what is missing:
+// the column, the update that fills it, and the drop whose object no step brings back.
+TEST_F(Mechanism, StartedStepGetsOnlyWhatIsMissing)
+{
+    exec(db.attachment(), {"create table parcial (p_codigo integer, p_a integer)",
+                           "insert into parcial (p_codigo, p_a) values (1, 7)",
+                           "create trigger tg_velho for parcial before insert as begin end"});
+    const SchemaStep step{"01-30.06.2016", "PARCIAL", StepGuard::column("PARCIAL", "P_A"),
+                          {"alter table parcial add p_a integer",
+                           "alter table parcial add p_b integer",
+                           "update parcial set p_a = 5",
+                           "update parcial set p_b = 1",
+                           "drop trigger tg_velho"}};
+    AtualizacaoBanco upgrade(db.attachment(), root.path());
+    upgrade.executarCatalogo({step});
+
+    EXPECT_EQ(upgrade.falhas(), QStringList());
+    EXPECT_EQ(upgrade.comandosEnviados(), 3);
+    EXPECT_EQ(rows(db.attachment(), "select p_a, p_b from parcial"), QStringList({"7|1"}));
+    EXPECT_EQ(value(db.attachment(), "select count(*) from rdb$triggers where rdb$trigger_name = 'TG_VELHO'"), "0");
+    EXPECT_EQ(marker("01-30.06.2016"), "PARCIAL");
 }

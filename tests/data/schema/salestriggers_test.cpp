@@ -252,7 +252,7 @@ TEST_F(Triggers, ManifestDocumentsKeepItsWeightAndCargoTotals)
 // the withdrawal of permission 144 and the drop of the promotion tables from repeating.
 TEST_F(Triggers, NewMarkerFileRepeatsNoDestructiveStep)
 {
-    run({"insert into perfil_modulossistema (pms_codigo, mds_codigo, pms_descricao) values (144, 21, 'CREDORES')",
+    run({"update perfil_modulossistema set pms_descricao = 'CREDORES' where pms_codigo = 144",
          "insert into usuarios (usu_codigo, usu_apelido) values (2, 'ANA')",
          "insert into config_perfil_usuarios (usu_codigo, pms_codigo, cpu_perfil) values (2, 144, 'S')",
          "insert into prod_scann (prs_codigo, prs_descricao) values ('A1', 'OFERTA')"});

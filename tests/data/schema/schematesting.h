@@ -4,9 +4,14 @@
 #include "data/fb/attachment.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "core/inifile.h"
 #include "data/schema/atualizarbanco.h"
+#include "data/schema/catalogue.h"
+#include "data/schema/upgrademarker.h"
 #include "tests/support/db/testdb.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -48,6 +53,27 @@ inline QStringList rows(Attachment& att, const QString& sql)
         all << columns.join(QLatin1Char('|'));
     }
     return all;
+}
+
+// A column's type code and length, "37:40"; "none" when the column is absent.
+inline QString columnType(Attachment& att, const QString& table, const QString& column)
+{
+    return value(att, QStringLiteral("select f.rdb$field_type || ':' || coalesce(f.rdb$character_length, 0) "
+                                     "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                     "where rf.rdb$relation_name = '%1' and rf.rdb$field_name = '%2'")
+                          .arg(table, column));
+}
+
+// Marks every step of the catalogue done in the root's marker file, in one write: a start on an
+// upgraded database then has nothing to visit (writing step by step costs seconds).
+inline void markEveryStep(const QString& root)
+{
+    QDir().mkpath(QFileInfo(MarcadorAtualizacao::caminho(root)).absolutePath());
+    IniFile ini(MarcadorAtualizacao::caminho(root));
+    for (const SchemaStep& step : catalogoAtualizacao())
+        ini.writeString(QStringLiteral("Atualização"), QStringLiteral("Data->") + step.key, step.description);
+    if (!ini.save())
+        throw std::runtime_error(ini.errorString().toStdString());
 }
 
 // A database that has been through the whole upgrade once, copied for each test.

@@ -3,6 +3,7 @@
 #include "data/schema/baseschema.h"
 #include "data/schema/catalogtests.h"
 #include "data/schema/catalogue.h"
+#include "data/schema/schemacheck.h"
 #include "data/schema/upgrademarker.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
@@ -39,14 +40,6 @@ bool guardFinds(Attachment& att, const StepGuard& g)
     }
     }
     return false;
-}
-
-QString columnType(Attachment& att, const QString& table, const QString& column)
-{
-    return value(att, QStringLiteral("select f.rdb$field_type || ':' || coalesce(f.rdb$character_length, 0) "
-                                     "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
-                                     "where rf.rdb$relation_name = '%1' and rf.rdb$field_name = '%2'")
-                          .arg(table, column));
 }
 
 void expectEveryStepMarked(const QString& root)
@@ -128,7 +121,16 @@ TEST(Catalogue, BaseBlocksNeverHoldWhatAStepAddsOrDrops)
                 stepObjects.insert(m.captured(1).toUpper());
         }
     }
+    for (const ObjetoEsperado& row : objetosEsperados(catalogoAtualizacao())) {
+        if (row.kind == "row")
+            stepObjects.insert(row.name);
+    }
     for (const BaseBlock& block : baseSchemaBlocks()) {
+        if (block.kind == BaseBlock::Kind::Row) {
+            SCOPED_TRACE(block.relation.toStdString() + '.' + block.name.toStdString());
+            EXPECT_FALSE(stepObjects.contains(block.relation + '.' + block.name));  // a step rewrites it, never adds it
+            continue;
+        }
         if (block.kind != BaseBlock::Kind::Column && block.kind != BaseBlock::Kind::Trigger)
             continue;
         const QString name = block.kind == BaseBlock::Kind::Column ? block.relation + '.' + block.name : block.name;
@@ -153,8 +155,6 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
     expectEveryStepMarked(db.root());
     for (const SchemaStep& step : catalogoAtualizacao()) {
         SCOPED_TRACE(step.key.toStdString() + " " + step.guard.toString().toStdString());
-        if (step.key == "01-05.12.2024")
-            continue;  // renames permission 144, a row that only older databases hold
         EXPECT_TRUE(guardFinds(att, step.guard));
     }
 
@@ -178,15 +178,15 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_ITENSKIT", "GERAR_LOGS_V3", "G_ITENSKIT_PROPOSTA",
-                           "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG"}));
+                           "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
                         "from perfil_lojas where pfl_codigo in (272, 291) order by pfl_codigo"),
               QStringList({"272|N|S-SIM| N-NÃO|VISUALIZA IMPRESSAO DE COMPROVANTE DE MONTAGEM MODO GRÁFICO",
                            "291|1|1-CABEÇALHO|2-RODAPÉ|CONFIGURAÇÕES FINANCEIRA NA FORMA DE PAGAMENTO"}));
-    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "50");
-    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "38");
+    EXPECT_EQ(value(att, "select count(*) from perfil_lojas"), "51");
+    EXPECT_EQ(value(att, "select count(*) from perfil_modulossistema"), "41");
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || coalesce(pfl_perfil, '-') || '|' || pfl_valor || '|' || "
                         "coalesce(pfl_definicoes, '-') from perfil_lojas where pfl_codigo in (296, 299, 306) order by 1"),
               QStringList({"296|-|1.00|1..12", "299|N|6102.00|-", "306|N|0.00|-"}));
@@ -225,9 +225,8 @@ TEST(Upgrade, NewMarkerFileOnAnUpToDateDatabaseSendsOnlyTheUnguardedStep)
 
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.falhas, QStringList());
-    // The eight steps without a guard, and the withdrawal of permission 144 on a database
-    // that never had that permission.
-    EXPECT_EQ(r.comandosEnviados, 14);
+    // The statements of the eight steps without a guard.
+    EXPECT_EQ(r.comandosEnviados, 12);
     expectEveryStepMarked(db.root());
     EXPECT_EQ(columnType(db.attachment(), "ROTAS", "ROT_NOME"), "37:100");
 }

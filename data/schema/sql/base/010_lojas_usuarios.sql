@@ -119,3 +119,13 @@ begin
           substring(:log_descricao from 1 for 300), :log_qtde, :log_valor, substring(:log_doc from 1 for 10),
           :log_operacao, :log_menu);
 end
+
+--@ procedure SET_CONTEXTO
+-- The program's key for this connection, set once after login; the database's own code reads
+-- it back with rdb$get_context('USER_SESSION', 'CONTEXTO') for as long as the connection lasts.
+create or alter procedure set_contexto (chave bigint)
+as
+declare variable anterior integer;
+begin
+  anterior = rdb$set_context('USER_SESSION', 'CONTEXTO', :chave);
+end
