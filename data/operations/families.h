@@ -6,6 +6,7 @@ class OperationCatalogue;
 // First library.
 void addTransferStockOperations(OperationCatalogue& c);          // 15
 void addSimulatorOperations(OperationCatalogue& c);              // 87
+void addDashboardOperations(OperationCatalogue& c);              // 131
 void addPromotionTransferPendingOperations(OperationCatalogue& c);  // 132, 138, 139, 142
 
 // Second library.

@@ -2,9 +2,11 @@
 // it returns and where that goes, whether it tells the user it succeeded, and the right it needs.
 #pragma once
 
+#include "data/fb/dbvalue.h"
 #include "data/operations/gerarprocedimentosbd.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <variant>
@@ -34,6 +36,15 @@ struct ResultColumn {
     Type type = Type::Integer;
 };
 
+class OperationEnvironment;
+
+// A statement chosen at call time, with values of its own beyond the bindings.
+struct BuiltStatement {
+    BuiltStatement(const QString& text = QString()) : sql(text) {}  // NOLINT: a plain text is a statement
+    QString sql;
+    QList<QPair<QString, DbValue>> values;
+};
+
 struct OperationDef {
     // What the rows the statement returns go to.
     enum class Result {
@@ -51,6 +62,7 @@ struct OperationDef {
     Result result = Result::None;
     QString dataset;               // Result::Dataset: the dataset's name ("cdsPndc")
     QList<ResultColumn> columns;   // Result::Dataset: the copy; ValoresRetorno: the five columns
-    // Chooses the statement from program constants by the parameters; empty text refuses the call.
-    std::function<QString(const TGerarProcedimentosBD&)> build;
+    // Chooses the statement from program constants by the parameters and the program's state;
+    // an empty text refuses the call.
+    std::function<BuiltStatement(const TGerarProcedimentosBD&, const OperationEnvironment&)> build;
 };

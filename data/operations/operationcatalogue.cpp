@@ -33,6 +33,7 @@ const OperationCatalogue& catalogoOperacoesI()
         OperationCatalogue c;
         addTransferStockOperations(c);
         addSimulatorOperations(c);
+        addDashboardOperations(c);
         addPromotionTransferPendingOperations(c);
         return c;
     }();

@@ -34,10 +34,16 @@ struct Prepared {
 };
 
 // The statement with its list markers expanded, and every value to bind.
-Prepared prepare(const OperationDef& def, const TGerarProcedimentosBD& p)
+Prepared prepare(const OperationDef& def, const TGerarProcedimentosBD& p, const OperationEnvironment& env)
 {
     Prepared out;
-    out.sql = def.build ? def.build(p) : def.sql;
+    if (def.build) {
+        BuiltStatement built = def.build(p, env);
+        out.sql = built.sql;
+        out.values = built.values;
+    } else {
+        out.sql = def.sql;
+    }
     if (out.sql.trimmed().isEmpty())
         throw OperationRefused(QStringLiteral("Operação %1 sem comando definido.").arg(p.IdProc));
     for (const OperationBinding& b : def.bindings) {
@@ -187,7 +193,7 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
             throw OperationRefused(QStringLiteral("Operação %1 sem comando definido.").arg(params.IdProc));
         if (def->right > 0 && !(env.hasRight && env.hasRight(def->right)))
             throw OperationRefused(QStringLiteral("Usuário sem acesso!"));
-        const Prepared prepared = prepare(*def, params);
+        const Prepared prepared = prepare(*def, params, env);
         Statement q(tx, prepared.sql);
         for (const auto& [name, value] : prepared.values) {
             if (q.hasParam(name))  // a variant of the text may leave a parameter out

@@ -7,6 +7,7 @@
 #include "data/appinstance.h"
 #include "data/operations/gerarprocedimentosbd.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class Attachment;
@@ -52,6 +54,17 @@ private:
     QList<QVariantMap> m_rows;
 };
 
+// What the dashboard figures (operation 131) read besides their parameters: the working date and
+// the login store's data.
+struct DadosPainel {
+    QDate DataServidor;
+    QString cnpjLojaLogada;           // LOJ_CNPJ of the login store
+    QString cnpjFornecedor;           // the vendor's own company number, a setting
+    std::optional<Currency> perfil324;  // CPL_VALOR of store parameter 324 of the login store
+    QString loj_perfil103;
+    Currency MetaVendaUnidades;
+};
+
 class OperationEnvironment : public AppInstance<OperationEnvironment> {
 public:
     explicit OperationEnvironment(std::function<Attachment&()> connection);
@@ -69,6 +82,7 @@ public:
 
     QString MensagemErroBD;             // the database's message of the last failed call
     std::array<Currency, 5> ValorRetorno;  // ValorRetorno1 .. ValorRetorno5
+    DadosPainel painel;
 
     // The dataset an operation fills; an in-memory table unless one was wired by name.
     void setSink(const QString& dataset, ResultSink* sink);

@@ -49,7 +49,7 @@ begin
 end)";
 
 // The payment slot picks one of five fixed columns; any other value has no statement.
-QString gravarNsu(const P& p)
+BuiltStatement gravarNsu(const P& p, const OperationEnvironment&)
 {
     static const QStringList posicoes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                       QStringLiteral("4"), QStringLiteral("5")};
@@ -92,7 +92,7 @@ void addSmallSalesOperations(OperationCatalogue& c)
     c.add({.code = 3,
            .bindings = {{"NUMERO", &P::IdNumero}, {"NUMERO2", &P::IdNumero2}, {"CHEQUE", &P::NumCheque}},
            .silent = true,
-           .build = [](const P& p) {
+           .build = [](const P& p, const OperationEnvironment&) -> BuiltStatement {
                if (p.IdTipo == 1)
                    return QString::fromUtf8(kVincularCheque);
                if (p.IdTipo == 2)
