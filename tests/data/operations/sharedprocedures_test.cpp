@@ -195,3 +195,36 @@ TEST_F(OperationsTest, ActivityLogRowCarriesTheGivenValues)
                                  "iif(log_data = current_date and log_hora is not null, 'agora', '-') from logs")),
               QStringList{QStringLiteral("7|123|EXCLUSÃO DO CLIENTE|2.00|10.51|DOC-1|1|agora")});
 }
+
+TEST_F(OperationsTest, PrintMarksAndSaleDateMoves)
+{
+    run({QStringLiteral("insert into vendas (ven_numero, loj_codigo, sit_codigo, ven_data) values (1, 1, 1, '2026-03-09')"),
+         QStringLiteral("insert into vendas (ven_numero, loj_codigo, sit_codigo, ven_data) values (2, 1, 2, '2026-03-09')"),
+         QStringLiteral("insert into vendas (ven_numero, loj_codigo, sit_codigo, ven_data) values (3, 2, 1, '2026-03-09')"),
+         QStringLiteral("execute procedure conf_impressao(1, 'V')"),
+         QStringLiteral("execute procedure conf_impressao(2, 'R')"),
+         QStringLiteral("execute procedure alterar_data_venda(1, 7, '2026-03-09', '2026-03-10')")});
+    EXPECT_EQ(all(QStringLiteral("select ven_numero, ven_imp_compvenda, ven_imp_romaneio, ven_data from vendas order by 1")),
+              QStringList({QStringLiteral("1|S|N|2026-03-10"), QStringLiteral("2|N|S|2026-03-09"),
+                           QStringLiteral("3|N|N|2026-03-09")}));
+    EXPECT_EQ(all(QStringLiteral("select usu_codigo, cast(log_qtde as integer), log_descricao from logs")),
+              QStringList{QStringLiteral("7|1|DATA DAS VENDAS ALTERADA DE 2026-03-09 PARA 2026-03-10")});
+    EXPECT_THROW(run({QStringLiteral("execute procedure conf_impressao(1, 'X')")}), DbError);
+}
+
+TEST_F(OperationsTest, CustomerCreditQueries)
+{
+    run({QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, ven_numero, rec_valor, rec_situacao, rec_datavenc) "
+                        "values (1, 1, 10, 100, 'A', current_date - 12)"),
+         QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, ven_numero, rec_valor, rec_situacao, rec_datavenc) "
+                        "values (2, 1, 11, 50.5, 'A', current_date + 400)"),
+         QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, ven_numero, rec_valor, rec_situacao, rec_datavenc, rec_datapag) "
+                        "values (3, 1, 10, 30, 'L', current_date - 40, current_date - 35)")});
+    EXPECT_EQ(all(QStringLiteral("select * from consulta_financeiro(1)")), QStringList{QStringLiteral("5|12")});
+    EXPECT_EQ(one(QStringLiteral("select qtdevendas from cons_limite_venda(1)")), QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("select rec_valor from consulta_vlrdebito(1)")), QStringLiteral("150.50"));
+    EXPECT_EQ(one(QStringLiteral("select rec_valor from consulta_vlrdebito(99)")), QStringLiteral("0.00"));
+    const QString mensal = one(QStringLiteral("select valormensal from cons_valor_mensal(1)"));
+    const bool sameMonth = QDate::currentDate().addDays(-12).month() == QDate::currentDate().month();
+    EXPECT_EQ(mensal, sameMonth ? QStringLiteral("100.00") : QStringLiteral("0.00"));
+}
