@@ -70,3 +70,29 @@ bool FReaderCarne(Transaction& tx, int iIDcli, int iIDdav, bool loj_perfil220, R
         return false;
     }
 }
+
+bool qrInfoCanR(Transaction& tx, int loj_codigo, Currency loj_NoDias)
+{
+    Statement q(tx, QStringLiteral("select first 1 res_data from reservas where loj_codigo = :loj_codigo "
+                                   "and sit_codigo = 1 and res_data <= current_date - cast(:loj_NoDias as integer)"));
+    q.bind("loj_codigo", loj_codigo);
+    q.bind("loj_NoDias", int(loj_NoDias.toScaled(0)));
+    q.execute();
+    return q.fetch();
+}
+
+QList<ValorMensal> qrCons_ValorLimiteMensal(Transaction& tx, int cli_codigo, int loj_codigo)
+{
+    Statement q(tx, QStringLiteral(
+        "select extract(year from rec_datavenc) as ano, extract(month from rec_datavenc) as mes, "
+        "coalesce(sum(rec_valorpago), 0) as valormensal from contasreceber "
+        "where cli_codigo = :CLI_CODIGO and rec_situacao = 'A' and loj_codigo = :LOJ_CODIGO "
+        "group by 1, 2 order by 3 desc"));
+    q.bind("CLI_CODIGO", cli_codigo);
+    q.bind("LOJ_CODIGO", loj_codigo);
+    q.execute();
+    QList<ValorMensal> out;
+    while (q.fetch())
+        out.append({q.asInt("ANO"), q.asInt("MES"), q.asCurrency("VALORMENSAL")});
+    return out;
+}

@@ -5,6 +5,7 @@
 
 #include "core/currency.h"
 
+#include <QList>
 #include <QString>
 
 class ResultSink;
@@ -21,3 +22,15 @@ void GerarLogs(Transaction& tx, int usu_codigo, int log_noregistro, const QStrin
 // settled ones too when store parameter 220 is "S"); true when there is at least one. A failure
 // shows "Erro: " and the reason and gives false.
 bool FReaderCarne(Transaction& tx, int iIDcli, int iIDdav, bool loj_perfil220, ResultSink& cdsCarn);
+
+// qrInfoCanR: whether the store has open reservations at least loj_NoDias days old.
+bool qrInfoCanR(Transaction& tx, int loj_codigo, Currency loj_NoDias);
+
+// qrCons_ValorLimiteMensal: the customer's open titles in the store summed by month of due date,
+// the largest sum first.
+struct ValorMensal {
+    int ANO = 0;
+    int MES = 0;
+    Currency VALORMENSAL;
+};
+QList<ValorMensal> qrCons_ValorLimiteMensal(Transaction& tx, int cli_codigo, int loj_codigo);

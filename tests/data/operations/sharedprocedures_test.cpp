@@ -228,3 +228,38 @@ TEST_F(OperationsTest, CustomerCreditQueries)
     const bool sameMonth = QDate::currentDate().addDays(-12).month() == QDate::currentDate().month();
     EXPECT_EQ(mensal, sameMonth ? QStringLiteral("100.00") : QStringLiteral("0.00"));
 }
+
+TEST_F(OperationsTest, ProductPricesOfOneStoreAreWrittenWhole)
+{
+    run({QStringLiteral("insert into produtos (pro_codigo) values ('P1')"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, pro_preco1) values ('P1', 1, 5)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, pro_preco1) values ('P1', 2, 5)"),
+         QStringLiteral("execute procedure g_atual_precos('P1', 1, 10, 11, 12, 13, 9, 1, 2, 3, 4, 30, 2, 20, 1, 5, 1.5, 2.5, 3.5, 4.5, "
+                        "14, 15, 16, 17, '2026-03-01', '2026-03-31', 'A')")});
+    EXPECT_EQ(all(QStringLiteral("select loj_codigo, pro_preco1, pro_preco4, pro_precominimo, pro_desconto4, est_maximo, "
+                                 "pro_comissao4, pro_preco14, est_dtinipromocao, est_dtfinpromocao from estoque order by 1")),
+              QStringList({QStringLiteral("1|10.0000|13.0000|9.0000|4.00|20.0000|4.50|17.0000|2026-03-01|2026-03-31"),
+                           QStringLiteral("2|5.0000|null|null|null|null|null|null|null|null")}));
+}
+
+TEST_F(OperationsTest, ExpiredReservationsAndMonthlyDuesQueries)
+{
+    run({QStringLiteral("insert into reservas (res_numero, loj_codigo, sit_codigo, res_data) values (1, 1, 1, current_date - 3)"),
+         QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, loj_codigo, rec_situacao, rec_datavenc, rec_valorpago) "
+                        "values (1, 1, 1, 'A', '2026-02-10', 5)"),
+         QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, loj_codigo, rec_situacao, rec_datavenc, rec_valorpago) "
+                        "values (2, 1, 1, 'A', '2026-03-10', 7)"),
+         QStringLiteral("insert into contasreceber (rec_numero, cli_codigo, loj_codigo, rec_situacao, rec_datavenc) "
+                        "values (3, 1, 1, 'A', '2026-03-20')")});
+    Transaction tx(att());
+    EXPECT_TRUE(qrInfoCanR(tx, 1, Currency(3)));
+    EXPECT_FALSE(qrInfoCanR(tx, 1, Currency(4)));
+    EXPECT_FALSE(qrInfoCanR(tx, 2, Currency(0)));
+
+    const QList<ValorMensal> meses = qrCons_ValorLimiteMensal(tx, 1, 1);
+    ASSERT_EQ(meses.size(), 2);
+    EXPECT_EQ(meses[0].MES, 3);
+    EXPECT_EQ(meses[0].VALORMENSAL, Currency(7));
+    EXPECT_EQ(meses[1].MES, 2);
+    EXPECT_TRUE(qrCons_ValorLimiteMensal(tx, 1, 2).isEmpty()) << "no open titles in that store";
+}
