@@ -152,7 +152,7 @@ TEST_F(Receivables, BookletListsOpenTitlesOfBookletFormsAndSettledOnesWithParame
     EXPECT_EQ(one(QStringLiteral("select count(*) from dados_contrato(1, 500)")), QStringLiteral("4"));
 }
 
-TEST_F(OperationsTest, StockReversalUndoesSalesAndTransfersAndRefusesOtherKinds)
+TEST_F(OperationsTest, StockReversalUndoesEachKindOfDocumentAndRefusesOthers)
 {
     run({QStringLiteral("insert into produtos (pro_codigo) values ('P1')"),
          QStringLiteral("insert into vendas (ven_numero, loj_codigo, sit_codigo) values (1, 1, 1)"),
@@ -176,6 +176,33 @@ TEST_F(OperationsTest, StockReversalUndoesSalesAndTransfersAndRefusesOtherKinds)
         tx.commit();
     }
     EXPECT_EQ(all(stock), QStringList({QStringLiteral("1|16"), QStringLiteral("2|6")}));
+
+    run({QStringLiteral("insert into compras (com_numero, loj_codigo) values (3, 1)"),
+         QStringLiteral("insert into itenscom (com_numero, icp_numero, pro_codigo, icp_qtde) values (3, 1, 'P1', 5)"),
+         QStringLiteral("insert into entradas_apoio (eta_numero, loj_codigo) values (4, 1)"),
+         QStringLiteral("insert into itens_eta (eta_numero, ita_numero, pro_codigo, ita_qtde) values (4, 1, 'P1', 2)"),
+         QStringLiteral("insert into saidas_apoio (sda_numero, loj_codigo, sit_codigo) values (5, 1, 2)"),
+         QStringLiteral("insert into itens_sda (sda_numero, isa_numero, pro_codigo, isa_qtde) values (5, 1, 'P1', 3)"),
+         QStringLiteral("insert into itens_sda (sda_numero, isa_numero, pro_codigo, isa_qtde, isa_cancelado) values (5, 2, 'P1', 9, 'S')"),
+         QStringLiteral("insert into pedidos (ped_numero, loj_codigo, sit_codigo) values (6, 1, 1)"),
+         QStringLiteral("insert into itensped (ped_numero, itp_numero, pro_codigo, itp_qtde) values (6, 1, 'P1', 6)"),
+         QStringLiteral("update estoque set est_apoio = 10, est_pedido = 10")});
+    const QString store1 = QStringLiteral(
+        "select cast(est_atual as integer), cast(est_apoio as integer), cast(est_pedido as integer) from estoque where loj_codigo = 1");
+    struct Case { const char* kind; int numero; QString expected; };
+    const Case cases[] = {
+        {"C", 3, "11|10|10"},  // the purchase's 5 leave again
+        {"E", 4, "11|8|10"},   // the fiscal entry's 2 leave the fiscal stock
+        {"S", 5, "11|11|10"},  // the fiscal exit's 3 come back; its cancelled item never left
+        {"O", 6, "11|11|4"},   // the order's 6 are no longer on order
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Transaction step(att());
+        Estornar_Estoque(step, c.numero, QString::fromLatin1(c.kind));
+        step.commit();
+        EXPECT_EQ(all(store1), QStringList{c.expected});
+    }
 
     Transaction tx(att());
     try {

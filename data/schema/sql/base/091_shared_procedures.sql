@@ -64,6 +64,9 @@ alter table clientes add cli_compl_endereco varchar(40) collate win_ptbr
 --@ column CLIENTES.CLI_CCC
 alter table clientes add cli_ccc varchar(1) default 'N'
 
+--@ column ITENS_SDA.ISA_CANCELADO
+alter table itens_sda add isa_cancelado varchar(1) default 'N'
+
 --@ generator GEN_NUMEROREC
 create generator gen_numerorec
 
@@ -246,7 +249,9 @@ create exception e_estorno_indisponivel 'Estorno de estoque indisponível para e
 
 -- Undoes the stock effect of a document: a sale ("V") gives its sold items back and takes its
 -- returned ones again; a transfer ("T") gives the origin back what it sent and takes it from
--- the destination. A kind this database cannot reverse is refused, never passed over quietly.
+-- the destination; a purchase ("C") takes back what it brought in; a fiscal entry ("E") and a
+-- fiscal exit ("S") undo their move of the fiscal stock; a purchase order ("O") lowers the
+-- quantity on order. A kind this database cannot reverse is refused, never passed over quietly.
 --@ procedure ESTORNAR_ESTOQUE
 create or alter procedure estornar_estoque (numero integer, opcao varchar(1))
 as
@@ -278,6 +283,43 @@ begin
             update estoque set est_atual = coalesce(est_atual, 0) - :qtde
             where pro_codigo = :pro_codigo and loj_codigo = :loj_destino;
         end
+    end
+    else if (opcao = 'C') then
+    begin
+        for select i.pro_codigo, c.loj_codigo, i.icp_qtde
+            from itenscom i join compras c on c.com_numero = i.com_numero where i.com_numero = :numero
+            into :pro_codigo, :loj_codigo, :qtde
+        do
+            update estoque set est_atual = coalesce(est_atual, 0) - :qtde
+            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
+    end
+    else if (opcao = 'E') then
+    begin
+        for select i.pro_codigo, e.loj_codigo, i.ita_qtde
+            from itens_eta i join entradas_apoio e on e.eta_numero = i.eta_numero where i.eta_numero = :numero
+            into :pro_codigo, :loj_codigo, :qtde
+        do
+            update estoque set est_apoio = coalesce(est_apoio, 0) - :qtde
+            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
+    end
+    else if (opcao = 'S') then
+    begin
+        for select i.pro_codigo, s.loj_codigo, i.isa_qtde
+            from itens_sda i join saidas_apoio s on s.sda_numero = i.sda_numero
+            where i.sda_numero = :numero and coalesce(i.isa_cancelado, 'N') = 'N'
+            into :pro_codigo, :loj_codigo, :qtde
+        do
+            update estoque set est_apoio = coalesce(est_apoio, 0) + :qtde
+            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
+    end
+    else if (opcao = 'O') then
+    begin
+        for select i.pro_codigo, p.loj_codigo, i.itp_qtde
+            from itensped i join pedidos p on p.ped_numero = i.ped_numero where i.ped_numero = :numero
+            into :pro_codigo, :loj_codigo, :qtde
+        do
+            update estoque set est_pedido = coalesce(est_pedido, 0) - :qtde
+            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
     end
     else
         exception e_estorno_indisponivel 'Estorno de estoque indisponível para o tipo ' || coalesce(:opcao, '');

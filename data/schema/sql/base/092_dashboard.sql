@@ -31,9 +31,6 @@ alter table saidas_apoio add usu_codigo integer
 --@ column SAIDAS_APOIO.SDA_QUANTIDADE
 alter table saidas_apoio add sda_quantidade numeric(15,4)
 
---@ column ITENS_SDA.ISA_CANCELADO
-alter table itens_sda add isa_cancelado varchar(1) default 'N'
-
 --@ table ORDENSSERVICOS_VO
 create table ordensservicos_vo (
     ods_numero integer not null,
