@@ -96,3 +96,25 @@ QList<ValorMensal> qrCons_ValorLimiteMensal(Transaction& tx, int cli_codigo, int
         out.append({q.asInt("ANO"), q.asInt("MES"), q.asCurrency("VALORMENSAL")});
     return out;
 }
+
+bool qrInfoEncp(Transaction& tx, int ECP_ANOMES, int LOJ_CODIGO)
+{
+    Statement q(tx, QStringLiteral("select ecp_anomes, loj_codigo from encerrar_periodos "
+                                   "where ecp_anomes = :ECP_ANOMES and loj_codigo = :LOJ_CODIGO"));
+    q.bind("ECP_ANOMES", ECP_ANOMES);
+    q.bind("LOJ_CODIGO", LOJ_CODIGO);
+    q.execute();
+    return q.fetch();
+}
+
+QList<EstoquePorCodigo> qr4Prod(Transaction& tx)
+{
+    Statement q(tx, QStringLiteral("select p.pro_codigocontabil as codigo, coalesce(sum(e.est_atual), 0) as qtd "
+                                   "from produtos p join estoque e on e.pro_codigo = p.pro_codigo "
+                                   "group by 1 order by 1"));
+    q.execute();
+    QList<EstoquePorCodigo> out;
+    while (q.fetch())
+        out.append({q.asInt("CODIGO"), q.asCurrency("QTD")});
+    return out;
+}

@@ -34,3 +34,13 @@ struct ValorMensal {
     Currency VALORMENSAL;
 };
 QList<ValorMensal> qrCons_ValorLimiteMensal(Transaction& tx, int cli_codigo, int loj_codigo);
+
+// qrInfoEncp: whether the store closed the period yyyymm.
+bool qrInfoEncp(Transaction& tx, int ECP_ANOMES, int LOJ_CODIGO);
+
+// qr4Prod: each product accounting code with its current stock summed over every store.
+struct EstoquePorCodigo {
+    int CODIGO = 0;
+    Currency QTD;
+};
+QList<EstoquePorCodigo> qr4Prod(Transaction& tx);

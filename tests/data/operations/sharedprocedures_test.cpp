@@ -290,3 +290,24 @@ TEST_F(OperationsTest, ExpiredReservationsAndMonthlyDuesQueries)
     EXPECT_EQ(meses[1].MES, 2);
     EXPECT_TRUE(qrCons_ValorLimiteMensal(tx, 1, 2).isEmpty()) << "no open titles in that store";
 }
+
+TEST_F(OperationsTest, ClosedPeriodsAndStockByAccountingCode)
+{
+    run({QStringLiteral("insert into encerrar_periodos (ecp_numero, ecp_anomes, loj_codigo, ecp_modulo, usu_codigo) values (1, 202602, 1, 1, 1)"),
+         QStringLiteral("insert into produtos (pro_codigo, pro_codigocontabil) values ('P1', 11)"),
+         QStringLiteral("insert into produtos (pro_codigo, pro_codigocontabil) values ('P2', 11)"),
+         QStringLiteral("insert into produtos (pro_codigo, pro_codigocontabil) values ('P3', 12)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P1', 1, 2)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P1', 2, 3)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P2', 1, 4)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P3', 1, 1.5)")});
+    Transaction tx(att());
+    EXPECT_TRUE(qrInfoEncp(tx, 202602, 1));
+    EXPECT_FALSE(qrInfoEncp(tx, 202603, 1));
+    EXPECT_FALSE(qrInfoEncp(tx, 202602, 2));
+    const QList<EstoquePorCodigo> codigos = qr4Prod(tx);
+    ASSERT_EQ(codigos.size(), 2);
+    EXPECT_EQ(codigos[0].CODIGO, 11);
+    EXPECT_EQ(codigos[0].QTD, Currency(9));
+    EXPECT_EQ(codigos[1].QTD, Currency::fromRaw(15000));
+}
