@@ -143,10 +143,15 @@ ResultSink& OperationEnvironment::sink(const QString& dataset)
 {
     if (ResultSink* wired = m_sinks.value(dataset))
         return *wired;
-    return const_cast<ResultTable&>(table(dataset));
+    return ownTable(dataset);
 }
 
 const ResultTable& OperationEnvironment::table(const QString& dataset)
+{
+    return ownTable(dataset);
+}
+
+ResultTable& OperationEnvironment::ownTable(const QString& dataset)
 {
     auto& t = m_tables[dataset];
     if (!t)

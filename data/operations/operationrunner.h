@@ -90,6 +90,7 @@ public:
     const ResultTable& table(const QString& dataset);  // the in-memory one
 
 private:
+    ResultTable& ownTable(const QString& dataset);
     std::function<Attachment&()> m_connection;
     qint64 m_ownCodigoRetorno = 0;
     qint64* m_codigoRetorno = &m_ownCodigoRetorno;
