@@ -177,8 +177,11 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
-              QStringList({"ATUAL_VAL", "GERAR_CPP", "GERAR_ITENSKIT", "GERAR_LOGS_V3", "G_ITENSKIT_PROPOSTA",
-                           "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
+              QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
+                           "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
+                           "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "GERAR_CPP", "GERAR_CRC",
+                           "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
+                           "G_ITENSKIT_PROPOSTA", "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -1,0 +1,51 @@
+#include "data/operations/operationcatalogue.h"
+
+#include "data/operations/families.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+OperationCatalogue& OperationCatalogue::add(OperationDef def)
+{
+    if (m_defs.contains(def.code))
+        throw std::logic_error("operation defined twice: " + std::to_string(def.code));
+    const int code = def.code;
+    m_defs.insert(code, std::move(def));
+    return *this;
+}
+
+const OperationDef* OperationCatalogue::find(int code) const
+{
+    const auto it = m_defs.constFind(code);
+    return it == m_defs.constEnd() ? nullptr : &it.value();
+}
+
+QList<int> OperationCatalogue::codes() const
+{
+    QList<int> all = m_defs.keys();
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+const OperationCatalogue& catalogoOperacoesI()
+{
+    static const OperationCatalogue catalogue = [] {
+        OperationCatalogue c;
+        addTransferStockOperations(c);
+        addSimulatorOperations(c);
+        addDashboardOperations(c);
+        addPromotionTransferPendingOperations(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const OperationCatalogue& catalogoOperacoesII()
+{
+    static const OperationCatalogue catalogue = [] {
+        OperationCatalogue c;
+        addSmallSalesOperations(c);
+        return c;
+    }();
+    return catalogue;
+}
