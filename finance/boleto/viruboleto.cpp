@@ -44,6 +44,17 @@ TVIRuTitulo& TVIRuBoleto::CriarTituloNaLista()
     return *m_titulos.back();
 }
 
+QDate TVIRuBoleto::Hoje() const
+{
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (agora >= m_hojeAteMs || agora < m_hojeDesdeMs) {   // also when the clock was set back
+        m_hoje = QDateTime::fromMSecsSinceEpoch(agora).date();
+        m_hojeDesdeMs = m_hoje.startOfDay().toMSecsSinceEpoch();
+        m_hojeAteMs = m_hoje.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return m_hoje;
+}
+
 TVIRuBoletoRetornoWS& TVIRuBoleto::CriarRetornoWebNaLista()
 {
     m_consultaRetornoWeb.push_back(std::make_unique<TVIRuBoletoRetornoWS>());
@@ -72,11 +83,7 @@ void TVIRuBoleto::EhObrigatorioNomeBeneficiario() { m_banco->BancoClass().EhObri
 
 void TVIRuBoleto::ChecarDadosObrigatorios()
 {
-    EhObrigatorioNomeBeneficiario();
-    EhObrigatorioConta();
-    EhObrigatorioContaDV();
-    EhObrigatorioAgencia();
-    EhObrigatorioAgenciaDV();
+    m_banco->BancoClass().ExigirCampos();
 }
 
 QStringList TVIRuBoleto::linhasRemessa(int numeroRemessa, QString& nomeArquivo)

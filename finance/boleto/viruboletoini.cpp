@@ -262,7 +262,7 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
     if (l.existe(QStringLiteral("Titulo")) || l.existe(QStringLiteral("Titulo1"))) {
         if (m_banco->Nome().trimmed() == u"Não definido")
             throw EVIRuBoleto(QStringLiteral("Banco não definido ou não implementado no VIRuBoleto!"));
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = Hoje();
         for (int n = 1;; ++n) {
             QString s = QStringLiteral("Titulo%1").arg(n);
             if (n == 1 && l.texto(s, QStringLiteral("NumeroDocumento")).isEmpty())

@@ -20,7 +20,7 @@ QString TVIRuOcorrencia::Descricao() const
 
 TVIRuTitulo::TVIRuTitulo(TVIRuBoleto& boleto)
     : LocalPagamento(boleto.Banco().LocalPagamento()),
-      DataProcessamento(QDate::currentDate()),
+      DataProcessamento(boleto.Hoje()),
       CarteiraEnvio(boleto.Cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite
                         ? TVIRuCarteiraEnvio::tceCedente : TVIRuCarteiraEnvio::tceBanco),
       OcorrenciaOriginal(boleto),
