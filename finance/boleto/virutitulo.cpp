@@ -25,8 +25,7 @@ TVIRuTitulo::TVIRuTitulo(TVIRuBoleto& boleto)
                         ? TVIRuCarteiraEnvio::tceCedente : TVIRuCarteiraEnvio::tceBanco),
       OcorrenciaOriginal(boleto),
       CaracTitulo(boleto.Cedente().CaracTitulo),
-      m_boleto(&boleto),
-      m_qrCode(std::make_unique<TVIRuBoletoPIXQRCode>())
+      m_boleto(&boleto)
 {
 }
 
@@ -182,6 +181,8 @@ TVIRuBoletoRetornoWS& TVIRuTitulo::RetornoWeb()
 
 TVIRuBoletoPIXQRCode& TVIRuTitulo::QrCode()
 {
+    if (!m_qrCode)
+        m_qrCode = std::make_unique<TVIRuBoletoPIXQRCode>();
     if (m_qrCode->emv.isEmpty() && m_retornoWeb) {
         const TVIRuBoletoTituloRet& ret = m_retornoWeb->DadosRet.TituloRet;
         m_qrCode->emv = ret.EMV;
