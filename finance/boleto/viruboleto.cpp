@@ -139,8 +139,20 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
         out[n++] = '\n';
     };
     for (const QString& l : linhas) {
-        const QChar* p = l.constData();
+        const char16_t* p = reinterpret_cast<const char16_t*>(l.constData());
         const qsizetype tamanho = l.size();
+        // Most records are printable ASCII only: check and copy them in two plain loops the
+        // compiler vectorises.
+        bool ascii = true;
+        for (qsizetype i = 0; i < tamanho; ++i)
+            ascii &= p[i] >= 0x20 && p[i] < 0x80;
+        if (ascii) {
+            for (qsizetype i = 0; i < tamanho; ++i)
+                out[n + i] = char(p[i]);
+            n += tamanho;
+            fimDeLinha();
+            continue;
+        }
         for (qsizetype i = 0; i < tamanho; ++i) {
             QChar c = p[i];
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
