@@ -1,5 +1,8 @@
 // The CNAB return readers fed with arbitrary bytes: a refusal is an EVIRuBoleto with a message;
-// anything else (a crash, a sanitizer report, another exception) is a finding.
+// anything else (a crash, a sanitizer report, another exception) is a finding, and so is a title
+// left in the list whose nosso número cannot be read (a half-read title). The entry point takes
+// inputs of any size; real returns run to megabytes, so give libFuzzer room:
+//   fuzz_boleto_retorno -max_len=1048576 corpus_boleto
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
 
@@ -37,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Whatever was read must be usable: every title answers its slip arithmetic or refuses it.
     for (const auto& t : boleto.ListadeBoletos()) {
+        (void)t->NossoNumero();   // throws only for a half-read title
         try {
             (void)boleto.Banco().MontarCampoNossoNumero(*t);
             const QString barras = boleto.Banco().MontarCodigoBarras(*t);

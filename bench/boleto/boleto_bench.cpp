@@ -1,6 +1,8 @@
-// Slips and remittances of 10,000 Banco do Brasil titles on one core. Targets: the slips in
-// under 20 ms, each remittance (CNAB 400 and 240) in under 40 ms. Run pinned to one core:
-//   taskset -c 2 bench_boleto
+// What a user waits for with 10,000 Banco do Brasil titles, end to end on one core: building
+// the titles, then their slips (barcode, digitable line, nosso número) or the remittance file.
+// Goals: the slips in under 20 ms, each remittance (CNAB 400 and 240) in under 40 ms. Run
+// pinned to one core on an idle machine:
+//   taskset -c 0 bench_boleto
 #include "finance/boleto/viruboleto.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,11 @@ void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout)
     c.ContaDigito = QStringLiteral("6");
     c.Convenio = QStringLiteral("5678");
     c.Modalidade = QStringLiteral("019");
+}
+
+void criarTitulos(TVIRuBoleto& boleto)
+{
+    boleto.ListadeBoletos().clear();
     for (int i = 0; i < kTitulos; ++i) {
         TVIRuTitulo& t = boleto.CriarTituloNaLista();
         t.setCarteira(QStringLiteral("17"));
@@ -53,6 +60,7 @@ void BM_BoletosBancoDoBrasil(benchmark::State& state)
     preparar(boleto, TVIRuLayoutRemessa::c400);
     TVIRuBanco& banco = boleto.Banco();
     for (auto _ : state) {
+        criarTitulos(boleto);
         for (const auto& t : boleto.ListadeBoletos()) {
             const QString barras = banco.MontarCodigoBarras(*t);
             benchmark::DoNotOptimize(banco.MontarLinhaDigitavel(barras, t.get()));
@@ -67,11 +75,10 @@ void remessa(benchmark::State& state, TVIRuLayoutRemessa layout)
 {
     TVIRuBoleto boleto;
     preparar(boleto, layout);
-    // One file first: the process's first few megabytes cost page faults that a program writing
-    // files day after day does not pay again; the first call is reported apart.
-    benchmark::DoNotOptimize(boleto.GerarRemessaBytes(1));
-    for (auto _ : state)
+    for (auto _ : state) {
+        criarTitulos(boleto);
         benchmark::DoNotOptimize(boleto.GerarRemessaBytes(1));
+    }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 

@@ -159,23 +159,27 @@ void LineReader::fail(const QString& what) const
 
 qint64 LineReader::number(int start, int width) const
 {
-    const QStringView v = raw(start, width);
-    if (v.size() != width || !BoletoTexto::SoDigitos(v) || width > 18) {
-        fail(QStringLiteral("posições %1 a %2 deveriam ser numéricas (\"%3\")")
-                 .arg(start).arg(start + width - 1).arg(v));
-    }
-    qint64 r = 0;
-    for (QChar c : v)
-        r = r * 10 + (c.unicode() - '0');
-    return r;
+    return numberOr(start, width, 0);
 }
 
 qint64 LineReader::numberOr(int start, int width, qint64 blankValue) const
 {
     const QStringView v = raw(start, width);
-    if (v.size() == width && v.trimmed().isEmpty())
+    // Banks leave blank the numbers that do not apply, and some right-align with blanks.
+    qsizetype i = 0;
+    while (i < v.size() && v[i] == QLatin1Char(' '))
+        ++i;
+    if (v.size() == width && i == v.size())
         return blankValue;
-    return number(start, width);
+    const QStringView digitos = v.mid(i);
+    if (v.size() != width || !BoletoTexto::SoDigitos(digitos) || width > 18) {
+        fail(QStringLiteral("posições %1 a %2 deveriam ser numéricas (\"%3\")")
+                 .arg(start).arg(start + width - 1).arg(v));
+    }
+    qint64 r = 0;
+    for (QChar c : digitos)
+        r = r * 10 + (c.unicode() - '0');
+    return r;
 }
 
 Currency LineReader::amount(int start, int width) const
@@ -185,18 +189,16 @@ Currency LineReader::amount(int start, int width) const
 
 QDate LineReader::date(int start, int width) const
 {
+    if (number(start, width) == 0)
+        return {};
     const QStringView v = raw(start, width);
-    if (v.size() == width && v.trimmed().isEmpty())
-        return {};
-    const qint64 n = number(start, width);
-    if (n == 0)
-        return {};
-    const int day = v.left(2).toInt();
-    const int month = v.mid(2, 2).toInt();
-    int year = v.mid(4).toInt();
-    if (width == 6)
-        year += year < 50 ? 2000 : 1900;  // the platform's two-digit-year window
-    const QDate d(year, month, day);
+    QDate d;
+    if (BoletoTexto::SoDigitos(v)) {
+        int year = v.mid(4).toInt();
+        if (width == 6)
+            year += year < 50 ? 2000 : 1900;  // the platform's two-digit-year window
+        d = QDate(year, v.mid(2, 2).toInt(), v.left(2).toInt());
+    }
     if (!d.isValid()) {
         fail(QStringLiteral("data inválida nas posições %1 a %2 (\"%3\")")
                  .arg(start).arg(start + width - 1).arg(v));

@@ -138,11 +138,12 @@ public:
     QString text(int start, int width) const { return raw(start, width).toString(); }
     QString trimmed(int start, int width) const { return raw(start, width).trimmed().toString(); }
     QChar at(int position) const;
-    // Digits only (blanks refused) as an integer.
+    // Digits, right-aligned with zeros or blanks, as an integer; all blanks read as 0 (banks
+    // leave blank what does not apply). Any other text is refused.
     qint64 number(int start, int width) const;
-    // Digits, or all blanks read as `blankValue`.
+    // As number, with all blanks read as `blankValue`.
     qint64 numberOr(int start, int width, qint64 blankValue) const;
-    // Digits with two implied decimals.
+    // A number with two implied decimals; all blanks read as 0.
     Currency amount(int start, int width) const;
     // "ddmmyy" or "ddmmyyyy" (by width); zeros or blanks give a null date; anything else that is
     // not a real date is refused.

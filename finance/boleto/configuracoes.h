@@ -1,6 +1,7 @@
 // The boleto component's log and bank web-service settings and the filter of a slip query.
 #pragma once
 
+#include "core/sslsettings.h"
 #include "finance/boleto/virutypes.h"
 
 #include <QByteArray>
@@ -45,9 +46,10 @@ public:
     void Clear();
 };
 
-// Transport and certificate settings of the bank-API clients. The dispatcher of those clients
-// derives from this class and replaces Enviar.
-class TVIRuWebService {
+// Transport and certificate settings of the bank-API clients: the proxy, protocol, time-out
+// and store choices are those of the fiscal documents' transport. The dispatcher of those
+// clients derives from this class and replaces Enviar.
+class TVIRuWebService : public SslTransportSettings {
 public:
     virtual ~TVIRuWebService() = default;
 
@@ -56,11 +58,9 @@ public:
     QString VersaoDF = QStringLiteral("1.2");
     QString ArquivoCRT;
     QString ArquivoKEY;
-    // Transport settings, kept as their positions for the HTTP and signing layer.
-    int SSLCryptLib = 0;
-    int SSLHttpLib = 3;      // OpenSSL
-    int SSLXmlSignLib = 0;
-    int SSLType = 0;
+    TSSLCryptLib SSLCryptLib = TSSLCryptLib::cryNone;
+    TSSLHttpLib SSLHttpLib = TSSLHttpLib::httpOpenSSL;
+    TSSLXmlSignLib SSLXmlSignLib = TSSLXmlSignLib::xsNone;
     QString ArquivoPFX;
     QString Senha;           // certificate password; never written to INI files
 

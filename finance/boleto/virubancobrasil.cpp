@@ -36,16 +36,11 @@ bool TVIRuBancoBrasil::api() const
     return fpVIRuBanco->TipoCobranca() == TVIRuTipoCobranca::cobBancoDoBrasilAPI;
 }
 
-void TVIRuBancoBrasil::EhObrigatorioAgenciaDV()
+bool TVIRuBancoBrasil::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 {
-    if (!api())
-        TVIRuBancoClass::EhObrigatorioAgenciaDV();
-}
-
-void TVIRuBancoBrasil::EhObrigatorioContaDV()
-{
-    if (!api())
-        TVIRuBancoClass::EhObrigatorioContaDV();
+    // The API charge identifies the account without its check digits.
+    const bool digito = campo == TVIRuCampoObrigatorio::AgenciaDV || campo == TVIRuCampoObrigatorio::ContaDV;
+    return !(digito && api());
 }
 
 int TVIRuBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
@@ -112,6 +107,14 @@ QString TVIRuBancoBrasil::digitoNossoNumero(const QString& nossoNumeroConvenio)
 
 QString TVIRuBancoBrasil::MontarCodigoBarras(const TVIRuTitulo& titulo)
 {
+    // The API form carries the convênio in 7 digits and the number in the 10 after it; any
+    // other convênio would make a barcode of the wrong length with blanks in it.
+    if (api() && cedente().Convenio.trimmed().size() != 7) {
+        throw EVIRuBoleto(QStringLiteral("%1: a cobrança por API exige convênio de 7 dígitos para montar o código "
+                                         "de barras; o convênio informado (%2) tem %3")
+                              .arg(fpNome, cedente().Convenio.trimmed())
+                              .arg(cedente().Convenio.trimmed().size()));
+    }
     QString nn = MontarNossoNumeroConvenio(titulo);
     if (api())
         nn = nn.mid(3);
@@ -140,6 +143,11 @@ QString TVIRuBancoBrasil::MontarCodigoBarras(const TVIRuTitulo& titulo)
             codigo.padLeft(agencia.view(), 4).number(LerInteiro(conta.view()).value_or(0), 8);
         }
         codigo.add(carteira);
+    }
+    if (codigo.view().size() != 43 || !SoDigitos(codigo.view())) {
+        throw EVIRuBoleto(QStringLiteral("%1: o nosso número %2 não cabe no código de barras da carteira %3 "
+                                         "com o convênio %4")
+                              .arg(fpNome, titulo.NossoNumero(), carteira, conv));
     }
     const QString dv = CalcularDigitoCodigoBarras(codigo.toString());
     codigo.insert(4, dv.isEmpty() ? QLatin1Char('1') : dv.front());
@@ -1077,21 +1085,20 @@ struct TamanhoDuranteLeitura {
 
 void TVIRuBancoBrasil::LerRetorno400(const QStringList& retorno)
 {
-    TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     const LineReader header(retorno.value(0), 1);
-    if (b.LeCedenteRetorno) {
+    if (boleto().LeCedenteRetorno)
         c.Convenio = header.numberOr(41, 6, 0) != 0 ? header.trimmed(41, 6) : header.text(150, 7);
-    }
-    lerRetorno400(retorno, c.Convenio.trimmed().size() >= 7);
+    m_convenio7 = c.Convenio.trimmed().size() >= 7;
+    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, m_convenio7 ? 20 : 11);
+    TVIRuBancoClass::LerRetorno400(retorno);
 }
 
-void TVIRuBancoBrasil::lerRetorno400(const QStringList& retorno, bool convenio7)
+void TVIRuBancoBrasil::LerCabecalhoRetorno400(const QStringList& retorno)
 {
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     const LineReader header(retorno.value(0), 1);
-    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, convenio7 ? 20 : 11);
     conferirBancoRetorno(header.numberOr(77, 3, -1));
 
     const QString nome = header.trimmed(47, 30);
@@ -1099,65 +1106,67 @@ void TVIRuBancoBrasil::lerRetorno400(const QStringList& retorno, bool convenio7)
     const QString digitoAgencia = header.text(31, 1);
     const QString conta = header.trimmed(32, 8);
     const QString digitoConta = header.text(40, 1);
-    const QString codigo = convenio7 ? header.text(150, 7) : header.text(41, 6);
+    const QString codigo = m_convenio7 ? header.text(150, 7) : header.text(41, 6);
     b.DataArquivo = header.date(95, 6);
     b.NumeroArquivo = int(header.numberOr(101, 7, 0));
 
     ValidarDadosRetorno(agencia, conta);
-    if (b.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.setAgencia(agencia);
-        c.AgenciaDigito = digitoAgencia;
-        c.setConta(conta);
-        c.ContaDigito = digitoConta;
-        c.CodigoCedente = codigo;
-        c.Convenio = codigo;
-    }
+    if (!b.LeCedenteRetorno)
+        return;
+    c.Nome = nome;
+    c.setAgencia(agencia);
+    c.AgenciaDigito = digitoAgencia;
+    c.setConta(conta);
+    c.ContaDigito = digitoConta;
+    c.CodigoCedente = codigo;
+    c.Convenio = codigo;
+}
 
-    b.ListadeBoletos().clear();
-    lerDetalhes(retorno, 400, [&](const LineReader& l) {
-        const QChar tipo = l.at(1);
-        if (tipo != QLatin1Char('1') && !(convenio7 && tipo == QLatin1Char('7')))
-            return;
-        TVIRuTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero = convenio7 ? l.text(39, 25) : l.text(38, 25);
-        t.NumeroDocumento = l.text(117, 10);
-        const int ocorrencia = int(l.numberOr(109, 2, 0));
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
-        const bool rejeicao = convenio7 ? (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia == 85 || ocorrencia == 86
-                                        : (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia >= 85;
-        if (rejeicao) {
-            const QString motivo = l.text(convenio7 ? 87 : 81, 2);
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
-        }
-        lerDatasValores400(l, t);
-        t.setCarteira(l.text(107, 2));
-        if (convenio7) {
-            if (tipo == QLatin1Char('7')) {
-                switch (l.at(81).unicode()) {
-                case '2': t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
-                case '4': t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
-                case '7': t.CaracTitulo = TVIRuCaracTitulo::tcDiretaEspecial; break;
-                case '8': t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
-                default: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
-                }
+bool TVIRuBancoBrasil::AbreTituloRetorno400(const LineReader& l)
+{
+    return l.at(1) == QLatin1Char('1') || (m_convenio7 && l.at(1) == QLatin1Char('7'));
+}
+
+void TVIRuBancoBrasil::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
+{
+    const bool convenio7 = m_convenio7;
+    t.SeuNumero = convenio7 ? l.text(39, 25) : l.text(38, 25);
+    t.NumeroDocumento = l.text(117, 10);
+    const int ocorrencia = int(l.numberOr(109, 2, 0));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+    const bool rejeicao = convenio7 ? (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia == 85 || ocorrencia == 86
+                                    : (ocorrencia >= 2 && ocorrencia <= 10) || ocorrencia >= 85;
+    if (rejeicao) {
+        const QString motivo = l.text(convenio7 ? 87 : 81, 2);
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
+    }
+    lerDatasValores400(l, t);
+    t.setCarteira(l.text(107, 2));
+    if (convenio7) {
+        if (l.at(1) == QLatin1Char('7')) {
+            switch (l.at(81).unicode()) {
+            case '2': t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
+            case '4': t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
+            case '7': t.CaracTitulo = TVIRuCaracTitulo::tcDiretaEspecial; break;
+            case '8': t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
+            default: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
             }
-            t.setNossoNumero(l.text(71, 10));
-        } else {
-            const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), {}, {}) == 11;
-            t.setNossoNumero(onze ? l.text(63, 11) : l.text(69, 5));
         }
-        t.ValorDespesaCobranca = l.amount(182, 7);
-        t.ValorOutrasDespesas = l.amount(189, 13);
-        t.DataCredito = l.date(176, 6);
-        static constexpr int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
-        if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), ocorrencia) != std::end(kLiquidacoes)) {
-            t.CodigoLiquidacao = convenio7 ? l.text(109, 2) : QString::number(ocorrencia);
-            t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
-        }
-    });
+        t.setNossoNumero(l.text(71, 10));
+    } else {
+        const bool onze = CalcularTamMaximoNossoNumero(t.Carteira(), {}, {}) == 11;
+        t.setNossoNumero(onze ? l.text(63, 11) : l.text(69, 5));
+    }
+    t.ValorDespesaCobranca = l.amount(182, 7);
+    t.ValorOutrasDespesas = l.amount(189, 13);
+    t.DataCredito = l.date(176, 6);
+    static constexpr int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
+    if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), ocorrencia) != std::end(kLiquidacoes)) {
+        t.CodigoLiquidacao = convenio7 ? l.text(109, 2) : QString::number(ocorrencia);
+        t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+    }
 }
 
 QString TVIRuBancoBrasil::extrairNossoNumero240(const QString& convenio, const LineReader& l) const
@@ -1176,9 +1185,13 @@ QString TVIRuBancoBrasil::extrairNossoNumero240(const QString& convenio, const L
 
 void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
 {
-    TVIRuBoleto& b = boleto();
+    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, 20);
+    TVIRuBancoClass::LerRetorno240(retorno);
+}
+
+void TVIRuBancoBrasil::LerCabecalhoRetorno240(const LineReader& header)
+{
     TVIRuCedente& c = cedente();
-    const LineReader header(retorno.value(0), 1);
     lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const bool cpf = header.at(18) == QLatin1Char('1');
@@ -1186,65 +1199,64 @@ void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
     const QString convenio = RemoveZerosEsquerda(header.raw(33, 9)).trimmed();
 
     ValidarDadosRetorno({}, {}, cnpjcpf);
-    if (b.LeCedenteRetorno) {
-        c.setTipoInscricao(cpf ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
-        c.Nome = nome;
-        c.setCNPJCPF(cnpjcpf);
-        c.Convenio = convenio;
-        c.setAgencia(header.trimmed(53, 5));
-        c.AgenciaDigito = header.trimmed(58, 1);
-        c.setConta(header.trimmed(59, 12));
-        c.ContaDigito = header.trimmed(71, 1);
-    }
+    if (!boleto().LeCedenteRetorno)
+        return;
+    c.setTipoInscricao(cpf ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+    c.Nome = nome;
+    c.setCNPJCPF(cnpjcpf);
+    c.Convenio = convenio;
+    c.setAgencia(header.trimmed(53, 5));
+    c.AgenciaDigito = header.trimmed(58, 1);
+    c.setConta(header.trimmed(59, 12));
+    c.ContaDigito = header.trimmed(71, 1);
+}
 
-    b.ListadeBoletos().clear();
-    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, 20);
-    TVIRuTitulo* atual = nullptr;
-    lerDetalhes(retorno, 240, [&](const LineReader& l) {
-        if (l.at(8) != QLatin1Char('3'))
-            return;
-        const QChar segmento = l.at(14);
-        if (segmento == QLatin1Char('T'))
-            atual = &b.CriarTituloNaLista();
-        if (!atual)
-            return;
-        TVIRuTitulo& t = *atual;
-        if (segmento == QLatin1Char('T')) {
-            t.SeuNumero = l.text(106, 25);
-            t.NumeroDocumento = l.text(59, 15);
-            t.setCarteira(l.text(58, 1));
-            t.setVencimento(l.date(74, 8));
-            t.setValorDocumento(l.amount(82, 15));
-            t.setNossoNumero(extrairNossoNumero240(c.Convenio, l));
-            t.ValorDespesaCobranca = l.amount(199, 15);
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
-            for (int pos = 214; pos <= 222; pos += 2) {
-                const QString motivo = l.text(pos, 2);
-                if (motivo.trimmed().isEmpty())
-                    continue;
-                int numero = int(LerInteiro(motivo).value_or(0));
-                if (motivo.size() == 2 && motivo[0] == QLatin1Char('A') && motivo[1] >= QLatin1Char('1')
-                    && motivo[1] <= QLatin1Char('9'))
-                    numero = 100 + (motivo[1].unicode() - '0');
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
-            }
-        } else if (segmento == QLatin1Char('U')) {
-            t.CodigoLiquidacao = l.text(16, 2);
-            t.ValorIOF = l.amount(63, 15);
-            t.ValorAbatimento = l.amount(48, 15);
-            t.ValorDesconto = l.amount(33, 15);
-            t.ValorMoraJuros = l.amount(18, 15);
-            t.ValorOutrosCreditos = l.amount(123, 15);
-            t.ValorOutrasDespesas = l.amount(108, 15);
-            t.ValorPago = l.amount(78, 15);
-            t.ValorRecebido = l.amount(93, 15);
-            if (const QDate d = l.date(138, 8); d.isValid())
-                t.DataOcorrencia = d;
-            if (const QDate d = l.date(146, 8); d.isValid())
-                t.DataCredito = d;
-        }
-    });
+void TVIRuBancoBrasil::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = l.text(106, 25);
+    t.NumeroDocumento = l.text(59, 15);
+    t.setCarteira(l.text(58, 1));
+    t.setVencimento(l.date(74, 8));
+    t.setValorDocumento(l.amount(82, 15));
+    t.setNossoNumero(extrairNossoNumero240(cedente().Convenio, l));
+    t.ValorDespesaCobranca = l.amount(199, 15);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
+    DefineRejeicaoComplementoRetorno(l, t);
+}
+
+void TVIRuBancoBrasil::DefineRejeicaoComplementoRetorno(const LineReader& l, TVIRuTitulo& t)
+{
+    // The bank's letter motives "A1" to "A9" are its motives 101 to 109.
+    for (int pos = 214; pos <= 222; pos += 2) {
+        const QString motivo = l.text(pos, 2);
+        if (motivo.trimmed().isEmpty())
+            continue;
+        int numero = int(LerInteiro(motivo).value_or(0));
+        if (motivo.size() == 2 && motivo[0] == QLatin1Char('A') && motivo[1] >= QLatin1Char('1')
+            && motivo[1] <= QLatin1Char('9'))
+            numero = 100 + (motivo[1].unicode() - '0');
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+    }
+}
+
+void TVIRuBancoBrasil::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    if (l.at(14) != QLatin1Char('U'))
+        return;
+    t.CodigoLiquidacao = l.text(16, 2);
+    t.ValorIOF = l.amount(63, 15);
+    t.ValorAbatimento = l.amount(48, 15);
+    t.ValorDesconto = l.amount(33, 15);
+    t.ValorMoraJuros = l.amount(18, 15);
+    t.ValorOutrosCreditos = l.amount(123, 15);
+    t.ValorOutrasDespesas = l.amount(108, 15);
+    t.ValorPago = l.amount(78, 15);
+    t.ValorRecebido = l.amount(93, 15);
+    if (const QDate d = l.date(138, 8); d.isValid())
+        t.DataOcorrencia = d;
+    if (const QDate d = l.date(146, 8); d.isValid())
+        t.DataCredito = d;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,8 +10,7 @@ class TVIRuBancoBrasil : public TVIRuBancoClass {
 public:
     explicit TVIRuBancoBrasil(TVIRuBanco& owner);
 
-    void EhObrigatorioAgenciaDV() override;
-    void EhObrigatorioContaDV() override;
+    bool CampoObrigatorio(TVIRuCampoObrigatorio campo) override;
     QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
     int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
                                      const QString& convenio) override;
@@ -30,8 +29,10 @@ public:
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    // Both readers hold the nosso número size the bank's return forms need while they read.
     void LerRetorno400(const QStringList& retorno) override;
     void LerRetorno240(const QStringList& retorno) override;
+    void DefineRejeicaoComplementoRetorno(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
 
     // The nosso número in the bank's form (convênio and sequence, or the API form).
     QString MontarNossoNumeroConvenio(const TVIRuTitulo& titulo);
@@ -42,9 +43,17 @@ protected:
     bool api() const;
     QString digitoNossoNumero(const QString& nossoNumeroConvenio);
 
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;   // "U" only
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    bool AbreTituloRetorno400(const Cnab::LineReader& linha) override;   // "1", and "7" with a 7-digit convênio
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+
 private:
-    void lerRetorno400(const QStringList& retorno, bool convenio7);
     QString extrairNossoNumero240(const QString& convenio, const Cnab::LineReader& linha) const;
+
+    bool m_convenio7 = false;  // the 400 return being read has the 7-digit convênio form
 
     int fQtMsg = 0;            // segments S written since the last 240 trailer
     int m_registrosLote = 0;   // detail records of the 240 lot written so far

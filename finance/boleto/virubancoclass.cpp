@@ -371,34 +371,43 @@ QString TVIRuBancoClass::DefineAceiteSN(const TVIRuTitulo& titulo)
     return titulo.Aceite == TVIRuAceiteTitulo::atSim ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-void TVIRuBancoClass::EhObrigatorioAgencia()
+namespace {
+
+struct CampoObrigatorio {
+    TVIRuCampoObrigatorio campo;
+    const char16_t* mensagem;
+    QString (*valor)(const TVIRuCedente&);
+};
+
+constexpr CampoObrigatorio kCamposObrigatorios[] = {
+    {TVIRuCampoObrigatorio::NomeBeneficiario, u"Nome do cedente não informado",
+     [](const TVIRuCedente& c) { return c.Nome; }},
+    {TVIRuCampoObrigatorio::Conta, u"Conta não informada", [](const TVIRuCedente& c) { return c.Conta(); }},
+    {TVIRuCampoObrigatorio::ContaDV, u"Dígito da conta não informado",
+     [](const TVIRuCedente& c) { return c.ContaDigito; }},
+    {TVIRuCampoObrigatorio::Agencia, u"Agência não informada", [](const TVIRuCedente& c) { return c.Agencia(); }},
+    {TVIRuCampoObrigatorio::AgenciaDV, u"Dígito da agência não informado",
+     [](const TVIRuCedente& c) { return c.AgenciaDigito; }},
+};
+
+}  // namespace
+
+bool TVIRuBancoClass::CampoObrigatorio(TVIRuCampoObrigatorio) { return true; }
+
+void TVIRuBancoClass::ExigirCampo(TVIRuCampoObrigatorio campo)
 {
-    if (cedente().Agencia().isEmpty())
-        throw EVIRuBoleto(QStringLiteral("Agência não informada"));
+    if (!CampoObrigatorio(campo))
+        return;
+    for (const auto& c : kCamposObrigatorios) {
+        if (c.campo == campo && c.valor(cedente()).isEmpty())
+            throw EVIRuBoleto(QString::fromUtf16(c.mensagem));
+    }
 }
 
-void TVIRuBancoClass::EhObrigatorioAgenciaDV()
+void TVIRuBancoClass::ExigirCampos()
 {
-    if (cedente().AgenciaDigito.isEmpty())
-        throw EVIRuBoleto(QStringLiteral("Dígito da agência não informado"));
-}
-
-void TVIRuBancoClass::EhObrigatorioConta()
-{
-    if (cedente().Conta().isEmpty())
-        throw EVIRuBoleto(QStringLiteral("Conta não informada"));
-}
-
-void TVIRuBancoClass::EhObrigatorioContaDV()
-{
-    if (cedente().ContaDigito.isEmpty())
-        throw EVIRuBoleto(QStringLiteral("Dígito da conta não informado"));
-}
-
-void TVIRuBancoClass::EhObrigatorioNomeBeneficiario()
-{
-    if (cedente().Nome.isEmpty())
-        throw EVIRuBoleto(QStringLiteral("Nome do cedente não informado"));
+    for (const auto& c : kCamposObrigatorios)
+        ExigirCampo(c.campo);
 }
 
 QString TVIRuBancoClass::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
@@ -694,24 +703,37 @@ void TVIRuBancoClass::conferirEstruturaRetorno(const QStringList& retorno, int t
     trailer.requireLength(tamanho);
 }
 
-void TVIRuBancoClass::lerDetalhes(const QStringList& retorno, int tamanho,
-                                  const std::function<void(const LineReader&)>& ler) const
+void TVIRuBancoClass::lerTitulos(const QStringList& retorno, int tamanho,
+                                 const std::function<bool(const LineReader&)>& abre,
+                                 const std::function<void(const LineReader&, TVIRuTitulo*)>& ler)
 {
+    TListadeBoletos& lista = boleto().ListadeBoletos();
+    lista.clear();
+    TVIRuTitulo* atual = nullptr;
+    QStringList recusas;
     for (int i = 1; i < retorno.size() - 1; ++i) {
         const QString& texto = retorno.at(i);
         if (texto.isEmpty())
             continue;
         const LineReader l(texto, i + 1);
-        l.requireLength(tamanho);
         try {
-            ler(l);
+            l.requireLength(tamanho);
+            if (abre(l))
+                atual = &boleto().CriarTituloNaLista();
+            ler(l, atual);
         } catch (const EVIRuBoleto& e) {
-            if (e.message().startsWith(QLatin1String("Linha ")))
-                throw;
-            l.fail(e.message());
+            // The line's title is half read: it goes, and so do the lines that would complete it.
+            if (atual) {
+                lista.erase(std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == atual; }));
+                atual = nullptr;
+            }
+            recusas.append(e.message().startsWith(QLatin1String("Linha ")) ? e.message()
+                               : QStringLiteral("Linha %1 do arquivo de retorno: %2").arg(i + 1).arg(e.message()));
         }
     }
     conferirEstruturaRetorno(retorno, tamanho);
+    if (!recusas.isEmpty())
+        throw EVIRuBoleto(recusas.join(QStringLiteral("\r\n")));
 }
 
 namespace {
@@ -756,6 +778,19 @@ void motivos400(TVIRuBanco& banco, const LineReader& l, int codigo, TVIRuTitulo&
 
 void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
 {
+    LerCabecalhoRetorno400(retorno);
+    lerTitulos(
+        retorno, 400, [this](const LineReader& l) { return AbreTituloRetorno400(l); },
+        [this](const LineReader& l, TVIRuTitulo* atual) {
+            if (l.at(1) == QLatin1Char('4'))
+                LerRetorno400Transacao4(atual, l);
+            else if (atual && AbreTituloRetorno400(l))
+                LerDetalheRetorno400(l, *atual);
+        });
+}
+
+void TVIRuBancoClass::LerCabecalhoRetorno400(const QStringList& retorno)
+{
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     const LineReader header(retorno.value(0), 1);
@@ -781,47 +816,43 @@ void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
     if (!b.LeCedenteRetorno && codigoCedente != PadLeft(c.CodigoCedente, 20, QLatin1Char('0')))
         throw EVIRuBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
     c.setTipoInscricao(tipoInscricao == 11 ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
-    if (b.LeCedenteRetorno) {
-        try {
-            c.setCNPJCPF(cnpjcpf);
-        } catch (const EVIRuBoleto&) {
-            // a number the beneficiary refuses keeps the previous one
-        }
-        c.CodigoCedente = codigoCedente;
-        c.Nome = nomeCedente;
-        c.setAgencia(agencia);
-        c.AgenciaDigito = QStringLiteral("0");
-        c.setConta(conta);
-        c.ContaDigito = digitoConta;
+    if (!b.LeCedenteRetorno)
+        return;
+    try {
+        c.setCNPJCPF(cnpjcpf);
+    } catch (const EVIRuBoleto&) {
+        // a number the beneficiary refuses keeps the previous one
     }
+    c.CodigoCedente = codigoCedente;
+    c.Nome = nomeCedente;
+    c.setAgencia(agencia);
+    c.AgenciaDigito = QStringLiteral("0");
+    c.setConta(conta);
+    c.ContaDigito = digitoConta;
+}
 
-    b.ListadeBoletos().clear();
-    TVIRuTitulo* atual = nullptr;
-    lerDetalhes(retorno, 400, [&](const LineReader& l) {
-        if (l.at(1) == QLatin1Char('4')) {
-            LerRetorno400Transacao4(atual, l);
-            return;
-        }
-        if (l.at(1) != QLatin1Char('1'))
-            return;
-        TVIRuTitulo& t = b.CriarTituloNaLista();
-        atual = &t;
-        t.SeuNumero = l.text(38, 25);
-        t.NumeroDocumento = l.text(117, 10);
-        const int codigo = int(l.numberOr(109, 2, 0));
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        motivos400(*fpVIRuBanco, l, codigo, t);
-        lerDatasValores400(l, t);
-        t.ValorPago = t.ValorRecebido;
-        t.ValorDespesaCobranca = l.amount(176, 13);
-        t.ValorOutrasDespesas = l.amount(189, 13);
-        t.DataCredito = l.date(296, 6);
-        t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), 3));
-        t.setNossoNumero(DefineNossoNumeroRetorno(l));
-        t.Liquidacao.Banco = int(l.numberOr(166, 3, -1));
-        t.Liquidacao.Agencia = l.text(169, 4);
-        t.Liquidacao.Origem.clear();
-    });
+bool TVIRuBancoClass::AbreTituloRetorno400(const LineReader& linha)
+{
+    return linha.at(1) == QLatin1Char('1');
+}
+
+void TVIRuBancoClass::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = l.text(38, 25);
+    t.NumeroDocumento = l.text(117, 10);
+    const int codigo = int(l.numberOr(109, 2, 0));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+    motivos400(*fpVIRuBanco, l, codigo, t);
+    lerDatasValores400(l, t);
+    t.ValorPago = t.ValorRecebido;
+    t.ValorDespesaCobranca = l.amount(176, 13);
+    t.ValorOutrasDespesas = l.amount(189, 13);
+    t.DataCredito = l.date(296, 6);
+    t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), 3));
+    t.setNossoNumero(DefineNossoNumeroRetorno(l));
+    t.Liquidacao.Banco = int(l.numberOr(166, 3, -1));
+    t.Liquidacao.Agencia = l.text(169, 4);
+    t.Liquidacao.Origem.clear();
 }
 
 void TVIRuBancoClass::lerDatasValores400(const LineReader& l, TVIRuTitulo& t)
@@ -847,70 +878,80 @@ void TVIRuBancoClass::lerHeaderArquivo240(const LineReader& header) const
 
 void TVIRuBancoClass::LerRetorno240(const QStringList& retorno)
 {
+    LerCabecalhoRetorno240(LineReader(retorno.value(0), 1));
+    const auto detalhe = [](const LineReader& l) { return l.at(8) == QLatin1Char('3'); };
+    lerTitulos(
+        retorno, 240, [&](const LineReader& l) { return detalhe(l) && l.at(14) == QLatin1Char('T'); },
+        [&](const LineReader& l, TVIRuTitulo* atual) {
+            if (!detalhe(l) || !atual)
+                return;
+            if (l.at(14) == QLatin1Char('T'))
+                LerSegmentoTRetorno240(l, *atual);
+            else
+                LerSegmentoURetorno240(l, *atual);
+        });
+}
+
+void TVIRuBancoClass::LerCabecalhoRetorno240(const LineReader& header)
+{
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
-    const LineReader header(retorno.value(0), 1);
     lerHeaderArquivo240(header);
     const QString nome = header.trimmed(73, 30);
     const QString cnpjcpf = DefinerCnpjCPFRetorno240(header);
     const QString convenio = header.trimmed(33, 20);
     ValidarDadosRetorno({}, {}, cnpjcpf, false);
-    if (b.LeCedenteRetorno) {
-        c.Nome = nome;
-        c.setCNPJCPF(cnpjcpf);
-        c.Convenio = convenio;
-        c.setAgencia(header.trimmed(53, 5));
-        c.AgenciaDigito = header.trimmed(58, 1);
-        if (!DefineCodigoBeneficiarioHeader().trimmed().isEmpty()) {
-            c.CodigoCedente = header.trimmed(59, 14);
-        } else {
-            c.setConta(header.trimmed(59, 12));
-            c.ContaDigito = header.trimmed(71, 1);
-        }
-        c.setTipoInscricao(header.at(18) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+    if (!b.LeCedenteRetorno)
+        return;
+    c.Nome = nome;
+    c.setCNPJCPF(cnpjcpf);
+    c.Convenio = convenio;
+    c.setAgencia(header.trimmed(53, 5));
+    c.AgenciaDigito = header.trimmed(58, 1);
+    if (!DefineCodigoBeneficiarioHeader().trimmed().isEmpty()) {
+        c.CodigoCedente = header.trimmed(59, 14);
+    } else {
+        c.setConta(header.trimmed(59, 12));
+        c.ContaDigito = header.trimmed(71, 1);
     }
+    c.setTipoInscricao(header.at(18) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+}
 
-    b.ListadeBoletos().clear();
-    TVIRuTitulo* atual = nullptr;
-    lerDetalhes(retorno, 240, [&](const LineReader& l) {
-        if (l.at(8) != QLatin1Char('3'))
-            return;
-        if (l.at(14) == QLatin1Char('T')) {
-            TVIRuTitulo& t = b.CriarTituloNaLista();
-            atual = &t;
-            t.SeuNumero = DefineSeuNumeroRetorno(l);
-            t.NumeroDocumento = DefineNumeroDocumentoRetorno(l);
-            t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), fpVIRuBanco->TamanhoCarteira()));
-            switch (l.number(58, 1)) {
-            case 1: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
-            case 2: t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
-            case 3: t.CaracTitulo = TVIRuCaracTitulo::tcCaucionada; break;
-            case 4: t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
-            case 5: t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
-            default: break;
-            }
-            t.setVencimento(l.date(74, 8));
-            t.setValorDocumento(l.amount(82, 15));
-            t.setNossoNumero(DefineNossoNumeroRetorno(l));
-            t.ValorDespesaCobranca = l.amount(199, 15);
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
-            DefineRejeicaoComplementoRetorno(l, t);
-        } else if (atual) {
-            TVIRuTitulo& t = *atual;
-            t.ValorMoraJuros = l.amount(18, 15);
-            t.ValorDesconto = l.amount(33, 15);
-            t.ValorAbatimento = l.amount(48, 15);
-            t.ValorIOF = l.amount(63, 15);
-            t.ValorRecebido = l.amount(78, 15);
-            t.ValorOutrasDespesas = l.amount(108, 15);
-            t.ValorOutrosCreditos = l.amount(123, 15);
-            if (const QDate d = DefineDataOcorrenciaRetorno(l); d.isValid())
-                t.DataOcorrencia = d;
-            if (const QDate d = l.date(146, 8); d.isValid())
-                t.DataCredito = d;
-            DefineCanalLiquidacaoRetorno240(l, t);
-        }
-    });
+void TVIRuBancoClass::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = DefineSeuNumeroRetorno(l);
+    t.NumeroDocumento = DefineNumeroDocumentoRetorno(l);
+    t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), fpVIRuBanco->TamanhoCarteira()));
+    switch (l.number(58, 1)) {
+    case 1: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
+    case 2: t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
+    case 3: t.CaracTitulo = TVIRuCaracTitulo::tcCaucionada; break;
+    case 4: t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
+    case 5: t.CaracTitulo = TVIRuCaracTitulo::tcVendor; break;
+    default: break;
+    }
+    t.setVencimento(l.date(74, 8));
+    t.setValorDocumento(l.amount(82, 15));
+    t.setNossoNumero(DefineNossoNumeroRetorno(l));
+    t.ValorDespesaCobranca = l.amount(199, 15);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
+    DefineRejeicaoComplementoRetorno(l, t);
+}
+
+void TVIRuBancoClass::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    t.ValorMoraJuros = l.amount(18, 15);
+    t.ValorDesconto = l.amount(33, 15);
+    t.ValorAbatimento = l.amount(48, 15);
+    t.ValorIOF = l.amount(63, 15);
+    t.ValorRecebido = l.amount(78, 15);
+    t.ValorOutrasDespesas = l.amount(108, 15);
+    t.ValorOutrosCreditos = l.amount(123, 15);
+    if (const QDate d = DefineDataOcorrenciaRetorno(l); d.isValid())
+        t.DataOcorrencia = d;
+    if (const QDate d = l.date(146, 8); d.isValid())
+        t.DataCredito = d;
+    DefineCanalLiquidacaoRetorno240(l, t);
 }
 
 void TVIRuBancoClass::LerRetorno400Transacao4(TVIRuTitulo*, const LineReader&) {}

@@ -20,6 +20,9 @@ class TVIRuCedente;
 class TVIRuTitulo;
 namespace Cnab { class LineReader; }
 
+// The beneficiary fields a bank may require before it writes or sends anything.
+enum class TVIRuCampoObrigatorio { NomeBeneficiario, Conta, ContaDV, Agencia, AgenciaDV };
+
 class TVIRuBancoClass {
 public:
     explicit TVIRuBancoClass(TVIRuBanco& owner);
@@ -104,11 +107,17 @@ public:
     virtual QString DefineCodigoBeneficiarioHeader();
     virtual QString DefineTipoDocumento();
     virtual QString DefineAceiteSN(const TVIRuTitulo& titulo);
-    virtual void EhObrigatorioAgencia();
-    virtual void EhObrigatorioAgenciaDV();
-    virtual void EhObrigatorioConta();
-    virtual void EhObrigatorioContaDV();
-    virtual void EhObrigatorioNomeBeneficiario();
+    // The beneficiary's required fields, one row each of the base's table (field, message);
+    // each raises the field's message when the bank requires it (CampoObrigatorio) and it is empty.
+    void EhObrigatorioAgencia() { ExigirCampo(TVIRuCampoObrigatorio::Agencia); }
+    void EhObrigatorioAgenciaDV() { ExigirCampo(TVIRuCampoObrigatorio::AgenciaDV); }
+    void EhObrigatorioConta() { ExigirCampo(TVIRuCampoObrigatorio::Conta); }
+    void EhObrigatorioContaDV() { ExigirCampo(TVIRuCampoObrigatorio::ContaDV); }
+    void EhObrigatorioNomeBeneficiario() { ExigirCampo(TVIRuCampoObrigatorio::NomeBeneficiario); }
+    void ExigirCampo(TVIRuCampoObrigatorio campo);
+    void ExigirCampos();   // every row, in the table's order
+    // Whether this bank requires the field; the base requires every one.
+    virtual bool CampoObrigatorio(TVIRuCampoObrigatorio campo);
     virtual QString CalcularDigitoVerificador(const TVIRuTitulo& titulo);
     virtual int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
                                              const QString& convenio);
@@ -147,16 +156,32 @@ protected:
     TVIRuBoleto& boleto() const;
     TVIRuCedente& cedente() const;
     TVIRuLayoutRemessa layout() const;
+    // The steps of the return readers, for a bank to replace the ones its layout changes.
+    //
+    // LerRetorno240: LerCabecalhoRetorno240 reads the file header; the slip list is emptied; then
+    // every detail record ("3" at 8) between the header and the trailer: a segment "T" creates
+    // a title and LerSegmentoTRetorno240 fills it; any other segment goes to
+    // LerSegmentoURetorno240 with the title of the last "T" (skipped before the first "T").
+    //
+    // LerRetorno400: LerCabecalhoRetorno400 reads the header (and, in the base, the first
+    // detail); the slip list is emptied; then every line between the header and the trailer:
+    // when AbreTituloRetorno400 says so it creates a title that LerDetalheRetorno400 fills; a
+    // "4" goes to LerRetorno400Transacao4 with the most recent title.
+    //
+    // A step refuses a field by throwing EVIRuBoleto (the LineReader does it for a number or date
+    // that is not one). A refusal in a header step stops the reading. A refusal in a line drops
+    // the title that line was filling, and the reading goes on; at the end the refusals are
+    // raised together, one line each, with the good titles left in the list.
+    virtual void LerCabecalhoRetorno240(const Cnab::LineReader& header);
+    virtual void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
+    virtual void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
+    virtual void LerCabecalhoRetorno400(const QStringList& retorno);
+    virtual bool AbreTituloRetorno400(const Cnab::LineReader& linha);
+    virtual void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
+
+    // Helpers of those steps.
     // Raises "<NomeArqRetorno>não é um arquivo de retorno do <Nome>" unless the code matches.
     void conferirBancoRetorno(qint64 codigoBanco) const;
-    // A return needs its header, at least one more line and its trailer; the trailer must be
-    // the last line, so a truncated file is refused instead of read short.
-    void conferirEstruturaRetorno(const QStringList& retorno, int tamanho) const;
-    // Calls `ler` for every non-empty line between the header and the last line, each checked for
-    // its length; a refusal while reading a line names the line. The titles read stay when a
-    // later line is refused. At the end the last line must be the trailer.
-    void lerDetalhes(const QStringList& retorno, int tamanho,
-                     const std::function<void(const Cnab::LineReader&)>& ler) const;
     // Checks the bank of a 240 file header and keeps the file's date and number.
     void lerHeaderArquivo240(const Cnab::LineReader& header) const;
     // The dates and amounts a 400 detail keeps at the common positions (occurrence date, due
@@ -186,4 +211,14 @@ protected:
     QString fpCodParametroMovimento;
     QString fpDensidadeGravacao;
     int fpDigitosSequencialArquivoRemessa = 2;
+
+private:
+    // A return needs its header, at least one more line and its trailer; the trailer must be
+    // the last line, so a truncated file is refused instead of read short.
+    void conferirEstruturaRetorno(const QStringList& retorno, int tamanho) const;
+    // The detail loop shared by both readers (see the steps above): `abre` says whether a line
+    // creates a title, `ler` reads the line into the current title (null before the first).
+    void lerTitulos(const QStringList& retorno, int tamanho,
+                    const std::function<bool(const Cnab::LineReader&)>& abre,
+                    const std::function<void(const Cnab::LineReader&, TVIRuTitulo*)>& ler);
 };

@@ -44,6 +44,17 @@ TVIRuTitulo& TVIRuBoleto::CriarTituloNaLista()
     return *m_titulos.back();
 }
 
+QDate TVIRuBoleto::Hoje() const
+{
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (agora >= m_hojeAteMs || agora < m_hojeDesdeMs) {   // also when the clock was set back
+        m_hoje = QDateTime::fromMSecsSinceEpoch(agora).date();
+        m_hojeDesdeMs = m_hoje.startOfDay().toMSecsSinceEpoch();
+        m_hojeAteMs = m_hoje.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return m_hoje;
+}
+
 TVIRuBoletoRetornoWS& TVIRuBoleto::CriarRetornoWebNaLista()
 {
     m_consultaRetornoWeb.push_back(std::make_unique<TVIRuBoletoRetornoWS>());
@@ -72,11 +83,7 @@ void TVIRuBoleto::EhObrigatorioNomeBeneficiario() { m_banco->BancoClass().EhObri
 
 void TVIRuBoleto::ChecarDadosObrigatorios()
 {
-    EhObrigatorioNomeBeneficiario();
-    EhObrigatorioConta();
-    EhObrigatorioContaDV();
-    EhObrigatorioAgencia();
-    EhObrigatorioAgenciaDV();
+    m_banco->BancoClass().ExigirCampos();
 }
 
 QStringList TVIRuBoleto::linhasRemessa(int numeroRemessa, QString& nomeArquivo)
@@ -131,22 +138,39 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
         out[n++] = '\r';
         out[n++] = '\n';
     };
-    for (const QString& l : linhas) {
-        const QChar* p = l.constData();
-        const qsizetype tamanho = l.size();
+    // One record, without line breaks. Nearly all are printable ASCII: those are checked and
+    // narrowed in two plain loops the compiler vectorises.
+    auto registro = [&](const char16_t* p, qsizetype tamanho) {
+        char16_t maior = 0;   // over 0x5F: a character outside 0x20..0x7F
+        for (qsizetype i = 0; i < tamanho; ++i)
+            maior = std::max(maior, char16_t(p[i] - 0x20));
+        if (maior <= 0x5F) {
+            for (qsizetype i = 0; i < tamanho; ++i)
+                out[n + i] = char(p[i]);
+            n += tamanho;
+            return;
+        }
         for (qsizetype i = 0; i < tamanho; ++i) {
-            QChar c = p[i];
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < tamanho && p[i + 1] == QLatin1Char('\n'))
-                    ++i;
-                fimDeLinha();
-                continue;
-            }
-            if (semAcentos)
-                c = SemAcento(c);
+            const QChar c = semAcentos ? SemAcento(QChar(p[i])) : QChar(p[i]);
             const char16_t u = c.unicode();
             out[n++] = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? char(u) : toWin1252(QStringView(&c, 1)).at(0);
         }
+    };
+    for (const QString& l : linhas) {
+        const QStringView v(l);
+        const char16_t* p = v.utf16();
+        qsizetype inicio = 0;
+        for (;;) {
+            const qsizetype cr = v.indexOf(u'\r', inicio);
+            const qsizetype lf = v.indexOf(u'\n', inicio);
+            const qsizetype fim = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+            if (fim < 0)
+                break;
+            registro(p + inicio, fim - inicio);
+            fimDeLinha();
+            inicio = fim + (fim == cr && fim + 1 == lf ? 2 : 1);
+        }
+        registro(p + inicio, v.size() - inicio);
         fimDeLinha();
     }
     bytes.truncate(n);

@@ -83,6 +83,9 @@ public:
     void setMAIL(TVIRuMail* mail) { m_mail = mail; }
 
     TVIRuTitulo& CriarTituloNaLista();
+    // Today's local date. The system is asked once, and again only once local midnight has
+    // passed: reading the time zone for every title costs more than building the title.
+    QDate Hoje() const;
     TVIRuBoletoRetornoWS& CriarRetornoWebNaLista();
     int TotalListaRetornoWeb() const { return int(m_titulos.size()); }
     TVIRuBoletoRetornoWS& GetListaRetornoWeb(int indice);
@@ -147,4 +150,7 @@ private:
     TListaVIRuBoletoRetornoWS m_consultaRetornoWeb;
     TVIRuBoletoFCClass* m_fc = nullptr;
     TVIRuMail* m_mail = nullptr;
+    mutable QDate m_hoje;
+    mutable qint64 m_hojeDesdeMs = 0;  // UTC milliseconds of the local midnights around m_hoje
+    mutable qint64 m_hojeAteMs = 0;
 };

@@ -60,6 +60,13 @@ public:
     {
         return E(inteiro(secao, chave, int(padrao)));
     }
+    // A number past the enumeration's last value keeps the current choice.
+    template <class E>
+    E enumeracao(const QString& secao, const QString& chave, E padrao, E ultimo) const
+    {
+        const int v = inteiro(secao, chave, int(padrao));
+        return v >= 0 && v <= int(ultimo) ? E(v) : padrao;
+    }
 
 private:
     const IniFile& m_ini;
@@ -245,10 +252,10 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
         cws.IndicadorPix = l.flag(ws, QStringLiteral("IndicadorPix"), cws.IndicadorPix);
         cws.Scope = l.texto(ws, QStringLiteral("Scope"), cws.Scope);
         w.Ambiente = l.enumeracao(ws, QStringLiteral("Ambiente"), w.Ambiente);
-        w.SSLHttpLib = l.inteiro(ws, QStringLiteral("SSLHttpLib"), w.SSLHttpLib);
-        w.SSLCryptLib = l.inteiro(ws, QStringLiteral("SSLCryptLib"), w.SSLCryptLib);
-        w.SSLXmlSignLib = l.inteiro(ws, QStringLiteral("SSLXmlSignLib"), w.SSLXmlSignLib);
-        w.SSLType = l.inteiro(ws, QStringLiteral("SSLType"), w.SSLType);
+        w.SSLHttpLib = l.enumeracao(ws, QStringLiteral("SSLHttpLib"), w.SSLHttpLib, TSSLHttpLib::httpIndy);
+        w.SSLCryptLib = l.enumeracao(ws, QStringLiteral("SSLCryptLib"), w.SSLCryptLib, TSSLCryptLib::cryWinCrypt);
+        w.SSLXmlSignLib = l.enumeracao(ws, QStringLiteral("SSLXmlSignLib"), w.SSLXmlSignLib, TSSLXmlSignLib::xsLibXml2);
+        w.SSLType = l.enumeracao(ws, QStringLiteral("SSLType"), w.SSLType, TSSLType::LT_SSHv2);
         w.Senha = l.texto(ws, QStringLiteral("Senha"), w.Senha);
         if (l.temChave(ws, QStringLiteral("ArquivoCRT")))
             w.ArquivoCRT = l.texto(ws, QStringLiteral("ArquivoCRT"));
@@ -262,7 +269,7 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
     if (l.existe(QStringLiteral("Titulo")) || l.existe(QStringLiteral("Titulo1"))) {
         if (m_banco->Nome().trimmed() == u"Não definido")
             throw EVIRuBoleto(QStringLiteral("Banco não definido ou não implementado no VIRuBoleto!"));
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = Hoje();
         for (int n = 1;; ++n) {
             QString s = QStringLiteral("Titulo%1").arg(n);
             if (n == 1 && l.texto(s, QStringLiteral("NumeroDocumento")).isEmpty())
@@ -509,10 +516,10 @@ void gravarConfiguracao(TVIRuBoleto& b, IniFile& ini)
     ini.writeBool(ws, QStringLiteral("IndicadorPix"), c.CedenteWS.IndicadorPix);
     ini.writeString(ws, QStringLiteral("Scope"), c.CedenteWS.Scope);
     ini.writeInteger(ws, QStringLiteral("Ambiente"), int(w.Ambiente));
-    ini.writeInteger(ws, QStringLiteral("SSLHttpLib"), w.SSLHttpLib);
-    ini.writeInteger(ws, QStringLiteral("SSLCryptLib"), w.SSLCryptLib);
-    ini.writeInteger(ws, QStringLiteral("SSLXmlSignLib"), w.SSLXmlSignLib);
-    ini.writeInteger(ws, QStringLiteral("SSLType"), w.SSLType);
+    ini.writeInteger(ws, QStringLiteral("SSLHttpLib"), int(w.SSLHttpLib));
+    ini.writeInteger(ws, QStringLiteral("SSLCryptLib"), int(w.SSLCryptLib));
+    ini.writeInteger(ws, QStringLiteral("SSLXmlSignLib"), int(w.SSLXmlSignLib));
+    ini.writeInteger(ws, QStringLiteral("SSLType"), int(w.SSLType));
     ini.writeString(ws, QStringLiteral("ArquivoCRT"), w.ArquivoCRT);
     ini.writeString(ws, QStringLiteral("ArquivoKEY"), w.ArquivoKEY);
     ini.writeString(ws, QStringLiteral("ArquivoPFX"), w.ArquivoPFX);

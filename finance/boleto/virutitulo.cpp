@@ -20,14 +20,12 @@ QString TVIRuOcorrencia::Descricao() const
 
 TVIRuTitulo::TVIRuTitulo(TVIRuBoleto& boleto)
     : LocalPagamento(boleto.Banco().LocalPagamento()),
-      DataProcessamento(QDate::currentDate()),
+      DataProcessamento(boleto.Hoje()),
       CarteiraEnvio(boleto.Cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite
                         ? TVIRuCarteiraEnvio::tceCedente : TVIRuCarteiraEnvio::tceBanco),
       OcorrenciaOriginal(boleto),
       CaracTitulo(boleto.Cedente().CaracTitulo),
-      m_boleto(&boleto),
-      m_qrCode(std::make_unique<TVIRuBoletoPIXQRCode>()),
-      m_retornoWeb(std::make_unique<TVIRuBoletoRetornoWS>())
+      m_boleto(&boleto)
 {
 }
 
@@ -44,7 +42,7 @@ QString TVIRuTitulo::NossoNumero() const
     const int tamanho = tamanhoNossoNumero(m_nossoNumero);
     const bool zerado = m_nossoNumero == QLatin1String("0")
         || (m_nossoNumero.size() == tamanho && m_nossoNumero.count(QLatin1Char('0')) == tamanho);
-    if (zerado && !m_retornoWeb->DadosRet.IDBoleto.NossoNum.isEmpty())
+    if (zerado && m_retornoWeb && !m_retornoWeb->DadosRet.IDBoleto.NossoNum.isEmpty())
         m_nossoNumero = m_retornoWeb->DadosRet.IDBoleto.NossoNum;
     return m_nossoNumero;
 }
@@ -174,9 +172,18 @@ void TVIRuTitulo::setDataNegativacao(const QDate& value) { setData(m_negativacao
 void TVIRuTitulo::setDiasDeNegativacao(int value) { setDias(m_negativacao, value); }
 void TVIRuTitulo::setTipoDiasNegativacao(TVIRuTipoDiasIntrucao value) { setTipo(m_negativacao, value); }
 
+TVIRuBoletoRetornoWS& TVIRuTitulo::RetornoWeb()
+{
+    if (!m_retornoWeb)
+        m_retornoWeb = std::make_unique<TVIRuBoletoRetornoWS>();
+    return *m_retornoWeb;
+}
+
 TVIRuBoletoPIXQRCode& TVIRuTitulo::QrCode()
 {
-    if (m_qrCode->emv.isEmpty()) {
+    if (!m_qrCode)
+        m_qrCode = std::make_unique<TVIRuBoletoPIXQRCode>();
+    if (m_qrCode->emv.isEmpty() && m_retornoWeb) {
         const TVIRuBoletoTituloRet& ret = m_retornoWeb->DadosRet.TituloRet;
         m_qrCode->emv = ret.EMV;
         m_qrCode->url = ret.UrlPix;

@@ -164,8 +164,9 @@ public:
 
     TVIRuBoletoPIXQRCode& QrCode();
     void setQrCode(std::unique_ptr<TVIRuBoletoPIXQRCode> value);
-    TVIRuBoletoRetornoWS& RetornoWeb() { return *m_retornoWeb; }
-    const TVIRuBoletoRetornoWS& RetornoWeb() const { return *m_retornoWeb; }
+    // Created when first asked for: most titles never meet a bank API, and the answer is large.
+    TVIRuBoletoRetornoWS& RetornoWeb();
+    const TVIRuBoletoRetornoWS& RetornoWeb() const { return const_cast<TVIRuTitulo*>(this)->RetornoWeb(); }
     TVIRuDadosNFe& CriarNFeNaLista();
 
 private:
@@ -193,7 +194,7 @@ private:
     Instrucao m_negativacao;
     QString m_linhaDigitada;
     std::unique_ptr<TVIRuBoletoPIXQRCode> m_qrCode;
-    std::unique_ptr<TVIRuBoletoRetornoWS> m_retornoWeb;
+    mutable std::unique_ptr<TVIRuBoletoRetornoWS> m_retornoWeb;
 };
 
 using TListadeBoletos = std::vector<std::unique_ptr<TVIRuTitulo>>;

@@ -12,7 +12,8 @@
 
 class QIODevice;
 
-class TDFeSSL {
+// Proxy, protocol, time-out and store: SslTransportSettings, shared with the bank web services.
+class TDFeSSL : public SslTransportSettings {
 public:
     TDFeSSL();
     virtual ~TDFeSSL();
@@ -44,16 +45,7 @@ public:
     void setSenha(const QByteArray& valor);
 
     QString NameSpaceURI;
-    QString ProxyHost;
-    QString ProxyPort;
-    QString ProxyUser;
-    QString ProxyPass;
-    TSSLType SSLType = TSSLType::LT_TLSv1_2;
     TSSLDgst SSLDgst = TSSLDgst::dgstSHA1;
-    TSSLStoreLocation StoreLocation = TSSLStoreLocation::slCurrentUser;
-    QString StoreName = QStringLiteral("My");
-    int TimeOut = 5000;              // milliseconds
-    bool TimeOutPorThread = false;
     bool UseCertificateHTTP = true;
     // Called before signing with the XML (which it may change) and the signing parameters;
     // a handler that changes the XML replaces signing.

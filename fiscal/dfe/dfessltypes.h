@@ -2,6 +2,8 @@
 // does what, digests and their output forms, and the data read from a certificate.
 #pragma once
 
+#include "core/sslsettings.h"
+
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -9,14 +11,9 @@
 
 // Preset of the three back-end choices; stored by number in the configuration.
 enum class TSSLLib { libNone, libOpenSSL, libCapicom, libCapicomIndy, libWinCrypt, libCustom };
-enum class TSSLCryptLib { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
-enum class TSSLHttpLib { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
-enum class TSSLXmlSignLib { xsNone, xsXmlSec, xsMsXml, xsMsXmlCapicom, xsLibXml2 };
 enum class TSSLTipoCertificado { tpcDesconhecido, tpcA1, tpcA3 };
 enum class TSSLDgst { dgstMD2, dgstMD4, dgstMD5, dgstRMD160, dgstSHA, dgstSHA1, dgstSHA256, dgstSHA512 };
 enum class TSSLHashOutput { outHexa, outBase64, outBinary };
-enum class TSSLStoreLocation { slMemory, slLocalMachine, slCurrentUser, slActiveDirectory, slSmartCard };
-enum class TSSLType { LT_all, LT_SSLv2, LT_SSLv3, LT_TLSv1, LT_TLSv1_1, LT_TLSv1_2, LT_TLSv1_3, LT_SSHv2 };
 
 // What the facade reads from a certificate. Setting the subject also sets the company name
 // and CNPJ taken from it; setting the issuer sets the certification authority.

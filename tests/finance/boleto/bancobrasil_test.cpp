@@ -119,6 +119,44 @@ TEST(BancoBrasil, ApiFormHasNoDigitsOnTheSlip)
     boleto.ChecarDadosObrigatorios();   // the API needs no account digit
 }
 
+TEST(BancoBrasil, ApiChargeWithoutSevenDigitConvenioIsRefusedWhereTheBarcodeIsBuilt)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QStringLiteral("567890"), TC::cobBancoDoBrasilAPI);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("17"), QStringLiteral("123"), Currency(10), QDate(2025, 3, 10));
+    EXPECT_EQ(msg([&] { boleto.Banco().MontarCodigoBarras(t); }),
+              QStringLiteral("Banco do Brasil: a cobrança por API exige convênio de 7 dígitos para montar o código "
+                             "de barras; o convênio informado (567890) tem 6"));
+}
+
+TEST(BancoBrasil, RequiredBeneficiaryFieldsAndTheirMessages)
+{
+    struct Case {
+        const char* behaviour;
+        TC tipo;
+        void (*limpar)(TVIRuCedente&);
+        const char* mensagem;   // null: nothing is missing for this charge
+    };
+    const Case cases[] = {
+        {"name", TC::cobBancoDoBrasil, [](TVIRuCedente& c) { c.Nome.clear(); }, "Nome do cedente não informado"},
+        {"account", TC::cobBancoDoBrasil, [](TVIRuCedente& c) { c.setConta({}); }, "Conta não informada"},
+        {"account digit", TC::cobBancoDoBrasil, [](TVIRuCedente& c) { c.ContaDigito.clear(); }, "Dígito da conta não informado"},
+        {"agency", TC::cobBancoDoBrasil, [](TVIRuCedente& c) { c.setAgencia({}); }, "Agência não informada"},
+        {"agency digit", TC::cobBancoDoBrasil, [](TVIRuCedente& c) { c.AgenciaDigito.clear(); }, "Dígito da agência não informado"},
+        {"API: account digit not needed", TC::cobBancoDoBrasilAPI, [](TVIRuCedente& c) { c.ContaDigito.clear(); }, nullptr},
+        {"API: agency digit not needed", TC::cobBancoDoBrasilAPI, [](TVIRuCedente& c) { c.AgenciaDigito.clear(); }, nullptr},
+        {"API: account still needed", TC::cobBancoDoBrasilAPI, [](TVIRuCedente& c) { c.setConta({}); }, "Conta não informada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurar(boleto, QStringLiteral("1234567"), c.tipo);
+        c.limpar(boleto.Cedente());
+        EXPECT_EQ(msg([&] { boleto.ChecarDadosObrigatorios(); }),
+                  c.mensagem ? QString::fromUtf8(c.mensagem) : QStringLiteral("(nenhuma mensagem)"));
+    }
+}
+
 TEST(BancoBrasil, SlipTextsOfTheBeneficiaryAndCarteira)
 {
     TVIRuBoleto boleto;

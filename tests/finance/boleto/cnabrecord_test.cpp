@@ -2,9 +2,12 @@
 // tables, and the code-table search.
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
+#include "finance/boleto/eviruboleto.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +35,37 @@ TEST(CnabRecord, LayoutProblemsJoinTheTablesOfOneRecordByPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         EXPECT_EQ(c.got, c.expected);
+    }
+}
+
+TEST(LineReader, BlankNumbersReadAsZeroAndTextIsRefused)
+{
+    const Cnab::LineReader l(QStringLiteral("     0001500  12A"), 7);
+    struct Case { const char* behaviour; std::function<QString()> ler; QString expected; };
+    const auto lido = [](auto f) {
+        return [f]() -> QString {
+            try {
+                return f();
+            } catch (const EVIRuBoleto& e) {
+                return e.message();
+            }
+        };
+    };
+    const Case cases[] = {
+        {"an all-blank number is 0", lido([&] { return QString::number(l.number(1, 5)); }), QStringLiteral("0")},
+        {"an all-blank amount is 0", lido([&] { return l.amount(1, 5).toString(); }), Currency().toString()},
+        {"an all-blank date is none", lido([&] { return l.date(1, 4).toString(); }), QString()},
+        {"numberOr keeps its own blank value", lido([&] { return QString::number(l.numberOr(1, 5, -1)); }), QStringLiteral("-1")},
+        {"zeros and digits", lido([&] { return l.amount(6, 7).toString(); }), Currency(15).toString()},
+        {"blanks on the left of the digits", lido([&] { return QString::number(l.number(4, 9)); }), QStringLiteral("1500")},
+        {"blanks on the right are refused", lido([&] { return QString::number(l.number(10, 5)); }),
+         QStringLiteral("Linha 7 do arquivo de retorno: posições 10 a 14 deveriam ser numéricas (\"500  \")")},
+        {"a letter is refused", lido([&] { return QString::number(l.number(14, 4)); }),
+         QStringLiteral("Linha 7 do arquivo de retorno: posições 14 a 17 deveriam ser numéricas (\" 12A\")")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        EXPECT_EQ(c.ler(), c.expected);
     }
 }
 

@@ -122,14 +122,57 @@ TEST(RetornoBrasil, TruncatedFileNamesTheLineAndKeepsTheTitlesRead)
     EXPECT_EQ(boleto.ListadeBoletos()[1]->SeuNumero.trimmed(), QStringLiteral("TIT-2"));
 }
 
-TEST(RetornoBrasil, NonNumericAmountNamesTheLineAndInventsNothing)
+TEST(RetornoBrasil, NonNumericAmountRefusesThatLineAndTheLinesAfterItAreRead)
 {
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));
     EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_400_valor_nao_numerico.ret")),
               QStringLiteral("Linha 3 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000234A9\")"));
-    ASSERT_GE(boleto.ListadeBoletos().size(), 1u);
-    EXPECT_EQ(boleto.ListadeBoletos()[0]->ValorRecebido, Currency(150));
+    conferir(boleto, {
+        {"TIT-1", T::toRetornoLiquidado, "0000001", Currency::fromRaw(1500000), Currency::fromRaw(1500000), QDate(2025, 3, 10), QDate(2025, 3, 12)},
+        {"TIT-3", T::toRetornoComandoRecusado, "0000003", Currency::fromRaw(99900), Currency(), QDate(2025, 4, 5), QDate()},
+    });
+}
+
+TEST(RetornoBrasil, RefusedSegmentDropsItsWholeTitleAndTheNextTitlesAreRead)
+{
+    // The segment U of TIT-1 is refused: its segment T was read, but a title without its
+    // amounts paid is half a title, so none of it stays.
+    TVIRuBoleto boleto;
+    BoletoTeste::configurar(boleto, QStringLiteral("1234567"));
+    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_240_segmento_recusado.ret")),
+              QStringLiteral("Linha 4 do arquivo de retorno: posições 78 a 92 deveriam ser numéricas (\"00000000001500X\")"));
+    conferir(boleto, {
+        {"TIT-2", T::toRetornoRegistroConfirmado, "0000000002", Currency::fromRaw(2349900), Currency(), QDate(2025, 3, 20), QDate()},
+        {"TIT-3", T::toRetornoRegistroRecusado, "0000000003", Currency::fromRaw(99900), Currency(), QDate(2025, 4, 5), QDate()},
+    });
+    for (const auto& t : boleto.ListadeBoletos())
+        EXPECT_EQ(t->Carteira(), QStringLiteral("07"));   // every title left is whole
+}
+
+TEST(RetornoBrasil, BlankNumericFieldsReadAsZero)
+{
+    // TIT-2 is a confirmation whose amounts, dates and settlement bank the bank left blank.
+    struct Case { const char* arquivo; const char* convenio; const char* nossoNumero; };
+    const Case cases[] = {
+        {"bb_retorno_400_campos_em_branco.ret", "5678", "0000002"},
+        {"bb_retorno_240_campos_em_branco.ret", "1234567", "0000000002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arquivo);
+        TVIRuBoleto boleto;
+        BoletoTeste::configurar(boleto, QString::fromLatin1(c.convenio));
+        EXPECT_EQ(lerRetorno(boleto, QString::fromLatin1(c.arquivo)), QString());
+        ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
+        const TVIRuTitulo& t = *boleto.ListadeBoletos()[1];
+        EXPECT_EQ(t.SeuNumero.trimmed(), QStringLiteral("TIT-2"));
+        EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(c.nossoNumero));
+        EXPECT_EQ(t.ValorDocumento(), Currency::fromRaw(2349900));
+        for (const Currency& v : {t.ValorRecebido, t.ValorPago, t.ValorMoraJuros, t.ValorDesconto, t.ValorAbatimento,
+                                  t.ValorIOF, t.ValorOutrasDespesas, t.ValorOutrosCreditos})
+            EXPECT_EQ(v, Currency());
+        EXPECT_EQ(t.DataCredito, QDate());
+    }
 }
 
 TEST(RetornoBrasil, ReturnOfAnotherBeneficiaryIsRefused)

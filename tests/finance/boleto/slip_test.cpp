@@ -510,3 +510,29 @@ TEST(Configuracoes, NewComponentAddressesHomologationAndClearResetsTheFilter)
     ws.setCertificado("PEM");
     EXPECT_EQ(ws.ArquivoCRT, QString());
 }
+
+TEST(Configuracoes, WebServiceCarriesTheSharedTransportSettings)
+{
+    TVIRuBoleto boleto;
+    TVIRuWebService& ws = boleto.Configuracoes().WebService;
+    EXPECT_EQ(ws.SSLHttpLib, TSSLHttpLib::httpOpenSSL);
+    EXPECT_EQ(ws.SSLCryptLib, TSSLCryptLib::cryNone);
+    EXPECT_EQ(ws.SSLType, TSSLType::LT_TLSv1_2);
+    EXPECT_EQ(ws.StoreLocation, TSSLStoreLocation::slCurrentUser);
+    EXPECT_EQ(ws.StoreName, QStringLiteral("My"));
+    EXPECT_EQ(ws.TimeOut, 5000);
+    SslTransportSettings proxy;
+    proxy.ProxyHost = QStringLiteral("proxy.local");
+    proxy.ProxyPort = QStringLiteral("3128");
+    proxy.TimeOut = 15000;
+    static_cast<SslTransportSettings&>(ws) = proxy;   // as a caller copies the fiscal transport's
+    EXPECT_EQ(ws.ProxyHost, QStringLiteral("proxy.local"));
+    EXPECT_EQ(ws.TimeOut, 15000);
+
+    // The INI keeps the choices by number; a number past the list keeps the current choice.
+    boleto.LerArqIni(QStringLiteral("[WEBSERVICE]\nSSLType=6\nSSLHttpLib=9\nSSLCryptLib=1\n"));
+    EXPECT_EQ(ws.SSLType, TSSLType::LT_TLSv1_3);
+    EXPECT_EQ(ws.SSLHttpLib, TSSLHttpLib::httpOpenSSL);
+    EXPECT_EQ(ws.SSLCryptLib, TSSLCryptLib::cryOpenSSL);
+    EXPECT_TRUE(boleto.GravarArqIni({}, {}, true).contains(QStringLiteral("SSLType=6")));
+}

@@ -30,6 +30,13 @@ w('bb_retorno_400.ret',[hdr,d1,d2,d3,trl])
 w('bb_retorno_400_truncado.ret',[hdr,d1,d2,d3[:250]])
 bad=d2[:152]+'00000000234A9'+d2[165:]
 w('bb_retorno_400_valor_nao_numerico.ret',[hdr,d1,bad,d3,trl])
+# A confirmation as banks send it: the amounts, dates and codes that do not apply left blank.
+def branco(line, spans):
+    for pos,width in spans:
+        line=line[:pos-1]+' '*width+line[pos-1+width:]
+    return line
+d2b=branco(d2,[(166,3),(176,6),(182,7),(189,13),(202,13),(215,13),(228,13),(241,13),(254,13),(267,13),(280,13)])
+w('bb_retorno_400_campos_em_branco.ret',[hdr,d1,d2b,d3,trl])
 
 # CNAB 240, 7-digit convênio
 fh=rec(240,[(1,'00100000'),(18,'2'),(19,cnpj),(33,'001234567'),(42,'0014'),(46,'17'),(48,'019'),(53,'01234'),(58,'5'),
@@ -52,3 +59,8 @@ recs=[fh,lh,
 lt=rec(240,[(1,'0010001'),(8,'5'),(18,z(8,6))])
 ft=rec(240,[(1,'0019999'),(8,'9'),(18,'000001'),(24,z(10,6))])
 w('bb_retorno_240.ret',recs+[lt,ft])
+u2b=branco(recs[5],[(18,15),(33,15),(48,15),(63,15),(78,15),(93,15),(108,15),(123,15),(146,8),(154,4),(158,8),(166,15)])
+w('bb_retorno_240_campos_em_branco.ret',recs[:5]+[u2b]+recs[6:]+[lt,ft])
+# The first title's segment U with a letter in the amount paid: that title is refused, the others read.
+u1x=recs[3][:77]+'00000000001500X'+recs[3][92:]
+w('bb_retorno_240_segmento_recusado.ret',recs[:3]+[u1x]+recs[4:]+[lt,ft])
