@@ -163,8 +163,11 @@ Record::Record(const RecordLayout& layout) : m_layout(&layout)
 {
     m_values.resize(layout.columns.size());
     m_children.reserve(layout.children.size());
-    for (const RecordLayout* child : layout.children)
+    for (const RecordLayout* child : layout.children) {
         m_children.emplace_back(child);
+        if (child->present)
+            m_children.back().New();
+    }
 }
 
 int Record::column(QStringView name) const
@@ -249,6 +252,14 @@ BlockLayout& BlockLayout::record(const QString& code, const QString& fields, con
 BlockLayout& BlockLayout::single(const QString& code)
 {
     mut(code)->single = true;
+    return *this;
+}
+
+BlockLayout& BlockLayout::present(const QString& code)
+{
+    RecordLayout* r = mut(code);
+    r->single = true;
+    r->present = true;
     return *this;
 }
 

@@ -89,6 +89,7 @@ public:
     QStringList flagNames;
     int index = 0;                    // position in its block's declaration
     bool single = false;              // at most one under its parent: New returns it
+    bool present = false;             // created with its parent (implies single)
     bool withoutData = false;         // written under an opening record that has no data
     Gate gate;                        // the whole record type
     When when;                        // per record
@@ -160,6 +161,7 @@ public:
     // which must be declared before or after; `resolve` links them.
     BlockLayout& record(const QString& code, const QString& fields, const QStringList& children = {});
     BlockLayout& single(const QString& code);
+    BlockLayout& present(const QString& code);  // a single record created with its parent
     BlockLayout& withoutData(const QString& code);
     BlockLayout& gate(const QString& code, const QString& gateText);
     BlockLayout& when(const QString& code, RecordLayout::When fn);

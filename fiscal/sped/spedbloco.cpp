@@ -171,17 +171,24 @@ void SpedBlock::WriteOpening()
         m_headerWritten = true;
     }
     if (!m_openingWritten) {
-        writeOne(*m_opening, ctx);
+        writeOne(*m_opening, ctx, false);
         m_openingWritten = true;
     }
     const bool comDados = m_opening->integer(u"IND_MOV") == imComDados;
     const RecordLayout& root = m_opening->layout();
+    m_path.push_back(m_opening.get());
     for (int i = 0; i < root.children.size(); ++i) {
         if (!comDados && !root.children[i]->withoutData)
             continue;
         writeList(*m_opening, i, ctx);
-        m_opening->children(i).Clear();
+        // Written records go, so a block can be filled and written in batches; the
+        // records every file has come back empty.
+        RecordList& list = m_opening->children(i);
+        list.Clear();
+        if (root.children[i]->present)
+            list.New();
     }
+    m_path.pop_back();
 }
 
 void SpedBlock::WriteClosing()
@@ -234,7 +241,7 @@ void SpedBlock::writeList(Record& parent, int childIndex, const SpedContext& ctx
     addExtra(ev.after);
 }
 
-bool SpedBlock::writeOne(Record& r, const SpedContext& ctx)
+bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
 {
     const RecordLayout& layout = r.layout();
     if (layout.when && !layout.when(r, ctx))
@@ -261,7 +268,7 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx)
     }
     ++m_lines;
     ++m_counts[layout.index];
-    if (!layout.children.isEmpty()) {
+    if (withChildren && !layout.children.isEmpty()) {
         m_path.push_back(&r);
         for (int i = 0; i < layout.children.size(); ++i)
             writeList(r, i, ctx);

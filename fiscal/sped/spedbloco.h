@@ -86,7 +86,7 @@ protected:
 private:
     void prepareWrite(const SpedContext& ctx);
     void writeList(Record& parent, int childIndex, const SpedContext& ctx);
-    bool writeOne(Record& r, const SpedContext& ctx);  // false when skipped
+    bool writeOne(Record& r, const SpedContext& ctx, bool withChildren = true);  // false when skipped
     void writeSingle(Record& r, const SpedContext& ctx);
     void appendField(const Record& r, const FieldSpec& f, quint32 flags, const SpedContext& ctx);
     void appendText(const Record& r, const FieldSpec& f, QStringView text, bool nulo);
