@@ -1,11 +1,12 @@
 #include "fiscal/sped/spedbloco.h"
 
+#include "core/win1252.h"
 #include "fiscal/sped/spedtipos.h"
 
 void TVIRuSPED::LimpaRegistros()
 {
     DesmontaRegistros();
-    Conteudo().clear();
+    ClearConteudo();
     MontaRegistros();
 }
 
@@ -68,7 +69,7 @@ void SpedBlock::startFile()
     m_lines = 0;
     m_headerWritten = false;
     m_openingWritten = false;
-    Conteudo().clear();
+    ClearConteudo();
 }
 
 int SpedBlock::count(QStringView code) const
@@ -153,8 +154,12 @@ void SpedBlock::prepareWrite(const SpedContext& ctx)
     m_curMaskPlaces = txtfield::maskDecimals(mask);
     m_active.assign(m_layout.records().size(), {});
     m_open.assign(m_layout.records().size(), 0);
+    m_delimiter.clear();
+    txtfield::appendWin1252(m_delimiter, Delimitador());
+    m_codes.assign(m_layout.records().size(), QByteArray());
     for (const RecordLayout* r : m_layout.records()) {
         m_open[r->index] = r->gate.open(ctx);
+        m_codes[r->index] = r->code.toLatin1();
         for (const FieldSpec& f : r->fields) {
             if (f.gate.open(ctx))
                 m_active[r->index].push_back(&f);
@@ -249,22 +254,19 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     quint32 flags = 0;
     if (layout.prepare)
         layout.prepare(r, ctx, flags);
-    QString line;
-    line.reserve(m_lineReserve);
-    m_line.swap(line);
-    m_line += Delimitador();
-    m_line += layout.code;
+    m_line.resize(0);
+    m_line += m_delimiter;
+    m_line += m_codes[layout.index];
     for (const FieldSpec* f : m_active[layout.index])
         appendField(r, *f, flags, ctx);
     const RecordEvents& ev = m_events[layout.index];
     if (ev.write) {
-        ev.write(m_line);
-        Add(m_line, true);
+        QString text = fromWin1252(m_line);
+        ev.write(text);
+        Add(text, true);
     } else {
-        m_line += Delimitador();
-        if (m_line.size() + 16 > m_lineReserve)
-            m_lineReserve = m_line.size() + 16;
-        addFinished(std::move(m_line));
+        m_line += m_delimiter;
+        addFinished(m_line);
     }
     ++m_lines;
     ++m_counts[layout.index];
@@ -296,8 +298,8 @@ void SpedBlock::appendText(const Record& r, const FieldSpec& f, QStringView text
     if (f.size > 0 && text.size() > f.size)
         report(r, f, QStringLiteral("\"%1\" passa de %2 caracteres e foi gravado sem corte.").arg(text).arg(f.size));
     for (qsizetype i = text.size(); i < f.size; ++i)
-        m_line += f.fill;
-    m_line += text;
+        m_line += char(f.fill.unicode());
+    txtfield::appendWin1252(m_line, text);
 }
 
 namespace {
@@ -328,7 +330,7 @@ bool numberOf(const FieldValue& v, ScaledNumber& out)
 void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, const SpedContext& ctx)
 {
     const qsizetype start = m_line.size();
-    m_line += Delimitador();
+    m_line += m_delimiter;
     const FieldValue& v = r.value(f.column);
     const bool nulo = f.nullable || (f.nullWhen & flags) != 0;
     switch (f.kind) {
@@ -349,13 +351,13 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
         if (f.size > 0 && text.size() > f.size)
             report(r, f, QStringLiteral("\"%1\" passa de %2 caracteres e foi gravado sem corte.").arg(text).arg(f.size));
         const qsizetype at = m_line.size();
-        m_line += text;
+        txtfield::appendWin1252(m_line, text);
         for (qsizetype i = text.size(); i < f.size; ++i)
-            m_line += f.fill;
+            m_line += char(f.fill.unicode());
         if (f.fill == u'?')
             for (qsizetype i = at; i < m_line.size(); ++i)
-                if (m_line[i] == u' ')
-                    m_line[i] = u'?';
+                if (m_line[i] == ' ')
+                    m_line[i] = '?';
         return;
     }
     case FieldSpec::Integer: {
@@ -406,7 +408,7 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
     if (f.kind == FieldSpec::DFill || f.kind == FieldSpec::VDFill) {
         if (nulo && f.kind == FieldSpec::DFill && number.isZero())
             return;
-        txtfield::appendFixed(m_line, number.scaledTo(f.decimals), f.decimals, u',');
+        txtfield::appendFixed(m_line, number.scaledTo(f.decimals), f.decimals, ',');
         return;
     }
     const bool lNulo = nulo && f.kind == FieldSpec::LFill;
@@ -416,7 +418,7 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
     if (!implied) {
         const int places = f.mask.isEmpty() ? m_curMaskPlaces : f.maskPlaces;
         const ScaledNumber four(number.scaledTo(4, true), 4);
-        txtfield::appendFixed(m_line, four.scaledTo(places), places, u',');
+        txtfield::appendFixed(m_line, four.scaledTo(places), places, ',');
         return;
     }
     const qint64 digits = number.scaledTo(f.decimals);

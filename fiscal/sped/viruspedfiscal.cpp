@@ -117,7 +117,7 @@ void TVIRuSPEDFiscal::IniciaGeracao()
         b->setNomeArquivo(m_txt.NomeArquivo());
         b->setLinhasBuffer(m_txt.LinhasBuffer());
         b->setGravado(false);
-        b->Conteudo().clear();
+        b->ClearConteudo();
     }
     m_txt.setOnError(m_onError);
     m_txt.Check(m_dtIni.day() == 1,
@@ -159,12 +159,12 @@ void TVIRuSPEDFiscal::SaveFileTXT()
         WriteBloco_9();
     } catch (...) {
         LimpaRegistros();
-        m_txt.Conteudo().clear();
+        m_txt.ClearConteudo();
         m_inicializado = false;
         throw;
     }
     LimpaRegistros();
-    m_txt.Conteudo().clear();
+    m_txt.ClearConteudo();
     m_inicializado = false;
 }
 
@@ -184,7 +184,7 @@ void TVIRuSPEDFiscal::WriteBloco_0()
     m_bloco0->WriteRegistro0990();
     registra(*m_bloco0);
     m_bloco0->WriteBuffer();
-    m_bloco0->Conteudo().clear();
+    m_bloco0->ClearConteudo();
     m_bloco0->setGravado(true);
 }
 
@@ -202,7 +202,7 @@ void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
         registra(*m_blocoC);
     }
     m_blocoC->WriteBuffer();
-    m_blocoC->Conteudo().clear();
+    m_blocoC->ClearConteudo();
     m_blocoC->setGravado(FechaBloco);
 }
 
@@ -216,7 +216,7 @@ void TVIRuSPEDFiscal::WriteBloco_H()
     m_blocoH->WriteRegistroH990();
     registra(*m_blocoH);
     m_blocoH->WriteBuffer();
-    m_blocoH->Conteudo().clear();
+    m_blocoH->ClearConteudo();
     m_blocoH->setGravado(true);
 }
 
@@ -239,6 +239,6 @@ void TVIRuSPEDFiscal::WriteBloco_9()
     b.QTD_LIN = m_bloco0->lineCount() + m_blocoC->lineCount() + m_blocoH->lineCount() + b.QTD_LIN_9;
     b.WriteRegistro9999();
     b.WriteBuffer();
-    b.Conteudo().clear();
+    b.ClearConteudo();
     b.setGravado(true);
 }

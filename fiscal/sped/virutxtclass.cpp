@@ -41,25 +41,9 @@ QStringView trimControl(QStringView s)
     return s.mid(b, e - b);
 }
 
-void appendDigits(QString& out, quint64 v)
-{
-    char buf[24];
-    int n = 0;
-    do {
-        buf[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    while (n)
-        out += QLatin1Char(buf[--n]);
-}
-
 QString integerText(qint64 v)
 {
-    QString s;
-    if (v < 0)
-        s += u'-';
-    appendDigits(s, v < 0 ? quint64(0) - quint64(v) : quint64(v));
-    return s;
+    return QString::number(v);
 }
 
 }  // namespace
@@ -71,35 +55,72 @@ QStringView trimmed(QStringView s)
     return trimControl(s);
 }
 
-void appendInteger(QString& out, qint64 v)
+void appendInteger(QByteArray& out, qint64 v)
 {
+    char buf[24];
+    int n = 0;
+    quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    do {
+        buf[n++] = char('0' + m % 10);
+        m /= 10;
+    } while (m);
     if (v < 0)
-        out += u'-';
-    appendDigits(out, v < 0 ? quint64(0) - quint64(v) : quint64(v));
+        out += '-';
+    while (n)
+        out += buf[--n];
 }
 
-void appendFixed(QString& out, qint64 scaled, int places, QChar point)
+void appendWin1252(QByteArray& out, QStringView text)
 {
-    quint64 magnitude = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
+    if (text.isEmpty())
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *p++ = char(u);
+            continue;
+        }
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            *p++ = '?';
+            ++i;
+            continue;
+        }
+        *p++ = toWin1252(text.mid(i, 1)).at(0);
+    }
+    out.resize(p - out.constData());
+}
+
+void appendFixed(QByteArray& out, qint64 scaled, int places, char point)
+{
+    const quint64 magnitude = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
     if (scaled < 0)
-        out += u'-';
+        out += '-';
     if (places <= 0) {
-        appendDigits(out, magnitude);
+        appendInteger(out, qint64(magnitude));
         return;
     }
     quint64 divisor = 1;
     for (int i = 0; i < places; ++i)
         divisor *= 10;
-    appendDigits(out, magnitude / divisor);
+    appendInteger(out, qint64(magnitude / divisor));
     out += point;
-    const quint64 fraction = magnitude % divisor;
     char buf[24];
-    quint64 f = fraction;
+    quint64 f = magnitude % divisor;
     for (int i = places - 1; i >= 0; --i) {
         buf[i] = char('0' + f % 10);
         f /= 10;
     }
-    out.append(QLatin1StringView(buf, places));
+    out.append(buf, places);
+}
+
+void appendFixed(QString& out, qint64 scaled, int places, QChar point)
+{
+    QByteArray bytes;
+    appendFixed(bytes, scaled, places, char(point.unicode()));
+    out += QLatin1StringView(bytes);
 }
 
 int maskDecimals(QStringView mask)
@@ -115,12 +136,12 @@ int maskDecimals(QStringView mask)
     return n;
 }
 
-void appendDate(QString& out, const QDate& date, QStringView mask)
+void appendDate(QByteArray& out, const QDate& date, QStringView mask)
 {
     const QDate d = date.isValid() ? date : QDate(1899, 12, 30);
     auto two = [&out](int v) {
-        out += QLatin1Char(char('0' + v / 10 % 10));
-        out += QLatin1Char(char('0' + v % 10));
+        out += char('0' + v / 10 % 10);
+        out += char('0' + v % 10);
     };
     for (qsizetype i = 0; i < mask.size();) {
         const QStringView rest = mask.mid(i);
@@ -138,10 +159,17 @@ void appendDate(QString& out, const QDate& date, QStringView mask)
             two(d.month());
             i += 2;
         } else {
-            out += mask[i];
+            appendWin1252(out, mask.mid(i, 1));
             ++i;
         }
     }
+}
+
+void appendDate(QString& out, const QDate& date, QStringView mask)
+{
+    QByteArray bytes;
+    appendDate(bytes, date, mask);
+    out += fromWin1252(bytes);
 }
 
 }  // namespace txtfield
@@ -151,65 +179,53 @@ TVIRuTXTClass::~TVIRuTXTClass() = default;
 
 int TVIRuTXTClass::Add(const QString& AString, bool AddDelimiter)
 {
-    QString line = m_trimString ? trimControl(AString).toString() : AString;
+    const QStringView line = m_trimString ? trimControl(AString) : QStringView(AString);
     if (line.isEmpty())
         return -1;
+    txtfield::appendWin1252(m_pending, line);
     if (AddDelimiter)
-        line += m_delimitador;
-    m_conteudo.append(std::move(line));
-    const int index = int(m_conteudo.size()) - 1;
-    if (m_linhasBuffer > 0 && m_conteudo.size() >= m_linhasBuffer)
+        txtfield::appendWin1252(m_pending, m_delimitador);
+    m_pending += "\r\n";
+    const int index = m_pendingLines++;
+    if (m_linhasBuffer > 0 && m_pendingLines >= m_linhasBuffer)
         WriteBuffer();
     return index;
 }
 
-void TVIRuTXTClass::addFinished(QString&& line)
+void TVIRuTXTClass::addFinished(const QByteArray& line)
 {
-    m_conteudo.append(std::move(line));
-    if (m_linhasBuffer > 0 && m_conteudo.size() >= m_linhasBuffer)
+    m_pending += line;
+    m_pending += "\r\n";
+    ++m_pendingLines;
+    if (m_linhasBuffer > 0 && m_pendingLines >= m_linhasBuffer)
         WriteBuffer();
+}
+
+QStringList TVIRuTXTClass::Conteudo() const
+{
+    QStringList lines = fromWin1252(m_pending).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}
+
+void TVIRuTXTClass::ClearConteudo()
+{
+    m_pending.resize(0);
+    m_pendingLines = 0;
 }
 
 void TVIRuTXTClass::WriteBuffer()
 {
     if (m_nomeArquivo.isEmpty())
         throw EVIRuTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
-    qsizetype size = 0;
-    for (const QString& line : std::as_const(m_conteudo))
-        size += line.size() + 2;
-    // One byte per character: the Latin-1 range maps straight, the rest through the table.
-    // The batch buffer is kept between flushes: fresh pages cost more than the encoding.
-    QByteArray& bytes = m_bytes;
-    bytes.resize(size);
-    char* out = bytes.data();
-    for (const QString& line : std::as_const(m_conteudo)) {
-        const QChar* c = line.constData();
-        const QChar* end = c + line.size();
-        for (; c != end; ++c) {
-            const char16_t u = c->unicode();
-            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-                *out++ = char(u);
-                continue;
-            }
-            if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
-                *out++ = '?';
-                ++c;
-                continue;
-            }
-            *out++ = toWin1252(QStringView(c, 1)).at(0);
-        }
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-    bytes.resize(out - bytes.constData());
     QFile file(m_nomeArquivo);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw EVIRuTXTClassErro(file.errorString());
-    if (file.write(bytes) != bytes.size())
+    if (file.write(m_pending) != m_pending.size())
         throw EVIRuTXTClassErro(file.errorString());
     file.close();
     if (m_linhasBuffer > 0)
-        m_conteudo.clear();
+        ClearConteudo();
 }
 
 void TVIRuTXTClass::LoadFromFile()
@@ -220,20 +236,22 @@ void TVIRuTXTClass::LoadFromFile()
     if (!file.open(QIODevice::ReadOnly))
         throw EVIRuTXTClassErro(file.errorString());
     const QByteArray bytes = file.readAll();
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else
-        text = fromWin1252(bytes);
+    QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : fromWin1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_conteudo = text.split(u'\n');
-    if (!m_conteudo.isEmpty() && m_conteudo.last().isEmpty())
-        m_conteudo.removeLast();
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    ClearConteudo();
+    for (const QString& line : std::as_const(lines)) {
+        txtfield::appendWin1252(m_pending, line);
+        m_pending += "\r\n";
+        ++m_pendingLines;
+    }
 }
 
 void TVIRuTXTClass::Reset()
 {
-    m_conteudo.clear();
+    ClearConteudo();
     if (!m_nomeArquivo.isEmpty() && QFile::exists(m_nomeArquivo))
         QFile::remove(m_nomeArquivo);
 }

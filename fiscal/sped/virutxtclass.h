@@ -5,6 +5,7 @@
 
 #include "fiscal/sped/scalednumber.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,11 @@ QString FormataMensagem(const QString& msg, const QStringList& args);
 // Low-level appenders shared by the formatters and the record writer; none cuts a value.
 namespace txtfield {
 // Decimal digits of the integer, a minus sign first when negative.
-void appendInteger(QString& out, qint64 v);
+void appendInteger(QByteArray& out, qint64 v);
+// The text in Windows-1252; a character the code page lacks becomes "?".
+void appendWin1252(QByteArray& out, QStringView text);
+void appendFixed(QByteArray& out, qint64 scaled, int places, char point);
+void appendDate(QByteArray& out, const QDate& date, QStringView mask);
 // Without the characters up to the blank at both ends.
 QStringView trimmed(QStringView s);
 // `scaled` holds the number times 10^places; written with `places` decimals after `point`
@@ -61,7 +66,10 @@ public:
     void setCurMascara(const QString& v) { m_curMascara = v; }
     const TErrorEvent& OnError() const { return m_onError; }
     void setOnError(TErrorEvent handler) { m_onError = std::move(handler); }
-    QStringList& Conteudo() { return m_conteudo; }
+    // The lines not yet written to the file (they are held encoded).
+    QStringList Conteudo() const;
+    int LinhasPendentes() const { return m_pendingLines; }
+    void ClearConteudo();
 
     // Appends one line (the closing delimiter too when asked); its index, or -1 for an empty
     // line. Flushes when LinhasBuffer lines are held.
@@ -92,7 +100,7 @@ public:
 protected:
     // Appends a finished line as it is (no trimming, closing delimiter included) and flushes
     // when the batch is full: the record writer's fast path.
-    void addFinished(QString&& line);
+    void addFinished(const QByteArray& line);
     // The text of a value as the settings want it: trimmed, delimiters removed.
     QString cleanText(const QString& value) const;
 
@@ -104,6 +112,6 @@ private:
     bool m_trimString = false;
     QString m_curMascara;
     bool m_replaceDelimitador = false;
-    QStringList m_conteudo;
-    QByteArray m_bytes;  // encoded batch, reused
+    QByteArray m_pending;   // lines in Windows-1252, each ended by CR LF; capacity kept
+    int m_pendingLines = 0;
 };
