@@ -162,8 +162,20 @@ Record& RecordList::New()
 Record::Record(const RecordLayout& layout) : m_layout(&layout)
 {
     m_values.resize(layout.columns.size());
-    m_children.reserve(layout.children.size());
     for (const RecordLayout* child : layout.children) {
+        if (child->present) {
+            ensureChildren();
+            break;
+        }
+    }
+}
+
+void Record::ensureChildren()
+{
+    if (!m_children.empty() || m_layout->children.isEmpty())
+        return;
+    m_children.reserve(m_layout->children.size());
+    for (const RecordLayout* child : m_layout->children) {
         m_children.emplace_back(child);
         if (child->present)
             m_children.back().New();
@@ -219,6 +231,7 @@ QDate Record::date(QStringView name) const
 
 RecordList& Record::children(QStringView code)
 {
+    ensureChildren();
     for (size_t i = 0; i < m_children.size(); ++i) {
         if (m_children[i].layout().code == code)
             return m_children[i];

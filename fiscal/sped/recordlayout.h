@@ -140,11 +140,14 @@ public:
     // The list of child records of that code; throws EVIRuSPEDException when the code is not
     // a child of this record.
     RecordList& children(QStringView code);
-    RecordList& children(int i) { return m_children[i]; }
-    const RecordList& children(int i) const { return m_children[i]; }
+    RecordList& children(int i) { ensureChildren(); return m_children[i]; }
+    // Null when no child of that kind was ever added: most records have none, and their
+    // lists are only made when asked for.
+    const RecordList* childrenIfAny(int i) const { return m_children.empty() ? nullptr : &m_children[i]; }
 
 private:
     int column(QStringView name) const;
+    void ensureChildren();
     const RecordLayout* m_layout;
     std::vector<FieldValue> m_values;
     std::vector<RecordList> m_children;

@@ -224,18 +224,21 @@ void SpedBlock::writeSingle(Record& r, const SpedContext& ctx)
 
 void SpedBlock::writeList(Record& parent, int childIndex, const SpedContext& ctx)
 {
-    RecordList& list = parent.children(childIndex);
-    const RecordLayout& layout = list.layout();
+    const RecordLayout& layout = *parent.layout().children[childIndex];
     if (!m_open[layout.index])
         return;
-    if (layout.listCheck && list.Count() > 0)
-        layout.listCheck(parent, ctx);
+    const RecordList* existing = parent.childrenIfAny(childIndex);
+    const int count = existing ? existing->Count() : 0;
     const RecordEvents& ev = m_events[layout.index];
+    if (count == 0 && !ev.before && !ev.after)
+        return;
+    if (layout.listCheck && count > 0)
+        layout.listCheck(parent, ctx);
     addExtra(ev.before);
     const TCheckRegistroEvent& check = m_checks[layout.index];
     bool abortar = false;
-    for (int i = 0; i < list.Count(); ++i) {
-        Record& r = list[i];
+    for (int i = 0; i < count; ++i) {
+        Record& r = parent.children(childIndex)[i];
         if (check) {
             check(r, abortar);
             if (abortar)
@@ -297,8 +300,8 @@ void SpedBlock::appendText(const Record& r, const FieldSpec& f, QStringView text
         return;
     if (f.size > 0 && text.size() > f.size)
         report(r, f, QStringLiteral("\"%1\" passa de %2 caracteres e foi gravado sem corte.").arg(text).arg(f.size));
-    for (qsizetype i = text.size(); i < f.size; ++i)
-        m_line += char(f.fill.unicode());
+    if (f.size > text.size())
+        m_line.append(QByteArray(f.size - text.size(), char(f.fill.unicode())));
     txtfield::appendWin1252(m_line, text);
 }
 

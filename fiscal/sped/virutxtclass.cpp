@@ -58,16 +58,16 @@ QStringView trimmed(QStringView s)
 void appendInteger(QByteArray& out, qint64 v)
 {
     char buf[24];
-    int n = 0;
+    char* end = buf + sizeof buf;
+    char* p = end;
     quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
     do {
-        buf[n++] = char('0' + m % 10);
+        *--p = char('0' + m % 10);
         m /= 10;
     } while (m);
     if (v < 0)
-        out += '-';
-    while (n)
-        out += buf[--n];
+        *--p = '-';
+    out.append(p, end - p);
 }
 
 void appendWin1252(QByteArray& out, QStringView text)
@@ -95,25 +95,27 @@ void appendWin1252(QByteArray& out, QStringView text)
 
 void appendFixed(QByteArray& out, qint64 scaled, int places, char point)
 {
-    const quint64 magnitude = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
-    if (scaled < 0)
-        out += '-';
     if (places <= 0) {
-        appendInteger(out, qint64(magnitude));
+        appendInteger(out, scaled);
         return;
     }
-    quint64 divisor = 1;
-    for (int i = 0; i < places; ++i)
-        divisor *= 10;
-    appendInteger(out, qint64(magnitude / divisor));
-    out += point;
-    char buf[24];
-    quint64 f = magnitude % divisor;
-    for (int i = places - 1; i >= 0; --i) {
-        buf[i] = char('0' + f % 10);
-        f /= 10;
+    // Built right to left in one buffer: fraction, point, whole part, sign.
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    quint64 m = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
+    for (int i = 0; i < places; ++i) {
+        *--p = char('0' + m % 10);
+        m /= 10;
     }
-    out.append(buf, places);
+    *--p = point;
+    do {
+        *--p = char('0' + m % 10);
+        m /= 10;
+    } while (m);
+    if (scaled < 0)
+        *--p = '-';
+    out.append(p, end - p);
 }
 
 void appendFixed(QString& out, qint64 scaled, int places, QChar point)
