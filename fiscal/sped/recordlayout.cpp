@@ -159,6 +159,23 @@ Record& RecordList::New()
     return *m_items.back();
 }
 
+int RecordList::indexOf(QStringView field, QStringView value) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->text(field) == value)
+            return int(i);
+    }
+    return -1;
+}
+
+int RecordList::indexOfParticipant(QStringView value) const
+{
+    const QStringView field = value.size() == 14 ? QStringView(u"CNPJ")
+                              : value.size() == 11 ? QStringView(u"CPF")
+                                                   : QStringView(u"COD_PART");
+    return indexOf(field, value);
+}
+
 Record::Record(const RecordLayout& layout) : m_layout(&layout)
 {
     m_values.resize(layout.columns.size());

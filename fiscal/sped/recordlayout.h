@@ -107,6 +107,10 @@ public:
     Record& operator[](int i) { return *m_items.at(i); }
     const Record& operator[](int i) const { return *m_items.at(i); }
     Record* last() { return m_items.empty() ? nullptr : m_items.back().get(); }
+    // Position of the first record whose field holds exactly that text; -1 when none.
+    int indexOf(QStringView field, QStringView value) const;
+    // A participant (0150) by CNPJ (14 characters), CPF (11) or its code.
+    int indexOfParticipant(QStringView value) const;
     void Clear() { m_items.clear(); }
     const RecordLayout& layout() const { return *m_layout; }
 

@@ -276,3 +276,37 @@ TEST(BlockH, TheInventoryFollowsLayoutAndPeriod)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Block0, ListsFindRecordsByExactValue)
+{
+    TBloco_0 b;
+    b.Registro0001().set(u"IND_MOV", imComDados);
+    Record& first = b.RegistroNew(u"0150");
+    first.set(u"COD_PART", "11144477735");
+    Record& second = b.RegistroNew(u"0150");
+    second.set(u"COD_PART", "P2");
+    second.set(u"CPF", "11144477735");
+    b.RegistroNew(u"0450").set(u"TXT", "Observação");
+    const RecordList& participantes = b.Registro0001().children(u"0150");
+    EXPECT_EQ(participantes.indexOfParticipant(u"11144477735"), 1);  // by CPF, not by code
+    EXPECT_EQ(participantes.indexOfParticipant(u"P2"), 1);
+    EXPECT_EQ(participantes.indexOfParticipant(u"p2"), -1);
+    EXPECT_EQ(b.Registro0001().children(u"0450").indexOf(u"TXT", u"Observação"), 0);
+}
+
+TEST(Block0, CleaningGivesBackAFreshBlock)
+{
+    TBloco_0 b;
+    b.Registro0001().set(u"IND_MOV", imComDados);
+    b.RegistroNew(u"0190");
+    b.LimpaRegistros();
+    EXPECT_EQ(b.Registro0001().integer(u"IND_MOV"), imSemDados);
+    EXPECT_EQ(b.Registro0001().children(u"0190").Count(), 0);
+    EXPECT_EQ(b.Registro0001().children(u"0005").Count(), 1);
+    EXPECT_EQ(b.count(u"0190"), 0);
+    EXPECT_EQ(b.lineCount(), 0);
+}
+
+}  // namespace
