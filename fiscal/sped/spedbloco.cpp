@@ -156,10 +156,10 @@ void SpedBlock::prepareWrite(const SpedContext& ctx)
     m_open.assign(m_layout.records().size(), 0);
     m_delimiter.clear();
     txtfield::appendWin1252(m_delimiter, Delimitador());
-    m_codes.assign(m_layout.records().size(), QByteArray());
+    m_codes.assign(m_layout.records().size(), std::string());
     for (const RecordLayout* r : m_layout.records()) {
         m_open[r->index] = r->gate.open(ctx);
-        m_codes[r->index] = r->code.toLatin1();
+        m_codes[r->index] = r->code.toLatin1().toStdString();
         for (const FieldSpec& f : r->fields) {
             if (f.gate.open(ctx))
                 m_active[r->index].push_back(&f);
@@ -257,14 +257,14 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     quint32 flags = 0;
     if (layout.prepare)
         layout.prepare(r, ctx, flags);
-    m_line.resize(0);
+    m_line.clear();
     m_line += m_delimiter;
     m_line += m_codes[layout.index];
     for (const FieldSpec* f : m_active[layout.index])
         appendField(r, *f, flags, ctx);
     const RecordEvents& ev = m_events[layout.index];
     if (ev.write) {
-        QString text = fromWin1252(m_line);
+        QString text = fromWin1252(QByteArrayView(m_line.data(), qsizetype(m_line.size())));
         ev.write(text);
         Add(text, true);
     } else {
@@ -301,7 +301,7 @@ void SpedBlock::appendText(const Record& r, const FieldSpec& f, QStringView text
     if (f.size > 0 && text.size() > f.size)
         report(r, f, QStringLiteral("\"%1\" passa de %2 caracteres e foi gravado sem corte.").arg(text).arg(f.size));
     if (f.size > text.size())
-        m_line.append(QByteArray(f.size - text.size(), char(f.fill.unicode())));
+        m_line.append(size_t(f.size - text.size()), char(f.fill.unicode()));
     txtfield::appendWin1252(m_line, text);
 }
 
@@ -332,7 +332,7 @@ bool numberOf(const FieldValue& v, ScaledNumber& out)
 
 void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, const SpedContext& ctx)
 {
-    const qsizetype start = m_line.size();
+    const size_t start = m_line.size();
     m_line += m_delimiter;
     const FieldValue& v = r.value(f.column);
     const bool nulo = f.nullable || (f.nullWhen & flags) != 0;
@@ -353,12 +353,12 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
             text = txtfield::trimmed(text);
         if (f.size > 0 && text.size() > f.size)
             report(r, f, QStringLiteral("\"%1\" passa de %2 caracteres e foi gravado sem corte.").arg(text).arg(f.size));
-        const qsizetype at = m_line.size();
+        const size_t at = m_line.size();
         txtfield::appendWin1252(m_line, text);
         for (qsizetype i = text.size(); i < f.size; ++i)
             m_line += char(f.fill.unicode());
         if (f.fill == u'?')
-            for (qsizetype i = at; i < m_line.size(); ++i)
+            for (size_t i = at; i < m_line.size(); ++i)
                 if (m_line[i] == ' ')
                     m_line[i] = '?';
         return;
@@ -387,7 +387,7 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
     case FieldSpec::Code: {
         const FieldCode c = f.code(r, v, ctx);
         if (c.state == FieldCode::Absent) {
-            m_line.truncate(start);
+            m_line.resize(start);
             return;
         }
         if (c.state == FieldCode::Invalid) {

@@ -109,8 +109,8 @@ private:
     bool m_openingWritten = false;
     int m_curMaskPlaces = 2;
     bool m_curMaskImplied = false;
-    QByteArray m_line;        // the line being built, in Windows-1252
-    QByteArray m_delimiter;   // the delimiter, encoded
-    std::vector<QByteArray> m_codes;
+    std::string m_line;       // the line being built, in Windows-1252
+    std::string m_delimiter;  // the delimiter, encoded
+    std::vector<std::string> m_codes;
     std::vector<Record*> m_path;
 };

@@ -32,6 +32,8 @@ namespace {
 // Trimming as the file writers have always done it: every character up to the blank.
 QStringView trimControl(QStringView s)
 {
+    if (s.isEmpty() || (s.front().unicode() > 32 && s.back().unicode() > 32))
+        return s;
     qsizetype b = 0;
     qsizetype e = s.size();
     while (b < e && s[b].unicode() <= 32)
@@ -55,7 +57,7 @@ QStringView trimmed(QStringView s)
     return trimControl(s);
 }
 
-void appendInteger(QByteArray& out, qint64 v)
+void appendInteger(std::string& out, qint64 v)
 {
     char buf[24];
     char* end = buf + sizeof buf;
@@ -70,7 +72,7 @@ void appendInteger(QByteArray& out, qint64 v)
     out.append(p, end - p);
 }
 
-void appendWin1252(QByteArray& out, QStringView text)
+void appendWin1252(std::string& out, QStringView text)
 {
     if (text.isEmpty())
         return;
@@ -90,10 +92,10 @@ void appendWin1252(QByteArray& out, QStringView text)
         }
         *p++ = toWin1252(text.mid(i, 1)).at(0);
     }
-    out.resize(p - out.constData());
+    out.resize(p - out.data());
 }
 
-void appendFixed(QByteArray& out, qint64 scaled, int places, char point)
+void appendFixed(std::string& out, qint64 scaled, int places, char point)
 {
     if (places <= 0) {
         appendInteger(out, scaled);
@@ -120,9 +122,9 @@ void appendFixed(QByteArray& out, qint64 scaled, int places, char point)
 
 void appendFixed(QString& out, qint64 scaled, int places, QChar point)
 {
-    QByteArray bytes;
+    std::string bytes;
     appendFixed(bytes, scaled, places, char(point.unicode()));
-    out += QLatin1StringView(bytes);
+    out += QLatin1StringView(bytes.data(), qsizetype(bytes.size()));
 }
 
 int maskDecimals(QStringView mask)
@@ -138,7 +140,7 @@ int maskDecimals(QStringView mask)
     return n;
 }
 
-void appendDate(QByteArray& out, const QDate& date, QStringView mask)
+void appendDate(std::string& out, const QDate& date, QStringView mask)
 {
     const QDate d = date.isValid() ? date : QDate(1899, 12, 30);
     auto two = [&out](int v) {
@@ -169,9 +171,9 @@ void appendDate(QByteArray& out, const QDate& date, QStringView mask)
 
 void appendDate(QString& out, const QDate& date, QStringView mask)
 {
-    QByteArray bytes;
+    std::string bytes;
     appendDate(bytes, date, mask);
-    out += fromWin1252(bytes);
+    out += fromWin1252(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 }  // namespace txtfield
@@ -194,7 +196,7 @@ int TVIRuTXTClass::Add(const QString& AString, bool AddDelimiter)
     return index;
 }
 
-void TVIRuTXTClass::addFinished(const QByteArray& line)
+void TVIRuTXTClass::addFinished(const std::string& line)
 {
     m_pending += line;
     m_pending += "\r\n";
@@ -205,14 +207,15 @@ void TVIRuTXTClass::addFinished(const QByteArray& line)
 
 QStringList TVIRuTXTClass::Conteudo() const
 {
-    QStringList lines = fromWin1252(m_pending).split(QStringLiteral("\r\n"));
+    QStringList lines = fromWin1252(QByteArrayView(m_pending.data(), qsizetype(m_pending.size())))
+                            .split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
 }
 
 void TVIRuTXTClass::ClearConteudo()
 {
-    m_pending.resize(0);
+    m_pending.clear();
     m_pendingLines = 0;
 }
 
@@ -223,7 +226,7 @@ void TVIRuTXTClass::WriteBuffer()
     QFile file(m_nomeArquivo);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw EVIRuTXTClassErro(file.errorString());
-    if (file.write(m_pending) != m_pending.size())
+    if (file.write(m_pending.data(), qint64(m_pending.size())) != qint64(m_pending.size()))
         throw EVIRuTXTClassErro(file.errorString());
     file.close();
     if (m_linhasBuffer > 0)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 using TErrorEvent = std::function<void(const QString& MsnError)>;
 
@@ -31,11 +32,11 @@ QString FormataMensagem(const QString& msg, const QStringList& args);
 // Low-level appenders shared by the formatters and the record writer; none cuts a value.
 namespace txtfield {
 // Decimal digits of the integer, a minus sign first when negative.
-void appendInteger(QByteArray& out, qint64 v);
+void appendInteger(std::string& out, qint64 v);
 // The text in Windows-1252; a character the code page lacks becomes "?".
-void appendWin1252(QByteArray& out, QStringView text);
-void appendFixed(QByteArray& out, qint64 scaled, int places, char point);
-void appendDate(QByteArray& out, const QDate& date, QStringView mask);
+void appendWin1252(std::string& out, QStringView text);
+void appendFixed(std::string& out, qint64 scaled, int places, char point);
+void appendDate(std::string& out, const QDate& date, QStringView mask);
 // Without the characters up to the blank at both ends.
 QStringView trimmed(QStringView s);
 // `scaled` holds the number times 10^places; written with `places` decimals after `point`
@@ -100,7 +101,7 @@ public:
 protected:
     // Appends a finished line as it is (no trimming, closing delimiter included) and flushes
     // when the batch is full: the record writer's fast path.
-    void addFinished(const QByteArray& line);
+    void addFinished(const std::string& line);
     // The text of a value as the settings want it: trimmed, delimiters removed.
     QString cleanText(const QString& value) const;
 
@@ -112,6 +113,6 @@ private:
     bool m_trimString = false;
     QString m_curMascara;
     bool m_replaceDelimitador = false;
-    QByteArray m_pending;   // lines in Windows-1252, each ended by CR LF; capacity kept
+    std::string m_pending;  // lines in Windows-1252, each ended by CR LF; capacity kept
     int m_pendingLines = 0;
 };
