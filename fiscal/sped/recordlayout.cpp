@@ -64,18 +64,18 @@ void readGate(QStringView text, Gate& gate)
 
 }  // namespace
 
-QList<FieldSpec> parseFields(const QString& fields, const QStringList& flagNames,
+QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNames,
                              BlockLayout::CodeLookup codes, QStringList* columns)
 {
     static const QRegularExpression kField(QStringLiteral(
         R"(^([A-Za-z_][A-Za-z0-9_]*):(T|R|N|D|V|L|VL|DT|code)(?:\(([^)]*)\)|\{(\d+)\})?(\?([a-z|]*))?((?:\[[^\]]+\])*)$)"));
-    QList<FieldSpec> out;
+    QList<FieldLayout> out;
     const QStringList tokens = fields.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
         const QRegularExpressionMatch m = kField.match(token);
         if (!m.hasMatch())
             bad(QStringLiteral("bad field %1").arg(token));
-        FieldSpec f;
+        FieldLayout f;
         f.name = m.captured(1);
         const QString kind = m.captured(2);
         const QStringList args = m.captured(3).isEmpty() ? QStringList() : m.captured(3).split(u',');
@@ -87,26 +87,26 @@ QList<FieldSpec> parseFields(const QString& fields, const QStringList& flagNames
             return v;
         };
         if (kind == u"T") {
-            f.kind = FieldSpec::Text;
+            f.kind = FieldLayout::Text;
             if (!args.isEmpty())
                 f.size = number(0);
             if (args.size() > 1)
                 f.fill = args[1].at(0);
         } else if (kind == u"R") {
-            f.kind = FieldSpec::RText;
+            f.kind = FieldLayout::RText;
             f.size = number(0);
             f.fill = args.size() > 1 ? args[1].at(0) : QChar(u' ');
         } else if (kind == u"N") {
-            f.kind = FieldSpec::Integer;
+            f.kind = FieldLayout::Integer;
             if (!args.isEmpty())
                 f.size = number(0);
             if (!m.captured(4).isEmpty())
                 f.members = m.captured(4).toInt();
         } else if (kind == u"D" || kind == u"V") {
-            f.kind = kind == u"D" ? FieldSpec::DFill : FieldSpec::VDFill;
+            f.kind = kind == u"D" ? FieldLayout::DFill : FieldLayout::VDFill;
             f.decimals = number(0);
         } else if (kind == u"L" || kind == u"VL") {
-            f.kind = kind == u"L" ? FieldSpec::LFill : FieldSpec::VLFill;
+            f.kind = kind == u"L" ? FieldLayout::LFill : FieldLayout::VLFill;
             if (args.size() > 1 && args[1].startsWith(u'"')) {
                 f.decimals = number(0);
                 f.mask = args[1].mid(1, args[1].size() - 2);
@@ -118,10 +118,10 @@ QList<FieldSpec> parseFields(const QString& fields, const QStringList& flagNames
                 f.decimals = number(0);
             }
         } else if (kind == u"DT") {
-            f.kind = FieldSpec::Date;
+            f.kind = FieldLayout::Date;
             f.nullable = true;
         } else {
-            f.kind = FieldSpec::Code;
+            f.kind = FieldLayout::Code;
             f.code = codes ? codes(args.value(0)) : nullptr;
             if (!f.code)
                 bad(QStringLiteral("unknown code %1").arg(token));

@@ -57,7 +57,7 @@ struct Gate {
     bool open(const SpedContext& ctx) const;
 };
 
-struct FieldSpec {
+struct FieldLayout {
     enum Kind { Text, RText, Integer, DFill, VDFill, LFill, VLFill, Date, Code };
     QString name;
     int column = 0;  // index of the value in the record
@@ -82,7 +82,7 @@ public:
     using ListCheck = std::function<void(const Record& parent, const SpedContext&)>;
 
     QString code;
-    QList<FieldSpec> fields;          // in the order written
+    QList<FieldLayout> fields;          // in the order written
     QStringList columns;              // distinct field names
     QHash<QString, int> columnIndex;
     QList<const RecordLayout*> children;  // in the order written
@@ -199,5 +199,5 @@ private:
 };
 
 // Reads one field table in the shorthand; throws std::invalid_argument on a bad table.
-QList<FieldSpec> parseFields(const QString& fields, const QStringList& flagNames,
+QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNames,
                              BlockLayout::CodeLookup codes, QStringList* columns);

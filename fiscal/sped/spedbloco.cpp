@@ -160,7 +160,7 @@ void SpedBlock::prepareWrite(const SpedContext& ctx)
     for (const RecordLayout* r : m_layout.records()) {
         m_open[r->index] = r->gate.open(ctx);
         m_codes[r->index] = r->code.toLatin1().toStdString();
-        for (const FieldSpec& f : r->fields) {
+        for (const FieldLayout& f : r->fields) {
             if (f.gate.open(ctx))
                 m_active[r->index].push_back(&f);
         }
@@ -260,7 +260,7 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     m_line.clear();
     m_line += m_delimiter;
     m_line += m_codes[layout.index];
-    for (const FieldSpec* f : m_active[layout.index])
+    for (const FieldLayout* f : m_active[layout.index])
         appendField(r, *f, flags, ctx);
     const RecordEvents& ev = m_events[layout.index];
     if (ev.write) {
@@ -282,12 +282,12 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     return true;
 }
 
-void SpedBlock::report(const Record& r, const FieldSpec& f, const QString& what)
+void SpedBlock::report(const Record& r, const FieldLayout& f, const QString& what)
 {
     Check(false, QStringLiteral("Registro %1, campo %2: %3").arg(r.code(), f.name, what));
 }
 
-void SpedBlock::appendText(const Record& r, const FieldSpec& f, QStringView text, bool nulo)
+void SpedBlock::appendText(const Record& r, const FieldLayout& f, QStringView text, bool nulo)
 {
     QString cleaned;
     if (ReplaceDelimitador() && !Delimitador().isEmpty() && text.contains(Delimitador())) {
@@ -330,14 +330,14 @@ bool numberOf(const FieldValue& v, ScaledNumber& out)
 
 }  // namespace
 
-void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, const SpedContext& ctx)
+void SpedBlock::appendField(const Record& r, const FieldLayout& f, quint32 flags, const SpedContext& ctx)
 {
     const size_t start = m_line.size();
     m_line += m_delimiter;
     const FieldValue& v = r.value(f.column);
     const bool nulo = f.nullable || (f.nullWhen & flags) != 0;
     switch (f.kind) {
-    case FieldSpec::Text: {
+    case FieldLayout::Text: {
         if (const QString* s = std::get_if<QString>(&v))
             appendText(r, f, *s, nulo);
         else if (const qint64* n = std::get_if<qint64>(&v))
@@ -346,7 +346,7 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
             appendText(r, f, QStringView(), nulo);
         return;
     }
-    case FieldSpec::RText: {
+    case FieldLayout::RText: {
         const QString* s = std::get_if<QString>(&v);
         QStringView text = s ? QStringView(*s) : QStringView();
         if (TrimString())
@@ -363,7 +363,7 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
                     m_line[i] = '?';
         return;
     }
-    case FieldSpec::Integer: {
+    case FieldLayout::Integer: {
         const qint64* p = std::get_if<qint64>(&v);
         const qint64 n = p ? *p : 0;
         if (f.members > 0 && (n < 0 || n >= f.members))
@@ -377,14 +377,14 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
         appendText(r, f, QString::number(n), false);
         return;
     }
-    case FieldSpec::Date: {
+    case FieldLayout::Date: {
         const QDate* d = std::get_if<QDate>(&v);
         if (!d || !d->isValid())
             return;
         txtfield::appendDate(m_line, *d, f.dateMask);
         return;
     }
-    case FieldSpec::Code: {
+    case FieldLayout::Code: {
         const FieldCode c = f.code(r, v, ctx);
         if (c.state == FieldCode::Absent) {
             m_line.resize(start);
@@ -402,19 +402,19 @@ void SpedBlock::appendField(const Record& r, const FieldSpec& f, quint32 flags, 
         break;
     }
     // The numeric kinds.
-    const bool optional = f.kind == FieldSpec::VDFill || f.kind == FieldSpec::VLFill;
+    const bool optional = f.kind == FieldLayout::VDFill || f.kind == FieldLayout::VLFill;
     if (optional && std::holds_alternative<std::monostate>(v))
         return;
     ScaledNumber number;
     if (!numberOf(v, number))
         throw EVIRuTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
-    if (f.kind == FieldSpec::DFill || f.kind == FieldSpec::VDFill) {
-        if (nulo && f.kind == FieldSpec::DFill && number.isZero())
+    if (f.kind == FieldLayout::DFill || f.kind == FieldLayout::VDFill) {
+        if (nulo && f.kind == FieldLayout::DFill && number.isZero())
             return;
         txtfield::appendFixed(m_line, number.scaledTo(f.decimals), f.decimals, ',');
         return;
     }
-    const bool lNulo = nulo && f.kind == FieldSpec::LFill;
+    const bool lNulo = nulo && f.kind == FieldLayout::LFill;
     if (lNulo && number.isZero())
         return;
     const bool implied = f.mask.isEmpty() ? m_curMaskImplied : f.mask == u"#";

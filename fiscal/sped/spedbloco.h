@@ -88,10 +88,10 @@ private:
     void writeList(Record& parent, int childIndex, const SpedContext& ctx);
     bool writeOne(Record& r, const SpedContext& ctx, bool withChildren = true);  // false when skipped
     void writeSingle(Record& r, const SpedContext& ctx);
-    void appendField(const Record& r, const FieldSpec& f, quint32 flags, const SpedContext& ctx);
-    void appendText(const Record& r, const FieldSpec& f, QStringView text, bool nulo);
+    void appendField(const Record& r, const FieldLayout& f, quint32 flags, const SpedContext& ctx);
+    void appendText(const Record& r, const FieldLayout& f, QStringView text, bool nulo);
     void addExtra(const TWriteRegistroEvent& event);
-    void report(const Record& r, const FieldSpec& f, const QString& what);
+    void report(const Record& r, const FieldLayout& f, const QString& what);
 
     const BlockLayout& m_layout;
     const SpedBlock* m_bloco0 = nullptr;
@@ -101,7 +101,7 @@ private:
     std::vector<int> m_counts;
     std::vector<RecordEvents> m_events;
     std::vector<TCheckRegistroEvent> m_checks;
-    std::vector<std::vector<const FieldSpec*>> m_active;  // fields the period and layout keep
+    std::vector<std::vector<const FieldLayout*>> m_active;  // fields the period and layout keep
     std::vector<char> m_open;                              // record types they keep
     QHash<const RecordLayout*, QList<const RecordLayout*>> m_paths;
     int m_lines = 0;

@@ -310,3 +310,28 @@ TEST(Block0, CleaningGivesBackAFreshBlock)
 }
 
 }  // namespace
+
+namespace {
+
+// Records written in the second half of 2010 are registered in block 9 too, so the 9900
+// lines always match the file.
+TEST(Block0, WhatIsWrittenIsRegisteredWhateverThePeriod)
+{
+    SpedRun run(QDate(2010, 7, 1));
+    TBloco_0& b = run.sped.Bloco_0();
+    b.Registro0001().set(u"IND_MOV", imComDados);
+    b.RegistroNew(u"0300");
+    b.RegistroNew(u"0305").set(u"COD_CCUS", "CC1");  // no FUNC: not written
+    b.RegistroNew(u"0500");
+    b.RegistroNew(u"0600");
+    const QStringList lines = run.save();
+    for (const char* code : {"0300", "0500", "0600"}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(SpedRun::line(lines, QString::fromLatin1(code)).isEmpty());
+        EXPECT_TRUE(lines.contains(QStringLiteral("|9900|%1|1|").arg(QLatin1StringView(code))));
+    }
+    EXPECT_TRUE(SpedRun::line(lines, QStringLiteral("0305")).isEmpty());
+    EXPECT_FALSE(lines.contains(QStringLiteral("|9900|0305|1|")));
+}
+
+}  // namespace
