@@ -1,4 +1,4 @@
-#include "fiscal/dfe/validadordocumento.h"
+#include "core/validadordocumento.h"
 
 #include "core/validation.h"
 

@@ -1,0 +1,37 @@
+// The block writers of the SPED ICMS/IPI file that run on the declared record tables.
+#pragma once
+
+#include "fiscal/sped/spedbloco.h"
+
+// The record tables of each block, built once.
+const BlockLayout& layoutBloco0();
+const BlockLayout& layoutBlocoC();
+const BlockLayout& layoutBlocoH();
+
+// Block 0: record 0000, the opening 0001 with the registers the other blocks refer to, 0990.
+class TBloco_0 : public SpedBlock {
+public:
+    TBloco_0() : SpedBlock(layoutBloco0()) {}
+    Record& Registro0000() { return *header(); }
+    Record& Registro0001() { return opening(); }
+    void WriteRegistro0001() { WriteOpening(); }  // 0000 first, once per file
+    void WriteRegistro0990() { WriteClosing(); }
+};
+
+// Block C: goods documents C100 to C197; may be written in batches before it is closed.
+class TBloco_C : public SpedBlock {
+public:
+    TBloco_C() : SpedBlock(layoutBlocoC()) {}
+    Record& RegistroC001() { return opening(); }
+    void WriteRegistroC001() { WriteOpening(); }
+    void WriteRegistroC990() { WriteClosing(); }
+};
+
+// Block H: the inventory.
+class TBloco_H : public SpedBlock {
+public:
+    TBloco_H() : SpedBlock(layoutBlocoH()) {}
+    Record& RegistroH001() { return opening(); }
+    void WriteRegistroH001() { WriteOpening(); }
+    void WriteRegistroH990() { WriteClosing(); }
+};

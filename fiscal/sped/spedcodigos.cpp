@@ -1,0 +1,163 @@
+#include "fiscal/sped/spedcodigos.h"
+
+#include "fiscal/sped/spedtipos.h"
+
+#include <initializer_list>
+
+namespace {
+
+qint64 num(const FieldValue& v)
+{
+    const qint64* n = std::get_if<qint64>(&v);
+    return n ? *n : 0;
+}
+
+FieldCode text(const QString& s) { return {FieldCode::Text, s}; }
+FieldCode invalid() { return {FieldCode::Invalid, QString()}; }
+FieldCode absent() { return {FieldCode::Absent, QString()}; }
+
+// The member's code from the list; a position outside it has none.
+FieldCode among(const FieldValue& v, std::initializer_list<const char*> codes)
+{
+    const qint64 n = num(v);
+    if (n < 0 || n >= qint64(codes.size()))
+        return invalid();
+    return text(QString::fromLatin1(codes.begin()[n]));
+}
+
+FieldCode codVer(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const QString c = CodigoVersaoLeiaute(int(num(v)));
+    return c.isEmpty() ? invalid() : text(c);
+}
+
+FieldCode perfil(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"A", "B", "C", "D", ""});
+}
+
+FieldCode tipoItem(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "99"});
+}
+
+// A participant abroad carries the municipality code of a place abroad.
+FieldCode codMunParticipante(const Record& r, const FieldValue& v, const SpedContext&)
+{
+    const QString pais = r.text(u"COD_PAIS").trimmed();
+    if (pais != u"01058" && pais != u"1058")
+        return text(QStringLiteral("9999999"));
+    return text(QStringLiteral("%1").arg(num(v), 7, 10, QLatin1Char('0')));
+}
+
+FieldCode codSit(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"00", "01", "02", "03", "04", "05", "06", "07", "08"});
+}
+
+// tpOutros has a code only from July 2012 and tpSemPagamento only before it.
+FieldCode indPgto(const Record&, const FieldValue& v, const SpedContext& ctx)
+{
+    if (ctx.dtIni >= QDate(2012, 7, 1))
+        return num(v) == tpSemPagamento ? invalid() : among(v, {"0", "1", "2", "", ""});
+    return num(v) == tpOutros ? invalid() : among(v, {"0", "1", "", "9", ""});
+}
+
+FieldCode indFrt(const Record&, const FieldValue& v, const SpedContext& ctx)
+{
+    if (ctx.dtIni < QDate(2012, 1, 1))
+        return among(v, {"1", "2", "0", "1", "2", "9", ""});
+    if (ctx.dtIni < QDate(2018, 1, 1))
+        return among(v, {"0", "1", "2", "0", "1", "9", ""});
+    return among(v, {"0", "1", "2", "3", "4", "9", ""});
+}
+
+FieldCode tipoOperacaoST(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2"});
+}
+
+FieldCode indProc(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9", "9", "9"});
+}
+
+FieldCode indCarga(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "4", "5", "9"});
+}
+
+FieldCode indTit(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"00", "01", "02", "03", "99"});
+}
+
+FieldCode indVeicOper(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9"});
+}
+
+FieldCode indApur(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", ""});
+}
+
+FieldCode codMotRes(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const qint64 n = num(v);
+    if (n == 0)
+        return text(QString());
+    const QString c = CodigoMotivoRessarcimento(int(n));
+    return c.isEmpty() ? invalid() : text(c);
+}
+
+// The inventory's reason: from layout 104 on, only for periods ending from July 2012; in
+// the older layouts profile D always writes 05.
+FieldCode motInv(const Record&, const FieldValue& v, const SpedContext& ctx)
+{
+    if (ctx.codVer >= vlVersao104) {
+        if (ctx.dtFin < QDate(2012, 7, 1))
+            return absent();
+        const qint64 n = num(v);
+        if (n < 0 || n > miControleMercadoriaSujeitaST)
+            return text(QStringLiteral("01"));
+        return text(QStringLiteral("0%1").arg(n + 1));
+    }
+    if (ctx.perfil == pfPerfilD)
+        return text(QStringLiteral("05"));
+    return absent();
+}
+
+struct Entry {
+    const char16_t* name;
+    CodeFn fn;
+};
+
+constexpr Entry kCodigos[] = {
+    {u"CodVer", codVer},
+    {u"Perfil", perfil},
+    {u"TipoItem", tipoItem},
+    {u"CodMunParticipante", codMunParticipante},
+    {u"CodSit", codSit},
+    {u"IndPgto", indPgto},
+    {u"IndFrt", indFrt},
+    {u"TipoOperacaoST", tipoOperacaoST},
+    {u"IndProc", indProc},
+    {u"IndCarga", indCarga},
+    {u"IndTit", indTit},
+    {u"IndVeicOper", indVeicOper},
+    {u"IndApur", indApur},
+    {u"CodMotRes", codMotRes},
+    {u"MotInv", motInv},
+};
+
+}  // namespace
+
+CodeFn codigoSped(QStringView name)
+{
+    for (const Entry& e : kCodigos) {
+        if (name == QStringView(e.name))
+            return e.fn;
+    }
+    return nullptr;
+}

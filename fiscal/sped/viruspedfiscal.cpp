@@ -1,0 +1,244 @@
+#include "fiscal/sped/viruspedfiscal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+void TBloco_9::MontaRegistros()
+{
+    IND_MOV = imComDados;
+    Registro9900.clear();
+    QTD_LIN_9 = 0;
+    QTD_LIN = 0;
+}
+
+void TBloco_9::WriteRegistro9001()
+{
+    Add(LFill(QStringLiteral("9001")) + LFill(qint64(IND_MOV), 0));
+    ++QTD_LIN_9;
+}
+
+void TBloco_9::WriteRegistro9900()
+{
+    for (const TRegistro9900& r : std::as_const(Registro9900))
+        Add(LFill(QStringLiteral("9900")) + LFill(r.REG_BLC) + LFill(qint64(r.QTD_REG_BLC), 0));
+    QTD_LIN_9 += int(Registro9900.size()) + 2;
+}
+
+void TBloco_9::WriteRegistro9990()
+{
+    Add(LFill(QStringLiteral("9990")) + LFill(qint64(QTD_LIN_9), 0));
+}
+
+void TBloco_9::WriteRegistro9999()
+{
+    Add(LFill(QStringLiteral("9999")) + LFill(qint64(QTD_LIN), 0));
+}
+
+TVIRuSPEDFiscal::TVIRuSPEDFiscal()
+    : m_bloco0(std::make_unique<TBloco_0>()),
+      m_blocoC(std::make_unique<TBloco_C>()),
+      m_blocoH(std::make_unique<TBloco_H>()),
+      m_bloco9(std::make_unique<TBloco_9>())
+{
+    m_txt.setLinhasBuffer(1000);
+    m_blocoC->setBloco0(m_bloco0.get());
+    m_blocoH->setBloco0(m_bloco0.get());
+    setPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+    for (TVIRuSPED* b : blocks()) {
+        b->setDelimitador(QStringLiteral("|"));
+        b->setReplaceDelimitador(false);
+        b->setTrimString(true);
+        b->setCurMascara(QStringLiteral("#0.00"));
+    }
+}
+
+TVIRuSPEDFiscal::~TVIRuSPEDFiscal() = default;
+
+QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
+{
+    return {m_bloco0.get(), m_blocoC.get(), m_blocoH.get(), m_bloco9.get()};
+}
+
+void TVIRuSPEDFiscal::setPath(const QString& path)
+{
+    QString p = path.trimmed();
+    if (p.isEmpty())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Campo não pode ser vazio!"));
+    if (!p.endsWith(u'/'))
+        p += u'/';
+    m_path = p;
+}
+
+void TVIRuSPEDFiscal::setArquivo(const QString& arquivo)
+{
+    if (arquivo == m_arquivo)
+        return;
+    const QFileInfo info(arquivo);
+    m_arquivo = info.fileName();
+    if (arquivo.contains(u'/'))
+        setPath(info.path());
+}
+
+void TVIRuSPEDFiscal::setDT_INI(const QDate& d)
+{
+    m_dtIni = d;
+    for (TVIRuSPED* b : blocks())
+        b->setDT_INI(d);
+}
+
+void TVIRuSPEDFiscal::setDT_FIN(const QDate& d)
+{
+    m_dtFin = d;
+    for (TVIRuSPED* b : blocks())
+        b->setDT_FIN(d);
+}
+
+void TVIRuSPEDFiscal::setOnError(TErrorEvent handler)
+{
+    m_onError = handler;
+    for (TVIRuSPED* b : blocks())
+        b->setOnError(handler);
+}
+
+void TVIRuSPEDFiscal::IniciaGeracao()
+{
+    if (m_inicializado)
+        return;
+    if (!m_dtIni.isValid())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
+    if (!m_dtFin.isValid())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Informe a data final das informações contidas no arquivo!"));
+    if (m_arquivo.trimmed().isEmpty() || m_path.trimmed().isEmpty())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Caminho ou nome do arquivo não informado!"));
+    m_txt.setNomeArquivo(m_path + m_arquivo);
+    m_txt.Reset();
+    for (TVIRuSPED* b : blocks()) {
+        b->setNomeArquivo(m_txt.NomeArquivo());
+        b->setLinhasBuffer(m_txt.LinhasBuffer());
+        b->setGravado(false);
+        b->ClearConteudo();
+    }
+    m_txt.setOnError(m_onError);
+    m_txt.Check(m_dtIni.day() == 1,
+                QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!"));
+    m_txt.Check(m_dtIni <= m_dtFin, QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
+    m_txt.Check(m_dtFin.day() == m_dtFin.daysInMonth(),
+                QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"));
+    for (SpedBlock* b : {static_cast<SpedBlock*>(m_bloco0.get()), static_cast<SpedBlock*>(m_blocoC.get()),
+                         static_cast<SpedBlock*>(m_blocoH.get())})
+        b->startFile();
+    m_bloco9->Registro9900.clear();
+    m_bloco9->QTD_LIN_9 = 0;
+    m_bloco9->QTD_LIN = 0;
+    m_inicializado = true;
+}
+
+void TVIRuSPEDFiscal::LimpaRegistros()
+{
+    for (TVIRuSPED* b : blocks())
+        b->LimpaRegistros();
+    // The period lives on the component; fresh records get it again.
+    setDT_INI(m_dtIni);
+    setDT_FIN(m_dtFin);
+}
+
+void TVIRuSPEDFiscal::CancelaGeracao()
+{
+    LimpaRegistros();
+    m_inicializado = false;
+}
+
+void TVIRuSPEDFiscal::SaveFileTXT()
+{
+    try {
+        IniciaGeracao();
+        WriteBloco_0();
+        WriteBloco_C(true);
+        WriteBloco_H();
+        WriteBloco_9();
+    } catch (...) {
+        LimpaRegistros();
+        m_txt.ClearConteudo();
+        m_inicializado = false;
+        throw;
+    }
+    LimpaRegistros();
+    m_txt.ClearConteudo();
+    m_inicializado = false;
+}
+
+void TVIRuSPEDFiscal::registra(const SpedBlock& block)
+{
+    for (const auto& [code, count] : block.registrations())
+        m_bloco9->Registro9900.append({code, count});
+}
+
+void TVIRuSPEDFiscal::WriteBloco_0()
+{
+    if (m_bloco0->Gravado())
+        return;
+    if (!m_inicializado)
+        throw EVIRuSPEDFiscalException(QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
+    m_bloco0->WriteRegistro0001();
+    m_bloco0->WriteRegistro0990();
+    registra(*m_bloco0);
+    m_bloco0->WriteBuffer();
+    m_bloco0->ClearConteudo();
+    m_bloco0->setGravado(true);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
+{
+    if (m_blocoC->Gravado())
+        return;
+    if (!m_bloco0->Gravado())
+        WriteBloco_0();
+    m_blocoC->WriteRegistroC001();
+    if (m_blocoC->RegistroC001().integer(u"IND_MOV") == imSemDados)
+        FechaBloco = true;
+    if (FechaBloco) {
+        m_blocoC->WriteRegistroC990();
+        registra(*m_blocoC);
+    }
+    m_blocoC->WriteBuffer();
+    m_blocoC->ClearConteudo();
+    m_blocoC->setGravado(FechaBloco);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_H()
+{
+    if (m_blocoH->Gravado())
+        return;
+    if (!m_blocoC->Gravado())
+        WriteBloco_C(true);
+    m_blocoH->WriteRegistroH001();
+    m_blocoH->WriteRegistroH990();
+    registra(*m_blocoH);
+    m_blocoH->WriteBuffer();
+    m_blocoH->ClearConteudo();
+    m_blocoH->setGravado(true);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_9()
+{
+    if (m_bloco9->Gravado())
+        return;
+    if (!m_blocoH->Gravado())
+        WriteBloco_H();
+    TBloco_9& b = *m_bloco9;
+    b.Registro9900.append({QStringLiteral("9001"), 1});
+    b.Registro9900.append({QStringLiteral("9900"), 0});
+    const qsizetype self = b.Registro9900.size() - 1;
+    b.Registro9900.append({QStringLiteral("9990"), 1});
+    b.Registro9900.append({QStringLiteral("9999"), 1});
+    b.Registro9900[self].QTD_REG_BLC = int(b.Registro9900.size());
+    b.WriteRegistro9001();
+    b.WriteRegistro9900();
+    b.WriteRegistro9990();
+    b.QTD_LIN = m_bloco0->lineCount() + m_blocoC->lineCount() + m_blocoH->lineCount() + b.QTD_LIN_9;
+    b.WriteRegistro9999();
+    b.WriteBuffer();
+    b.ClearConteudo();
+    b.setGravado(true);
+}

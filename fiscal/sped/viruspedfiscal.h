@@ -1,0 +1,81 @@
+// The SPED EFD ICMS/IPI file of one period: the block writers, their order in the file,
+// the 9900 registrations from the writers' own counters and the closing totals. This first
+// form writes blocks 0, C, H and 9; the other blocks join it in the same chain.
+#pragma once
+
+#include "fiscal/sped/blocos.h"
+#include "fiscal/sped/spedtipos.h"
+
+#include <QList>
+#include <memory>
+
+// Block 9: 9001, one 9900 per record type of the file, 9990 and 9999.
+class TBloco_9 : public TVIRuSPED {
+public:
+    struct TRegistro9900 {
+        QString REG_BLC;
+        int QTD_REG_BLC = 0;
+    };
+    TVIRuIndMov IND_MOV = imComDados;  // of 9001
+    QList<TRegistro9900> Registro9900;
+    int QTD_LIN_9 = 0;
+    int QTD_LIN = 0;  // of 9999
+
+    void WriteRegistro9001();
+    void WriteRegistro9900();
+    void WriteRegistro9990();
+    void WriteRegistro9999();
+
+protected:
+    void MontaRegistros() override;
+    void DesmontaRegistros() override {}
+};
+
+class TVIRuSPEDFiscal {
+public:
+    TVIRuSPEDFiscal();
+    ~TVIRuSPEDFiscal();
+
+    QString Path() const { return m_path; }
+    void setPath(const QString& path);  // throws EVIRuSPEDFiscalException when empty
+    QString Arquivo() const { return m_arquivo; }
+    void setArquivo(const QString& arquivo);  // a folder in it becomes the Path
+    QDate DT_INI() const { return m_dtIni; }
+    void setDT_INI(const QDate& d);
+    QDate DT_FIN() const { return m_dtFin; }
+    void setDT_FIN(const QDate& d);
+    int LinhasBuffer() const { return m_txt.LinhasBuffer(); }
+    void setLinhasBuffer(int v) { m_txt.setLinhasBuffer(v); }
+    void setOnError(TErrorEvent handler);
+
+    TBloco_0& Bloco_0() { return *m_bloco0; }
+    TBloco_C& Bloco_C() { return *m_blocoC; }
+    TBloco_H& Bloco_H() { return *m_blocoH; }
+    TBloco_9& Bloco_9() { return *m_bloco9; }
+
+    void IniciaGeracao();
+    void CancelaGeracao();
+    // The whole file; every record added is gone afterwards, also after a failure.
+    void SaveFileTXT();
+    void WriteBloco_0();
+    void WriteBloco_C(bool FechaBloco);
+    void WriteBloco_H();
+    void WriteBloco_9();
+
+private:
+    QList<TVIRuSPED*> blocks() const;
+    void registra(const SpedBlock& block);
+    void LimpaRegistros();
+
+    TVIRuTXTClass m_txt;
+    QString m_path;
+    QString m_arquivo;
+    QDate m_dtIni;
+    QDate m_dtFin;
+    bool m_inicializado = false;
+    TErrorEvent m_onError;
+    std::unique_ptr<TBloco_0> m_bloco0;
+    std::unique_ptr<TBloco_C> m_blocoC;
+    std::unique_ptr<TBloco_H> m_blocoH;
+    std::unique_ptr<TBloco_9> m_bloco9;
+};

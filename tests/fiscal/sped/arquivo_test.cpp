@@ -1,0 +1,319 @@
+// Whole SPED files: every record of blocks 0, C (goods documents), H and 9, recounted here
+// independently of the writer's own counters, compared with hand-written lines and decoded
+// by iconv.
+#include "core/win1252.h"
+#include "fiscal/sped/viruspedfiscal.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kChave = "26240111222333000181550010000001231000001230";
+
+Currency money(const char* text)
+{
+    return *Currency::parse(QString::fromLatin1(text));
+}
+
+ScaledNumber number(const char* text)
+{
+    return *ScaledNumber::parse(QString::fromLatin1(text));
+}
+
+class SpedFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sped.setPath(dir.path());
+        sped.setArquivo(QStringLiteral("SPEDFISCAL.TXT"));
+        sped.setDT_INI(QDate(2024, 1, 1));
+        sped.setDT_FIN(QDate(2024, 1, 31));
+        sped.setOnError([this](const QString& m) { errors << m; });
+        Record& r0000 = sped.Bloco_0().Registro0000();
+        r0000.set(u"COD_VER", vlVersao117);
+        r0000.set(u"COD_FIN", raOriginal);
+        r0000.set(u"NOME", "Loja Ação Ltda");
+        r0000.set(u"CNPJ", "11222333000181");
+        r0000.set(u"UF", "PE");
+        r0000.set(u"IE", "0321418-40");
+        r0000.set(u"COD_MUN", 2611606);
+        r0000.set(u"IND_PERFIL", pfPerfilA);
+        r0000.set(u"IND_ATIV", atIndustrial);
+    }
+
+    QByteArray save()
+    {
+        sped.SaveFileTXT();
+        QFile f(dir.filePath(QStringLiteral("SPEDFISCAL.TXT")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    static QStringList lines(const QByteArray& bytes)
+    {
+        QStringList out = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(out.last(), QString());  // every line, the last too, ends with CR LF
+        out.removeLast();
+        return out;
+    }
+
+    void fillBlock0()
+    {
+        TBloco_0& b = sped.Bloco_0();
+        b.Registro0001().set(u"IND_MOV", imComDados);
+        b.RegistroNew(u"0002").set(u"CLAS_ESTAB_IND", "01");
+        Record& r0005 = b.RegistroNew(u"0005");
+        r0005.set(u"FANTASIA", "Loja");
+        r0005.set(u"CEP", "50030230");
+        b.RegistroNew(u"0015").set(u"UF_ST", "SP");
+        Record& r0100 = b.RegistroNew(u"0100");
+        r0100.set(u"NOME", "Contador");
+        r0100.set(u"CPF", "11144477735");
+        r0100.set(u"COD_MUN", 2611606);
+        Record& r0150 = b.RegistroNew(u"0150");
+        r0150.set(u"COD_PART", "C1");
+        r0150.set(u"NOME", "Cliente");
+        r0150.set(u"COD_PAIS", "1058");
+        r0150.set(u"COD_MUN", 2611606);
+        r0150.set(u"ENDERECO", "Rua");
+        Record& r0175 = b.RegistroNew(u"0175");
+        r0175.set(u"DT_ALT", QDate(2024, 1, 31));
+        r0175.set(u"NR_CAMPO", "3");
+        b.RegistroNew(u"0190").set(u"UNID", "KG");
+        Record& r0200 = b.RegistroNew(u"0200");
+        r0200.set(u"COD_ITEM", "P1");
+        r0200.set(u"DESCR_ITEM", "Café torrado");
+        r0200.set(u"TIPO_ITEM", tiMercadoriaRevenda);
+        r0200.set(u"COD_GEN", "9");
+        b.RegistroNew(u"0205").set(u"DESCR_ANT_ITEM", "Café");
+        b.RegistroNew(u"0206").set(u"COD_COMB", "1");
+        b.RegistroNew(u"0210").set(u"QTD_COMP", number("0.5"));
+        b.RegistroNew(u"0220").set(u"FAT_CONV", number("1000"));
+        b.RegistroNew(u"0221").set(u"QTDE_CONTIDA", number("2"));
+        b.RegistroNew(u"0300").set(u"NR_PARC", number("48"));
+        Record& r0305 = b.RegistroNew(u"0305");
+        r0305.set(u"COD_CCUS", "CC1");
+        r0305.set(u"FUNC", "Uso");
+        r0305.set(u"VIDA_UTIL", 10);
+        b.RegistroNew(u"0400").set(u"COD_NAT", "N1");
+        b.RegistroNew(u"0450").set(u"COD_INF", "I1");
+        b.RegistroNew(u"0460").set(u"COD_OBS", "O1");
+        Record& r0500 = b.RegistroNew(u"0500");
+        r0500.set(u"COD_NAT_CC", "01");
+        r0500.set(u"IND_CTA", "A");
+        b.RegistroNew(u"0600").set(u"COD_CCUS", "CC1");
+    }
+
+    void fillDocument()
+    {
+        TBloco_C& c = sped.Bloco_C();
+        c.RegistroC001().set(u"IND_MOV", imComDados);
+        Record& doc = c.RegistroNew(u"C100");
+        doc.set(u"IND_OPER", tpEntradaAquisicao);
+        doc.set(u"IND_EMIT", edTerceiros);
+        doc.set(u"COD_PART", "C1");
+        doc.set(u"COD_MOD", "55");
+        doc.set(u"COD_SIT", sdRegular);
+        doc.set(u"SER", "1");
+        doc.set(u"NUM_DOC", "123");
+        doc.set(u"CHV_NFE", kChave);
+        doc.set(u"DT_DOC", QDate(2024, 1, 10));
+        doc.set(u"DT_E_S", QDate(2024, 1, 11));
+        doc.set(u"VL_DOC", money("1000"));
+        doc.set(u"IND_PGTO", tpPrazo);
+        doc.set(u"VL_MERC", money("1000"));
+        doc.set(u"IND_FRT", tfSemCobrancaFrete);
+        doc.set(u"VL_BC_ICMS", money("1000"));
+        doc.set(u"VL_ICMS", money("180"));
+        doc.set(u"VL_PIS", money("16.5"));
+        doc.set(u"VL_COFINS", money("76"));
+        c.RegistroNew(u"C101").set(u"VL_FCP_UF_DEST", money("1"));
+        Record& c105 = c.RegistroNew(u"C105");
+        c105.set(u"OPER", toLeasingVeiculos);
+        c105.set(u"UF", "SP");
+        c.RegistroNew(u"C110").set(u"COD_INF", "I1");
+        for (const char16_t* code : {u"C111", u"C112", u"C113", u"C114", u"C115", u"C116", u"C120", u"C130",
+                                     u"C140", u"C141", u"C160", u"C165"})
+            c.RegistroNew(code);
+        Record& item = c.RegistroNew(u"C170");
+        item.set(u"NUM_ITEM", "1");
+        item.set(u"COD_ITEM", "P1");
+        item.set(u"DESCR_COMPL", "Café torrado");
+        item.set(u"QTD", number("2.5"));
+        item.set(u"UNID", "KG");
+        item.set(u"VL_ITEM", money("1000"));
+        item.set(u"IND_MOV", mfSim);
+        item.set(u"CST_ICMS", "0");
+        item.set(u"CFOP", "5102");
+        item.set(u"VL_BC_ICMS", money("1000"));
+        item.set(u"ALIQ_ICMS", money("18"));
+        item.set(u"VL_ICMS", money("180"));
+        item.set(u"IND_APUR", iaNenhum);
+        item.set(u"CST_PIS", "1");
+        item.set(u"VL_BC_PIS", money("1000"));
+        item.set(u"ALIQ_PIS_PERC", money("1.65"));
+        item.set(u"VL_PIS", money("16.5"));
+        item.set(u"CST_COFINS", "01");
+        item.set(u"VL_BC_COFINS", money("1000"));
+        item.set(u"ALIQ_COFINS_PERC", money("7.6"));
+        item.set(u"VL_COFINS", money("76"));
+        for (const char16_t* code : {u"C171", u"C172", u"C173", u"C174", u"C175", u"C176", u"C177", u"C178",
+                                     u"C179", u"C180", u"C181", u"C185", u"C186"})
+            c.RegistroNew(code);
+        Record& c190 = c.RegistroNew(u"C190");
+        c190.set(u"CST_ICMS", "0");
+        c190.set(u"CFOP", "5102");
+        c190.set(u"ALIQ_ICMS", money("18"));
+        c190.set(u"VL_OPR", money("1000"));
+        c190.set(u"VL_BC_ICMS", money("1000"));
+        c190.set(u"VL_ICMS", money("180"));
+        c190.children(u"C191").New().set(u"VL_FCP_OP", money("10"));
+        c.RegistroNew(u"C195").set(u"COD_OBS", "O1");
+        c.RegistroNew(u"C197").set(u"COD_AJ", "PE10000001");
+    }
+
+    void fillInventory()
+    {
+        TBloco_H& h = sped.Bloco_H();
+        h.RegistroH001().set(u"IND_MOV", imComDados);
+        Record& h005 = h.RegistroNew(u"H005");
+        h005.set(u"DT_INV", QDate(2023, 12, 31));
+        h005.set(u"VL_INV", money("12.96"));
+        h005.set(u"MOT_INV", miFinalPeriodo);
+        Record& h010 = h.RegistroNew(u"H010");
+        h010.set(u"COD_ITEM", "P1");
+        h010.set(u"UNID", "KG");
+        h010.set(u"QTD", number("10.5"));
+        h010.set(u"VL_UNIT", number("1.234567"));
+        h010.set(u"VL_ITEM", money("12.96"));
+        h010.set(u"IND_PROP", piInformante);
+        h010.set(u"VL_ITEM_IR", money("12.96"));
+        h.RegistroNew(u"H011").set(u"CNPJ", "11222333000181");
+        h.RegistroNew(u"H020").set(u"CST_ICMS", "000");
+        h.RegistroNew(u"H030").set(u"VL_FCP", number("0.01"));
+    }
+
+    QTemporaryDir dir;
+    TVIRuSPEDFiscal sped;
+    QStringList errors;
+};
+
+QString reg(const QString& line)
+{
+    return line.section(u'|', 1, 1);
+}
+
+TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
+{
+    fillBlock0();
+    fillDocument();
+    fillInventory();
+    const QStringList file = lines(save());
+
+    QMap<QString, int> counted;
+    for (const QString& line : file)
+        ++counted[reg(line)];
+    const QStringList expectedCodes = QStringLiteral(
+        "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
+        "0600 0990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
+        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C990 H001 H005 H010 H011 "
+        "H020 H030 H990 9001 9900 9990 9999").split(u' ');
+    EXPECT_EQ(QStringList(counted.keys()), [&] { QStringList s = expectedCodes; s.sort(); return s; }());
+
+    // 9900: one line per code, with the number of lines of that code.
+    QMap<QString, int> registered;
+    for (const QString& line : file) {
+        if (reg(line) == u"9900")
+            registered[line.section(u'|', 2, 2)] = line.section(u'|', 3, 3).toInt();
+    }
+    EXPECT_EQ(registered, counted);
+
+    // Every closing record holds its block's lines; 9999 the file's.
+    for (const QString& line : file) {
+        const QString code = reg(line);
+        if (code.endsWith(QStringLiteral("990"))) {
+            const QChar block = code[0];
+            const auto inBlock = std::count_if(file.begin(), file.end(), [&](const QString& l) {
+                return reg(l)[0] == block;
+            });
+            EXPECT_EQ(line.section(u'|', 2, 2).toInt(), int(inBlock)) << code.toStdString();
+        }
+    }
+    EXPECT_EQ(file.last(), QStringLiteral("|9999|%1|").arg(file.size()));
+}
+
+TEST_F(SpedFile, RecordsAreWrittenByteForByte)
+{
+    fillBlock0();
+    fillDocument();
+    fillInventory();
+    const QByteArray bytes = save();
+    const QStringList expected = {
+        QStringLiteral("|0000|018|0|01012024|31012024|Loja A\u00E7\u00E3o Ltda|11222333000181||PE|0321418-40|2611606|||A|0|"),
+        QStringLiteral("|0200|P1|Caf\u00E9 torrado||||00|||09||||"),
+        QStringLiteral("|C100|0|1|C1|55|00|1|123|%1|10012024|11012024|1000,00|1|0,00|0,00|1000,00|9|0,00|0,00|0,00|"
+                       "1000,00|180,00|0,00|0,00|0,00|16,50|76,00|||").arg(QLatin1StringView(kChave)),
+        QStringLiteral("|C170|1|P1|Caf\u00E9 torrado|2,50000|KG|1000,00|0,00|0|000|5102||1000,00|18,00|180,00|0,00|"
+                       "0,00|0,00||||0,00|0,00|0,00|01|1000,00|1,6500|||16,50|01|1000,00|7,6000|||76,00|||"),
+        QStringLiteral("|C190|000|5102|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C191|10,00|0,00|0,00|"),
+        QStringLiteral("|H005|31122023|12,96|01|"),
+        QStringLiteral("|H010|P1|KG|10,500|1,234567|12,96|0||||12,96|"),
+    };
+    for (const QString& line : expected) {
+        SCOPED_TRACE(line.toStdString());
+        const QByteArray wanted = toWin1252(line) + "\r\n";
+        EXPECT_TRUE(bytes.contains(wanted));
+    }
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.startsWith("|0000|"));
+}
+
+TEST_F(SpedFile, TheFileIsWindows1252ForIconv)
+{
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    if (iconv.isEmpty())
+        GTEST_SKIP() << "iconv is not installed";
+    fillBlock0();
+    save();
+    QProcess p;
+    p.start(iconv, {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"),
+                    dir.filePath(QStringLiteral("SPEDFISCAL.TXT"))});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("|Loja Ação Ltda|")));
+    EXPECT_TRUE(text.contains(QStringLiteral("|0200|P1|Café torrado|")));
+}
+
+TEST_F(SpedFile, AFieldOverItsSizeIsReportedAndWrittenWhole)
+{
+    fillDocument();
+    sped.Bloco_C().RegistroC001().children(u"C100")[0].children(u"C170")[0].set(u"CST_ICMS", "1234");
+    const QByteArray bytes = save();
+    EXPECT_TRUE(bytes.contains("|0,00|0|1234|5102|"));
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("Registro C170, campo CST_ICMS: \"1234\" passa de 3 caracteres e foi gravado sem corte.")));
+}
+
+TEST_F(SpedFile, EmptyBlocksStillCloseAndRegister)
+{
+    const QStringList file = lines(save());
+    EXPECT_TRUE(file.contains(QStringLiteral("|C001|1|")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|C990|2|")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|H001|1|")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|H990|2|")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|0990|4|")));  // 0000, 0001, 0002 and itself
+    EXPECT_TRUE(file.contains(QStringLiteral("|0002||")));
+    EXPECT_TRUE(errors.contains(QStringLiteral("(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser "
+                                               "informada a classificação do estabelecimento conforme tabela 4.5.5!")));
+    EXPECT_FALSE(file.contains(QStringLiteral("|9900|0100|1|")));
+    EXPECT_EQ(file.last(), QStringLiteral("|9999|%1|").arg(file.size()));
+}
+
+}  // namespace
