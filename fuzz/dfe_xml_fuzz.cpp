@@ -153,8 +153,6 @@ void arvore(const std::uint8_t* dados, std::size_t tamanho)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
 {
-    if (tamanho > 16 * 1024)
-        return 0;
     InicializarLibXml2();
     const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     static const int partes = qEnvironmentVariableIntValue("DFE_FUZZ_PARTES") ?: 7;  // bits: reader, DOM, tree
