@@ -8,6 +8,7 @@
 #include <functional>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 
 namespace {
 
@@ -207,6 +208,15 @@ bool qnameValido(std::string_view n)
         return true;
     return dp != 0 && dp + 1 < n.size() && n.find(':', dp + 1) == std::string_view::npos
         && inicioNome(static_cast<unsigned char>(n[dp + 1]));
+}
+
+// A namespace name libxml2 takes as a URI reference; it finds a document holding any other
+// not namespace-well-formed, and so must the tree.
+bool uriValida(std::string_view uri)
+{
+    xmlURIPtr u = xmlParseURI(std::string(uri).c_str());
+    xmlFreeURI(u);
+    return u != nullptr;
 }
 
 // The namespace bound to a prefix in scope (searched from the innermost); nullptr: unbound.
@@ -572,7 +582,7 @@ int ArvoreXml::analisarElemento(const char*& p, const char* fim, int paiInicial)
                 const std::string_view prefixo = nomeAtr == "xmlns" ? std::string_view() : nomeAtr.substr(6);
                 if (prefixo == "xmlns" || prefixo == "xml" || valor == kXmlNs || valor == kXmlnsNs)
                     return -1;
-                if (!prefixo.empty() && valor.empty())
+                if ((!prefixo.empty() && valor.empty()) || (!valor.empty() && !uriValida(valor)))
                     return -1;
                 m_ns.push_back({prefixo, valor});
                 m_escopo.push_back({prefixo, valor});

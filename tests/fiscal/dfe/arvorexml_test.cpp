@@ -82,6 +82,7 @@ TEST(ArvoreXml, RefusedTextsSayWhy)
         {"undeclared attribute prefix", "<r p:a=\"1\"/>", DefeitoXml::Namespaces},
         {"reserved prefix rebound", "<r xmlns:xml=\"urn:x\"/>", DefeitoXml::Namespaces},
         {"local part that is not a name", "<r xmlns:p=\"urn:p\" p:0a=\"1\"/>", DefeitoXml::Namespaces},
+        {"namespace name that is not a URI", "<r xmlns=\"urn:a-->b\"/>", DefeitoXml::Namespaces},
         {"stray colons", "<r :mlns:p=\"1\" lns:px=\"2\"/>", DefeitoXml::Namespaces},
         {"not well-formed", "<a></b>", DefeitoXml::MalFormado},
     };
