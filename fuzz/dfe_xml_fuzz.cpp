@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the fiscal XML text reader, the DOM and the signer's canonical
-// tree. The tree is also checked against libxml2: whatever both accept must canonicalise
-// to the same bytes, and the tree's own serialisation must read back to the same form.
+// Feeds arbitrary bytes, of any size, to the fiscal XML text reader, the DOM and the signer's
+// canonical tree. The tree is also checked against libxml2: whatever both accept must
+// canonicalise to the same bytes, and the tree's own serialisation must read back to the
+// same form.
 #include "fiscal/dfe/arvorexml.h"
 #include "fiscal/dfe/leitor.h"
+#include "fiscal/dfe/leituraxml.h"
 #include "fiscal/dfe/viruxmlbase.h"
 #include "fiscal/dfe/viruxmldocument.h"
 
@@ -97,10 +99,16 @@ void dom(const QByteArray& bytes)
     d.Xml();
 }
 
-std::string c14nLibXml2(const char* dados, std::size_t tamanho, bool& ok)
+// libxml2's canonical form; a document it finds not namespace-well-formed, which the tree
+// accepted, is a fault of the tree (canonical forms of such documents differ).
+std::string c14nLibXml2(std::string_view texto, bool& ok)
 {
     ok = false;
-    xmlDocPtr doc = xmlReadMemory(dados, int(tamanho), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
+    DefeitoXml defeito = DefeitoXml::Nenhum;
+    QString detalhe;
+    xmlDocPtr doc = LerXmlLibXml2(texto, nullptr, defeito, detalhe);
+    if (defeito == DefeitoXml::Namespaces)
+        __builtin_trap();
     if (!doc)
         return {};
     xmlChar* saida = nullptr;
@@ -125,7 +133,7 @@ void arvore(const std::uint8_t* dados, std::size_t tamanho)
     std::string canonico;
     a.Canonico(-1, canonico);
     bool ok = false;
-    const std::string referencia = c14nLibXml2(texto.data(), texto.size(), ok);
+    const std::string referencia = c14nLibXml2(texto, ok);
     if (ok && referencia != canonico) {
         if (qEnvironmentVariableIsSet("DFE_FUZZ_DEBUG"))
             fprintf(stderr, "libxml2:\n%s\narvore:\n%s\n", referencia.c_str(), canonico.c_str());
@@ -153,8 +161,6 @@ void arvore(const std::uint8_t* dados, std::size_t tamanho)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
 {
-    if (tamanho > 16 * 1024)
-        return 0;
     InicializarLibXml2();
     const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     static const int partes = qEnvironmentVariableIntValue("DFE_FUZZ_PARTES") ?: 7;  // bits: reader, DOM, tree

@@ -1,5 +1,7 @@
 // Signing speed of NF-e-shaped documents with one loaded certificate, on one core, beside
-// the cost of the RSA signatures alone, which bounds it from below.
+// the cost of the RSA signatures alone, which bounds it from below; and the cost of hostile
+// texts to the signer's parser.
+#include "fiscal/dfe/arvorexml.h"
 #include "fiscal/dfe/dfessl.h"
 #include "tests/fiscal/dfe/certificadoteste.h"
 
@@ -49,6 +51,40 @@ void BM_Somente1000AssinaturasRSA(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Somente1000AssinaturasRSA)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Hostile texts must cost about their size: 100,000 attributes on one element (about 1.3 MB)
+// refused, and the largest element still read (256 attributes) parsed, by the signer's tree.
+std::string elementoComAtributos(int quantidade)
+{
+    std::string xml = "<NFe><infNFe Id=\"NFe1\"";
+    for (int i = 1; i < quantidade; ++i)
+        xml += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return xml + "/></NFe>";
+}
+
+void BM_Recusar100000Atributos(benchmark::State& state)
+{
+    const std::string xml = elementoComAtributos(100000);
+    for (auto _ : state) {
+        ArvoreXml a;
+        std::string erro;
+        if (a.Analisar(xml, erro))
+            state.SkipWithError("accepted");
+    }
+}
+BENCHMARK(BM_Recusar100000Atributos)->Unit(benchmark::kMillisecond);
+
+void BM_Ler256Atributos(benchmark::State& state)
+{
+    const std::string xml = elementoComAtributos(256);
+    for (auto _ : state) {
+        ArvoreXml a;
+        std::string erro;
+        if (!a.Analisar(xml, erro))
+            state.SkipWithError(erro.c_str());
+    }
+}
+BENCHMARK(BM_Ler256Atributos)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "fiscal/dfe/arvorexml.h"
 
+#include "fiscal/dfe/leituraxml.h"
 #include "fiscal/dfe/viruxmldocument.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 
 namespace {
 
@@ -197,13 +199,24 @@ std::string_view localDe(std::string_view qname)
     return dp == std::string_view::npos ? qname : qname.substr(dp + 1);
 }
 
-// A qualified name with at most one colon, neither first nor last.
+// A qualified name: at most one colon, neither first nor last, and a name on each side (a
+// local part may not start with a digit, "." or "-").
 bool qnameValido(std::string_view n)
 {
     const auto dp = n.find(':');
     if (dp == std::string_view::npos)
         return true;
-    return dp != 0 && dp + 1 < n.size() && n.find(':', dp + 1) == std::string_view::npos;
+    return dp != 0 && dp + 1 < n.size() && n.find(':', dp + 1) == std::string_view::npos
+        && inicioNome(static_cast<unsigned char>(n[dp + 1]));
+}
+
+// A namespace name libxml2 takes as a URI reference; it finds a document holding any other
+// not namespace-well-formed, and so must the tree.
+bool uriValida(std::string_view uri)
+{
+    xmlURIPtr u = xmlParseURI(std::string(uri).c_str());
+    xmlFreeURI(u);
+    return u != nullptr;
 }
 
 // The namespace bound to a prefix in scope (searched from the innermost); nullptr: unbound.
@@ -344,6 +357,11 @@ void ArvoreXml::DefinirTexto(int elemento, std::string texto)
 bool ArvoreXml::Analisar(std::string_view xml, std::string& erro)
 {
     erro.clear();
+    m_defeito = ConferirTextoXml(xml);
+    if (m_defeito != DefeitoXml::Nenhum) {
+        erro = MensagemDefeitoXml(m_defeito).toStdString();
+        return false;
+    }
     m_leituraDireta = analisarRapido(xml);
     if (m_leituraDireta)
         return true;
@@ -455,7 +473,9 @@ int ArvoreXml::analisarElemento(const char*& p, const char* fim, int paiInicial)
     };
     std::vector<Aberto> pilha;
     pilha.reserve(16);
+    // Scratch for finding a repeated attribute by sorting, not by a search per attribute.
     std::vector<std::string_view> nomesDoElemento;
+    std::vector<std::pair<std::string_view, std::string_view>> nomesExpandidos;
     std::string buffer;
 
     // Text of an attribute value or of character data, with its references decoded.
@@ -557,14 +577,12 @@ int ArvoreXml::analisarElemento(const char*& p, const char* fim, int paiInicial)
             if (!decodifica(p, fimValor, true, valor))
                 return -1;
             p = fimValor + 1;
-            if (std::find(nomesDoElemento.begin(), nomesDoElemento.end(), nomeAtr) != nomesDoElemento.end())
-                return -1;
             nomesDoElemento.push_back(nomeAtr);
             if (nomeAtr == "xmlns" || nomeAtr.substr(0, 6) == "xmlns:") {
                 const std::string_view prefixo = nomeAtr == "xmlns" ? std::string_view() : nomeAtr.substr(6);
                 if (prefixo == "xmlns" || prefixo == "xml" || valor == kXmlNs || valor == kXmlnsNs)
                     return -1;
-                if (!prefixo.empty() && valor.empty())
+                if ((!prefixo.empty() && valor.empty()) || (!valor.empty() && !uriValida(valor)))
                     return -1;
                 m_ns.push_back({prefixo, valor});
                 m_escopo.push_back({prefixo, valor});
@@ -578,10 +596,17 @@ int ArvoreXml::analisarElemento(const char*& p, const char* fim, int paiInicial)
         n.nsInicio = nsInicio;
         n.nsQtd = int(m_ns.size()) - nsInicio;
 
-        // Prefixes must be bound; two attributes may not share an expanded name.
+        // No attribute written twice; prefixes must be bound; two attributes may not share an
+        // expanded name.
+        if (nomesDoElemento.size() > 1) {
+            std::sort(nomesDoElemento.begin(), nomesDoElemento.end());
+            if (std::adjacent_find(nomesDoElemento.begin(), nomesDoElemento.end()) != nomesDoElemento.end())
+                return -1;
+        }
         const std::string_view prefixoEl = prefixoDe(qname);
         if (!prefixoEl.empty() && (prefixoEl == "xml" || prefixoEl == "xmlns" || !procurar(m_escopo, m_escopo.size(), prefixoEl)))
             return -1;
+        nomesExpandidos.clear();
         for (int i = atrInicio; i < int(m_atributos.size()); ++i) {
             const std::string_view pa = prefixoDe(m_atributos[std::size_t(i)].nome);
             if (pa.empty() || pa == "xml")
@@ -589,14 +614,12 @@ int ArvoreXml::analisarElemento(const char*& p, const char* fim, int paiInicial)
             const std::string_view* uri = procurar(m_escopo, m_escopo.size(), pa);
             if (!uri || pa == "xmlns")
                 return -1;
-            for (int j = atrInicio; j < i; ++j) {
-                const std::string_view pb = prefixoDe(m_atributos[std::size_t(j)].nome);
-                if (pb.empty() || pb == "xml")
-                    continue;
-                if (localDe(m_atributos[std::size_t(j)].nome) == localDe(m_atributos[std::size_t(i)].nome)
-                    && *procurar(m_escopo, m_escopo.size(), pb) == *uri)
-                    return -1;
-            }
+            nomesExpandidos.emplace_back(*uri, localDe(m_atributos[std::size_t(i)].nome));
+        }
+        if (nomesExpandidos.size() > 1) {
+            std::sort(nomesExpandidos.begin(), nomesExpandidos.end());
+            if (std::adjacent_find(nomesExpandidos.begin(), nomesExpandidos.end()) != nomesExpandidos.end())
+                return -1;
         }
 
         if (vazio) {
@@ -714,12 +737,12 @@ int ArvoreXml::AnalisarFragmento(std::string xml)
 bool ArvoreXml::analisarLibXml2(std::string_view xml, std::string& erro)
 {
     limpar();
-    InicializarLibXml2();
-    xmlResetLastError();
-    xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        erro = UltimoErroLibXml2().toStdString();
+    QString detalhe;
+    xmlDocPtr doc = LerXmlLibXml2(xml, nullptr, m_defeito, detalhe);
+    if (m_defeito != DefeitoXml::Nenhum) {
+        // A canonical form of a document that is not namespace-well-formed differs between
+        // implementations: a signature over it would not verify elsewhere.
+        erro = (m_defeito == DefeitoXml::MalFormado ? detalhe : MensagemDefeitoXml(m_defeito, detalhe)).toStdString();
         xmlFreeDoc(doc);
         return false;
     }

@@ -5,6 +5,8 @@
 // everything here stays small beside it.
 #pragma once
 
+#include "fiscal/dfe/leituraxml.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -38,8 +40,10 @@ public:
     };
 
     // Parses a whole document. The text must outlive the tree. False when it is not
-    // well-formed; `erro` then holds libxml2's message.
+    // well-formed (`erro` then holds libxml2's message) or is refused by ConferirTextoXml or
+    // for its namespaces (`erro` holds the refusal); Defeito() tells which.
     bool Analisar(std::string_view xml, std::string& erro);
+    DefeitoXml Defeito() const { return m_defeito; }
     // Parses one element written in the same text (a template) and returns it unattached.
     int AnalisarFragmento(std::string xml);
 
@@ -91,4 +95,5 @@ private:
     std::vector<DeclaracaoNs> m_escopo;  // parsing scratch: the namespaces in scope
     int m_raiz = -1;
     bool m_leituraDireta = false;
+    DefeitoXml m_defeito = DefeitoXml::Nenhum;
 };

@@ -3,6 +3,7 @@
 #include "fiscal/dfe/arvorexml.h"
 #include "fiscal/dfe/dfessl.h"
 #include "fiscal/dfe/fscauxiliar.h"
+#include "fiscal/dfe/leituraxml.h"
 #include "fiscal/dfe/viruxmldocument.h"
 
 #include <QFile>
@@ -53,6 +54,24 @@ QByteArray bytes(const std::string& s)
     return QByteArray::fromRawData(s.data(), qsizetype(s.size()));
 }
 
+// Why a text was not read: libxml2's error for a malformed one, else the refusal.
+QString mensagemDeLeitura(const ArvoreXml& arvore, const std::string& erro)
+{
+    if (arvore.Defeito() == DefeitoXml::MalFormado)
+        return TextoErroLibXml2(kFalhaParse);
+    return QString::fromStdString(erro);
+}
+
+int contarElementos(const ArvoreXml& a, std::string_view nomeLocal)
+{
+    int n = 0;
+    for (int i = 0; i < a.Quantidade(); ++i) {
+        if (a[i].tipo == ArvoreXml::Tipo::Elemento && a.NomeLocal(i) == nomeLocal)
+            ++n;
+    }
+    return n;
+}
+
 bool ehAssinatura(const ArvoreXml& a, int no)
 {
     return no >= 0 && a[no].tipo == ArvoreXml::Tipo::Elemento && a.NomeLocal(no) == "Signature"
@@ -96,7 +115,7 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     ArvoreXml arvore;
     std::string erro;
     if (!arvore.Analisar(std::string_view(texto.constData(), std::size_t(texto.size())), erro))
-        throw VIZAdARuZudoveziv(TextoErroLibXml2(kFalhaParse));
+        throw VIZAdARuZudoveziv(mensagemDeLeitura(arvore, erro));
     const int raiz = arvore.Raiz();
 
     const int anterior = ConferirModeloAssinatura(arvore, infElement);
@@ -176,13 +195,12 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QString& conteudoXML, const QString& a
 {
     InicializarLibXml2();
     msgErro.clear();
-    xmlResetLastError();
     const QByteArray texto = conteudoXML.toUtf8();
-    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8",
-                                  XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        msgErro = TextoErroLibXml2(kFalhaParse);
-        xmlFreeDoc(doc);
+    DefeitoXml defeito = DefeitoXml::Nenhum;
+    QString detalhe;
+    xmlDocPtr doc = LerXmlLibXml2(std::string_view(texto.constData(), std::size_t(texto.size())), "UTF-8", defeito, detalhe);
+    if (!doc) {
+        msgErro = defeito == DefeitoXml::MalFormado ? TextoErroLibXml2(kFalhaParse) : MensagemDefeitoXml(defeito);
         return false;
     }
     const QByteArray caminho = QFile::encodeName(arqSchema);
@@ -227,13 +245,22 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     ArvoreXml arvore;
     std::string erro;
     if (!arvore.Analisar(std::string_view(texto.constData(), std::size_t(texto.size())), erro)) {
-        msgErro = TextoErroLibXml2(kFalhaParse);
+        msgErro = mensagemDeLeitura(arvore, erro);
         return false;
     }
     const int raiz = arvore.Raiz();
     const int assinatura = ConferirModeloAssinatura(arvore, infElement);
     if (assinatura < 0) {
         msgErro = QStringLiteral("Erro: Falha ao localizar o nó de Assinatura");
+        return false;
+    }
+    // What is verified must be what the readers read: the first element of the signed kind in
+    // document order. A second one (a forged copy before the signed original, or the original
+    // moved into the signature) would let a reader return what nobody signed.
+    std::string guarda;
+    const std::string_view nomeAssinado = local(infElement, guarda);
+    if (!nomeAssinado.empty() && contarElementos(arvore, nomeAssinado) > 1) {
+        msgErro = QStringLiteral("Assinatura recusada: o documento tem mais de um elemento \"%1\"").arg(infElement);
         return false;
     }
     const QString alterado = QStringLiteral("DigestValue não confere. Conteúdo de \"%1\" foi alterado").arg(infElement);
@@ -257,22 +284,22 @@ bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const QString& conteudoXML, QStr
     if (uri.empty()) {
         arvore.Canonico(-1, canonico, assinatura);
     } else {
-        int alvo = -1;
+        int referido = -1;
         bool duplicado = false;
-        if (uri.front() == '#') {
-            const std::string atributo = (idAttr.isEmpty() ? QStringLiteral("Id") : idAttr).toStdString();
-            alvo = arvore.AcharPorAtributo(atributo, uri.substr(1), duplicado);
-        }
+        const std::string atributo = (idAttr.isEmpty() ? QStringLiteral("Id") : idAttr).toStdString();
+        if (uri.front() == '#')
+            referido = arvore.AcharPorAtributo(atributo, uri.substr(1), duplicado);
         if (duplicado) {
             msgErro = alterado;
             return false;
         }
-        if (alvo < 0) {
-            std::string guarda;
-            alvo = arvore.Achar(raiz, local(infElement, guarda));
-        }
+        const int alvo = nomeAssinado.empty() ? referido : arvore.Achar(raiz, nomeAssinado);
         if (alvo < 0)
             throw VIZAdARuZudoveziv(QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
+        if (alvo != referido) {
+            msgErro = QStringLiteral("Assinatura recusada: a referência não é o elemento \"%1\" lido do documento").arg(infElement);
+            return false;
+        }
         arvore.Canonico(alvo, canonico, assinatura);
     }
     if (esperado.isEmpty() || !m_ssl.ValidarHash(bytes(canonico), digest, esperado, false)) {

@@ -59,6 +59,52 @@ std::optional<QString> referenciaNumerica(QStringView nome, bool aceitaDecimal)
     return QString::fromUcs4(&c, 1);
 }
 
+// Where a comment, a processing instruction or a CDATA section opening at `i` ends (just past
+// its closing mark, or the end of the text when unclosed); -1 when none opens there.
+qsizetype fimDeTrechoIgnorado(QStringView t, qsizetype i)
+{
+    auto ate = [&](qsizetype de, QStringView fecho) {
+        const qsizetype f = t.indexOf(fecho, de);
+        return f < 0 ? t.size() : f + fecho.size();
+    };
+    const QStringView resto = t.mid(i);
+    if (resto.startsWith(u"<!--"))
+        return ate(i + 4, u"-->");
+    if (resto.startsWith(u"<?"))
+        return ate(i + 2, u"?>");
+    if (resto.startsWith(u"<![CDATA["))
+        return ate(i + 9, u"]]>");
+    return -1;
+}
+
+// indexOf that skips comments, processing instructions and CDATA sections: markup there is
+// text, and a tag written inside one must not be read as the document's.
+qsizetype achar(QStringView t, QStringView sub, qsizetype de = 0)
+{
+    qsizetype lido = 0;  // everything before this is known to lie outside or inside a section
+    for (;;) {
+        const qsizetype pos = t.indexOf(sub, de);
+        if (pos < 0)
+            return -1;
+        bool dentro = false;
+        for (qsizetype lt = t.indexOf(u'<', lido); lt >= 0 && lt < pos; lt = t.indexOf(u'<', lido)) {
+            const qsizetype fim = fimDeTrechoIgnorado(t, lt);
+            if (fim < 0) {
+                lido = lt + 1;
+                continue;
+            }
+            lido = fim;
+            if (fim > pos) {
+                dentro = true;
+                break;
+            }
+        }
+        if (!dentro)
+            return pos;
+        de = lido;
+    }
+}
+
 int parte(const QString& s, int posicao1, int tamanho)
 {
     const QString t = s.mid(posicao1 - 1, tamanho);
@@ -197,7 +243,7 @@ QString TLeitor::rExtrai(int nivel, const QString& tagInicio, const QString& tag
     const int tamE = int(e.size());
 
     // Positions below are 1-based, as the cuts they stand for (0: not found).
-    auto posicao = [](const QString& t, const QString& sub) { return int(t.indexOf(sub)) + 1; };
+    auto posicao = [](const QString& t, const QString& sub) { return int(achar(t, sub)) + 1; };
 
     for (int i = 1; i < item; ++i)
         texto = texto.mid(posicao(texto, fim) + tamE + 3 - 1);
@@ -234,14 +280,14 @@ QVariant TLeitor::rCampo(TfscTipoCampo tipo, const QString& tag, const QString& 
     const QString grupo = Grupo.toUpper();
     const QString abre = u'<' + t + u'>';
     const QString fecha = QStringLiteral("</") + t + u'>';
-    const int inicio = int(grupo.indexOf(abre)) + 1;
+    const int inicio = int(achar(grupo, abre)) + 1;
     int fim = 0;
     if (!tagParada.isEmpty()) {
-        fim = int(grupo.indexOf(u'<' + tagParada.trimmed().toUpper() + u'>')) + 1;
+        fim = int(achar(grupo, u'<' + tagParada.trimmed().toUpper() + u'>')) + 1;
         if (fim == 0)
             fim = inicio;
     } else {
-        fim = int(grupo.indexOf(fecha)) + 1;
+        fim = int(achar(grupo, fecha)) + 1;
     }
 
     QString conteudo;
@@ -253,7 +299,7 @@ QVariant TLeitor::rCampo(TfscTipoCampo tipo, const QString& tag, const QString& 
             const int maior = fim > 1 ? int(grupo.lastIndexOf(u'>', fim - 2)) : -1;
             de = maior + 1;
         }
-        const int ate = int(grupo.indexOf(fecha, de));
+        const int ate = int(achar(grupo, fecha, de));
         if (ate >= 0)
             conteudo = Grupo.mid(de, ate - de).trimmed();
     }
@@ -355,16 +401,16 @@ QString TLeitor::rAtributo(const QString& atributo, const QString& tag)
     if (nome.isEmpty())
         return {};
     const QString t = tag.trimmed();
-    const int posTag = t.isEmpty() ? -1 : int(Grupo.indexOf(t));
+    const int posTag = t.isEmpty() ? -1 : int(achar(Grupo, t));
 
     QString procurado = nome.endsWith(u'=') ? nome : nome + u'=';
-    int pos = int(Grupo.indexOf(procurado));
+    int pos = int(achar(Grupo, procurado));
     if (pos < 0 && !nome.endsWith(u'=')) {
         procurado = nome + u' ';
-        pos = int(Grupo.indexOf(procurado));
+        pos = int(achar(Grupo, procurado));
     }
     if (posTag >= 0 && pos >= 0 && pos < posTag)
-        pos = int(Grupo.indexOf(procurado, posTag));
+        pos = int(achar(Grupo, procurado, posTag));
     if (pos < 0)
         return {};
 

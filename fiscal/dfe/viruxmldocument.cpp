@@ -1,6 +1,7 @@
 #include "fiscal/dfe/viruxmldocument.h"
 
 #include "core/win1252.h"
+#include "fiscal/dfe/leituraxml.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -11,9 +12,6 @@
 #include <libxml/xmlsave.h>
 
 namespace {
-
-// Safe parsing: no network, no DTD loading, no entity substitution, libxml2's silence.
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
 
 const xmlChar* bx(const QByteArray& b)
 {
@@ -409,9 +407,12 @@ void TVIRuXmlNode::ImportXml(const QString& xml)
     if (xml.isEmpty())
         return;
     const QByteArray texto = "<a>" + xml.toUtf8() + "</a>";
-    xmlDocPtr temporario = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8", kOpcoesLeitura);
+    DefeitoXml defeito = DefeitoXml::Nenhum;
+    QString detalhe;
+    xmlDocPtr temporario = LerXmlLibXml2(std::string_view(texto.constData(), std::size_t(texto.size())), "UTF-8",
+                                         defeito, detalhe);
     if (!temporario)
-        throw EVIRuXmlException(UltimoErroLibXml2());
+        throw EVIRuXmlException(defeito == DefeitoXml::MalFormado ? detalhe : MensagemDefeitoXml(defeito, detalhe));
     xmlNodePtr envelope = xmlDocGetRootElement(temporario);
     for (xmlNodePtr filho = envelope ? envelope->children : nullptr; filho; filho = filho->next) {
         if (filho->type != XML_ELEMENT_NODE)
@@ -613,47 +614,41 @@ void TVIRuXmlDocument::SaveToStream(QIODevice& stream) const
     stream.write(Xml().toUtf8());
 }
 
-void TVIRuXmlDocument::assumir(xmlDocPtr novo)
+// Parses through the checks of LerXmlLibXml2 (a document type declaration or an absurd
+// attribute count is refused before libxml2 sees it) and takes the result's place.
+void TVIRuXmlDocument::carregar(QByteArrayView texto, const char* encoding)
 {
+    DefeitoXml defeito = DefeitoXml::Nenhum;
+    QString detalhe;
+    xmlDocPtr novo = LerXmlLibXml2(std::string_view(texto.data(), std::size_t(texto.size())), encoding, defeito, detalhe);
     if (!novo) {
-        const QString erro = UltimoErroLibXml2();
-        throw EVIRuXmlException(erro.isEmpty() ? QStringLiteral("Não foi possível interpretar o XML") : erro);
-    }
-    xmlNodePtr raiz = xmlDocGetRootElement(novo);
-    if (!raiz) {
-        QString erro = UltimoErroLibXml2();
-        if (erro.isEmpty())
-            erro = QStringLiteral("Documento XML sem elemento raiz");
-        xmlFreeDoc(novo);
-        throw EVIRuXmlException(erro);
+        if (defeito == DefeitoXml::MalFormado)
+            throw EVIRuXmlException(detalhe.isEmpty() ? QStringLiteral("Não foi possível interpretar o XML") : detalhe);
+        throw EVIRuXmlException(MensagemDefeitoXml(defeito, detalhe));
     }
     m_root.reset();
     xmlFreeDoc(m_doc);
     m_doc = novo;
-    m_root = std::make_unique<TVIRuXmlNode>(this, raiz);
+    m_root = std::make_unique<TVIRuXmlNode>(this, xmlDocGetRootElement(novo));
 }
 
 void TVIRuXmlDocument::LoadFromXml(const QString& xml)
 {
     // The text is already decoded, whatever its declaration says.
-    InicializarLibXml2();
-    xmlResetLastError();
-    const QByteArray u = xml.toUtf8();
-    assumir(xmlReadMemory(u.constData(), int(u.size()), nullptr, "UTF-8", kOpcoesLeitura));
+    carregar(xml.toUtf8(), "UTF-8");
 }
 
 void TVIRuXmlDocument::LoadFromBytes(const QByteArray& xml)
 {
-    InicializarLibXml2();
-    xmlResetLastError();
-    assumir(xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr, kOpcoesLeitura));
+    carregar(xml, nullptr);
 }
 
 void TVIRuXmlDocument::LoadFromFile(const QString& arquivo)
 {
-    InicializarLibXml2();
-    xmlResetLastError();
-    assumir(xmlReadFile(QFile::encodeName(arquivo).constData(), nullptr, kOpcoesLeitura));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EVIRuXmlException(QStringLiteral("Não foi possível abrir o arquivo %1").arg(arquivo));
+    carregar(f.readAll(), nullptr);
 }
 
 void TVIRuXmlDocument::LoadFromStream(QIODevice& stream)

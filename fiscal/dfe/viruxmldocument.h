@@ -6,6 +6,7 @@
 
 #include "fiscal/dfe/vizadaruzudoveziv.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -232,7 +233,7 @@ public:
     _xmlDoc* xmlDoc() const { return m_doc; }
 
 private:
-    void assumir(_xmlDoc* novo);
+    void carregar(QByteArrayView texto, const char* encoding);
     _xmlDoc* m_doc = nullptr;
     std::unique_ptr<TVIRuXmlNode> m_root;
     int m_saveOptions = TSaveOptions::XML_SAVE_FORMAT | TSaveOptions::XML_SAVE_AS_XML;

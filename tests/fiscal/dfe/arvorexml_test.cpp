@@ -30,8 +30,6 @@ TEST(ArvoreXml, CanonicalFormMatchesLibXml2)
         "<a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:x=\"1\" p:y=\"2\" y=\"3\"><![CDATA[<&>]]>&#13;&#10;&#x9;</a>",
         "<a v=\"  l1\r\nl2\tx &#10; &lt;&quot;\">t\r\nu\rv</a>",
         "<a xml:lang=\"pt\"><?pi?><!--x--><b/></a>",
-        // Namespace errors only libxml2 lets through: names in no namespace sort whole.
-        "<r :mlns:p=\"1\" lns:px=\"2\" versao=\"4\"><p:x p:a=\"1\" b=\"2\"/></r>",
     };
     for (const char* caso : casos) {
         SCOPED_TRACE(caso);
@@ -64,4 +62,40 @@ TEST(ArvoreXml, MalformedTextIsRefusedWithTheLibraryMessage)
         EXPECT_FALSE(a.Analisar(caso, erro));
         EXPECT_FALSE(erro.empty());
     }
+}
+
+TEST(ArvoreXml, RefusedTextsSayWhy)
+{
+    std::string atributos;
+    for (int i = 0; i < 100000; ++i)
+        atributos += " a" + std::to_string(i) + "=\"1\"";
+    std::string limite;
+    for (int i = 0; i < kMaxAtributosXml; ++i)
+        limite += " a" + std::to_string(i) + "=\"1\"";
+    struct Caso { const char* fault; std::string xml; DefeitoXml defeito; };
+    const Caso casos[] = {
+        {"document type declaration", "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", DefeitoXml::TipoDeDocumento},
+        {"100,000 attributes", "<a" + atributos + "/>", DefeitoXml::AtributosDemais},
+        {"one attribute over the limit", "<a" + limite + " b=\"1\"/>", DefeitoXml::AtributosDemais},
+        {"prefix that is not a name", "<r xmlns=\"urn:r\" versao=\"4.00\" xmlns:0=\"urn:p\"/>", DefeitoXml::Namespaces},
+        {"undeclared element prefix", "<p:r/>", DefeitoXml::Namespaces},
+        {"undeclared attribute prefix", "<r p:a=\"1\"/>", DefeitoXml::Namespaces},
+        {"reserved prefix rebound", "<r xmlns:xml=\"urn:x\"/>", DefeitoXml::Namespaces},
+        {"local part that is not a name", "<r xmlns:p=\"urn:p\" p:0a=\"1\"/>", DefeitoXml::Namespaces},
+        {"namespace name that is not a URI", "<r xmlns=\"urn:a-->b\"/>", DefeitoXml::Namespaces},
+        {"stray colons", "<r :mlns:p=\"1\" lns:px=\"2\"/>", DefeitoXml::Namespaces},
+        {"not well-formed", "<a></b>", DefeitoXml::MalFormado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fault);
+        ArvoreXml a;
+        std::string erro;
+        EXPECT_FALSE(a.Analisar(c.xml, erro));
+        EXPECT_EQ(a.Defeito(), c.defeito);
+        EXPECT_FALSE(erro.empty());
+    }
+    // Up to the limit, and markup in comments and CDATA, are read as usual.
+    ArvoreXml a;
+    std::string erro;
+    EXPECT_TRUE(a.Analisar("<a" + limite + "><!--<!DOCTYPE--><![CDATA[x=1 y=2]]></a>", erro)) << erro;
 }

@@ -1,6 +1,8 @@
 #include "fiscal/dfe/dfessl.h"
+#include "fiscal/dfe/leitor.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
 #include "tests/fiscal/dfe/certificadoteste.h"
+#include "tests/fiscal/dfe/dadosteste.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
@@ -31,6 +33,14 @@ Verificacao xmlsec1Verifica(const QString& xml)
                                         QStringLiteral("--trusted-pem"), certificadoTeste().pem, arquivo});
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, QString::fromUtf8(p.readAll())};
+}
+
+// Cuts `<nome ...>...</nome>` (the first one) out of a text.
+QString elemento(const QString& xml, const QString& nome)
+{
+    const int a = xml.indexOf(u'<' + nome);
+    const QString fim = QStringLiteral("</") + nome + u'>';
+    return xml.mid(a, xml.indexOf(fim, a) + fim.size() - a);
 }
 
 class AssinaturaLibXml2 : public ::testing::Test {
@@ -161,5 +171,108 @@ TEST_F(AssinaturaLibXml2, MissingDocumentElementIsRefused)
         FAIL() << "no exception";
     } catch (const VIZAdARuZudoveziv& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Nenhum elemento encontrado"));
+    }
+}
+
+TEST_F(AssinaturaLibXml2, WrappedSignatureIsRefused)
+{
+    // A forged infNFe (its own Id, another total) placed first, where every reader looks,
+    // and the signed original kept somewhere the reference still finds it.
+    const QString assinado = assinar(nfeDeTeste(3));
+    const QString original = elemento(assinado, QStringLiteral("infNFe"));
+    QString forjado = original;
+    forjado.replace(QStringLiteral("Id=\"NFe"), QStringLiteral("Id=\"NFe9"));
+    forjado.replace(QStringLiteral("<vNF>63.00</vNF>"), QStringLiteral("<vNF>0.01</vNF>"));
+    ASSERT_NE(forjado, original);
+    QString originalComNamespace = original;
+    originalComNamespace.replace(QStringLiteral("<infNFe "),
+                                 QStringLiteral("<infNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "));
+    const QString assinatura = elemento(assinado, QStringLiteral("Signature"));
+    const QString inicio = assinado.left(assinado.indexOf(original));
+    QString assinaturaComObjeto = assinatura;
+    assinaturaComObjeto.replace(QStringLiteral("</Signature>"),
+                                QStringLiteral("<Object>") + originalComNamespace + QStringLiteral("</Object></Signature>"));
+
+    struct Caso { const char* placement; QString xml; };
+    const Caso casos[] = {
+        {"original inside Signature/Object", inicio + forjado + assinaturaComObjeto + QStringLiteral("</NFe>")},
+        {"original after the signature", inicio + forjado + assinatura + original + QStringLiteral("</NFe>")},
+        {"original as a later sibling", inicio + forjado + original + assinatura + QStringLiteral("</NFe>")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.placement);
+        TLeitor leitor;
+        leitor.Arquivo = c.xml;
+        leitor.rExtrai(1, QStringLiteral("infNFe"));
+        EXPECT_EQ(leitor.rCampo(TfscTipoCampo::tcDe2, QStringLiteral("vNF")), 0.01);  // what a reader would take
+        QString msg;
+        EXPECT_FALSE(ssl.VerificarAssinatura(c.xml, msg, QStringLiteral("infNFe")));
+        EXPECT_EQ(msg, QStringLiteral("Assinatura recusada: o documento tem mais de um elemento \"infNFe\""));
+    }
+}
+
+TEST_F(AssinaturaLibXml2, SignatureOverAnotherElementIsRefused)
+{
+    // The reference names a signed element of another kind; the infNFe read is unsigned.
+    const QString xml = QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><dados Id=\"NFe1\"><vNF>63.00</vNF></dados></NFe>");
+    QString assinado = ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("dados"));
+    assinado.replace(QStringLiteral("<dados "), QStringLiteral("<infNFe Id=\"NFe9\"><vNF>0.01</vNF></infNFe><dados "));
+    QString msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinado, msg, QStringLiteral("dados"))) << msg.toStdString();
+    EXPECT_FALSE(ssl.VerificarAssinatura(assinado, msg, QStringLiteral("infNFe")));
+    EXPECT_EQ(msg, QStringLiteral("Assinatura recusada: a referência não é o elemento \"infNFe\" lido do documento"));
+}
+
+TEST_F(AssinaturaLibXml2, HostileFilesAreRefusedBeforeParsing)
+{
+    struct Caso { const char* fault; QString xml; QString mensagem; };
+    const QString tipo = QStringLiteral("XML recusado: documento com declaração de tipo (<!DOCTYPE>), que documentos fiscais não trazem");
+    QString atributos;
+    for (int i = 0; i < 100000; ++i)
+        atributos += QStringLiteral(" a%1=\"%1\"").arg(i);
+    const Caso casos[] = {
+        // Expands to gigabytes: refused at "<!DOCTYPE", nothing of it read.
+        {"entity referenced 20,000 times", arquivoDeTeste("entidade_expandida.xml"), tipo},
+        {"external entity", QStringLiteral("<!DOCTYPE NFe [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><NFe><infNFe Id=\"NFe1\">&e;</infNFe></NFe>"), tipo},
+        {"100,000 attributes on one element",
+         QStringLiteral("<NFe><infNFe Id=\"NFe1\"") + atributos + QStringLiteral("/></NFe>"),
+         QStringLiteral("XML recusado: elemento com mais de 256 atributos")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fault);
+        try {
+            assinar(c.xml);
+            ADD_FAILURE() << "signed";
+        } catch (const VIZAdARuZudoveziv& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+        QString msg;
+        EXPECT_FALSE(ssl.VerificarAssinatura(c.xml, msg, QStringLiteral("infNFe")));
+        EXPECT_EQ(msg, c.mensagem);
+    }
+}
+
+TEST_F(AssinaturaLibXml2, NamespaceErrorsAreRefusedBeforeSigningOrVerifying)
+{
+    // Canonical XML of such a text differs between libraries (libxml2 keeps "xmlns:0" as an
+    // ordinary attribute): a signature over it would not verify elsewhere.
+    const QString casos[] = {
+        arquivoDeTeste("prefixo_nao_e_nome.xml"),
+        QStringLiteral("<NFe><p:infNFe Id=\"NFe1\"/></NFe>"),
+        QStringLiteral("<NFe><infNFe p:a=\"1\" Id=\"NFe1\"/></NFe>"),
+        QStringLiteral("<NFe xmlns:xml=\"urn:x\"><infNFe Id=\"NFe1\"/></NFe>"),
+        QStringLiteral("<NFe xmlns:p=\"urn:p\"><infNFe p:0a=\"1\" Id=\"NFe1\"/></NFe>"),
+    };
+    for (const QString& xml : casos) {
+        SCOPED_TRACE(xml.toStdString());
+        try {
+            ssl.Assinar(xml, QString(), QStringLiteral("infNFe"));
+            ADD_FAILURE() << "signed";
+        } catch (const VIZAdARuZudoveziv& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("XML recusado: namespaces mal formados - "))) << e.message().toStdString();
+        }
+        QString msg;
+        EXPECT_FALSE(ssl.VerificarAssinatura(xml, msg, QStringLiteral("infNFe")));
+        EXPECT_TRUE(msg.startsWith(QStringLiteral("XML recusado: namespaces mal formados - "))) << msg.toStdString();
     }
 }

@@ -1,5 +1,6 @@
 #include "fiscal/dfe/leitor.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "tests/fiscal/dfe/dadosteste.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
@@ -108,4 +109,22 @@ TEST(Leitor, StoredGroupsAndFiles)
     c.open(QIODevice::ReadOnly);
     l.CarregarArquivo(c);
     EXPECT_EQ(l.Arquivo, QStringLiteral("<x>Ação</x>\r\n"));
+}
+
+TEST(Leitor, TagsInCommentsInstructionsAndCdataAreNotRead)
+{
+    // Forged infNFe groups before the real one: in a comment, in a processing instruction
+    // and in a CDATA section. Only the real one is markup.
+    TLeitor l;
+    l.Arquivo = arquivoDeTeste("infnfe_forjado_em_comentario.xml");
+    ASSERT_FALSE(l.Arquivo.isEmpty());
+    EXPECT_EQ(l.rExtrai(1, QStringLiteral("infNFe")),
+              QStringLiteral("<infNFe Id=\"NFe1\" versao=\"4.00\"><vNF>63.00</vNF></infNFe>"));
+    EXPECT_EQ(l.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe")), QStringLiteral("NFe1"));
+    l.Grupo = l.Arquivo;
+    EXPECT_EQ(l.rCampo(T::tcDe2, QStringLiteral("vNF")), 63.0);
+    EXPECT_EQ(l.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe")), QStringLiteral("NFe1"));
+    // A field whose content is a CDATA section still reads as written.
+    l.Grupo = QStringLiteral("<qrCode><![CDATA[http://x?p=<1>]]></qrCode>");
+    EXPECT_EQ(l.rCampo(T::tcEsp, QStringLiteral("qrCode")), QStringLiteral("<![CDATA[http://x?p=<1>]]>"));
 }

@@ -1,6 +1,7 @@
 #include "fiscal/dfe/signature.h"
 #include "fiscal/dfe/viruxmlbase.h"
 #include "fiscal/dfe/viruxmldocument.h"
+#include "tests/fiscal/dfe/dadosteste.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -76,9 +77,37 @@ TEST(VIRuXmlDocument, FailedLoadKeepsThePreviousTree)
     d.LoadFromXml(QStringLiteral("<a><b/></a>"));
     EXPECT_THROW(d.LoadFromXml(QStringLiteral("<a><b></a>")), EVIRuXmlException);
     EXPECT_EQ(d.Root()->Name(), QStringLiteral("a"));
-    // No external entity is ever read.
-    d.LoadFromXml(QStringLiteral("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>"));
-    EXPECT_FALSE(d.Root()->Content().contains(QStringLiteral("root:")));
+}
+
+TEST(VIRuXmlDocument, HostileFilesAreRefusedBeforeParsing)
+{
+    auto utf16le = [](const QString& t) {
+        return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);  // this machine is little-endian
+    };
+    QString atributos;
+    for (int i = 0; i < 100000; ++i)
+        atributos += QStringLiteral(" a%1=\"%1\"").arg(i);
+    struct Caso { const char* fault; QByteArray xml; QString mensagem; };
+    const QString tipo = QStringLiteral("XML recusado: documento com declaração de tipo (<!DOCTYPE>), que documentos fiscais não trazem");
+    const Caso casos[] = {
+        {"entity referenced 20,000 times", arquivoDeTeste("entidade_expandida.xml").toUtf8(), tipo},
+        {"external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", tipo},
+        {"declaration in UTF-16", utf16le(QStringLiteral("\uFEFF<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>")), tipo},
+        {"100,000 attributes on one element", (QStringLiteral("<a") + atributos + QStringLiteral("/>")).toUtf8(),
+         QStringLiteral("XML recusado: elemento com mais de 256 atributos")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fault);
+        TVIRuXmlDocument d;
+        d.LoadFromXml(QStringLiteral("<anterior/>"));
+        try {
+            d.LoadFromBytes(c.xml);
+            ADD_FAILURE() << "loaded";
+        } catch (const EVIRuXmlException& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+        EXPECT_EQ(d.Root()->Name(), QStringLiteral("anterior"));
+    }
 }
 
 TEST(VIRuXmlDocument, EnumeratorsStartOverAfterTheEnd)
