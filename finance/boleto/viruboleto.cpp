@@ -143,7 +143,7 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
                 continue;
             }
             if (semAcentos)
-                c = SemAcento(c);
+                c = LetraSemAcento(c);
             const char16_t u = c.unicode();
             out[n++] = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? char(u) : toWin1252(QStringView(&c, 1)).at(0);
         }
