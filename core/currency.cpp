@@ -1,5 +1,8 @@
 #include "core/currency.h"
 
+#include "core/decimal.h"
+#include "core/widemath.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -21,27 +24,14 @@ qint64 pow10(int n)
     return kPow10[n];
 }
 
-// Integer division rounded half away from zero.
 __int128 divRound(__int128 num, __int128 den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    __int128 q = num / den;
-    __int128 r = num % den;
-    if (r < 0)
-        r = -r;
-    if (2 * r >= den)
-        q += num < 0 ? -1 : 1;
-    return q;
+    return WideMath::divRoundAway(num, den);
 }
 
 qint64 checked(__int128 v)
 {
-    if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min())
-        throw std::overflow_error("currency value out of range");
-    return qint64(v);
+    return WideMath::toInt64(v, "currency value out of range");
 }
 
 }  // namespace
@@ -70,48 +60,26 @@ std::optional<Currency> Currency::parse(const QString& text)
 
 std::optional<Currency> Currency::parse(QStringView text, QChar decimalPoint)
 {
-    const QChar thousands = decimalPoint == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
-    text = text.trimmed();
-    if (text.isEmpty())
+    return parse(text, decimalPoint, nullptr);
+}
+
+std::optional<Currency> Currency::parse(QStringView text, QChar decimalPoint, QString* error)
+{
+    const std::optional<Decimal> exact = Decimal::parse(text, decimalPoint, error);
+    if (!exact)
         return std::nullopt;
-    bool negative = false;
-    int i = 0;
-    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) {
-        negative = text[0] == QLatin1Char('-');
-        ++i;
-    }
-    __int128 whole = 0;
-    qint64 frac = 0;
-    int fracDigits = 0;
-    bool sawDigit = false;
-    bool inFraction = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            sawDigit = true;
-            const int d = c.unicode() - '0';
-            if (!inFraction) {
-                whole = whole * 10 + d;
-                if (whole > std::numeric_limits<qint64>::max() / kScale)
-                    return std::nullopt;
-            } else if (fracDigits < kDecimals) {
-                frac = frac * 10 + d;
-                ++fracDigits;
-            } else if (d != 0) {
-                return std::nullopt;  // more precision than four places cannot be held exactly
-            }
-        } else if (c == decimalPoint && !inFraction) {
-            inFraction = true;
-        } else if (c == thousands && !inFraction) {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!sawDigit)
+    const Decimal d = exact->normalized();
+    if (d.scale() > kDecimals) {
+        if (error)
+            *error = QStringLiteral("\"%1\" tem mais de %2 casas decimais.").arg(text.trimmed().toString()).arg(kDecimals);
         return std::nullopt;
-    const qint64 raw = qint64(whole) * kScale + frac * pow10(kDecimals - fracDigits);
-    return fromRaw(negative ? -raw : raw);
+    }
+    if (d.abs() > Decimal(fromRaw(std::numeric_limits<qint64>::max()))) {
+        if (error)
+            *error = QStringLiteral("\"%1\" é grande demais.").arg(text.trimmed().toString());
+        return std::nullopt;
+    }
+    return d.toCurrency();
 }
 
 qint64 Currency::toScaled(int scale) const

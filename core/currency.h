@@ -23,9 +23,11 @@ public:
     static Currency fromScaled(qint64 value, int scale);
     // Rounded half away from zero to four places; for values that arrive as double at an API edge only.
     static Currency fromDouble(double value);
-    // Exact parse of "-1234.5678" style text; the thousands separator (the other of '.' and ',') is skipped.
-    // Refuses more than four decimals unless they are zeros, signs in the middle, and empty text.
+    // Exact, strict parse (see Decimal::parse): with ',' as the point "." only between groups
+    // of three digits ("1.234,56"); with '.' no grouping mark. Refuses more than four places
+    // unless they are zeros; `error`, when given, gets the sentence a user reads.
     static std::optional<Currency> parse(QStringView text, QChar decimalPoint);
+    static std::optional<Currency> parse(QStringView text, QChar decimalPoint, QString* error);
     static std::optional<Currency> parse(const QString& text);  // '.' as the decimal point
 
     constexpr qint64 raw() const { return m_raw; }

@@ -1,30 +1,16 @@
 #include "core/formatting.h"
 
+#include "core/widemath.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 namespace {
 
-__extension__ typedef __int128 Int128;  // wide enough for any scaled Currency
-
-Int128 pow10(int n)
-{
-    Int128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-Int128 divRoundAway(Int128 num, Int128 den)
-{
-    Int128 q = num / den;
-    Int128 r = num % den;
-    if (r < 0)
-        r = -r;
-    if (2 * r >= den)
-        q += num < 0 ? -1 : 1;
-    return q;
-}
+using WideMath::Int128;
+using WideMath::pow10;
+using WideMath::divRoundAway;
 
 QString digitsOf(Int128 magnitude)
 {
@@ -177,18 +163,143 @@ QString decimalsPattern(int decimals, int maxDecimals)
     return QStringLiteral("###,##0.") + QString(decimals, u'0');
 }
 
-QString sqlNumber(int decimals, Currency value, QChar decimalPoint)
+template <typename Number>
+QString sqlNumber(int decimals, const Number& value, QChar decimalPoint)
 {
     if (value.isZero())
         return QStringLiteral("0");
     return formatPicture(value, QString(QStringLiteral("0.") + QString(decimals, u'0')), decimalPoint);
 }
 
+int sqlDecimals(int decimals)
+{
+    return decimals < 2 || decimals > 5 ? 6 : decimals;
+}
+
+const char16_t* const kLongMonths[] = {u"janeiro", u"fevereiro", u"março", u"abril", u"maio", u"junho",
+                                      u"julho", u"agosto", u"setembro", u"outubro", u"novembro", u"dezembro"};
+const char16_t* const kShortMonths[] = {u"jan", u"fev", u"mar", u"abr", u"mai", u"jun",
+                                       u"jul", u"ago", u"set", u"out", u"nov", u"dez"};
+// Monday first, as QDate::dayOfWeek counts.
+const char16_t* const kLongDays[] = {u"segunda-feira", u"terça-feira", u"quarta-feira", u"quinta-feira",
+                                    u"sexta-feira", u"sábado", u"domingo"};
+const char16_t* const kShortDays[] = {u"seg", u"ter", u"qua", u"qui", u"sex", u"sáb", u"dom"};
+
+QString two(int v)
+{
+    return QString::number(v).rightJustified(2, u'0');
+}
+
+qsizetype runLength(QStringView s, qsizetype i)
+{
+    const QChar c = s.at(i).toLower();
+    qsizetype n = 1;
+    while (i + n < s.size() && s.at(i + n).toLower() == c)
+        ++n;
+    return n;
+}
+
 }  // namespace
+
+QString formatPicture(const QDateTime& value, QStringView picture)
+{
+    if (!value.isValid())
+        return QString();
+    const QDate d = value.date();
+    const QTime t = value.time();
+    if (picture.isEmpty()) {
+        const QString day = formatPicture(value, u"dd/mm/yyyy");
+        return t == QTime(0, 0) ? day : day + u' ' + formatPicture(value, u"hh:nn:ss");
+    }
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < picture.size();) {
+        const QChar c = picture.at(i);
+        const QChar lc = c.toLower();
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = picture.indexOf(c, i + 1);
+            out += picture.mid(i + 1, end < 0 ? -1 : end - i - 1);
+            i = end < 0 ? picture.size() : end + 1;
+            continue;
+        }
+        const qsizetype n = lc.isLetter() ? runLength(picture, i) : 1;
+        if (lc == u'd') {
+            if (n == 1) out += QString::number(d.day());
+            else if (n == 2) out += two(d.day());
+            else if (n == 3) out += QString::fromUtf16(kShortDays[d.dayOfWeek() - 1]);
+            else if (n == 4) out += QString::fromUtf16(kLongDays[d.dayOfWeek() - 1]);
+            else if (n == 5) out += formatPicture(value, u"dd/mm/yyyy");
+            else out += formatPicture(value, u"dddd, d 'de' mmmm 'de' yyyy");
+            afterHour = false;
+        } else if (lc == u'm') {
+            if (afterHour && n <= 2) {
+                out += n == 1 ? QString::number(t.minute()) : two(t.minute());
+            } else if (n == 1) out += QString::number(d.month());
+            else if (n == 2) out += two(d.month());
+            else if (n == 3) out += QString::fromUtf16(kShortMonths[d.month() - 1]);
+            else out += QString::fromUtf16(kLongMonths[d.month() - 1]);
+            afterHour = false;
+        } else if (lc == u'y') {
+            out += n <= 2 ? two(d.year() % 100) : QString::number(d.year()).rightJustified(4, u'0');
+            afterHour = false;
+        } else if (lc == u'h') {
+            out += n == 1 ? QString::number(t.hour()) : two(t.hour());
+            afterHour = true;
+        } else if (lc == u'n') {
+            out += n == 1 ? QString::number(t.minute()) : two(t.minute());
+            afterHour = false;
+        } else if (lc == u's') {
+            out += n == 1 ? QString::number(t.second()) : two(t.second());
+            afterHour = false;
+        } else if (lc == u'z') {
+            out += n >= 3 ? QString::number(t.msec()).rightJustified(3, u'0') : QString::number(t.msec());
+            afterHour = false;
+        } else if (lc == u'c') {
+            out += formatPicture(value, QStringView());
+            afterHour = false;
+        } else if (lc == u't') {
+            out += formatPicture(value, n >= 2 ? u"hh:nn:ss" : u"hh:nn");
+            afterHour = false;
+        } else {
+            out += QString(n, c);
+        }
+        i += n;
+    }
+    return out;
+}
+
+QString formatPicture(const QDate& value, QStringView picture)
+{
+    if (!value.isValid())
+        return QString();
+    return formatPicture(QDateTime(value, QTime(0, 0)), picture.isEmpty() ? u"dd/mm/yyyy" : picture);
+}
+
+QString formatPicture(const QTime& value, QStringView picture)
+{
+    if (!value.isValid())
+        return QString();
+    return formatPicture(QDateTime(QDate(1899, 12, 30), value), picture.isEmpty() ? u"hh:nn:ss" : picture);
+}
+
+QString longMonthName(int month)
+{
+    return month >= 1 && month <= 12 ? QString::fromUtf16(kLongMonths[month - 1]) : QString();
+}
+
+QString longDayName(int dayOfWeek)
+{
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromUtf16(kLongDays[dayOfWeek - 1]) : QString();
+}
 
 QString formatPicture(Currency value, QStringView picture, QChar decimalPoint, QChar thousandsSeparator)
 {
     return formatScaled(value.raw(), Currency::kDecimals, picture, decimalPoint, thousandsSeparator);
+}
+
+QString formatPicture(const Decimal& value, QStringView picture, QChar decimalPoint, QChar thousandsSeparator)
+{
+    return formatScaled(value.mantissa(), value.scale(), picture, decimalPoint, thousandsSeparator);
 }
 
 QString formatPicture(qint64 value, QStringView picture, QChar decimalPoint, QChar thousandsSeparator)
@@ -221,6 +332,11 @@ QString FormataValorDecimais(int decimals, Currency value)
     return formatPicture(value, decimalsPattern(decimals, 7));
 }
 
+QString FormataValorDecimais(int decimals, const Decimal& value)
+{
+    return formatPicture(value, decimalsPattern(decimals, 7));
+}
+
 QString MascaraDecimais(int decimals)
 {
     return decimalsPattern(decimals, 6);
@@ -233,9 +349,12 @@ QString FormataNumeroSQL(Currency value, QChar decimalPoint)
 
 QString FormataNumeroSQLDecimais(int decimals, Currency value, QChar decimalPoint)
 {
-    if (decimals < 2 || decimals > 5)
-        decimals = 6;
-    return sqlNumber(decimals, value, decimalPoint);
+    return sqlNumber(sqlDecimals(decimals), value, decimalPoint);
+}
+
+QString FormataNumeroSQLDecimais(int decimals, const Decimal& value, QChar decimalPoint)
+{
+    return sqlNumber(sqlDecimals(decimals), value, decimalPoint);
 }
 
 QString FormataDataSQL(const QDate& date)

@@ -23,16 +23,6 @@ QString entryName(const QString& folder, const QString& name)
     return found.isEmpty() ? name : found;
 }
 
-QString resolve(const QString& base, const QString& relative)
-{
-    QString path = base;
-    const QStringList parts = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        path += QLatin1Char('/') + entryName(path, part);
-    return QDir::cleanPath(path);
-}
-
 QString rootOverride()
 {
     const QString value = qEnvironmentVariable("DAZUZIV_ROOT");
@@ -42,6 +32,16 @@ QString rootOverride()
 }  // namespace
 
 namespace Paths {
+
+QString resolve(const QString& base, const QString& relative)
+{
+    QString path = base;
+    const QStringList parts = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        path += QLatin1Char('/') + entryName(path, part);
+    return QDir::cleanPath(path);
+}
 
 QString root()
 {

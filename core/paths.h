@@ -14,6 +14,9 @@ QString exec();
 // The workstation settings file: the program file's name with ".ini", in the EXEC folder.
 QString programIni();
 
+// `relative` under `base`, each part matched without regard to letter case when the disk holds
+// a single entry of that name in another case; "\" and "/" both separate the parts.
+QString resolve(const QString& base, const QString& relative);
 // A path under the root; "\" and "/" both separate the parts.
 QString underRoot(const QString& relative);
 QString underExec(const QString& relative);

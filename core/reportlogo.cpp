@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -19,9 +20,14 @@ int somaSaturada(int value)
     return std::min(value + 200, 255);
 }
 
+QString relativeCandidate(int index)
+{
+    return QStringLiteral("Imagens/Logo.") + QLatin1String(kExtensions[index]);
+}
+
 QString candidate(int index)
 {
-    return Paths::underRoot(QStringLiteral("Imagens/Logo.") + QLatin1String(kExtensions[index]));
+    return Paths::underRoot(relativeCandidate(index));
 }
 
 }  // namespace
@@ -49,17 +55,27 @@ QImage ClareiaImagem(const QImage& imagem)
     return out;
 }
 
-bool CarregaLogoRelatorio(QImage& imagem, int inicio)
+QImage loadFirstImage(const QString& root, const QStringList& candidates, QString* loadedFrom)
 {
-    // A logo that exists but cannot be read gives way to the next extension.
-    for (int i = std::max(inicio, 0); i <= kLast; ++i) {
-        QImage loaded;
-        const QString path = candidate(i);
-        if (QFileInfo(path).isFile() && loaded.load(path)) {
-            imagem = ClareiaImagem(loaded);
-            return true;
+    // A file that exists but cannot be read gives way to the next candidate.
+    for (const QString& relative : candidates) {
+        const QString path = Paths::resolve(root, relative);
+        QImage image;
+        if (QFileInfo(path).isFile() && image.load(path)) {
+            if (loadedFrom)
+                *loadedFrom = path;
+            return image;
         }
     }
-    imagem = QImage();
-    return false;
+    return QImage();
+}
+
+bool CarregaLogoRelatorio(QImage& imagem, int inicio)
+{
+    QStringList candidates;
+    for (int i = std::max(inicio, 0); i <= kLast; ++i)
+        candidates << relativeCandidate(i);
+    const QImage loaded = loadFirstImage(Paths::root(), candidates);
+    imagem = loaded.isNull() ? QImage() : ClareiaImagem(loaded);
+    return !loaded.isNull();
 }

@@ -1,8 +1,15 @@
 // The company logo as a pale watermark behind the text of report layouts.
 #pragma once
 
+#include <QStringList>
+
 class QImage;
 class QString;
+
+// The one logo loader: the first of `candidates` (paths under `root`, "\" or "/", matched
+// without regard to letter case) that exists and reads as an image; a null image when none
+// does. `loadedFrom`, when given, gets the file that was read.
+QImage loadFirstImage(const QString& root, const QStringList& candidates, QString* loadedFrom = nullptr);
 
 // The first of Imagens/Logo.jpg, .jpeg, .png, .bmp, .gif under the installation root,
 // starting at extension `inicio`; empty when none exists.

@@ -1,10 +1,14 @@
 #include "core/rounding.h"
 
+#include "core/widemath.h"
+
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
-__extension__ typedef __int128 Int128;
+using WideMath::Int128;
+using WideMath::pow10;
 
 // Currency's raw unit is 10^-4; a step of `decimals` places is 10^(4 - decimals) raw units.
 // Steps above 10^18 raw units are wider than any value, so they are capped there.
@@ -14,6 +18,15 @@ qint64 stepFor(int decimals)
     for (int i = decimals; i < Currency::kDecimals && step <= 100000000000000000LL; ++i)
         step *= 10;
     return step;
+}
+
+// q steps of `step` raw units; a result beyond Currency's range throws instead of wrapping.
+Currency fromSteps(qint64 q, qint64 step)
+{
+    qint64 raw = 0;
+    if (__builtin_mul_overflow(q, step, &raw))
+        throw std::overflow_error("currency value out of range");
+    return Currency::fromRaw(raw);
 }
 
 qint64 roundHalfEven(Int128 num, Int128 den)
@@ -37,13 +50,7 @@ Currency percentOf(Currency value, Currency percent)
 
 Currency Arredonda(int decimals, Currency x)
 {
-    const qint64 step = stepFor(decimals);
-    const qint64 raw = x.raw();
-    qint64 q = raw / step;
-    const qint64 r = raw % step;
-    if (2 * std::llabs(r) >= step)
-        q += raw < 0 ? -1 : 1;
-    return Currency::fromRaw(q * step);
+    return Arredonda(decimals, Decimal(x)).toCurrency();
 }
 
 Currency ArredondaValor(int decimals, Currency x)
@@ -63,19 +70,12 @@ Currency ArredondaPorDigito(int digit, Currency x)
     qint64 q = raw / step;
     if (firstDropped >= 5 && raw % step > 0)
         ++q;
-    return Currency::fromRaw(q * step);
+    return fromSteps(q, step);
 }
 
 Currency ArredondaParaCima(int decimals, Currency x)
 {
-    const qint64 step = stepFor(decimals);
-    const qint64 raw = x.raw();
-    qint64 q = raw / step;
-    const qint64 r = raw % step;
-    // What is left below one hundredth of a step does not count (it was noise once).
-    if (r > 0 && r * 100 >= step)
-        ++q;
-    return Currency::fromRaw(q * step);
+    return ArredondaParaCima(decimals, Decimal(x)).toCurrency();
 }
 
 qint64 ArredondaInteiro(Currency x)
@@ -85,8 +85,7 @@ qint64 ArredondaInteiro(Currency x)
 
 Currency Trunca(int decimals, Currency x)
 {
-    const qint64 step = stepFor(decimals);
-    return Currency::fromRaw(x.raw() / step * step);
+    return Trunca(decimals, Decimal(x)).toCurrency();
 }
 
 Currency TruncaFracao(int decimals, Currency x)
@@ -104,4 +103,40 @@ Currency AplicaPercentuais(Currency value, Currency percPis, Currency percCofins
 {
     return value + percentOf(value, percIpi) + percentOf(value, percFrete)
            - (percentOf(value, percIcms) + percentOf(value, percCofins) + percentOf(value, percPis));
+}
+
+Decimal Arredonda(int decimals, const Decimal& x)
+{
+    return x.rounded(decimals);
+}
+
+Decimal ArredondaValor(int decimals, const Decimal& x)
+{
+    return x.rounded(decimals);
+}
+
+Decimal ArredondaParaCima(int decimals, const Decimal& x)
+{
+    if (decimals >= x.scale())
+        return x;
+    decimals = std::max(decimals, x.scale() - 37);  // wider steps than that exceed any value
+    const Int128 step = pow10(x.scale() - decimals);
+    Int128 q = x.mantissa() / step;
+    const Int128 r = x.mantissa() % step;
+    // What is left below one hundredth of a step does not count (it was noise once).
+    if (r > 0 && r * 100 >= step)
+        ++q;
+    const int scale = std::max(decimals, 0);
+    const Int128 mantissa = q * pow10(scale - decimals);
+    return Decimal::fromScaled(WideMath::toInt64(mantissa, "decimal value out of range"), scale);
+}
+
+Decimal Trunca(int decimals, const Decimal& x)
+{
+    return x.truncated(decimals);
+}
+
+Decimal TruncaFracao(int decimals, const Decimal& x)
+{
+    return x.truncated(std::abs(decimals));
 }

@@ -1,9 +1,11 @@
 // The rounding and truncation rules prices, discounts, instalments and taxes land on cents
-// with. Every routine works on Currency, exactly: no binary noise to correct, so 1.15 cut to
-// two places stays 1.15. Decimals beyond Currency's four leave the value as it is.
+// with. Every routine works on Currency or Decimal, exactly: no binary noise to correct, so
+// 1.15 cut to two places stays 1.15. Decimals beyond the value's own places leave it as it is.
+// A result too large for Currency throws std::overflow_error; it never wraps.
 #pragma once
 
 #include "core/currency.h"
+#include "core/decimal.h"
 
 #include <concepts>
 
@@ -30,6 +32,14 @@ qint64 TruncaAjustado(Currency x);
 // or less adds no part.
 Currency AplicaPercentuais(Currency value, Currency percPis, Currency percCofins, Currency percIpi,
                            Currency percFrete, Currency percIcms);
+
+// The same rules for values with more places than Currency holds: 10.00005 rounded up at two
+// places gives 10.00, since what is left (0.005 of a step) stays below one hundredth of a step.
+Decimal Arredonda(int decimals, const Decimal& x);
+Decimal ArredondaValor(int decimals, const Decimal& x);
+Decimal ArredondaParaCima(int decimals, const Decimal& x);
+Decimal Trunca(int decimals, const Decimal& x);
+Decimal TruncaFracao(int decimals, const Decimal& x);
 
 // Floating point is not money: compute in Currency and round that.
 template <std::floating_point T> Currency Arredonda(int, T) = delete;

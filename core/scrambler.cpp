@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace {
 
 // Characters are rotated inside two alphabets so that printable text stays printable:
@@ -46,5 +48,5 @@ QString Embaralhar(const QString& modo, const QString& texto)
         return rotate(texto, 1);
     if (modo == QLatin1String("D"))
         return rotate(texto, -1);
-    return texto;
+    throw std::invalid_argument("Embaralhar: modo \"" + modo.toStdString() + "\" desconhecido; use \"C\" ou \"D\"");
 }

@@ -29,21 +29,7 @@ QString withoutChars(QStringView text, QStringView drop)
     return keepOnly(text, [drop](QChar c) { return !drop.contains(c); });
 }
 
-bool isInvisible(QChar c)
-{
-    if (c.isSpace())
-        return true;
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_NotAssigned:
-        return true;
-    default:
-        return false;
-    }
-}
-
-char baseLetter(uchar b)
+char baseLetter(char16_t b)
 {
     if (b >= 192 && b <= 196) return 'A';
     if (b == 199) return 'C';
@@ -62,6 +48,12 @@ char baseLetter(uchar b)
     if (b == 8 || b == 10 || b == 13 || (b >= 32 && b <= 126))
         return char(b);
     return ' ';
+}
+
+// Kept at the ends of a text: printable ASCII and accented letters.
+bool keptAtEnd(QChar c)
+{
+    return (c >= u'!' && c <= u'~') || (c.unicode() >= 0xC0 && c.isLetter());
 }
 
 bool isBlank(QChar c)
@@ -165,9 +157,9 @@ QString LimpaExtremos(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size() - 1;
-    while (first <= last && isInvisible(text[first]))
+    while (first <= last && !keptAtEnd(text[first]))
         ++first;
-    while (last >= first && isInvisible(text[last]))
+    while (last >= first && !keptAtEnd(text[last]))
         --last;
     return text.mid(first, last - first + 1).toString();
 }
@@ -185,13 +177,20 @@ QString RetiraZerosEsquerda(QStringView text)
 
 QString RemoveAcentos(QStringView text)
 {
-    // A character the code page lacks becomes a space, like every other unprintable byte.
-    const QByteArray bytes = toWin1252(text, ' ');
     QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes)
-        out += QLatin1Char(baseLetter(uchar(b)));
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond 16 bits is one character, and one space.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        out += LetraSemAcento(text[i]);
+    }
     return out;
+}
+
+QChar LetraSemAcento(QChar c)
+{
+    return QLatin1Char(baseLetter(c.unicode()));
 }
 
 QString TextoParaUTF8(QByteArrayView text)

@@ -17,15 +17,17 @@ QString SomenteNumerosVirgula(QStringView text);
 bool EhDigito(char c);
 QByteArray ExtraiDigitos(QByteArrayView text); // SomenteNumeros on 8-bit text
 bool EhNumerico(QStringView text);             // the empty text counts as numeric
-// Drops spaces, control and invisible characters at both ends; letters, accented ones
-// included, are kept.
+// Drops the characters outside "!" to "~" at both ends (spaces, control characters, "€",
+// "«»"), except accented letters, which are kept.
 QString LimpaExtremos(QStringView text);
 // Drops trailing blanks, then leading blanks and zeros, but never the last character:
 // "000" gives "0".
 QString RetiraZerosEsquerda(QStringView text);
 // Accented letters to their base letter; anything else outside printable ASCII (line feed,
-// carriage return and backspace excepted) becomes a space.
+// carriage return and backspace excepted) becomes a space, one per character, so a text keeps
+// its width in fixed-width files. Letters without a base letter (æ, ß, Ø, Ý...) become spaces.
 QString RemoveAcentos(QStringView text);
+QChar LetraSemAcento(QChar c);  // one character of RemoveAcentos
 // 8-bit text of the Windows code page as a string.
 QString TextoParaUTF8(QByteArrayView text);
 QString RemoveCaracteresEspeciais(QStringView text);

@@ -1,5 +1,6 @@
 #include "data/dataset/field.h"
 
+#include "core/calendar.h"
 #include "core/formatting.h"
 #include "data/dataset/dataset.h"
 
@@ -7,18 +8,14 @@
 
 namespace {
 
+// The program's own ISO form, or what a user types (core's one short-date reader and its
+// two-digit-year rule, the same as ValidaDataCampo's).
 QDate parseDate(const QString& text)
 {
-    const QString t = text.trimmed();
-    for (const char* fmt : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "yyyy-MM-dd"}) {
-        QDate d = QDate::fromString(t, QString::fromLatin1(fmt));
-        if (d.isValid()) {
-            if (QLatin1String(fmt) == QLatin1String("dd/MM/yy") && d.year() < 1950)
-                d = d.addYears(100);
-            return d;
-        }
-    }
-    return QDate();
+    const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+    return parseShortDate(text).value_or(QDate());
 }
 
 QTime parseTime(const QString& text)
@@ -32,32 +29,15 @@ QTime parseTime(const QString& text)
     return QTime();
 }
 
+// Brazilian first ("1.500" is fifteen hundred, "12,50" twelve and a half); text that is no
+// Brazilian number may still be the program's own form ("1234.5").
 std::optional<Currency> parseCurrencyText(const QString& text)
 {
-    const QString t = text.trimmed();
-    // "1.234,56" and "1234,56" are Brazilian; "1234.56" is the program's own form.
-    if (t.contains(QLatin1Char(',')))
-        return Currency::parse(t, QLatin1Char(','));
-    return Currency::parse(t, QLatin1Char('.'));
-}
-
-// Date masks use "mm" for months and "nn" for minutes.
-QString qtDateFormat(QString fmt, bool hasTime)
-{
-    if (!hasTime)
-        return fmt.replace(QLatin1String("mm"), QLatin1String("MM"));
-    QString out;
-    out.reserve(fmt.size());
-    for (int i = 0; i < fmt.size(); ++i) {
-        const QChar c = fmt[i];
-        if (c == QLatin1Char('n'))
-            out += QLatin1Char('m');
-        else if (c == QLatin1Char('m'))
-            out += QLatin1Char('M');
-        else
-            out += c;
-    }
-    return out;
+    if (const auto brazilian = Currency::parse(text, QLatin1Char(',')))
+        return brazilian;
+    if (text.contains(QLatin1Char(',')))
+        return std::nullopt;
+    return Currency::parse(text, QLatin1Char('.'));
 }
 
 }  // namespace
@@ -256,11 +236,11 @@ QString Field::displayTextOf(const QVariant& v) const
         case QMetaType::Double:
             return formatNumberMask(v.toDouble(), m_displayFormat);
         case QMetaType::QDate:
-            return v.toDate().toString(qtDateFormat(m_displayFormat, false));
+            return formatPicture(v.toDate(), m_displayFormat);
         case QMetaType::QTime:
-            return v.toTime().toString(qtDateFormat(m_displayFormat, true));
+            return formatPicture(v.toTime(), m_displayFormat);
         case QMetaType::QDateTime:
-            return v.toDateTime().toString(qtDateFormat(m_displayFormat, true));
+            return formatPicture(v.toDateTime(), m_displayFormat);
         default:
             break;
         }

@@ -7,19 +7,6 @@
 
 namespace BoletoTexto {
 
-QString SomenteNumeros(QStringView text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    qsizetype n = 0;
-    for (QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            d[n++] = c;
-    }
-    out.truncate(n);
-    return out;
-}
-
 bool SoDigitos(QStringView text)
 {
     if (text.isEmpty())
@@ -78,55 +65,6 @@ QString UltimosCaracteres(QStringView text, int count)
 QString PrimeirosCaracteres(QStringView text, int count)
 {
     return text.size() <= count ? text.toString() : text.left(count).toString();
-}
-
-QString RemoveZerosEsquerda(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char('0'))
-        ++i;
-    return text.mid(i).toString();
-}
-
-QChar SemAcento(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= 32 && u <= 126)
-        return c;
-    if (u == '\n' || u == '\r' || u == '\b')
-        return c;
-    if (u >= 0xC0 && u <= 0xC6) return QLatin1Char('A');
-    if (u == 0xC7) return QLatin1Char('C');
-    if (u >= 0xC8 && u <= 0xCB) return QLatin1Char('E');
-    if (u >= 0xCC && u <= 0xCF) return QLatin1Char('I');
-    if (u == 0xD0) return QLatin1Char('D');
-    if (u == 0xD1) return QLatin1Char('N');
-    if (u >= 0xD2 && u <= 0xD6) return QLatin1Char('O');
-    if (u == 0xD7) return QLatin1Char('x');
-    if (u == 0xD8 || u == 0xF8) return QLatin1Char('0');
-    if (u >= 0xD9 && u <= 0xDC) return QLatin1Char('U');
-    if (u == 0xDD) return QLatin1Char('Y');
-    if (u == 0xDE || u == 0xFE) return QLatin1Char('b');
-    if (u == 0xDF) return QLatin1Char('B');
-    if (u >= 0xE0 && u <= 0xE6) return QLatin1Char('a');
-    if (u == 0xE7) return QLatin1Char('c');
-    if (u >= 0xE8 && u <= 0xEB) return QLatin1Char('e');
-    if (u >= 0xEC && u <= 0xEF) return QLatin1Char('i');
-    if (u == 0xF1) return QLatin1Char('n');
-    if (u == 0xF0 || (u >= 0xF2 && u <= 0xF6)) return QLatin1Char('o');
-    if (u == 0xF7) return QLatin1Char('/');
-    if (u >= 0xF9 && u <= 0xFC) return QLatin1Char('u');
-    if (u == 0xFD || u == 0xFF) return QLatin1Char('y');
-    return QLatin1Char(' ');
-}
-
-QString RemoverAcentos(QStringView text)
-{
-    QString out(text.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        d[i] = SemAcento(text[i]);
-    return out;
 }
 
 QString DecodificarArquivoTexto(const QByteArray& bytes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/texts.h"
 
 #include <QDate>
 #include <QString>
@@ -10,7 +11,7 @@
 
 namespace BoletoTexto {
 
-QString SomenteNumeros(QStringView text);
+using ::SomenteNumeros;
 bool SoDigitos(QStringView text);            // true for a non-empty run of 0-9 only
 // Right-aligned, filled on the left with `fill` to `width`; a longer text keeps its first
 // `width` characters (the bank-file rule).
@@ -22,12 +23,8 @@ QString ZeroFill(QStringView text, int width);
 QString ZeroFill(qint64 value, int width);
 QString UltimosCaracteres(QStringView text, int count);  // a shorter text is returned whole
 QString PrimeirosCaracteres(QStringView text, int count);
-QString RemoveZerosEsquerda(QStringView text);
 
-// Accented Latin letters become plain letters; every other character outside printable
-// ASCII becomes a blank, except line feed, carriage return and backspace.
-QString RemoverAcentos(QStringView text);
-QChar SemAcento(QChar c);   // one character of RemoverAcentos
+// Accents and leading zeros: core's RemoveAcentos, LetraSemAcento and RetiraZerosEsquerda.
 // The text of a file: a byte-order mark selects UTF-8 or UTF-16, otherwise the Windows code page.
 QString DecodificarArquivoTexto(const QByteArray& bytes);
 // Upper case for the letters a to z only, as the bank writers do.

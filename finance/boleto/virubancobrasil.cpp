@@ -923,7 +923,7 @@ QString TVIRuBancoBrasil::GerarRegistroHeader240(int numeroRemessa)
            QDateTime::currentDateTime()};
     UpperAscii(ctx.nomeBanco);
     UpperAscii(ctx.nomeArquivo);
-    ctx.nomeArquivo = RemoverAcentos(ctx.nomeArquivo);
+    ctx.nomeArquivo = RemoveAcentos(ctx.nomeArquivo);
     ctx.versaoLote = versaoLote(ctx.versaoArquivo);
     if (!b.ListadeBoletos().empty())
         ctx.carteira = b.ListadeBoletos().front()->Carteira();
@@ -1196,7 +1196,7 @@ void TVIRuBancoBrasil::LerCabecalhoRetorno240(const LineReader& header)
     const QString nome = header.trimmed(73, 30);
     const bool cpf = header.at(18) == QLatin1Char('1');
     const QString cnpjcpf = SomenteNumeros(cpf ? header.raw(22, 11) : header.raw(19, 14));
-    const QString convenio = RemoveZerosEsquerda(header.raw(33, 9)).trimmed();
+    const QString convenio = RetiraZerosEsquerda(header.raw(33, 9)).trimmed();
 
     ValidarDadosRetorno({}, {}, cnpjcpf);
     if (!boleto().LeCedenteRetorno)

@@ -95,7 +95,7 @@ template <int N>
 void linhaMensagem(const MensagemCtx& c, FieldSink& s)
 {
     if (c.titulo->Mensagem.size() > N)
-        s.text(RemoverAcentos(c.titulo->Mensagem.at(N)));
+        s.text(RemoveAcentos(c.titulo->Mensagem.at(N)));
 }
 
 qint64 numeroOuZero(const QString& text)

@@ -151,7 +151,7 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
             return;
         }
         for (qsizetype i = 0; i < tamanho; ++i) {
-            const QChar c = semAcentos ? SemAcento(QChar(p[i])) : QChar(p[i]);
+            const QChar c = semAcentos ? LetraSemAcento(QChar(p[i])) : QChar(p[i]);
             const char16_t u = c.unicode();
             out[n++] = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? char(u) : toWin1252(QStringView(&c, 1)).at(0);
         }

@@ -233,8 +233,8 @@ void TVIRuBoletoPIXQRCode::PIXQRCodeDinamico(const QString& aUrl, const QString&
     QString local = aUrl.trimmed();
     if (local.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         local = local.mid(8);
-    const QString nome = RemoverAcentos(PrimeirosCaracteres(cedente.Nome.trimmed(), 25));
-    const QString cidade = RemoverAcentos(PrimeirosCaracteres(cedente.Cidade.trimmed(), 15));
+    const QString nome = RemoveAcentos(PrimeirosCaracteres(cedente.Nome.trimmed(), 25));
+    const QString cidade = RemoveAcentos(PrimeirosCaracteres(cedente.Cidade.trimmed(), 15));
     const QString cep = SomenteNumeros(PadLeft(cedente.CEP.trimmed(), 8, QLatin1Char('0')));
 
     QString payload = tlv("00", QStringLiteral("01")) + tlv("01", QStringLiteral("12"))

@@ -18,6 +18,18 @@ TEST(Currency, ParseIsExact)
         {"letters refused",               "12a",         '.', std::nullopt},
         {"sign alone refused",            "-",           '.', std::nullopt},
         {"sign inside refused",           "1-2",         '.', std::nullopt},
+        {"brazilian point groups three",  "1.500",       ',', 15000000},
+        {"brazilian without groups",      "1234,56",     ',', 12345600},
+        {"brazilian fraction alone",      ",5",          ',', 5000},
+        {"point before one digit refused","1.5",         ',', std::nullopt},
+        {"point before two digits refused","1.50",       ',', std::nullopt},
+        {"uneven groups refused",         "12.34.5",     ',', std::nullopt},
+        {"leading point refused",         ".500",        ',', std::nullopt},
+        {"four-digit first group refused","1234.567,8",  ',', std::nullopt},
+        {"point after the comma refused", "1,5.0",       ',', std::nullopt},
+        {"two commas refused",            "1,2,3",       ',', std::nullopt},
+        {"comma in program form refused", "1,234.56",    '.', std::nullopt},
+        {"beyond the range refused",      "922337203685478", '.', std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -26,6 +38,23 @@ TEST(Currency, ParseIsExact)
         if (c.raw) {
             EXPECT_EQ(got->raw(), *c.raw);
         }
+    }
+}
+
+TEST(Currency, RefusedTextTellsTheUserWhy)
+{
+    struct Case { const char* text; char point; const char* message; };
+    const Case cases[] = {
+        {"1.5", ',', "\"1.5\" não é um número válido. Use \",\" para os decimais e \".\" só entre grupos de "
+                     "três dígitos, como em 1.234,56."},
+        {"abc", '.', "\"abc\" não é um número válido."},
+        {"0,12345", ',', "\"0,12345\" tem mais de 4 casas decimais."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString error;
+        EXPECT_FALSE(Currency::parse(QString::fromUtf8(c.text), QChar::fromLatin1(c.point), &error).has_value());
+        EXPECT_EQ(error, QString::fromUtf8(c.message));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/printers.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,24 @@ TEST(Formatting, DecimalsOfTheCallersChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         EXPECT_EQ(FormataValorDecimais(c.decimals, money("1050.5")), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(Formatting, ExactDecimalsKeepEveryPlace)
+{
+    struct Case { const char* behaviour; int decimals; const char* value; const char* expected; const char* sql; };
+    const Case cases[] = {
+        {"six places",                6, "0.123456",   "0,123456",    "0.123456"},
+        {"five places for SQL",       5, "1.23456",    "1,23456",     "1.23456"},
+        {"seven places",              7, "1234.1234567", "1.234,1234567", "1234.123457"},
+        {"rounded half away",         2, "-0.125",     "-0,13",       "-0.13"},
+        {"zero",                      4, "0.00000",    "0,0000",      "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const Decimal value = *Decimal::parse(QString::fromLatin1(c.value));
+        EXPECT_EQ(FormataValorDecimais(c.decimals, value), QString::fromLatin1(c.expected));
+        EXPECT_EQ(FormataNumeroSQLDecimais(c.decimals, value), QString::fromLatin1(c.sql));
     }
 }
 
@@ -210,4 +229,25 @@ TEST(Formatting, PictureSectionsAndQuotedText)
         SCOPED_TRACE(c.behaviour);
         EXPECT_EQ(formatPicture(money(c.value), QString::fromLatin1(c.picture)), QString::fromLatin1(c.expected));
     }
+}
+
+TEST(Formatting, DatePicturesInPortuguese)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    struct Case { const char* picture; const char* expected; };
+    const Case cases[] = {
+        {"dd 'de' mmmm 'de' yyyy", "05 de março de 2024"},
+        {"ddd dd/mmm",             "ter 05/mar"},
+        {"dddddd",                 "terça-feira, 5 de março de 2024"},
+        {"hh:mm:ss",               "14:07:09"},
+        {"d/m/yy h:n",             "5/3/24 14:7"},
+        {"",                       "05/03/2024 14:07:09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        EXPECT_EQ(formatPicture(when, QString::fromUtf8(c.picture)), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(formatPicture(QDate(2024, 12, 1), QStringView()), QStringLiteral("01/12/2024"));
+    EXPECT_EQ(formatPicture(QTime(8, 5), QStringView()), QStringLiteral("08:05:00"));
+    EXPECT_EQ(formatPicture(QDate(), u"dd/mm/yyyy"), QString());
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 Currency money(const char* text)
@@ -114,4 +117,40 @@ TEST(Rounding, CostNetOfTaxes)
     // Parts land on four places with halves to even: 0.50025 -> 0.5002, 0.50075 -> 0.5008.
     EXPECT_EQ(AplicaPercentuais(money("1.0005"), zero, zero, zero, zero, money("50")), money("0.5003"));
     EXPECT_EQ(AplicaPercentuais(money("1.0015"), zero, zero, zero, zero, money("50")), money("0.5007"));
+}
+
+TEST(Rounding, ExactDecimalsBeyondFourPlaces)
+{
+    struct Case { const char* behaviour; int decimals; const char* value; const char* expected; };
+    const Case up[] = {
+        {"a tenth of a step goes up",            2, "10.001",    "10.01"},
+        {"half a hundredth of a step is dropped", 2, "10.00005", "10.00"},
+        {"exactly a hundredth of a step goes up", 2, "10.0001",  "10.01"},
+        {"whole boxes",                          0, "3.0100001", "4"},
+        {"negative cut towards zero",            2, "-10.009",   "-10.00"},
+    };
+    for (const Case& c : up) {
+        SCOPED_TRACE(c.behaviour);
+        EXPECT_EQ(ArredondaParaCima(c.decimals, *Decimal::parse(QString::fromLatin1(c.value))),
+                  *Decimal::parse(QString::fromLatin1(c.expected)));
+    }
+    const Decimal v = *Decimal::parse(QStringLiteral("1.2345675"));
+    EXPECT_EQ(Arredonda(6, v), *Decimal::parse(QStringLiteral("1.234568")));
+    EXPECT_EQ(Trunca(6, v), *Decimal::parse(QStringLiteral("1.234567")));
+    EXPECT_EQ(TruncaFracao(-5, v), *Decimal::parse(QStringLiteral("1.23456")));
+}
+
+TEST(Rounding, NearTheCurrencyLimitThrowsInsteadOfWrapping)
+{
+    const Currency largest = Currency::fromRaw(std::numeric_limits<qint64>::max());
+    const Currency smallest = Currency::fromRaw(std::numeric_limits<qint64>::min());
+    EXPECT_THROW(Arredonda(0, largest), std::overflow_error);
+    EXPECT_THROW(Arredonda(0, smallest), std::overflow_error);
+    EXPECT_THROW(ArredondaValor(3, largest), std::overflow_error);
+    EXPECT_THROW(ArredondaParaCima(2, largest), std::overflow_error);
+    EXPECT_THROW(ArredondaPorDigito(-3, largest), std::overflow_error);
+    EXPECT_THROW(ArredondaInteiro(largest), std::overflow_error);
+    // Within range the same values still round.
+    EXPECT_EQ(Arredonda(2, largest), Currency::fromRaw(std::numeric_limits<qint64>::max() - 7));
+    EXPECT_EQ(Trunca(0, smallest), Currency::fromRaw(std::numeric_limits<qint64>::min() + 5808));
 }

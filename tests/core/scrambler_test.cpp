@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 TEST(Embaralhar, UnscramblingGivesTheTextBack)
 {
     const QString texts[] = {
@@ -34,8 +36,16 @@ TEST(Embaralhar, ScrambledFormHidesTheTextAndFitsTheCodePage)
     EXPECT_EQ(Embaralhar(QStringLiteral("C"), text), scrambled);  // the same every time
 }
 
-TEST(Embaralhar, UnknownModeReturnsTheText)
+TEST(Embaralhar, UnknownModeIsRefused)
 {
-    EXPECT_EQ(Embaralhar(QStringLiteral("X"), QStringLiteral("abc")), QStringLiteral("abc"));
-    EXPECT_EQ(Embaralhar(QString(), QStringLiteral("abc")), QStringLiteral("abc"));
+    for (const QString mode : {QStringLiteral("X"), QString(), QStringLiteral("c"), QStringLiteral("CD")}) {
+        SCOPED_TRACE(mode.toStdString());
+        try {
+            Embaralhar(mode, QStringLiteral("abc"));
+            ADD_FAILURE() << "the mode was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Embaralhar: modo \"%1\" desconhecido; use \"C\" ou \"D\"").arg(mode));
+        }
+    }
 }

@@ -63,6 +63,13 @@ TEST(Texts, EndsCleanedButLettersKept)
         {"tabs and line ends dropped",  "\tcafé\r\n",      "café"},
         {"inside untouched",            " São  Paulo ",    "São  Paulo"},
         {"non-breaking space dropped",  "\xC2\xA0x\xC2\xA0", "x"},
+        {"euro sign at the ends dropped", "€5€",            "5"},
+        {"guillemets dropped",          "«texto»",         "texto"},
+        {"ordinal indicator dropped",   "º1ª",             "1"},
+        {"multiplication sign dropped", "×2×",             "2"},
+        {"inside symbols stay",         " a € b ",         "a € b"},
+        {"accented letters at both ends", "çãé",           "çãé"},
+        {"punctuation kept",            "!x~",             "!x~"},
         {"only blanks",                 "   ",             ""},
         {"empty",                       "",                ""},
     });
@@ -92,6 +99,10 @@ TEST(Texts, AccentsRemoved)
         {"line ends kept",                 "linha\r\n",          "linha\r\n"},
         {"outside the code page",          "a→b",                "a b"},
         {"euro sign",                      "€5",                 " 5"},
+        {"letters without a base letter",  "×ÐÞßæ",              "     "},
+        {"slashed o is no digit",          "Jørgen Ø",           "J rgen  "},
+        {"y with accents",                 "Ýÿý",                "   "},
+        {"one space per character",        "a\xF0\x9F\x98\x80" "b",     "a b"},
     });
     EXPECT_EQ(TextoParaUTF8("S\xE3o Jos\xE9"), u8("São José"));
 }
