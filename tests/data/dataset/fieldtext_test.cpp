@@ -1,5 +1,5 @@
 #include "core/validation.h"
-#include "data/dataset.h"
+#include "data/dataset/dataset.h"
 #include "tests/support/printers.h"
 
 #include <QDateTime>
