@@ -161,9 +161,14 @@ QString TVIRuBancoItau::DefineInstrucoesProtesto(const TVIRuTitulo& titulo)
     } else if (titulo.DataNegativacao().isValid() && titulo.DataNegativacao() > venc) {
         codigo = QStringLiteral("66");
     }
-    if (!codigo.isEmpty() && PadLeft(titulo.Instrucao1.trimmed(), 2, QLatin1Char('0')) == QLatin1String("00"))
-        const_cast<TVIRuTitulo&>(titulo).Instrucao1 = codigo;   // the writers hand over their own title
     return codigo;
+}
+
+void TVIRuBancoItau::instrucaoProtesto(TVIRuTitulo& titulo)
+{
+    const QString codigo = DefineInstrucoesProtesto(titulo);
+    if (!codigo.isEmpty() && PadLeft(titulo.Instrucao1.trimmed(), 2, QLatin1Char('0')) == QLatin1String("00"))
+        titulo.Instrucao1 = codigo;
 }
 
 void TVIRuBancoItau::DefineProtestoNegativacao(const TVIRuTitulo& titulo)
@@ -482,7 +487,7 @@ void TVIRuBancoItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
         ? SomenteNumeros(titulo.Sacado.SacadoAvalista.CNPJCPF) : cedente().CNPJCPF();
     ctx.tipoSacado = DefineTipoSacado(titulo);
     ctx.tipoAvalista = DefineTipoSacadoAvalista(titulo);
-    DefineInstrucoesProtesto(titulo);
+    instrucaoProtesto(titulo);
     DefineProtestoNegativacao(titulo);
 
     QStringList partes;
@@ -709,11 +714,6 @@ QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     QtdRegsLote = ctx.registro;
     VlrRegsCobranca += titulo.ValorDocumento();
     return texto;
-}
-
-QString TVIRuBancoItau::GerarRegistroTrailler240(const QStringList& remessa)
-{
-    return TVIRuBancoClass::GerarRegistroTrailler240(remessa);
 }
 
 QStringList TVIRuBancoItau::ProblemasDeLayout()

@@ -42,7 +42,6 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
-    QString GerarRegistroTrailler240(const QStringList& remessa) override;
 
     // The text of a settlement channel code ("BL", "B1"...); empty when unknown.
     static QString CodigoLiquidacao_Descricao(const QString& codigo);
@@ -61,6 +60,8 @@ protected:
     // The inscription code of the 400 detail: the guarantor's ("3" CPF, "4" CNPJ) when there
     // is one, else the beneficiary's.
     QString DefineCodigoInscricao400(const TVIRuTitulo& titulo);
+    // Puts the protest instruction in an empty first instruction; a given one is kept.
+    void instrucaoProtesto(TVIRuTitulo& titulo);
     // Sets DataProtestoNegativacao and DiasProtestoNegativacao for the title.
     void DefineProtestoNegativacao(const TVIRuTitulo& titulo);
     // The protest term the writers print: the days when the date falls after the due date.

@@ -82,6 +82,7 @@ TEST(BancoItau, SlipsCheckedAgainstCasesWorkedByHand)
         const char* behaviour;
         const char* agencia;
         const char* conta;
+        const char* contaDigito;
         const char* carteira;
         const char* nossoNumero;
         Currency valor;
@@ -90,13 +91,13 @@ TEST(BancoItau, SlipsCheckedAgainstCasesWorkedByHand)
         int slip;   // row of kSlips
     };
     const Case cases[] = {
-        {"carteira 110 weighs agency and account (the worked digit 9)", "0057", "24680", "110", "87650432",
+        {"carteira 110 weighs agency and account (the worked digit 9)", "0057", "24680", "1", "110", "87650432",
          Currency(100), QDate(2025, 3, 10), "110/87650432-9", 0},
-        {"carteira 112 weighs only carteira and number (the worked digit 8)", "1234", "12345", "112", "87650432",
+        {"carteira 112 weighs only carteira and number (the worked digit 8)", "1234", "12345", "6", "112", "87650432",
          Currency::fromRaw(1234500), QDate(2025, 3, 10), "112/87650432-8", 1},
-        {"a short nosso número is filled with zeros, on the factor restart day", "1234", "12345", "109", "123",
+        {"a short nosso número is filled with zeros, on the factor restart day", "1234", "12345", "6", "109", "123",
          Currency(1), QDate(2025, 2, 22), "109/00000123-2", 2},
-        {"no due date gives factor 0000, the largest value fits", "1234", "12345", "109", "123",
+        {"no due date gives factor 0000, the largest value fits", "1234", "12345", "6", "109", "123",
          Currency::fromRaw(999999999900LL), QDate(), "109/00000123-2", 3},
     };
     for (const Case& c : cases) {
@@ -105,9 +106,7 @@ TEST(BancoItau, SlipsCheckedAgainstCasesWorkedByHand)
         configurarItau(boleto);
         boleto.Cedente().setAgencia(QLatin1String(c.agencia));
         boleto.Cedente().setConta(QLatin1String(c.conta));
-        boleto.Cedente().ContaDigito = QStringLiteral("1");
-        if (c.slip != 0)
-            boleto.Cedente().ContaDigito = QStringLiteral("6");
+        boleto.Cedente().ContaDigito = QLatin1String(c.contaDigito);
         TVIRuTitulo& t = titulo(boleto, QLatin1String(c.carteira), QLatin1String(c.nossoNumero), c.valor, c.vencimento);
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QLatin1String(c.campoNossoNumero));
         const QString barras = boleto.Banco().MontarCodigoBarras(t);
@@ -174,7 +173,9 @@ TEST(BancoItau, ProtestInstructionFillsOnlyAnEmptyFirstInstruction)
         t.setTipoDiasProtesto(c.tipo);
         t.setDataProtesto(c.protesto);
         EXPECT_EQ(itau(boleto).DefineInstrucoesProtesto(t), QLatin1String(c.codigo));
+        const QByteArray detalhe = boleto.GerarRemessaBytes(1).split('\n').value(1);
         EXPECT_EQ(t.Instrucao1, QLatin1String(c.instrucao1Depois));
+        EXPECT_EQ(detalhe.mid(156, 2), QByteArray(c.instrucao1Depois).rightJustified(2, '0'));
     }
 }
 
