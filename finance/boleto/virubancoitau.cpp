@@ -43,7 +43,8 @@ bool c240(TVIRuLayoutRemessa l) { return l == TVIRuLayoutRemessa::c240; }
 // The nosso número as the bank's fields carry it: eight digits.
 QString nossoNumero8(const TVIRuTitulo& t)
 {
-    return PadLeft(t.NossoNumero(), 8, QLatin1Char('0'));
+    const QString& nn = t.NossoNumero();
+    return nn.size() == 8 ? nn : PadLeft(nn, 8, QLatin1Char('0'));
 }
 
 // Carteiras whose check digit leaves the agency and account out.
@@ -78,20 +79,48 @@ QString TVIRuBancoItau::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo)
     return c.Agencia() + c.Conta() + titulo.Carteira() + nossoNumero8(titulo);
 }
 
+// The calculator's modulo 10 with weights 2, 1 from the right, over the pieces of
+// DefineDoctoDigitoNossoNumero without joining them: every slip asks for it twice.
+QString TVIRuBancoItau::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
+{
+    const QString nn = nossoNumero8(titulo);
+    const TVIRuCedente& c = cedente();
+    const bool semConta = carteiraSemConta(titulo.Carteira());
+    const QStringView partes[] = {semConta ? QStringView() : QStringView(c.Agencia()),
+                                  semConta ? QStringView() : QStringView(c.Conta()), QStringView(titulo.Carteira()),
+                                  QStringView(nn)};
+    int soma = 0;
+    int peso = 2;
+    for (int p = 3; p >= 0; --p) {
+        for (qsizetype i = partes[p].size() - 1; i >= 0; --i) {
+            const int produto = (partes[p][i].unicode() - '0') * peso;
+            soma += produto > 9 ? produto / 10 + produto % 10 : produto;
+            peso = 3 - peso;
+        }
+    }
+    const int r = soma % 10;
+    return QString(QChar(u'0' + (r == 0 ? 0 : 10 - r)));
+}
+
 QString TVIRuBancoItau::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    const QString agencia = SomenteNumeros(c.Agencia());
-    const QString conta = SomenteNumeros(c.Conta());
-    const QString digito = SomenteNumeros(c.ContaDigito);
-    const QString carteira = SomenteNumeros(titulo.Carteira());
+    const QString nn = nossoNumero8(titulo);
+    const QString dac = CalcularDigitoVerificador(titulo);
     // Each part has its place in the 25 digits: a part of another size would move the rest.
-    if (carteira.size() != 3 || agencia.size() != 4 || conta.size() != 5 || digito.size() != 1)
-        throw EVIRuBoleto(QStringLiteral("Carteira (3), agência (4), conta (5) e dígito da conta (1) devem ter "
-                                         "exatamente esses dígitos para o código de barras do %1")
-                              .arg(fpNome));
-    return carteira + nossoNumero8(titulo) + CalcularDigitoVerificador(titulo) + agencia + conta + digito
-        + QStringLiteral("000");
+    const QStringView partes[] = {titulo.Carteira(), nn, dac, c.Agencia(), c.Conta(), c.ContaDigito, u"000"};
+    constexpr int kTamanhos[] = {3, 8, 1, 4, 5, 1, 3};
+    char16_t livre[25];
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (partes[i].size() != kTamanhos[i] || !SoDigitos(partes[i]))
+            throw EVIRuBoleto(QStringLiteral("Carteira (3), agência (4), conta (5) e dígito da conta (1) devem ter "
+                                             "exatamente esses dígitos para o código de barras do %1")
+                                  .arg(fpNome));
+        for (QChar ch : partes[i])
+            livre[n++] = ch.unicode();
+    }
+    return QString(reinterpret_cast<const QChar*>(livre), n);
 }
 
 QString TVIRuBancoItau::MontarCampoNossoNumero(const TVIRuTitulo& titulo)

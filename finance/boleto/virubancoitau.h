@@ -17,6 +17,7 @@ public:
 
     QString DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo) override;
     QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
+    QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;   // modulo 10 of the string above
     QString MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro) override;
     QString DefineEspecieDoc(const TVIRuTitulo& titulo) override;
     QString DefineTipoSacado(const TVIRuTitulo& titulo) override;
