@@ -316,28 +316,24 @@ TEST(BancoItau, ReturnsOfAnotherBankTruncatedOrNotNumericAreRefused)
     struct Case {
         const char* behaviour;
         const char* arquivo;
-        const char* mensagem;   // after the file name for another bank's file
-        size_t titulos;
+        const char* mensagem;
+        size_t titulosLidos;   // the good titles stay in the list
     };
     const Case cases[] = {
         {"a Bradesco header", "itau_retorno_400_outro_banco.ret", "Arquivo de retorno de banco diferente do Cedente", 0},
         {"a file cut inside its last detail", "itau_retorno_400_truncado.ret",
          "Linha 4 do arquivo de retorno: o arquivo termina sem o registro trailer; o arquivo está incompleto", 2},
-        {"a letter inside an amount", "itau_retorno_400_valor_nao_numerico.ret", nullptr, 2},
+        {"a letter inside a 400 amount", "itau_retorno_400_valor_nao_numerico.ret",
+         "Linha 3 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000234A9\")", 2},
+        {"a letter inside a 240 amount", "itau_retorno_240_valor_nao_numerico.ret",
+         "Linha 6 do arquivo de retorno: posições 78 a 92 deveriam ser numéricas (\"0000000000001X5\")", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         TVIRuBoleto boleto;
         configurarItau(boleto);
-        const QString m = lerRetorno(boleto, QLatin1String(c.arquivo));
-        if (c.titulos == 0) {
-            EXPECT_EQ(m, QString::fromUtf8(c.mensagem));
-            continue;
-        }
-        if (c.mensagem)
-            EXPECT_EQ(m, QString::fromUtf8(c.mensagem));
-        else
-            EXPECT_TRUE(m.startsWith(QStringLiteral("Linha 3"))) << m.toStdString();
+        EXPECT_EQ(lerRetorno(boleto, QLatin1String(c.arquivo)), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulosLidos);
     }
 }
 

@@ -127,3 +127,6 @@ w('itau_remessa_240.rem',[fh,lh,
    p(3,'109',2,'20032025',23499,'TIT-2',mora=33,djuros='21032025',ddesc='15032025',desc=500,prazo='10',baixa='1',dbaixa='30'),
    q(4,'1','000052998224725','Maria Souza'), r,
    p(6,'172',3,'05042025',999,'TIT-3',prot='7',prazo='05'), q(7), lt, ft])
+badU=segU(4,'94',0,'11032025','00000000')
+badU=badU[:77]+'0000000000001X5'+badU[92:]
+w('itau_retorno_240_valor_nao_numerico.ret',recs[:5]+[badU,lt,ft])
