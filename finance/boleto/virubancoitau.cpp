@@ -537,8 +537,8 @@ void TVIRuBancoItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
 
     if (carteiraTipo61(titulo)) {
         acrescentar(remessa, kDetalhe400Tipo61, ctx);
-        if (!titulo.Mensagem.isEmpty())
-            acrescentar(remessa, kMensagem400, ctx);
+        if (const QString mensagens = MontaInstrucoesCNAB400(titulo, int(remessa.size())); !mensagens.isEmpty())
+            remessa.append(mensagens);
         return;
     }
     acrescentar(remessa, kDetalhe400, ctx);
@@ -717,7 +717,6 @@ QString segmento(const S2& ctx, const Tables&... tabelas)
 
 QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    ++QtdRegsCobranca;
     TipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     S2 ctx{this, &titulo, &cedente(), DefineEspecieDoc(titulo), DefineAceite(titulo), DefineCodigoProtesto(titulo),
            {}, {}, {}, DefineTipoSacado(titulo), DefineTipoSacadoAvalista(titulo)};
@@ -741,6 +740,7 @@ QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
     }
     QtdRegsLote = ctx.registro;
+    ++QtdRegsCobranca;
     VlrRegsCobranca += titulo.ValorDocumento();
     return texto;
 }
