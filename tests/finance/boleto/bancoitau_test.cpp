@@ -434,3 +434,63 @@ TEST(BancoItau, BarcodesAndLinesPassAnOutsideValidator)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
 }
+
+TEST(BancoItau, Segment240RFollowsOnlyANewEntryWithFineOrFurtherDiscount)
+{
+    struct Case {
+        const char* behaviour;
+        T comando;
+        Currency multa;
+        const char* segmentos;   // segment letters of the lot, in order
+        const char* trailerLote; // positions 18-23 of the lot trailer
+    };
+    const Case cases[] = {
+        {"a plain entry: P and Q", T::toRemessaRegistrar, Currency(), "PQ", "000004"},
+        {"an entry with a fine: P, Q and R", T::toRemessaRegistrar, Currency(2), "PQR", "000005"},
+        {"a write-off with a fine: no R", T::toRemessaBaixar, Currency(2), "PQ", "000004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarItau(boleto);
+        boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("109"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+        t.OcorrenciaOriginal.Tipo = c.comando;
+        t.PercentualMulta = c.multa;
+        const QList<QByteArray> linhas = boleto.GerarRemessaBytes(1).split('\n');
+        QByteArray segmentos;
+        for (const QByteArray& l : linhas) {
+            if (l.size() > 14 && l.at(7) == '3')
+                segmentos += l.at(13);
+        }
+        EXPECT_EQ(segmentos, QByteArray(c.segmentos));
+        EXPECT_EQ(linhas.value(linhas.size() - 3).mid(17, 6), QByteArray(c.trailerLote));
+    }
+}
+
+TEST(SofisaItau, FineIsAnAmountOrAPercentageWithFourDecimals)
+{
+    struct Case {
+        const char* behaviour;
+        const char* carteira;
+        Currency multa;
+        bool valorFixo;
+        const char* campo;   // positions 91-103
+    };
+    const Case cases[] = {
+        {"2.5 % with four decimals", "109", Currency::fromRaw(25000), false, "0000000025000"},
+        {"R$ 10.00 in cents; carteira 0109 reads as 109", "0109", Currency(10), true, "0000000001000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarItau(boleto, TC::cobBancoSofisaItau);
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("109"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+        t.setCarteira(QLatin1String(c.carteira));
+        t.PercentualMulta = c.multa;
+        t.MultaValorFixo = c.valorFixo;
+        const QByteArray detalhe = boleto.GerarRemessaBytes(1).split('\n').value(1);
+        EXPECT_EQ(detalhe.mid(90, 13), QByteArray(c.campo));
+        EXPECT_EQ(detalhe.left(1), QByteArray("1"));
+    }
+}
