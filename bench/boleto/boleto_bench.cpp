@@ -1,4 +1,4 @@
-// What a user waits for with 10,000 Banco do Brasil titles, end to end on one core: building
+// What a user waits for with 10,000 titles of one bank, end to end on one core: building
 // the titles, then their slips (barcode, digitable line, nosso número) or the remittance file.
 // Goals: the slips in under 20 ms, each remittance (CNAB 400 and 240) in under 40 ms. Run
 // pinned to one core on an idle machine:
@@ -11,9 +11,17 @@ namespace {
 
 constexpr int kTitulos = 10000;
 
-void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout)
+// The bank of a benchmark and the carteira its titles use.
+struct Banco {
+    TVIRuTipoCobranca tipo;
+    const char* carteira;
+};
+constexpr Banco kBancoDoBrasil{TVIRuTipoCobranca::cobBancoDoBrasil, "17"};
+constexpr Banco kItau{TVIRuTipoCobranca::cobItau, "109"};
+
+void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
-    boleto.Banco().setTipoCobranca(TVIRuTipoCobranca::cobBancoDoBrasil);
+    boleto.Banco().setTipoCobranca(banco.tipo);
     boleto.LayoutRemessa = layout;
     TVIRuCedente& c = boleto.Cedente();
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
@@ -26,12 +34,12 @@ void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout)
     c.Modalidade = QStringLiteral("019");
 }
 
-void criarTitulos(TVIRuBoleto& boleto)
+void criarTitulos(TVIRuBoleto& boleto, Banco banco = kBancoDoBrasil)
 {
     boleto.ListadeBoletos().clear();
     for (int i = 0; i < kTitulos; ++i) {
         TVIRuTitulo& t = boleto.CriarTituloNaLista();
-        t.setCarteira(QStringLiteral("17"));
+        t.setCarteira(QLatin1String(banco.carteira));
         t.setNossoNumero(QString::number(i + 1));
         t.setValorDocumento(Currency::fromRaw(1000000 + qint64(i) * 137));
         t.setVencimento(QDate(2025, 2, 1).addDays(i % 90));
@@ -54,13 +62,13 @@ void criarTitulos(TVIRuBoleto& boleto)
     }
 }
 
-void BM_BoletosBancoDoBrasil(benchmark::State& state)
+void boletos(benchmark::State& state, Banco qual)
 {
     TVIRuBoleto boleto;
-    preparar(boleto, TVIRuLayoutRemessa::c400);
+    preparar(boleto, TVIRuLayoutRemessa::c400, qual);
     TVIRuBanco& banco = boleto.Banco();
     for (auto _ : state) {
-        criarTitulos(boleto);
+        criarTitulos(boleto, qual);
         for (const auto& t : boleto.ListadeBoletos()) {
             const QString barras = banco.MontarCodigoBarras(*t);
             benchmark::DoNotOptimize(banco.MontarLinhaDigitavel(barras, t.get()));
@@ -69,14 +77,17 @@ void BM_BoletosBancoDoBrasil(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
+void BM_BoletosBancoDoBrasil(benchmark::State& state) { boletos(state, kBancoDoBrasil); }
 BENCHMARK(BM_BoletosBancoDoBrasil)->Unit(benchmark::kMillisecond);
+void BM_BoletosItau(benchmark::State& state) { boletos(state, kItau); }
+BENCHMARK(BM_BoletosItau)->Unit(benchmark::kMillisecond);
 
-void remessa(benchmark::State& state, TVIRuLayoutRemessa layout)
+void remessa(benchmark::State& state, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
     TVIRuBoleto boleto;
-    preparar(boleto, layout);
+    preparar(boleto, layout, banco);
     for (auto _ : state) {
-        criarTitulos(boleto);
+        criarTitulos(boleto, banco);
         benchmark::DoNotOptimize(boleto.GerarRemessaBytes(1));
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -86,6 +97,10 @@ void BM_RemessaCnab400(benchmark::State& state) { remessa(state, TVIRuLayoutReme
 void BM_RemessaCnab240(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240); }
 BENCHMARK(BM_RemessaCnab400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab400Itau(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kItau); }
+void BM_RemessaCnab240Itau(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kItau); }
+BENCHMARK(BM_RemessaCnab400Itau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaCnab240Itau)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
+#include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -15,6 +17,10 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBrasil>(owner);
     case TVIRuTipoCobranca::cobPenseBankAPI:
         return std::make_unique<TVIRuBancoPenseBank>(owner);
+    case TVIRuTipoCobranca::cobItau:
+        return std::make_unique<TVIRuBancoItau>(owner);
+    case TVIRuTipoCobranca::cobBancoSofisaItau:
+        return std::make_unique<TVIRuBancoSofisaItau>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -786,6 +786,8 @@ void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
                 LerRetorno400Transacao4(atual, l);
             else if (atual && AbreTituloRetorno400(l))
                 LerDetalheRetorno400(l, *atual);
+            else if (atual)
+                LerComplementoRetorno400(l, *atual);
         });
 }
 
@@ -854,6 +856,8 @@ void TVIRuBancoClass::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
     t.Liquidacao.Agencia = l.text(169, 4);
     t.Liquidacao.Origem.clear();
 }
+
+void TVIRuBancoClass::LerComplementoRetorno400(const LineReader&, TVIRuTitulo&) {}
 
 void TVIRuBancoClass::lerDatasValores400(const LineReader& l, TVIRuTitulo& t)
 {

@@ -166,7 +166,8 @@ protected:
     // LerRetorno400: LerCabecalhoRetorno400 reads the header (and, in the base, the first
     // detail); the slip list is emptied; then every line between the header and the trailer:
     // when AbreTituloRetorno400 says so it creates a title that LerDetalheRetorno400 fills; a
-    // "4" goes to LerRetorno400Transacao4 with the most recent title.
+    // "4" goes to LerRetorno400Transacao4 with the most recent title; any other line goes to
+    // LerComplementoRetorno400 with the most recent title (skipped before the first title).
     //
     // A step refuses a field by throwing EVIRuBoleto (the LineReader does it for a number or date
     // that is not one). A refusal in a header step stops the reading. A refusal in a line drops
@@ -178,6 +179,7 @@ protected:
     virtual void LerCabecalhoRetorno400(const QStringList& retorno);
     virtual bool AbreTituloRetorno400(const Cnab::LineReader& linha);
     virtual void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
+    virtual void LerComplementoRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);   // none in the base
 
     // Helpers of those steps.
     // Raises "<NomeArqRetorno>não é um arquivo de retorno do <Nome>" unless the code matches.

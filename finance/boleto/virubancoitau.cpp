@@ -1,0 +1,1605 @@
+#include "finance/boleto/virubancoitau.h"
+
+#include "finance/boleto/boletotexto.h"
+#include "finance/boleto/cnabrecord.h"
+#include "finance/boleto/codetable.h"
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubanco.h"
+#include "finance/boleto/viruboleto.h"
+#include "finance/boleto/virutitulo.h"
+
+#include <QDateTime>
+
+using namespace BoletoTexto;
+using Cnab::Field;
+using Cnab::FieldSink;
+using Cnab::LineReader;
+using Cnab::Pic;
+using T = TVIRuTipoOcorrencia;
+
+TVIRuBancoItau::TVIRuBancoItau(TVIRuBanco& owner) : TVIRuBancoClass(owner)
+{
+    fpNumero = 341;
+    fpDigito = 7;
+    fpNome = QStringLiteral("BANCO ITAU SA");
+    fpTamanhoMaximoNossoNum = 8;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 5;
+    fpTamanhoCarteira = 3;
+    fpTamanhoNumeroDocumento = 10;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 30;
+    fpDensidadeGravacao = QStringLiteral("0");
+    fpModuloMultiplicadorInicial = 1;
+    fpModuloMultiplicadorFinal = 2;
+    fpModuloMultiplicadorAtual = 2;
+    fpCodigosMoraAceitos = QStringLiteral("123590919305");
+}
+
+namespace {
+
+bool c240(TVIRuLayoutRemessa l) { return l == TVIRuLayoutRemessa::c240; }
+
+// The nosso número as the bank's fields carry it: eight digits.
+QString nossoNumero8(const TVIRuTitulo& t)
+{
+    const QString& nn = t.NossoNumero();
+    return nn.size() == 8 ? nn : PadLeft(nn, 8, QLatin1Char('0'));
+}
+
+// Carteiras whose check digit leaves the agency and account out.
+bool carteiraSemConta(const QString& carteira)
+{
+    static constexpr const char* kCarteiras[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
+                                                 "112", "212", "166", "113", "126", "131", "145", "150", "168"};
+    for (const char* c : kCarteiras) {
+        if (carteira == QLatin1String(c))
+            return true;
+    }
+    return false;
+}
+
+QString pessoa129(TVIRuPessoa p)
+{
+    switch (p) {
+    case TVIRuPessoa::pFisica: return QStringLiteral("1");
+    case TVIRuPessoa::pJuridica: return QStringLiteral("2");
+    default: return QStringLiteral("9");
+    }
+}
+
+}  // namespace
+
+QString TVIRuBancoItau::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo)
+{
+    fpModulo.FormulaDigito = TVIRuCalcDigito::Formula::frModulo10;
+    if (carteiraSemConta(titulo.Carteira()))
+        return titulo.Carteira() + nossoNumero8(titulo);
+    const TVIRuCedente& c = cedente();
+    return c.Agencia() + c.Conta() + titulo.Carteira() + nossoNumero8(titulo);
+}
+
+// The calculator's modulo 10 with weights 2, 1 from the right, over the pieces of
+// DefineDoctoDigitoNossoNumero without joining them: every slip asks for it twice.
+QString TVIRuBancoItau::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
+{
+    const QString nn = nossoNumero8(titulo);
+    const TVIRuCedente& c = cedente();
+    const bool semConta = carteiraSemConta(titulo.Carteira());
+    const QStringView partes[] = {semConta ? QStringView() : QStringView(c.Agencia()),
+                                  semConta ? QStringView() : QStringView(c.Conta()), QStringView(titulo.Carteira()),
+                                  QStringView(nn)};
+    int soma = 0;
+    int peso = 2;
+    for (int p = 3; p >= 0; --p) {
+        for (qsizetype i = partes[p].size() - 1; i >= 0; --i) {
+            const int produto = (partes[p][i].unicode() - '0') * peso;
+            soma += produto > 9 ? produto / 10 + produto % 10 : produto;
+            peso = 3 - peso;
+        }
+    }
+    const int r = soma % 10;
+    return QString(QChar(u'0' + (r == 0 ? 0 : 10 - r)));
+}
+
+QString TVIRuBancoItau::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
+{
+    const TVIRuCedente& c = cedente();
+    const QString nn = nossoNumero8(titulo);
+    const QString dac = CalcularDigitoVerificador(titulo);
+    // Each part has its place in the 25 digits: a part of another size would move the rest.
+    const QStringView partes[] = {titulo.Carteira(), nn, dac, c.Agencia(), c.Conta(), c.ContaDigito, u"000"};
+    constexpr int kTamanhos[] = {3, 8, 1, 4, 5, 1, 3};
+    char16_t livre[25];
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (partes[i].size() != kTamanhos[i] || !SoDigitos(partes[i]))
+            throw EVIRuBoleto(QStringLiteral("Carteira (3), agência (4), conta (5) e dígito da conta (1) devem ter "
+                                             "exatamente esses dígitos para o código de barras do %1")
+                                  .arg(fpNome));
+        for (QChar ch : partes[i])
+            livre[n++] = ch.unicode();
+    }
+    return QString(reinterpret_cast<const QChar*>(livre), n);
+}
+
+QString TVIRuBancoItau::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
+{
+    QString campo = titulo.Carteira() + nossoNumero8(titulo);
+    campo.insert(3, QLatin1Char('/'));
+    campo.insert(12, QLatin1Char('-'));
+    return campo + CalcularDigitoVerificador(titulo);
+}
+
+QString TVIRuBancoItau::MontarCampoCodigoCedente(const TVIRuTitulo&)
+{
+    const TVIRuCedente& c = cedente();
+    return c.Agencia() + QLatin1Char('/') + c.Conta() + QLatin1Char('-') + c.ContaDigito;
+}
+
+QString TVIRuBancoItau::DefineEspecieDoc(const TVIRuTitulo& titulo)
+{
+    using Especie = Cnab::Code<const char*, const char*>;
+    if (c240(layout())) {
+        static constexpr Especie k240[] = {
+            {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CTR", "06"}, {"CSG", "07"},
+            {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"CPS", "17"}, {"BDP", "18"},
+        };
+        for (const Especie& e : k240) {
+            if (titulo.EspecieDoc.compare(QLatin1String(e.key), Qt::CaseInsensitive) == 0)
+                return QLatin1String(e.value);
+        }
+        return QStringLiteral("99");
+    }
+    static constexpr Especie k400[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CT", "06"}, {"CS", "07"},
+        {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"PS", "17"},
+    };
+    const QString especie = titulo.EspecieDoc.trimmed();
+    for (const Especie& e : k400) {
+        if (especie == QLatin1String(e.key))
+            return QLatin1String(e.value);
+    }
+    return QStringLiteral("99");
+}
+
+QString TVIRuBancoItau::DefineTipoSacado(const TVIRuTitulo& titulo)
+{
+    return pessoa129(titulo.Sacado.Pessoa);
+}
+
+QString TVIRuBancoItau::DefineCodigoInscricao400(const TVIRuTitulo& titulo)
+{
+    const QString avalista = SomenteNumeros(titulo.Sacado.SacadoAvalista.CNPJCPF);
+    if (c240(layout()) || avalista.isEmpty())
+        return pessoa129(cedente().TipoInscricao());
+    if (avalista.size() == 11)
+        return QStringLiteral("3");
+    return avalista.size() == 14 ? QStringLiteral("4") : QStringLiteral("9");
+}
+
+QString TVIRuBancoItau::DefineInstrucoesProtesto(const TVIRuTitulo& titulo)
+{
+    const QDate& venc = titulo.Vencimento();
+    QString codigo;
+    if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > venc) {
+        if (titulo.TipoDiasProtesto() == TVIRuTipoDiasIntrucao::diCorridos)
+            codigo = QStringLiteral("81");
+        else if (titulo.TipoDiasProtesto() == TVIRuTipoDiasIntrucao::diUteis)
+            codigo = QStringLiteral("82");
+    } else if (titulo.DataNegativacao().isValid() && titulo.DataNegativacao() > venc) {
+        codigo = QStringLiteral("66");
+    }
+    return codigo;
+}
+
+void TVIRuBancoItau::instrucaoProtesto(TVIRuTitulo& titulo)
+{
+    const QString codigo = DefineInstrucoesProtesto(titulo);
+    if (!codigo.isEmpty() && PadLeft(titulo.Instrucao1.trimmed(), 2, QLatin1Char('0')) == QLatin1String("00"))
+        titulo.Instrucao1 = codigo;
+}
+
+void TVIRuBancoItau::DefineProtestoNegativacao(const TVIRuTitulo& titulo)
+{
+    const QString codigo = DefineCodigoProtesto(titulo);
+    if (codigo == QLatin1String("7")) {
+        DataProtestoNegativacao = titulo.DataNegativacao();
+        DiasProtestoNegativacao = QString::number(titulo.DiasDeNegativacao());
+    } else if (codigo == QLatin1String("0") && titulo.DataLimitePagto.isValid()) {
+        DataProtestoNegativacao = titulo.DataLimitePagto;
+        DiasProtestoNegativacao = QString::number(
+            titulo.Vencimento().isValid() ? titulo.Vencimento().daysTo(titulo.DataLimitePagto) : 0);
+    } else if (codigo == QLatin1String("3") || codigo == QLatin1String("8")) {
+        DataProtestoNegativacao = QDate();
+        DiasProtestoNegativacao = QStringLiteral("0");
+    } else {
+        DataProtestoNegativacao = titulo.DataProtesto();
+        DiasProtestoNegativacao = QString::number(titulo.DiasDeProtesto());
+    }
+}
+
+QString TVIRuBancoItau::prazoProtesto(const TVIRuTitulo& titulo) const
+{
+    if (DataProtestoNegativacao.isValid() && DataProtestoNegativacao > titulo.Vencimento())
+        return DiasProtestoNegativacao;
+    return QStringLiteral("0");
+}
+
+int TVIRuBancoItau::DefinePosicaoNossoNumeroRetorno() { return c240(layout()) ? 41 : 63; }
+int TVIRuBancoItau::DefinePosicaoCarteiraRetorno() { return c240(layout()) ? 38 : 83; }
+QString TVIRuBancoItau::DefineCampoConvenio(int width) { return QString(width, QLatin1Char(' ')); }
+QString TVIRuBancoItau::DefineCampoDigitoAgencia() { return QStringLiteral(" "); }
+QString TVIRuBancoItau::DefineCampoDigitoConta() { return QStringLiteral(" "); }
+QString TVIRuBancoItau::DefineCampoDigitoAgenciaConta() { return ZeroFill(cedente().ContaDigito.left(1), 1); }
+
+QString TVIRuBancoItau::DefineCamposReservadosHeader240()
+{
+    return QString(54, QLatin1Char(' ')) + QStringLiteral("000") + QString(12, QLatin1Char(' '));
+}
+
+bool TVIRuBancoItau::CampoObrigatorio(TVIRuCampoObrigatorio campo)
+{
+    return campo != TVIRuCampoObrigatorio::AgenciaDV;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 remittance
+
+namespace {
+
+struct Header400Ctx {
+    const TVIRuCedente* cedente;
+    QDate hoje;
+};
+using H4 = Header400Ctx;
+
+constexpr Field<H4> kHeader400[] = {
+    Cnab::lit<H4>(1, 11, "01REMESSA01"),
+    Cnab::lit<H4>(12, 15, "COBRANCA"),
+    {27, 4, Pic::Z, [](const H4& c, FieldSink& s) { s.digits(c.cedente->Agencia()); }},
+    Cnab::lit<H4>(31, 2, "00"),
+    {33, 5, Pic::Z, [](const H4& c, FieldSink& s) { s.text(c.cedente->Conta()); }},
+    {38, 1, Pic::Z, [](const H4& c, FieldSink& s) { s.text(c.cedente->ContaDigito.left(1)); }},
+    Cnab::blanks<H4>(39, 8),
+    {47, 30, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::lit<H4>(77, 3, "341"),
+    Cnab::lit<H4>(80, 15, "BANCO ITAU SA"),
+    {95, 6, Pic::A, [](const H4& c, FieldSink& s) { s.date(c.hoje); }},
+    Cnab::blanks<H4>(101, 294),
+    Cnab::lit<H4>(395, 6, "000001"),
+};
+
+struct Detalhe400Ctx {
+    TVIRuBancoItau* banco;
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString comando;
+    QString especie;
+    QString aceite;
+    QString inscricao;
+    QString numeroInscricao;
+    QString tipoSacado;
+    QString tipoAvalista;
+    QDate dataJuros;         // null when no interest
+    QDate dataDesconto;      // null when no discount
+    QString campo352;        // positions 352-391
+    QString prazo;           // protest days
+    int sequencia;
+};
+using D4 = Detalhe400Ctx;
+
+void agencia(const D4& c, FieldSink& s) { s.digits(c.cedente->Agencia()); }
+void conta(const D4& c, FieldSink& s) { s.digits(c.cedente->Conta()); }
+void digitoConta(const D4& c, FieldSink& s) { s.text(c.cedente->ContaDigito); }
+void carteira(const D4& c, FieldSink& s) { s.text(c.titulo->Carteira().trimmed()); }
+void nossoNumero(const D4& c, FieldSink& s) { s.text(nossoNumero8(*c.titulo)); }
+void valorDocumento(const D4& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }
+void vencimento(const D4& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }
+void especie(const D4& c, FieldSink& s) { s.text(c.especie); }
+void aceite(const D4& c, FieldSink& s) { s.text(c.aceite); }
+void dataDocumento(const D4& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }
+void tipoSacado(const D4& c, FieldSink& s) { s.text(c.tipoSacado); }
+void cnpjSacado(const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }
+void nomeSacado(const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }
+void bairroSacado(const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }
+void cepSacado(const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }
+void cidadeSacado(const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade); }
+void ufSacado(const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }
+void nomeAvalista(const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }
+void sequencia(const D4& c, FieldSink& s) { s.number(c.sequencia); }
+
+template <class Pessoa>
+QString endereco(const Pessoa& p)
+{
+    return p.Logradouro + QLatin1Char(' ') + p.Numero + QLatin1Char(' ') + p.Complemento;
+}
+void enderecoSacado(const D4& c, FieldSink& s) { s.text(endereco(c.titulo->Sacado)); }
+
+constexpr Field<D4> kDetalhe400[] = {
+    Cnab::lit<D4>(1, 1, "1"),
+    {2, 2, Pic::Z, [](const D4& c, FieldSink& s) { s.text(c.inscricao); }},
+    {4, 14, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.numeroInscricao); }},
+    {18, 4, Pic::Z, agencia},
+    Cnab::lit<D4>(22, 2, "00"),
+    {24, 5, Pic::Z, conta},
+    {29, 1, Pic::A, digitoConta},
+    Cnab::blanks<D4>(30, 4),
+    Cnab::lit<D4>(34, 4, "0000"),
+    {38, 25, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {63, 8, Pic::Z, nossoNumero},
+    Cnab::zeros<D4>(71, 13),
+    {84, 3, Pic::B, carteira},
+    Cnab::blanks<D4>(87, 21),
+    Cnab::lit<D4>(108, 1, "I"),
+    {109, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.comando); }},
+    {111, 10, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    {121, 6, Pic::A, vencimento},
+    {127, 13, Pic::N, valorDocumento},
+    Cnab::lit<D4>(140, 3, "341"),
+    Cnab::zeros<D4>(143, 5),
+    {148, 2, Pic::Z, especie},
+    {150, 1, Pic::A, aceite},
+    {151, 6, Pic::A, dataDocumento},
+    {157, 2, Pic::Z, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao1.trimmed()); }},
+    {159, 2, Pic::Z, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao2.trimmed()); }},
+    {161, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {174, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.dataDesconto); }},
+    {180, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(std::max(c.titulo->ValorDesconto, Currency())); }},
+    {193, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {206, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {219, 2, Pic::Z, tipoSacado},
+    {221, 14, Pic::Z, cnpjSacado},
+    {235, 30, Pic::A, nomeSacado},
+    Cnab::blanks<D4>(265, 10),
+    {275, 40, Pic::A, enderecoSacado},
+    {315, 12, Pic::A, bairroSacado},
+    {327, 8, Pic::Z, cepSacado},
+    {335, 15, Pic::A, cidadeSacado},
+    {350, 2, Pic::A, ufSacado},
+    {352, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.campo352); }},
+    // A term the field cannot hold is refused, not cut to its first digits.
+    {392, 2, Pic::N, [](const D4& c, FieldSink& s) { s.number(LerInteiro(c.prazo).value_or(0)); }},
+    Cnab::blanks<D4>(394, 1),
+    {395, 6, Pic::N, sequencia},
+};
+
+constexpr Field<D4> kMulta400[] = {
+    Cnab::lit<D4>(1, 1, "2"),
+    {2, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->MultaValorFixo ? u"1" : u"2"); }},
+    {3, 8, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.titulo->DataMulta); }},
+    {11, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->PercentualMulta); }},
+    Cnab::blanks<D4>(24, 371),
+    {395, 6, Pic::N, sequencia},
+};
+
+constexpr Field<D4> kPix400[] = {
+    Cnab::lit<D4>(1, 1, "3"),
+    {2, 77, Pic::A, [](const D4& c, FieldSink& s) {
+         if (const_cast<TVIRuTitulo*>(c.titulo)->QrCode().txId.isEmpty())
+             s.text(c.cedente->PIX.Chave);
+     }},
+    {79, 64, Pic::A, [](const D4& c, FieldSink& s) { s.text(const_cast<TVIRuTitulo*>(c.titulo)->QrCode().txId); }},
+    Cnab::blanks<D4>(143, 252),
+    {395, 6, Pic::N, sequencia},
+};
+
+// Blank when the amount is not above zero, as the bank asks for an absent further discount.
+template <Currency TVIRuTitulo::*valor, QDate TVIRuTitulo::*data>
+constexpr std::array<Field<D4>, 2> descontoAdicional(int inicio)
+{
+    return {{
+        {quint16(inicio), 6, Pic::A, [](const D4& c, FieldSink& s) {
+             if (c.titulo->*valor > Currency())
+                 s.date(c.titulo->*data);
+         }},
+        {quint16(inicio + 6), 13, Pic::N, [](const D4& c, FieldSink& s) {
+             if (c.titulo->*valor > Currency())
+                 s.cents(c.titulo->*valor);
+         }},
+    }};
+}
+constexpr auto kDesconto2 = descontoAdicional<&TVIRuTitulo::ValorDesconto2, &TVIRuTitulo::DataDesconto2>(354);
+constexpr auto kDesconto3 = descontoAdicional<&TVIRuTitulo::ValorDesconto3, &TVIRuTitulo::DataDesconto3>(373);
+
+constexpr Field<D4> kAvalista400[] = {
+    Cnab::lit<D4>(1, 1, "5"),
+    {2, 120, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Email); }},
+    {122, 2, Pic::Z, [](const D4& c, FieldSink& s) { s.text(c.tipoAvalista); }},
+    {124, 14, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    {138, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(endereco(c.titulo->Sacado.SacadoAvalista)); }},
+    {178, 12, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.Bairro); }},
+    {190, 8, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CEP); }},
+    {198, 15, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.Cidade); }},
+    {213, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.UF); }},
+    Cnab::blanks<D4>(215, 139),
+    Cnab::blanks<D4>(392, 3),
+    {395, 6, Pic::N, sequencia},
+};
+
+constexpr Field<D4> kDetalhe400Tipo61[] = {
+    Cnab::lit<D4>(1, 2, "61"),
+    {3, 4, Pic::Z, agencia},
+    Cnab::lit<D4>(7, 2, "00"),
+    {9, 5, Pic::Z, conta},
+    {14, 1, Pic::A, digitoConta},
+    {15, 3, Pic::B, carteira},
+    {18, 8, Pic::Z, nossoNumero},
+    {26, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.banco->MontarCampoNossoNumero(*c.titulo).right(1)); }},
+    Cnab::lit<D4>(27, 1, "0"),
+    Cnab::lit<D4>(28, 4, "R$"),
+    {32, 13, Pic::N, valorDocumento},
+    {45, 10, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {55, 6, Pic::A, vencimento},
+    {61, 2, Pic::Z, especie},
+    {63, 1, Pic::A, aceite},
+    {64, 6, Pic::A, dataDocumento},
+    {70, 2, Pic::Z, tipoSacado},
+    {72, 15, Pic::Z, cnpjSacado},
+    {87, 30, Pic::A, nomeSacado},
+    Cnab::blanks<D4>(117, 9),
+    {126, 40, Pic::A, enderecoSacado},
+    {166, 12, Pic::A, bairroSacado},
+    {178, 8, Pic::Z, cepSacado},
+    {186, 15, Pic::A, cidadeSacado},
+    {201, 2, Pic::A, ufSacado},
+    {203, 30, Pic::A, nomeAvalista},
+    Cnab::blanks<D4>(233, 4),
+    {237, 55, Pic::A, [](const D4& c, FieldSink& s) { s.text(RemoverAcentos(c.titulo->LocalPagamento)); }},
+    Cnab::blanks<D4>(292, 55),
+    Cnab::lit<D4>(347, 2, "01"),
+    {349, 15, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    Cnab::blanks<D4>(364, 31),
+    {395, 6, Pic::N, sequencia},
+};
+
+template <int N>
+void linhaMensagem(const D4& c, FieldSink& s)
+{
+    if (c.titulo->Mensagem.size() > N)
+        s.text(c.titulo->Mensagem.at(N));
+}
+
+constexpr Field<D4> kMensagem400[] = {
+    Cnab::lit<D4>(1, 2, "62"),
+    {3, 69, Pic::A, linhaMensagem<0>},
+    {72, 69, Pic::A, linhaMensagem<1>},
+    {141, 69, Pic::A, linhaMensagem<2>},
+    {210, 69, Pic::A, linhaMensagem<3>},
+    {279, 69, Pic::A, linhaMensagem<4>},
+    Cnab::blanks<D4>(348, 47),
+    {395, 6, Pic::N, sequencia},
+};
+
+bool carteiraTipo61(const TVIRuTitulo& t)
+{
+    static constexpr const char* kCarteiras[] = {"102", "103", "107", "172", "173", "196"};
+    const QString carteira = t.Carteira().trimmed();
+    for (const char* c : kCarteiras) {
+        if (carteira == QLatin1String(c))
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+void acrescentar(QStringList& remessa, const Field<D4> (&tabela)[N], D4& ctx)
+{
+    ctx.sequencia = int(remessa.size()) + 1;
+    QString linha = Cnab::fill<D4>(tabela, ctx, 400);
+    UpperAscii(linha);
+    remessa.append(linha);
+}
+
+}  // namespace
+
+void TVIRuBancoItau::GerarRegistroHeader400(int, QStringList& remessa)
+{
+    const H4 ctx{&cedente(), QDate::currentDate()};
+    QString linha = Cnab::fill<H4>(kHeader400, ctx, 400);
+    UpperAscii(linha);
+    remessa.append(linha);
+}
+
+void TVIRuBancoItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
+{
+    D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};
+    ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    ctx.aceite = DefineAceite(titulo);
+    ctx.especie = DefineEspecieDoc(titulo);
+    if (titulo.ValorMoraJuros > Currency() && titulo.DataMoraJuros.isValid())
+        ctx.dataJuros = titulo.DataMoraJuros;
+    if (titulo.ValorDesconto > Currency() && titulo.DataDesconto.isValid())
+        ctx.dataDesconto = titulo.DataDesconto;
+    ctx.inscricao = DefineCodigoInscricao400(titulo);
+    ctx.numeroInscricao = ctx.inscricao == QLatin1String("3") || ctx.inscricao == QLatin1String("4")
+        ? SomenteNumeros(titulo.Sacado.SacadoAvalista.CNPJCPF) : cedente().CNPJCPF();
+    ctx.tipoSacado = DefineTipoSacado(titulo);
+    ctx.tipoAvalista = DefineTipoSacadoAvalista(titulo);
+    instrucaoProtesto(titulo);
+    DefineProtestoNegativacao(titulo);
+
+    QStringList partes;
+    for (const QString& m : titulo.Mensagem)
+        partes.append(m.trimmed());
+    const QString mensagem = partes.join(QLatin1Char(' ')).trimmed();
+    const QString dataJuros = FormataData(ctx.dataJuros, u"ddmmyy");
+    auto instrucao = [&](const char* codigo) {
+        return titulo.Instrucao1 == QLatin1String(codigo) || titulo.Instrucao2 == QLatin1String(codigo);
+    };
+    if (instrucao("94"))
+        ctx.campo352 = PrimeirosCaracteres(mensagem, 30);
+    else if (instrucao("93"))
+        ctx.campo352 = PadRight(PrimeirosCaracteres(mensagem, 30), 34) + dataJuros;
+    else
+        ctx.campo352 = PadRight(PrimeirosCaracteres(titulo.Sacado.SacadoAvalista.NomeAvalista, 30), 34) + dataJuros;
+    ctx.prazo = prazoProtesto(titulo);
+
+    if (carteiraTipo61(titulo)) {
+        acrescentar(remessa, kDetalhe400Tipo61, ctx);
+        if (const QString mensagens = MontaInstrucoesCNAB400(titulo, int(remessa.size())); !mensagens.isEmpty())
+            remessa.append(mensagens);
+        return;
+    }
+    acrescentar(remessa, kDetalhe400, ctx);
+    if (titulo.PercentualMulta > Currency())
+        acrescentar(remessa, kMulta400, ctx);
+    if (!cedente().PIX.Chave.isEmpty())
+        acrescentar(remessa, kPix400, ctx);
+    if (!titulo.Sacado.Email.isEmpty() || !titulo.Sacado.SacadoAvalista.CNPJCPF.isEmpty()) {
+        ctx.sequencia = int(remessa.size()) + 1;
+        QString linha = Cnab::linhaEmBranco(400);
+        Cnab::fillInto<D4>(linha, kAvalista400, ctx);
+        Cnab::fillInto<D4>(linha, kDesconto2, ctx);
+        Cnab::fillInto<D4>(linha, kDesconto3, ctx);
+        UpperAscii(linha);
+        remessa.append(linha);
+    }
+}
+
+QString TVIRuBancoItau::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
+{
+    if (titulo.Mensagem.isEmpty())
+        return {};
+    D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nRegistro + 1};
+    QString linha = Cnab::fill<D4>(kMensagem400, ctx, 400);
+    UpperAscii(linha);
+    return linha;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 remittance
+
+namespace {
+
+struct Segmento240Ctx {
+    TVIRuBancoItau* banco;
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString especie;
+    QString aceite;
+    QString codigoProtesto;
+    QString prazo;
+    QDate dataJuros;
+    QDate dataDesconto;
+    QString tipoSacado;
+    QString tipoAvalista;
+    int registro = 0;
+};
+using S2 = Segmento240Ctx;
+
+template <char Segmento>
+constexpr std::array<Field<S2>, 7> inicioSegmento()
+{
+    return {{
+        Cnab::lit<S2>(1, 3, "341"),
+        Cnab::lit<S2>(4, 4, "0001"),
+        Cnab::lit<S2>(8, 1, "3"),
+        {9, 5, Pic::N, [](const S2& c, FieldSink& s) { s.number(c.registro); }},
+        Cnab::lit<S2>(14, 1, Segmento == 'P' ? "P" : Segmento == 'Q' ? "Q" : "R"),
+        Cnab::blanks<S2>(15, 1),
+        {16, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.banco->TipoOcorrenciaRemessa); }},
+    }};
+}
+constexpr auto kInicioP = inicioSegmento<'P'>();
+constexpr auto kInicioQ = inicioSegmento<'Q'>();
+constexpr auto kInicioR = inicioSegmento<'R'>();
+
+bool baixaAposVencimento(const TVIRuTitulo& t)
+{
+    return t.DataBaixa.isValid() && t.Vencimento().isValid() && t.DataBaixa > t.Vencimento();
+}
+
+constexpr Field<S2> kSegmentoP[] = {
+    Cnab::lit<S2>(18, 1, "0"),
+    {19, 4, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.cedente->Agencia()); }},
+    Cnab::blanks<S2>(23, 1),
+    Cnab::zeros<S2>(24, 7),
+    {31, 5, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.cedente->Conta()); }},
+    Cnab::blanks<S2>(36, 1),
+    {37, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.cedente->ContaDigito); }},
+    {38, 3, Pic::B, [](const S2& c, FieldSink& s) { s.text(c.titulo->Carteira().trimmed()); }},
+    {41, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.text(nossoNumero8(*c.titulo)); }},
+    {49, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.banco->CalcularDigitoVerificador(*c.titulo)); }},
+    Cnab::blanks<S2>(50, 8),
+    Cnab::zeros<S2>(58, 5),
+    {63, 10, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    Cnab::blanks<S2>(73, 5),
+    {78, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::zeros<S2>(101, 5),
+    Cnab::lit<S2>(106, 1, "0"),
+    {107, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.especie); }},
+    {109, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.aceite); }},
+    {110, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    Cnab::lit<S2>(118, 1, "0"),
+    {119, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.dataJuros); }},
+    {127, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(std::max(c.titulo->ValorMoraJuros, Currency())); }},
+    Cnab::lit<S2>(142, 1, "0"),
+    {143, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.dataDesconto); }},
+    {151, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(std::max(c.titulo->ValorDesconto, Currency())); }},
+    {166, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {221, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.codigoProtesto); }},
+    {222, 2, Pic::N, [](const S2& c, FieldSink& s) { s.number(LerInteiro(c.prazo).value_or(0)); }},
+    {224, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(baixaAposVencimento(*c.titulo) ? u"1" : u"0"); }},
+    {225, 2, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.number(baixaAposVencimento(t) ? t.Vencimento().daysTo(t.DataBaixa) : 0);
+     }},
+    Cnab::zeros<S2>(227, 13),
+    Cnab::blanks<S2>(240, 1),
+};
+
+constexpr Field<S2> kSegmentoQ[] = {
+    {18, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.tipoSacado); }},
+    {19, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
+    {34, 30, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    Cnab::blanks<S2>(64, 10),
+    {74, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(endereco(c.titulo->Sacado)); }},
+    {114, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
+    // Digits only: a stored "80010-000" would otherwise lose its last digit.
+    {129, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
+    {137, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade); }},
+    {152, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {154, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.tipoAvalista); }},
+    {155, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    {170, 30, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::blanks<S2>(200, 10),
+    Cnab::zeros<S2>(210, 3),
+    Cnab::blanks<S2>(213, 28),
+};
+
+template <Currency TVIRuTitulo::*valor, QDate TVIRuTitulo::*data>
+constexpr std::array<Field<S2>, 3> desconto240(int inicio)
+{
+    return {{
+        Cnab::lit<S2>(inicio, 1, "0"),
+        {quint16(inicio + 1), 8, Pic::A, [](const S2& c, FieldSink& s) {
+             s.date(c.titulo->*valor > Currency() ? c.titulo->*data : QDate());
+         }},
+        {quint16(inicio + 9), 15, Pic::N, [](const S2& c, FieldSink& s) {
+             s.cents(std::max(c.titulo->*valor, Currency()));
+         }},
+    }};
+}
+constexpr auto kDesconto2R = desconto240<&TVIRuTitulo::ValorDesconto2, &TVIRuTitulo::DataDesconto2>(18);
+constexpr auto kDesconto3R = desconto240<&TVIRuTitulo::ValorDesconto3, &TVIRuTitulo::DataDesconto3>(42);
+
+constexpr Field<S2> kSegmentoR[] = {
+    {66, 1, Pic::A, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.text(t.PercentualMulta <= Currency() ? u"0" : t.MultaValorFixo ? u"1" : u"2");
+     }},
+    {67, 8, Pic::A, [](const S2& c, FieldSink& s) {
+         s.date(c.titulo->PercentualMulta > Currency() ? c.titulo->DataMulta : QDate());
+     }},
+    {75, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(std::max(c.titulo->PercentualMulta, Currency())); }},
+    Cnab::blanks<S2>(90, 110),
+    Cnab::zeros<S2>(200, 16),
+    Cnab::blanks<S2>(216, 1),
+    Cnab::zeros<S2>(217, 12),
+    Cnab::blanks<S2>(229, 2),
+    Cnab::lit<S2>(231, 1, "0"),
+    Cnab::blanks<S2>(232, 9),
+};
+
+template <class... Tables>
+QString segmento(const S2& ctx, const Tables&... tabelas)
+{
+    QString linha = Cnab::linhaEmBranco(240);
+    (..., Cnab::fillInto<S2>(linha, std::span<const Field<S2>>(tabelas), ctx));
+    return linha;
+}
+
+}  // namespace
+
+QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    TipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    S2 ctx{this, &titulo, &cedente(), DefineEspecieDoc(titulo), DefineAceite(titulo), DefineCodigoProtesto(titulo),
+           {}, {}, {}, DefineTipoSacado(titulo), DefineTipoSacadoAvalista(titulo)};
+    DefineProtestoNegativacao(titulo);
+    ctx.prazo = prazoProtesto(titulo);
+    if (titulo.ValorMoraJuros > Currency() && titulo.DataMoraJuros.isValid())
+        ctx.dataJuros = titulo.DataMoraJuros;
+    if (titulo.ValorDesconto > Currency() && titulo.DataDesconto.isValid())
+        ctx.dataDesconto = titulo.DataDesconto;
+
+    // Built whole before the counters move, so a refused title leaves them as they were.
+    ctx.registro = QtdRegsLote + 1;
+    QString texto = segmento(ctx, kInicioP, kSegmentoP);
+    ctx.registro = QtdRegsLote + 2;
+    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioQ, kSegmentoQ);
+    const bool comR = TipoOcorrenciaRemessa == QLatin1String("01")
+        && (titulo.ValorDesconto2 > Currency() || titulo.ValorDesconto3 > Currency()
+            || titulo.PercentualMulta > Currency());
+    if (comR) {
+        ctx.registro = QtdRegsLote + 3;
+        texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+    }
+    QtdRegsLote = ctx.registro;
+    ++QtdRegsCobranca;
+    VlrRegsCobranca += titulo.ValorDocumento();
+    return texto;
+}
+
+QStringList TVIRuBancoItau::ProblemasDeLayout()
+{
+    QStringList p;
+    p += Cnab::layoutProblems("header 400", 400, kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
+    p += Cnab::layoutProblems("multa 400 tipo 2", 400, kMulta400);
+    p += Cnab::layoutProblems("PIX 400 tipo 3", 400, kPix400);
+    p += Cnab::layoutProblems("avalista 400 tipo 5", 400, kAvalista400, kDesconto2, kDesconto3);
+    p += Cnab::layoutProblems("detalhe 400 tipo 61", 400, kDetalhe400Tipo61);
+    p += Cnab::layoutProblems("mensagens 400 tipo 62", 400, kMensagem400);
+    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 return
+
+namespace {
+
+QString especieDoCodigo(const LineReader& l)
+{
+    static constexpr Cnab::Code<int, const char*> kEspecies[] = {
+        {0, "99"}, {1, "DM"}, {2, "NP"}, {3, "NS"}, {4, "ME"}, {5, "RC"}, {6, "CT"}, {7, "CS"},
+        {8, "DS"}, {9, "LC"}, {13, "ND"}, {15, "DD"}, {16, "EC"}, {17, "PS"},
+    };
+    const std::optional<qint64> codigo = LerInteiro(l.raw(174, 2).trimmed());
+    if (!codigo)
+        return QStringLiteral("99");
+    return Cnab::lookup(kEspecies, int(*codigo)).value_or(QStringLiteral("DV"));
+}
+
+}  // namespace
+
+void TVIRuBancoItau::LerCabecalhoRetorno400(const QStringList& retorno)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    const LineReader header(retorno.value(0), 1);
+    conferirBancoRetorno400(header);
+    header.requireLength(400);
+    const QString agencia = header.trimmed(27, 4);
+    const QString conta = header.trimmed(33, 5);
+    const QString digitoConta = header.text(38, 1);
+    const QString nome = header.trimmed(47, 30);
+    const QDate dataArquivo = header.date(95, 6);
+    const int numeroArquivo = int(header.numberOr(109, 5, 0));
+    const QDate dataCredito = header.date(114, 6);
+
+    // The inscription comes from the first detail; a file with no detail has none to check.
+    qint64 tipoInscricao = 2;
+    QString cnpjcpf;
+    if (retorno.size() > 2 && retorno.at(1).startsWith(QLatin1Char('1'))) {
+        const LineReader primeiro(retorno.at(1), 2);
+        primeiro.requireLength(400);
+        tipoInscricao = primeiro.numberOr(2, 2, 0);
+        cnpjcpf = tipoInscricao == 1 ? primeiro.text(7, 11) : primeiro.text(4, 14);
+    }
+    ValidarDadosRetorno(agencia, conta, cnpjcpf, false);
+
+    b.NumeroArquivo = numeroArquivo;
+    b.DataArquivo = dataArquivo;
+    b.DataCreditoLanc = dataCredito;
+    c.setTipoInscricao(tipoInscricao == 1 ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+    c.Nome = nome;
+    if (!cnpjcpf.isEmpty()) {
+        try {
+            c.setCNPJCPF(cnpjcpf);
+        } catch (const EVIRuBoleto&) {
+            // a number the beneficiary refuses keeps the previous one
+        }
+    }
+    c.setAgencia(agencia);
+    c.setConta(conta);
+    c.ContaDigito = digitoConta;
+    c.AgenciaDigito = QStringLiteral("0");
+}
+
+void TVIRuBancoItau::conferirBancoRetorno400(const LineReader& header)
+{
+    conferirBancoRetorno(header.numberOr(77, 3, -1));
+}
+
+bool TVIRuBancoItau::AbreTituloRetorno400(const LineReader& linha)
+{
+    return linha.at(1) == QLatin1Char('1');
+}
+
+void TVIRuBancoItau::LerComplementoRetorno400(const LineReader& l, TVIRuTitulo& t)
+{
+    if (l.at(1) == QLatin1Char('3'))
+        t.QrCode().emv = l.trimmed(2, 390);
+}
+
+void TVIRuBancoItau::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = l.text(38, 25);
+    t.setNossoNumero(DefineNossoNumeroRetorno(l));
+    t.setCarteira(l.text(83, 3));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(109, 2, 0)));
+    t.DataOcorrencia = l.date(111, 6);
+    if (t.DataOcorrencia.isValid())
+        t.DataBaixa = t.DataOcorrencia;
+    t.NumeroDocumento = l.text(117, 10);
+    t.setVencimento(l.date(147, 6));
+    t.setValorDocumento(l.amount(153, 13));
+    t.Liquidacao.Banco = int(l.numberOr(166, 3, -1));
+    t.Liquidacao.Agencia = l.text(169, 4);
+    t.Liquidacao.Origem.clear();
+    t.EspecieDoc = especieDoCodigo(l);
+    t.ValorDespesaCobranca = l.amount(176, 13);
+    t.ValorIOF = l.amount(215, 13);
+    t.ValorAbatimento = l.amount(228, 13);
+    t.ValorDesconto = l.amount(241, 13);
+    t.ValorRecebido = l.amount(254, 13);
+    t.ValorMoraJuros = l.amount(267, 13);
+    t.ValorOutrosCreditos = l.amount(280, 13);
+    if (const QDate d = l.date(296, 6); d.isValid())
+        t.DataCredito = d;
+    t.Sacado.NomeSacado = l.text(325, 30);
+    t.CodigoLiquidacao = l.text(393, 2);
+    t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(t.CodigoLiquidacao);
+    DefineRejeicaoComplementoRetorno(l, t);
+}
+
+void TVIRuBancoItau::DefineRejeicaoComplementoRetorno(const LineReader& l, TVIRuTitulo& t)
+{
+    auto acrescentar = [&](const QString& codigo, int valor) {
+        t.MotivoRejeicaoComando.append(codigo);
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
+    };
+    if (c240(layout())) {
+        for (int p = 214; p < 224; p += 2) {
+            if (const int v = int(l.number(p, 2)); v != 0)
+                acrescentar(l.text(p, 2), v);
+        }
+        return;
+    }
+    const T tipo = t.OcorrenciaOriginal.Tipo;
+    if (tipo == T::toRetornoAlegacaoDoSacado || tipo == T::toRetornoInstrucaoCancelada
+        || tipo == T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {
+        if (const int v = int(l.number(302, 4)); v != 0)
+            acrescentar(l.text(302, 4), v);
+        return;
+    }
+    for (int p = 378; p < 386; p += 2) {
+        if (const int v = int(l.number(p, 2)); v != 0)
+            acrescentar(l.text(p, 2), v);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code tables
+
+namespace {
+
+using Tipo = Cnab::Code<int, T>;
+using Texto = Cnab::Code<int, const char16_t*>;
+
+// Return occurrences: a list per layout, looked at first, then the list both layouts share.
+constexpr Tipo kOcorrencias400[] = {
+    {7, T::toRetornoLiquidadoParcialmente},
+    {59, T::toRetornoBaixaCreditoCCAtravesSispag},
+    {64, T::toRetornoEntradaConfirmadaRateioCredito},
+    {65, T::toRetornoChequePendenteCompensacao},
+    {69, T::toRetornoChequeDevolvido},
+    {71, T::toRetornoEntradaRegistradaAguardandoAvaliacao},
+    {72, T::toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp},
+    {73, T::toRetornoConfirmacaoEntradaCobrancaSimples},
+    {76, T::toRetornoChequeCompensado},
+};
+constexpr Texto kOcorrencias400Textos[] = {
+    {7, u"07-Liquidação Parcial – Cobrança Inteligente"},
+    {59, u"59-Baixa Por Crédito em C/C Através do Sispag"},
+    {64, u"64-Entrada Confirmada com Rateio de Crédito"},
+    {65, u"65-Pagamento com Cheque – Aguardando Compensação"},
+    {69, u"69-Cheque Devolvido"},
+    {71, u"71-Entrada Registrada Aguardando Avaliação"},
+    {72, u"72-Baixa Por Crédito em C/C Através do Sispag Sem Título Correspondente"},
+    {73, u"73-Confirmação de Entrada na Cobrança Simples – Entrada não Aceita na Cobrança Contratual"},
+    {76, u"76-Cheque Compensado"},
+};
+constexpr Tipo kOcorrencias400SoLeitura[] = {
+    {74, T::toRetornoConfRecPedidoNegativacao},
+    {75, T::toRetornoConfEntradaNegativacao},
+};
+constexpr Tipo kOcorrencias240[] = {
+    {94, T::toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
+};
+constexpr Texto kOcorrencias240Textos[] = {
+    {94, u"94-Confirma Recebimento de Instrução de não Negativar"},
+};
+constexpr Tipo kOcorrenciasComuns[] = {
+    {2, T::toRetornoRegistroConfirmado},
+    {3, T::toRetornoRegistroRecusado},
+    {4, T::toRetornoAlteracaoDadosNovaEntrada},
+    {5, T::toRetornoAlteracaoDadosBaixa},
+    {6, T::toRetornoLiquidado},
+    {8, T::toRetornoLiquidadoEmCartorio},
+    {9, T::toRetornoBaixaSimples},
+    {10, T::toRetornoBaixaPorTerSidoLiquidado},
+    {11, T::toRetornoTituloEmSer},
+    {12, T::toRetornoAbatimentoConcedido},
+    {13, T::toRetornoAbatimentoCancelado},
+    {14, T::toRetornoVencimentoAlterado},
+    {15, T::toRetornoBaixaRejeitada},
+    {16, T::toRetornoInstrucaoRejeitada},
+    {17, T::toRetornoAlteracaoDadosRejeitados},
+    {18, T::toRetornoCobrancaContratual},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, T::toRetornoRecebimentoInstrucaoNaoProtestar},
+    {23, T::toRetornoEncaminhadoACartorio},
+    {24, T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {25, T::toRetornoAlegacaoDoSacado},
+    {26, T::toRetornoTarifaAvisoCobranca},
+    {27, T::toRetornoTarifaExtratoPosicao},
+    {28, T::toRetornoTarifaDeRelacaoDasLiquidacoes},
+    {29, T::toRetornoTarifaDeManutencaoDeTitulosVencidos},
+    {30, T::toRetornoDebitoTarifas},
+    {32, T::toRetornoBaixaPorProtesto},
+    {33, T::toRetornoCustasProtesto},
+    {34, T::toRetornoCustasSustacao},
+    {35, T::toRetornoCustasCartorioDistribuidor},
+    {36, T::toRetornoCustasEdital},
+    {37, T::toRetornoTarifaEmissaoBoletoEnvioDuplicata},
+    {38, T::toRetornoTarifaInstrucao},
+    {39, T::toRetornoTarifaOcorrencias},
+    {40, T::toRetornoTarifaMensalEmissaoBoletoEnvioDuplicata},
+    {41, T::toRetornoDebitoMensalTarifasExtradoPosicao},
+    {42, T::toRetornoDebitoMensalTarifasOutrasInstrucoes},
+    {43, T::toRetornoDebitoMensalTarifasManutencaoTitulosVencidos},
+    {44, T::toRetornoDebitoMensalTarifasOutrasOcorrencias},
+    {45, T::toRetornoDebitoMensalTarifasProtestos},
+    {46, T::toRetornoDebitoMensalTarifasSustacaoProtestos},
+    {47, T::toRetornoBaixaTransferenciaParaDesconto},
+    {48, T::toRetornoCustasSustacaoJudicial},
+    {51, T::toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
+    {52, T::toRetornoTarifaMensalBaixasCarteira},
+    {53, T::toRetornoTarifaMensalBaixasBancosCorrespCarteira},
+    {54, T::toRetornoTarifaMensalLiquidacoesCarteira},
+    {55, T::toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira},
+    {56, T::toRetornoCustasIrregularidade},
+    {57, T::toRetornoInstrucaoCancelada},
+    {60, T::toRetornoEntradaRejeitadaCarne},
+    {61, T::toRetornoTarifaEmissaoAvisoMovimentacaoTitulos},
+    {62, T::toRetornoDebitoMensalTarifaAvisoMovimentacaoTitulos},
+    {63, T::toRetornoTituloSustadoJudicialmente},
+    {74, T::toRetornoInstrucaoNegativacaoExpressaRejeitada},
+    {75, T::toRetornoConfRecebimentoInstEntradaNegativacaoExpressa},
+    {77, T::toRetornoConfRecebimentoInstExclusaoEntradaNegativacaoExpressa},
+    {78, T::toRetornoConfRecebimentoInstCancelamentoNegativacaoExpressa},
+    {79, T::toRetornoNegativacaoExpressaInformacional},
+    {80, T::toRetornoConfEntradaNegativacaoExpressaTarifa},
+    {82, T::toRetornoConfCancelamentoNegativacaoExpressaTarifa},
+    {83, T::toRetornoConfExclusaoEntradaNegativacaoExpressaPorLiquidacaoTarifa},
+    {85, T::toRetornoTarifaPorBoletoAte03EnvioCobrancaAtivaEletronica},
+    {86, T::toRetornoTarifaEmailCobrancaAtivaEletronica},
+    {87, T::toRetornoTarifaSMSCobrancaAtivaEletronica},
+    {88, T::toRetornoTarifaMensalPorBoletoAte03EnvioCobrancaAtivaEletronica},
+    {89, T::toRetornoTarifaMensalEmailCobrancaAtivaEletronica},
+    {90, T::toRetornoTarifaMensalSMSCobrancaAtivaEletronica},
+    {91, T::toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa},
+    {92, T::toRetornoTarifaMensalCancelamentoNegativacaoExpressa},
+    {93, T::toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao},
+};
+constexpr Texto kOcorrenciasComunsTextos[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Alteração de Dados - Nova Entrada ou Alteração/Exclusão de Dados Acatada"},
+    {5, u"05-Alteração de Dados - Baixa"},
+    {6, u"06-Liquidação Normal"},
+    {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Simples"},
+    {10, u"10-Baixa por ter sido Liquidado"},
+    {11, u"11-Em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixas Rejeitadas"},
+    {16, u"16-Instruções Rejeitadas"},
+    {17, u"17-Alteração/Exclusão de Dados Rejeitados"},
+    {18, u"18-Cobrança Contratual - Instruções/Alterações Rejeitadas/Pendentes"},
+    {19, u"19-Confirma Recebimento de Instrução de Protesto"},
+    {20, u"20-Confirma Recebimento de Instrução de Sustação de Protesto/Tarifa"},
+    {21, u"21-Confirma Recebimento de Instrução de não Protestar"},
+    {23, u"23-Título Enviado A Cartório/Tarifa"},
+    {24, u"24-Instrução de Protesto Rejeitada / Sustada / Pendente"},
+    {25, u"25-Alegações do Pagador"},
+    {26, u"26-Tarifa de Aviso de Cobrança"},
+    {27, u"27-Tarifa de Extrato Posição"},
+    {28, u"28-Tarifa de Relação das Liquidações"},
+    {29, u"29-Tarifa de Manutenção de Títulos Vencidos"},
+    {30, u"30-Débito Mensal de Tarifas"},
+    {32, u"32-Baixa por ter sido Protestado"},
+    {33, u"33-Custas de Protesto"},
+    {34, u"34-Custas de Sustação"},
+    {35, u"35-Custas de Cartório Distribuidor"},
+    {36, u"36-Custas de Edital"},
+    {37, u"37-Tarifa de Emissão de Boleto/Tarifa de Envio de Duplicata"},
+    {38, u"38-Tarifa de Instrução"},
+    {39, u"39-Tarifa de Ocorrências"},
+    {40, u"40-Tarifa Mensal de Emissão de Boleto/Tarifa Mensal de Envio De Duplicata"},
+    {41, u"41-Débito Mensal de Tarifas - Extrato de Posição"},
+    {42, u"42-Débito Mensal de Tarifas - Outras Instruções"},
+    {43, u"43-Débito Mensal de Tarifas - Manutenção de Títulos Vencidos"},
+    {44, u"44-Débito Mensal de Tarifas - Outras Ocorrências"},
+    {45, u"45-Débito Mensal de Tarifas - Protesto"},
+    {46, u"46-Débito Mensal de Tarifas - Sustação de Protesto"},
+    {47, u"47-Baixa com Transferência para Desconto"},
+    {48, u"48-Custas de Sustação Judicial"},
+    {51, u"51-Tarifa Mensal Referente a Entradas Bancos Correspondentes na Carteira"},
+    {52, u"52-Tarifa Mensal Baixas na Carteira"},
+    {53, u"53-Tarifa Mensal Baixas em Bancos Correspondentes na Carteira"},
+    {54, u"54-Tarifa Mensal de Liquidações na Carteira"},
+    {55, u"55-Tarifa Mensal de Liquidações em Bancos Correspondentes na Carteira"},
+    {56, u"56-Custas de Irregularidade"},
+    {57, u"57-Instrução Cancelada"},
+    {60, u"60-Entrada Rejeitada Carnê"},
+    {61, u"61-Tarifa Emissão Aviso de Movimentação de Títulos"},
+    {62, u"62-Débito Mensal de Tarifa - Aviso de Movimentação de Títulos"},
+    {63, u"63-Título Sustado Judicialmente"},
+    {74, u"74-Instrução de Negativação Expressa Rejeitada"},
+    {75, u"75-Confirmação de Recebimento de Instrução de Entrada em Negativação Expressa"},
+    {77, u"77-Confirmação de Recebimento de Instrução de Exclusão de Entrada em Negativação Expressa"},
+    {78, u"78-Confirmação de Recebimento de Instrução de Cancelamento de Negativação Expressa"},
+    {79, u"79-Negativação Expressa Informacional"},
+    {80, u"80-Confirmação de Entrada em Negativação Expressa – Tarifa"},
+    {82, u"82-Confirmação do Cancelamento de Negativação Expressa – Tarifa"},
+    {83, u"83-Confirmação de Exclusão de Entrada em Negativação Expressa Por Liquidação – Tarifa"},
+    {85, u"85-Tarifa Por Boleto (Até 03 Envios) Cobrança Ativa Eletrônica"},
+    {86, u"86-Tarifa Email Cobrança Ativa Eletrônica"},
+    {87, u"87-Tarifa SMS Cobrança Ativa Eletrônica"},
+    {88, u"88-Tarifa Mensal Por Boleto (Até 03 Envios) Cobrança Ativa Eletrônica"},
+    {89, u"89-Tarifa Mensal Email Cobrança Ativa Eletrônica"},
+    {90, u"90-Tarifa Mensal SMS Cobrança Ativa Eletrônica"},
+    {91, u"91-Tarifa Mensal de Exclusão de Entrada de Negativação Expressa"},
+    {92, u"92-Tarifa Mensal de Cancelamento de Negativação Expressa"},
+    {93, u"93-Tarifa Mensal de Exclusão de Negativação Expressa Por Liquidação"},
+};
+
+// Motive texts by occurrence; two occurrences share the group of rejected entries.
+constexpr Texto kMotivos0[] = {
+    {1313, u"SOLICITA A PRORROGAÇÃO DO VENCIMENTO PARA"},
+    {1321, u"SOLICITA A DISPENSA DOS JUROS DE MORA"},
+    {1339, u"NÃO RECEBEU A MERCADORIA"},
+    {1347, u"A MERCADORIA CHEGOU ATRASADA"},
+    {1354, u"A MERCADORIA CHEGOU AVARIADA"},
+    {1362, u"A MERCADORIA CHEGOU INCOMPLETA"},
+    {1370, u"A MERCADORIA NÃO CONFERE COM O PEDIDO"},
+    {1388, u"A MERCADORIA ESTÁ À DISPOSIÇÃO"},
+    {1396, u"DEVOLVEU A MERCADORIA"},
+    {1404, u"NÃO RECEBEU A FATURA"},
+    {1412, u"A FATURA ESTÁ EM DESACORDO COM A NOTA FISCAL"},
+    {1420, u"O PEDIDO DE COMPRA FOI CANCELADO"},
+    {1438, u"A DUPLICATA FOI CANCELADA"},
+    {1446, u"QUE NADA DEVE OU COMPROU"},
+    {1453, u"QUE MANTÉM ENTENDIMENTOS COM O SACADOR"},
+    {1461, u"QUE PAGARÁ O TÍTULO EM:"},
+    {1479, u"QUE PAGOU O TÍTULO DIRETAMENTE AO CEDENTE EM:"},
+    {1487, u"QUE PAGARÁ O TÍTULO DIRETAMENTE AO CEDENTE EM:"},
+    {1495, u"QUE O VENCIMENTO CORRETO É:"},
+    {1503, u"QUE TEM DESCONTO OU ABATIMENTO DE:"},
+    {1719, u"SACADO NÃO FOI LOCALIZADO; CONFIRMAR ENDEREÇO"},
+    {1727, u"SACADO ESTÁ EM REGIME DE CONCORDATA"},
+    {1735, u"SACADO ESTÁ EM REGIME DE FALÊNCIA"},
+    {1750, u"SACADO SE RECUSA A PAGAR JUROS BANCÁRIOS"},
+    {1768, u"SACADO SE RECUSA A PAGAR COMISSÃO DE PERMANÊNCIA"},
+    {1776, u"NÃO FOI POSSÍVEL A ENTREGA DO BLOQUETO AO SACADO"},
+    {1784, u"BLOQUETO NÃO ENTREGUE, MUDOU-SE/DESCONHECIDO"},
+    {1792, u"BLOQUETO NÃO ENTREGUE, CEP ERRADO/INCOMPLETO"},
+    {1800, u"BLOQUETO NÃO ENTREGUE, NÚMERO NÃO EXISTE/ENDEREÇO INCOMPLETO"},
+    {1818, u"BLOQUETO NÃO RETIRADO PELO SACADO. REENVIADO PELO CORREIO"},
+    {1826, u"ENDEREÇO DE E-MAIL INVÁLIDO. BLOQUETO ENVIADO PELO CORREIO"},
+    {1834, u"BOLETO DDA, DIVIDA RECONHECIDA PELO PAGADOR"},
+    {1842, u"BOLETO DDA, DIVIDA NÃO RECONHECIDA PELO PAGADOR"},
+};
+constexpr Texto kMotivos1[] = {
+    {2, u"AGÊNCIA COBRADORA INVÁLIDA OU COM O MESMO CONTEÚDO"},
+    {4, u"SIGLA DO ESTADO INVÁLIDA"},
+    {5, u"DATA DE VENCIMENTO INVÁLIDA OU COM O MESMO CONTEÚDO"},
+    {6, u"VALOR DO TÍTULO COM OUTRA ALTERAÇÃO SIMULTÂNEA"},
+    {8, u"NOME DO SACADO COM O MESMO CONTEÚDO"},
+    {9, u"AGÊNCIA/CONTA INCORRETA"},
+    {11, u"CEP INVÁLIDO"},
+    {12, u"NÚMERO INSCRIÇÃO INVÁLIDO DO SACADOR AVALISTA"},
+    {13, u"SEU NÚMERO COM O MESMO CONTEÚDO"},
+    {16, u"ABATIMENTO/ALTERAÇÃO DO VALOR DO TÍTULO OU SOLICITAÇÃO DE BAIXA BLOQUEADA"},
+    {20, u"ESPÉCIE INVÁLIDA"},
+    {21, u"AGÊNCIA COBRADORA NÃO CONSTA NO CADASTRO DE DEPOSITÁRIA OU EM ENCERRAMENTO"},
+    {23, u"DATA DE EMISSÃO DO TÍTULO INVÁLIDA OU COM MESMO CONTEÚDO"},
+    {41, u"CAMPO ACEITE INVÁLIDO OU COM MESMO CONTEÚDO"},
+    {42, u"ALTERAÇÃO INVÁLIDA PARA TÍTULO VENCIDO"},
+    {43, u"ALTERAÇÃO BLOQUEADA – VENCIMENTO JÁ ALTERADO"},
+    {53, u"INSTRUÇÃO COM O MESMO CONTEÚDO"},
+    {54, u"DATA VENCIMENTO PARA BANCOS CORRESPONDENTES INFERIOR AO ACEITO PELO BANCO"},
+    {55, u"ALTERAÇÕES IGUAIS PARA O MESMO CONTROLE (AGÊNCIA/CONTA/CARTEIRA/NOSSO NÚMERO)"},
+    {56, u"CGC/CPF INVÁLIDO NÃO NUMÉRICO OU ZERADO"},
+    {57, u"PRAZO DE VENCIMENTO INFERIOR A 15 DIAS"},
+    {60, u"VALOR DE IOF - ALTERAÇÃO NÃO PERMITIDA PARA CARTEIRAS DE N.S. - MOEDA VARIÁVEL"},
+    {61, u"TÍTULO JÁ BAIXADO OU LIQUIDADO OU NÃO EXISTE TÍTULO CORRESPONDENTE NO SISTEMA"},
+    {66, u"ALTERAÇÃO NÃO PERMITIDA PARA CARTEIRAS DE NOTAS DE SEGUROS - MOEDA VARIÁVEL"},
+    {67, u"NOME INVÁLIDO DO SACADOR AVALISTA"},
+    {72, u"ENDEREÇO INVÁLIDO – SACADOR AVALISTA"},
+    {73, u"BAIRRO INVÁLIDO – SACADOR AVALISTA"},
+    {74, u"CIDADE INVÁLIDA – SACADOR AVALISTA"},
+    {75, u"SIGLA ESTADO INVÁLIDO – SACADOR AVALISTA"},
+    {76, u"CEP INVÁLIDO – SACADOR AVALISTA"},
+    {81, u"ALTERAÇÃO BLOQUEADA - TÍTULO COM PROTESTO"},
+    {87, u"ALTERAÇÃO BLOQUEADA – TÍTULO COM RATEIO DE CRÉDITO"},
+};
+constexpr Texto kMotivos2[] = {
+    {1, u"CARTEIRA/Nº NÚMERO NÃO NUMÉRICO"},
+    {4, u"NOSSO NÚMERO EM DUPLICIDADE NUM MESMO MOVIMENTO"},
+    {5, u"SOLICITAÇÃO DE BAIXA PARA TÍTULO JÁ BAIXADO OU LIQUIDADO"},
+    {6, u"SOLICITAÇÃO DE BAIXA PARA TÍTULO NÃO REGISTRADO NO SISTEMA"},
+    {7, u"COBRANÇA PRAZO CURTO - SOLICITAÇÃO DE BAIXA P/ TÍTULO NÃO REGISTRADO NO SISTEMA"},
+    {8, u"SOLICITAÇÃO DE BAIXA PARA TÍTULO EM FLOATING"},
+    {10, u"VALOR DO TITULO FAZ PARTE DE GARANTIA DE EMPRESTIMO"},
+    {11, u"PAGO ATRAVÉS DO SISPAG POR CRÉDITO EM C/C E NÃO BAIXADO"},
+};
+constexpr Texto kMotivos3[] = {
+    {11, u"CHEQUE SEM FUNDOS - PRIMEIRA APRESENTAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {12, u"CHEQUE SEM FUNDOS - SEGUNDA APRESENTAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO "},
+    {13, u"CONTA ENCERRADA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {14, u"PRÁTICA ESPÚRIA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {20, u"FOLHA DE CHEQUE CANCELADA POR SOLICITAÇÃO DO CORRENTISTA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {21, u"CONTRA-ORDEM (OU REVOGAÇÃO) OU OPOSIÇÃO (OU SUSTAÇÃO) AO PAGAMENTO PELO EMITENTE OU PELO PORTADOR - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {22, u"DIVERGÊNCIA OU INSUFICIÊNCIA DE ASSINATURAb - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {23, u"CHEQUES EMITIDOS POR ENTIDADES E ÓRGÃOS DA ADMINISTRAÇÃO PÚBLICA FEDERAL DIRETA E INDIRETA, EM DESACORDO COM OS REQUISITOS CONSTANTES DO ARTIGO 74, § 2º, DO DECRETO-LEI Nº 200, DE 25.02.1967. - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {24, u"BLOQUEIO JUDICIAL OU DETERMINAÇÃO DO BANCO CENTRAL DO BRASIL - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {25, u"CANCELAMENTO DE TALONÁRIO PELO BANCO SACADO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {28, u"CONTRA-ORDEM (OU REVOGAÇÃO) OU OPOSIÇÃO (OU SUSTAÇÃO) AO PAGAMENTO OCASIONADA POR FURTO OU ROUBO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {29, u"CHEQUE BLOQUEADO POR FALTA DE CONFIRMAÇÃO DO RECEBIMENTO DO TALONÁRIO PELO CORRENTISTA - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {30, u"FURTO OU ROUBO DE MALOTES - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {31, u"ERRO FORMAL (SEM DATA DE EMISSÃO, COM O MÊS GRAFADO NUMERICAMENTE, AUSÊNCIA DE ASSINATURA, NÃO-REGISTRO DO VALOR POR EXTENSO) - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {32, u"AUSÊNCIA OU IRREGULARIDADE NA APLICAÇÃO DO CARIMBO DE COMPENSAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {33, u"DIVERGÊNCIA DE ENDOSSO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {34, u"CHEQUE APRESENTADO POR ESTABELECIMENTO BANCÁRIO QUE NÃO O INDICADO NO CRUZAMENTO EM PRETO, SEM O ENDOSSO-MANDATO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {35, u"CHEQUE FRAUDADO, EMITIDO SEM PRÉVIO CONTROLE OU RESPONSABILIDADE DO ESTABELECIMENTO BANCÁRIO (\"CHEQUE UNIVERSAL\"), OU AINDA COM ADULTERAÇÃO DA PRAÇA SACADA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {36, u"CHEQUE EMITIDO COM MAIS DE UM ENDOSSO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {40, u"MOEDA INVÁLIDA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {41, u"CHEQUE APRESENTADO A BANCO QUE NÃO O SACADO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {42, u"CHEQUE NÃO-COMPENSÁVEL NA SESSÃO OU SISTEMA DE COMPENSAÇÃO EM QUE FOI APRESENTADO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {43, u"CHEQUE, DEVOLVIDO ANTERIORMENTE PELOS MOTIVOS 21, 22, 23, 24, 31 OU 34, NÃO-PASSÍVEL DE REAPRESENTAÇÃO EM VIRTUDE DE PERSISTIR O MOTIVO DA DEVOLUÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {44, u"CHEQUE PRESCRITO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {45, u"CHEQUE EMITIDO POR ENTIDADE OBRIGADA A REALIZAR MOVIMENTAÇÃO E UTILIZAÇÃO DE RECURSOS FINANCEIROS DO TESOURO NACIONAL MEDIANTE ORDEM BANCÁRIA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+    {48, u"CHEQUE DE VALOR SUPERIOR AO ESTABELECIDO, EMITIDO SEM A IDENTIFICAÇÃO DO BENEFICIÁRIO, DEVENDO SER DEVOLVIDO A QUALQUER TEMPO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
+    {49, u"REMESSA NULA, CARACTERIZADA PELA REAPRESENTAÇÃO DE CHEQUE DEVOLVIDO PELOS MOTIVOS 12, 13, 14, 20, 25, 28, 30, 35, 43, 44 E 45, PODENDO A SUA DEVOLUÇÃO OCORRER A QUALQUER TEMPO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
+};
+constexpr Texto kMotivos4[] = {
+    {16, u"ABATIMENTO/ALTERAÇÃO DO VALOR DO TÍTULO OU SOLICITAÇÃO DE BAIXA BLOQUEADOS"},
+    {40, u"NÃO APROVADA DEVIDO AO IMPACTO NA ELEGIBILIDADE DE GARANTIAS"},
+    {41, u"AUTOMATICAMENTE REJEITADA"},
+    {42, u"CONFIRMA RECEBIMENTO DE INSTRUÇÃO – PENDENTE DE ANÁLISE"},
+};
+constexpr Texto kMotivos5[] = {
+    {3, u"AG. COBRADORA -NÃO FOI POSSÍVEL ATRIBUIR A AGÊNCIA PELO CEP OU CEP INVÁLIDO"},
+    {4, u"ESTADO -SIGLA DO ESTADO INVÁLIDA"},
+    {5, u"DATA VENCIMENTO -PRAZO DA OPERAÇÃO MENOR QUE PRAZO MÍNIMO OU MAIOR QUE O MÁXIMO"},
+    {7, u"VALOR DO TÍTULO -VALOR DO TÍTULO MAIOR QUE 10.000.000,00"},
+    {8, u"NOME DO SACADO -NÃO INFORMADO OU DESLOCADO"},
+    {9, u"AGENCIA/CONTA -AGÊNCIA ENCERRADA"},
+    {10, u"LOGRADOURO -NÃO INFORMADO OU DESLOCADO"},
+    {11, u"CEP -CEP NÃO NUMÉRICO"},
+    {12, u"SACADOR / AVALISTA -NOME NÃO INFORMADO OU DESLOCADO (BANCOS CORRESPONDENTES)"},
+    {13, u"ESTADO/CEP -CEP INCOMPATÍVEL COM A SIGLA DO ESTADO"},
+    {14, u"NOSSO NÚMERO -NOSSO NÚMERO JÁ REGISTRADO NO CADASTRO DO BANCO OU FORA DA FAIXA"},
+    {15, u"NOSSO NÚMERO -NOSSO NÚMERO EM DUPLICIDADE NO MESMO MOVIMENTO"},
+    {18, u"DATA DE ENTRADA -DATA DE ENTRADA INVÁLIDA PARA OPERAR COM ESTA CARTEIRA"},
+    {19, u"OCORRÊNCIA -OCORRÊNCIA INVÁLIDA"},
+    {21, u"AG. COBRADORA - CARTEIRA NÃO ACEITA DEPOSITÁRIA CORRESPONDENTE/ESTADO DA AGÊNCIA DIFERENTE DO ESTADO DO SACADO/AG. COBRADORA NÃO CONSTA NO CADASTRO OU ENCERRANDO"},
+    {22, u"CARTEIRA -CARTEIRA NÃO PERMITIDA (NECESSÁRIO CADASTRAR FAIXA LIVRE)"},
+    {26, u"AGÊNCIA/CONTA -AGÊNCIA/CONTA NÃO LIBERADA PARA OPERAR COM COBRANÇA"},
+    {27, u"CNPJ INAPTO -CNPJ DO CEDENTE INAPTO"},
+    {29, u"CÓDIGO EMPRESA -CATEGORIA DA CONTA INVÁLIDA"},
+    {30, u"ENTRADA BLOQUEADA -ENTRADAS BLOQUEADAS, CONTA SUSPENSA EM COBRANÇA"},
+    {31, u"AGÊNCIA/CONTA -CONTA NÃO TEM PERMISSÃO PARA PROTESTAR (CONTATE SEU GERENTE)"},
+    {35, u"VALOR DO IOF -IOF MAIOR QUE 5%"},
+    {36, u"QTDADE DE MOEDA -QUANTIDADE DE MOEDA INCOMPATÍVEL COM VALOR DO TÍTULO"},
+    {37, u"CNPJ/CPF DO SACADO -NÃO NUMÉRICO OU IGUAL A ZEROS"},
+    {42, u"NOSSO NÚMERO -NOSSO NÚMERO FORA DE FAIXA"},
+    {52, u"AG. COBRADORA -EMPRESA NÃO ACEITA BANCO CORRESPONDENTE"},
+    {53, u"AG. COBRADORA -EMPRESA NÃO ACEITA BANCO CORRESPONDENTE - COBRANÇA MENSAGEM"},
+    {54, u"DATA DE VENCTO -BANCO CORRESPONDENTE - TÍTULO COM VENCIMENTO INFERIOR A 15 DIAS"},
+    {55, u"DEP/BCO CORRESP -CEP NÃO PERTENCE À DEPOSITÁRIA INFORMADA"},
+    {56, u"DT VENCTO/BCO CORRESP -VENCTO SUPERIOR A 180 DIAS DA DATA DE ENTRADA"},
+    {57, u"DATA DE VENCTO -CEP SÓ DEPOSITÁRIA BCO DO BRASIL COM VENCTO INFERIOR A 8 DIAS"},
+    {60, u"ABATIMENTO -VALOR DO ABATIMENTO INVÁLIDO"},
+    {61, u"JUROS DE MORA -JUROS DE MORA MAIOR QUE O PERMITIDO"},
+    {62, u"DESCONTO -VALOR DO DESCONTO MAIOR QUE VALOR DO TÍTULO"},
+    {63, u"DESCONTO DE ANTECIPAÇÃO -VALOR DA IMPORTÂNCIA POR DIA DE DESCONTO (IDD) NÃO PERMITIDO"},
+    {64, u"DATA DE EMISSÃO -DATA DE EMISSÃO DO TÍTULO INVÁLIDA"},
+    {65, u"TAXA FINANCTO -TAXA INVÁLIDA (VENDOR)"},
+    {66, u"DATA DE VENCTO -INVALIDA/FORA DE PRAZO DE OPERAÇÃO (MÍNIMO OU MÁXIMO)"},
+    {67, u"VALOR/QTIDADE -VALOR DO TÍTULO/QUANTIDADE DE MOEDA INVÁLIDO"},
+    {68, u"CARTEIRA -CARTEIRA INVÁLIDA"},
+    {69, u"CARTEIRA -CARTEIRA INVÁLIDA PARA TÍTULOS COM RATEIO DE CRÉDITO"},
+    {70, u"AGÊNCIA/CONTA -CEDENTE NÃO CADASTRADO PARA FAZER RATEIO DE CRÉDITO"},
+    {78, u"AGÊNCIA/CONTA -DUPLICIDADE DE AGÊNCIA/CONTA BENEFICIÁRIA DO RATEIO DE CRÉDITO"},
+    {80, u"AGÊNCIA/CONTA -QUANTIDADE DE CONTAS BENEFICIÁRIAS DO RATEIO MAIOR DO QUE O PERMITIDO (MÁXIMO DE 30 CONTAS POR TÍTULO)"},
+    {81, u"AGÊNCIA/CONTA -CONTA PARA RATEIO DE CRÉDITO INVÁLIDA / NÃO PERTENCE AO ITAÚ"},
+    {82, u"DESCONTO/ABATI-MENTO -DESCONTO/ABATIMENTO NÃO PERMITIDO PARA TÍTULOS COM RATEIO DE CRÉDITO"},
+    {83, u"VALOR DO TÍTULO -VALOR DO TÍTULO MENOR QUE A SOMA DOS VALORES ESTIPULADOS PARA RATEIO"},
+    {84, u"AGÊNCIA/CONTA -AGÊNCIA/CONTA BENEFICIÁRIA DO RATEIO É A CENTRALIZADORA DE CRÉDITO DO CEDENTE"},
+    {85, u"AGÊNCIA/CONTA -AGÊNCIA/CONTA DO CEDENTE É CONTRATUAL / RATEIO DE CRÉDITO NÃO PERMITIDO"},
+    {86, u"TIPO DE VALOR -CÓDIGO DO TIPO DE VALOR INVÁLIDO / NÃO PREVISTO PARA TÍTULOS COM RATEIO DE CRÉDITO"},
+    {87, u"AGÊNCIA/CONTA -REGISTRO TIPO 4 SEM INFORMAÇÃO DE AGÊNCIAS/CONTAS BENEFICIÁRIAS DO RATEIO"},
+    {90, u"NRO DA LINHA -COBRANÇA MENSAGEM - NÚMERO DA LINHA DA MENSAGEM INVÁLIDO"},
+    {91, u"DAC -DAC AGÊNCIA / CONTA CORRENTE INVÁLIDO"},
+    {92, u"DAC -DAC AGÊNCIA/CONTA/CARTEIRA/NOSSO NÚMERO INVÁLIDO"},
+    {93, u"ESTADO -SIGLA ESTADO INVÁLIDA"},
+    {94, u"ESTADO -SIGLA ESTADA INCOMPATÍVEL COM CEP DO SACADO"},
+    {95, u"CEP -CEP DO SACADO NÃO NUMÉRICO OU INVÁLIDO"},
+    {96, u"ENDEREÇO -ENDEREÇO / NOME / CIDADE SACADO INVÁLIDO"},
+    {97, u"SEM MENSAGEM -COBRANÇA MENSAGEM SEM MENSAGEM (SÓ DE CAMPOS FIXOS), PORÉM COM REGISTRO DO TIPO 7 OU 8"},
+    {98, u"FLASH INVÁLIDO -REGISTRO MENSAGEM SEM FLASH CADASTRADO OU FLASH INFORMADO DIFERENTE DO CADASTRADO"},
+    {99, u"FLASH INVÁLIDO -CONTA DE COBRANÇA COM FLASH CADASTRADO E SEM REGISTRO DE MENSAGEM CORRESPONDENTE"},
+};
+constexpr Texto kMotivos6[] = {
+    {1156, u"NÃO PROTESTAR"},
+    {2261, u"DISPENSAR JUROS/COMISSÃO DE PERMANÊNCIA"},
+};
+constexpr Texto kMotivos7[] = {
+    {6007, u"INCLUSÃO BLOQUEADA FACE A DETERMINAÇÃO JUDICIAL"},
+    {6015, u"INCONSISTÊNCIAS NAS INFORMAÇÕES DE ENDEREÇO"},
+    {6023, u"TÍTULO JÁ DECURSADO"},
+    {6031, u"INCLUSÃO CONDICIONADA A APRESENTAÇÃO DE DOCUMENTO DE DÍVIDA"},
+    {6163, u"EXCLUSÃO NÃO PERMITIDA, REGISTRO SUSPENSO"},
+    {6171, u"EXCLUSÃO PARA REGISTRO INEXISTENTE"},
+    {6379, u"REJEIÇÃO POR DADO(S) INCONSISTENTE(S)"},
+};
+constexpr Texto kMotivos8[] = {
+    {1610, u"DOCUMENTAÇÃO SOLICITADA AO CEDENTE"},
+    {3103, u"INSUFICIENCIA DE DADOS NO MODELO 4006"},
+    {3111, u"SUSTAÇÃO SOLICITADA AG. CEDENTE"},
+    {3129, u"TITULO NAO ENVIADO A CARTORIO"},
+    {3137, u"AGUARDAR UM DIA UTIL APOS O VENCTO PARA PROTESTAR"},
+    {3145, u"DM/DMI SEM COMPROVANTE AUTENTICADO OU DECLARACAO"},
+    {3152, u"FALTA CONTRATO DE SERV(AG.CED:ENVIAR)"},
+    {3160, u"NOME DO PAGADOR INCOMPLETO/INCORRETO"},
+    {3178, u"NOME DO BENEFICIÁRIO INCOMPLETO/INCORRETO"},
+    {3186, u"NOME DO SACADOR INCOMPLETO/INCORRETO"},
+    {3194, u"TIT ACEITO: IDENTIF ASSINANTE DO CHEQ"},
+    {3202, u"TIT ACEITO: RASURADO OU RASGADO"},
+    {3210, u"TIT ACEITO: FALTA TIT.(AG.CED:ENVIAR)"},
+    {3228, u"ATOS DA CORREGEDORIA ESTADUAL"},
+    {3236, u"NAO FOI POSSIVEL EFETUAR O PROTESTO"},
+    {3244, u"PROTESTO SUSTADO / CEDENTE NÃO ENTREGOU A DOCUMENTAÇÃO"},
+    {3251, u"DOCUMENTACAO IRREGULAR"},
+    {3269, u"DATA DE EMISSÃO DO TÍTULO INVÁLIDA/IRREGULAR"},
+    {3277, u"ESPECIE INVALIDA PARA PROTESTO"},
+    {3285, u"PRAÇA NÃO ATENDIDA PELA REDE BANCÁRIA"},
+    {3293, u"CENTRALIZADORA DE PROTESTO NAO RECEBEU A DOCUMENTACAO"},
+    {3301, u"CGC/CPF DO SACADO INVÁLIDO/INCORRETO"},
+    {3319, u"SACADOR/AVALISTA E PESSOA FÍSICA"},
+    {3327, u"CEP DO SACADO INCORRETO"},
+    {3335, u"DEPOSITÁRIA INCOMPATÍVEL COM CEP DO SACADO"},
+    {3343, u"CGC/CPF SACADOR INVALIDO/INCORRETO"},
+    {3350, u"ENDEREÇO DO SACADO INSUFICIENTE"},
+    {3368, u"PRAÇA PAGTO INCOMPATÍVEL COM ENDEREÇO"},
+    {3376, u"FALTA NÚMERO/ESPÉCIE DO TÍTULO"},
+    {3384, u"TÍTULO ACEITO S/ ASSINATURA DO SACADOR"},
+    {3392, u"TÍTULO ACEITO S/ ENDOSSO CEDENTE OU IRREGULAR"},
+    {3400, u"TÍTULO SEM LOCAL OU DATA DE EMISSÃO"},
+    {3418, u"TÍTULO ACEITO COM VALOR EXTENSO DIFERENTE DO NUMÉRICO"},
+    {3426, u"TÍTULO ACEITO DEFINIR ESPÉCIE DA DUPLICATA"},
+    {3434, u"DATA EMISSÃO POSTERIOR AO VENCIMENTO"},
+    {3442, u"TÍTULO ACEITO DOCUMENTO NÃO PROSTESTÁVEL"},
+    {3459, u"TÍTULO ACEITO EXTENSO VENCIMENTO IRREGULAR"},
+    {3467, u"TÍTULO ACEITO FALTA NOME FAVORECIDO"},
+    {3475, u"TÍTULO ACEITO FALTA PRAÇA DE PAGAMENTO"},
+    {3483, u"TÍTULO ACEITO FALTA CPF ASSINANTE CHEQUE"},
+    {3491, u"FALTA NÚMERO DO TÍTULO (SEU NÚMERO)"},
+    {3509, u"CARTÓRIO DA PRAÇA COM ATIVIDADE SUSPENSA"},
+    {3517, u"DATA APRESENTACAO MENOR QUE A DATA VENCIMENTO"},
+    {3525, u"FALTA COMPROVANTE DA PRESTACAO DE SERVICO"},
+    {3533, u"CNPJ/CPF PAGADOR INCOMPATIVEL C/ TIPO DE DOCUMENTO"},
+    {3541, u"CNPJ/CPF SACADOR INCOMPATIVEL C/ ESPECIE"},
+    {3558, u"TIT ACEITO: S/ ASSINATURA DO PAGADOR"},
+    {3566, u"FALTA DATA DE EMISSAO DO TITULO"},
+    {3574, u"SALDO MAIOR QUE O VALOR DO TITULO"},
+    {3582, u"TIPO DE ENDOSSO INVALIDO"},
+    {3590, u"DEVOLVIDO POR ORDEM JUDICIAL"},
+    {3608, u"DADOS DO TITULO NAO CONFEREM COM DISQUETE"},
+    {3616, u"PAGADOR E SACADOR AVALISTA SÃO A MESMA PESSOA"},
+    {3624, u"COMPROVANTE ILEGIVEL PARA CONFERENCIA E MICROFILMAGEM"},
+    {3632, u"CONFIRMAR SE SAO DOIS EMITENTES"},
+    {3640, u"ENDERECO DO PAGADOR IGUAL AO DO SACADOR OU DO PORTADOR"},
+    {3657, u"ENDERECO DO BENEFICIÁRIO INCOMPLETO OU NAO INFORMADO"},
+    {3665, u"ENDERECO DO EMITENTE NO CHEQUE IGUAL AO DO BANCO PAGADOR"},
+    {3673, u"FALTA MOTIVO DA DEVOLUCAO NO CHEQUE OU ILEGIVEL"},
+    {3681, u"TITULO COM DIREITO DE REGRESSO VENCIDO"},
+    {3699, u"TITULO APRESENTADO EM DUPLICIDADE"},
+    {3707, u"LC EMITIDA MANUALMENTE (TITULO DO BANCO/CA)"},
+    {3715, u"NAO PROTESTAR LC (TITULO DO BANCO/CA)"},
+    {3723, u"ELIMINAR O PROTESTO DA LC (TITULO DO BANCO/CA)"},
+    {3731, u"TITULO JA PROTESTADO"},
+    {3749, u"TITULO - FALTA TRADUCAO POR TRADUTOR PUBLICO"},
+    {3756, u"FALTA DECLARACAO DE SALDO ASSINADA NO TITULO"},
+    {3764, u"CONTRATO DE CAMBIO - FALTA CONTA GRAFICA"},
+    {3772, u"PAGADOR FALECIDO"},
+    {3780, u"ESPECIE DE TITULO QUE O BANCO NAO PROTESTA"},
+    {3798, u"AUSENCIA DO DOCUMENTO FISICO"},
+    {3806, u"ORDEM DE PROTESTO SUSTADA, MOTIVO"},
+    {3814, u"PAGADOR APRESENTOU QUITAÇÃO DO TÍTULO"},
+    {3822, u"PAGADOR IRÁ NEGOCIAR COM BENEFICIÁRIO"},
+    {3830, u"CPF INCOMPATÍVEL COM A ESPÉCIE DO TÍTULO"},
+    {3848, u"TÍTULO DE OUTRA JURISDIÇÃO TERRITORIAL"},
+    {3855, u"TÍTULO COM EMISSÃO ANTERIOR A CONCORDATA DO PAGADOR"},
+    {3863, u"PAGADOR CONSTA NA LISTA DE FALÊNCIA"},
+    {3871, u"APRESENTANTE NÃO ACEITA PUBLICAÇÃO DE EDITAL"},
+    {3889, u"CARTÓRIO COM PROBLEMAS OPERACIONAIS"},
+    {3897, u"ENVIO DE TITULOS PARA PROTESTO TEMPORARIAMENTE PARALISADO"},
+    {3905, u"BENEFICIÁRIO COM CONTA EM COBRANCA SUSPENSA"},
+    {3913, u"CEP DO PAGADOR É UMA CAIXA POSTAL"},
+    {3921, u"ESPÉCIE NÃO PROTESTÁVEL NO ESTADO"},
+    {3939, u"FALTA ENDEREÇO OU DOCUMENTO DO SACADOR AVALISTA"},
+    {3947, u"CORRIGIR A ESPECIE DO TITULO"},
+    {3954, u"ERRO DE PREENCHIMENTO DO TITULO"},
+    {3962, u"VALOR DIVERGENTE ENTRE TITULO E COMPROVANTE"},
+    {3970, u"CONDOMINIO NAO PODE SER PROTESTADO P/ FINS FALIMENTARES"},
+    {3988, u"VEDADA INTIMACAO POR EDITAL PARA PROTESTO FALIMENTAR"},
+};
+constexpr Texto kMotivos9[] = {
+    {1, u"INSTRUÇÃO/OCORRÊNCIA NÃO EXISTENTE"},
+    {3, u"CONTA NÃO TEM PERMISSÃO PARA PROTESTAR (CONTATE SEU GERENTE)"},
+    {6, u"NOSSO NÚMERO IGUAL A ZEROS"},
+    {9, u"CGC/CPF DO SACADOR/AVALISTA INVÁLIDO"},
+    {10, u"VALOR DO ABATIMENTO IGUAL OU MAIOR QUE O VALOR DO TÍTULO"},
+    {11, u"SEGUNDA INSTRUÇÃO/OCORRÊNCIA NÃO EXISTENTE"},
+    {14, u"REGISTRO EM DUPLICIDADE"},
+    {15, u"CNPJ/CPF INFORMADO SEM NOME DO SACADOR/AVALISTA"},
+    {19, u"VALOR DO ABATIMENTO MAIOR QUE 90% DO VALOR DO TÍTULO"},
+    {20, u"EXISTE SUSTACAO DE PROTESTO PENDENTE PARA O TITULO"},
+    {21, u"TÍTULO NÃO REGISTRADO NO SISTEMA"},
+    {22, u"TÍTULO BAIXADO OU LIQUIDADO"},
+    {23, u"INSTRUÇÃO NÃO ACEITA POR TER SIDO EMITIDO ÚLTIMO AVISO AO SACADO"},
+    {24, u"INSTRUÇÃO INCOMPATÍVEL - EXISTE INSTRUÇÃO DE PROTESTO PARA O TÍTULO"},
+    {25, u"INSTRUÇÃO INCOMPATÍVEL - NÃO EXISTE INSTRUÇÃO DE PROTESTO PARA O TÍTULO"},
+    {26, u"INSTRUÇÃO NÃO ACEITA POR TER SIDO EMITIDO ÚLTIMO AVISO AO SACADO"},
+    {27, u"INSTRUÇÃO NÃO ACEITA POR NÃO TER SIDO EMITIDA A ORDEM DE PROTESTO AO CARTÓRIO"},
+    {28, u"JÁ EXISTE UMA MESMA INSTRUÇÃO CADASTRADA ANTERIORMENTE PARA O TÍTULO"},
+    {29, u"VALOR LÍQUIDO + VALOR DO ABATIMENTO DIFERENTE DO VALOR DO TÍTULO REGISTRADO, OU VALORDO ABATIMENTO MAIOR QUE 90% DO VALOR DO TÍTULO"},
+    {30, u"EXISTE UMA INSTRUÇÃO DE NÃO PROTESTAR ATIVA PARA O TÍTULO"},
+    {31, u"EXISTE UMA OCORRÊNCIA DO SACADO QUE BLOQUEIA A INSTRUÇÃO"},
+    {32, u"DEPOSITÁRIA DO TÍTULO = 9999 OU CARTEIRA NÃO ACEITA PROTESTO"},
+    {33, u"ALTERAÇÃO DE VENCIMENTO IGUAL À REGISTRADA NO SISTEMA OU QUE TORNA O TÍTULO VENCIDO"},
+    {34, u"INSTRUÇÃO DE EMISSÃO DE AVISO DE COBRANÇA PARA TÍTULO VENCIDO ANTES DO VENCIMENTO"},
+    {35, u"SOLICITAÇÃO DE CANCELAMENTO DE INSTRUÇÃO INEXISTENTE"},
+    {36, u"TÍTULO SOFRENDO ALTERAÇÃO DE CONTROLE (AGÊNCIA/CONTA/CARTEIRA/NOSSO NÚMERO)"},
+    {37, u"INSTRUÇÃO NÃO PERMITIDA PARA A CARTEIRA"},
+    {38, u"INSTRUÇÃO NÃO PERMITIDA PARA TÍTULO COM RATEIO DE CRÉDITO"},
+    {40, u"INSTRUÇÃO INCOMPATÍVEL – NÃO EXISTE INSTRUÇÃO DE NEGATIVAÇÃO EXPRESSA PARA O TÍTULO"},
+    {41, u"INSTRUÇÃO NÃO PERMITIDA – TÍTULO COM ENTRADA EM NEGATIVAÇÃO EXPRESSA"},
+    {42, u"INSTRUÇÃO NÃO PERMITIDA – TÍTULO COM NEGATIVAÇÃO EXPRESSA CONCLUÍDA"},
+    {43, u"PRAZO INVÁLIDO PARA NEGATIVAÇÃO EXPRESSA – MÍNIMO: 02 DIAS CORRIDOS APÓS O VENCIMENTO"},
+    {45, u"INSTRUÇÃO INCOMPATÍVEL PARA O MESMO TÍTULO NESTA DATA"},
+    {47, u"INSTRUÇÃO NÃO PERMITIDA – ESPÉCIE INVÁLIDA"},
+    {48, u"DADOS DO PAGADOR INVÁLIDOS ( CPF / CNPJ / NOME )"},
+    {49, u"DADOS DO ENDEREÇO DO PAGADOR INVÁLIDOS"},
+    {50, u"DATA DE EMISSÃO DO TÍTULO INVÁLIDA"},
+    {51, u"INSTRUÇÃO NÃO PERMITIDA – TÍTULO COM NEGATIVAÇÃO EXPRESSA AGENDADA"},
+};
+constexpr Texto kMotivos10[] = {
+    {6049, u"INFORMAÇÃO DOS CORREIOS – MUDOU-SE"},
+    {6056, u"INFORMAÇÃO DOS CORREIOS – DEVOLVIDO POR INFORMAÇÃO PRESTADA PELO SINDICO OU PORTEIRO"},
+    {6064, u"INFORMAÇÃO DOS CORREIOS – DEVOLVIDO POR INCONSISTÊNCIA NO ENDEREÇO"},
+    {6072, u"INFORMAÇÃO DOS CORREIOS – DESCONHECIDO"},
+    {6080, u"INFORMAÇÃO DOS CORREIOS – RECUSADO"},
+    {6098, u"INFORMAÇÃO DOS CORREIOS – AUSENTE"},
+    {6106, u"INFORMAÇÃO DOS CORREIOS – NÃO PROCURADO"},
+    {6114, u"INFORMAÇÃO DOS CORREIOS – FALECIDO"},
+    {6122, u"INFORMAÇÃO DOS CORREIOS – NÃO ESPECIFICADO"},
+    {6130, u"INFORMAÇÃO DOS CORREIOS – CAIXA POSTAL INEXISTENTE"},
+    {6148, u"INFORMAÇÃO DOS CORREIOS – DEVOLUÇÃO DO COMUNICADO DO CORREIO"},
+    {6155, u"INFORMAÇÃO DOS CORREIOS – OUTROS MOTIVOS"},
+    {6478, u"AR - ENTREGUE COM SUCESSO"},
+    {6486, u"INCLUSAO PARA REGISTRO JA EXISTENTE/RECUSADO"},
+    {6494, u"AR - CARTA EXTRAVIADA E NÃO ENTREGUE"},
+    {6502, u"AR - CARTA ROUBADA E NÃO ENTREGUE"},
+    {6510, u"AR - AUSENTE - ENCAMINHADO PARA ENTREGA INTERNA"},
+    {6528, u"AR INUTILIZADO - NÃO RETIRADO NOS CORREIOS APÓS 3 TENTATIVAS"},
+    {6536, u"AR - ENDERECO INCORRETO"},
+    {6544, u"AR - NAO PROCURADO – DEVOLVIDO AO REMETENTE"},
+    {6551, u"AR - NÃO ENTREGUE POR FALTA DE APRESENTAR DOCUMENTO COM FOTO"},
+    {6569, u"AR - MUDOU-SE"},
+    {6577, u"AR - DESCONHECIDO"},
+    {6585, u"AR - RECUSADO"},
+    {6593, u"AR - ENDERECO INSUFICIENTE"},
+    {6601, u"AR - NAO EXISTE O NUMERO INDICADO"},
+    {6618, u"AR – AUSENTE"},
+    {6627, u"AR - CARTA NAO PROCURADA NA UNIDADE DOS CORREIOS"},
+    {6635, u"AR – FALECIDO"},
+    {6643, u"AR - DEVIDO A DEVOLUCAO DO COMUNICADO DO CORREIO"},
+};
+constexpr Texto kMotivos11[] = {
+    {1, u"CEP SEM ATENDIMENTO DE PROTESTO NO MOMENTO"},
+    {2, u"ESTADO COM DETERMINAÇÃO LEGAL QU EIMPEDE A INSCRIÇÃO DE INADIMPLENTES NOS CADASTROS DE PROTEÇÃO AO CRÉDITO NO PRAZO SOLICITADO – PRAZO SUPERIOR AO SOLICITADO"},
+    {3, u"BOLETO NÃO LIQUIDADO NO DESCONTO DE DUPLICATAS E TRANSFERIDO PARA COBRANÇA SIMPLES"},
+};
+constexpr Cnab::Code<T, std::span<const Texto>> kGruposMotivos[] = {
+    {T::toRetornoAlegacaoDoSacado, kMotivos0},
+    {T::toRetornoAlteracaoDadosRejeitados, kMotivos1},
+    {T::toRetornoBaixaRejeitada, kMotivos2},
+    {T::toRetornoChequeDevolvido, kMotivos3},
+    {T::toRetornoCobrancaContratual, kMotivos4},
+    {T::toRetornoEntradaRejeitadaCarne, kMotivos5},
+    {T::toRetornoRegistroRecusado, kMotivos5},
+    {T::toRetornoInstrucaoCancelada, kMotivos6},
+    {T::toRetornoInstrucaoNegativacaoExpressaRejeitada, kMotivos7},
+    {T::toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, kMotivos8},
+    {T::toRetornoInstrucaoRejeitada, kMotivos9},
+    {T::toRetornoNegativacaoExpressaInformacional, kMotivos10},
+    {T::toRetornoRegistroConfirmado, kMotivos11},
+};
+
+// Remittance commands; a member not listed is a new entry, "01".
+using Comando = Cnab::Code<T, const char*>;
+
+constexpr Comando kComandosComuns[] = {
+    {T::toRemessaBaixar, "02"}, {T::toRemessaConcederAbatimento, "04"}, {T::toRemessaCancelarAbatimento, "05"},
+    {T::toRemessaAlterarVencimento, "06"}, {T::toRemessaSustarProtesto, "18"},
+};
+constexpr Comando kComandos240[] = {
+    {T::toRemessaCancelarInstrucaoProtesto, "10"},
+};
+constexpr Comando kComandos400[] = {
+    {T::toRemessaProtestar, "09"}, {T::toRemessaAlterarSeuNumero, "08"}, {T::toRemessaAlterarUsoEmpresa, "07"},
+    {T::toRemessaNaoProtestar, "10"}, {T::toRemessaProtestoFinsFalimentares, "11"},
+    {T::toRemessaOutrasAlteracoes, "31"}, {T::toRemessaBaixaporPagtoDiretoCedente, "34"},
+    {T::toRemessaCancelarInstrucao, "35"}, {T::toRemessaAlterarVencSustarProtesto, "37"},
+    {T::toRemessaCedenteDiscordaSacado, "38"}, {T::toRemessaCedenteSolicitaDispensaJuros, "47"},
+    {T::toRemessaHibrido, "71"},
+};
+
+// Command codes read back (both layouts); not the inverse of the tables above.
+constexpr Tipo kComandosLidos[] = {
+    {2, T::toRemessaBaixar}, {4, T::toRemessaConcederAbatimento}, {5, T::toRemessaCancelarAbatimento},
+    {6, T::toRemessaAlterarVencimento}, {7, T::toRemessaAlterarUsoEmpresa}, {8, T::toRemessaAlterarSeuNumero},
+    {9, T::toRemessaProtestar}, {10, T::toRemessaCancelarInstrucaoProtesto},
+    {11, T::toRemessaProtestoFinsFalimentares}, {18, T::toRemessaCancelarInstrucaoProtestoBaixa},
+    {30, T::toRemessaExcluirSacadorAvalista}, {31, T::toRemessaOutrasAlteracoes},
+    {34, T::toRemessaBaixaporPagtoDiretoCedente}, {35, T::toRemessaCancelarInstrucao},
+    {37, T::toRemessaAlterarVencimentoSustarProtesto}, {38, T::toRemessaCedenteDiscordaSacado},
+    {47, T::toRemessaCedenteSolicitaDispensaJuros}, {49, T::toRemessaAlterarOutrosDados},
+    {71, T::toRemessaHibrido},
+};
+
+constexpr Cnab::Code<const char*, const char16_t*> kCanaisLiquidacao[] = {
+    {"AA", u"CAIXA ELETRÔNICO BANCO ITAÚ"},
+    {"AC", u"PAGAMENTO EM CARTÓRIO AUTOMATIZADO"},
+    {"AO", u"ACERTO ONLINE"},
+    {"BC", u"BANCOS CORRESPONDENTES"},
+    {"BF", u"ITAÚ BANKFONE"},
+    {"BL", u"ITAÚ BANKLINE"},
+    {"B0", u"OUTROS BANCOS – RECEBIMENTO OFF-LINE"},
+    {"B1", u"OUTROS BANCOS – PELO CÓDIGO DE BARRAS"},
+    {"B2", u"OUTROS BANCOS – PELA LINHA DIGITÁVEL"},
+    {"B3", u"OUTROS BANCOS – PELO AUTO ATENDIMENTO"},
+    {"B4", u"OUTROS BANCOS – RECEBIMENTO EM CASA LOTÉRICA"},
+    {"B5", u"OUTROS BANCOS – CORRESPONDENTE"},
+    {"B6", u"OUTROS BANCOS – TELEFONE"},
+    {"B7", u"OUTROS BANCOS – ARQUIVO ELETRÔNICO"},
+    {"CC", u"AGÊNCIA ITAÚ – COM CHEQUE DE OUTRO BANCO ou (CHEQUE ITAÚ)"},
+    {"CI", u"CORRESPONDENTE ITAÚ"},
+    {"CK", u"SISPAG – SISTEMA DE CONTAS A PAGAR ITAÚ"},
+    {"CP", u"AGÊNCIA ITAÚ – POR DÉBITO EM CONTA CORRENTE, CHEQUE ITAÚ OU DINHEIRO"},
+    {"DG", u"AGÊNCIA ITAÚ – CAPTURADO EM OFF-LINE"},
+    {"LC", u"PAGAMENTO EM CARTÓRIO DE PROTESTO COM CHEQUE"},
+    {"EA", u"TERMINAL DE CAIXA"},
+    {"Q0", u"AGENDAMENTO – PAGAMENTO AGENDADO VIA BANKLINE OU OUTRO CANAL ELETRÔNICO E LIQUIDADO NA DATA INDICADA"},
+    {"RA", u"DIGITAÇÃO – REALIMENTAÇÃO AUTOMÁTICA"},
+    {"ST", u"PAGAMENTO VIA SELTEC"},
+};
+
+// The code of a member in a table read the other way (first row wins).
+template <class Key, class Value, std::size_t N>
+std::optional<Key> chaveDe(const Cnab::Code<Key, Value> (&tabela)[N], Value valor)
+{
+    for (const auto& row : tabela) {
+        if (row.value == valor)
+            return row.key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TVIRuTipoOcorrencia TVIRuBancoItau::CodOcorrenciaToTipo(int codigo)
+{
+    const std::optional<T> doLayout = c240(layout())
+        ? Cnab::lookup(kOcorrencias240, codigo)
+        : Cnab::lookup(kOcorrencias400, codigo).has_value() ? Cnab::lookup(kOcorrencias400, codigo)
+                                                             : Cnab::lookup(kOcorrencias400SoLeitura, codigo);
+    if (doLayout)
+        return *doLayout;
+    return Cnab::lookup(kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
+}
+
+QString TVIRuBancoItau::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
+{
+    if (tipo == T::toRetornoOutrasOcorrencias)
+        return {};
+    const std::optional<int> doLayout = c240(layout()) ? chaveDe(kOcorrencias240, tipo) : chaveDe(kOcorrencias400, tipo);
+    if (doLayout)
+        return ZeroFill(*doLayout, 2);
+    if (const std::optional<int> comum = chaveDe(kOcorrenciasComuns, tipo))
+        return ZeroFill(*comum, 2);
+    return {};
+}
+
+QString TVIRuBancoItau::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
+{
+    const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
+    const std::optional<QString> doLayout = c240(layout()) ? Cnab::lookup(kOcorrencias240Textos, codigo)
+                                                           : Cnab::lookup(kOcorrencias400Textos, codigo);
+    if (doLayout)
+        return *doLayout;
+    return Cnab::lookup(kOcorrenciasComunsTextos, codigo).value_or(QString());
+}
+
+TVIRuTipoOcorrencia TVIRuBancoItau::CodOcorrenciaToTipoRemessa(int codigo)
+{
+    return Cnab::lookup(kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
+}
+
+QString TVIRuBancoItau::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
+{
+    if (const std::optional<QString> comum = Cnab::lookup(kComandosComuns, tipo))
+        return *comum;
+    const std::optional<QString> doLayout = c240(layout()) ? Cnab::lookup(kComandos240, tipo)
+                                                           : Cnab::lookup(kComandos400, tipo);
+    return doLayout.value_or(QStringLiteral("01"));
+}
+
+QString TVIRuBancoItau::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
+{
+    if (const auto grupo = Cnab::lookup(kGruposMotivos, tipo)) {
+        for (const Texto& row : *grupo) {
+            if (row.key == motivo)
+                return QString::fromUtf16(row.value);
+        }
+    }
+    return PadLeft(PrimeirosCaracteres(QString::number(motivo), 2), 2, QLatin1Char('0'))
+        + QStringLiteral(" - Outros Motivos");
+}
+
+QString TVIRuBancoItau::CodigoLiquidacao_Descricao(const QString& codigo)
+{
+    const QString chave = codigo.trimmed().toUpper();
+    for (const auto& row : kCanaisLiquidacao) {
+        if (chave == QLatin1String(row.key))
+            return QString::fromUtf16(row.value);
+    }
+    return {};
+}
