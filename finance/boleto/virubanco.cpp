@@ -2,6 +2,7 @@
 
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/viruboleto.h"
@@ -15,6 +16,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBrasil>(owner);
     case TVIRuTipoCobranca::cobPenseBankAPI:
         return std::make_unique<TVIRuBancoPenseBank>(owner);
+    case TVIRuTipoCobranca::cobBradesco:
+        return std::make_unique<TVIRuBancoBradesco>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
