@@ -8,6 +8,8 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 
+#include <array>
+
 using namespace BoletoTexto;
 using Cnab::Field;
 using Cnab::FieldSink;
@@ -333,13 +335,210 @@ void TVIRuBancoBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
         anexar(MontarRegistroAvalista400(titulo, int(remessa.size())));
 }
 
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 segments
+
+namespace {
+
+struct Segmento240Ctx {
+    TVIRuBancoBradesco* banco;
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString ocorrencia;
+    QString digito;
+    int registro;   // sequence in the batch
+};
+
+using S2 = Segmento240Ctx;
+
+void ocorrencia240(const S2& c, FieldSink& s) { s.text(c.ocorrencia); }
+
+template <char Segmento>
+constexpr std::array<Field<S2>, 7> inicioSegmento()
+{
+    constexpr const char* kLetra = Segmento == 'P' ? "P" : Segmento == 'Q' ? "Q" : "R";
+    return {{
+        {1, 3, Pic::N, [](const S2& c, FieldSink& s) { s.number(c.banco->Numero()); }},
+        Cnab::lit<S2>(4, 4, "0001"),
+        Cnab::lit<S2>(8, 1, "3"),
+        {9, 5, Pic::N, [](const S2& c, FieldSink& s) { s.number(c.registro); }},
+        Cnab::lit<S2>(14, 1, kLetra),
+        Cnab::blanks<S2>(15, 1),
+        {16, 2, Pic::N, ocorrencia240},
+    }};
+}
+
+constexpr auto kInicioP = inicioSegmento<'P'>();
+constexpr auto kInicioQ = inicioSegmento<'Q'>();
+constexpr auto kInicioR = inicioSegmento<'R'>();
+
+// An amount written only when it is above zero (zeros otherwise).
+template <Currency TVIRuTitulo::*Valor>
+void sePositivo(const S2& c, FieldSink& s)
+{
+    const Currency v = c.titulo->*Valor;
+    if (v > Currency())
+        s.cents(v);
+    else
+        s.zeros();
+}
+
+void dataLonga(FieldSink& s, const QString& ddmmyyyy) { s.text(ddmmyyyy); }
+
+constexpr Field<S2> kSegmentoP[] = {
+    {18, 5, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.cedente->Agencia()); }},
+    {23, 1, Pic::F, [](const S2& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }},
+    {24, 12, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.cedente->Conta()); }},
+    {36, 1, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.cedente->ContaDigito); }},
+    Cnab::blanks<S2>(37, 1),
+    {38, 3, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.titulo->Carteira()); }},
+    Cnab::lit<S2>(41, 5, "00000"),
+    {46, 11, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.titulo->NossoNumero()); }},
+    {57, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.digito); }},
+    {58, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineCaracteristicaTitulo(*c.titulo)); }},
+    Cnab::lit<S2>(59, 2, "11"),
+    {61, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineResponsEmissao()); }},
+    {62, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineResponsEmissao()); }},
+    {63, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    {78, 8, Pic::N, [](const S2& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<S2>(101, 6, "000000"),
+    {107, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineEspecieDoc(*c.titulo)); }},
+    {109, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineAceite(*c.titulo)); }},
+    {110, 8, Pic::N, [](const S2& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {118, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineCodigoMoraJuros(*c.titulo)); }},
+    {119, 8, Pic::N, [](const S2& c, FieldSink& s) {
+         dataLonga(s, c.banco->DefineDataMoraJuros(*c.titulo, u"ddmmyyyy"));
+     }},
+    {127, 15, Pic::N, sePositivo<&TVIRuTitulo::ValorMoraJuros>},
+    {142, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineCodigoDesconto(*c.titulo)); }},
+    {143, 8, Pic::N, [](const S2& c, FieldSink& s) {
+         dataLonga(s, c.banco->DefineDataDesconto(*c.titulo, u"ddmmyyyy"));
+     }},
+    {151, 15, Pic::N, sePositivo<&TVIRuTitulo::ValorDesconto>},
+    {166, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S2& c, FieldSink& s) {
+         s.text(c.titulo->SeuNumero.isEmpty() ? c.titulo->NumeroDocumento : c.titulo->SeuNumero);
+     }},
+    {221, 3, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         if (t.DataProtesto().isValid() && t.DiasDeProtesto() > 0)
+             s.text(c.banco->DefineTipoDiasProtesto(t) + ZeroFill(t.DiasDeProtesto(), 2));
+         else
+             s.text(u"300");
+     }},
+    {224, 4, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         if (t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento())
+             s.text(QLatin1Char('1') + ZeroFill(t.Vencimento().daysTo(t.DataBaixa), 3));
+         else
+             s.text(u"2000");
+     }},
+    Cnab::lit<S2>(228, 12, "090000000000"),
+    Cnab::blanks<S2>(240, 1),
+};
+
+constexpr Field<S2> kSegmentoQ[] = {
+    {18, 1, Pic::N, [](const S2& c, FieldSink& s) {
+         s.text(c.titulo->Sacado.Pessoa == TVIRuPessoa::pJuridica ? u"2" : u"1");
+     }},
+    {19, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
+    {34, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    {74, 40, Pic::A, [](const S2& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text(juntar({p.Logradouro, p.Numero, p.Complemento, p.Bairro}));
+     }},
+    {114, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
+    {129, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
+    {137, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade); }},
+    {152, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    Cnab::lit<S2>(154, 1, "0"),
+    {155, 15, Pic::F, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    {170, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::lit<S2>(210, 3, "000"),
+    Cnab::blanks<S2>(213, 28),
+};
+
+bool descontoExtra(TVIRuTipoDesconto tipo) { return tipo != TVIRuTipoDesconto::tdNaoConcederDesconto; }
+
+template <TVIRuTipoDesconto TVIRuTitulo::*Tipo, QDate TVIRuTitulo::*Data, Currency TVIRuTitulo::*Valor>
+constexpr std::array<Field<S2>, 3> descontoR(int inicio)
+{
+    return {{
+        {quint16(inicio), 1, Pic::N, [](const S2& c, FieldSink& s) {
+             s.text(c.banco->TipoDescontoToString(c.titulo->*Tipo));
+         }},
+        {quint16(inicio + 1), 8, Pic::N, [](const S2& c, FieldSink& s) {
+             const QDate& d = c.titulo->*Data;
+             if (descontoExtra(c.titulo->*Tipo) && d.isValid())
+                 s.date(d);
+             else
+                 s.zeros();
+         }},
+        {quint16(inicio + 9), 15, Pic::N, [](const S2& c, FieldSink& s) {
+             const Currency v = c.titulo->*Valor;
+             if (descontoExtra(c.titulo->*Tipo) && v > Currency())
+                 s.cents(v);
+             else
+                 s.zeros();
+         }},
+    }};
+}
+
+constexpr auto kDesconto2 = descontoR<&TVIRuTitulo::TipoDesconto2, &TVIRuTitulo::DataDesconto2, &TVIRuTitulo::ValorDesconto2>(18);
+constexpr auto kDesconto3 = descontoR<&TVIRuTitulo::TipoDesconto3, &TVIRuTitulo::DataDesconto3, &TVIRuTitulo::ValorDesconto3>(42);
+
+constexpr Field<S2> kSegmentoR[] = {
+    {66, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.banco->DefineCodigoMulta(*c.titulo)); }},
+    {67, 8, Pic::N, [](const S2& c, FieldSink& s) { dataLonga(s, c.banco->DefineDataMulta(*c.titulo, u"ddmmyyyy")); }},
+    {75, 15, Pic::N, sePositivo<&TVIRuTitulo::PercentualMulta>},
+    Cnab::blanks<S2>(90, 38),
+    Cnab::lit<S2>(128, 8, "00000000"),
+    Cnab::blanks<S2>(136, 64),
+    Cnab::lit<S2>(200, 16, "0000000000000000"),
+    Cnab::blanks<S2>(216, 1),
+    Cnab::lit<S2>(217, 12, "000000000000"),
+    Cnab::blanks<S2>(229, 2),
+    Cnab::lit<S2>(231, 1, "3"),
+    Cnab::blanks<S2>(232, 9),
+};
+
+template <class... Tables>
+QString segmento(const S2& ctx, const Tables&... tables)
+{
+    QString linha = Cnab::linhaEmBranco(240);
+    (..., Cnab::fillInto<S2>(linha, tables, ctx));
+    return linha;
+}
+
+}  // namespace
+
+QString TVIRuBancoBradesco::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    S2 ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+           CalcularDigitoVerificador(titulo), 0};
+    ctx.registro = ++QtdRegsLote;
+    QString texto = segmento(ctx, kInicioP, kSegmentoP);
+    ctx.registro = ++QtdRegsLote;
+    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioQ, kSegmentoQ);
+    if (descontoExtra(titulo.TipoDesconto2) || descontoExtra(titulo.TipoDesconto3) || titulo.PercentualMulta > Currency()) {
+        ctx.registro = ++QtdRegsLote;
+        texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+    }
+    return texto;
+}
+
 QStringList TVIRuBancoBradesco::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
     return layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400)
         + layoutProblems("detalhe 400 tipo 1 com NF-e", 444, kDetalhe400, kChaveNFe400)
         + layoutProblems("mensagens 400 tipo 2", 400, kMensagem400)
-        + layoutProblems("avalista 400 tipo 7", 400, kAvalista400);
+        + layoutProblems("avalista 400 tipo 7", 400, kAvalista400)
+        + layoutProblems("segmento P", 240, kInicioP, kSegmentoP)
+        + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ)
+        + layoutProblems("segmento R", 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
 }
 
 // ---------------------------------------------------------------------------------------------

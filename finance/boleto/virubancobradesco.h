@@ -22,6 +22,8 @@ public:
     QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
+    // Segments P, Q and, with extra discounts or a fine, R; each counts in QtdRegsLote.
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
     // With LerNossoNumeroCompleto the nosso número is read with its digit (12 wide).
     void LerRetorno400(const QStringList& retorno) override;
     // A "4" line carries the PIX location and id of the title before it.

@@ -160,6 +160,26 @@ TEST(Bradesco, Remittance400MatchesTheReferenceFile)
               QStringList({QStringLiteral("LINHA UM"), QStringLiteral("NAO RECEBER APOS O VENCIMENTO")}));
 }
 
+TEST(Bradesco, Remittance240MatchesTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    bradesco(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    tresTitulos(boleto);
+    boleto.ListadeBoletos()[1]->TipoDesconto2 = TVIRuTipoDesconto::tdValorFixoAteDataInformada;
+    boleto.ListadeBoletos()[2]->DataBaixa = QDate(2025, 5, 5);
+    const QByteArray bytes = boleto.GerarRemessaBytes(7);
+    // Masked on purpose: file date and time (header) and the batch header's date.
+    const QByteArray gerado = BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}});
+    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradesco_remessa_240.rem"));
+    if (gerado != esperado) {
+        QFile got(QStringLiteral("bradesco_remessa_240.rem.got"));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado) << "written to bradesco_remessa_240.rem.got";
+}
+
 TEST(Bradesco, FineAndInterestOfTheDetail)
 {
     TVIRuBoleto boleto;
