@@ -748,10 +748,15 @@ TVIRuTipoOcorrencia TVIRuBancoBradesco::CodOcorrenciaToTipoRemessa(int codigo)
     return Cnab::lookup(kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
-QString TVIRuBancoBradesco::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
+QString TVIRuBancoBradesco::codigoRemessa(TVIRuTipoOcorrencia tipo, bool c240)
 {
     const std::optional<CodigosRemessa> codigos = Cnab::lookup(kCodigosRemessa, tipo);
     if (!codigos)
         return QStringLiteral("01");
-    return QLatin1String(layout() == TVIRuLayoutRemessa::c240 ? codigos->c240 : codigos->c400);
+    return QLatin1String(c240 ? codigos->c240 : codigos->c400);
+}
+
+QString TVIRuBancoBradesco::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
+{
+    return codigoRemessa(tipo, layout() == TVIRuLayoutRemessa::c240);
 }

@@ -34,7 +34,8 @@ public:
     // The fine as a percentage (a fixed fine is turned into its share of the document's value).
     static Currency CalcularPercentualMulta(const TVIRuTitulo& titulo);
     // The type 1 detail (not upper-cased); `linhas` is the count of lines already written.
-    QString MontarRegistroDetalhe400(const TVIRuTitulo& titulo, int linhas);
+    // A bank built on Bradesco's layout overrides it to change some of its fields.
+    virtual QString MontarRegistroDetalhe400(const TVIRuTitulo& titulo, int linhas);
     // The type 7 record (guarantor address).
     QString MontarRegistroAvalista400(const TVIRuTitulo& titulo, int linhas);
 
@@ -42,6 +43,8 @@ public:
     static QStringList ProblemasDeLayout();
 
 protected:
+    // The remittance code of a type in the CNAB 240 or the CNAB 400 column.
+    static QString codigoRemessa(TVIRuTipoOcorrencia tipo, bool c240);
     // The type 2 record from the messages as they are held.
     QString montarMensagens400(const TVIRuTitulo& titulo, int nRegistro);
 };

@@ -123,3 +123,6 @@ t5=rec(240,[(1,'237'),(4,'0001'),(8,'5'),(18,z(9,6)),(24,z(0,6)),(30,z(0,17)),(4
 t9=rec(240,[(1,'237'),(4,'9999'),(8,'9'),(18,'000001'),(24,z(11,6)),(30,'000000')])
 with open(os.path.join(out,'bradesco_remessa_240.rem'),'wb') as f:
     f.write(('\r\n'.join([h0,h1,p1,q1,p2,q2,segR,p3,q3,t5,t9])+'\r\n').encode('cp1252'))
+
+# Bocom BBM's return carries its own number 107.
+w('bocom_retorno_400.ret',[rh[:76]+'107'+rh[79:],r1,r2,r3,rt])
