@@ -1,4 +1,4 @@
-// What a user waits for with 10,000 Banco do Brasil titles, end to end on one core: building
+// What a user waits for with 10,000 Banco do Brasil (and Bradesco) titles, end to end on one core: building
 // the titles, then their slips (barcode, digitable line, nosso número) or the remittance file.
 // Goals: the slips in under 20 ms, each remittance (CNAB 400 and 240) in under 40 ms. Run
 // pinned to one core on an idle machine:
@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kTitulos = 10000;
 
-void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout)
+void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout,
+              TVIRuTipoCobranca tipo = TVIRuTipoCobranca::cobBancoDoBrasil)
 {
-    boleto.Banco().setTipoCobranca(TVIRuTipoCobranca::cobBancoDoBrasil);
+    boleto.Banco().setTipoCobranca(tipo);
     boleto.LayoutRemessa = layout;
     TVIRuCedente& c = boleto.Cedente();
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
@@ -26,12 +27,12 @@ void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout)
     c.Modalidade = QStringLiteral("019");
 }
 
-void criarTitulos(TVIRuBoleto& boleto)
+void criarTitulos(TVIRuBoleto& boleto, const QString& carteira = QStringLiteral("17"))
 {
     boleto.ListadeBoletos().clear();
     for (int i = 0; i < kTitulos; ++i) {
         TVIRuTitulo& t = boleto.CriarTituloNaLista();
-        t.setCarteira(QStringLiteral("17"));
+        t.setCarteira(carteira);
         t.setNossoNumero(QString::number(i + 1));
         t.setValorDocumento(Currency::fromRaw(1000000 + qint64(i) * 137));
         t.setVencimento(QDate(2025, 2, 1).addDays(i % 90));
@@ -54,13 +55,13 @@ void criarTitulos(TVIRuBoleto& boleto)
     }
 }
 
-void BM_BoletosBancoDoBrasil(benchmark::State& state)
+void boletos(benchmark::State& state, TVIRuTipoCobranca tipo, const QString& carteira)
 {
     TVIRuBoleto boleto;
-    preparar(boleto, TVIRuLayoutRemessa::c400);
+    preparar(boleto, TVIRuLayoutRemessa::c400, tipo);
     TVIRuBanco& banco = boleto.Banco();
     for (auto _ : state) {
-        criarTitulos(boleto);
+        criarTitulos(boleto, carteira);
         for (const auto& t : boleto.ListadeBoletos()) {
             const QString barras = banco.MontarCodigoBarras(*t);
             benchmark::DoNotOptimize(banco.MontarLinhaDigitavel(barras, t.get()));
@@ -69,14 +70,26 @@ void BM_BoletosBancoDoBrasil(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
-BENCHMARK(BM_BoletosBancoDoBrasil)->Unit(benchmark::kMillisecond);
 
-void remessa(benchmark::State& state, TVIRuLayoutRemessa layout)
+void BM_BoletosBancoDoBrasil(benchmark::State& state)
+{
+    boletos(state, TVIRuTipoCobranca::cobBancoDoBrasil, QStringLiteral("17"));
+}
+void BM_BoletosBradesco(benchmark::State& state)
+{
+    boletos(state, TVIRuTipoCobranca::cobBradesco, QStringLiteral("09"));
+}
+BENCHMARK(BM_BoletosBancoDoBrasil)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoletosBradesco)->Unit(benchmark::kMillisecond);
+
+void remessa(benchmark::State& state, TVIRuLayoutRemessa layout,
+             TVIRuTipoCobranca tipo = TVIRuTipoCobranca::cobBancoDoBrasil,
+             const QString& carteira = QStringLiteral("17"))
 {
     TVIRuBoleto boleto;
-    preparar(boleto, layout);
+    preparar(boleto, layout, tipo);
     for (auto _ : state) {
-        criarTitulos(boleto);
+        criarTitulos(boleto, carteira);
         benchmark::DoNotOptimize(boleto.GerarRemessaBytes(1));
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -86,6 +99,17 @@ void BM_RemessaCnab400(benchmark::State& state) { remessa(state, TVIRuLayoutReme
 void BM_RemessaCnab240(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240); }
 BENCHMARK(BM_RemessaCnab400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240)->Unit(benchmark::kMillisecond);
+
+void BM_RemessaCnab400Bradesco(benchmark::State& state)
+{
+    remessa(state, TVIRuLayoutRemessa::c400, TVIRuTipoCobranca::cobBradesco, QStringLiteral("09"));
+}
+void BM_RemessaCnab240Bradesco(benchmark::State& state)
+{
+    remessa(state, TVIRuLayoutRemessa::c240, TVIRuTipoCobranca::cobBradesco, QStringLiteral("09"));
+}
+BENCHMARK(BM_RemessaCnab400Bradesco)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaCnab240Bradesco)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
