@@ -6,7 +6,10 @@
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -16,6 +19,16 @@ using T = TVIRuTipoOcorrencia;
 using TC = TVIRuTipoCobranca;
 
 namespace {
+
+QString SomenteDigitos(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto) {
+        if (c.isDigit())
+            r += c;
+    }
+    return r;
+}
 
 void bradesco(TVIRuBoleto& boleto, TC tipo = TC::cobBradesco)
 {
@@ -295,4 +308,39 @@ TEST(Bradesco, DamagedReturnsAreRefusedNamingTheLine)
     boleto.Cedente().CodigoCedente = QStringLiteral("5678");
     boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("bradesco_retorno_400_outro_banco.ret"));
     EXPECT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+}
+
+// An outside check of the slips: the npm boleto validators, installed into a scratch folder
+// (DZ_NPM_CHECK_DIR, default /tmp/npmcheck2) with
+//   npm install --no-audit --no-fund boleto-brasileiro-validator @brazilian-utils/brazilian-utils
+TEST(Bradesco, IndependentValidatorAcceptsTheBarcodesAndLines)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString pasta = qEnvironmentVariable("DZ_NPM_CHECK_DIR", QStringLiteral("/tmp/npmcheck2"));
+    if (node.isEmpty() || !QDir(pasta + QStringLiteral("/node_modules/boleto-brasileiro-validator")).exists()
+        || !QDir(pasta + QStringLiteral("/node_modules/@brazilian-utils/brazilian-utils")).exists())
+        GTEST_SKIP() << "node or the npm boleto validators are not installed in " << pasta.toStdString();
+    QStringList codigos;
+    const TC tipos[] = {TC::cobBradesco, TC::cobBancoQITechSCD, TC::cobBancoUY3, TC::cobBancoBocomBBM};
+    for (TC tipo : tipos) {
+        TVIRuBoleto boleto;
+        configurar(boleto, QString(), tipo);
+        tresTitulos(boleto);
+        titulo(boleto, QStringLiteral("06"), QStringLiteral("12345"), Currency::fromRaw(12345600), QDate(2025, 12, 31));
+        for (const auto& t : boleto.ListadeBoletos()) {
+            const QString barras = boleto.Banco().MontarCodigoBarras(*t);
+            codigos << barras << SomenteDigitos(boleto.Banco().MontarLinhaDigitavel(barras, t.get()));
+        }
+    }
+    const QString script = QStringLiteral(
+        "const v=require('boleto-brasileiro-validator');const bu=require('@brazilian-utils/brazilian-utils');"
+        "const bad=process.argv.slice(1).filter(c=>!v.boleto(c)||(c.length===47&&!bu.isValidBoleto(c)));"
+        "console.log(bad.join(' '));process.exit(bad.length?1:0);");
+    QProcess p;
+    p.setWorkingDirectory(pasta);
+    p.start(node, QStringList{QStringLiteral("-e"), script} + codigos);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << "refused: " << p.readAllStandardOutput().toStdString()
+                               << p.readAllStandardError().toStdString();
+    EXPECT_EQ(codigos.size(), 32);
 }
