@@ -18,6 +18,10 @@ public:
     QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
     TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    // The motive texts (by text: some codes are "P1" to "P8"); the integer form stays the base's.
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo) override;
+    // The return readers pass numeric motives as integers: the same texts, by the two-digit code.
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
     TVIRuTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
     QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;

@@ -263,6 +263,9 @@ TEST(Bradesco, Return400GivesEachTitleItsOccurrenceValuesAndPix)
     EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), QStringLiteral("00000000002"));
     EXPECT_EQ(boleto.ListadeBoletos()[2]->OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
     EXPECT_EQ(boleto.ListadeBoletos()[2]->ValorDocumento(), Currency(999));
+    EXPECT_EQ(boleto.ListadeBoletos()[2]->MotivoRejeicaoComando, QStringList{QStringLiteral("07")});
+    EXPECT_EQ(boleto.ListadeBoletos()[2]->DescricaoMotivoRejeicaoComando,
+              QStringList{QStringLiteral("Agencia\\Conta\\Digito invalido")});
     EXPECT_EQ(boleto.Banco().BancoClass().TamanhoMaximoNossoNum(), 11);
 }
 
@@ -343,4 +346,41 @@ TEST(Bradesco, IndependentValidatorAcceptsTheBarcodesAndLines)
     EXPECT_EQ(p.exitCode(), 0) << "refused: " << p.readAllStandardOutput().toStdString()
                                << p.readAllStandardError().toStdString();
     EXPECT_EQ(codigos.size(), 32);
+}
+
+TEST(Bradesco, MotiveTextsByOccurrenceGroup)
+{
+    TVIRuBoleto boleto;
+    bradesco(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    struct Caso {
+        T tipo;
+        const char* motivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {T::toRetornoBaixaRejeitada, "77", "70-Transferencia para desconto nao permitido para a carteira"},
+        {T::toRetornoBaixaRejeitada, "70", "70 - Outros Motivos"},
+        {T::toRetornoRegistroRecusado, "07", "Agencia\\Conta\\Digito invalido"},
+        {T::toRetornoRegistroConfirmado, "P3", "P3-Chave Pix Inválida"},
+        {T::toRetornoRegistroConfirmado, "p3", "p3 - Outros Motivos"},
+        {T::toRetornoVencimentoAlterado, "P8", "P8-Alteração não Permitida - QR CODE Pago ou Cancelado"},
+        {T::toRetornoRegistroConfirmado, "P8",
+         "P8-Alteração Não Permitida - QR CODE concluído, removido pelo PSP ou removido pelo usuário recebedor"},
+        {T::toRetornoAlteracaoOutrosDadosRejeitada, "AB", "AB - Outros Motivos"},
+        {T::toRetornoBaixadoViaArquivo, "00", "00-Ocorrencia aceita"},
+        {T::toRetornoOcorrenciasDoSacado, "116", "116-Pagador aceita/reconhece o faturamento"},
+        {T::toRetornoLiquidado, "", " - Outros Motivos"},
+        {T::toRetornoDebitoTarifas, "13", "13-Tarifa titulo pago no Bradesco"},
+        {T::toRetornoTituloEmSer, "01", "01 - Outros Motivos"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, QString::fromUtf8(c.motivo)), QString::fromUtf8(c.texto)) << c.motivo;
+
+    TVIRuBoleto qi;
+    configurar(qi, QString(), TC::cobBancoQITechSCD);
+    TVIRuBancoClass& q = qi.Banco().BancoClass();
+    EXPECT_EQ(q.CodMotivoRejeicaoToDescricao(T::toRetornoDebitoTarifas, QStringLiteral("13")),
+              QStringLiteral("13-Tarifa titulo pago no QI Tech"));
+    EXPECT_TRUE(q.CodMotivoRejeicaoToDescricao(T::toRetornoBaixaRejeitada, QStringLiteral("42")).contains(u"TeleQI Tech"));
 }

@@ -57,7 +57,7 @@ def rdet(seq, nn, dig, code, venc, valor, recebido, credito, seu, juros=0, motiv
 r1=rdet(2,'00000000001','1','06','100325',15000,15120,'120325','TIT-1',juros=120)
 pix=rec(400,[(1,'4'),(29,a('pix.example.com/qr/v2/cobv/abc123',77)),(106,a('TX0001ABC',35)),(395,z(3,6))])
 r2=rdet(4,'00000000002','P','02','200325',10000,0,'000000','TIT-2')
-r3=rdet(5,'00000000003','8','03','050425',99900,0,'000000','TIT-3')
+r3=rdet(5,'00000000003','8','03','050425',99900,0,'000000','TIT-3',motivos='07')
 rt=rec(400,[(1,'9'),(2,'2'),(3,'01'),(5,'237'),(395,z(6,6))])
 def w(name, lines):
     with open(os.path.join(out,name),'wb') as f:
