@@ -108,7 +108,44 @@ const Cnab::Code<int, Ocorrencia>* porTipo(T tipo)
     return nullptr;
 }
 
+struct MotivoProprio {
+    T tipo;
+    int codigo;
+    const char16_t* texto;   // null: the row Bradesco has and Bocom BBM has not
+};
+
+constexpr MotivoProprio kMotivos[] = {
+    {T::toRetornoBaixadoViaArquivo, 10, u"10-Baixa comandada pelo cliente"},
+    {T::toRetornoBaixaRejeitada, 7, u"07-Agencia/Conta/Digito invalidos"},
+    {T::toRetornoBaixaRejeitada, 15, u"15-Carteira/Agencia/Conta/Nosso Numero invalidos"},
+    {T::toRetornoComandoRecusado, 97, u"97-Instrução não permitida título negativado"},
+    {T::toRetornoComandoRecusado, 98, u"98-Inclusão Bloqueada face a determinação Judicial"},
+    {T::toRetornoComandoRecusado, 99, u"99-Telefone beneficiário não informado / inconsistente"},
+    {T::toRetornoDebitoTarifas, 3, u"03-Tarifa de sustação/Excl Negativação"},
+    {T::toRetornoDebitoTarifas, 4, u"04-Tarifa de protesto/Incl Negativação"},
+    {T::toRetornoDebitoTarifas, 55, u"55-Tarifa tentativa cons deb aut"},
+    {T::toRetornoDebitoTarifas, 110, nullptr},
+    {T::toRetornoLiquidado, 42, u"42-Rateio não efetuado"},
+    {T::toRetornoRegistroConfirmado, 4, u"04-Código do movimentacao nao permitido para a carteira"},
+};
+
 }  // namespace
+
+QString TVIRuBancoBocomBBM::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
+{
+    const QString outros = motivo + QStringLiteral(" - Outros Motivos");
+    if (tipo == T::toRetornoAbatimentoCancelado || tipo == T::toRetornoAbatimentoConcedido
+        || tipo == T::toRetornoVencimentoAlterado)
+        return outros;
+    const std::optional<qint64> numero = LerInteiro(motivo);
+    if (!numero)   // Bradesco's text motives are the PIX ones, which Bocom BBM does not have
+        return tipo == T::toRetornoRegistroConfirmado ? outros : TVIRuBancoBradesco::CodMotivoRejeicaoToDescricao(tipo, motivo);
+    for (const MotivoProprio& m : kMotivos) {
+        if (m.tipo == tipo && m.codigo == *numero)
+            return m.texto ? QString::fromUtf16(m.texto) : outros;
+    }
+    return TVIRuBancoBradesco::CodMotivoRejeicaoToDescricao(tipo, motivo);
+}
 
 QString TVIRuBancoBocomBBM::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
 {

@@ -14,6 +14,9 @@ public:
     TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
     QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
     QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
+    using TVIRuBancoBradesco::CodMotivoRejeicaoToDescricao;
+    // Bradesco's texts with Bocom BBM's own rows; no PIX motives and no group for rebates and due dates.
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     QString GerarRegistroHeader240(int numeroRemessa) override;
     QString MontarRegistroDetalhe400(const TVIRuTitulo& titulo, int linhas) override;

@@ -166,3 +166,27 @@ TEST(BradescoDerivados, BocomReadsReturnsAs107AndKeepsBradescoForRemittances)
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
     EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(T::toRemessaCancelarInstrucaoProtesto), QStringLiteral("19"));
 }
+
+TEST(BradescoDerivados, BocomMotiveTextsDifferFromBradescosWhereTheBankSaysSo)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QString(), TC::cobBancoBocomBBM);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    struct Caso {
+        T tipo;
+        const char* motivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {T::toRetornoVencimentoAlterado, "P8", "P8 - Outros Motivos"},
+        {T::toRetornoRegistroConfirmado, "P3", "P3 - Outros Motivos"},
+        {T::toRetornoBaixadoViaArquivo, "10", "10-Baixa comandada pelo cliente"},
+        {T::toRetornoComandoRecusado, "98", "98-Inclusão Bloqueada face a determinação Judicial"},
+        {T::toRetornoDebitoTarifas, "110", "110 - Outros Motivos"},
+        {T::toRetornoDebitoTarifas, "13", "13-Tarifa titulo pago no Bradesco"},
+        {T::toRetornoLiquidado, "42", "42-Rateio não efetuado"},
+        {T::toRetornoBaixadoViaArquivo, "00", "00-Ocorrencia aceita"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, QString::fromUtf8(c.motivo)), QString::fromUtf8(c.texto)) << c.motivo;
+}
