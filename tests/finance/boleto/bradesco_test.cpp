@@ -384,3 +384,30 @@ TEST(Bradesco, MotiveTextsByOccurrenceGroup)
               QStringLiteral("13-Tarifa titulo pago no QI Tech"));
     EXPECT_TRUE(q.CodMotivoRejeicaoToDescricao(T::toRetornoBaixaRejeitada, QStringLiteral("42")).contains(u"TeleQI Tech"));
 }
+
+TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
+{
+    TVIRuBoleto boleto;
+    bradesco(boleto);
+    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_240.ret")), QString());
+    EXPECT_EQ(boleto.LayoutRemessa, TVIRuLayoutRemessa::c240);
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
+    const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t1.SeuNumero.trimmed(), QStringLiteral("TIT-1"));
+    EXPECT_EQ(t1.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(t1.NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(t1.ValorDocumento(), Currency(150));
+    EXPECT_EQ(t1.ValorRecebido, Currency::fromRaw(1512000));
+    EXPECT_EQ(t1.DataCredito, QDate(2025, 3, 12));
+    // 46 is a CNAB 240 code only.
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->OcorrenciaOriginal.Tipo, T::toRetornoRecebimentoInstrucaoSustarProtesto);
+    const TVIRuTitulo& t3 = *boleto.ListadeBoletos()[2];
+    EXPECT_EQ(t3.OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
+    EXPECT_EQ(t3.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("Nosso numero invalido")});
+
+    TVIRuBoleto ruim;
+    bradesco(ruim);
+    const QString m = lerRetorno(ruim, QStringLiteral("bradesco_retorno_240_valor_nao_numerico.ret"));
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Linha 5 "))) << m.toStdString();
+    EXPECT_EQ(ruim.ListadeBoletos().size(), 2u);
+}

@@ -126,3 +126,23 @@ with open(os.path.join(out,'bradesco_remessa_240.rem'),'wb') as f:
 
 # Bocom BBM's return carries its own number 107.
 w('bocom_retorno_400.ret',[rh[:76]+'107'+rh[79:],r1,r2,r3,rt])
+
+# CNAB 240 return: file and batch headers, T and U per title, batch and file trailers.
+def r240(fields): return rec(240,fields)
+fh=r240([(1,'237'),(4,'0000'),(8,'0'),(18,'2'),(19,'11222333000181'),(53,'01234'),(58,'5'),(59,'000000012345'),(71,'6'),
+         (73,a('LOJA EXEMPLO LTDA',30)),(103,a('BRADESCO',30)),(143,'2'),(144,'11032025'),(152,'101500'),(158,'000007')])
+lh=r240([(1,'237'),(4,'0001'),(8,'1'),(9,'T')])
+def segT(seq, code, nn, venc, valor, seu, motivos=''):
+    return r240([(1,'237'),(4,'0001'),(8,'3'),(9,z(seq,5)),(14,'T'),(16,code),(18,'01234'),(23,'5'),(24,'000000012345'),
+                 (36,'6'),(39,'09'),(46,nn),(57,dv_nn('09',nn)),(58,'1'),(59,a('NF1001-1',15)),(74,venc),(82,z(valor,15)),
+                 (97,'237'),(106,a(seu,25)),(199,z(150,15)),(214,a(motivos,10))])
+def segU(seq, code, juros, recebido, ocorr, credito):
+    return r240([(1,'237'),(4,'0001'),(8,'3'),(9,z(seq,5)),(14,'U'),(16,code),(18,z(juros,15)),(33,z(0,15)),(48,z(0,15)),
+                 (63,z(0,15)),(78,z(recebido,15)),(93,z(recebido,15)),(108,z(0,15)),(123,z(0,15)),(138,ocorr),(146,credito)])
+t1=segT(1,'06','00000000001','10032025',15000,'TIT-1'); u1=segU(2,'06',120,15120,'11032025','12032025')
+t2=segT(3,'46','00000000002','20032025',10000,'TIT-2'); u2=segU(4,'46',0,0,'11032025','00000000')
+t3=segT(5,'03','00000000003','05042025',99900,'TIT-3',motivos='08'); u3=segU(6,'03',0,0,'11032025','00000000')
+lt=r240([(1,'237'),(4,'0001'),(8,'5'),(18,z(8,6))])
+ft=r240([(1,'237'),(4,'9999'),(8,'9'),(18,'000001'),(24,z(10,6))])
+w('bradesco_retorno_240.ret',[fh,lh,t1,u1,t2,u2,t3,u3,lt,ft])
+w('bradesco_retorno_240_valor_nao_numerico.ret',[fh,lh,t1,u1,t2[:81]+'0000000000X0000'+t2[96:],u2,t3,u3,lt,ft])
