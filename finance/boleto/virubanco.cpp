@@ -2,10 +2,15 @@
 
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancoathenabradesco.h"
+#include "finance/boleto/virubancobocombbm.h"
+#include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancosofisaitau.h"
+#include "finance/boleto/virubancoqitechscd.h"
+#include "finance/boleto/virubancouy3.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -21,6 +26,16 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoItau>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaItau:
         return std::make_unique<TVIRuBancoSofisaItau>(owner);
+    case TVIRuTipoCobranca::cobBradesco:
+        return std::make_unique<TVIRuBancoBradesco>(owner);
+    case TVIRuTipoCobranca::cobBancoAthenaBradesco:
+        return std::make_unique<TVIRuBancoAthenaBradesco>(owner);
+    case TVIRuTipoCobranca::cobBancoQITechSCD:
+        return std::make_unique<TVIRuBancoQITechSCD>(owner);
+    case TVIRuTipoCobranca::cobBancoUY3:
+        return std::make_unique<TVIRuBancoUY3>(owner);
+    case TVIRuTipoCobranca::cobBancoBocomBBM:
+        return std::make_unique<TVIRuBancoBocomBBM>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
