@@ -318,7 +318,7 @@ QString TVIRuBancoBradesco::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, in
     // The title keeps its messages in the form the bank prints them.
     QStringList& mensagem = const_cast<TVIRuTitulo&>(titulo).Mensagem;
     for (QString& m : mensagem)
-        m = RemoverAcentos(m.toUpper());
+        m = RemoveAcentos(m.toUpper());
     return montarMensagens400(titulo, nRegistro);
 }
 

@@ -445,7 +445,7 @@ constexpr Field<D4> kDetalhe400Tipo61[] = {
     {201, 2, Pic::A, ufSacado},
     {203, 30, Pic::A, nomeAvalista},
     Cnab::blanks<D4>(233, 4),
-    {237, 55, Pic::A, [](const D4& c, FieldSink& s) { s.text(RemoverAcentos(c.titulo->LocalPagamento)); }},
+    {237, 55, Pic::A, [](const D4& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->LocalPagamento)); }},
     Cnab::blanks<D4>(292, 55),
     Cnab::lit<D4>(347, 2, "01"),
     {349, 15, Pic::Z, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
