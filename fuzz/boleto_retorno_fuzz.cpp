@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,8 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t modo = data[0];
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
+    // The low bit and the top three bits pick the bank whose readers run.
+    static const TVIRuTipoCobranca bancos[] = {
+        TVIRuTipoCobranca::cobBancoDoBrasil, TVIRuTipoCobranca::cobPenseBankAPI,
+        TVIRuTipoCobranca::cobItau,          TVIRuTipoCobranca::cobBancoSofisaItau,
+        TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
+        TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
+    };
+    const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
+
     TVIRuBoleto boleto;
-    boleto.Banco().setTipoCobranca((modo & 1) ? TVIRuTipoCobranca::cobPenseBankAPI : TVIRuTipoCobranca::cobBancoDoBrasil);
+    boleto.Banco().setTipoCobranca(bancos[banco]);
     TVIRuCedente& c = boleto.Cedente();
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
     c.setCNPJCPF(QStringLiteral("11222333000181"));
