@@ -5,6 +5,7 @@
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
+#include "finance/boleto/virubancosantander.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/viruboleto.h"
 
@@ -21,6 +22,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoItau>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaItau:
         return std::make_unique<TVIRuBancoSofisaItau>(owner);
+    case TVIRuTipoCobranca::cobSantander:
+        return std::make_unique<TVIRuBancoSantander>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -1,0 +1,80 @@
+# Builds Santander fixtures from the record positions, independently of the C++ writer: return
+# files to read back, and the CNAB 400 remittance expected from the titles of
+# bancosantander_test.cpp (the file date masked with '#').
+import os
+out=os.path.dirname(os.path.abspath(__file__))
+def rec(n, fields, fill=' '):
+    line=[fill]*n
+    for pos,val in fields:
+        for i,ch in enumerate(val):
+            line[pos-1+i]=ch
+    s=''.join(line); assert len(s)==n, (len(s), fields[:2])
+    return s
+def z(v,w): s=str(v); assert len(s)<=w; return s.rjust(w,'0')
+def a(v,w): return v.ljust(w)[:w]
+def w(name, lines):
+    with open(os.path.join(out,name),'wb') as f:
+        f.write(('\r\n'.join(lines)+'\r\n').encode('cp1252'))
+def mod11(s):
+    tot=0;wt=2
+    for ch in reversed(s):
+        tot+=int(ch)*wt; wt=wt+1 if wt<9 else 2
+    r=tot%11
+    return '0' if r<2 else str(11-r)
+cnpj='11222333000181'
+TRANS='33001234567890'
+
+# ---- CNAB 400 return
+def hdr(banco='033'):
+    return rec(400,[(1,'02RETORNO01COBRANCA'),(47,a('LOJA EXEMPLO LTDA',30)),(77,banco),(80,a('SANTANDER',15)),
+                    (95,'110325'),(109,'005678123'),(392,'007'),(395,'000001')])
+def det(seq, nn, code, venc, valor, recebido, credito, seu, juros=(0,0), flag='00', motivos='         ', especie='01'):
+    return rec(400,[(1,'1'),(2,'02'),(4,cnpj),(18,'1234'),(22,'00001234'),(38,a(seu,25)),(63,z(nn,7)),
+        (70,mod11(z(nn,7))),(108,'5'),(109,code),(111,'110325'),(117,a('NF1001-1',10)),(135,flag),(137,motivos),
+        (147,venc),(153,z(valor,13)),(174,especie),(176,z(150,13)),(189,z(0,13)),(202,z(juros[0],13)),(215,z(0,13)),
+        (228,z(0,13)),(241,z(0,13)),(254,z(recebido,13)),(267,z(juros[1],13)),(280,z(0,13)),(294,'N'),
+        (296,credito),(302,a('JOSE DA CONCEICAO',36)),(384,'5'),(385,'6'),(395,z(seq,6))])
+d1=det(2,1,'06','100325',15000,15100,'120325','TIT-1',juros=(1500,500))
+d2=det(3,12,'03','000000',2050,0,'000000','TIT-12',flag='01',motivos='001   005',especie='  ')
+d3=det(4,3,'17','050425',999,999,'000000','TIT-3',flag='00',motivos='999999999',especie='07')
+trl=rec(400,[(1,'9'),(2,'01'),(395,'000005')])
+w('santander_retorno_400.ret',[hdr(),d1,d2,d3,trl])
+w('santander_retorno_400_banco353.ret',[hdr('353'),d1,trl])
+w('santander_retorno_400_outro_banco.ret',[hdr('237'),d1,trl])
+w('santander_retorno_400_truncado.ret',[hdr(),d1,d2,d3[:250]])
+bad=d2[:152]+'00000000020A0'+d2[165:]
+w('santander_retorno_400_valor_nao_numerico.ret',[hdr(),d1,bad,d3,trl])
+
+# ---- CNAB 400 remittance of the test titles (header date masked)
+def up(t): return ''.join(c.upper() if 'a'<=c<='z' else c for c in t)   # the writers change only a-z
+NOME=up('José da Conceição')
+def seqf(n): return (395,z(n,6))
+h=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(TRANS,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'033'),
+           (80,a('SANTANDER',15)),(95,'######'),(101,'0'*16),(392,'000'),(395,'000001')])
+def r1(seq,nn,seu,carteira,agencia,venc,valor,especie,multa='0',pmulta=0,dmulta='000000',mora=0,ddesc='000000',desc=0,
+       abat=0,instr=('00','00'),prazo='00'):
+    n7=z(str(nn)[-7:],7)
+    return rec(400,[(1,'1'),(2,'02'),(4,cnpj),(18,TRANS.ljust(20,'0')),(38,a(seu,25)),(63,n7),(70,mod11(n7)),
+        (71,'000000'),(78,multa),(79,z(pmulta,4)),(83,'00'),(85,'0'*13),(102,dmulta),(108,carteira),(109,'01'),
+        (111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(140,'033'),(143,agencia),(148,especie),(150,'N'),
+        (151,'020125'),(157,instr[0]),(159,instr[1]),(161,z(mora,13)),(174,ddesc),(180,z(desc,13)),(193,'0'*13),
+        (206,z(abat,13)),(219,'01'),(221,'00052998224725'),(235,a(NOME,40)),(275,a('RUA DAS FLORES 100',40)),
+        (315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),(382,' I'),(384,'5'),(385,'6'),
+        (392,prazo),seqf(seq)])
+def r2(seq,m1='',m2='',m3=''):
+    return rec(400,[(1,'2'),(18,z(TRANS,20)),(48,'01'),(50,a(m1,50)),(100,'02'),(102,a(m2,50)),(152,'02'),
+                    (154,a(m3,50)),(383,'I'),(384,'5'),(385,'6'),seqf(seq)])
+CHAVE='PIX@LOJA.EXAMPLE.COM'
+def r8(seq,tipo,parcelas,valor,txid):
+    return rec(400,[(1,'8'),(2,tipo),(4,z(parcelas,2)),(6,'2'),(7,z(valor,13)),(20,'00000'),(25,z(valor,13)),
+                    (38,'00000'),(43,'4'),(44,a(CHAVE,77)),(121,a(txid,35)),seqf(seq)])
+LONGA='UMA LINHA DE MENSAGEM QUE PASSA DE CINQUENTA CARACTERES NO TOTAL'
+lines=[h,
+  r1(2,1,'TIT-1','5','12345','100325',15000,'01'), r2(3), r8(4,'01',0,15000,''),
+  r1(5,1234567890,'TIT-1234567890','4','00000','200325',2050,'06',multa='4',pmulta=250,dmulta='210325',mora=33,
+     ddesc='150325',desc=500,abat=100,instr=('02','06'),prazo='10'),
+  r2(6,'NAO RECEBER APOS 30 DIAS','LINHA DOIS',LONGA[:50]), r2(7,'QUARTA','QUINTA',''),
+  r8(8,'03',2,2050,'TX2025ABC'),
+  rec(400,[(1,'9'),(2,'000009'),(8,z(17050,13)),(21,'0'*374),seqf(9)]),
+]
+w('santander_remessa_400.rem',lines)
