@@ -450,6 +450,326 @@ void TVIRuBancoSantander::GerarRegistroTrailler400(QStringList& remessa)
     remessa.append(registro(kTrailer400, T4{FvTotalTitulos, int(remessa.size()) + 1}));
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 remittance
+
+namespace {
+
+struct Arquivo240Ctx {
+    const TVIRuCedente* cedente;
+    QString inscricao;
+    QString nomeBanco;
+    int numeroRemessa;
+    int layoutArquivo;
+    int layoutLote;
+    QDate hoje;
+};
+using A2 = Arquivo240Ctx;
+
+void cnpjCedente(const A2& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF().trimmed()); }
+void transmissao240(const A2& c, FieldSink& s) { s.text(c.cedente->CodigoTransmissao); }
+void nomeCedente(const A2& c, FieldSink& s) { s.text(c.cedente->Nome); }
+
+constexpr Field<A2> kHeaderArquivo240[] = {
+    Cnab::lit<A2>(1, 8, "03300000"),
+    Cnab::blanks<A2>(9, 8),
+    {17, 1, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.inscricao); }},
+    {18, 15, Pic::Z, cnpjCedente},
+    {33, 15, Pic::B, transmissao240},
+    Cnab::blanks<A2>(48, 25),
+    {73, 30, Pic::A, nomeCedente},
+    {103, 30, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.nomeBanco); }},
+    Cnab::blanks<A2>(133, 10),
+    Cnab::lit<A2>(143, 1, "1"),
+    {144, 8, Pic::A, [](const A2& c, FieldSink& s) { s.date(c.hoje); }},
+    Cnab::blanks<A2>(152, 6),
+    {158, 6, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {164, 3, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.layoutArquivo); }},
+    Cnab::blanks<A2>(167, 74),
+};
+
+constexpr Field<A2> kHeaderLote240[] = {
+    Cnab::lit<A2>(1, 11, "03300011R01"),
+    Cnab::blanks<A2>(12, 2),
+    {14, 3, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.layoutLote); }},
+    Cnab::blanks<A2>(17, 1),
+    {18, 1, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.inscricao); }},
+    {19, 15, Pic::Z, cnpjCedente},
+    Cnab::blanks<A2>(34, 20),
+    {54, 15, Pic::B, transmissao240},
+    Cnab::blanks<A2>(69, 5),
+    {74, 30, Pic::A, nomeCedente},
+    Cnab::blanks<A2>(104, 80),
+    {184, 8, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {192, 8, Pic::A, [](const A2& c, FieldSink& s) { s.date(c.hoje); }},
+    Cnab::blanks<A2>(200, 41),
+};
+
+struct Segmento240Ctx {
+    TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    TVIRuBancoSantander* banco;
+    QString comando;
+    QString digito;
+    QString caracteristica;
+    QString cadastramento;
+    QString documento;
+    QString especie;
+    QString codigoJuros;
+    QString dataJuros;
+    Currency valorJuros;
+    QString codigoDesconto;
+    QString dataDesconto;
+    QString protesto;
+    QString tipoSacado;
+    QString tipoAvalista;
+    QString agencia;     // agency and its digit, 5
+    QString conta;       // last nine account digits
+    QString contaDigito;
+    int registro = 0;
+};
+using S2 = Segmento240Ctx;
+
+template <char Segmento>
+constexpr std::array<Field<S2>, 5> inicioSegmento()
+{
+    constexpr const char* kLetras[] = {"P", "Q", "R", "Y", "S"};
+    constexpr int i = Segmento == 'P' ? 0 : Segmento == 'Q' ? 1 : Segmento == 'R' ? 2 : Segmento == 'Y' ? 3 : 4;
+    return {{
+        Cnab::lit<S2>(1, 8, "03300013"),
+        {9, 5, Pic::N, [](const S2& c, FieldSink& s) { s.number(c.registro); }},
+        Cnab::lit<S2>(14, 1, kLetras[i]),
+        Cnab::blanks<S2>(15, 1),
+        {16, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.comando); }},
+    }};
+}
+constexpr auto kInicioP = inicioSegmento<'P'>();
+constexpr auto kInicioQ = inicioSegmento<'Q'>();
+constexpr auto kInicioR = inicioSegmento<'R'>();
+constexpr auto kInicioY = inicioSegmento<'Y'>();
+constexpr auto kInicioS = inicioSegmento<'S'>();
+
+void contaP(const S2& c, FieldSink& s) { s.text(c.conta); }
+void contaDigitoP(const S2& c, FieldSink& s) { s.text(c.contaDigito); }
+
+constexpr Field<S2> kSegmentoP[] = {
+    {18, 4, Pic::Z, [](const S2& c, FieldSink& s) { s.text(QStringView(c.agencia).left(4)); }},
+    {22, 1, Pic::Z, [](const S2& c, FieldSink& s) { s.text(QStringView(c.agencia).mid(4, 1)); }},
+    {23, 9, Pic::Z, contaP},
+    {32, 1, Pic::Z, contaDigitoP},
+    {33, 9, Pic::Z, contaP},
+    {42, 1, Pic::Z, contaDigitoP},
+    Cnab::blanks<S2>(43, 2),
+    {45, 13, Pic::Z, [](const S2& c, FieldSink& s) {
+         s.text(RemoveZerosEsquerda(c.titulo->NossoNumero() + c.digito));
+     }},
+    {58, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.caracteristica); }},
+    {59, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.cadastramento); }},
+    {60, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.documento); }},
+    Cnab::blanks<S2>(61, 2),
+    {63, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    {78, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<S2>(101, 5, "00000"),
+    Cnab::blanks<S2>(106, 1),
+    {107, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.especie); }},
+    {109, 1, Pic::A, [](const S2& c, FieldSink& s) {
+         s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N");
+     }},
+    {110, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {118, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.codigoJuros); }},
+    {119, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.dataJuros); }},
+    {127, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.valorJuros); }},
+    {142, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.codigoDesconto); }},
+    {143, 8, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.dataDesconto); }},
+    {151, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {166, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {221, 4, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.protesto); }},
+    Cnab::lit<S2>(225, 1, "0"),
+    {226, 2, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.number(t.DataBaixa.isValid() && t.Vencimento().isValid() ? std::max<qint64>(0, t.Vencimento().daysTo(t.DataBaixa)) : 0);
+     }},
+    Cnab::lit<S2>(228, 2, "00"),
+    Cnab::blanks<S2>(230, 11),
+};
+
+constexpr Field<S2> kSegmentoQ[] = {
+    {18, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(QStringView(c.tipoSacado).mid(1, 1)); }},
+    {19, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF.trimmed()); }},
+    {34, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado.trimmed()); }},
+    {74, 40, Pic::A, [](const S2& c, FieldSink& s) {
+         const auto& p = c.titulo->Sacado;
+         s.text(p.Logradouro + QLatin1Char(' ') + p.Numero + QLatin1Char(' ') + p.Complemento);
+     }},
+    {114, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro.trimmed()); }},
+    {129, 5, Pic::Z, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CEP).left(5)); }},
+    {134, 3, Pic::Z, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.titulo->Sacado.CEP).mid(5, 3)); }},
+    {137, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
+    {152, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {154, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.tipoAvalista); }},
+    {155, 15, Pic::Z, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    {170, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::lit<S2>(210, 12, "000000000000"),
+    Cnab::blanks<S2>(222, 19),
+};
+
+template <TVIRuTipoDesconto TVIRuTitulo::*tipo, QDate TVIRuTitulo::*data, Currency TVIRuTitulo::*valor>
+constexpr std::array<Field<S2>, 3> desconto240(int inicio)
+{
+    return {{
+        {quint16(inicio), 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.banco->TipoDescontoToString(c.titulo->*tipo)); }},
+        {quint16(inicio + 1), 8, Pic::A, [](const S2& c, FieldSink& s) {
+             const bool concede = c.titulo->*tipo != TVIRuTipoDesconto::tdNaoConcederDesconto;
+             s.date(concede && (c.titulo->*data).isValid() ? c.titulo->*data : QDate());
+         }},
+        {quint16(inicio + 9), 15, Pic::N, [](const S2& c, FieldSink& s) {
+             const bool concede = c.titulo->*tipo != TVIRuTipoDesconto::tdNaoConcederDesconto;
+             s.cents(concede && c.titulo->*valor > Currency() ? c.titulo->*valor : Currency());
+         }},
+    }};
+}
+constexpr auto kDesconto2R =
+    desconto240<&TVIRuTitulo::TipoDesconto2, &TVIRuTitulo::DataDesconto2, &TVIRuTitulo::ValorDesconto2>(18);
+constexpr auto kDesconto3R =
+    desconto240<&TVIRuTitulo::TipoDesconto3, &TVIRuTitulo::DataDesconto3, &TVIRuTitulo::ValorDesconto3>(42);
+
+constexpr Field<S2> kSegmentoR[] = {
+    {66, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->MultaValorFixo ? u"1" : u"2"); }},
+    {67, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->DataMulta); }},
+    {75, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->PercentualMulta); }},
+    Cnab::blanks<S2>(90, 10),
+    {100, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Mensagem.value(0)); }},
+    {140, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Mensagem.value(1)); }},
+    Cnab::blanks<S2>(180, 61),
+};
+
+constexpr Field<S2> kSegmentoY[] = {
+    Cnab::lit<S2>(18, 2, "03"),
+    Cnab::blanks<S2>(20, 61),
+    {81, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(tipoChavePix(c.cedente->PIX.TipoChavePIX)); }},
+    {82, 77, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.cedente->PIX.Chave); }},
+    {159, 35, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->QrCode().txId); }},
+    Cnab::blanks<S2>(194, 47),
+};
+
+template <int linha>
+void mensagemS(const S2& c, FieldSink& s)
+{
+    if (c.titulo->Mensagem.size() > 2)
+        s.text(c.titulo->Mensagem.value(linha));
+}
+
+constexpr Field<S2> kSegmentoS[] = {
+    Cnab::lit<S2>(18, 1, "2"),
+    {19, 40, Pic::A, mensagemS<2>},
+    {59, 40, Pic::A, mensagemS<3>},
+    {99, 40, Pic::A, mensagemS<4>},
+    {139, 40, Pic::A, mensagemS<5>},
+    {179, 40, Pic::A, mensagemS<6>},
+    Cnab::blanks<S2>(219, 22),
+};
+
+struct Trailer240Ctx {
+    int registrosLote;
+};
+using T2 = Trailer240Ctx;
+
+constexpr Field<T2> kTrailerLote240[] = {
+    Cnab::lit<T2>(1, 8, "03300015"),
+    Cnab::blanks<T2>(9, 9),
+    {18, 6, Pic::N, [](const T2& c, FieldSink& s) { s.number(c.registrosLote); }},
+    Cnab::blanks<T2>(24, 217),
+};
+
+constexpr Field<T2> kTrailerArquivo240[] = {
+    Cnab::lit<T2>(1, 8, "03399999"),
+    Cnab::blanks<T2>(9, 9),
+    Cnab::lit<T2>(18, 6, "000001"),
+    {24, 6, Pic::N, [](const T2& c, FieldSink& s) { s.number(c.registrosLote + 2); }},
+    Cnab::blanks<T2>(30, 211),
+};
+
+template <class Ctx, class... Tabelas>
+QString registro240(const Ctx& ctx, const Tabelas&... tabelas)
+{
+    QString linha = Cnab::linhaEmBranco(240);
+    (Cnab::fillInto<Ctx>(linha, std::span<const Field<Ctx>>(tabelas), ctx), ...);
+    return linha;
+}
+
+}  // namespace
+
+QString TVIRuBancoSantander::GerarRegistroHeader240(int numeroRemessa)
+{
+    fpSegmentos240 = 0;
+    const A2 ctx{&cedente(), DefineTipoInscricao(), fpNome, numeroRemessa, fpLayoutVersaoArquivo, fpLayoutVersaoLote,
+                 QDate::currentDate()};
+    return registro240(ctx, kHeaderArquivo240) + QStringLiteral("\r\n") + registro240(ctx, kHeaderLote240);
+}
+
+QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    const TVIRuCedente& c = cedente();
+    S2 ctx{&titulo, &c, this};
+    ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    ctx.digito = CalcularDigitoVerificador(titulo);
+    ctx.caracteristica = DefineCaracteristicaTitulo(titulo);
+    ctx.cadastramento = c.TipoCarteira == TVIRuTipoCarteira::tctRegistrada ? QStringLiteral("1") : QStringLiteral("2");
+    ctx.documento = c.TipoDocumento == 2 ? QStringLiteral("2") : QStringLiteral("1");
+    ctx.especie = DefineEspecieDoc(titulo);
+    ctx.codigoJuros = DefineCodigoMoraJuros(titulo);
+    if (EscalaPar(titulo.ValorMoraJuros, fpCasasDecimaisMoraJuros) <= 0) {
+        ctx.codigoJuros = QStringLiteral("3");
+    } else {
+        ctx.dataJuros = DefineDataMoraJuros(titulo, u"ddmmyyyy");
+        ctx.valorJuros = titulo.ValorMoraJuros;
+    }
+    ctx.codigoDesconto = DefineCodigoDesconto(titulo);
+    ctx.dataDesconto = DefineDataDesconto(titulo, u"ddmmyyyy");
+    ctx.protesto = DefineInstrucoesProtesto(titulo);
+    ctx.tipoSacado = DefineTipoSacado(titulo);
+    ctx.tipoAvalista = DefineTipoSacadoAvalista(titulo);
+    ctx.agencia = PadLeft(SomenteNumeros(c.Agencia()) + c.AgenciaDigito, 5, QLatin1Char('0'));
+    const QString conta = SomenteNumeros(c.Conta());
+    if (conta.size() < 9)   // the account fields hold nine digits: fewer would be read as another account
+        ctx.conta = PadLeft(conta, 9, QLatin1Char('0'));
+    else
+        ctx.conta = conta.right(9);
+    ctx.contaDigito = SomenteNumeros(c.ContaDigito);
+
+    // Built whole before the counters move: a refused field leaves the batch as it was.
+    QStringList segmentos;
+    auto segmento = [&](const auto& inicio, const auto&... tabelas) {
+        ctx.registro = fpSegmentos240 + int(segmentos.size()) + 1;
+        segmentos.append(registro240(ctx, inicio, tabelas...));
+    };
+    segmento(kInicioP, kSegmentoP);
+    if (ctx.comando == QLatin1String("01")) {
+        segmento(kInicioQ, kSegmentoQ);
+        if (titulo.PercentualMulta > Currency())
+            segmento(kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+        if (c.PIX.TipoChavePIX != TVIRuPIXTipoChave::tchNenhuma)
+            segmento(kInicioY, kSegmentoY);
+        segmento(kInicioS, kSegmentoS);
+    }
+    fpSegmentos240 += int(segmentos.size());
+    return segmentos.join(QStringLiteral("\r\n"));
+}
+
+QString TVIRuBancoSantander::GerarRegistroTrailler240(const QStringList&)
+{
+    const T2 ctx{fpSegmentos240 + 2};
+    fpSegmentos240 = 0;
+    QtdRegsLote = 0;
+    QtdRegsCobranca = 0;
+    VlrRegsCobranca = Currency();
+    return registro240(ctx, kTrailerLote240) + QStringLiteral("\r\n") + registro240(ctx, kTrailerArquivo240);
+}
+
 QStringList TVIRuBancoSantander::ProblemasDeLayout()
 {
     QStringList p;
@@ -458,6 +778,15 @@ QStringList TVIRuBancoSantander::ProblemasDeLayout()
     p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, kMensagem400);
     p += Cnab::layoutProblems("PIX 400 tipo 8", 400, kPix400);
     p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+    p += Cnab::layoutProblems("segmento Y-03", 240, kInicioY, kSegmentoY);
+    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
     return p;
 }
 
@@ -554,6 +883,130 @@ void TVIRuBancoSantander::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo&
             t.DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(l.number(p, 3))));
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 return
+
+void TVIRuBancoSantander::LerCabecalhoRetorno240(const LineReader& header)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    if (header.numberOr(1, 3, -1) != fpNumero)
+        throw EVIRuBoleto(b.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do banco\r\n") + fpNome);
+    header.requireLength(240);
+    const bool pessoaFisica = header.at(17) == QLatin1Char('1');
+    const QString cnpjcpf = pessoaFisica ? header.text(22, 11) : header.text(19, 14);
+    const QString agencia = header.text(33, 4);
+    const QString agenciaDigito = header.text(37, 1);
+    const QString conta = PadLeft(SomenteNumeros(header.raw(38, 9)), fpTamanhoConta, QLatin1Char('0'));
+    const QString contaDigito = header.text(47, 1);
+    const QString codigoCedente = header.text(53, 9);
+    const QString nome = header.text(73, 30);
+    const QDate dataArquivo = header.date(144, 8);
+    const int numeroArquivo = int(header.number(158, 6));
+    ValidarDadosRetorno(agencia, conta, cnpjcpf, false);
+
+    c.Nome = nome;
+    c.CodigoCedente = codigoCedente;
+    try {
+        c.setCNPJCPF(cnpjcpf);
+    } catch (const EVIRuBoleto&) {
+        // a number the beneficiary refuses keeps the previous one
+    }
+    c.setAgencia(agencia);
+    c.AgenciaDigito = agenciaDigito;
+    c.setConta(conta);
+    c.ContaDigito = contaDigito;
+    c.setTipoInscricao(pessoaFisica ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+    b.DataArquivo = dataArquivo;
+    b.NumeroArquivo = numeroArquivo;
+}
+
+void TVIRuBancoSantander::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    const QString codigo = l.text(16, 2);
+    l.number(16, 2);
+    static constexpr Cnab::Code<const char*, T> kDiretos[] = {
+        {"03", T::toRetornoRegistroRecusado}, {"26", T::toRetornoInstrucaoRejeitada},
+        {"30", T::toRetornoAlteracaoDadosRejeitados}, {"17", T::toRetornoLiquidadoAposBaixaOuNaoRegistro},
+        {"04", T::toRetornoTransferenciaCarteiraEntrada}, {"05", T::toRetornoTransferenciaCarteiraBaixa},
+        {"19", T::toRetornoRecebimentoInstrucaoProtestar}, {"20", T::toRetornoRecebimentoInstrucaoSustarProtesto},
+        {"23", T::toRetornoEntradaEmCartorio}, {"24", T::toRetornoRetiradoDeCartorio},
+        {"25", T::toRetornoBaixaPorProtesto}, {"27", T::toRetornoAlteracaoUsoCedente},
+        {"28", T::toRetornoDebitoTarifas}, {"29", T::toRetornoOcorrenciasDoSacado},
+        {"32", T::toRetornoIOFInvalido}, {"51", T::toRetornoTituloDDAReconhecidoPagador},
+        {"52", T::toRetornoTituloDDANaoReconhecidoPagador}, {"53", T::toRetornoTituloDDARecusadoCIP},
+    };
+    bool motivos = false;
+    for (const auto& row : kDiretos) {
+        if (codigo == QLatin1String(row.key)) {
+            t.OcorrenciaOriginal.Tipo = row.value;
+            motivos = row.value == T::toRetornoRegistroRecusado || row.value == T::toRetornoInstrucaoRejeitada
+                || row.value == T::toRetornoAlteracaoDadosRejeitados
+                || row.value == T::toRetornoLiquidadoAposBaixaOuNaoRegistro;
+        }
+    }
+    static constexpr const char* kPelaTabela[] = {"06", "09", "02", "11", "12", "13", "14"};
+    for (const char* k : kPelaTabela) {
+        if (codigo == QLatin1String(k)) {
+            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
+            motivos = codigo == QLatin1String("06") || codigo == QLatin1String("09");
+        }
+    }
+
+    // The whole nosso número has its check digit: thirteen digits, for this line only.
+    const int maximo = fpTamanhoMaximoNossoNum;
+    fpTamanhoMaximoNossoNum = boleto().LerNossoNumeroCompleto ? 13 : 12;
+    try {
+        t.setNossoNumero(DefineNossoNumeroRetorno(l));
+    } catch (...) {
+        fpTamanhoMaximoNossoNum = maximo;
+        throw;
+    }
+    fpTamanhoMaximoNossoNum = maximo;
+
+    t.setCarteira(l.text(54, 1));
+    t.NumeroDocumento = l.text(55, 15);
+    t.setVencimento(l.date(70, 8));
+    t.setValorDocumento(l.amount(78, 15));
+    t.SeuNumero = l.text(101, 25);
+    t.Sacado.Pessoa = l.at(128) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica;
+    t.Sacado.CNPJCPF = t.Sacado.Pessoa == TVIRuPessoa::pFisica ? l.trimmed(133, 11) : l.trimmed(129, 15);
+    t.Sacado.NomeSacado = l.trimmed(144, 40);
+    t.ValorDespesaCobranca = l.amount(194, 15);
+    if (!motivos)
+        return;
+    for (int p = 209; p <= 217; p += 2) {
+        // A slot without a number above zero holds no motive.
+        const std::optional<qint64> v = LerInteiro(l.raw(p, 2).trimmed());
+        if (!v || *v <= 0)
+            continue;
+        t.MotivoRejeicaoComando.append(l.text(p, 2));
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(*v)));
+    }
+}
+
+void TVIRuBancoSantander::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    const QChar segmento = l.at(14);
+    if (segmento == QLatin1Char('U')) {
+        t.ValorMoraJuros = l.amount(18, 15);
+        t.ValorDesconto = l.amount(33, 15);
+        t.ValorAbatimento = l.amount(48, 15);
+        t.ValorIOF = l.amount(63, 15);
+        t.ValorPago = l.amount(78, 15);
+        t.ValorRecebido = l.amount(93, 15);
+        t.ValorOutrasDespesas = l.amount(108, 15);
+        t.ValorOutrosCreditos = l.amount(123, 15);
+        t.DataOcorrencia = l.date(138, 8);
+        t.DataCredito = l.date(146, 8);
+    } else if (segmento == QLatin1Char('Y') && l.raw(18, 2) == u"03") {
+        const QString url = l.trimmed(82, 77);
+        const QString txId = l.trimmed(159, 35);
+        if (!url.isEmpty() && !txId.isEmpty())
+            t.QrCode().PIXQRCodeDinamico(url, txId, t);
     }
 }
 

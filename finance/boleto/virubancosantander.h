@@ -1,6 +1,7 @@
 // Banco Santander (bank 033): nosso número with a modulo 11 digit (over seven digits in CNAB 400,
 // twelve in CNAB 240), the barcode's free field built from the beneficiary code and modality,
-// CNAB 400 remittance ("1" detail, "2" messages, "8" PIX) and return, and the bank's code tables.
+// CNAB 400 remittance ("1" detail, "2" messages, "8" PIX) and return, CNAB 240 remittance
+// (segments P, Q, R, Y-03, S) and return, and the bank's code tables.
 #pragma once
 
 #include "finance/boleto/virubancoclass.h"
@@ -31,6 +32,9 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
 
     // The document kind of a CNAB 400 return code ("01" "DM"...); empty when unknown.
     static QString CodEspecieDocToTipo(const QString& codigo);
@@ -41,6 +45,9 @@ protected:
     void LerCabecalhoRetorno400(const QStringList& retorno) override;
     bool AbreTituloRetorno400(const Cnab::LineReader& linha) override;   // "1"
     void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;   // "U", "Y" 03
 
     // Header bank numbers a return may carry: 033, and 353 of the former Banco Santander Brasil.
     virtual void conferirBancoRetorno400(const Cnab::LineReader& header);
@@ -50,4 +57,5 @@ protected:
     static void NormalizarCarteira(const TVIRuTitulo& titulo);
 
     Currency FvTotalTitulos;   // of the 400 details since the last header
+    int fpSegmentos240 = 0;    // segments of the 240 batch, from its header to its trailer
 };

@@ -235,6 +235,76 @@ TEST(BancoSantander, Remittance400RefusesAnAmountThatDoesNotFitAndKeepsTheListWh
     EXPECT_EQ(remessa.size(), 1);   // no half-written title
 }
 
+TEST(BancoSantander, Remittance240MatchesTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    configurarSantander(boleto);
+    boleto.LayoutRemessa = L::c240;
+    boleto.Cedente().PIX.TipoChavePIX = TVIRuPIXTipoChave::tchEmail;
+    boleto.Cedente().PIX.Chave = QStringLiteral("pix@loja.example.com");
+    TVIRuTitulo& novo = titulo(boleto, QStringLiteral("101"), QStringLiteral("98765"), Currency(150), QDate(2025, 3, 10));
+    novo.PercentualMulta = Currency(2);
+    novo.DataMulta = QDate(2025, 3, 11);
+    novo.Mensagem << QStringLiteral("Mensagem um") << QStringLiteral("Mensagem dois") << QStringLiteral("Mensagem tres");
+    novo.QrCode().txId = QStringLiteral("tx98765");
+    TVIRuTitulo& baixa = titulo(boleto, QStringLiteral("101"), QStringLiteral("12"), Currency::fromRaw(205000),
+                                QDate(2025, 3, 20));
+    baixa.OcorrenciaOriginal.Tipo = T::toRemessaBaixar;
+    baixa.DataBaixa = QDate(2025, 3, 25);
+    const QByteArray bytes = boleto.GerarRemessaBytes(7);
+    // Masked on purpose: the file and lot headers carry the day the file is written.
+    const QByteArray gerado = BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 8}}), 2, {{192, 8}});
+    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("santander_remessa_240.rem"));
+    if (gerado != esperado) {
+        QFile got(BoletoTeste::caminhoDados(QStringLiteral("santander_remessa_240.rem.got")));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado);
+    EXPECT_EQ(baixa.Instrucao2, QStringLiteral("2"));   // the write-off code the file carries
+}
+
+TEST(BancoSantander, Return240GivesEachTitleItsOccurrenceValuesMotivesAndPix)
+{
+    TVIRuBoleto boleto;
+    configurarSantander(boleto);
+    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
+    EXPECT_EQ(boleto.LayoutRemessa, L::c240);
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
+    EXPECT_EQ(boleto.NumeroArquivo, 7);
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("005678123"));
+    TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000000098765"));
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(pago.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("03-No próprio banco")});
+    EXPECT_EQ(pago.ValorDocumento(), Currency(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency(151));
+    EXPECT_EQ(pago.ValorMoraJuros, Currency(1));
+    EXPECT_EQ(pago.DataCredito, QDate(2025, 3, 12));
+    EXPECT_EQ(pago.Sacado.CNPJCPF, QStringLiteral("52998224725"));
+    EXPECT_FALSE(pago.QrCode().emv.isEmpty());
+    const TVIRuTitulo& recusado = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("12")});
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("Tipo de documento invalido")});
+    const TVIRuTitulo& dda = *boleto.ListadeBoletos()[2];
+    EXPECT_EQ(dda.OcorrenciaOriginal.Tipo, T::toRetornoTituloDDAReconhecidoPagador);
+    EXPECT_TRUE(dda.MotivoRejeicaoComando.isEmpty());
+
+    // The whole number with its digit, for those lines only: the bank's maximum stays twelve.
+    boleto.LerNossoNumeroCompleto = true;
+    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("0000000987654"));
+    EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 12);
+
+    TVIRuBoleto outro;
+    configurarSantander(outro);
+    EXPECT_EQ(lerRetorno(outro, QStringLiteral("santander_retorno_240_valor_nao_numerico.ret")),
+              QStringLiteral("Linha 7 do arquivo de retorno: posições 93 a 107 deveriam ser numéricas (\"00000000000002X\")"));
+    EXPECT_EQ(outro.ListadeBoletos().size(), 2u);   // only the refused title is dropped
+}
+
 TEST(BancoSantander, Return400GivesEachTitleItsOccurrenceValuesAndMotives)
 {
     TVIRuBoleto boleto;
