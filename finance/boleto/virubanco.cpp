@@ -7,6 +7,7 @@
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancosantander.h"
 #include "finance/boleto/virubancosofisaitau.h"
+#include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -24,6 +25,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoSofisaItau>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
+    case TVIRuTipoCobranca::cobBancoSofisaSantander:
+        return std::make_unique<TVIRuBancoSofisaSantander>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -63,19 +63,21 @@ QString TVIRuBancoSantander::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& tit
     return c240(layout()) ? titulo.NossoNumero() : nossoNumero7(titulo);
 }
 
-void TVIRuBancoSantander::NormalizarCarteira(const TVIRuTitulo& titulo)
+// The printed carteira follows the modality code the beneficiary was given.
+void TVIRuBancoSantander::NormalizarCarteira(const TVIRuTitulo& titulo, const Carteiras& carteiras)
 {
-    // The printed carteira follows the modality code the beneficiary was given.
-    static constexpr Cnab::Code<int, const char*> kCarteiras[] = {{4, "102"}, {5, "101"}, {6, "201"}};
-    if (const auto nova = Cnab::lookup(kCarteiras, int(LerInteiro(titulo.Carteira().trimmed()).value_or(0))))
-        const_cast<TVIRuTitulo&>(titulo).setCarteira(*nova);
+    const int codigo = int(LerInteiro(titulo.Carteira().trimmed()).value_or(0));
+    for (const auto& row : carteiras) {
+        if (row.key == codigo)
+            const_cast<TVIRuTitulo&>(titulo).setCarteira(QLatin1String(row.value));
+    }
 }
 
 QString TVIRuBancoSantander::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
-    NormalizarCarteira(titulo);
+    NormalizarCarteira(titulo, kCarteirasImpressas);
     const QString numero = PadLeft(titulo.NossoNumero(), 12, QLatin1Char('0'));
-    if (webServiceV1(boleto()))
+    if (NossoNumeroSemDigito())
         return numero;
     return numero + QLatin1Char(' ') + CalcularDigitoVerificador(titulo);
 }
@@ -83,10 +85,14 @@ QString TVIRuBancoSantander::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 QString TVIRuBancoSantander::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
+    const QString nossoNumero = PadLeft(titulo.NossoNumero(), 12, QLatin1Char('0'))
+        + (NossoNumeroSemDigito() ? QString() : CalcularDigitoVerificador(titulo));
     return QLatin1Char('9') + campoBarras(c.CodigoCedente, 7, QStringLiteral("Código do cedente"))
-        + PadLeft(SomenteNumeros(MontarCampoNossoNumero(titulo)), 13, QLatin1Char('0')) + QLatin1Char('0')
+        + PadLeft(nossoNumero, 13, QLatin1Char('0')) + QLatin1Char('0')
         + campoBarras(c.Modalidade, 3, QStringLiteral("Modalidade"));
 }
+
+bool TVIRuBancoSantander::NossoNumeroSemDigito() { return webServiceV1(boleto()); }
 
 QString TVIRuBancoSantander::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {

@@ -4,7 +4,10 @@
 // (segments P, Q, R, Y-03, S) and return, and the bank's code tables.
 #pragma once
 
+#include "finance/boleto/codetable.h"
 #include "finance/boleto/virubancoclass.h"
+
+#include <array>
 
 class TVIRuBancoSantander : public TVIRuBancoClass {
 public:
@@ -53,8 +56,13 @@ protected:
     virtual void conferirBancoRetorno400(const Cnab::LineReader& header);
     // The carteira code of the 400 detail (position 108) for the title's carteira.
     int CarteiraCodigo400(const TVIRuTitulo& titulo);
-    // Sets the printed carteira ("4" -> "102", "5" -> "101", "6" -> "201").
-    static void NormalizarCarteira(const TVIRuTitulo& titulo);
+    // Sets the printed carteira from its short code (Santander: "4" -> "102", "5" -> "101",
+    // "6" -> "201").
+    using Carteiras = std::array<Cnab::Code<int, const char*>, 3>;
+    static constexpr Carteiras kCarteirasImpressas{{{4, "102"}, {5, "101"}, {6, "201"}}};
+    static void NormalizarCarteira(const TVIRuTitulo& titulo, const Carteiras& carteiras);
+    // Whether the printed nosso número and the barcode go without the check digit.
+    virtual bool NossoNumeroSemDigito();
 
     Currency FvTotalTitulos;   // of the 400 details since the last header
     int fpSegmentos240 = 0;    // segments of the 240 batch, from its header to its trailer

@@ -3,6 +3,7 @@
 // refusals, and the code tables.
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubancosantander.h"
+#include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
@@ -432,4 +433,65 @@ TEST(BancoSantander, BarcodesAndLinesPassAnOutsideValidator)
     p.start(node, {QStringLiteral("-e"), script});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+}
+
+TEST(BancoSofisaSantander, SlipRemittanceAndTablesOfSofisaThroughSantander)
+{
+    EXPECT_EQ(TVIRuBancoSofisaSantander::ProblemasDeLayout(), QStringList());
+    TVIRuBoleto boleto;
+    configurarSantander(boleto);
+    boleto.Banco().setTipoCobranca(TVIRuTipoCobranca::cobBancoSofisaSantander);
+    EXPECT_EQ(boleto.Banco().Nome(), QStringLiteral("Banco Sofisa"));
+    // Twelve digits weigh in the digit whatever the layout; "4" prints as carteira 101.
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("4"), QStringLiteral("123456789012"),
+                            Currency::fromRaw(12345600), QDate(2025, 2, 22));
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("123456789012 3"));
+    EXPECT_EQ(t.Carteira(), QStringLiteral("0101"));
+    const QString barras = boleto.Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras, QLatin1String(kSlips[1].barras));
+    EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[1].linha));
+    boleto.ListadeBoletos().clear();
+
+    TVIRuTitulo& r = titulo(boleto, QStringLiteral("102"), QStringLiteral("98765"), Currency(150), QDate(2025, 3, 10));
+    r.PercentualMulta = Currency(2);
+    r.DataMulta = QDate(2025, 3, 15);
+    r.Instrucao1 = QStringLiteral("02");
+    r.setDataProtesto(QDate(2025, 3, 20));
+    for (const char* m : {"Primeira linha", "Segunda", "Terceira", "Quarta", "Quinta", "Sexta", "Sétima"})
+        r.Mensagem << QString::fromUtf8(m);
+    auto nota = std::make_unique<TVIRuDadosNFe>();
+    nota->ChaveNFe = QStringLiteral("35250311222333000181550010000012341000012345");
+    r.ListaDadosNFe.push_back(std::move(nota));
+    const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
+    EXPECT_EQ(gerado, BoletoTeste::lerArquivo(QStringLiteral("sofisa_santander_remessa_400.rem")));
+    boleto.LayoutRemessa = L::c240;
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(8); }), QStringLiteral("Não permitido para o layout deste banco."));
+    EXPECT_EQ(msg([&] { boleto.Banco().TipoOcorrenciaToCod(T::toRetornoLiquidado); }),
+              QStringLiteral("c240 não implementado!"));
+    boleto.LayoutRemessa = L::c400;
+    EXPECT_EQ(msg([&] { boleto.Banco().TipoOcorrenciaToCod(T::toRetornoRegistroConfirmado); }),
+              QStringLiteral("Código de tipo de ocorrência identerminado!"));
+    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(T::toRemessaNaoProtestar), QStringLiteral("10"));
+
+    // The return, from Sofisa's number 637.
+    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sofisa_santander_retorno_400.ret")), QString());
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
+    const TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(pago.OcorrenciaOriginal.Descricao(), QStringLiteral("Liquidação Normal"));
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000000098765"));
+    EXPECT_EQ(pago.NossoNumeroCorrespondente, QStringLiteral("000000098765"));
+    EXPECT_EQ(pago.EspecieDoc, QStringLiteral("DS"));
+    EXPECT_EQ(pago.ValorRecebido, Currency(151));
+    EXPECT_EQ(pago.DataCredito, QDate(2025, 3, 12));
+    EXPECT_EQ(pago.MotivoRejeicaoComando, QStringList{QStringLiteral("01")});
+    EXPECT_EQ(pago.DescricaoMotivoRejeicaoComando, QStringList{QString()});
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->DescricaoMotivoRejeicaoComando,
+              (QStringList{QStringLiteral("05 Solicitação de baixa para título já baixado ou liquidado"),
+                           QStringLiteral("06 Solicitação de baixa para título não registrado no sistema")}));
+    EXPECT_EQ(boleto.ListadeBoletos()[2]->MotivoRejeicaoComando, (QStringList{QStringLiteral("ZZ"), QStringLiteral("  ")}));
+    EXPECT_EQ(boleto.ListadeBoletos()[2]->DescricaoMotivoRejeicaoComando,
+              (QStringList{QStringLiteral("?? Código de motivo não reconhecido!"),
+                           QStringLiteral("?? Código de motivo não reconhecido!")}));
+    EXPECT_TRUE(boleto.Cedente().Conta().isEmpty());
 }
