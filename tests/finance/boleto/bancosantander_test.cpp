@@ -265,6 +265,47 @@ TEST(BancoSantander, Remittance240MatchesTheReferenceFile)
     EXPECT_EQ(baixa.Instrucao2, QStringLiteral("2"));   // the write-off code the file carries
 }
 
+TEST(BancoSantander, Segment240PAndQFieldsFromTheTitle)
+{
+    struct Case {
+        const char* behaviour;
+        Currency juros;
+        const char* agenciaDigito;
+        const char* cep;
+        const char* juros119;    // positions 119-141 of segment P (date and amount)
+        const char* agencia18;   // positions 18-22 of segment P
+        const char* cep129;      // positions 129-136 of segment Q
+    };
+    const Case cases[] = {
+        {"interest with its date and amount", Currency::fromRaw(5000), "5", "80010-000",
+         "11032025000000000000050", "12345", "80010000"},
+        {"no agency digit: a zero in front of the agency", Currency(), "", "80010-000",
+         "00000000000000000000000", "01234", "80010000"},
+        {"a short CEP fills each part with zeros on the left", Currency(), "5", "123", "00000000000000000000000",
+         "12345", "00123000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarSantander(boleto);
+        boleto.LayoutRemessa = L::c240;
+        boleto.Cedente().AgenciaDigito = QLatin1String(c.agenciaDigito);
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("101"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+        t.ValorMoraJuros = c.juros;
+        t.DataMoraJuros = QDate(2025, 3, 11);
+        t.Sacado.CEP = QLatin1String(c.cep);
+        // Straight to the writer: the component asks for the agency digit before writing.
+        santander(boleto).GerarRegistroHeader240(1);
+        const QList<QByteArray> linhas = santander(boleto).GerarRegistroTransacao240(t).toLatin1().split('\n');
+        const QByteArray p = linhas.value(0);
+        const QByteArray q = linhas.value(1);
+        EXPECT_EQ(p.mid(117, 1) == "3", c.juros == Currency());   // "3": no interest
+        EXPECT_EQ(p.mid(118, 23), QByteArray(c.juros119));
+        EXPECT_EQ(p.mid(17, 5), QByteArray(c.agencia18));
+        EXPECT_EQ(q.mid(128, 8), QByteArray(c.cep129));
+    }
+}
+
 TEST(BancoSantander, Return240GivesEachTitleItsOccurrenceValuesMotivesAndPix)
 {
     TVIRuBoleto boleto;
