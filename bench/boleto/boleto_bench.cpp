@@ -19,6 +19,7 @@ struct Banco {
 constexpr Banco kBancoDoBrasil{TVIRuTipoCobranca::cobBancoDoBrasil, "17"};
 constexpr Banco kItau{TVIRuTipoCobranca::cobItau, "109"};
 constexpr Banco kBradesco{TVIRuTipoCobranca::cobBradesco, "09"};
+constexpr Banco kSantander{TVIRuTipoCobranca::cobSantander, "101"};
 
 void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -84,6 +85,8 @@ void BM_BoletosItau(benchmark::State& state) { boletos(state, kItau); }
 BENCHMARK(BM_BoletosItau)->Unit(benchmark::kMillisecond);
 void BM_BoletosBradesco(benchmark::State& state) { boletos(state, kBradesco); }
 BENCHMARK(BM_BoletosBradesco)->Unit(benchmark::kMillisecond);
+void BM_BoletosSantander(benchmark::State& state) { boletos(state, kSantander); }
+BENCHMARK(BM_BoletosSantander)->Unit(benchmark::kMillisecond);
 
 void remessa(benchmark::State& state, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -104,6 +107,10 @@ void BM_RemessaCnab400Itau(benchmark::State& state) { remessa(state, TVIRuLayout
 void BM_RemessaCnab240Itau(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kItau); }
 BENCHMARK(BM_RemessaCnab400Itau)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Itau)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab400Santander(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kSantander); }
+void BM_RemessaCnab240Santander(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kSantander); }
+BENCHMARK(BM_RemessaCnab400Santander)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaCnab240Santander)->Unit(benchmark::kMillisecond);
 
 void BM_RemessaCnab400Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kBradesco); }
 void BM_RemessaCnab240Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBradesco); }

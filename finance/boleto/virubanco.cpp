@@ -1,15 +1,17 @@
-#include "finance/boleto/virubanco.h"
 
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubanco.h"
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
-#include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancoqitechscd.h"
+#include "finance/boleto/virubancosantander.h"
+#include "finance/boleto/virubancosofisaitau.h"
+#include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/virubancouy3.h"
 #include "finance/boleto/viruboleto.h"
 
@@ -36,6 +38,10 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoUY3>(owner);
     case TVIRuTipoCobranca::cobBancoBocomBBM:
         return std::make_unique<TVIRuBancoBocomBBM>(owner);
+    case TVIRuTipoCobranca::cobSantander:
+        return std::make_unique<TVIRuBancoSantander>(owner);
+    case TVIRuTipoCobranca::cobBancoSofisaSantander:
+        return std::make_unique<TVIRuBancoSofisaSantander>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
