@@ -7,6 +7,8 @@
 const BlockLayout& layoutBloco0();
 const BlockLayout& layoutBlocoC();
 const BlockLayout& layoutBlocoH();
+const BlockLayout& layoutBlocoE();
+const BlockLayout& layoutBloco1();
 
 // Block 0: record 0000, the opening 0001 with the registers the other blocks refer to, 0990.
 class TBloco_0 : public SpedBlock {
@@ -34,4 +36,22 @@ public:
     Record& RegistroH001() { return opening(); }
     void WriteRegistroH001() { WriteOpening(); }
     void WriteRegistroH990() { WriteClosing(); }
+};
+
+// Block E: the assessments of ICMS, ICMS-ST, DIFAL/FCP and IPI.
+class TBloco_E : public SpedBlock {
+public:
+    TBloco_E() : SpedBlock(layoutBlocoE()) {}
+    Record& RegistroE001() { return opening(); }
+    void WriteRegistroE001() { WriteOpening(); }
+    void WriteRegistroE990() { WriteClosing(); }
+};
+
+// Block 1: other information (exports, credits, fuel, ECF, operations per card, DIFAL...).
+class TBloco_1 : public SpedBlock {
+public:
+    TBloco_1() : SpedBlock(layoutBloco1()) {}
+    Record& Registro1001() { return opening(); }
+    void WriteRegistro1001() { WriteOpening(); }
+    void WriteRegistro1990() { WriteClosing(); }
 };

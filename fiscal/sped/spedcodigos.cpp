@@ -128,6 +128,52 @@ FieldCode motInv(const Record&, const FieldValue& v, const SpedContext& ctx)
     return absent();
 }
 
+// Origin of a process: E112, E116, E250 and E316 leave "none" empty, E230 and E312 write 9.
+FieldCode origemProcesso(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9", ""});
+}
+
+FieldCode origemProcessoN(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9", "9"});
+}
+
+FieldCode origemDocto(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9"});
+}
+
+FieldCode conhecEmbarque(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"01", "02", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13", "14", "16", "17", "18",
+                     "19", "20", "91", "92", "93", "99"});
+}
+
+FieldCode classeConsumo(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"01", "02", "03", "04", "05", "06", "07", "08"});
+}
+
+FieldCode dispositivo(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"00", "01", "02", "03", "04", "05"});
+}
+
+// 1500 always declares a connection: none counts as single-phase.
+FieldCode tpLigacao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"1", "1", "2", "3"});
+}
+
+FieldCode grupoTensao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const qint64 n = num(v);
+    if (n < gtNenhum || n > gtB4b)
+        return invalid();
+    return text(CodigoGrupoTensao(int(n)));
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -149,6 +195,14 @@ constexpr Entry kCodigos[] = {
     {u"IndApur", indApur},
     {u"CodMotRes", codMotRes},
     {u"MotInv", motInv},
+    {u"OrigemProcesso", origemProcesso},
+    {u"OrigemProcessoN", origemProcessoN},
+    {u"OrigemDocto", origemDocto},
+    {u"ConhecEmbarque", conhecEmbarque},
+    {u"ClasseConsumo", classeConsumo},
+    {u"Dispositivo", dispositivo},
+    {u"TpLigacao", tpLigacao},
+    {u"GrupoTensao", grupoTensao},
 };
 
 }  // namespace

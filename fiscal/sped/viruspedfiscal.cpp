@@ -38,12 +38,16 @@ void TBloco_9::WriteRegistro9999()
 TVIRuSPEDFiscal::TVIRuSPEDFiscal()
     : m_bloco0(std::make_unique<TBloco_0>()),
       m_blocoC(std::make_unique<TBloco_C>()),
+      m_blocoE(std::make_unique<TBloco_E>()),
       m_blocoH(std::make_unique<TBloco_H>()),
+      m_bloco1(std::make_unique<TBloco_1>()),
       m_bloco9(std::make_unique<TBloco_9>())
 {
     m_txt.setLinhasBuffer(1000);
-    m_blocoC->setBloco0(m_bloco0.get());
-    m_blocoH->setBloco0(m_bloco0.get());
+    for (SpedBlock* b : spedBlocks()) {
+        if (b != m_bloco0.get())
+            b->setBloco0(m_bloco0.get());
+    }
     setPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
     for (TVIRuSPED* b : blocks()) {
         b->setDelimitador(QStringLiteral("|"));
@@ -57,7 +61,16 @@ TVIRuSPEDFiscal::~TVIRuSPEDFiscal() = default;
 
 QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
 {
-    return {m_bloco0.get(), m_blocoC.get(), m_blocoH.get(), m_bloco9.get()};
+    QList<TVIRuSPED*> out;
+    for (SpedBlock* b : spedBlocks())
+        out.append(b);
+    out.append(m_bloco9.get());
+    return out;
+}
+
+QList<SpedBlock*> TVIRuSPEDFiscal::spedBlocks() const
+{
+    return {m_bloco0.get(), m_blocoC.get(), m_blocoE.get(), m_blocoH.get(), m_bloco1.get()};
 }
 
 void TVIRuSPEDFiscal::setPath(const QString& path)
@@ -125,8 +138,7 @@ void TVIRuSPEDFiscal::IniciaGeracao()
     m_txt.Check(m_dtIni <= m_dtFin, QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
     m_txt.Check(m_dtFin.day() == m_dtFin.daysInMonth(),
                 QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"));
-    for (SpedBlock* b : {static_cast<SpedBlock*>(m_bloco0.get()), static_cast<SpedBlock*>(m_blocoC.get()),
-                         static_cast<SpedBlock*>(m_blocoH.get())})
+    for (SpedBlock* b : spedBlocks())
         b->startFile();
     m_bloco9->Registro9900.clear();
     m_bloco9->QTD_LIN_9 = 0;
@@ -155,7 +167,9 @@ void TVIRuSPEDFiscal::SaveFileTXT()
         IniciaGeracao();
         WriteBloco_0();
         WriteBloco_C(true);
+        WriteBloco_E();
         WriteBloco_H();
+        WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
         LimpaRegistros();
@@ -170,8 +184,62 @@ void TVIRuSPEDFiscal::SaveFileTXT()
 
 void TVIRuSPEDFiscal::registra(const SpedBlock& block)
 {
-    for (const auto& [code, count] : block.registrations())
+    QList<std::pair<QString, int>> regs = block.registrations();
+    // The ICMS assessment is always declared when block E has data, even with no period.
+    if (&block == m_blocoE.get() && m_blocoE->RegistroE001().integer(u"IND_MOV") == imComDados) {
+        for (const QString code : {QStringLiteral("E100"), QStringLiteral("E110")}) {
+            if (block.count(code) == 0)
+                regs.insert(1, {code, 0});
+        }
+        std::stable_sort(regs.begin(), regs.end(), [&](const auto& a, const auto& b) {
+            return block.layout().find(a.first)->index < block.layout().find(b.first)->index;
+        });
+    }
+    for (const auto& [code, count] : regs)
         m_bloco9->Registro9900.append({code, count});
+}
+
+void TVIRuSPEDFiscal::writeBlock(SpedBlock& block)
+{
+    const QDate from = firstPeriod(block);
+    if (block.Gravado())
+        return;
+    const QList<SpedBlock*> order = spedBlocks();
+    const qsizetype at = order.indexOf(&block);
+    if (at > 0 && !order[at - 1]->Gravado()) {
+        SpedBlock* before = order[at - 1];
+        if (before == m_bloco0.get())
+            WriteBloco_0();
+        else if (before == m_blocoC.get())
+            WriteBloco_C(true);
+        else
+            writeBlock(*before);
+    }
+    if (from.isValid() && m_dtIni < from) {
+        block.setGravado(true);
+        return;
+    }
+    block.WriteOpening();
+    block.WriteClosing();
+    registra(block);
+    block.WriteBuffer();
+    block.ClearConteudo();
+    block.setGravado(true);
+}
+
+QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock&) const
+{
+    return {};
+}
+
+void TVIRuSPEDFiscal::WriteBloco_E()
+{
+    writeBlock(*m_blocoE);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_1()
+{
+    writeBlock(*m_bloco1);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_0()
@@ -208,24 +276,15 @@ void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
 
 void TVIRuSPEDFiscal::WriteBloco_H()
 {
-    if (m_blocoH->Gravado())
-        return;
-    if (!m_blocoC->Gravado())
-        WriteBloco_C(true);
-    m_blocoH->WriteRegistroH001();
-    m_blocoH->WriteRegistroH990();
-    registra(*m_blocoH);
-    m_blocoH->WriteBuffer();
-    m_blocoH->ClearConteudo();
-    m_blocoH->setGravado(true);
+    writeBlock(*m_blocoH);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_9()
 {
     if (m_bloco9->Gravado())
         return;
-    if (!m_blocoH->Gravado())
-        WriteBloco_H();
+    if (!spedBlocks().last()->Gravado())
+        writeBlock(*spedBlocks().last());
     TBloco_9& b = *m_bloco9;
     b.Registro9900.append({QStringLiteral("9001"), 1});
     b.Registro9900.append({QStringLiteral("9900"), 0});
@@ -236,7 +295,9 @@ void TVIRuSPEDFiscal::WriteBloco_9()
     b.WriteRegistro9001();
     b.WriteRegistro9900();
     b.WriteRegistro9990();
-    b.QTD_LIN = m_bloco0->lineCount() + m_blocoC->lineCount() + m_blocoH->lineCount() + b.QTD_LIN_9;
+    b.QTD_LIN = b.QTD_LIN_9;
+    for (const SpedBlock* block : spedBlocks())
+        b.QTD_LIN += block->lineCount();  // a block not written counts 0
     b.WriteRegistro9999();
     b.WriteBuffer();
     b.ClearConteudo();

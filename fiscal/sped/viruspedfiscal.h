@@ -1,6 +1,6 @@
 // The SPED EFD ICMS/IPI file of one period: the block writers, their order in the file,
 // the 9900 registrations from the writers' own counters and the closing totals. This first
-// form writes blocks 0, C, H and 9; the other blocks join it in the same chain.
+// blocks are chained in the order of the file: writing one writes those before it.
 #pragma once
 
 #include "fiscal/sped/blocos.h"
@@ -51,6 +51,8 @@ public:
     TBloco_0& Bloco_0() { return *m_bloco0; }
     TBloco_C& Bloco_C() { return *m_blocoC; }
     TBloco_H& Bloco_H() { return *m_blocoH; }
+    TBloco_E& Bloco_E() { return *m_blocoE; }
+    TBloco_1& Bloco_1() { return *m_bloco1; }
     TBloco_9& Bloco_9() { return *m_bloco9; }
 
     void IniciaGeracao();
@@ -59,11 +61,18 @@ public:
     void SaveFileTXT();
     void WriteBloco_0();
     void WriteBloco_C(bool FechaBloco);
+    void WriteBloco_E();
     void WriteBloco_H();
+    void WriteBloco_1();
     void WriteBloco_9();
 
 private:
     QList<TVIRuSPED*> blocks() const;
+    QList<SpedBlock*> spedBlocks() const;  // in the order of the file
+    // Writes a whole block once, after the blocks before it; a block the period predates is
+    // marked written without a line.
+    void writeBlock(SpedBlock& block);
+    QDate firstPeriod(const SpedBlock& block) const;  // of the blocks that came later
     void registra(const SpedBlock& block);
     void LimpaRegistros();
 
@@ -76,6 +85,8 @@ private:
     TErrorEvent m_onError;
     std::unique_ptr<TBloco_0> m_bloco0;
     std::unique_ptr<TBloco_C> m_blocoC;
+    std::unique_ptr<TBloco_E> m_blocoE;
     std::unique_ptr<TBloco_H> m_blocoH;
+    std::unique_ptr<TBloco_1> m_bloco1;
     std::unique_ptr<TBloco_9> m_bloco9;
 };

@@ -198,6 +198,103 @@ protected:
         h.RegistroNew(u"H030").set(u"VL_FCP", number("0.01"));
     }
 
+    // Every record of block E, each adjustment under its assessment.
+    void fillAssessments()
+    {
+        TBloco_E& e = sped.Bloco_E();
+        e.RegistroE001().set(u"IND_MOV", imComDados);
+        Record& e100 = e.RegistroNew(u"E100");
+        e100.set(u"DT_INI", QDate(2024, 1, 1));
+        e100.set(u"DT_FIN", QDate(2024, 1, 31));
+        Record& e110 = e.RegistroNew(u"E110");
+        e110.set(u"VL_TOT_DEBITOS", money("180"));
+        e110.set(u"VL_SLD_APURADO", money("180"));
+        e110.set(u"VL_ICMS_RECOLHER", money("180"));
+        Record& e111 = e.RegistroNew(u"E111");
+        e111.set(u"COD_AJ_APUR", "PE020001");
+        e111.set(u"VL_AJ_APUR", money("1.5"));
+        Record& e112 = e.RegistroNew(u"E112");
+        e112.set(u"NUM_PROC", "77");
+        e112.set(u"IND_PROC", opNenhum);
+        Record& e113 = e.RegistroNew(u"E113");
+        e113.set(u"COD_PART", "C1");
+        e113.set(u"COD_MOD", "55");
+        e113.set(u"DT_DOC", QDate(2024, 1, 10));
+        e113.set(u"CHV_NFE", kChave);
+        e.RegistroNew(u"E115").set(u"COD_INF_ADIC", "PE000001");
+        Record& e116 = e.RegistroNew(u"E116");
+        e116.set(u"COD_OR", "000");
+        e116.set(u"VL_OR", money("180"));
+        e116.set(u"DT_VCTO", QDate(2024, 2, 15));
+        e116.set(u"IND_PROC", opOutros);
+        e116.set(u"MES_REF", "012024");
+        e.RegistroNew(u"E200").set(u"UF", "SP");
+        e.RegistroNew(u"E210").set(u"IND_MOV_ST", 1);
+        e.RegistroNew(u"E220").set(u"COD_AJ_APUR", "SP120001");
+        e.RegistroNew(u"E230").set(u"IND_PROC", opNenhum);
+        e.RegistroNew(u"E240").set(u"CHV_NFE", kChave);
+        e.RegistroNew(u"E250").set(u"COD_OR", "999");
+        e.RegistroNew(u"E300").set(u"UF", "BA");
+        e.RegistroNew(u"E310").set(u"VL_RECOL_FCP", money("2"));
+        e.RegistroNew(u"E311").set(u"COD_AJ_APUR", "BA020001");
+        e.RegistroNew(u"E312");
+        e.RegistroNew(u"E313").set(u"CHV_DOCe", kChave);
+        e.RegistroNew(u"E316").set(u"COD_OR", "006");
+        Record& e500 = e.RegistroNew(u"E500");
+        e500.set(u"IND_APUR", iaMensal);
+        e500.set(u"DT_INI", QDate(2024, 1, 1));
+        e500.set(u"DT_FIN", QDate(2024, 1, 31));
+        Record& e510 = e.RegistroNew(u"E510");
+        e510.set(u"CFOP", "5101");
+        e510.set(u"CST_IPI", "50");
+        e510.set(u"VL_IPI", money("10"));
+        e.RegistroNew(u"E520").set(u"VL_DEB_IPI", money("10"));
+        Record& e530 = e.RegistroNew(u"E530");
+        e530.set(u"IND_AJ", 1);
+        e530.set(u"IND_DOC", 4);  // others: 9
+        e.RegistroNew(u"E531").set(u"COD_PART", "C1");
+    }
+
+    // Every record of block 1; the Pernambuco programmes need the state of 0000.
+    void fillOther()
+    {
+        TBloco_1& b = sped.Bloco_1();
+        b.Registro1001().set(u"IND_MOV", imComDados);
+        b.RegistroNew(u"1010").set(u"IND_EXP", "N");
+        Record& r1100 = b.RegistroNew(u"1100");
+        r1100.set(u"TP_CHC", ceComatBL);
+        r1100.set(u"PAIS", "249");
+        b.RegistroNew(u"1105").set(u"COD_MOD", "55");
+        b.RegistroNew(u"1110").set(u"QTD", number("1.5"));
+        for (const char16_t* code : {u"1200", u"1210", u"1250", u"1255", u"1300", u"1310", u"1320", u"1350",
+                                     u"1360", u"1370", u"1390", u"1391"})
+            b.RegistroNew(code);
+        Record& r1400 = b.RegistroNew(u"1400");
+        r1400.set(u"COD_ITEM", " X1 ");
+        r1400.set(u"MUN", "2611606");
+        r1400.set(u"VALOR", money("100"));
+        Record& r1500 = b.RegistroNew(u"1500");
+        r1500.set(u"COD_CONS", ccResidencial);
+        r1500.set(u"TP_LIGACAO", tlNenhum);
+        r1500.set(u"VL_DOC", money("100"));
+        r1500.set(u"VL_DESC", money("5"));
+        b.RegistroNew(u"1510").set(u"CFOP", "1253");
+        b.RegistroNew(u"1600").set(u"COD_PART", "C1");
+        b.RegistroNew(u"1601").set(u"COD_PART_IP", "C1");
+        Record& r1700 = b.RegistroNew(u"1700");
+        r1700.set(u"COD_DISP", cdaBlocos);
+        r1700.set(u"NUM_DOC_INI", " 345 ");
+        r1700.set(u"NUM_DOC_FIN", "34A");
+        r1700.set(u"NUM_AUT", "9");
+        Record& r1710 = b.RegistroNew(u"1710");
+        r1710.set(u"NUM_DOC_INI", "1");
+        r1710.set(u"NUM_DOC_FIN", "2");
+        b.RegistroNew(u"1800");
+        for (const char16_t* code : {u"1900", u"1910", u"1920", u"1921", u"1922", u"1923", u"1925", u"1926",
+                                     u"1960", u"1970", u"1975", u"1980"})
+            b.RegistroNew(code);
+    }
+
     QTemporaryDir dir;
     TVIRuSPEDFiscal sped;
     QStringList errors;
@@ -213,6 +310,8 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     fillBlock0();
     fillDocument();
     fillInventory();
+    fillAssessments();
+    fillOther();
     const QStringList file = lines(save());
 
     QMap<QString, int> counted;
@@ -222,7 +321,10 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
         "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C990 H001 H005 H010 H011 "
-        "H020 H030 H990 9001 9900 9990 9999").split(u' ');
+        "H020 H030 H990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
+        "E312 E313 E316 E500 E510 E520 E530 E531 E990 1001 1010 1100 1105 1110 1200 1210 1250 1255 1300 1310 1320 "
+        "1350 1360 1370 1390 1391 1400 1500 1510 1600 1601 1700 1710 1800 1900 1910 1920 1921 1922 1923 1925 1926 "
+        "1960 1970 1975 1980 1990 9001 9900 9990 9999").split(u' ');
     EXPECT_EQ(QStringList(counted.keys()), [&] { QStringList s = expectedCodes; s.sort(); return s; }());
 
     // 9900: one line per code, with the number of lines of that code.
@@ -245,6 +347,13 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         }
     }
     EXPECT_EQ(file.last(), QStringLiteral("|9999|%1|").arg(file.size()));
+    // The blocks follow one another in the order of the file.
+    QString order;
+    for (const QString& line : file) {
+        if (!order.endsWith(line[1]))
+            order += line[1];
+    }
+    EXPECT_EQ(order, QStringLiteral("0CEH19"));
 }
 
 TEST_F(SpedFile, RecordsAreWrittenByteForByte)
@@ -252,6 +361,8 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
     fillBlock0();
     fillDocument();
     fillInventory();
+    fillAssessments();
+    fillOther();
     const QByteArray bytes = save();
     const QStringList expected = {
         QStringLiteral("|0000|018|0|01012024|31012024|Loja A\u00E7\u00E3o Ltda|11222333000181||PE|0321418-40|2611606|||A|0|"),
@@ -264,12 +375,32 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
         QStringLiteral("|C191|10,00|0,00|0,00|"),
         QStringLiteral("|H005|31122023|12,96|01|"),
         QStringLiteral("|H010|P1|KG|10,500|1,234567|12,96|0||||12,96|"),
+        QStringLiteral("|E110|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|180,00|0,00|180,00|0,00|0,00|"),
+        QStringLiteral("|E112||77||||"),
+        QStringLiteral("|E113|C1|55||||10012024||0,00|%1|").arg(QLatin1StringView(kChave)),
+        QStringLiteral("|E116|000|180,00|15022024|||9|||012024|"),
+        QStringLiteral("|E230|||9|||"),
+        QStringLiteral("|E310|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                       "0,00|2,00|0,00|0,00|"),
+        QStringLiteral("|E510|5101|50|0,00|0,00|10,00|"),
+        QStringLiteral("|E530|1|0,00||9|||"),
+        QStringLiteral("|1100|0|||0||||||16|249|"),
+        QStringLiteral("|1400|X1|2611606|100,00|"),
+        QStringLiteral("|1500|||||00|||06||||100,00|5,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1||"),
+        QStringLiteral("|1700|04|00|0000|000|000000000345|00000000034A|%1|").arg(QStringLiteral("9").rightJustified(60, u'0')),
+        QStringLiteral("|1800||||||||||"),
+        QStringLiteral("|1990|38|"),
     };
     for (const QString& line : expected) {
         SCOPED_TRACE(line.toStdString());
         const QByteArray wanted = toWin1252(line) + "\r\n";
         EXPECT_TRUE(bytes.contains(wanted));
     }
+    // Printed-document numbers are checked, reported with their value and written as given.
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \"34A\" para Documento Final")));
+    EXPECT_FALSE(errors.contains(
+        QStringLiteral("(1-1700) Documento Fiscal: Numeração incorreta \" 345 \" para Documento Inicial")));
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bytes.startsWith("|0000|"));
 }
