@@ -9,6 +9,7 @@ const BlockLayout& layoutBlocoC();
 const BlockLayout& layoutBlocoH();
 const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();
+const BlockLayout& layoutBlocoD();
 
 // Block 0: record 0000, the opening 0001 with the registers the other blocks refer to, 0990.
 class TBloco_0 : public SpedBlock {
@@ -54,4 +55,13 @@ public:
     Record& Registro1001() { return opening(); }
     void WriteRegistro1001() { WriteOpening(); }
     void WriteRegistro1990() { WriteClosing(); }
+};
+
+// Block D: transport and communication services.
+class TBloco_D : public SpedBlock {
+public:
+    TBloco_D() : SpedBlock(layoutBlocoD()) {}
+    Record& RegistroD001() { return opening(); }
+    void WriteRegistroD001() { WriteOpening(); }
+    void WriteRegistroD990() { WriteClosing(); }
 };

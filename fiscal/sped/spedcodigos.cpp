@@ -174,6 +174,21 @@ FieldCode grupoTensao(const Record&, const FieldValue& v, const SpedContext&)
     return text(CodigoGrupoTensao(int(n)));
 }
 
+FieldCode freteRedespacho(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9", ""});
+}
+
+FieldCode tipoTarifa(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode servicoPrestado(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "4", "9"});
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -203,6 +218,9 @@ constexpr Entry kCodigos[] = {
     {u"Dispositivo", dispositivo},
     {u"TpLigacao", tpLigacao},
     {u"GrupoTensao", grupoTensao},
+    {u"FreteRedespacho", freteRedespacho},
+    {u"TipoTarifa", tipoTarifa},
+    {u"ServicoPrestado", servicoPrestado},
 };
 
 }  // namespace

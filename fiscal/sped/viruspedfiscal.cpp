@@ -38,6 +38,7 @@ void TBloco_9::WriteRegistro9999()
 TVIRuSPEDFiscal::TVIRuSPEDFiscal()
     : m_bloco0(std::make_unique<TBloco_0>()),
       m_blocoC(std::make_unique<TBloco_C>()),
+      m_blocoD(std::make_unique<TBloco_D>()),
       m_blocoE(std::make_unique<TBloco_E>()),
       m_blocoH(std::make_unique<TBloco_H>()),
       m_bloco1(std::make_unique<TBloco_1>()),
@@ -70,7 +71,7 @@ QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
 
 QList<SpedBlock*> TVIRuSPEDFiscal::spedBlocks() const
 {
-    return {m_bloco0.get(), m_blocoC.get(), m_blocoE.get(), m_blocoH.get(), m_bloco1.get()};
+    return {m_bloco0.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(), m_blocoH.get(), m_bloco1.get()};
 }
 
 void TVIRuSPEDFiscal::setPath(const QString& path)
@@ -167,6 +168,7 @@ void TVIRuSPEDFiscal::SaveFileTXT()
         IniciaGeracao();
         WriteBloco_0();
         WriteBloco_C(true);
+        WriteBloco_D();
         WriteBloco_E();
         WriteBloco_H();
         WriteBloco_1();
@@ -230,6 +232,11 @@ void TVIRuSPEDFiscal::writeBlock(SpedBlock& block)
 QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock&) const
 {
     return {};
+}
+
+void TVIRuSPEDFiscal::WriteBloco_D()
+{
+    writeBlock(*m_blocoD);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_E()

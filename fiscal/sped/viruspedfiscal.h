@@ -51,6 +51,7 @@ public:
     TBloco_0& Bloco_0() { return *m_bloco0; }
     TBloco_C& Bloco_C() { return *m_blocoC; }
     TBloco_H& Bloco_H() { return *m_blocoH; }
+    TBloco_D& Bloco_D() { return *m_blocoD; }
     TBloco_E& Bloco_E() { return *m_blocoE; }
     TBloco_1& Bloco_1() { return *m_bloco1; }
     TBloco_9& Bloco_9() { return *m_bloco9; }
@@ -61,6 +62,7 @@ public:
     void SaveFileTXT();
     void WriteBloco_0();
     void WriteBloco_C(bool FechaBloco);
+    void WriteBloco_D();
     void WriteBloco_E();
     void WriteBloco_H();
     void WriteBloco_1();
@@ -85,6 +87,7 @@ private:
     TErrorEvent m_onError;
     std::unique_ptr<TBloco_0> m_bloco0;
     std::unique_ptr<TBloco_C> m_blocoC;
+    std::unique_ptr<TBloco_D> m_blocoD;
     std::unique_ptr<TBloco_E> m_blocoE;
     std::unique_ptr<TBloco_H> m_blocoH;
     std::unique_ptr<TBloco_1> m_bloco1;

@@ -295,6 +295,32 @@ protected:
             b.RegistroNew(code);
     }
 
+    // Every record of block D; one transport document is void.
+    void fillServices()
+    {
+        TBloco_D& d = sped.Bloco_D();
+        d.RegistroD001().set(u"IND_MOV", imComDados);
+        Record& d100 = d.RegistroNew(u"D100");
+        d100.set(u"COD_MOD", "57");
+        d100.set(u"COD_SIT", sdCancelado);
+        d100.set(u"CHV_CTE", kChave);
+        d100.set(u"VL_DOC", money("150"));
+        d100.set(u"IND_FRT", tfSemCobrancaFrete);
+        for (const char16_t* code : {u"D101", u"D110", u"D120", u"D130", u"D140", u"D150", u"D160", u"D161",
+                                     u"D162", u"D170", u"D180", u"D190", u"D195", u"D197", u"D300", u"D301",
+                                     u"D310", u"D350", u"D355", u"D360", u"D365", u"D370", u"D390", u"D400",
+                                     u"D410", u"D411", u"D420", u"D500", u"D510", u"D530", u"D590", u"D600",
+                                     u"D610", u"D690", u"D695", u"D696", u"D697"})
+            d.RegistroNew(code);
+        Record& d700 = d.RegistroNew(u"D700");
+        d700.set(u"COD_MOD", "62");
+        d700.set(u"NUM_DOC", "77");
+        d700.set(u"FIN_DOCe", "1");
+        d700.set(u"TIP_FAT", "0");
+        for (const char16_t* code : {u"D730", u"D731", u"D735", u"D737", u"D750", u"D760", u"D761"})
+            d.RegistroNew(code);
+    }
+
     QTemporaryDir dir;
     TVIRuSPEDFiscal sped;
     QStringList errors;
@@ -310,6 +336,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     fillBlock0();
     fillDocument();
     fillInventory();
+    fillServices();
     fillAssessments();
     fillOther();
     const QStringList file = lines(save());
@@ -321,7 +348,9 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
         "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C990 H001 H005 H010 H011 "
-        "H020 H030 H990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
+        "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
+        "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
+        "D700 D730 D731 D735 D737 D750 D760 D761 D990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
         "E312 E313 E316 E500 E510 E520 E530 E531 E990 1001 1010 1100 1105 1110 1200 1210 1250 1255 1300 1310 1320 "
         "1350 1360 1370 1390 1391 1400 1500 1510 1600 1601 1700 1710 1800 1900 1910 1920 1921 1922 1923 1925 1926 "
         "1960 1970 1975 1980 1990 9001 9900 9990 9999").split(u' ');
@@ -353,7 +382,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         if (!order.endsWith(line[1]))
             order += line[1];
     }
-    EXPECT_EQ(order, QStringLiteral("0CEH19"));
+    EXPECT_EQ(order, QStringLiteral("0CDEH19"));
 }
 
 TEST_F(SpedFile, RecordsAreWrittenByteForByte)
@@ -361,6 +390,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
     fillBlock0();
     fillDocument();
     fillInventory();
+    fillServices();
     fillAssessments();
     fillOther();
     const QByteArray bytes = save();
@@ -390,6 +420,11 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
         QStringLiteral("|1700|04|00|0000|000|000000000345|00000000034A|%1|").arg(QStringLiteral("9").rightJustified(60, u'0')),
         QStringLiteral("|1800||||||||||"),
         QStringLiteral("|1990|38|"),
+        QStringLiteral("|D100|0|0||57|02||||%1|||||150,00||9|||||||||").arg(QLatin1StringView(kChave)),
+        QStringLiteral("|D110|000||0,00|0,00|"),
+        QStringLiteral("|D500|0|0|||00||||||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||||||"),
+        QStringLiteral("|D600|"),
+        QStringLiteral("|D700|0|0||62|00||000000077|||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|||||1|0||||||||"),
     };
     for (const QString& line : expected) {
         SCOPED_TRACE(line.toStdString());
