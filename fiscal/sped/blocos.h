@@ -10,6 +10,7 @@ const BlockLayout& layoutBlocoH();
 const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();
 const BlockLayout& layoutBlocoD();
+const BlockLayout& layoutBlocoK();
 
 // Block 0: record 0000, the opening 0001 with the registers the other blocks refer to, 0990.
 class TBloco_0 : public SpedBlock {
@@ -64,4 +65,13 @@ public:
     Record& RegistroD001() { return opening(); }
     void WriteRegistroD001() { WriteOpening(); }
     void WriteRegistroD990() { WriteClosing(); }
+};
+
+// Block K: production and stock control.
+class TBloco_K : public SpedBlock {
+public:
+    TBloco_K() : SpedBlock(layoutBlocoK()) {}
+    Record& RegistroK001() { return opening(); }
+    void WriteRegistroK001() { WriteOpening(); }
+    void WriteRegistroK990() { WriteClosing(); }
 };

@@ -187,11 +187,9 @@ void SpedBlock::WriteOpening()
             continue;
         writeList(*m_opening, i, ctx);
         // Written records go, so a block can be filled and written in batches; the
-        // records every file has come back empty.
-        RecordList& list = m_opening->children(i);
-        list.Clear();
-        if (root.children[i]->present)
-            list.New();
+        // records every file has once stay, as later records read them (K010's layout type).
+        if (!root.children[i]->present)
+            m_opening->children(i).Clear();
     }
     m_path.pop_back();
 }

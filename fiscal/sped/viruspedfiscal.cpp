@@ -41,6 +41,7 @@ TVIRuSPEDFiscal::TVIRuSPEDFiscal()
       m_blocoD(std::make_unique<TBloco_D>()),
       m_blocoE(std::make_unique<TBloco_E>()),
       m_blocoH(std::make_unique<TBloco_H>()),
+      m_blocoK(std::make_unique<TBloco_K>()),
       m_bloco1(std::make_unique<TBloco_1>()),
       m_bloco9(std::make_unique<TBloco_9>())
 {
@@ -71,7 +72,7 @@ QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
 
 QList<SpedBlock*> TVIRuSPEDFiscal::spedBlocks() const
 {
-    return {m_bloco0.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(), m_blocoH.get(), m_bloco1.get()};
+    return {m_bloco0.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(), m_blocoH.get(), m_blocoK.get(), m_bloco1.get()};
 }
 
 void TVIRuSPEDFiscal::setPath(const QString& path)
@@ -171,6 +172,7 @@ void TVIRuSPEDFiscal::SaveFileTXT()
         WriteBloco_D();
         WriteBloco_E();
         WriteBloco_H();
+        WriteBloco_K();
         WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
@@ -229,8 +231,10 @@ void TVIRuSPEDFiscal::writeBlock(SpedBlock& block)
     block.setGravado(true);
 }
 
-QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock&) const
+QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock& block) const
 {
+    if (&block == m_blocoK.get())
+        return QDate(2016, 1, 1);
     return {};
 }
 
@@ -242,6 +246,11 @@ void TVIRuSPEDFiscal::WriteBloco_D()
 void TVIRuSPEDFiscal::WriteBloco_E()
 {
     writeBlock(*m_blocoE);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_K()
+{
+    writeBlock(*m_blocoK);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_1()

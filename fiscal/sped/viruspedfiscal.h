@@ -51,6 +51,7 @@ public:
     TBloco_0& Bloco_0() { return *m_bloco0; }
     TBloco_C& Bloco_C() { return *m_blocoC; }
     TBloco_H& Bloco_H() { return *m_blocoH; }
+    TBloco_K& Bloco_K() { return *m_blocoK; }
     TBloco_D& Bloco_D() { return *m_blocoD; }
     TBloco_E& Bloco_E() { return *m_blocoE; }
     TBloco_1& Bloco_1() { return *m_bloco1; }
@@ -65,6 +66,7 @@ public:
     void WriteBloco_D();
     void WriteBloco_E();
     void WriteBloco_H();
+    void WriteBloco_K();
     void WriteBloco_1();
     void WriteBloco_9();
 
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<TBloco_D> m_blocoD;
     std::unique_ptr<TBloco_E> m_blocoE;
     std::unique_ptr<TBloco_H> m_blocoH;
+    std::unique_ptr<TBloco_K> m_blocoK;
     std::unique_ptr<TBloco_1> m_bloco1;
     std::unique_ptr<TBloco_9> m_bloco9;
 };

@@ -321,6 +321,42 @@ protected:
             d.RegistroNew(code);
     }
 
+    // Every record of block K under the complete layout; the joint production has a zero
+    // quantity, which is reported and written.
+    void fillStock()
+    {
+        TBloco_K& k = sped.Bloco_K();
+        k.RegistroK001().set(u"IND_MOV", imComDados);
+        k.RegistroNew(u"K010").set(u"IND_TIPO_LEIAUTE", 1);
+        Record& k100 = k.RegistroNew(u"K100");
+        k100.set(u"DT_INI", QDate(2024, 1, 1));
+        k100.set(u"DT_FIN", QDate(2024, 1, 31));
+        Record& k200 = k.RegistroNew(u"K200");
+        k200.set(u"DT_EST", QDate(2024, 1, 31));
+        k200.set(u"COD_ITEM", "P1");
+        k200.set(u"QTD", number("12.5"));
+        for (const char16_t* code : {u"K210", u"K215"})
+            k.RegistroNew(code);
+        k.RegistroNew(u"K220").set(u"DT_MOV", QDate(2024, 1, 5));
+        Record& k230 = k.RegistroNew(u"K230");
+        k230.set(u"COD_DOC_OP", "OP1");
+        k230.set(u"DT_INI_OP", QDate(2024, 1, 2));
+        k230.set(u"QTD_ENC", number("3"));
+        k.RegistroNew(u"K235");
+        k.RegistroNew(u"K250").set(u"DT_PROD", QDate(2024, 1, 5));
+        for (const char16_t* code : {u"K255", u"K260", u"K265", u"K270", u"K275"})
+            k.RegistroNew(code);
+        k.RegistroNew(u"K280").set(u"DT_EST", QDate(2023, 12, 31));
+        Record& k290 = k.RegistroNew(u"K290");
+        k290.set(u"COD_DOC_OP", "OP2");
+        k290.set(u"DT_INI_OP", QDate(2024, 1, 2));
+        k.RegistroNew(u"K291").set(u"QTD", number("1"));
+        k.RegistroNew(u"K292");  // no quantity
+        k.RegistroNew(u"K300").set(u"DT_PROD", QDate(2024, 1, 6));
+        k.RegistroNew(u"K301").set(u"QTD", number("0.0002"));
+        k.RegistroNew(u"K302").set(u"QTD", number("2"));
+    }
+
     QTemporaryDir dir;
     TVIRuSPEDFiscal sped;
     QStringList errors;
@@ -338,6 +374,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     fillInventory();
     fillServices();
     fillAssessments();
+    fillStock();
     fillOther();
     const QStringList file = lines(save());
 
@@ -351,7 +388,8 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
         "D700 D730 D731 D735 D737 D750 D760 D761 D990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
-        "E312 E313 E316 E500 E510 E520 E530 E531 E990 1001 1010 1100 1105 1110 1200 1210 1250 1255 1300 1310 1320 "
+        "E312 E313 E316 E500 E510 E520 E530 E531 E990 K001 K010 K100 K200 K210 K215 K220 K230 K235 K250 K255 K260 "
+        "K265 K270 K275 K280 K290 K291 K292 K300 K301 K302 K990 1001 1010 1100 1105 1110 1200 1210 1250 1255 1300 1310 1320 "
         "1350 1360 1370 1390 1391 1400 1500 1510 1600 1601 1700 1710 1800 1900 1910 1920 1921 1922 1923 1925 1926 "
         "1960 1970 1975 1980 1990 9001 9900 9990 9999").split(u' ');
     EXPECT_EQ(QStringList(counted.keys()), [&] { QStringList s = expectedCodes; s.sort(); return s; }());
@@ -382,7 +420,9 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         if (!order.endsWith(line[1]))
             order += line[1];
     }
-    EXPECT_EQ(order, QStringLiteral("0CDEH19"));
+    EXPECT_EQ(order, QStringLiteral("0CDEHK19"));
+    EXPECT_EQ(errors.filter(QStringLiteral("K292, campo QTD:")).size(), 1);
+    EXPECT_TRUE(errors.filter(QStringLiteral("K")).size() == 1) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(SpedFile, RecordsAreWrittenByteForByte)
@@ -392,6 +432,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
     fillInventory();
     fillServices();
     fillAssessments();
+    fillStock();
     fillOther();
     const QByteArray bytes = save();
     const QStringList expected = {
@@ -420,6 +461,11 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
         QStringLiteral("|1700|04|00|0000|000|000000000345|00000000034A|%1|").arg(QStringLiteral("9").rightJustified(60, u'0')),
         QStringLiteral("|1800||||||||||"),
         QStringLiteral("|1990|38|"),
+        QStringLiteral("|K010|1|"),
+        QStringLiteral("|K200|31012024|P1|12,500|0||"),
+        QStringLiteral("|K220|05012024|||0,000000|0,000000|"),
+        QStringLiteral("|K270||||||||"),
+        QStringLiteral("|K301||0,000200|"),
         QStringLiteral("|D100|0|0||57|02||||%1|||||150,00||9|||||||||").arg(QLatin1StringView(kChave)),
         QStringLiteral("|D110|000||0,00|0,00|"),
         QStringLiteral("|D500|0|0|||00||||||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||||||"),
