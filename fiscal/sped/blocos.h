@@ -11,6 +11,8 @@ const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();
 const BlockLayout& layoutBlocoD();
 const BlockLayout& layoutBlocoK();
+const BlockLayout& layoutBlocoB();
+const BlockLayout& layoutBlocoG();
 
 // Block 0: record 0000, the opening 0001 with the registers the other blocks refer to, 0990.
 class TBloco_0 : public SpedBlock {
@@ -74,4 +76,22 @@ public:
     Record& RegistroK001() { return opening(); }
     void WriteRegistroK001() { WriteOpening(); }
     void WriteRegistroK990() { WriteClosing(); }
+};
+
+// Block B: ISS of the Federal District, from 2019.
+class TBloco_B : public SpedBlock {
+public:
+    TBloco_B() : SpedBlock(layoutBlocoB()) {}
+    Record& RegistroB001() { return opening(); }
+    void WriteRegistroB001() { WriteOpening(); }
+    void WriteRegistroB990() { WriteClosing(); }
+};
+
+// Block G: the ICMS credit on fixed assets (CIAP), from 2011.
+class TBloco_G : public SpedBlock {
+public:
+    TBloco_G() : SpedBlock(layoutBlocoG()) {}
+    Record& RegistroG001() { return opening(); }
+    void WriteRegistroG001() { WriteOpening(); }
+    void WriteRegistroG990() { WriteClosing(); }
 };

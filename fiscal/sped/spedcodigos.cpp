@@ -189,6 +189,27 @@ FieldCode servicoPrestado(const Record&, const FieldValue& v, const SpedContext&
     return among(v, {"0", "1", "2", "3", "4", "9"});
 }
 
+FieldCode indicadorDeducao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode indicadorProcesso(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode indicadorObrigacao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2"});
+}
+
+FieldCode movimentoBens(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const QString c = CodigoMovimentoBens(int(num(v)));
+    return c.isEmpty() ? invalid() : text(c);
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -221,6 +242,10 @@ constexpr Entry kCodigos[] = {
     {u"FreteRedespacho", freteRedespacho},
     {u"TipoTarifa", tipoTarifa},
     {u"ServicoPrestado", servicoPrestado},
+    {u"IndicadorDeducao", indicadorDeducao},
+    {u"IndicadorProcesso", indicadorProcesso},
+    {u"IndicadorObrigacao", indicadorObrigacao},
+    {u"MovimentoBens", movimentoBens},
 };
 
 }  // namespace

@@ -38,8 +38,10 @@ void TBloco_9::WriteRegistro9999()
 TVIRuSPEDFiscal::TVIRuSPEDFiscal()
     : m_bloco0(std::make_unique<TBloco_0>()),
       m_blocoC(std::make_unique<TBloco_C>()),
+      m_blocoB(std::make_unique<TBloco_B>()),
       m_blocoD(std::make_unique<TBloco_D>()),
       m_blocoE(std::make_unique<TBloco_E>()),
+      m_blocoG(std::make_unique<TBloco_G>()),
       m_blocoH(std::make_unique<TBloco_H>()),
       m_blocoK(std::make_unique<TBloco_K>()),
       m_bloco1(std::make_unique<TBloco_1>()),
@@ -72,7 +74,8 @@ QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
 
 QList<SpedBlock*> TVIRuSPEDFiscal::spedBlocks() const
 {
-    return {m_bloco0.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(), m_blocoH.get(), m_blocoK.get(), m_bloco1.get()};
+    return {m_bloco0.get(), m_blocoB.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(),
+            m_blocoG.get(), m_blocoH.get(), m_blocoK.get(), m_bloco1.get()};
 }
 
 void TVIRuSPEDFiscal::setPath(const QString& path)
@@ -168,9 +171,11 @@ void TVIRuSPEDFiscal::SaveFileTXT()
     try {
         IniciaGeracao();
         WriteBloco_0();
+        WriteBloco_B();
         WriteBloco_C(true);
         WriteBloco_D();
         WriteBloco_E();
+        WriteBloco_G();
         WriteBloco_H();
         WriteBloco_K();
         WriteBloco_1();
@@ -233,9 +238,23 @@ void TVIRuSPEDFiscal::writeBlock(SpedBlock& block)
 
 QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock& block) const
 {
+    if (&block == m_blocoB.get())
+        return QDate(2019, 1, 1);
+    if (&block == m_blocoG.get())
+        return QDate(2011, 1, 1);
     if (&block == m_blocoK.get())
         return QDate(2016, 1, 1);
     return {};
+}
+
+void TVIRuSPEDFiscal::WriteBloco_B()
+{
+    writeBlock(*m_blocoB);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_G()
+{
+    writeBlock(*m_blocoG);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_D()
@@ -276,8 +295,8 @@ void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
 {
     if (m_blocoC->Gravado())
         return;
-    if (!m_bloco0->Gravado())
-        WriteBloco_0();
+    if (!m_blocoB->Gravado())
+        WriteBloco_B();
     m_blocoC->WriteRegistroC001();
     if (m_blocoC->RegistroC001().integer(u"IND_MOV") == imSemDados)
         FechaBloco = true;

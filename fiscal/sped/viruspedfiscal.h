@@ -50,8 +50,10 @@ public:
 
     TBloco_0& Bloco_0() { return *m_bloco0; }
     TBloco_C& Bloco_C() { return *m_blocoC; }
+    TBloco_G& Bloco_G() { return *m_blocoG; }
     TBloco_H& Bloco_H() { return *m_blocoH; }
     TBloco_K& Bloco_K() { return *m_blocoK; }
+    TBloco_B& Bloco_B() { return *m_blocoB; }
     TBloco_D& Bloco_D() { return *m_blocoD; }
     TBloco_E& Bloco_E() { return *m_blocoE; }
     TBloco_1& Bloco_1() { return *m_bloco1; }
@@ -62,9 +64,11 @@ public:
     // The whole file; every record added is gone afterwards, also after a failure.
     void SaveFileTXT();
     void WriteBloco_0();
+    void WriteBloco_B();
     void WriteBloco_C(bool FechaBloco);
     void WriteBloco_D();
     void WriteBloco_E();
+    void WriteBloco_G();
     void WriteBloco_H();
     void WriteBloco_K();
     void WriteBloco_1();
@@ -89,8 +93,10 @@ private:
     TErrorEvent m_onError;
     std::unique_ptr<TBloco_0> m_bloco0;
     std::unique_ptr<TBloco_C> m_blocoC;
+    std::unique_ptr<TBloco_B> m_blocoB;
     std::unique_ptr<TBloco_D> m_blocoD;
     std::unique_ptr<TBloco_E> m_blocoE;
+    std::unique_ptr<TBloco_G> m_blocoG;
     std::unique_ptr<TBloco_H> m_blocoH;
     std::unique_ptr<TBloco_K> m_blocoK;
     std::unique_ptr<TBloco_1> m_bloco1;

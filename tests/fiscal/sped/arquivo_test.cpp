@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -357,6 +358,59 @@ protected:
         k.RegistroNew(u"K302").set(u"QTD", number("2"));
     }
 
+    // Every record of block B; written only for the Federal District.
+    void fillIss()
+    {
+        TBloco_B& b = sped.Bloco_B();
+        b.RegistroB001().set(u"IND_MOV", imComDados);
+        for (const char16_t* code : {u"B020", u"B025", u"B030", u"B035", u"B350", u"B420", u"B440", u"B460",
+                                     u"B470", u"B500", u"B510"})
+            b.RegistroNew(code);
+    }
+
+    // Every record of block G.
+    void fillCiap()
+    {
+        TBloco_G& g = sped.Bloco_G();
+        g.RegistroG001().set(u"IND_MOV", imComDados);
+        Record& g110 = g.RegistroNew(u"G110");
+        g110.set(u"IND_PER_SAI", number("0.12345678"));
+        Record& g125 = g.RegistroNew(u"G125");
+        g125.set(u"TIPO_MOV", mbcIM);
+        g125.set(u"NUM_PARC", 7);
+        g.RegistroNew(u"G126");
+        g.RegistroNew(u"G130").set(u"NUM_DA", "1");
+        Record& g140 = g.RegistroNew(u"G140");
+        g140.set(u"NUM_ITEM", "1");
+        g140.set(u"COD_ITEM", "P1");
+        g140.set(u"QTDE", number("2"));
+    }
+
+    // The recount a validator would make: 9900 per code, every X990 and 9999.
+    static void expectRecount(const QStringList& file)
+    {
+        QMap<QString, int> counted;
+        for (const QString& line : file)
+            ++counted[line.section(u'|', 1, 1)];
+        QMap<QString, int> registered;
+        for (const QString& line : file) {
+            if (line.section(u'|', 1, 1) == u"9900")
+                registered[line.section(u'|', 2, 2)] = line.section(u'|', 3, 3).toInt();
+        }
+        EXPECT_EQ(registered, counted);
+        for (const QString& line : file) {
+            const QString code = line.section(u'|', 1, 1);
+            if (code.endsWith(QStringLiteral("990"))) {
+                const QChar block = code[0];
+                const auto inBlock = std::count_if(file.begin(), file.end(), [&](const QString& l) {
+                    return l.section(u'|', 1, 1)[0] == block;
+                });
+                EXPECT_EQ(line.section(u'|', 2, 2).toInt(), int(inBlock)) << code.toStdString();
+            }
+        }
+        EXPECT_EQ(file.last(), QStringLiteral("|9999|%1|").arg(file.size()));
+    }
+
     QTemporaryDir dir;
     TVIRuSPEDFiscal sped;
     QStringList errors;
@@ -373,7 +427,9 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     fillDocument();
     fillInventory();
     fillServices();
+    fillIss();
     fillAssessments();
+    fillCiap();
     fillStock();
     fillOther();
     const QStringList file = lines(save());
@@ -383,12 +439,12 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         ++counted[reg(line)];
     const QStringList expectedCodes = QStringLiteral(
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
-        "0600 0990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
+        "0600 0990 B001 B990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
         "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C990 H001 H005 H010 H011 "
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
         "D700 D730 D731 D735 D737 D750 D760 D761 D990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
-        "E312 E313 E316 E500 E510 E520 E530 E531 E990 K001 K010 K100 K200 K210 K215 K220 K230 K235 K250 K255 K260 "
+        "E312 E313 E316 E500 E510 E520 E530 E531 E990 G001 G110 G125 G126 G130 G140 G990 K001 K010 K100 K200 K210 K215 K220 K230 K235 K250 K255 K260 "
         "K265 K270 K275 K280 K290 K291 K292 K300 K301 K302 K990 1001 1010 1100 1105 1110 1200 1210 1250 1255 1300 1310 1320 "
         "1350 1360 1370 1390 1391 1400 1500 1510 1600 1601 1700 1710 1800 1900 1910 1920 1921 1922 1923 1925 1926 "
         "1960 1970 1975 1980 1990 9001 9900 9990 9999").split(u' ');
@@ -420,9 +476,46 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
         if (!order.endsWith(line[1]))
             order += line[1];
     }
-    EXPECT_EQ(order, QStringLiteral("0CDEHK19"));
+    EXPECT_EQ(order, QStringLiteral("0BCDEGHK19"));
+    // Outside the Federal District block B opens without data, whatever was added.
+    EXPECT_TRUE(file.contains(QStringLiteral("|B001|1|")));
     EXPECT_EQ(errors.filter(QStringLiteral("K292, campo QTD:")).size(), 1);
     EXPECT_TRUE(errors.filter(QStringLiteral("K")).size() == 1) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(SpedFile, TheFederalDistrictWritesBlockB)
+{
+    sped.Bloco_0().Registro0000().set(u"UF", "DF");
+    fillIss();
+    Record& b020 = sped.Bloco_B().RegistroB001().children(u"B020")[0];
+    b020.set(u"COD_SIT", sdRegular);
+    b020.set(u"VL_CONT", money("100"));
+    const QStringList file = lines(save());
+    expectRecount(file);
+    const QStringList b = file.filter(QRegularExpression(QStringLiteral("^\\|B")));
+    EXPECT_EQ(b.size(), 13);
+    EXPECT_TRUE(file.contains(QStringLiteral("|B020|0|0|||00||||||100,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|B030||||||0,00||||||")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|B350|||00000000|0,00|0000|0,00|0,00|0,00|0,00||")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|B990|13|")));
+}
+
+// Blocks are kept from the year the layout brought them in.
+TEST_F(SpedFile, BlocksBeforeTheirFirstYearAreLeftOut)
+{
+    sped.setDT_INI(QDate(2015, 1, 1));
+    sped.setDT_FIN(QDate(2015, 1, 31));
+    sped.Bloco_0().Registro0000().set(u"COD_VER", vlVersao109);
+    fillIss();
+    fillCiap();
+    fillStock();
+    const QStringList file = lines(save());
+    expectRecount(file);
+    EXPECT_TRUE(file.filter(QRegularExpression(QStringLiteral("^\\|[BK]"))).isEmpty());
+    EXPECT_TRUE(file.filter(QRegularExpression(QStringLiteral("^\\|9900\\|[BK]"))).isEmpty());
+    EXPECT_TRUE(file.contains(QStringLiteral("|G990|7|")));
+    // Layout 109: G140 without the quantities of layout 113.
+    EXPECT_TRUE(file.contains(QStringLiteral("|G140|001|P1|")));
 }
 
 TEST_F(SpedFile, RecordsAreWrittenByteForByte)
@@ -432,6 +525,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
     fillInventory();
     fillServices();
     fillAssessments();
+    fillCiap();
     fillStock();
     fillOther();
     const QByteArray bytes = save();
@@ -462,6 +556,10 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
         QStringLiteral("|1800||||||||||"),
         QStringLiteral("|1990|38|"),
         QStringLiteral("|K010|1|"),
+        QStringLiteral("|G110|||0,00|0,00|0,00|0,00|0,12345678|0,00|0,00|"),
+        QStringLiteral("|G125|||IM|0,00|0,00|0,00|0,00|007|0,00|"),
+        QStringLiteral("|G130|0|||||||1|"),
+        QStringLiteral("|G140|001|P1|2,00||0,00|0,00|0,00|0,00|"),
         QStringLiteral("|K200|31012024|P1|12,500|0||"),
         QStringLiteral("|K220|05012024|||0,000000|0,000000|"),
         QStringLiteral("|K270||||||||"),
