@@ -4,7 +4,9 @@
 #include "core/win1252.h"
 #include "fiscal/sped/viruspedfiscal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -481,6 +483,32 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     EXPECT_TRUE(file.contains(QStringLiteral("|B001|1|")));
     EXPECT_EQ(errors.filter(QStringLiteral("K292, campo QTD:")).size(), 1);
     EXPECT_TRUE(errors.filter(QStringLiteral("K")).size() == 1) << errors.join(u'\n').toStdString();
+}
+
+// The whole file with every block, checked line by line by hand and kept beside this test
+// (UTF-8, CR LF). Dates (ddmmyyyy) become "DDMMAAAA", so the reference does not move with the
+// calendar.
+QString maskDates(QString text)
+{
+    static const QRegularExpression date(QStringLiteral("\\|(0[1-9]|[12][0-9]|3[01])(0[1-9]|1[0-2])(19|20)[0-9]{2}(?=\\|)"));
+    return text.replace(date, QStringLiteral("|DDMMAAAA"));
+}
+
+TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
+{
+    fillBlock0();
+    fillDocument();
+    fillInventory();
+    fillServices();
+    fillAssessments();
+    fillCiap();
+    fillStock();
+    fillOther();
+    const QString written = maskDates(fromWin1252(save()));
+    QFile reference(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("referencia_completa.txt")));
+    ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
+    const QString expected = QString::fromUtf8(reference.readAll());
+    EXPECT_EQ(written.split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
 }
 
 TEST_F(SpedFile, TheFederalDistrictWritesBlockB)
