@@ -135,10 +135,13 @@ Record& SpedBlock::RegistroNew(QStringView code)
     Record* parent = m_opening.get();
     for (qsizetype i = 0; i + 1 < path.size(); ++i) {
         Record* last = parent->children(parent->layout().childIndex(path[i])).last();
-        if (!last)
+        if (!last) {
+            // A record every parent holds (E110 in E100) is the parent a caller thinks of.
+            const RecordLayout* named = i + 2 < path.size() && path[i + 1]->present ? path[i + 1] : path[i];
             throw EVIRuSPEDFiscalException(
                 QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-                    .arg(code, path[i]->code));
+                    .arg(code, named->code));
+        }
         parent = last;
     }
     RecordList& list = parent->children(parent->layout().childIndex(target));
