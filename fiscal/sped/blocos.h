@@ -7,6 +7,8 @@
 const BlockLayout& layoutBloco0();
 const BlockLayout& layoutBlocoC();
 const BlockLayout& layoutBlocoH();
+// The CF-e SAT records of block C, declared in their own file into block C's layout.
+void declareBlocoCSat(BlockLayout& b);
 const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();
 const BlockLayout& layoutBlocoD();

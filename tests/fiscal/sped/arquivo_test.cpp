@@ -360,6 +360,25 @@ protected:
         k.RegistroNew(u"K302").set(u"QTD", number("2"));
     }
 
+    // Every CF-e SAT record of block C: a cancelled coupon and a daily summary.
+    void fillSat()
+    {
+        TBloco_C& c = sped.Bloco_C();
+        Record& c800 = c.RegistroNew(u"C800");
+        c800.set(u"COD_MOD", "59");
+        c800.set(u"COD_SIT", sdCancelado);
+        c800.set(u"NUM_CFE", "123");
+        c800.set(u"VL_PIS", money("1.65"));
+        c800.set(u"NR_SAT", "900001234");
+        Record& c810 = c.RegistroNew(u"C810");
+        c810.set(u"NUM_ITEM", "1");
+        c810.set(u"QTD", number("1.5"));
+        c.RegistroNew(u"C815").set(u"VL_UNIT_ICMS_ST_CONV_REST", number("0.123456"));
+        for (const char16_t* code : {u"C850", u"C855", u"C857", u"C860", u"C870", u"C880", u"C890", u"C895",
+                                     u"C897"})
+            c.RegistroNew(code);
+    }
+
     // Every record of block B; written only for the Federal District.
     void fillIss()
     {
@@ -427,6 +446,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
 {
     fillBlock0();
     fillDocument();
+    fillSat();
     fillInventory();
     fillServices();
     fillIss();
@@ -442,7 +462,8 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     const QStringList expectedCodes = QStringLiteral(
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 B001 B990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
-        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C990 H001 H005 H010 H011 "
+        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C800 C810 C815 C850 "
+        "C855 C857 C860 C870 C880 C890 C895 C897 C990 H001 H005 H010 H011 "
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
         "D700 D730 D731 D735 D737 D750 D760 D761 D990 E001 E100 E110 E111 E112 E113 E115 E116 E200 E210 E220 E230 E240 E250 E300 E310 E311 "
@@ -498,6 +519,7 @@ TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
 {
     fillBlock0();
     fillDocument();
+    fillSat();
     fillInventory();
     fillServices();
     fillAssessments();
