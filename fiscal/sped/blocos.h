@@ -7,8 +7,10 @@
 const BlockLayout& layoutBloco0();
 const BlockLayout& layoutBlocoC();
 const BlockLayout& layoutBlocoH();
-// The CF-e SAT records of block C, declared in their own file into block C's layout.
+// The CF-e SAT and fiscal-printer records of block C, declared in their own files into
+// block C's layout.
 void declareBlocoCSat(BlockLayout& b);
+void declareBlocoCEcf(BlockLayout& b);
 const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();
 const BlockLayout& layoutBlocoD();

@@ -379,6 +379,26 @@ protected:
             c.RegistroNew(code);
     }
 
+    // Every fiscal-printer record of block C.
+    void fillEcf()
+    {
+        TBloco_C& c = sped.Bloco_C();
+        Record& c400 = c.RegistroNew(u"C400");
+        c400.set(u"COD_MOD", "2D");
+        c400.set(u"ECF_FAB", "BE0123456789");
+        Record& c405 = c.RegistroNew(u"C405");
+        c405.set(u"CRO", 1);
+        c405.set(u"CRZ", 245);
+        c405.set(u"NUM_COO_FIN", 12345);
+        c405.set(u"VL_BRT", money("1500"));
+        Record& c460 = c.RegistroNew(u"C460");
+        c460.set(u"COD_MOD", "2D");
+        c460.set(u"NUM_DOC", "77");
+        for (const char16_t* code : {u"C410", u"C420", u"C425", u"C430", u"C465", u"C470", u"C480", u"C490",
+                                     u"C495"})
+            c.RegistroNew(code);
+    }
+
     // Every record of block B; written only for the Federal District.
     void fillIss()
     {
@@ -446,6 +466,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
 {
     fillBlock0();
     fillDocument();
+    fillEcf();
     fillSat();
     fillInventory();
     fillServices();
@@ -462,7 +483,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     const QStringList expectedCodes = QStringLiteral(
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 B001 B990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
-        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C800 C810 C815 C850 "
+        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C400 C405 C410 C420 C425 C430 C460 C465 C470 C480 C490 C495 C800 C810 C815 C850 "
         "C855 C857 C860 C870 C880 C890 C895 C897 C990 H001 H005 H010 H011 "
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
@@ -519,6 +540,7 @@ TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
 {
     fillBlock0();
     fillDocument();
+    fillEcf();
     fillSat();
     fillInventory();
     fillServices();
