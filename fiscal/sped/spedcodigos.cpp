@@ -210,6 +210,22 @@ FieldCode movimentoBens(const Record&, const FieldValue& v, const SpedContext&)
     return c.isEmpty() ? invalid() : text(c);
 }
 
+// The purpose of an electronic bill exists only for model 66.
+FieldCode finalidadeDocEletronico(const Record& r, const FieldValue& v, const SpedContext&)
+{
+    if (r.text(u"COD_MOD") != u"66")
+        return text(QString());
+    return among(v, {"", "1", "2", "3"});
+}
+
+// Who receives the service is declared only on exits.
+FieldCode destinatarioAcessante(const Record& r, const FieldValue& v, const SpedContext&)
+{
+    if (r.integer(u"IND_OPER") != tpSaidaPrestacao)
+        return text(QString());
+    return among(v, {"1", "2", "9"});
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -246,6 +262,8 @@ constexpr Entry kCodigos[] = {
     {u"IndicadorProcesso", indicadorProcesso},
     {u"IndicadorObrigacao", indicadorObrigacao},
     {u"MovimentoBens", movimentoBens},
+    {u"FinalidadeDocEletronico", finalidadeDocEletronico},
+    {u"DestinatarioAcessante", destinatarioAcessante},
 };
 
 }  // namespace
