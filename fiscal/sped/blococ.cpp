@@ -33,7 +33,7 @@ void declare(BlockLayout& b)
     const QString l2v = QStringLiteral(":L(2)?void ");
     b.record(QStringLiteral("C001"), QStringLiteral("IND_MOV:N{2}"),
              {QStringLiteral("C100"), QStringLiteral("C400"), QStringLiteral("C495"), QStringLiteral("C500"),
-              QStringLiteral("C800"),
+              QStringLiteral("C600"), QStringLiteral("C700"), QStringLiteral("C800"),
               QStringLiteral("C860")})
         .record(QStringLiteral("C100"),
                 QStringLiteral("IND_OPER:N{2} IND_EMIT:N{2} COD_PART:T COD_MOD:T COD_SIT:code(CodSit) SER:T "

@@ -1,9 +1,26 @@
-// Block C, bills of electricity, piped gas and water and their electronic form (C500 to
-// C597). The layout grew in versions 113 and 115; the older files end earlier.
+// Block C, bills of electricity, piped gas, water and communication: the single bills and
+// their electronic form (C500 to C597; the layout grew in versions 113 and 115, older files
+// end earlier), and their daily and single-copy consolidations (C600 to C791).
 #include "fiscal/sped/blocos.h"
 
 #include "fiscal/sped/spedtipos.h"
 #include "fiscal/sped/txtvalidadores.h"
+
+namespace {
+
+// A record the profile leaves out, reported once per list.
+RecordLayout::ListCheck notInProfile(const char* code, TVIRuIndPerfil perfil, const char* name)
+{
+    return [code, perfil, name](const Record&, const SpedContext& c) {
+        c.check(c.perfil != perfil,
+                QStringLiteral("O Registro%1, não deve ser gerado em movimentações de entrada nem saída, no %s , "
+                               "conforme ATO COTEPE 09/08")
+                    .arg(QLatin1StringView(code)),
+                {QString::fromLatin1(name)});
+    };
+}
+
+}  // namespace
 
 void declareBlocoCEnergia(BlockLayout& b)
 {
@@ -44,10 +61,31 @@ void declareBlocoCEnergia(BlockLayout& b)
                                "da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !"),
                 {QStringLiteral("[01, 02, 03, 04, 05, 06, 07, 08]")});
     });
-    b.listCheck(QStringLiteral("C510"), [](const Record&, const SpedContext& c) {
-        c.check(c.perfil != pfPerfilB,
-                QStringLiteral("O RegistroC510, não deve ser gerado em movimentações de entrada nem saída, no %s , "
-                               "conforme ATO COTEPE 09/08"),
-                {QStringLiteral("PerfilB")});
-    });
+    b.listCheck(QStringLiteral("C510"), notInProfile("C510", pfPerfilB, "PerfilB"));
+
+    const QString analitico = QStringLiteral(
+        "CST_ICMS:T(3) CFOP:T(4) ALIQ_ICMS:L(6,2) VL_OPR:L(2) VL_BC_ICMS:L(2) VL_ICMS:L(2) ");
+    b.record(QStringLiteral("C600"),
+             QStringLiteral("COD_MOD:T(2) COD_MUN:T(7) SER:T(4) SUB:T(3) COD_CONS:T(2) QTD_CONS:N QTD_CANC:N "
+                            "DT_DOC:DT VL_DOC:L(2) VL_DESC:L(2) CONS:N VL_FORN:L(2) VL_SERV_NT:L(2) VL_TERC:L(2) "
+                            "VL_DA:L(2) VL_BC_ICMS:L(2) VL_ICMS:L(2) VL_BC_ICMS_ST:L(2) VL_ICMS_ST:L(2) VL_PIS:L(2) "
+                            "VL_COFINS:L(2)"),
+             {QStringLiteral("C601"), QStringLiteral("C610"), QStringLiteral("C690")})
+        .record(QStringLiteral("C601"), QStringLiteral("NUM_DOC_CANC:T"))
+        .record(QStringLiteral("C610"),
+                QStringLiteral("COD_CLASS:T(4) COD_ITEM:T QTD:L(3,2) UNID:T VL_ITEM:L(2) VL_DESC:L(2) CST_ICMS:T(3) "
+                               "CFOP:T(4) ALIQ_ICMS:L(3) VL_BC_ICMS:L(2) VL_ICMS:L(2) VL_BC_ICMS_ST:L(2) "
+                               "VL_ICMS_ST:L(2) VL_PIS:L(2) VL_COFINS:L(2) COD_CTA:T"))
+        .record(QStringLiteral("C690"),
+                analitico + QStringLiteral("VL_RED_BC:L(2) VL_BC_ICMS_ST:L(2) VL_ICMS_ST:L(2) COD_OBS:T"))
+        .record(QStringLiteral("C700"),
+                QStringLiteral("COD_MOD:T(2) SER:T(4) NRO_ORD_INI:N(9) NRO_ORD_FIN:N(9) DT_DOC_INI:DT DT_DOC_FIN:DT "
+                               "NOM_MEST:T CHV_COD_DIG:T"),
+                {QStringLiteral("C790")})
+        .record(QStringLiteral("C790"),
+                analitico + QStringLiteral("VL_BC_ICMS_ST:L(2) VL_ICMS_ST:L(2) VL_RED_BC:L(2) COD_OBS:T"),
+                {QStringLiteral("C791")})
+        .record(QStringLiteral("C791"), QStringLiteral("UF:T VL_BC_ICMS_ST:L(2) VL_ICMS_ST:L(2)"));
+    for (const char* code : {"C600", "C601", "C610", "C690"})
+        b.listCheck(QString::fromLatin1(code), notInProfile(code, pfPerfilA, "PerfilA"));
 }

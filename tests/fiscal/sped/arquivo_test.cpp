@@ -412,7 +412,8 @@ protected:
         c500.set(u"TP_LIGACAO", tlBifasico);
         c500.set(u"COD_GRUPO_TENSAO", gtB107);
         c500.set(u"ENER_INJET", money("12"));
-        for (const char16_t* code : {u"C510", u"C590", u"C591", u"C595", u"C597"})
+        for (const char16_t* code : {u"C510", u"C590", u"C591", u"C595", u"C597", u"C600", u"C601", u"C610",
+                                     u"C690", u"C700", u"C790", u"C791"})
             c.RegistroNew(code);
     }
 
@@ -501,7 +502,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     const QStringList expectedCodes = QStringLiteral(
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 B001 B990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
-        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C400 C405 C410 C420 C425 C430 C460 C465 C470 C480 C490 C495 C500 C510 C590 C591 C595 C597 C800 C810 C815 C850 "
+        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C400 C405 C410 C420 C425 C430 C460 C465 C470 C480 C490 C495 C500 C510 C590 C591 C595 C597 C600 C601 C610 C690 C700 C790 C791 C800 C810 C815 C850 "
         "C855 C857 C860 C870 C880 C890 C895 C897 C990 H001 H005 H010 H011 "
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
@@ -574,6 +575,8 @@ TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
     EXPECT_EQ(written.split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
     // The bill of an unknown consumption class is reported and written as given.
     EXPECT_EQ(errors.filter(QStringLiteral("Registro C500 : Se o modelo for 06")).size(), 1);
+    // Profile A keeps no consolidated bills: once per list.
+    EXPECT_EQ(errors.filter(QStringLiteral("no PerfilA , conforme ATO COTEPE 09/08")).size(), 4);
 }
 
 TEST_F(SpedFile, TheFederalDistrictWritesBlockB)
