@@ -32,7 +32,7 @@ void declare(BlockLayout& b)
 {
     const QString l2v = QStringLiteral(":L(2)?void ");
     b.record(QStringLiteral("C001"), QStringLiteral("IND_MOV:N{2}"),
-             {QStringLiteral("C100"), QStringLiteral("C400"), QStringLiteral("C495"), QStringLiteral("C500"),
+             {QStringLiteral("C100"), QStringLiteral("C300"), QStringLiteral("C350"), QStringLiteral("C400"), QStringLiteral("C495"), QStringLiteral("C500"),
               QStringLiteral("C600"), QStringLiteral("C700"), QStringLiteral("C800"),
               QStringLiteral("C860")})
         .record(QStringLiteral("C100"),
@@ -190,6 +190,7 @@ void declare(BlockLayout& b)
         stRule("O RegistroC180, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08"));
     b.listCheck(QStringLiteral("C181"),
         stRule("O RegistroC181, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08"));
+    declareBlocoCConsumidor(b);
     declareBlocoCEcf(b);
     declareBlocoCEnergia(b);
     declareBlocoCSat(b);

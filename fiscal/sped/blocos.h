@@ -7,10 +7,11 @@
 const BlockLayout& layoutBloco0();
 const BlockLayout& layoutBlocoC();
 const BlockLayout& layoutBlocoH();
-// The CF-e SAT, fiscal-printer and utility-bill records of block C, declared in their own files into
+// The consumer-note, CF-e SAT, fiscal-printer and utility-bill records of block C, declared in their own files into
 // block C's layout.
 void declareBlocoCSat(BlockLayout& b);
 void declareBlocoCEcf(BlockLayout& b);
+void declareBlocoCConsumidor(BlockLayout& b);
 void declareBlocoCEnergia(BlockLayout& b);
 const BlockLayout& layoutBlocoE();
 const BlockLayout& layoutBloco1();

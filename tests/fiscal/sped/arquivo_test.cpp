@@ -379,10 +379,19 @@ protected:
             c.RegistroNew(code);
     }
 
-    // Every fiscal-printer record of block C.
+    // Every consumer-note and fiscal-printer record of block C.
     void fillEcf()
     {
         TBloco_C& c = sped.Bloco_C();
+        Record& c300 = c.RegistroNew(u"C300");
+        c300.set(u"COD_MOD", "02");
+        c300.set(u"SER", "1");
+        c300.set(u"NUM_DOC_INI", "100");
+        c300.set(u"NUM_DOC_FIN", "180");
+        c300.set(u"DT_DOC", QDate(2024, 5, 2));
+        c300.set(u"VL_DOC", money("1500"));
+        for (const char16_t* code : {u"C310", u"C320", u"C321", u"C330", u"C350", u"C370", u"C380", u"C390"})
+            c.RegistroNew(code);
         Record& c400 = c.RegistroNew(u"C400");
         c400.set(u"COD_MOD", "2D");
         c400.set(u"ECF_FAB", "BE0123456789");
@@ -502,7 +511,7 @@ TEST_F(SpedFile, EveryRecordIsWrittenAndTheTotalsAgreeWithARecount)
     const QStringList expectedCodes = QStringLiteral(
         "0000 0001 0002 0005 0015 0100 0150 0175 0190 0200 0205 0206 0210 0220 0221 0300 0305 0400 0450 0460 0500 "
         "0600 0990 B001 B990 C001 C100 C101 C105 C110 C111 C112 C113 C114 C115 C116 C120 C130 C140 C141 C160 C165 C170 C171 "
-        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C400 C405 C410 C420 C425 C430 C460 C465 C470 C480 C490 C495 C500 C510 C590 C591 C595 C597 C600 C601 C610 C690 C700 C790 C791 C800 C810 C815 C850 "
+        "C172 C173 C174 C175 C176 C177 C178 C179 C180 C181 C185 C186 C190 C191 C195 C197 C300 C310 C320 C321 C330 C350 C370 C380 C390 C400 C405 C410 C420 C425 C430 C460 C465 C470 C480 C490 C495 C500 C510 C590 C591 C595 C597 C600 C601 C610 C690 C700 C790 C791 C800 C810 C815 C850 "
         "C855 C857 C860 C870 C880 C890 C895 C897 C990 H001 H005 H010 H011 "
         "H020 H030 H990 D001 D100 D101 D110 D120 D130 D140 D150 D160 D161 D162 D170 D180 D190 D195 D197 D300 D301 "
         "D310 D350 D355 D360 D365 D370 D390 D400 D410 D411 D420 D500 D510 D530 D590 D600 D610 D690 D695 D696 D697 "
@@ -618,6 +627,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
 {
     fillBlock0();
     fillDocument();
+    fillEcf();
     fillInventory();
     fillServices();
     fillAssessments();
@@ -634,6 +644,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
                        "0,00|0,00||||0,00|0,00|0,00|01|1000,00|1,6500|||16,50|01|1000,00|7,6000|||76,00|||"),
         QStringLiteral("|C190|000|5102|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00|0,00||"),
         QStringLiteral("|C191|10,00|0,00|0,00|"),
+        QStringLiteral("|C300|02|1||100|180|02052024|1500,00|0,00|0,00||"),
         QStringLiteral("|H005|31122023|12,96|01|"),
         QStringLiteral("|H010|P1|KG|10,500|1,234567|12,96|0||||12,96|"),
         QStringLiteral("|E110|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|180,00|0,00|180,00|0,00|0,00|"),
