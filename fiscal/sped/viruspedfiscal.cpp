@@ -53,12 +53,10 @@ TVIRuSPEDFiscal::TVIRuSPEDFiscal()
             b->setBloco0(m_bloco0.get());
     }
     setPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
-    for (TVIRuSPED* b : blocks()) {
-        b->setDelimitador(QStringLiteral("|"));
-        b->setReplaceDelimitador(false);
-        b->setTrimString(true);
-        b->setCurMascara(QStringLiteral("#0.00"));
-    }
+    setDelimitador(QStringLiteral("|"));
+    setReplaceDelimitador(false);
+    setCurMascara(QStringLiteral("#0.00"));
+    setTrimString(true);
 }
 
 TVIRuSPEDFiscal::~TVIRuSPEDFiscal() = default;
@@ -110,6 +108,39 @@ void TVIRuSPEDFiscal::setDT_FIN(const QDate& d)
     m_dtFin = d;
     for (TVIRuSPED* b : blocks())
         b->setDT_FIN(d);
+}
+
+void TVIRuSPEDFiscal::setDelimitador(const QString& v)
+{
+    if (v.isEmpty())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Campo não pode ser vazio!"));
+    m_delimitador = v;
+    for (TVIRuSPED* b : blocks())
+        b->setDelimitador(v);
+}
+
+void TVIRuSPEDFiscal::setReplaceDelimitador(bool v)
+{
+    m_replaceDelimitador = v;
+    for (TVIRuSPED* b : blocks())
+        b->setReplaceDelimitador(v);
+}
+
+void TVIRuSPEDFiscal::setTrimString(bool v)
+{
+    m_trimString = v;
+    for (TVIRuSPED* b : blocks())
+        b->setTrimString(v);
+}
+
+void TVIRuSPEDFiscal::setCurMascara(const QString& v)
+{
+    if (v.isEmpty())
+        throw EVIRuSPEDFiscalException(
+            QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
+    m_curMascara = v;
+    for (TVIRuSPED* b : blocks())
+        b->setCurMascara(v);
 }
 
 void TVIRuSPEDFiscal::setOnError(TErrorEvent handler)

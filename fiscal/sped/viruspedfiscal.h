@@ -47,6 +47,16 @@ public:
     int LinhasBuffer() const { return m_txt.LinhasBuffer(); }
     void setLinhasBuffer(int v) { m_txt.setLinhasBuffer(v); }
     void setOnError(TErrorEvent handler);
+    // Text settings of every block; an empty delimiter or mask throws EVIRuSPEDFiscalException.
+    QString Delimitador() const { return m_delimitador; }
+    void setDelimitador(const QString& v);
+    bool ReplaceDelimitador() const { return m_replaceDelimitador; }
+    void setReplaceDelimitador(bool v);
+    bool TrimString() const { return m_trimString; }
+    void setTrimString(bool v);
+    QString CurMascara() const { return m_curMascara; }
+    void setCurMascara(const QString& v);
+    QStringList Conteudo() const { return m_txt.Conteudo(); }
 
     TBloco_0& Bloco_0() { return *m_bloco0; }
     TBloco_C& Bloco_C() { return *m_blocoC; }
@@ -90,6 +100,10 @@ private:
     QDate m_dtIni;
     QDate m_dtFin;
     bool m_inicializado = false;
+    QString m_delimitador;
+    bool m_replaceDelimitador = false;
+    bool m_trimString = true;
+    QString m_curMascara;
     TErrorEvent m_onError;
     std::unique_ptr<TBloco_0> m_bloco0;
     std::unique_ptr<TBloco_C> m_blocoC;

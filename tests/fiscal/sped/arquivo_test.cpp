@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -586,6 +587,30 @@ TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
     EXPECT_EQ(errors.filter(QStringLiteral("Registro C500 : Se o modelo for 06")).size(), 1);
     // Profile A keeps no consolidated bills: once per list.
     EXPECT_EQ(errors.filter(QStringLiteral("no PerfilA , conforme ATO COTEPE 09/08")).size(), 4);
+}
+
+TEST_F(SpedFile, SettingsRefuseEmptyValuesWithTheirMessages)
+{
+    const auto message = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const EVIRuSPEDFiscalException& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { sped.setPath(QStringLiteral("  ")); }), QStringLiteral("Campo não pode ser vazio!"));
+    EXPECT_EQ(message([&] { sped.setDelimitador(QString()); }), QStringLiteral("Campo não pode ser vazio!"));
+    EXPECT_EQ(message([&] { sped.setCurMascara(QString()); }),
+              QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
+    EXPECT_EQ(sped.Delimitador(), QStringLiteral("|"));
+    EXPECT_EQ(sped.CurMascara(), QStringLiteral("#0.00"));
+    // Every block writes with the component's settings.
+    sped.setDelimitador(QStringLiteral(";"));
+    fillAssessments();
+    const QStringList file = lines(save());
+    EXPECT_TRUE(file.contains(QStringLiteral(";E001;0;")));
+    EXPECT_TRUE(file.contains(QStringLiteral(";9999;%1;").arg(file.size())));
 }
 
 TEST_F(SpedFile, TheFederalDistrictWritesBlockB)
