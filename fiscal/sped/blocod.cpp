@@ -144,8 +144,8 @@ void declare(BlockLayout& b)
                 QStringLiteral("IND_OPER:N{2} IND_EMIT:N{2} COD_PART:T COD_MOD:T(2) COD_SIT:code(CodSit) SER:T "
                                "NUM_DOC:T(9) DT_DOC:DT DT_E_S:DT ") +
                     fields("L(2)", "VL_DOC VL_DESC VL_SERV VL_SERV_NT VL_TERC VL_DA VL_BC_ICMS VL_ICMS") +
-                    QStringLiteral(" COD_INF:T VL_PIS:L(2)? VL_COFINS:L(2)? CHV_DOCe:T FIN_DOCe:T[<v118] "
-                                   "FIN_DOCe:T(1)[v118] TIP_FAT:T[<v118] TIP_FAT:T(1)[v118] ") +
+                    QStringLiteral(" COD_INF:T VL_PIS:L(2)? VL_COFINS:L(2)? CHV_DOCe:T FIN_DOCe:code(FinalidadeFatura) "
+                                   "TIP_FAT:code(TipoFaturamento) ") +
                     fields("T", "COD_MOD_DOC_REF CHV_DOCe_REF HASH_DOC_REF SER_DOC_REF NUM_DOC_REF MES_DOC_REF "
                                 "COD_MUN_DEST") +
                     QStringLiteral(" DED:L(2)?[v118]"),
@@ -155,7 +155,7 @@ void declare(BlockLayout& b)
         .record(QStringLiteral("D735"), QStringLiteral("COD_OBS:T TXT_COMPL:T"), {QStringLiteral("D737")})
         .record(QStringLiteral("D737"), ajuste)
         .record(QStringLiteral("D750"),
-                QStringLiteral("COD_MOD:T(2) SER:T DT_DOC:DT QTD_CONS:L(2) IND_PREPAGO:T ") +
+                QStringLiteral("COD_MOD:T(2) SER:T DT_DOC:DT QTD_CONS:L(2) IND_PREPAGO:code(FormaPagto) ") +
                     fields("L(2)", "VL_DOC VL_SERV VL_SERV_NT VL_TERC VL_DESC VL_DA VL_BC_ICMS VL_ICMS") +
                     QStringLiteral(" VL_PIS:L(2)[<v118] VL_COFINS:L(2)[<v118] VL_PIS:L(2)?[v118] "
                                    "VL_COFINS:L(2)?[v118] DED:L(2)?[v118]"),

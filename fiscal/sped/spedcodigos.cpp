@@ -226,6 +226,24 @@ FieldCode destinatarioAcessante(const Record& r, const FieldValue& v, const Sped
     return among(v, {"1", "2", "9"});
 }
 
+// From layout 118 the invoice's purpose is one character: an undefined purpose writes 0.
+FieldCode finalidadeFatura(const Record&, const FieldValue& v, const SpedContext& ctx)
+{
+    if (num(v) == ffcNaoDefinida)
+        return text(ctx.codVer >= vlVersao118 ? QStringLiteral("0") : QString());
+    return among(v, {"", "0", "3", "4"});
+}
+
+FieldCode tipoFaturamento(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2"});
+}
+
+FieldCode formaPagto(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1"});
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -264,6 +282,9 @@ constexpr Entry kCodigos[] = {
     {u"MovimentoBens", movimentoBens},
     {u"FinalidadeDocEletronico", finalidadeDocEletronico},
     {u"DestinatarioAcessante", destinatarioAcessante},
+    {u"FinalidadeFatura", finalidadeFatura},
+    {u"TipoFaturamento", tipoFaturamento},
+    {u"FormaPagto", formaPagto},
 };
 
 }  // namespace

@@ -319,8 +319,8 @@ protected:
         Record& d700 = d.RegistroNew(u"D700");
         d700.set(u"COD_MOD", "62");
         d700.set(u"NUM_DOC", "77");
-        d700.set(u"FIN_DOCe", "1");
-        d700.set(u"TIP_FAT", "0");
+        d700.set(u"FIN_DOCe", ffcNormal);
+        d700.set(u"TIP_FAT", tfdeFaturamentoNormal);
         for (const char16_t* code : {u"D730", u"D731", u"D735", u"D737", u"D750", u"D760", u"D761"})
             d.RegistroNew(code);
     }
@@ -700,7 +700,7 @@ TEST_F(SpedFile, RecordsAreWrittenByteForByte)
         QStringLiteral("|D110|000||0,00|0,00|"),
         QStringLiteral("|D500|0|0|||00||||||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||||||"),
         QStringLiteral("|D600|"),
-        QStringLiteral("|D700|0|0||62|00||000000077|||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|||||1|0||||||||"),
+        QStringLiteral("|D700|0|0||62|00||000000077|||0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|||||0|0||||||||"),
     };
     for (const QString& line : expected) {
         SCOPED_TRACE(line.toStdString());
