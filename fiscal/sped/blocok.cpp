@@ -149,6 +149,36 @@ void declare(BlockLayout& b)
                 QStringLiteral("K280, campo DT_EST: A data do estoque que está sendo corrigido deve ser anterior à "
                                "data informada no campo DT_INI do Registro K100"));
     });
+    b.prepare(QStringLiteral("K210"), {}, [](Record& r, const SpedContext& c, quint32&) {
+        const Record* k100 = c.ancestor(u"K100");
+        const QDate ini = r.date(u"DT_INI_OS");
+        const QDate fin = r.date(u"DT_FIN_OS");
+        const bool cod = !r.text(u"COD_DOC_OS").trimmed().isEmpty();
+        c.check(ini.isValid() || !(cod || fin.isValid()),
+                QStringLiteral("K210, campo DT_INI_OS: O campo DT_INI_OS será obrigatório quando informado o campo "
+                               "COD_DOC_OS ou DT_FIN_OS"));
+        c.check(cod || !ini.isValid(), QStringLiteral("K210, campo COD_DOC_OS: O campo COD_DOC_OS será obrigatório "
+                                                      "quando informado o campo DT_INI_OS."));
+        c.check(!cod || !k100 || !ini.isValid() || ini <= k100->date(u"DT_FIN"),
+                QStringLiteral("K210, campo DT_INI_OS: O campo DT_INI_OS deve ser menor ou igual a DT_FIN do registro "
+                               "K100."));
+        c.check(!cod || within(fin, k100), QStringLiteral("K210, campo DT_FIN_OS: O campo DT_FIN_OS deve estar "
+                                                          "compreendido no período de apuração do Registro K100"));
+        c.check(!(fin.isValid() && ini.isValid() && fin < ini),
+                QStringLiteral("K210, campo DT_INI_OS: O campo DT_INI_OS não pode ser maior do que o campo DT_FIN_OS"));
+    });
+    b.prepare(QStringLiteral("K235"), {}, [](Record& r, const SpedContext& c, quint32&) {
+        const Record* k230 = c.ancestor(u"K230");
+        c.check(k230 && !(r.date(u"DT_SAIDA") < k230->date(u"DT_INI_OP")),
+                QStringLiteral("K235, campo DT_SAIDA: A data de saída deve ser igual ou posterior ao início da "
+                               "produção, informado em DT_INI_OP do Registro K230"));
+    });
+    b.prepare(QStringLiteral("K260"), {}, [](Record& r, const SpedContext& c, quint32&) {
+        const Record* k100 = c.ancestor(u"K100");
+        c.check(k100 && !(r.date(u"DT_SAIDA") > k100->date(u"DT_FIN")),
+                QStringLiteral("K260, campo DT_SAIDA: A data de saída deve ser menor ou igual a DT_FIN do Registro "
+                               "K100"));
+    });
     for (const char* code : {"K291", "K292", "K301", "K302"}) {
         const QString reg = QString::fromLatin1(code);
         b.prepare(reg, {}, [reg](Record& r, const SpedContext& c, quint32&) {

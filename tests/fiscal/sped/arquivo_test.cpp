@@ -346,7 +346,7 @@ protected:
         k230.set(u"COD_DOC_OP", "OP1");
         k230.set(u"DT_INI_OP", QDate(2024, 1, 2));
         k230.set(u"QTD_ENC", number("3"));
-        k.RegistroNew(u"K235");
+        k.RegistroNew(u"K235").set(u"DT_SAIDA", QDate(2024, 1, 3));
         k.RegistroNew(u"K250").set(u"DT_PROD", QDate(2024, 1, 5));
         for (const char16_t* code : {u"K255", u"K260", u"K265", u"K270", u"K275"})
             k.RegistroNew(code);

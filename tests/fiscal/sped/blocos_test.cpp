@@ -401,6 +401,7 @@ TEST(SpedBlockK, TheSimplifiedLayoutLeavesDetailRecordsOut)
     Record& k100 = k.RegistroNew(u"K100");
     k100.set(u"DT_INI", QDate(2023, 12, 31));
     k100.set(u"DT_FIN", QDate(2024, 1, 31));
+    k.RegistroNew(u"K210").set(u"COD_DOC_OS", "OS1");  // left out, so not checked
     k.RegistroNew(u"K230").set(u"COD_DOC_OP", "OP1");
     k.RegistroNew(u"K235");
     const QStringList lines = run.save();
