@@ -1,4 +1,5 @@
-// Writing 100,000 C170 items of one document through block C, to a real file.
+// Writing 100,000 C170 items of one document through block C, and a whole file of 100,000
+// records spread over blocks C, D, E, K and 1, to a real file.
 #include "fiscal/sped/viruspedfiscal.h"
 
 #include <QTemporaryDir>
@@ -60,6 +61,87 @@ void BM_C170(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_C170)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// 20,000 records in each of five blocks: analytical lines, transport documents with their
+// lines, assessment adjustments, stock positions and card totals.
+void fillMixed(TVIRuSPEDFiscal& sped)
+{
+    const int each = 20000;
+    sped.Bloco_0().Registro0000().set(u"COD_VER", vlVersao117);
+    TBloco_C& c = sped.Bloco_C();
+    c.RegistroC001().set(u"IND_MOV", imComDados);
+    Record& doc = c.RegistroNew(u"C100");
+    doc.set(u"COD_MOD", "55");
+    doc.set(u"CHV_NFE", "35240112345678000195550010000000011000000010");
+    RecordList& lines = doc.children(u"C190");
+    for (int i = 1; i < each; ++i) {
+        Record& r = lines.New();
+        r.set(u"CST_ICMS", "000");
+        r.set(u"CFOP", QString::number(5100 + i % 50));
+        r.set(u"ALIQ_ICMS", Currency(18));
+        r.set(u"VL_OPR", Currency::fromRaw(1234500 + i));
+        r.set(u"VL_BC_ICMS", Currency::fromRaw(1234500 + i));
+        r.set(u"VL_ICMS", Currency::fromRaw(222210));
+    }
+    TBloco_D& d = sped.Bloco_D();
+    d.RegistroD001().set(u"IND_MOV", imComDados);
+    for (int i = 0; i < each / 2; ++i) {
+        Record& r = d.RegistroNew(u"D100");
+        r.set(u"COD_MOD", "57");
+        r.set(u"NUM_DOC", QString::number(i + 1));
+        r.set(u"DT_DOC", QDate(2024, 1, 1 + i % 31));
+        r.set(u"VL_DOC", Currency::fromRaw(500000 + i));
+        Record& a = d.RegistroNew(u"D190");
+        a.set(u"CST_ICMS", "000");
+        a.set(u"CFOP", "5353");
+        a.set(u"VL_OPR", Currency::fromRaw(500000 + i));
+    }
+    TBloco_E& e = sped.Bloco_E();
+    e.RegistroE001().set(u"IND_MOV", imComDados);
+    e.RegistroNew(u"E100").set(u"DT_INI", QDate(2024, 1, 1));
+    for (int i = 0; i < each - 2; ++i) {
+        Record& r = e.RegistroNew(u"E111");
+        r.set(u"COD_AJ_APUR", "SP020001");
+        r.set(u"DESCR_COMPL_AJ", "Estorno de crédito");
+        r.set(u"VL_AJ_APUR", Currency::fromRaw(10000 + i));
+    }
+    TBloco_K& k = sped.Bloco_K();
+    k.RegistroK001().set(u"IND_MOV", imComDados);
+    k.RegistroNew(u"K100").set(u"DT_INI", QDate(2024, 1, 1));
+    k.RegistroK001().children(u"K100")[0].set(u"DT_FIN", QDate(2024, 1, 31));
+    for (int i = 0; i < each - 2; ++i) {
+        Record& r = k.RegistroNew(u"K200");
+        r.set(u"DT_EST", QDate(2024, 1, 31));
+        r.set(u"COD_ITEM", QStringLiteral("PROD%1").arg(i));
+        r.set(u"QTD", ScaledNumber(125000 + i, 4));
+    }
+    TBloco_1& b1 = sped.Bloco_1();
+    b1.Registro1001().set(u"IND_MOV", imComDados);
+    for (int i = 0; i < each; ++i) {
+        Record& r = b1.RegistroNew(u"1600");
+        r.set(u"COD_PART", QStringLiteral("ADQ%1").arg(i));
+        r.set(u"TOT_CREDITO", Currency::fromRaw(990000 + i));
+        r.set(u"TOT_DEBITO", Currency::fromRaw(10000 + i));
+    }
+}
+
+void BM_MixedFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TVIRuSPEDFiscal sped;
+        sped.setPath(dir.path());
+        sped.setArquivo(QStringLiteral("mixed.txt"));
+        sped.setDT_INI(QDate(2024, 1, 1));
+        sped.setDT_FIN(QDate(2024, 1, 31));
+        fillMixed(sped);
+        state.ResumeTiming();
+        sped.SaveFileTXT();
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_MixedFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

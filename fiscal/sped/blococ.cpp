@@ -31,7 +31,10 @@ RecordLayout::ListCheck stRule(const char* message)
 void declare(BlockLayout& b)
 {
     const QString l2v = QStringLiteral(":L(2)?void ");
-    b.record(QStringLiteral("C001"), QStringLiteral("IND_MOV:N{2}"), {QStringLiteral("C100")})
+    b.record(QStringLiteral("C001"), QStringLiteral("IND_MOV:N{2}"),
+             {QStringLiteral("C100"), QStringLiteral("C300"), QStringLiteral("C350"), QStringLiteral("C400"), QStringLiteral("C495"), QStringLiteral("C500"),
+              QStringLiteral("C600"), QStringLiteral("C700"), QStringLiteral("C800"),
+              QStringLiteral("C860")})
         .record(QStringLiteral("C100"),
                 QStringLiteral("IND_OPER:N{2} IND_EMIT:N{2} COD_PART:T COD_MOD:T COD_SIT:code(CodSit) SER:T "
                                "NUM_DOC:T CHV_NFE:T DT_DOC:DT DT_E_S:DT VL_DOC") + l2v +
@@ -187,6 +190,10 @@ void declare(BlockLayout& b)
         stRule("O RegistroC180, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08"));
     b.listCheck(QStringLiteral("C181"),
         stRule("O RegistroC181, não deve ser gerado em movimentações de saída ou %s, conforme ATO COTEPE 09/08"));
+    declareBlocoCConsumidor(b);
+    declareBlocoCEcf(b);
+    declareBlocoCEnergia(b);
+    declareBlocoCSat(b);
     b.resolve();
 }
 

@@ -135,10 +135,13 @@ Record& SpedBlock::RegistroNew(QStringView code)
     Record* parent = m_opening.get();
     for (qsizetype i = 0; i + 1 < path.size(); ++i) {
         Record* last = parent->children(parent->layout().childIndex(path[i])).last();
-        if (!last)
+        if (!last) {
+            // A record every parent holds (E110 in E100) is the parent a caller thinks of.
+            const RecordLayout* named = i + 2 < path.size() && path[i + 1]->present ? path[i + 1] : path[i];
             throw EVIRuSPEDFiscalException(
                 QStringLiteral("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-                    .arg(code, path[i]->code));
+                    .arg(code, named->code));
+        }
         parent = last;
     }
     RecordList& list = parent->children(parent->layout().childIndex(target));
@@ -187,11 +190,9 @@ void SpedBlock::WriteOpening()
             continue;
         writeList(*m_opening, i, ctx);
         // Written records go, so a block can be filled and written in batches; the
-        // records every file has come back empty.
-        RecordList& list = m_opening->children(i);
-        list.Clear();
-        if (root.children[i]->present)
-            list.New();
+        // records every file has once stay, as later records read them (K010's layout type).
+        if (!root.children[i]->present)
+            m_opening->children(i).Clear();
     }
     m_path.pop_back();
 }

@@ -128,6 +128,122 @@ FieldCode motInv(const Record&, const FieldValue& v, const SpedContext& ctx)
     return absent();
 }
 
+// Origin of a process: E112, E116, E250 and E316 leave "none" empty, E230 and E312 write 9.
+FieldCode origemProcesso(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9", ""});
+}
+
+FieldCode origemProcessoN(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9", "9"});
+}
+
+FieldCode origemDocto(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "9"});
+}
+
+FieldCode conhecEmbarque(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"01", "02", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13", "14", "16", "17", "18",
+                     "19", "20", "91", "92", "93", "99"});
+}
+
+FieldCode classeConsumo(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"01", "02", "03", "04", "05", "06", "07", "08"});
+}
+
+FieldCode dispositivo(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"00", "01", "02", "03", "04", "05"});
+}
+
+// 1500 always declares a connection: none counts as single-phase.
+FieldCode tpLigacao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"1", "1", "2", "3"});
+}
+
+FieldCode grupoTensao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const qint64 n = num(v);
+    if (n < gtNenhum || n > gtB4b)
+        return invalid();
+    return text(CodigoGrupoTensao(int(n)));
+}
+
+FieldCode freteRedespacho(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9", ""});
+}
+
+FieldCode tipoTarifa(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode servicoPrestado(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "3", "4", "9"});
+}
+
+FieldCode indicadorDeducao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode indicadorProcesso(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2", "9"});
+}
+
+FieldCode indicadorObrigacao(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2"});
+}
+
+FieldCode movimentoBens(const Record&, const FieldValue& v, const SpedContext&)
+{
+    const QString c = CodigoMovimentoBens(int(num(v)));
+    return c.isEmpty() ? invalid() : text(c);
+}
+
+// The purpose of an electronic bill exists only for model 66.
+FieldCode finalidadeDocEletronico(const Record& r, const FieldValue& v, const SpedContext&)
+{
+    if (r.text(u"COD_MOD") != u"66")
+        return text(QString());
+    return among(v, {"", "1", "2", "3"});
+}
+
+// Who receives the service is declared only on exits.
+FieldCode destinatarioAcessante(const Record& r, const FieldValue& v, const SpedContext&)
+{
+    if (r.integer(u"IND_OPER") != tpSaidaPrestacao)
+        return text(QString());
+    return among(v, {"1", "2", "9"});
+}
+
+// From layout 118 the invoice's purpose is one character: an undefined purpose writes 0.
+FieldCode finalidadeFatura(const Record&, const FieldValue& v, const SpedContext& ctx)
+{
+    if (num(v) == ffcNaoDefinida)
+        return text(ctx.codVer >= vlVersao118 ? QStringLiteral("0") : QString());
+    return among(v, {"", "0", "3", "4"});
+}
+
+FieldCode tipoFaturamento(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1", "2"});
+}
+
+FieldCode formaPagto(const Record&, const FieldValue& v, const SpedContext&)
+{
+    return among(v, {"0", "1"});
+}
+
 struct Entry {
     const char16_t* name;
     CodeFn fn;
@@ -149,6 +265,26 @@ constexpr Entry kCodigos[] = {
     {u"IndApur", indApur},
     {u"CodMotRes", codMotRes},
     {u"MotInv", motInv},
+    {u"OrigemProcesso", origemProcesso},
+    {u"OrigemProcessoN", origemProcessoN},
+    {u"OrigemDocto", origemDocto},
+    {u"ConhecEmbarque", conhecEmbarque},
+    {u"ClasseConsumo", classeConsumo},
+    {u"Dispositivo", dispositivo},
+    {u"TpLigacao", tpLigacao},
+    {u"GrupoTensao", grupoTensao},
+    {u"FreteRedespacho", freteRedespacho},
+    {u"TipoTarifa", tipoTarifa},
+    {u"ServicoPrestado", servicoPrestado},
+    {u"IndicadorDeducao", indicadorDeducao},
+    {u"IndicadorProcesso", indicadorProcesso},
+    {u"IndicadorObrigacao", indicadorObrigacao},
+    {u"MovimentoBens", movimentoBens},
+    {u"FinalidadeDocEletronico", finalidadeDocEletronico},
+    {u"DestinatarioAcessante", destinatarioAcessante},
+    {u"FinalidadeFatura", finalidadeFatura},
+    {u"TipoFaturamento", tipoFaturamento},
+    {u"FormaPagto", formaPagto},
 };
 
 }  // namespace

@@ -67,6 +67,15 @@ enum TVIRuGrupoTensao {
     gtB2Irrigacao, gtB3, gtB4a, gtB4b
 };
 enum TVIRuTpLigacao { tlNenhum, tlMonofasico, tlBifasico, tlTrifasico };
+enum TVIRuConhecEmbarque {
+    ceAWB, ceMAWB, ceHAWB, ceCOMAT, ceRExpressas, ceEtiqREspressas, ceHrExpressas, ceAV7, ceBL, ceMBL, ceHBL,
+    ceCTR, ceDSIC, ceComatBL, ceRWB, ceHRWB, ceTifDta, ceCP2, ceNaoIATA, ceMNaoIATA, ceHNaoIATA, ceCOutros
+};
+enum TVIRuClasseConsumo {
+    ccComercial, ccConsumoProprio, ccIluminacaoPublica, ccIndustrial, ccPoderPublico, ccResidencial, ccRural,
+    ccServicoPublico
+};
+enum TVIRuDispositivo { cdaFormSeguranca, cdaFSDA, cdaNFe, cdaFormContinuo, cdaBlocos, cdaJogosSoltos };
 enum TVIRuMotInv {
     miFinalPeriodo, miMudancaTributacao, miBaixaCadastral, miRegimePagamento,
     miDeterminacaoFiscos, miControleMercadoriaSujeitaST

@@ -38,26 +38,42 @@ void TBloco_9::WriteRegistro9999()
 TVIRuSPEDFiscal::TVIRuSPEDFiscal()
     : m_bloco0(std::make_unique<TBloco_0>()),
       m_blocoC(std::make_unique<TBloco_C>()),
+      m_blocoB(std::make_unique<TBloco_B>()),
+      m_blocoD(std::make_unique<TBloco_D>()),
+      m_blocoE(std::make_unique<TBloco_E>()),
+      m_blocoG(std::make_unique<TBloco_G>()),
       m_blocoH(std::make_unique<TBloco_H>()),
+      m_blocoK(std::make_unique<TBloco_K>()),
+      m_bloco1(std::make_unique<TBloco_1>()),
       m_bloco9(std::make_unique<TBloco_9>())
 {
     m_txt.setLinhasBuffer(1000);
-    m_blocoC->setBloco0(m_bloco0.get());
-    m_blocoH->setBloco0(m_bloco0.get());
-    setPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
-    for (TVIRuSPED* b : blocks()) {
-        b->setDelimitador(QStringLiteral("|"));
-        b->setReplaceDelimitador(false);
-        b->setTrimString(true);
-        b->setCurMascara(QStringLiteral("#0.00"));
+    for (SpedBlock* b : spedBlocks()) {
+        if (b != m_bloco0.get())
+            b->setBloco0(m_bloco0.get());
     }
+    setPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+    setDelimitador(QStringLiteral("|"));
+    setReplaceDelimitador(false);
+    setCurMascara(QStringLiteral("#0.00"));
+    setTrimString(true);
 }
 
 TVIRuSPEDFiscal::~TVIRuSPEDFiscal() = default;
 
 QList<TVIRuSPED*> TVIRuSPEDFiscal::blocks() const
 {
-    return {m_bloco0.get(), m_blocoC.get(), m_blocoH.get(), m_bloco9.get()};
+    QList<TVIRuSPED*> out;
+    for (SpedBlock* b : spedBlocks())
+        out.append(b);
+    out.append(m_bloco9.get());
+    return out;
+}
+
+QList<SpedBlock*> TVIRuSPEDFiscal::spedBlocks() const
+{
+    return {m_bloco0.get(), m_blocoB.get(), m_blocoC.get(), m_blocoD.get(), m_blocoE.get(),
+            m_blocoG.get(), m_blocoH.get(), m_blocoK.get(), m_bloco1.get()};
 }
 
 void TVIRuSPEDFiscal::setPath(const QString& path)
@@ -94,6 +110,39 @@ void TVIRuSPEDFiscal::setDT_FIN(const QDate& d)
         b->setDT_FIN(d);
 }
 
+void TVIRuSPEDFiscal::setDelimitador(const QString& v)
+{
+    if (v.isEmpty())
+        throw EVIRuSPEDFiscalException(QStringLiteral("Campo não pode ser vazio!"));
+    m_delimitador = v;
+    for (TVIRuSPED* b : blocks())
+        b->setDelimitador(v);
+}
+
+void TVIRuSPEDFiscal::setReplaceDelimitador(bool v)
+{
+    m_replaceDelimitador = v;
+    for (TVIRuSPED* b : blocks())
+        b->setReplaceDelimitador(v);
+}
+
+void TVIRuSPEDFiscal::setTrimString(bool v)
+{
+    m_trimString = v;
+    for (TVIRuSPED* b : blocks())
+        b->setTrimString(v);
+}
+
+void TVIRuSPEDFiscal::setCurMascara(const QString& v)
+{
+    if (v.isEmpty())
+        throw EVIRuSPEDFiscalException(
+            QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
+    m_curMascara = v;
+    for (TVIRuSPED* b : blocks())
+        b->setCurMascara(v);
+}
+
 void TVIRuSPEDFiscal::setOnError(TErrorEvent handler)
 {
     m_onError = handler;
@@ -125,8 +174,7 @@ void TVIRuSPEDFiscal::IniciaGeracao()
     m_txt.Check(m_dtIni <= m_dtFin, QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
     m_txt.Check(m_dtFin.day() == m_dtFin.daysInMonth(),
                 QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"));
-    for (SpedBlock* b : {static_cast<SpedBlock*>(m_bloco0.get()), static_cast<SpedBlock*>(m_blocoC.get()),
-                         static_cast<SpedBlock*>(m_blocoH.get())})
+    for (SpedBlock* b : spedBlocks())
         b->startFile();
     m_bloco9->Registro9900.clear();
     m_bloco9->QTD_LIN_9 = 0;
@@ -154,8 +202,14 @@ void TVIRuSPEDFiscal::SaveFileTXT()
     try {
         IniciaGeracao();
         WriteBloco_0();
+        WriteBloco_B();
         WriteBloco_C(true);
+        WriteBloco_D();
+        WriteBloco_E();
+        WriteBloco_G();
         WriteBloco_H();
+        WriteBloco_K();
+        WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
         LimpaRegistros();
@@ -170,8 +224,88 @@ void TVIRuSPEDFiscal::SaveFileTXT()
 
 void TVIRuSPEDFiscal::registra(const SpedBlock& block)
 {
-    for (const auto& [code, count] : block.registrations())
+    QList<std::pair<QString, int>> regs = block.registrations();
+    // The ICMS assessment is always declared when block E has data, even with no period.
+    if (&block == m_blocoE.get() && m_blocoE->RegistroE001().integer(u"IND_MOV") == imComDados) {
+        for (const QString code : {QStringLiteral("E100"), QStringLiteral("E110")}) {
+            if (block.count(code) == 0)
+                regs.insert(1, {code, 0});
+        }
+        std::stable_sort(regs.begin(), regs.end(), [&](const auto& a, const auto& b) {
+            return block.layout().find(a.first)->index < block.layout().find(b.first)->index;
+        });
+    }
+    for (const auto& [code, count] : regs)
         m_bloco9->Registro9900.append({code, count});
+}
+
+void TVIRuSPEDFiscal::writeBlock(SpedBlock& block)
+{
+    const QDate from = firstPeriod(block);
+    if (block.Gravado())
+        return;
+    const QList<SpedBlock*> order = spedBlocks();
+    const qsizetype at = order.indexOf(&block);
+    if (at > 0 && !order[at - 1]->Gravado()) {
+        SpedBlock* before = order[at - 1];
+        if (before == m_bloco0.get())
+            WriteBloco_0();
+        else if (before == m_blocoC.get())
+            WriteBloco_C(true);
+        else
+            writeBlock(*before);
+    }
+    if (from.isValid() && m_dtIni < from) {
+        block.setGravado(true);
+        return;
+    }
+    block.WriteOpening();
+    block.WriteClosing();
+    registra(block);
+    block.WriteBuffer();
+    block.ClearConteudo();
+    block.setGravado(true);
+}
+
+QDate TVIRuSPEDFiscal::firstPeriod(const SpedBlock& block) const
+{
+    if (&block == m_blocoB.get())
+        return QDate(2019, 1, 1);
+    if (&block == m_blocoG.get())
+        return QDate(2011, 1, 1);
+    if (&block == m_blocoK.get())
+        return QDate(2016, 1, 1);
+    return {};
+}
+
+void TVIRuSPEDFiscal::WriteBloco_B()
+{
+    writeBlock(*m_blocoB);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_G()
+{
+    writeBlock(*m_blocoG);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_D()
+{
+    writeBlock(*m_blocoD);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_E()
+{
+    writeBlock(*m_blocoE);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_K()
+{
+    writeBlock(*m_blocoK);
+}
+
+void TVIRuSPEDFiscal::WriteBloco_1()
+{
+    writeBlock(*m_bloco1);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_0()
@@ -192,8 +326,8 @@ void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
 {
     if (m_blocoC->Gravado())
         return;
-    if (!m_bloco0->Gravado())
-        WriteBloco_0();
+    if (!m_blocoB->Gravado())
+        WriteBloco_B();
     m_blocoC->WriteRegistroC001();
     if (m_blocoC->RegistroC001().integer(u"IND_MOV") == imSemDados)
         FechaBloco = true;
@@ -208,24 +342,15 @@ void TVIRuSPEDFiscal::WriteBloco_C(bool FechaBloco)
 
 void TVIRuSPEDFiscal::WriteBloco_H()
 {
-    if (m_blocoH->Gravado())
-        return;
-    if (!m_blocoC->Gravado())
-        WriteBloco_C(true);
-    m_blocoH->WriteRegistroH001();
-    m_blocoH->WriteRegistroH990();
-    registra(*m_blocoH);
-    m_blocoH->WriteBuffer();
-    m_blocoH->ClearConteudo();
-    m_blocoH->setGravado(true);
+    writeBlock(*m_blocoH);
 }
 
 void TVIRuSPEDFiscal::WriteBloco_9()
 {
     if (m_bloco9->Gravado())
         return;
-    if (!m_blocoH->Gravado())
-        WriteBloco_H();
+    if (!spedBlocks().last()->Gravado())
+        writeBlock(*spedBlocks().last());
     TBloco_9& b = *m_bloco9;
     b.Registro9900.append({QStringLiteral("9001"), 1});
     b.Registro9900.append({QStringLiteral("9900"), 0});
@@ -236,7 +361,9 @@ void TVIRuSPEDFiscal::WriteBloco_9()
     b.WriteRegistro9001();
     b.WriteRegistro9900();
     b.WriteRegistro9990();
-    b.QTD_LIN = m_bloco0->lineCount() + m_blocoC->lineCount() + m_blocoH->lineCount() + b.QTD_LIN_9;
+    b.QTD_LIN = b.QTD_LIN_9;
+    for (const SpedBlock* block : spedBlocks())
+        b.QTD_LIN += block->lineCount();  // a block not written counts 0
     b.WriteRegistro9999();
     b.WriteBuffer();
     b.ClearConteudo();

@@ -335,3 +335,84 @@ TEST(Block0, WhatIsWrittenIsRegisteredWhateverThePeriod)
 }
 
 }  // namespace
+
+namespace {
+
+// Block E's forms by layout and period: E113's key, E116 and the DIFAL/FCP branch.
+struct EForm {
+    TVIRuVersaoLeiauteSPEDFiscal versao;
+    QDate inicio;
+    const char* e113;  // empty: no line
+    const char* e116;
+    bool e300;
+};
+
+class BlockEForms : public ::testing::TestWithParam<EForm> {};
+
+TEST_P(BlockEForms, FollowTheLayoutAndThePeriod)
+{
+    const EForm& form = GetParam();
+    SpedRun run(form.inicio, form.versao);
+    TBloco_E& e = run.sped.Bloco_E();
+    e.RegistroE001().set(u"IND_MOV", imComDados);
+    e.RegistroNew(u"E100");
+    e.RegistroNew(u"E111");
+    Record& e113 = e.RegistroNew(u"E113");
+    e113.set(u"COD_ITEM", "P1");
+    e113.set(u"CHV_NFE", "K");
+    e.RegistroNew(u"E116").set(u"MES_REF", "012016");
+    e.RegistroNew(u"E300").set(u"UF", "BA");
+    e.RegistroNew(u"E310");
+    const QStringList lines = run.save();
+    EXPECT_EQ(SpedRun::line(lines, QStringLiteral("E113")), QString::fromLatin1(form.e113));
+    EXPECT_EQ(SpedRun::line(lines, QStringLiteral("E116")), QString::fromLatin1(form.e116));
+    EXPECT_EQ(!SpedRun::line(lines, QStringLiteral("E300")).isEmpty(), form.e300);
+    EXPECT_EQ(lines.contains(QStringLiteral("|9900|E310|1|")), form.e300);
+    EXPECT_TRUE(lines.contains(QStringLiteral("|9900|E110|1|")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sped, BlockEForms,
+    ::testing::Values(
+        EForm{vlVersao101, QDate(2009, 1, 1), "|E113|||||||P1|0,00|", "", false},
+        EForm{vlVersao102, QDate(2010, 1, 1), "|E113|||||||K|P1|0,00|", "|E116||0,00||||0|||", false},
+        EForm{vlVersao108, QDate(2015, 1, 1), "|E113|||||||P1|0,00|", "|E116||0,00||||0|||012016|", false},
+        EForm{vlVersao110, QDate(2016, 12, 1), "|E113|||||||P1|0,00|", "|E116||0,00||||0|||012016|", true},
+        EForm{vlVersao111, QDate(2017, 1, 1), "|E113|||||||P1|0,00|K|", "|E116||0,00||||0|||012016|", true}));
+
+TEST(SpedBlockE, AnAdjustmentWithoutItsAssessmentIsRefused)
+{
+    SpedRun run(QDate(2024, 1, 1));
+    try {
+        run.sped.Bloco_E().RegistroNew(u"E111");
+        FAIL() << "no E110 to hold it";
+    } catch (const EVIRuSPEDFiscalException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro E111 deve ser filho do registro E110, e não existe nenhum E110 pai!"));
+    }
+}
+
+// From layout 117 the simplified layout leaves the detail records of block K out, and
+// block 9 counts only what was written.
+TEST(SpedBlockK, TheSimplifiedLayoutLeavesDetailRecordsOut)
+{
+    SpedRun run(QDate(2024, 1, 1));
+    TBloco_K& k = run.sped.Bloco_K();
+    k.RegistroK001().set(u"IND_MOV", imComDados);
+    Record& k100 = k.RegistroNew(u"K100");
+    k100.set(u"DT_INI", QDate(2023, 12, 31));
+    k100.set(u"DT_FIN", QDate(2024, 1, 31));
+    k.RegistroNew(u"K210").set(u"COD_DOC_OS", "OS1");  // left out, so not checked
+    k.RegistroNew(u"K230").set(u"COD_DOC_OP", "OP1");
+    k.RegistroNew(u"K235");
+    const QStringList lines = run.save();
+    EXPECT_EQ(SpedRun::line(lines, QStringLiteral("K010")), QStringLiteral("|K010|0|"));
+    EXPECT_FALSE(SpedRun::line(lines, QStringLiteral("K230")).isEmpty());
+    EXPECT_TRUE(SpedRun::line(lines, QStringLiteral("K235")).isEmpty());
+    EXPECT_FALSE(lines.contains(QStringLiteral("|9900|K235|1|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|K990|5|")));
+    EXPECT_EQ(run.errors.filter(QRegularExpression(QStringLiteral("^K"))), QStringList({QStringLiteral("K100, campo DT_INI: A data inicial está fora do periodo do EFD!"),
+                                       QStringLiteral("K230, campo DT_INI_OP: O campo DT_INI_OP será obrigatório "
+                                                      "conforme informação do campo COD_DOC_OP ou DT_FIN_OP")}));
+}
+
+}  // namespace
