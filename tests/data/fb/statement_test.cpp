@@ -118,6 +118,7 @@ TEST_F(StatementTest, NumericBeyondFourPlacesRoundTripsAsDecimal)
         const QVariant natural = q.value(0);
         ASSERT_EQ(natural.metaType(), QMetaType::fromType<Decimal>());
         EXPECT_EQ(natural.value<Decimal>().toString(), QString::fromLatin1(c.value));
+        EXPECT_EQ(natural.toString(), QString::fromLatin1(c.value));  // generic code reads the digits too
         EXPECT_EQ(DbValue(natural).kind(), DbValue::Kind::Decimal);
     }
 }
