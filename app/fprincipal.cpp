@@ -32,9 +32,12 @@ void TfPrincipal::FormShow()
     QApplication::restoreOverrideCursor();
     if (conectado)
         return;
-    MensagemSistema(SystemMessageBox::Icon::Error, QStringLiteral("Conexão"),
-                    QStringLiteral("Conexão com o banco de dados não encontrada. Verifique sua rede ou procure o "
-                                   "responsável pela TI."));
+    // The database's own reason tells the support what to look at (path, server, password).
+    QString texto = QStringLiteral("Conexão com o banco de dados não encontrada. Verifique sua rede ou procure o "
+                                   "responsável pela TI.");
+    if (TdmCon::exists() && !dmCon().ultimoErroConexao().isEmpty())
+        texto += QLatin1Char('\n') + dmCon().ultimoErroConexao();
+    MensagemSistema(SystemMessageBox::Icon::Error, QStringLiteral("Conexão"), texto);
     m_encerrando = true;
     // Queued, so it also ends a message loop that starts only after this first showing.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -60,6 +60,14 @@ std::optional<Decimal> refuse(QStringView text, QChar decimalPoint, QString* err
     return std::nullopt;
 }
 
+// A Decimal in a QVariant converts like the built-in numbers: to its text in the program's
+// form ("0.123456") and to a double, so generic code never reads it as empty or zero.
+const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toString().toDouble(); });
+    return true;
+}();
+
 }  // namespace
 
 Decimal Decimal::fromScaled(qint64 mantissa, int scale)

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr quint32 kCacheMagic = 0x445A4344;  // "DZCD"
-constexpr quint16 kCacheVersion = 1;
+constexpr quint16 kCacheVersion = 2;  // 2: numbers carry their scale
 
 int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive = false)
 {
@@ -21,6 +21,23 @@ int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive = f
     const bool bn = b.isNull();
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1);
+    const QMetaType decimal = QMetaType::fromType<Decimal>();
+    if (a.metaType() == decimal || b.metaType() == decimal) {
+        auto toDec = [](const QVariant& v) {
+            if (v.metaType() == QMetaType::fromType<Decimal>())
+                return v.value<Decimal>();
+            if (v.metaType() == QMetaType::fromType<Currency>())
+                return Decimal(v.value<Currency>());
+            if (v.typeId() == QMetaType::Double)
+                return Decimal::parse(QString::number(v.toDouble(), 'f', 6)).value_or(Decimal());
+            if (v.typeId() == QMetaType::QString)
+                return Decimal::parse(v.toString().trimmed()).value_or(Decimal());
+            return Decimal::fromScaled(v.toLongLong(), 0);
+        };
+        const Decimal x = toDec(a);
+        const Decimal y = toDec(b);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
     if (a.metaType() == QMetaType::fromType<Currency>() || b.metaType() == QMetaType::fromType<Currency>()) {
         auto toCur = [](const QVariant& v) {
             if (v.metaType() == QMetaType::fromType<Currency>())
@@ -57,9 +74,13 @@ void writeValue(QDataStream& out, FieldType type, const QVariant& v)
     case FieldType::BigInt:
         out << qint64(v.toLongLong());
         break;
-    case FieldType::Numeric:
-        out << qint64(v.value<Currency>().raw());
+    case FieldType::Numeric: {
+        // Mantissa and scale: a Decimal field keeps every place, a money field its four.
+        const Decimal d = v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>()
+                                                                        : Decimal(v.value<Currency>());
+        out << qint64(d.mantissa()) << qint8(d.scale());
         break;
+    }
     case FieldType::Float:
         out << v.toDouble();
         break;
@@ -107,8 +128,13 @@ QVariant readValue(QDataStream& in, FieldType type)
     }
     case FieldType::Numeric: {
         qint64 n = 0;
-        in >> n;
-        return QVariant::fromValue(Currency::fromRaw(n));
+        qint8 scale = 0;
+        in >> n >> scale;
+        if (scale < 0 || scale > Decimal::kMaxScale) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return QVariant();
+        }
+        return QVariant::fromValue(Decimal::fromScaled(n, scale));  // the field converts it
     }
     case FieldType::Float: {
         double d = 0;

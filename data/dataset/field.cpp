@@ -40,6 +40,46 @@ std::optional<Currency> parseCurrencyText(const QString& text)
     return Currency::parse(text, QLatin1Char('.'));
 }
 
+// The same reading for places beyond money.
+std::optional<Decimal> parseDecimalText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (const auto brazilian = Decimal::parse(t, QLatin1Char(',')))
+        return brazilian;
+    if (t.contains(QLatin1Char(',')))
+        return std::nullopt;
+    return Decimal::parse(t, QLatin1Char('.'));
+}
+
+bool isDecimal(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<Decimal>();
+}
+
+// Any value as a Decimal at `scale` places (rounded half away from zero when it holds more);
+// nothing when it is no number or does not fit.
+std::optional<Decimal> toDecimal(const QVariant& v, int scale)
+{
+    std::optional<Decimal> d;
+    if (isDecimal(v))
+        d = v.value<Decimal>();
+    else if (v.metaType() == QMetaType::fromType<Currency>())
+        d = Decimal(v.value<Currency>());
+    else if (v.typeId() == QMetaType::QString)
+        d = parseDecimalText(v.toString());
+    else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        d = Decimal::parse(QString::number(v.toDouble(), 'f', scale));
+    else if (bool ok = false; v.canConvert<qlonglong>() && (v.toLongLong(&ok), ok))
+        d = Decimal::fromScaled(v.toLongLong(), 0);
+    if (!d)
+        return std::nullopt;
+    try {
+        return d->withScale(scale);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 QString formatNumberMask(Currency value, const QString& mask)
@@ -110,6 +150,8 @@ qint64 Field::asLargeInt() const
         return 0;
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>().rounded(0).raw() / Currency::kScale;
+    if (isDecimal(v))
+        return v.value<Decimal>().withScale(0).mantissa();
     if (v.typeId() == QMetaType::QString) {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);
@@ -125,6 +167,8 @@ Currency Field::asCurrency() const
         return Currency();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>();
+    if (isDecimal(v))
+        return v.value<Decimal>().toCurrency();
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -138,9 +182,21 @@ Currency Field::asCurrency() const
     }
 }
 
+Decimal Field::asDecimal() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return Decimal();
+    if (isDecimal(v))
+        return v.value<Decimal>();
+    return toDecimal(v, holdsDecimal() ? m_scale : Currency::kDecimals).value_or(Decimal());
+}
+
 double Field::asFloat() const
 {
     const QVariant v = value();
+    if (isDecimal(v))
+        return v.value<Decimal>().toString().toDouble();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>().toDouble();
     return v.toDouble();
@@ -158,6 +214,10 @@ QString Field::asString() const
         if (s.endsWith(QLatin1Char(',')))
             s.chop(1);
         return s;
+    }
+    if (isDecimal(v)) {
+        const Decimal d = v.value<Decimal>().normalized();
+        return d.toString(d.scale(), QLatin1Char(','));
     }
     switch (v.typeId()) {
     case QMetaType::QDate:
@@ -229,6 +289,8 @@ QString Field::displayTextOf(const QVariant& v) const
     if (!m_displayFormat.isEmpty()) {
         if (v.metaType() == QMetaType::fromType<Currency>())
             return formatNumberMask(v.value<Currency>(), m_displayFormat);
+        if (isDecimal(v))
+            return formatPicture(v.value<Decimal>(), m_displayFormat);
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
@@ -247,6 +309,10 @@ QString Field::displayTextOf(const QVariant& v) const
     }
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>().toString(m_scale > 0 ? std::min(m_scale, 4) : 2, QLatin1Char(','));
+    if (isDecimal(v)) {
+        const Decimal d = v.value<Decimal>();
+        return d.toString(m_scale > 0 ? m_scale : d.scale(), QLatin1Char(','));
+    }
     switch (v.typeId()) {
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -274,6 +340,11 @@ QVariant Field::coerce(const QVariant& v) const
         qint64 n = 0;
         if (isCurrency) {
             n = v.value<Currency>().rounded(0).raw() / Currency::kScale;
+        } else if (isDecimal(v)) {
+            const auto whole = toDecimal(v, 0);
+            if (!whole)
+                return QVariant();
+            n = whole->mantissa();
         } else if (v.typeId() == QMetaType::QString) {
             bool ok = false;
             n = v.toString().trimmed().toLongLong(&ok);
@@ -288,8 +359,19 @@ QVariant Field::coerce(const QVariant& v) const
         return m_type == FieldType::Integer ? QVariant(int(n)) : QVariant(qlonglong(n));
     }
     case FieldType::Numeric: {
+        if (holdsDecimal()) {
+            const auto d = toDecimal(v, m_scale);
+            return d ? QVariant::fromValue(*d) : QVariant();
+        }
         if (isCurrency)
             return v;
+        if (isDecimal(v)) {
+            try {
+                return QVariant::fromValue(v.value<Decimal>().toCurrency());
+            } catch (const std::overflow_error&) {
+                return QVariant();
+            }
+        }
         std::optional<Currency> c;
         switch (v.typeId()) {
         case QMetaType::Int:
@@ -309,11 +391,15 @@ QVariant Field::coerce(const QVariant& v) const
         return c ? QVariant::fromValue(*c) : QVariant();
     }
     case FieldType::Float:
+        if (isDecimal(v))
+            return QVariant(v.value<Decimal>().toString().toDouble());
         return isCurrency ? QVariant(v.value<Currency>().toDouble()) : QVariant(v.toDouble());
     case FieldType::String:
     case FieldType::Memo:
         if (isCurrency)
             return QVariant(v.value<Currency>().toString(m_scale > 0 ? m_scale : 2));
+        if (isDecimal(v))
+            return QVariant(v.value<Decimal>().toString());
         return QVariant(v.toString());
     case FieldType::FixedChar: {
         QString s = v.toString();

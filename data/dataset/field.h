@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/decimal.h"
 #include "core/usererror.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ class Dataset;
 enum class FieldType {
     Integer,    // 32-bit
     BigInt,     // 64-bit
-    Numeric,    // exact decimal as Currency (scale up to 4)
+    Numeric,    // exact decimal: Currency up to 4 places, Decimal at the field's scale beyond
     Float,      // double, for non-money measures only
     String,     // variable text of `size` characters
     FixedChar,  // CHAR(n): stored trimmed on the right
@@ -96,6 +97,7 @@ public:
     int asInteger() const;
     qint64 asLargeInt() const;
     Currency asCurrency() const;
+    Decimal asDecimal() const;  // every place a Numeric holds
     double asFloat() const;
     QString asString() const;
     QDate asDate() const;
@@ -112,6 +114,9 @@ public:
     void setAsString(const QString& text);  // the set-text handler when present
     void setAsInteger(qint64 v) { setValue(QVariant::fromValue(v)); }
     void setAsCurrency(Currency v) { setValue(QVariant::fromValue(v)); }
+    void setAsDecimal(const Decimal& v) { setValue(QVariant::fromValue(v)); }
+    // A Numeric of more than four places holds Decimal, exact at its scale.
+    bool holdsDecimal() const { return m_type == FieldType::Numeric && m_scale > Currency::kDecimals; }
 
     // Converts a value to this field's storage type; invalid conversions give a null value.
     QVariant coerce(const QVariant& value) const;

@@ -16,6 +16,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
         return a.isNull() == b.isNull();
     if (a.metaType() == QMetaType::fromType<Currency>() && b.metaType() == QMetaType::fromType<Currency>())
         return a.value<Currency>() == b.value<Currency>();
+    if (a.metaType() == QMetaType::fromType<Decimal>() && b.metaType() == QMetaType::fromType<Decimal>())
+        return a.value<Decimal>() == b.value<Decimal>();
     return a == b;
 }
 

@@ -51,5 +51,9 @@ DbValue::DbValue(const QVariant& v)
         m_v = v.value<Currency>();
         return;
     }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        m_v = v.value<Decimal>();
+        return;
+    }
     m_v = v.toString();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/currency.h"
+#include "core/decimal.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -15,7 +16,7 @@ class QVariant;
 class DbValue {
 public:
     // The order matches the alternatives of the variant below.
-    enum class Kind { Null, Int64, Currency, Double, String, Bytes, Date, Time, DateTime, Bool };
+    enum class Kind { Null, Int64, Currency, Double, String, Bytes, Date, Time, DateTime, Bool, Decimal };
 
     DbValue() = default;  // SQL NULL
     DbValue(std::nullptr_t) {}
@@ -23,6 +24,7 @@ public:
     DbValue(long v) : m_v(qint64(v)) {}
     DbValue(long long v) : m_v(qint64(v)) {}
     DbValue(Currency v) : m_v(v) {}  // exact, also for NUMERIC/DECIMAL of other scales
+    DbValue(Decimal v) : m_v(v) {}   // exact at the places it holds
     DbValue(double v) : m_v(v) {}
     DbValue(bool v) : m_v(v) {}
     DbValue(const QString& v) : m_v(v) {}  // a null QString is empty text, not NULL
@@ -31,7 +33,7 @@ public:
     DbValue(QDate v);                          // an invalid date is NULL, likewise below
     DbValue(QTime v);
     DbValue(const QDateTime& v);
-    // Invalid QVariant is NULL; Currency values (QVariant::fromValue) keep their exactness.
+    // Invalid QVariant is NULL; Currency and Decimal values (QVariant::fromValue) keep their exactness.
     DbValue(const QVariant& v);
     DbValue(const void*) = delete;  // no pointer silently turning into bool
 
@@ -40,6 +42,7 @@ public:
 
     qint64 int64() const { return std::get<qint64>(m_v); }
     Currency currency() const { return std::get<Currency>(m_v); }
+    Decimal decimal() const { return std::get<Decimal>(m_v); }
     double real() const { return std::get<double>(m_v); }
     bool boolean() const { return std::get<bool>(m_v); }
     const QString& string() const { return std::get<QString>(m_v); }
@@ -49,5 +52,5 @@ public:
     const QDateTime& dateTime() const { return std::get<QDateTime>(m_v); }
 
 private:
-    std::variant<std::monostate, qint64, Currency, double, QString, QByteArray, QDate, QTime, QDateTime, bool> m_v;
+    std::variant<std::monostate, qint64, Currency, double, QString, QByteArray, QDate, QTime, QDateTime, bool, Decimal> m_v;
 };

@@ -377,6 +377,7 @@ struct StatementData {
         case DbValue::Kind::Null: return described;
         case DbValue::Kind::Int64: return {SQL_INT64, 0, 8, 0, 0};
         case DbValue::Kind::Currency: return {SQL_INT64, 0, 8, -Currency::kDecimals, 0};
+        case DbValue::Kind::Decimal: return {SQL_INT64, 0, 8, -v.decimal().scale(), 0};
         case DbValue::Kind::Double: return {SQL_DOUBLE, 0, 8, 0, 0};
         case DbValue::Kind::Bool: return {SQL_BOOLEAN, 0, 1, 0, 0};
         case DbValue::Kind::Date: return {SQL_TYPE_DATE, 0, 4, 0, 0};
@@ -453,6 +454,7 @@ struct StatementData {
             case DbValue::Kind::Null: break;
             case DbValue::Kind::Int64: { const qint64 x = v.int64(); std::memcpy(p, &x, 8); break; }
             case DbValue::Kind::Currency: { const qint64 x = v.currency().raw(); std::memcpy(p, &x, 8); break; }
+            case DbValue::Kind::Decimal: { const qint64 x = v.decimal().mantissa(); std::memcpy(p, &x, 8); break; }
             case DbValue::Kind::Double: { const double x = v.real(); std::memcpy(p, &x, 8); break; }
             case DbValue::Kind::Bool: *p = v.boolean() ? 1 : 0; break;
             case DbValue::Kind::Date: { const ISC_DATE x = encodeDate(v.date()); std::memcpy(p, &x, 4); break; }
@@ -886,6 +888,24 @@ Currency Statement::asCurrency(DbRef col) const
     return d->parseText<Currency>(i, [](const QString& t) { return Currency::parse(t); }, "money");
 }
 
+Decimal Statement::asDecimal(DbRef col) const
+{
+    const int i = d->cell(col);
+    if (d->out.isNull(i))
+        return {};
+    const auto& s = d->out.fields[i];
+    if (d->isInteger(i))
+        return Decimal::fromScaled(d->integer(i), -s.scale);
+    if (s.type == SQL_FLOAT || s.type == SQL_DOUBLE || s.type == SQL_D_FLOAT)
+    {
+        const QString text = QString::number(d->real(i), 'f', 6);
+        if (const auto v = Decimal::parse(text))
+            return v->normalized();
+        fbdetail::misuse(QStringLiteral("Column %1 holds %2, beyond the decimal range").arg(d->columns[i].alias, text));
+    }
+    return d->parseText<Decimal>(i, [](const QString& t) { return Decimal::parse(t.trimmed()); }, "a decimal");
+}
+
 double Statement::asDouble(DbRef col) const
 {
     const int i = d->cell(col);
@@ -989,6 +1009,8 @@ QVariant Statement::value(DbRef col) const
         return {};
     const auto& s = d->out.fields[i];
     const ColumnInfo& c = d->columns[i];
+    if (c.isExactNumeric() && c.scale > Currency::kDecimals)
+        return QVariant::fromValue(asDecimal(i));
     if (c.isExactNumeric())
         return QVariant::fromValue(asCurrency(i));
     switch (s.type) {

@@ -25,7 +25,7 @@ struct ColumnInfo {
     int length = 0;    // characters for CHAR/VARCHAR, bytes otherwise
     bool nullable = true;
 
-    bool isExactNumeric() const;  // NUMERIC/DECIMAL, read exactly as Currency
+    bool isExactNumeric() const;  // NUMERIC/DECIMAL, read exactly (Currency or Decimal)
     bool isText() const;          // CHAR, VARCHAR or a text BLOB
 };
 
@@ -84,13 +84,15 @@ public:
     int asInt(DbRef col) const;         // NUMERIC rounded half away from zero
     qint64 asInt64(DbRef col) const;
     Currency asCurrency(DbRef col) const;  // exact from NUMERIC/DECIMAL; throws when out of range
+    Decimal asDecimal(DbRef col) const;    // every place of a NUMERIC/DECIMAL, at its scale
     double asDouble(DbRef col) const;
     bool asBool(DbRef col) const;
     QByteArray asBytes(DbRef col) const;   // BLOB read whole; text as UTF-8
     QDate asDate(DbRef col) const;
     QTime asTime(DbRef col) const;         // milliseconds (the engine keeps tenths of them)
     QDateTime asDateTime(DbRef col) const; // local time, as stored
-    // The natural value: qint64 for integers, Currency for NUMERIC/DECIMAL, QString for text
+    // The natural value: qint64 for integers, Currency for NUMERIC/DECIMAL of up to four places
+    // and Decimal beyond (NUMERIC(18,6) keeps its six), QString for text
     // and text BLOBs, QByteArray for binary BLOBs, QDate/QTime/QDateTime, bool, double;
     // an invalid QVariant for NULL.
     QVariant value(DbRef col) const;

@@ -1,6 +1,7 @@
 #include "reports/engine/displayformat.h"
 
 #include "core/currency.h"
+#include "core/decimal.h"
 #include "core/formatting.h"
 
 #include <QDateTime>
@@ -70,6 +71,10 @@ QString value(const QVariant& v, const QString& picture)
         return QString();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return number(v.value<Currency>(), picture);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {  // NUMERIC columns beyond four places
+        const Decimal d = v.value<Decimal>().normalized();
+        return picture.isEmpty() ? d.toString(d.scale(), kDecimalPoint) : formatPicture(d, picture);
+    }
     if (isInteger(v))
         return number(v.toLongLong(), picture);
     switch (v.metaType().id()) {
@@ -95,6 +100,8 @@ Currency toCurrency(const QVariant& v)
         return Currency();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>();
+    if (v.metaType() == QMetaType::fromType<Decimal>())
+        return v.value<Decimal>().toCurrency();
     if (isInteger(v))
         return Currency::fromUnits(v.toLongLong());
     if (isNumber(v))

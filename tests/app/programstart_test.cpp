@@ -149,7 +149,9 @@ TEST(ProgramStart, WithoutDatabaseTheMainWindowSaysSoAndEndsTheProgram)
     EXPECT_TRUE(fPrincipal().encerrando());
     ASSERT_EQ(messages.m_messages.size(), 1);
     EXPECT_EQ(messages.m_messages[0].caption, QStringLiteral("Conexão"));
+    const QString reason = dmCon().ultimoErroConexao();
+    EXPECT_TRUE(reason.contains(QStringLiteral("/nonexistent/dazuziv.fdb"))) << reason.toStdString();
     EXPECT_EQ(messages.m_messages[0].text, QStringLiteral("Conexão com o banco de dados não encontrada. Verifique sua "
-                                                         "rede ou procure o responsável pela TI."));
+                                                         "rede ou procure o responsável pela TI.\n") + reason);
     EXPECT_EQ(messages.m_messages[0].icon, SystemMessageBox::Icon::Error);
 }

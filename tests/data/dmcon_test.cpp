@@ -305,8 +305,10 @@ TEST(TdmConServer, PasswordIdentifiersOnARealServer)
         {"first identifier right keeps the order", QStringLiteral("12|345"), "12", QStringLiteral("12|345"), false},
         {"second identifier connects and is written first", QStringLiteral("12|345"), "345", QStringLiteral("345|12"), false},
         {"short identifier is tried twice, then the local database", QStringLiteral("345"), "12", QStringLiteral("345"), true},
-        {"longer text without bar has no password", QStringLiteral("123456"), "12", QStringLiteral("123456"), true},
     };
+    // The server holds every fourth refused login within 8 s for 8 s (per address and per
+    // user): these cases refuse three. Which texts give no password at all is
+    // PasswordOfEachIdentifier's business, without a server.
     ServerDb server("ids");
     if (!server.ok())
         GTEST_SKIP() << "no Firebird server named in the environment";

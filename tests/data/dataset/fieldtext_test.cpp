@@ -3,6 +3,7 @@
 #include "tests/support/printers.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,4 +92,85 @@ TEST(FieldNumbers, TypedNumbersReadTheBrazilianWay)
             EXPECT_EQ(e.message(), QStringLiteral("'%1' não é um valor válido para o campo Valor").arg(QLatin1String(refused)));
         }
     }
+}
+
+TEST(FieldNumbers, MoreThanFourPlacesKeepEveryDigit)
+{
+    struct Case { int scale; const char* typed; const char* picture; const char* held; const char* shown; };
+    const Case cases[] = {
+        {6,  "0,123456",        "",               "0.123456",       "0,123456"},
+        {6,  "-1.234,567891",   "#,##0.000000",   "-1234.567891",   "-1.234,567891"},
+        {6,  "1234.5",          "",               "1234.500000",    "1234,500000"},   // the program's own form
+        {6,  "0,1234565",       "",               "0.123457",       "0,123457"},      // the column's places, half away
+        {10, "1,2345678901",    "0.0000000000",   "1.2345678901",   "1,2345678901"},
+        {10, "-99.999.999,9999999999", "",         "-99999999.9999999999", "-99999999,9999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Dataset ds;
+        Field& f = ds.addField(QStringLiteral("UNITARIO"), FieldType::Numeric, 18, c.scale);
+        f.setDisplayFormat(QString::fromLatin1(c.picture));
+        ds.open();
+        ds.append();
+        f.setAsString(QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.asDecimal().toString(), QString::fromLatin1(c.held));
+        EXPECT_EQ(f.asDecimal().scale(), c.scale);
+        EXPECT_EQ(f.displayText(), QString::fromLatin1(c.shown));
+    }
+    for (const char* refused : {"1.5,0", "12.34.5", "1,2,3", "99.999.999.999,9999999999"}) {
+        SCOPED_TRACE(refused);
+        Dataset ds;
+        Field& f = ds.addField(QStringLiteral("UNITARIO"), FieldType::Numeric, 18, 10);
+        f.setDisplayLabel(QStringLiteral("Valor unitário"));
+        ds.open();
+        ds.append();
+        try {
+            f.setAsString(QString::fromLatin1(refused));
+            ADD_FAILURE() << "accepted";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' não é um valor válido para o campo Valor unitário").arg(QLatin1String(refused)));
+        }
+        EXPECT_TRUE(f.isNull());
+    }
+}
+
+TEST(FieldNumbers, DecimalFieldsConvertToMoneyAndBack)
+{
+    Dataset ds;
+    Field& unit = ds.addField(QStringLiteral("UNITARIO"), FieldType::Numeric, 18, 6);
+    Field& total = ds.addField(QStringLiteral("TOTAL"), FieldType::Numeric, 18, 2);
+    ds.open();
+    ds.append();
+    unit.setAsCurrency(*Currency::parse(QStringLiteral("1.2345")));
+    EXPECT_EQ(unit.asDecimal().toString(), QStringLiteral("1.234500"));
+    unit.setAsString(QStringLiteral("2,000055"));
+    total.setValue(unit.value());  // a money field holds the value at its four places
+    EXPECT_EQ(total.asCurrency(), *Currency::parse(QStringLiteral("2.0001")));
+    EXPECT_EQ(unit.asCurrency(), *Currency::parse(QStringLiteral("2.0001")));
+    EXPECT_EQ(unit.asString(), QStringLiteral("2,000055"));
+    EXPECT_EQ(unit.asLargeInt(), 2);
+}
+
+TEST(FieldNumbers, ALocalCopyKeepsEveryPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("precos.dat"));
+    {
+        Dataset ds;
+        ds.addField(QStringLiteral("UNITARIO"), FieldType::Numeric, 18, 10);
+        ds.addField(QStringLiteral("TOTAL"), FieldType::Numeric, 18, 2);
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("UNITARIO")).setAsString(QStringLiteral("-1,2345678901"));
+        ds.fieldByName(QStringLiteral("TOTAL")).setAsString(QStringLiteral("12,34"));
+        ds.post();
+        ds.saveToFile(path);
+    }
+    Dataset back;
+    back.addField(QStringLiteral("UNITARIO"), FieldType::Numeric, 18, 10);
+    back.addField(QStringLiteral("TOTAL"), FieldType::Numeric, 18, 2);
+    back.loadFromFile(path);
+    back.first();
+    EXPECT_EQ(back.fieldByName(QStringLiteral("UNITARIO")).asDecimal().toString(), QStringLiteral("-1.2345678901"));
+    EXPECT_EQ(back.fieldByName(QStringLiteral("TOTAL")).asCurrency(), *Currency::parse(QStringLiteral("12.34")));
 }

@@ -287,3 +287,53 @@ TEST(SqlProvider, UpdateModesDecideWhichChangesOfOthersConflict)
         }
     }
 }
+
+TEST(SqlProvider, PricesWithMoreThanFourPlacesKeepEveryDigitBothWays)
+{
+    const TestDb::Template prices{QStringLiteral("provider-prices"), QStringLiteral("1"), [](Attachment& att) {
+        Transaction tx(att);
+        tx.executeImmediate(QStringLiteral("CREATE TABLE T_PRECO (PRE_CODIGO INTEGER NOT NULL PRIMARY KEY, "
+                                           "PRE_UNITARIO NUMERIC(18,10), PRE_QTDE NUMERIC(18,6), PRE_TOTAL NUMERIC(15,2))"));
+        tx.commit();
+        Transaction fill(att);
+        fill.executeImmediate(QStringLiteral("INSERT INTO T_PRECO VALUES (1, 1.2345678901, -0.123456, 10.5)"));
+        fill.commit();
+    }};
+    TestDb db(prices);
+    SqlConnection con(db.attachment());
+    SqlProvider provider(con, QStringLiteral("qrPreco"), QStringLiteral("SELECT * FROM T_PRECO ORDER BY PRE_CODIGO"),
+                         QStringLiteral("T_PRECO"));
+    provider.setKeyFields(QStringLiteral("PRE_CODIGO"));
+    provider.setUpdateMode(SqlProvider::UpdateMode::WhereAll);  // the old prices must match to the last place
+    Dataset ds(QStringLiteral("cdsPreco"));
+    ds.setProvider(&provider);
+    ds.open();
+    Field& unit = ds.fieldByName(QStringLiteral("PRE_UNITARIO"));
+    Field& qty = ds.fieldByName(QStringLiteral("PRE_QTDE"));
+    unit.setDisplayFormat(QStringLiteral("#,##0.0000000000"));
+    EXPECT_EQ(unit.asDecimal().toString(), QStringLiteral("1.2345678901"));
+    EXPECT_EQ(unit.displayText(), QStringLiteral("1,2345678901"));
+    EXPECT_EQ(qty.displayText(), QStringLiteral("-0,123456"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("PRE_TOTAL")).value().metaType(), QMetaType::fromType<Currency>());
+
+    ds.edit();
+    unit.setAsString(QStringLiteral("-98.765.432,1098765432"));
+    ds.post();
+    ds.append();
+    ds.fieldByName(QStringLiteral("PRE_CODIGO")).setValue(2);
+    unit.setAsString(QStringLiteral("0,0000000001"));
+    qty.setAsString(QStringLiteral("999.999.999.999,999999"));
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(ds.changeCount(), 0);
+
+    Transaction tx(db.attachment());
+    Statement st(tx, QStringLiteral("SELECT PRE_UNITARIO, PRE_QTDE FROM T_PRECO ORDER BY PRE_CODIGO"));
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.asString(0), QStringLiteral("-98765432.1098765432"));
+    EXPECT_EQ(st.asString(1), QStringLiteral("-0.123456"));
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.asString(0), QStringLiteral("0.0000000001"));
+    EXPECT_EQ(st.asString(1), QStringLiteral("999999999999.999999"));
+}

@@ -93,6 +93,56 @@ TEST_F(StatementTest, NumericRoundTripsExactly)
     }
 }
 
+TEST_F(StatementTest, NumericBeyondFourPlacesRoundTripsAsDecimal)
+{
+    struct Case { const char* behaviour; const char* type; const char* value; };
+    const Case cases[] = {
+        {"six places below one",          "numeric(18,6)",  "0.123456"},
+        {"six places, negative",          "numeric(18,6)",  "-0.000001"},
+        {"six places, largest value",     "numeric(18,6)",  "999999999999.999999"},
+        {"six places, most negative",     "numeric(18,6)",  "-999999999999.999999"},
+        {"ten places",                    "numeric(18,10)", "1.2345678901"},
+        {"ten places, negative",          "numeric(18,10)", "-1.2345678901"},
+        {"ten places, large",             "numeric(18,10)", "99999999.9999999999"},
+        {"decimal is read like numeric",  "decimal(18,8)",  "-12345.67890123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const Decimal value = *Decimal::parse(QString::fromLatin1(c.value));
+        RoundTrip rt(db.attachment(), c.type);
+        Transaction tx(db.attachment());
+        Statement& q = rt.store(tx, value);
+        EXPECT_EQ(q.asString(0), QString::fromLatin1(c.value));
+        EXPECT_EQ(q.asDecimal(0), value);
+        EXPECT_EQ(q.asDecimal(0).scale(), q.column(0).scale);
+        const QVariant natural = q.value(0);
+        ASSERT_EQ(natural.metaType(), QMetaType::fromType<Decimal>());
+        EXPECT_EQ(natural.value<Decimal>().toString(), QString::fromLatin1(c.value));
+        EXPECT_EQ(natural.toString(), QString::fromLatin1(c.value));  // generic code reads the digits too
+        EXPECT_EQ(DbValue(natural).kind(), DbValue::Kind::Decimal);
+    }
+}
+
+TEST_F(StatementTest, DecimalParameterMeetsColumnsOfOtherScales)
+{
+    struct Case { const char* behaviour; const char* type; const char* sent; const char* stored; };
+    const Case cases[] = {
+        {"fewer places are widened",            "numeric(18,10)", "1.5",       "1.5000000000"},
+        {"more places round half away",         "numeric(18,6)",  "-0.1234565", "-0.123457"},
+        {"money columns stay Currency",         "numeric(15,4)",  "12.34567",  "12.3457"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        RoundTrip rt(db.attachment(), c.type);
+        Transaction tx(db.attachment());
+        Statement& q = rt.store(tx, *Decimal::parse(QString::fromLatin1(c.sent)));
+        EXPECT_EQ(q.asString(0), QString::fromLatin1(c.stored));
+    }
+    RoundTrip money(db.attachment(), "numeric(15,4)");
+    Transaction tx(db.attachment());
+    EXPECT_EQ(money.store(tx, *Decimal::parse(u"1.25")).value(0).metaType(), QMetaType::fromType<Currency>());
+}
+
 TEST_F(StatementTest, NumericReadsAsIntegerAndDoubleWhenAsked)
 {
     RoundTrip rt(db.attachment(), "numeric(15,2)");

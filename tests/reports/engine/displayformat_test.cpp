@@ -1,4 +1,5 @@
 #include "core/currency.h"
+#include "core/decimal.h"
 #include "reports/engine/displayformat.h"
 #include "tests/support/printers.h"
 
@@ -71,4 +72,13 @@ TEST(DisplayFormat, FieldValuesAsPrinted)
     EXPECT_EQ(DisplayFormat::toCurrency(QStringLiteral("1.234,56")), *Currency::parse(QStringLiteral("1234.56")));
     EXPECT_EQ(DisplayFormat::toCurrency(QStringLiteral("12.5")), *Currency::parse(QStringLiteral("12.5")));
     EXPECT_EQ(DisplayFormat::toCurrency(QVariant(3)), Currency(3));
+}
+
+TEST(DisplayFormat, UnitPricesBeyondFourPlacesPrintEveryPlace)
+{
+    const QVariant unit = QVariant::fromValue(Decimal::fromScaled(-12345678901, 10));  // NUMERIC(18,10)
+    EXPECT_EQ(DisplayFormat::value(unit), QStringLiteral("-1,2345678901"));
+    EXPECT_EQ(DisplayFormat::value(QVariant::fromValue(Decimal::fromScaled(1500000000, 6))), QStringLiteral("1500"));
+    EXPECT_EQ(DisplayFormat::value(unit, QStringLiteral("#,##0.0000000000")), QStringLiteral("-1,2345678901"));
+    EXPECT_EQ(DisplayFormat::toCurrency(unit), *Currency::parse(QStringLiteral("-1.2346")));
 }
