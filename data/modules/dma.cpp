@@ -10,9 +10,15 @@ Tdma::Tdma(QObject* owner) : QObject(owner)
         buildCodeList(nome, *lista);
         m_listas.push_back(std::move(lista));
     }
+    // The fiscal checks ask the logged session about stores; before the login it knows none.
+    installStoreContext(&m_sessao);
 }
 
-Tdma::~Tdma() = default;
+Tdma::~Tdma()
+{
+    if (&storeContext() == &m_sessao)
+        installStoreContext(nullptr);
+}
 
 Dataset& Tdma::lista(const QString& nome) const
 {

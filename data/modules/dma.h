@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/appinstance.h"
+#include "data/modules/loginsession.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,12 @@ public:
     int usuarioLogado() const { return m_usuarioLogado; }
     void setUsuarioLogado(int codigo) { m_usuarioLogado = codigo; }
 
+    // The logged user, store, store row and parameters; the login fills it.
+    LoginSession& sessao() { return m_sessao; }
+    const LoginSession& sessao() const { return m_sessao; }
+
 private:
+    LoginSession m_sessao;
     std::vector<std::unique_ptr<Dataset>> m_listas;
     int m_usuarioLogado = 0;
 };
