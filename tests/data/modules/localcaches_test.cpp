@@ -3,6 +3,7 @@
 #include "data/dataset/sqlconnection.h"
 #include "data/dataset/sqlprovider.h"
 #include "data/fb/transaction.h"
+#include "data/modules/dma.h"
 #include "data/modules/localcaches.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
@@ -263,6 +264,32 @@ TEST_F(LocalCaches, AnUnreadableOrOtherVersionFileIsProducedAgainWithALogLine)
     Dataset offline;
     EXPECT_EQ(loadCache(offline, natu, nullptr), CacheLoad::Empty);
     EXPECT_TRUE(offline.active());
+}
+
+TEST_F(LocalCaches, TheLoginProducesTheFilesAWorkstationLacks)
+{
+    produceCaches(con, 0);
+    int removed = 0;
+    for (const CacheDefinition& def : cacheDefinitions()) {
+        if (def.has(CacheProduceWhenMissing) && def.datasetName() != QLatin1String("cdsNatu")) {
+            ASSERT_TRUE(QFile::remove(cacheFilePath(def)));
+            ++removed;
+        }
+    }
+    EXPECT_EQ(removed, 22);
+    Tdma module;
+    EXPECT_EQ(module.abreCaches(&con), 22);
+    for (const CacheDefinition& def : cacheDefinitions()) {
+        SCOPED_TRACE(def.file);
+        EXPECT_TRUE(module.cache(def.datasetName()).active());
+        EXPECT_EQ(QFileInfo::exists(cacheFilePath(def)), def.producible());
+    }
+    EXPECT_EQ(module.cache(QStringLiteral("cdsMuni")).recordCount(), 2);
+    EXPECT_EQ(module.cache(QStringLiteral("cdsUsua")).recordCount(), 2);
+    EXPECT_EQ(module.abreCaches(&con), 0);  // already open
+    module.fechaCaches();
+    EXPECT_FALSE(module.cache(QStringLiteral("cdsLoja")).active());
+    EXPECT_THROW(module.cache(QStringLiteral("cdsNada")), DatasetError);
 }
 
 }  // namespace
