@@ -176,6 +176,28 @@ TEST(LocalCacheDefinitions, RefuseSecretColumns)
         EXPECT_NO_THROW(checkCacheDefinition(def)) << def.file;
 }
 
+TEST(LocalCacheDefinitions, WhenEachFileIsOpenedAndProduced)
+{
+    const struct { int flag; int files; } cases[] = {
+        {CacheOpenAtLogin, 36}, {CacheProduceWhenMissing, 23}, {CacheDailyRefresh, 5},
+        {CacheExportable, 34},  {CacheAfterUpdate, 11},
+    };
+    for (const auto& c : cases) {
+        int n = 0;
+        for (const CacheDefinition& def : cacheDefinitions())
+            n += def.has(CacheFlag(c.flag)) ? 1 : 0;
+        EXPECT_EQ(n, c.files) << c.flag;
+    }
+    QStringList daily;
+    for (const CacheDefinition& def : cacheDefinitions()) {
+        if (def.has(CacheDailyRefresh))
+            daily << def.fileName();
+    }
+    EXPECT_EQ(daily, (QStringList{QStringLiteral("Lojas.cds"), QStringLiteral("Funcionarios.cds"),
+                                  QStringLiteral("Prestadores.cds"), QStringLiteral("Usuarios.cds"),
+                                  QStringLiteral("Planos.cds")}));
+}
+
 TEST_F(LocalCaches, DailyRefreshRunsOncePerDayAndDropsInactiveStores)
 {
     const QDate today = QDate::currentDate();
