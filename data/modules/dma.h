@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/appinstance.h"
+#include "data/modules/loginsession.h"
 
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class Dataset;
+class SqlConnection;
 
 class Tdma : public QObject, public AppInstance<Tdma> {
     Q_OBJECT
@@ -25,7 +27,21 @@ public:
     int usuarioLogado() const { return m_usuarioLogado; }
     void setUsuarioLogado(int codigo) { m_usuarioLogado = codigo; }
 
+    // A local reference cache by its dataset name ("cdsLoja", "cdsUsua"); throws DatasetError
+    // for an unknown one. Closed until abreCaches().
+    Dataset& cache(const QString& nome) const;
+    // The login form's opening: every cache it reads, a missing or unreadable file produced first
+    // from the database when `con` is given. Returns how many files were produced.
+    int abreCaches(SqlConnection* con);
+    void fechaCaches();
+
+    // The logged user, store, store row and parameters; the login fills it.
+    LoginSession& sessao() { return m_sessao; }
+    const LoginSession& sessao() const { return m_sessao; }
+
 private:
+    LoginSession m_sessao;
+    std::vector<std::unique_ptr<Dataset>> m_caches;
     std::vector<std::unique_ptr<Dataset>> m_listas;
     int m_usuarioLogado = 0;
 };
