@@ -169,6 +169,22 @@ void applyHierarchy(QStringList& names, const QString& scheme)
     }
 }
 
+// The logged store's variables, each a copy of one column of its cdsLoja row.
+struct StoreVariable {
+    const char* variable;
+    const char* column;
+};
+constexpr StoreVariable kStoreVariables[] = {
+    {"Loj_Codigo_I", "LOJ_CODIGO"}, {"Loj_Codigo_A", "LOJ_CODIGO"}, {"Loj_Nome", "LOJ_NOME"},
+    {"Loj_Fantasia", "LOJ_FANTASIA"}, {"Loj_Nomeabr", "LOJ_NOMEABR"}, {"Loj_Endereco", "LOJ_ENDERECO"},
+    {"Loj_Cep", "LOJ_CEP"}, {"Loj_Bairro", "LOJ_BAIRRO"}, {"Loj_Cidade", "MUN_NOME"}, {"Loj_Uf", "LOJ_UF"},
+    {"Loj_Fone", "LOJ_FONE"}, {"Loj_Fax", "LOJ_FAX"}, {"Loj_Celular", "LOJ_CELULAR"}, {"Loj_Cnpj", "LOJ_CNPJ"},
+    {"Loj_Cgf", "LOJ_CGF"}, {"Loj_Email", "LOJ_EMAIL"}, {"Loj_Contato", "LOJ_CONTATO"},
+    {"loj_numero", "LOJ_NUMERO"}, {"Mun_codigo", "MUN_CODIGO"}, {"Loj_Site", "LOJ_SITE"},
+    {"Loj_Compl_Endereco", "LOJ_COMPL_ENDERECO"}, {"Loj_Cert_Autorizacao_secap", "LOJ_CERT_AUTORIZACAO_SECAP"},
+    {"loj_margemfiscal", "LOJ_MARGEMFISCAL"},
+};
+
 // The "not set" value of each variable, so a parameter absent for the store never keeps another
 // store's value.
 void resetParameters(QHash<QString, QVariant>& params, int loja)
@@ -291,6 +307,16 @@ QString fillLoginSession(LoginSession& session, const QString& code, const Login
     if (src.lojas.active() && src.lojas.locate(QStringLiteral("LOJ_CODIGO"), {loja})) {
         s.loja = loja;
         s.store = rowOf(src.lojas);
+        for (const StoreVariable& v : kStoreVariables) {
+            const QVariant valor = s.store.value(QLatin1String(v.column));
+            const QString nome = QLatin1String(v.variable);
+            if (nome == u"Loj_Codigo_I")
+                s.params.insert(nome, valor.toInt());
+            else if (nome == u"loj_margemfiscal")
+                s.params.insert(nome, valor);
+            else
+                s.params.insert(nome, valor.isNull() ? QString() : valor.toString());
+        }
         s.hierarchy = LoginSession::defaultHierarchy();
         resetParameters(s.params, loja);
         Dataset& cplo = src.perfis;

@@ -49,7 +49,9 @@ public:
     QVariantMap user;   // the user's row, read from the database when reachable
     int loja = 0;
     QVariantMap store;  // the store's row of cdsLoja
-    QHash<QString, QVariant> params;  // by variable name ("loj_perfil1", "Loj_Qtdecimalpreco")
+    // The store's variables ("Loj_Nome", "Loj_Cidade", "Loj_Codigo_I") and its parameters
+    // ("loj_perfil1", "Loj_Qtdecimalpreco"), by variable name.
+    QHash<QString, QVariant> params;
     QStringList hierarchy = defaultHierarchy();
     Currency jmeJuros, jmeMulta, jmeDescontoAntecipado, jmeDescontoAntecipadoBanco;
     QString usuVisualizarSaldoCaixa;

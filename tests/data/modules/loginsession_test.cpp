@@ -68,6 +68,10 @@ TEST_F(LoginSessionTest, FillsUserStoreParametersHierarchyAndInterest)
     EXPECT_EQ(s.loja, 1);
     EXPECT_EQ(s.storeText(QStringLiteral("LOJ_NOME")), QStringLiteral("MATRIZ LTDA"));
     EXPECT_EQ(s.storeText(QStringLiteral("MUN_NOME")), QStringLiteral("FORTALEZA"));
+    EXPECT_EQ(s.integer(QStringLiteral("Loj_Codigo_I")), 1);
+    EXPECT_EQ(s.text(QStringLiteral("Loj_Codigo_A")), QStringLiteral("1"));
+    EXPECT_EQ(s.text(QStringLiteral("Loj_Nome")), QStringLiteral("MATRIZ LTDA"));
+    EXPECT_EQ(s.text(QStringLiteral("Loj_Cidade")), QStringLiteral("FORTALEZA"));
     EXPECT_EQ(s.text(QStringLiteral("loj_perfil1")), QStringLiteral("S"));
     EXPECT_EQ(s.integer(QStringLiteral("Loj_codigo_estoque")), 1);  // 0 means the user's own store
     EXPECT_EQ(s.integer(QStringLiteral("Loj_Qtdecimalpreco")), 3);
