@@ -22,5 +22,8 @@ QString caminhoDados(const QString& nomeRelativo);
 QByteArray mascarar(const QByteArray& conteudo, int linha, const QList<std::pair<int, int>>& posicoes);
 // The message of the EVIRuBoleto the call raises, or "(nenhuma mensagem)" when it raises none.
 QString msg(const std::function<void()>& f);
+// Gives barcodes and digitable lines (pairs) to boleto-brasileiro-validator under node; empty
+// when node or the package is absent (the test skips), else "ok" or the codes it refused.
+QString validarExternamente(const QList<std::pair<QString, QString>>& barrasLinhas);
 
 }  // namespace BoletoTeste

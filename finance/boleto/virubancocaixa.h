@@ -1,0 +1,39 @@
+// Caixa Econômica Federal (bank 104), registered charge with carteiras "RG" and "SR": the
+// two-digit modality in front of every nosso número, the modulo 11 digits of the nosso número
+// and of the beneficiary code, the barcode's 25-digit free field and the printed fields.
+#pragma once
+
+#include "finance/boleto/virubancoclass.h"
+
+class TVIRuCaixaEconomica : public TVIRuBancoClass {
+public:
+    explicit TVIRuCaixaEconomica(TVIRuBanco& owner);
+
+    // The end of the bank's service notice on the slip.
+    static inline const QString kEnderecoWeb = QStringLiteral("www.caixa.gov.br");
+
+    QString GetLocalPagamento() override;
+    QString DefineAceiteSN(const TVIRuTitulo& titulo) override;
+    bool CampoObrigatorio(TVIRuCampoObrigatorio campo) override;
+    QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
+    QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+
+    // "11", "14", "21" or "24": the carteira ("RG"/"SR") and who issues the slip.
+    QString MontarModalidade(const TVIRuTitulo& titulo);
+    int CarteiraToModalidade(const QString& carteira, const TVIRuTitulo& titulo);
+    static QString ModalidadeToCarteira(int modalidade);
+    // The modality followed by the nosso número, 17 digits.
+    QString MontarNossoNumeroComModalidade(const TVIRuTitulo& titulo);
+    // The beneficiary code at 7 digits for layout 107/67 or 7, else at 6.
+    QString MontarCodigoBeneficiario();
+    QString CalcularDVCedente(const TVIRuTitulo& titulo);
+
+private:
+    QString digitoModulo11(const QString& digitos);
+
+protected:
+    double fValorTotalDocs = 0;   // of the titles in the current 240 batch
+    int fQtRegLote = 0;           // segments written into the current 240 batch
+};

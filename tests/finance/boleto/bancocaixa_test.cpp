@@ -1,0 +1,165 @@
+// Caixa: modality, nosso número and beneficiary-code digits, barcodes and digitable lines
+// worked by hand (the script's arithmetic), and the carteiras and codes refused.
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancocaixa.h"
+#include "finance/boleto/viruboleto.h"
+#include "finance/boleto/virutitulo.h"
+#include "tests/finance/boleto/boletofixture.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+using BoletoTeste::msg;
+using BoletoTeste::titulo;
+using E = TVIRuCarteiraEnvio;
+
+namespace {
+
+void configurarCaixa(TVIRuBoleto& boleto, const QString& codigo = QStringLiteral("654321"))
+{
+    BoletoTeste::configurar(boleto, QString(), TVIRuTipoCobranca::cobCaixaEconomica);
+    boleto.Cedente().CodigoCedente = codigo;
+}
+
+TVIRuCaixaEconomica& caixa(TVIRuBoleto& boleto)
+{
+    return static_cast<TVIRuCaixaEconomica&>(boleto.Banco().BancoClass());
+}
+
+const QString kCarteiraInvalida = QStringLiteral("Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
+
+struct Slip {
+    const char* barras;
+    const char* linha;
+};
+const Slip kSlips[] = {
+    {"10498101600000100006543219000100040000987652", "10496.54328 19000.100040 00009.876525 8 10160000010000"},
+    {"10493100000001234566543219000200040000987656", "10496.54328 19000.200048 00009.876566 3 10000000123456"},
+    {"10493101600000000011234567123145617890123459", "10491.23456 67123.145616 78901.234597 3 10160000000001"},
+    {"10496101600009999990005678000200010000000429", "10490.00563 78000.200010 00000.004291 6 10160000999999"},
+};
+
+}  // namespace
+
+TEST(BancoCaixa, IdentityAndPrintedTexts)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    EXPECT_EQ(boleto.Banco().Nome(), QStringLiteral("Caixa Economica Federal"));
+    EXPECT_EQ(boleto.Banco().Numero(), 104);
+    EXPECT_EQ(boleto.Banco().CodigosMoraAceitos(), QStringLiteral("123"));
+    EXPECT_EQ(boleto.Banco().LayoutVersaoArquivo(), 50);
+    EXPECT_EQ(boleto.Banco().LayoutVersaoLote(), 30);
+    EXPECT_EQ(boleto.Banco().LocalPagamento(), QStringLiteral("Preferencialmente nas Casas Lotéricas até o valor limite"));
+    const QStringList orientacoes = boleto.Banco().OrientacoesBanco();
+    ASSERT_EQ(orientacoes.size(), 1);
+    EXPECT_TRUE(orientacoes[0].startsWith(
+        QStringLiteral("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                       "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                       "Ouvidoria: 0800 725 7474 - ")));
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("RG"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+    t.Aceite = TVIRuAceiteTitulo::atSim;
+    EXPECT_EQ(caixa(boleto).DefineAceiteSN(t), QStringLiteral("A"));
+    t.Aceite = TVIRuAceiteTitulo::atNao;
+    EXPECT_EQ(caixa(boleto).DefineAceiteSN(t), QStringLiteral("N"));
+    boleto.Cedente().AgenciaDigito.clear();
+    EXPECT_EQ(msg([&] { caixa(boleto).EhObrigatorioAgenciaDV(); }), QStringLiteral("(nenhuma mensagem)"));
+    boleto.Cedente().setAgencia(QStringLiteral("01234"));
+    EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234/654321-9"));
+}
+
+TEST(BancoCaixa, ModalityNossoNumeroAndDigits)
+{
+    struct Case {
+        const char* carteira;
+        E envio;
+        const char* nossoNumero;
+        const char* campo;
+        int modalidade;
+    };
+    const Case cases[] = {
+        {"RG", E::tceCedente, "1", "14000000000000001-4", 14},
+        {"SR", E::tceCedente, "98765", "24000000000098765-8", 24},
+        {"RG", E::tceBanco, "98765", "11000000000098765-", 11},
+        {"SR", E::tceBancoEmail, "98765", "21000000000098765-", 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.campo);
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto);
+        TVIRuTitulo& t = titulo(boleto, QLatin1String(c.carteira), QLatin1String(c.nossoNumero), Currency(1), QDate(2025, 3, 10));
+        t.CarteiraEnvio = c.envio;
+        EXPECT_TRUE(boleto.Banco().MontarCampoNossoNumero(t).startsWith(QLatin1String(c.campo)));
+        EXPECT_EQ(caixa(boleto).CarteiraToModalidade(t.Carteira(), t), c.modalidade);
+        EXPECT_EQ(caixa(boleto).MontarModalidade(t), QString::number(c.modalidade));
+        EXPECT_EQ(TVIRuCaixaEconomica::ModalidadeToCarteira(c.modalidade), QLatin1String(c.carteira));
+    }
+    EXPECT_EQ(msg([] { TVIRuCaixaEconomica::ModalidadeToCarteira(12); }),
+              QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\""));
+}
+
+TEST(BancoCaixa, SlipsCheckedAgainstCasesWorkedByHand)
+{
+    struct Case {
+        const char* behaviour;
+        const char* codigo;
+        const char* carteira;
+        E envio;
+        const char* nossoNumero;
+        Currency valor;
+        QDate vencimento;
+        int arquivo;
+        int lote;
+        int slip;
+    };
+    const Case cases[] = {
+        {"code 654321-9 and modality 14", "654321", "RG", E::tceCedente, "98765", Currency(100), QDate(2025, 3, 10), 50, 30, 0},
+        {"modality 24 on the new factor base", "654321", "SR", E::tceCedente, "98765", Currency::fromRaw(12345600),
+         QDate(2025, 2, 22), 107, 30, 1},
+        {"seven-digit code for 107/67 carries no digit", "1234567", "RG", E::tceBanco, "123456789012345",
+         Currency::fromRaw(100), QDate(2025, 3, 10), 107, 67, 2},
+        {"version 7 also gives seven digits", "5678", "SR", E::tceBanco, "42", Currency::fromRaw(99999900),
+         QDate(2025, 3, 10), 7, 30, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto, QLatin1String(c.codigo));
+        boleto.Banco().setLayoutVersaoArquivo(c.arquivo);
+        boleto.Banco().setLayoutVersaoLote(c.lote);
+        TVIRuTitulo& t = titulo(boleto, QLatin1String(c.carteira), QLatin1String(c.nossoNumero), c.valor, c.vencimento);
+        t.CarteiraEnvio = c.envio;
+        const QString barras = boleto.Banco().MontarCodigoBarras(t);
+        EXPECT_EQ(barras, QLatin1String(kSlips[c.slip].barras));
+        EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[c.slip].linha));
+    }
+}
+
+TEST(BancoCaixa, CarteirasAndCodesThatDoNotFitAreRefused)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("RG"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+    for (const char* carteira : {"rg", "01", ""}) {
+        t.setCarteira(QLatin1String(carteira));
+        EXPECT_EQ(msg([&] { boleto.Banco().MontarCampoNossoNumero(t); }), kCarteiraInvalida) << carteira;
+        EXPECT_EQ(msg([&] { boleto.Banco().MontarCodigoBarras(t); }), kCarteiraInvalida) << carteira;
+        EXPECT_EQ(msg([&] { caixa(boleto).CalcularDigitoVerificador(t); }), kCarteiraInvalida) << carteira;
+    }
+    t.setCarteira(QStringLiteral("RG"));
+    boleto.Cedente().CodigoCedente = QStringLiteral("1234567");   // seven digits on the six-digit layout
+    EXPECT_EQ(msg([&] { boleto.Banco().MontarCodigoBarras(t); }),
+              QStringLiteral("Código do beneficiário deve ter até 6 dígitos para a Caixa: 1234567"));
+}
+
+// The slips above, given to an outside validator when node and its package are present.
+TEST(BancoCaixa, BarcodesAndLinesPassAnOutsideValidator)
+{
+    QList<std::pair<QString, QString>> slips;
+    for (const Slip& s : kSlips)
+        slips.append({QLatin1String(s.barras), QLatin1String(s.linha)});
+    const QString resultado = BoletoTeste::validarExternamente(slips);
+    if (resultado.isEmpty())
+        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
+    EXPECT_EQ(resultado, QStringLiteral("ok"));
+}
