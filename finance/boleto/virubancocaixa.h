@@ -3,6 +3,7 @@
 // and of the beneficiary code, the barcode's 25-digit free field and the printed fields.
 #pragma once
 
+#include "core/currency.h"
 #include "finance/boleto/virubancoclass.h"
 
 class TVIRuCaixaEconomica : public TVIRuBancoClass {
@@ -30,10 +31,21 @@ public:
     QString MontarCodigoBeneficiario();
     QString CalcularDVCedente(const TVIRuTitulo& titulo);
 
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
+    // Message lines 1 and 2 (segment R, 80) and 3 to 7 (segment S, 200).
+    static QString MontarMensagemSegmentoR(const TVIRuTitulo& titulo);
+    static QString MontarMensagemSegmentoS(const TVIRuTitulo& titulo);
+    // Gaps and overlaps of the bank's record tables (empty when every table is whole).
+    static QStringList ProblemasDeLayout();
+
 private:
     QString digitoModulo11(const QString& digitos);
 
 protected:
-    double fValorTotalDocs = 0;   // of the titles in the current 240 batch
+    Currency fValorTotalDocs;     // of the titles in the current 240 batch
     int fQtRegLote = 0;           // segments written into the current 240 batch
 };

@@ -163,3 +163,110 @@ TEST(BancoCaixa, BarcodesAndLinesPassAnOutsideValidator)
         GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
     EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
+
+TEST(BancoCaixa, RecordTablesCoverEveryPositionOnce)
+{
+    EXPECT_EQ(TVIRuCaixaEconomica::ProblemasDeLayout(), QStringList());
+}
+
+namespace {
+
+QStringList remessa240(TVIRuBoleto& boleto)
+{
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    return QString::fromLatin1(boleto.GerarRemessaBytes(7)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST(BancoCaixa, Cnab240RemittanceSegmentsAndCounts)
+{
+    struct Case {
+        const char* behaviour;
+        QStringList mensagem;
+        const char* segmentos;
+        const char* registrosLote;
+        const char* registrosArquivo;
+    };
+    const Case cases[] = {
+        {"two message lines add a blank segment S", {QStringLiteral("Linha um"), QStringLiteral("Linha dois")}, "PQRS",
+         "000006", "000008"},
+        {"no message: P, Q and R", {}, "PQR", "000005", "000007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto);
+        boleto.Homologacao = true;
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("RG"), QStringLiteral("98765"), Currency(100), QDate(2024, 5, 10));
+        t.CarteiraEnvio = E::tceCedente;
+        t.Mensagem = c.mensagem;
+        const QStringList linhas = remessa240(boleto);
+        const int n = int(strlen(c.segmentos));
+        ASSERT_EQ(linhas.size(), n + 4);
+        for (const QString& l : linhas)
+            EXPECT_EQ(l.size(), 240);
+        EXPECT_EQ(linhas[0].mid(0, 8), QStringLiteral("10400000"));
+        EXPECT_EQ(linhas[0].mid(58, 7), QStringLiteral("6543210"));
+        EXPECT_EQ(linhas[0].mid(191, 20), QStringLiteral("REMESSA-TESTE       "));
+        EXPECT_EQ(linhas[1].mid(0, 16), QStringLiteral("10400011R0100030"));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(linhas[2 + i].mid(8, 6), QStringLiteral("%1%2").arg(i + 1, 5, 10, QLatin1Char('0')).arg(QLatin1Char(c.segmentos[i])));
+            EXPECT_EQ(linhas[2 + i].mid(15, 2), QStringLiteral("01"));
+        }
+        const QString& p = linhas[2];
+        EXPECT_EQ(p.mid(40, 17), QStringLiteral("14000000000098765"));
+        EXPECT_EQ(p.mid(85, 15), QStringLiteral("000000000010000"));
+        const QString& trailerLote = linhas[2 + n];
+        EXPECT_EQ(trailerLote.mid(0, 8), QStringLiteral("10400015"));
+        EXPECT_EQ(trailerLote.mid(17, 12), QLatin1String(c.registrosLote) + QStringLiteral("000001"));
+        EXPECT_EQ(trailerLote.mid(29, 17), QStringLiteral("00000000000010000"));
+        EXPECT_EQ(linhas[3 + n].mid(17, 12), QStringLiteral("000001") + QLatin1String(c.registrosArquivo));
+        if (n == 4)
+            EXPECT_EQ(linhas[5].mid(17, 201), QStringLiteral("3") + QString(200, QLatin1Char(' ')));
+        EXPECT_EQ(linhas[4].mid(99, 80), n == 4 ? QStringLiteral("Linha um").leftJustified(40) + QStringLiteral("Linha dois").leftJustified(40)
+                                                : QString(80, QLatin1Char(' ')));
+    }
+}
+
+TEST(BancoCaixa, Cnab240ProtestWriteOffAndFineFields)
+{
+    struct Case {
+        const char* behaviour;
+        QDate protesto;
+        int dias;
+        const char* campos221a227;
+    };
+    const Case cases[] = {
+        {"protest after the due date", QDate(2024, 5, 20), 5, "1052000"},
+        {"no protest and no write-off date", QDate(), 0, "3001000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto);
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("SR"), QStringLiteral("1"), Currency(100), QDate(2024, 5, 10));
+        t.setDataProtesto(c.protesto);
+        if (c.dias)
+            t.setDiasDeProtesto(c.dias);
+        t.PercentualMulta = Currency(2);
+        const QStringList linhas = remessa240(boleto);
+        EXPECT_EQ(linhas[2].mid(220, 7), QLatin1String(c.campos221a227));
+        EXPECT_EQ(linhas[4].mid(65, 24), QStringLiteral("211052024000000000000200"));
+    }
+}
+
+TEST(BancoCaixa, Cnab240MovementCodesBothWays)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia::toRemessaBaixar), QStringLiteral("02"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia::toRemessaAlterarValorTitulo), QStringLiteral("47"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia::toRemessaAlterarValorMinimo), QStringLiteral("01"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia::toRemessaAlterarPrazoDevolucao), QStringLiteral("31"));
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(31), TVIRuTipoOcorrencia::toRemessaAlterarNomeEnderecoSacado);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(48), TVIRuTipoOcorrencia::toRemessaAlterarValorMinimo);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(9), TVIRuTipoOcorrencia::toRemessaProtestar);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(99), TVIRuTipoOcorrencia::toRemessaRegistrar);
+}
