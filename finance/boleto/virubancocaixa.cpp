@@ -539,3 +539,442 @@ QStringList TVIRuCaixaEconomica::ProblemasDeLayout()
     p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
     return p;
 }
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 return
+
+// The batch header carries the file's dates and the beneficiary's number: kept for the header step.
+void TVIRuCaixaEconomica::LerRetorno240(const QStringList& retorno)
+{
+    fpLoteRetorno240 = retorno.value(1);
+    TVIRuBancoClass::LerRetorno240(retorno);
+}
+
+void TVIRuCaixaEconomica::LerCabecalhoRetorno240(const Cnab::LineReader& header)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    conferirBancoRetorno(header.numberOr(1, 3, -1));
+    header.requireLength(240);
+    const Cnab::LineReader lote(fpLoteRetorno240, 2);
+    lote.requireLength(240);
+    const QString nome = header.trimmed(73, 30);
+    const QString agencia = header.trimmed(53, 5);
+    const bool versao47 = header.raw(164, 3) == u"047";
+    const QString conta = versao47 ? header.trimmed(59, 6) : header.trimmed(59, 5);
+    const QString contaDigito = versao47 ? header.text(65, 1) : header.text(64, 1);
+    const int numeroArquivo = int(header.number(158, 6));
+    const QDate dataArquivo = lote.date(192, 8);
+    const QDate dataCredito = lote.date(200, 8);
+    auto pessoa = [](QChar tipo) { return tipo == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica; };
+    c.setTipoInscricao(pessoa(header.at(18)));
+    const QString cnpjcpf = c.TipoInscricao() == TVIRuPessoa::pJuridica ? UltimosCaracteres(lote.trimmed(19, 15), 14)
+                                                                         : UltimosCaracteres(lote.trimmed(23, 11), 11);
+    ValidarDadosRetorno(agencia, conta + contaDigito, cnpjcpf, true);
+    b.NumeroArquivo = numeroArquivo;
+    b.DataArquivo = dataArquivo;
+    b.DataCreditoLanc = dataCredito;
+    if (!b.LeCedenteRetorno)
+        return;
+    c.Nome = nome;
+    try {
+        c.setCNPJCPF(cnpjcpf);
+    } catch (const EVIRuBoleto&) {
+        // a number the beneficiary refuses keeps the previous one
+    }
+    c.setAgencia(agencia);
+    c.AgenciaDigito = QStringLiteral("0");
+    c.setConta(conta);
+    c.ContaDigito = contaDigito;
+    c.CodigoCedente = conta + contaDigito;
+    c.setTipoInscricao(pessoa(lote.at(18)));
+}
+
+void TVIRuCaixaEconomica::LerSegmentoTRetorno240(const Cnab::LineReader& l, TVIRuTitulo& t)
+{
+    const QString codigo = l.text(16, 2);
+    t.SeuNumero = l.trimmed(106, 25);
+    t.NumeroDocumento = l.text(59, 11);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
+    switch (l.at(133).unicode()) {
+    case u'0': t.Sacado.Pessoa = TVIRuPessoa::pOutras; break;
+    case u'1': t.Sacado.Pessoa = TVIRuPessoa::pFisica; break;
+    case u'2': t.Sacado.Pessoa = TVIRuPessoa::pJuridica; break;
+    default: break;
+    }
+    t.Sacado.CNPJCPF = l.text(134, 15);
+    t.Sacado.NomeSacado = l.text(149, 40);
+    if (const QDate vencimento = l.date(74, 8); vencimento.isValid())
+        t.setVencimento(vencimento);
+    t.setValorDocumento(l.amount(82, 15));
+    t.ValorDespesaCobranca = l.amount(199, 15);
+    t.setNossoNumero(l.text(42, 15));
+    const int modalidade = int(l.number(40, 2));
+    t.setCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
+    const int motivo = int(l.number(214, 2));
+    if (codigo == u"06" || codigo == u"09" || codigo == u"17") {
+        t.CodigoLiquidacao = l.text(214, 2);
+        t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(motivo);
+        const qint64 forma = l.number(216, 2);
+        t.Liquidacao.FormaPagto = forma == 1 ? QStringLiteral("Dinheiro") : forma == 2 ? QStringLiteral("Cheque") : QString();
+    } else if ((codigo == u"02" || codigo == u"03" || codigo == u"26" || codigo == u"30") && motivo != 0) {
+        t.MotivoRejeicaoComando.append(QString::number(motivo));
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+    }
+    const int banco = int(l.number(97, 3));   // blank or zero: paid at Caixa
+    t.Liquidacao.Banco = banco == 0 ? 104 : banco;
+    t.Liquidacao.Agencia = l.text(100, 5);
+    t.Liquidacao.Origem.clear();
+}
+
+void TVIRuCaixaEconomica::LerSegmentoURetorno240(const Cnab::LineReader& l, TVIRuTitulo& t)
+{
+    const QChar segmento = l.at(14);
+    if (segmento == QLatin1Char('U')) {
+        t.ValorMoraJuros = l.amount(18, 15);
+        t.ValorDesconto = l.amount(33, 15);
+        t.ValorAbatimento = l.amount(48, 15);
+        t.ValorIOF = l.amount(63, 15);
+        t.ValorPago = l.amount(78, 15);
+        t.ValorRecebido = l.amount(93, 15);
+        t.ValorOutrasDespesas = l.amount(108, 15);
+        t.ValorOutrosCreditos = l.amount(123, 15);
+        if (l.number(138, 6) != 0)
+            t.DataOcorrencia = l.date(138, 8);
+        if (l.number(146, 6) != 0)
+            t.DataCredito = l.date(146, 8);
+    } else if (segmento == QLatin1Char('W')) {
+        const int motivo = int(l.number(29, 2));
+        t.MotivoRejeicaoComando.append(l.text(29, 2));
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(int(l.number(16, 2))), motivo));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code tables
+
+namespace {
+
+using Tipo = Cnab::Code<int, T>;
+using Texto = Cnab::Code<int, const char16_t*>;
+
+struct Ocorrencia {
+    int codigo;
+    T tipo;
+    const char16_t* descricao;   // null: the type has no code of its own
+};
+
+constexpr Ocorrencia kOcorrencias240[] = {
+    {1, T::toRetornoSolicitacaoImpressaoTituloConfirmada, u"01-Solicitação de Impressão de Títulos Confirmada"},
+    {2, T::toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+    {3, T::toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {4, T::toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"},
+    {5, T::toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de Carteira/Baixa"},
+    {6, T::toRetornoLiquidado, u"06-Liquidação"},
+    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, T::toRetornoBaixado, u"09-Baixa"},
+    {12, T::toRetornoRecebimentoInstrucaoConcederAbatimento, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, T::toRetornoRecebimentoInstrucaoCancelarAbatimento, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, T::toRetornoRecebimentoInstrucaoAlterarVencimento, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro, nullptr},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, T::toRetornoEncaminhadoACartorio, u"23-Remessa a Cartório"},
+    {24, T::toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório"},
+    {25, T::toRetornoBaixaPorProtesto, u"25-Protestado e Baixado (Baixa por ter sido protestado)"},
+    {26, T::toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
+    {27, T::toRetornoAlteracaoUsoCedente, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, T::toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas"},
+    {30, T::toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Dados Rejeitada"},
+    {35, T::toRetornoConfirmacaoInclusaoBancoSacado, u"35-Confirmação de Inclusão Banco de Sacado"},
+    {36, T::toRetornoConfirmacaoAlteracaoBancoSacado, u"36-Confirmação de Alteração Banco de Sacado"},
+    {37, T::toRetornoConfirmacaoExclusaoBancoSacado, u"37-Confirmação de Exclusão Banco de Sacado"},
+    {38, T::toRetornoEmissaoBloquetoBancoSacado, u"38-Emissão de Bloquetos de Banco de Sacado"},
+    {39, T::toRetornoManutencaoSacadoRejeitada, u"39-Manutenção de Sacado Rejeitada"},
+    {40, T::toRetornoEntradaTituloBancoSacadoRejeitada, u"40-Entrada de Título via Banco de Sacado Rejeitada"},
+    {41, T::toRetornoManutencaoBancoSacadoRejeitada, u"41-Manutenção de Banco de Sacado Rejeitada"},
+    {44, T::toRetornoBaixaOuLiquidacaoEstornada, u"44-Estorno de Baixa / Liquidação"},
+    {45, T::toRetornoRecebimentoInstrucaoAlterarDados, u"45-Alteração de Dados"},
+    {46, T::toRetornoLiquidadoOnLine, u"46-Liquidação On-line"},
+    {47, T::toRetornoEstornoLiquidacaoOnLine, u"47-Estorno de Liquidação On-line"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Sacado"},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, T::toRetornoTituloDDARecusadoCIP, u"53-Título DDA Recusado pela CIP"},
+    {61, T::toRetornoConfirmacaoAlteracaoValorNominal, u"61-Confirmação de Alteração do Valor Nominal do Título"},
+    {62, T::toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo, u"62-Confirmação de Alteração do Valor/Percentual Mínimo/Máximo"},
+};
+
+constexpr Ocorrencia kOcorrencias400[] = {
+    {1, T::toRetornoRegistroConfirmado, u"01-Entrada Confirmada"},
+    {2, T::toRetornoBaixaManualConfirmada, u"02-Baixa Manual Confirmada"},
+    {3, T::toRetornoAbatimentoConcedido, u"03-Abatimento Concedido"},
+    {4, T::toRetornoAbatimentoCancelado, u"04-Abatimento Cancelado"},
+    {5, T::toRetornoVencimentoAlterado, u"05-Vencimento Alterado"},
+    {6, T::toRetornoAlteracaoUsoCedente, u"06-Uso da Empresa Alterado"},
+    {7, T::toRetornoPrazoProtestoAlterado, u"07-Prazo de Protesto Alterado"},
+    {8, T::toRetornoPrazoDevolucaoAlterado, u"08-Prazo de Devolução Alterado"},
+    {9, T::toRetornoDadosAlterados, u"09-Alteração Confirmada"},
+    {10, T::toRetornoAlteracaoReemissaoBloquetoConfirmada, u"10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {11, T::toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada, u"11-Alteração da Opção de Protesto para Devolução Confirmada"},
+    {12, T::toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada, u"12-Alteração da Opção de Devolução para Protesto Confirmada"},
+    {20, T::toRetornoTituloEmSer, u"20-Em Ser"},
+    {21, T::toRetornoLiquidado, u"21-Liquidação"},
+    {22, T::toRetornoLiquidadoEmCartorio, u"22-Liquidação em Cartório"},
+    {23, T::toRetornoBaixadoPorDevolucao, u"23-Baixa por Devolução"},
+    {25, T::toRetornoBaixaPorProtesto, u"25-Baixa por Protesto"},
+    {26, T::toRetornoEncaminhadoACartorio, u"26-Título Enviado para Cartório"},
+    {27, T::toRetornoProtestoSustado, u"27-Sustação de Protesto"},
+    {28, T::toRetornoEstornoProtesto, u"28-Estorno de Protesto"},
+    {29, T::toRetornoProtestoOuSustacaoEstornado, u"29-Estorno de Sustação de Protesto"},
+    {30, T::toRetornoRecebimentoInstrucaoAlterarDados, u"30-Alteração de Título"},
+    {31, T::toRetornoTarifaDeManutencaoDeTitulosVencidos, u"31-Tarifa sobre Título Vencido"},
+    {32, T::toRetornoOutrasTarifasAlteracao, u"32-Outras Tarifas de Alteração"},
+    {33, T::toRetornoEstornoBaixaLiquidacao, u"33-Estorno de Baixa / Liquidação"},
+    {34, T::toRetornoDebitoTarifas, u"34-Tarifas Diversas"},
+    {51, T::toRetornoTituloDDAReconhecidoPagador, nullptr},
+    {52, T::toRetornoTituloDDANaoReconhecidoPagador, nullptr},
+    {53, T::toRetornoTituloDDARecusadoCIP, nullptr},
+    {99, T::toRetornoRegistroRecusado, u"99-Rejeição do Título"},
+};
+
+// Motives 1 to 99 of a refused entry, instruction or change (240), in order.
+constexpr const char16_t* kRejeicoes240[] = {
+    u"01-Código do Banco Inválido", u"02-Código do Registro Inválido", u"03-Código do Segmento Inválido",
+    u"04-Código do Movimento não Permitido p/ Carteira", u"05-Código do Movimento Inválido",
+    u"06-Tipo Número Inscrição Cedente Inválido", u"07-Agencia/Conta/DV Inválidos", u"08-Nosso Número Inválido",
+    u"09-Nosso Número Duplicado", u"10-Carteira Inválida", u"11-Data de Geração Inválida",
+    u"12-Tipo de Documento Inválido", u"13-Identif. Da Emissão do Bloqueto Inválida",
+    u"14-Identif. Da Distribuição do Bloqueto Inválida", u"15-Características Cobrança Incompatíveis",
+    u"16-Data de Vencimento Inválida", u"17-Data de Vencimento Anterior a Data de Emissão",
+    u"18-Vencimento fora do prazo de operação", u"19-Título a Cargo de Bco Correspondentes c/ Vencto Inferior a XX Dias",
+    u"20-Valor do Título Inválido", u"21-Espécie do Título Inválida", u"22-Espécie do Título Não Permitida para a Carteira",
+    u"23-Aceite Inválido", u"24-Data da Emissão Inválida", u"25-Data da Emissão Posterior a Data de Entrada",
+    u"26-Código de Juros de Mora Inválido", u"27-Valor/Taxa de Juros de Mora Inválido", u"28-Código do Desconto Inválido",
+    u"29-Valor do Desconto Maior ou Igual ao Valor do Título", u"30-Desconto a Conceder Não Confere",
+    u"31-Concessão de Desconto - Já Existe Desconto Anterior", u"32-Valor do IOF Inválido",
+    u"33-Valor do Abatimento Inválido", u"34-Valor do Abatimento Maior ou Igual ao Valor do Título",
+    u"35-Valor Abatimento a Conceder Não Confere", u"36-Concessão de Abatimento - Já Existe Abatimento Anterior",
+    u"37-Código para Protesto Inválido", u"38-Prazo para Protesto Inválido",
+    u"39-Pedido de Protesto Não Permitido para o Título", u"40-Título com Ordem de Protesto Emitida",
+    u"41-Pedido Cancelamento/Sustação p/ Títulos sem Instrução Protesto", u"42-Código para Baixa/Devolução Inválido",
+    u"43-Prazo para Baixa/Devolução Inválido", u"44-Código da Moeda Inválido", u"45-Nome do Sacado Não Informado",
+    u"46-Tipo/Número de Inscrição do Sacado Inválidos", u"47-Endereço do Sacado Não Informado", u"48-CEP Inválido",
+    u"49-CEP Sem Praça de Cobrança (Não Localizado)", u"50-CEP Referente a um Banco Correspondente",
+    u"51-CEP incompatível com a Unidade da Federação", u"52-Unidade da Federação Inválida",
+    u"53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos", u"54-Sacador/Avalista Não Informado",
+    u"55-Nosso número no Banco Correspondente Não Informado", u"56-Código do Banco Correspondente Não Informado",
+    u"57-Código da Multa Inválido", u"58-Data da Multa Inválida", u"59-Valor/Percentual da Multa Inválido",
+    u"60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não cadastrado\" ou\r\n"
+    u"\"Agência Cedente não cadastrada ou desativada\"",
+    u"61-Alteração da Agência Cobradora/DV Inválida", u"62-Tipo de Impressão Inválido",
+    u"63-Entrada para Título já Cadastrado", u"64-Entrada Inválida para Cobrança Caucionada",
+    u"65-CEP do Sacado não encontrado", u"66-Agencia Cobradora não encontrada", u"67-Agencia Cedente não encontrada",
+    u"68-Movimentação inválida para título", u"69-Alteração de dados inválida", u"70-Apelido do cliente não cadastrado",
+    u"71-Erro na composição do arquivo", u"72-Lote de serviço inválido", u"73-Código do Cedente inválido",
+    u"74-Cedente não pertencente a Cobrança Eletrônica", u"75-Nome da Empresa inválido", u"76-Nome do Banco inválido",
+    u"77-Código da Remessa inválido", u"78-Data/Hora Geração do arquivo inválida",
+    u"79-Número Sequencial do arquivo inválido", u"80-Versão do Lay out do arquivo inválido",
+    u"81-Literal REMESSA-TESTE - Válido só p/ fase testes", u"82-Literal REMESSA-TESTE - Obrigatório p/ fase testes",
+    u"83-Tp Número Inscrição Empresa inválido", u"84-Tipo de Operação inválido", u"85-Tipo de serviço inválido",
+    u"86-Forma de lançamento inválido", u"87-Número da remessa inválido",
+    u"88-Número da remessa menor/igual remessa anterior", u"89-Lote de serviço divergente",
+    u"90-Número sequencial do registro inválido", u"91-Erro seq de segmento do registro detalhe",
+    u"92-Cod movto divergente entre grupo de segm", u"93-Qtde registros no lote inválido",
+    u"94-Qtde registros no lote divergente", u"95-Qtde lotes no arquivo inválido", u"96-Qtde lotes no arquivo divergente",
+    u"97-Qtde registros no arquivo inválido", u"98-Qtde registros no arquivo divergente", u"99-Código de DDD inválido",
+};
+static_assert(std::size(kRejeicoes240) == 99);
+
+// Settlement channels; the 240 motives of a settlement or write-off are these, led by the code.
+constexpr Texto kCanais240[] = {
+    {2, u"Casa Lotérica"},
+    {3, u"Agências CAIXA"},
+    {4, u"Compensação Eletrônica"},
+    {5, u"Compensação Convencional"},
+    {6, u"Internet Banking"},
+    {7, u"Correspondente Bancário"},
+    {8, u"Em Cartório"},
+    {9, u"Comandada Banco"},
+    {10, u"Comandada Cliente via Arquivo"},
+    {11, u"Comandada Cliente On-line"},
+    {12, u"Decurso Prazo - Cliente"},
+    {13, u"Decurso Prazo - Banco"},
+    {14, u"Protestado"},
+};
+
+constexpr Texto kTarifas240[] = {
+    {1, u"01-Tarifa de Extrato de Posição"},
+    {2, u"02-Tarifa de Manutenção de Título Vencido"},
+    {3, u"03-Tarifa de Sustação"},
+    {4, u"04-Tarifa de Protesto"},
+    {5, u"05-Tarifa de Outras Instruções"},
+    {6, u"06-Tarifa de Outras Ocorrências"},
+    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, u"08-Custas de Protesto"},
+    {9, u"09-Custas de Sustação de Protesto"},
+    {10, u"10-Custas de Cartório Distribuidor"},
+    {11, u"11-Custas de Edital"},
+    {12, u"12-Redisponibilização de Arquivo Retorno Eletrônico"},
+    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, u"14-Tarifa Sobre Reapresentação Automática"},
+    {15, u"15-Banco de Sacados"},
+    {16, u"16-Tarifa Sobre Informações Via Fax"},
+    {17, u"17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
+    {18, u"18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
+    {19, u"19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
+    {20, u"20-Emissão de Bloqueto Padrão CAIXA"},
+    {21, u"21-Emissão de Bloqueto/Carnê"},
+    {31, u"31-Emissão de Aviso de Vencido"},
+    {42, u"42-Alteração cadastral de dados do título - sem emissão de aviso"},
+    {45, u"45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
+};
+
+constexpr Texto kCanais400[] = {
+    {2, u"02-Unidade Lotérica"},
+    {3, u"03-Agências CAIXA"},
+    {4, u"04-Compensação Eletrônica"},
+    {6, u"06-Internet Banking"},
+    {7, u"07-Correspondente CAIXAqui"},
+    {8, u"08-Em Cartório"},
+    {9, u"09-Comandada Banco"},
+    {10, u"10-Comandada Cliente via Arquivo"},
+    {11, u"11-Comandada Cliente On-line"},
+};
+
+// Motives 1 to 71 of a refused title (400), in order.
+constexpr const char16_t* kRejeicoes400[] = {
+    u"Remessa sem registro tipo 0", u"Identificação inválida da Empresa na CAIXA", u"Número Inválido da Remessa",
+    u"Beneficiário não pertence a Cobrança Eletrônica", u"Código da Remessa Inválido", u"Literal da Remessa Inválido",
+    u"Código de Serviço Inválido", u"Literal de Serviço Inválido", u"Código do Banco Inválido", u"Nome do Banco Inválido",
+    u"Data de gravação Inválida", u"Número de Remessa já Processada", u"Tipo de registro esperado Inválido",
+    u"Tipo de Ocorrência Inválido", u"Literal Remessa Inválida para fase de Testes",
+    u"Identificação da empresa no Registro tipo 0 difere da identificação no Registro Tipo 1",
+    u"Identificação na CAIXA inválida (Nosso Número)", u"Código da Carteira inválido",
+    u"Número seqüencial do Registro Inválido", u"Tipo de Inscrição da empresa Inválido",
+    u"Número de Inscrição da empresa Inválido", u"Literal REM.TST válida somente para a fase de Testes",
+    u"Taxa de Comissão de Permanência Inválida", u"Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)",
+    u"Dígito do Nosso Número não confere", u"Data de vencimento inválida", u"Valor do título inválido",
+    u"Espécie de título Inválida", u"Código de Aceite Inválido", u"Data de emissão do título inválida",
+    u"Instrução de Cobrança 1 Inválida", u"Instrução de Cobrança 2 Inválida", u"Instrução de Cobrança 3 Inválida",
+    u"Valor de Juros Inválido", u"Data do Desconto Inválida", u"Valor do Desconto Inválido", u"Valor do IOF Inválido",
+    u"Valor do Abatimento Inválido", u"Tipo de Inscrição do Pagador Inválido", u"Número de Inscrição do Pagador Inválido",
+    u"Número de Inscrição do Pagador obrigatório", u"Nome do Pagador obrigatório", u"Endereço do Pagador obrigatório",
+    u"CEP do Pagador Inválido", u"Cidade do Pagador obrigatório", u"Estado do Pagador obrigatório",
+    u"Data da multa inválida", u"Valor da multa inválido", u"Prazo de protesto/devolução inválido",
+    u"Prazo do protesto inválido", u"Prazo de devolução inválido", u"Moeda inválida", u"“USO DA EMPRESA” obrigatório",
+    u"Remessa sem registro tipo 9", u"Solicitacao nao permitida para titulo incluido somente para protesto",
+    u"Identificacao inválida da empresa na CAIXA", u"Identificacao inválida da empresa na CAIXA",
+    u"Identificacao inválida da empresa na CAIXA", u"Identificacao inválida da empresa na CAIXA",
+    u"Identificação da emissão do bloqueto inválida", u"Tipo de entrega inválido", u"Modalidade do titulo inválida",
+    u"Forma de entrega de bloq.inválida para emis. banco", u"Forma de entrega de bloq.inválida para emis.cedente",
+    u"Forma de emissao de bloqueto inválida", u"E-mail inválido", u"Número do DDD do celular do sacado inválido",
+    u"Número do celular do sacado inválido", u"Tipo de mensagem de envio SMS inválido", u"Envio de sms do cedente inválido",
+    u"Reenvio de SMS diferente de SMS ou SMS e postagem inválido",
+};
+static_assert(std::size(kRejeicoes400) == 71);
+
+constexpr Texto kTarifaVencidos400[] = {
+    {1, u"01-Entrada de Título"},
+    {2, u"02-Pedido de Baixa"},
+    {3, u"03-Concessão de Abatimento"},
+    {4, u"04-Cancelamento de Abatimento"},
+    {5, u"05-Alteração de Vencimento"},
+    {6, u"06-Alteração do uso da Empresa"},
+    {7, u"07-Alteração do Prazo de Protesto"},
+    {8, u"08-Alteração do Prazo de Devolução"},
+    {9, u"09-Alteração de outros dados"},
+    {10, u"10-Alt de dados c/ emissão / emissão de bloqueto"},
+    {11, u"11-Alteração da opção de Protesto para Devolução"},
+    {12, u"12-Alteração da opção de Devolução para Protesto"},
+};
+
+template <std::size_t N>
+QString daLista(const char16_t* const (&lista)[N], int motivo)
+{
+    return motivo >= 1 && motivo <= int(N) ? QString::fromUtf16(lista[motivo - 1]) : QString();
+}
+
+QString outrosMotivos(int motivo) { return ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos"); }
+
+}  // namespace
+
+QString TVIRuCaixaEconomica::CodigoLiquidacao_Descricao(int codigo)
+{
+    return Cnab::lookup(kCanais240, codigo).value_or(QString());
+}
+
+namespace {
+
+std::span<const Ocorrencia> ocorrencias(TVIRuLayoutRemessa layout)
+{
+    if (layout == TVIRuLayoutRemessa::c240)
+        return kOcorrencias240;
+    return kOcorrencias400;
+}
+
+}  // namespace
+
+TVIRuTipoOcorrencia TVIRuCaixaEconomica::CodOcorrenciaToTipo(int codigo)
+{
+    for (const Ocorrencia& o : ocorrencias(layout())) {
+        if (o.codigo == codigo)
+            return o.tipo;
+    }
+    return T::toTipoOcorrenciaNenhum;
+}
+
+QString TVIRuCaixaEconomica::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
+{
+    for (const Ocorrencia& o : ocorrencias(layout())) {
+        if (o.tipo == tipo && o.descricao)
+            return ZeroFill(o.codigo, 2);
+    }
+    return {};
+}
+
+QString TVIRuCaixaEconomica::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
+{
+    const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
+    for (const Ocorrencia& o : ocorrencias(layout())) {
+        if (o.codigo == codigo && o.descricao)
+            return QString::fromUtf16(o.descricao);
+    }
+    return {};
+}
+
+QString TVIRuCaixaEconomica::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
+{
+    if (layout() == TVIRuLayoutRemessa::c240) {
+        switch (tipo) {
+        case T::toRetornoAlteracaoOutrosDadosRejeitada:
+        case T::toRetornoInstrucaoRejeitada:
+        case T::toRetornoRegistroConfirmado:
+        case T::toRetornoRegistroRecusado: {
+            const QString texto = daLista(kRejeicoes240, motivo);
+            return texto.isEmpty() ? outrosMotivos(motivo) : texto;
+        }
+        case T::toRetornoBaixado:
+        case T::toRetornoLiquidado:
+            if (const auto canal = Cnab::lookup(kCanais240, motivo))
+                return ZeroFill(motivo, 2) + QLatin1Char('-') + *canal;
+            return outrosMotivos(motivo);
+        case T::toRetornoDebitoTarifas:
+            return Cnab::lookup(kTarifas240, motivo).value_or(outrosMotivos(motivo));
+        default:
+            return {};
+        }
+    }
+    switch (tipo) {
+    case T::toRetornoBaixado:
+    case T::toRetornoLiquidado:
+        return Cnab::lookup(kCanais400, motivo).value_or(outrosMotivos(motivo));
+    case T::toRetornoRegistroRecusado:
+        return daLista(kRejeicoes400, motivo);
+    case T::toRetornoTarifaDeManutencaoDeTitulosVencidos:
+        return Cnab::lookup(kTarifaVencidos400, motivo).value_or(QString());
+    default:
+        return {};
+    }
+}

@@ -39,10 +39,25 @@ public:
     // Message lines 1 and 2 (segment R, 80) and 3 to 7 (segment S, 200).
     static QString MontarMensagemSegmentoR(const TVIRuTitulo& titulo);
     static QString MontarMensagemSegmentoS(const TVIRuTitulo& titulo);
+    void LerRetorno240(const QStringList& retorno) override;
+    // The settlement channel of a 240 return ("Casa Lotérica"...); empty when unknown.
+    static QString CodigoLiquidacao_Descricao(int codigo);
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
+
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
 
+protected:
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;   // "U", "W"
+
 private:
+    QString fpLoteRetorno240;   // the batch header of the return being read
     QString digitoModulo11(const QString& digitos);
 
 protected:

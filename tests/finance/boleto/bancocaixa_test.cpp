@@ -270,3 +270,113 @@ TEST(BancoCaixa, Cnab240MovementCodesBothWays)
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(9), TVIRuTipoOcorrencia::toRemessaProtestar);
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(99), TVIRuTipoOcorrencia::toRemessaRegistrar);
 }
+
+namespace {
+
+QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
+{
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
+    try {
+        boleto.LerRetorno();
+    } catch (const EVIRuBoleto& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(BancoCaixa, Cnab240ReturnReadsSettlementAndRefusal)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    boleto.Cedente().setAgencia(QStringLiteral("01234"));
+    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_240.ret")), QString());
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2024, 5, 15));
+    EXPECT_EQ(boleto.DataCreditoLanc, QDate(2024, 5, 16));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000000000098765"));
+    EXPECT_EQ(pago.Carteira(), QStringLiteral("RG"));
+    EXPECT_EQ(pago.SeuNumero, QStringLiteral("TIT-98765"));
+    EXPECT_EQ(pago.Vencimento(), QDate(2024, 5, 10));
+    EXPECT_EQ(pago.ValorDocumento(), Currency::fromRaw(1234500));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::fromRaw(25000));
+    EXPECT_EQ(pago.CodigoLiquidacao, QStringLiteral("03"));
+    EXPECT_EQ(pago.CodigoLiquidacaoDescricao, QStringLiteral("Agências CAIXA"));
+    EXPECT_EQ(pago.Liquidacao.FormaPagto, QStringLiteral("Cheque"));
+    EXPECT_EQ(pago.Liquidacao.Banco, 104);
+    EXPECT_EQ(pago.Sacado.Pessoa, TVIRuPessoa::pFisica);
+    EXPECT_EQ(pago.ValorPago, Currency::fromRaw(1244500));
+    EXPECT_EQ(pago.ValorRecebido, Currency::fromRaw(1219500));
+    EXPECT_EQ(pago.DataOcorrencia, QDate(2024, 5, 15));
+    EXPECT_EQ(pago.DataCredito, QDate(2024, 5, 16));
+    const TVIRuTitulo& recusado = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.Carteira(), QStringLiteral("SR"));
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("8")});
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("08-Nosso Número Inválido")});
+    EXPECT_FALSE(recusado.DataOcorrencia.isValid());
+}
+
+TEST(BancoCaixa, Cnab240ReturnRefusals)
+{
+    {
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto);
+        boleto.Cedente().setAgencia(QStringLiteral("01234"));
+        const QString erro = lerRetorno(boleto, QStringLiteral("caixa_retorno_240_valor_nao_numerico.ret"));
+        EXPECT_EQ(erro, QStringLiteral("Linha 3 do arquivo de retorno: posições 97 a 99 deveriam ser numéricas (\"ABC\")"));
+        ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);   // only the title of the bad line is dropped
+        EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000000042"));
+    }
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    const QString arquivo = QStringLiteral("caixa_retorno_240_outro_banco.ret");
+    EXPECT_EQ(lerRetorno(boleto, arquivo), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+    EXPECT_TRUE(boleto.ListadeBoletos().empty());
+}
+
+TEST(BancoCaixa, OccurrenceTablesByLayout)
+{
+    using O = TVIRuTipoOcorrencia;
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(b.CodOcorrenciaToTipo(17), O::toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(O::toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(O::toRetornoLiquidadoAposBaixaOuNaoRegistro), QString());
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(O::toRetornoLiquidado), QStringLiteral("06-Liquidação"));
+    EXPECT_EQ(b.TipoOcorrenciaToCod(O::toRemessaBaixar), QString());
+    EXPECT_EQ(b.CodOcorrenciaToTipo(99), O::toTipoOcorrenciaNenhum);
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoLiquidado, 1), QStringLiteral("01 - Outros Motivos"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoBaixado, 14), QStringLiteral("14-Protestado"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoDebitoTarifas, 45),
+              QStringLiteral("45-Emissão de 2ª via de Bloqueto Cobrança Registrada"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoRegistroRecusado, 60),
+              QStringLiteral("60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n"
+                             "\"Cedente não cadastrado\" ou\r\n\"Agência Cedente não cadastrada ou desativada\""));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoRegistroRecusado, 99), QStringLiteral("99-Código de DDD inválido"));
+    EXPECT_EQ(TVIRuCaixaEconomica::CodigoLiquidacao_Descricao(14), QStringLiteral("Protestado"));
+    EXPECT_EQ(TVIRuCaixaEconomica::CodigoLiquidacao_Descricao(1), QString());
+
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(O::toRetornoLiquidado), QStringLiteral("21-Liquidação"));
+    for (int codigo : {51, 52, 53}) {
+        const O tipo = b.CodOcorrenciaToTipo(codigo);
+        EXPECT_NE(tipo, O::toTipoOcorrenciaNenhum);
+        EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), QString());
+        EXPECT_EQ(b.TipoOcorrenciaToDescricao(tipo), QString());
+    }
+    EXPECT_EQ(b.TipoOcorrenciaToCod(O::toRemessaBaixar), QString());
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoRegistroRecusado, 72), QString());
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoRegistroRecusado, 71),
+              QStringLiteral("Reenvio de SMS diferente de SMS ou SMS e postagem inválido"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoLiquidado, 5), QStringLiteral("05 - Outros Motivos"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoTarifaDeManutencaoDeTitulosVencidos, 12),
+              QStringLiteral("12-Alteração da opção de Devolução para Protesto"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoTarifaDeManutencaoDeTitulosVencidos, 13), QString());
+}

@@ -1,5 +1,6 @@
 # Caixa slips worked out independently of the library: modulo 11 digits (weights 9..2, remainder,
 # 10 gives 0), the free field with the modality digits interleaved, barcode and digitable line.
+import os
 from datetime import date
 def m11(d):
     s=0;p=9
@@ -41,3 +42,67 @@ if __name__ == '__main__':
                  ('0005678', '21', '42', 999999, date(2025, 3, 10))]:
         b = barras(*args)
         print(b, linha(b))
+
+
+# CNAB 240 return files of Caixa: each record is placed field by field at its positions.
+def registro(tamanho, campos):
+    linha = [' '] * tamanho
+    for inicio, texto in campos:
+        for i, ch in enumerate(texto):
+            linha[inicio - 1 + i] = ch
+    texto = ''.join(linha)
+    assert len(texto) == tamanho, texto
+    return texto
+
+
+def header240():
+    return [registro(240, [(1, '10400000'), (18, '2'), (19, '11222333000181'), (53, '01234'), (58, '0'),
+                           (59, '654321'), (73, 'LOJA EXEMPLO LTDA'), (103, 'CAIXA ECONOMICA FEDERAL'),
+                           (143, '2'), (144, '15052024'), (158, '000042'), (164, '050')]),
+            registro(240, [(1, '10400011T0100030'), (18, '2'), (19, '011222333000181'), (184, '00000042'),
+                           (192, '15052024'), (200, '16052024')])]
+
+
+def segmento_t(seq, codigo, modalidade, nosso, motivo, banco='104'):
+    return registro(240, [(1, '10400013'), (9, '%05d' % seq), (14, 'T'), (16, codigo), (18, '01234'),
+                          (40, modalidade), (42, nosso), (59, 'NF1001     '), (74, '10052024'),
+                          (82, '000000000012345'), (97, banco), (100, '01234'), (106, 'TIT-' + nosso.lstrip('0')),
+                          (133, '1'), (134, '000052998224725'), (149, 'JOSE DA CONCEICAO'),
+                          (199, '000000000000250'), (214, motivo)])
+
+
+def segmento_u(seq, ocorrencia, credito):
+    return registro(240, [(1, '10400013'), (9, '%05d' % seq), (14, 'U'), (16, '06'), (18, '000000000000100'),
+                          (33, '000000000000000'), (48, '000000000000000'), (63, '000000000000000'),
+                          (78, '000000000012445'), (93, '000000000012195'), (108, '000000000000000'),
+                          (123, '000000000000000'), (138, ocorrencia), (146, credito)])
+
+
+def trailers(registros):
+    return [registro(240, [(1, '10400015'), (18, '%06d' % (registros + 2))]),
+            registro(240, [(1, '10499999'), (18, '000001'), (24, '%06d' % (registros + 4))])]
+
+
+def gravar(nome, linhas):
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), nome), 'w', newline='') as f:
+        f.write('\r\n'.join(linhas) + '\r\n')
+
+
+def retorno240(segmentos):
+    return header240() + segmentos + trailers(len(segmentos))
+
+
+if __name__ == '__main__':
+    gravar('caixa_retorno_240.ret', retorno240([
+        segmento_t(1, '06', '14', '000000000098765', '0302', '000'),
+        segmento_u(2, '15052024', '16052024'),
+        segmento_t(3, '03', '24', '000000000000042', '08'),
+        segmento_u(4, '00000000', '00000000'),
+    ]))
+    gravar('caixa_retorno_240_valor_nao_numerico.ret', retorno240([
+        segmento_t(1, '06', '14', '000000000098765', '0302', 'ABC'),
+        segmento_u(2, '15052024', '16052024'),
+        segmento_t(3, '03', '24', '000000000000042', '08'),
+        segmento_u(4, '00000000', '00000000'),
+    ]))
+    gravar('caixa_retorno_240_outro_banco.ret', ['237' + l[3:] for l in retorno240([segmento_t(1, '02', '14', '000000000000001', '00')])])
