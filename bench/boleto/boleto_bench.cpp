@@ -114,6 +114,8 @@ void BM_RemessaCnab400Santander(benchmark::State& state) { remessa(state, TVIRuL
 void BM_RemessaCnab240Santander(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kSantander); }
 BENCHMARK(BM_RemessaCnab400Santander)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Santander)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab400Caixa(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kCaixa); }
+BENCHMARK(BM_RemessaCnab400Caixa)->Unit(benchmark::kMillisecond);
 void BM_RemessaCnab240Caixa(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kCaixa); }
 BENCHMARK(BM_RemessaCnab240Caixa)->Unit(benchmark::kMillisecond);
 

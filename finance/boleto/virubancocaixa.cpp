@@ -97,11 +97,15 @@ QString TVIRuCaixaEconomica::MontarNossoNumeroComModalidade(const TVIRuTitulo& t
     return modalidade + PadLeft(numero, 15, QLatin1Char('0'));
 }
 
+bool TVIRuCaixaEconomica::CodigoBeneficiarioSete() const
+{
+    return (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
+}
+
 // A code longer than its place is refused: cut, the slip would pay another beneficiary.
 QString TVIRuCaixaEconomica::MontarCodigoBeneficiario()
 {
-    const bool sete = (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
-    const int tamanho = sete ? 7 : 6;
+    const int tamanho = CodigoBeneficiarioSete() ? 7 : 6;
     const QString codigo = cedente().CodigoCedente.trimmed();
     if (codigo.size() > tamanho || (!codigo.isEmpty() && !SoDigitos(codigo)))
         throw EVIRuBoleto(QStringLiteral("Código do beneficiário deve ter até %1 dígitos para a Caixa: %2")
@@ -526,19 +530,6 @@ TVIRuTipoOcorrencia TVIRuCaixaEconomica::CodOcorrenciaToTipoRemessa(int codigo)
     return T::toRemessaRegistrar;
 }
 
-QStringList TVIRuCaixaEconomica::ProblemasDeLayout()
-{
-    QStringList p;
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
-    return p;
-}
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 return
@@ -976,5 +967,366 @@ QString TVIRuCaixaEconomica::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia ti
         return Cnab::lookup(kTarifaVencidos400, motivo).value_or(QString());
     default:
         return {};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 remittance
+
+namespace {
+
+struct Header400Ctx {
+    const TVIRuCedente* cedente;
+    QString codigo;
+    bool sete;
+    int numeroRemessa;
+    QDate hoje;
+};
+using H4 = Header400Ctx;
+
+constexpr Field<H4> kHeader400[] = {
+    Cnab::lit<H4>(1, 11, "01REMESSA01"),
+    Cnab::lit<H4>(12, 15, "COBRANCA"),
+    {27, 4, Pic::A, [](const H4& c, FieldSink& s) { s.text(UltimosCaracteres(c.cedente->Agencia(), 4)); }},
+    {31, 7, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.codigo); }},
+    Cnab::blanks<H4>(38, 9),
+    {47, 30, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::lit<H4>(77, 3, "104"),
+    Cnab::lit<H4>(80, 15, "C ECON FEDERAL"),
+    {95, 6, Pic::A, [](const H4& c, FieldSink& s) { s.date(c.hoje); }},
+    {101, 3, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.sete ? u"007" : u""); }},
+    Cnab::blanks<H4>(104, 286),
+    {390, 5, Pic::N, [](const H4& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    Cnab::lit<H4>(395, 6, "000001"),
+};
+
+struct Detalhe400Ctx {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString codigo;
+    bool sete;
+    QString modalidade;
+    QString nossoNumero;
+    QDate dataJuros;
+    QDate dataMulta;
+    QString ocorrencia;
+    QString especie;
+    QString emissao;
+    QString codigoDesconto;
+    QString dataDesconto;   // ddmmyy, "777777" or zeros
+    QString dias;
+    int sequencia = 0;
+};
+using D4 = Detalhe400Ctx;
+
+QString tipoPessoa400(TVIRuPessoa p) { return p == TVIRuPessoa::pFisica ? QStringLiteral("01") : QStringLiteral("02"); }
+QString agencia4(const TVIRuCedente& c) { return UltimosCaracteres(SomenteNumeros(c.Agencia()), 4); }
+
+void tipoCedente4(const D4& c, FieldSink& s) { s.text(tipoPessoa400(c.cedente->TipoInscricao())); }
+void cnpjCedente4(const D4& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF()); }
+void modalidade4(const D4& c, FieldSink& s) { s.text(c.modalidade); }
+void nossoNumero4(const D4& c, FieldSink& s) { s.text(c.nossoNumero); }
+void ocorrencia4(const D4& c, FieldSink& s) { s.text(c.ocorrencia); }
+void sequencia4(const D4& c, FieldSink& s) { s.number(c.sequencia); }
+
+// The fine as an amount: the percentage of the document's value, in cents (half up).
+qint64 multaCentavos(const TVIRuTitulo& t)
+{
+    if (t.PercentualMulta <= Currency())
+        return 0;
+    return (EmCentavos(t.ValorDocumento()) * EscalaPar(t.PercentualMulta, 2) + 5000) / 10000;
+}
+
+constexpr Field<D4> kDetalhe400[] = {
+    Cnab::lit<D4>(1, 1, "1"),
+    {2, 2, Pic::A, tipoCedente4},
+    {4, 14, Pic::N, cnpjCedente4},
+    {18, 10, Pic::A, [](const D4& c, FieldSink& s) {
+         s.text(c.sete ? QStringLiteral("000") + c.codigo : agencia4(*c.cedente) + c.codigo);
+     }},
+    {28, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.emissao); }},
+    Cnab::lit<D4>(30, 2, "00"),
+    {32, 25, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {57, 2, Pic::Z, modalidade4},
+    {59, 15, Pic::N, nossoNumero4},
+    Cnab::blanks<D4>(74, 4),
+    {78, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.dataJuros); }},
+    {84, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.codigoDesconto); }},
+    Cnab::blanks<D4>(85, 22),
+    Cnab::lit<D4>(107, 2, "01"),
+    {109, 2, Pic::A, ocorrencia4},
+    {111, 10, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    {121, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {127, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<D4>(140, 8, "10400000"),
+    {148, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.especie); }},
+    {150, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
+    {151, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {157, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao1); }},
+    {159, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao2); }},
+    {161, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {174, 6, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.dataDesconto); }},
+    {180, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {193, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {206, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {219, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(tipoPessoa400(c.titulo->Sacado.Pessoa)); }},
+    {221, 14, Pic::N, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
+    {235, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    {275, 40, Pic::A, [](const D4& c, FieldSink& s) {
+         const auto& p = c.titulo->Sacado;
+         s.text(p.Logradouro.trimmed() + QStringLiteral(", ") + p.Numero.trimmed() + QLatin1Char(' ') + p.Complemento.trimmed());
+     }},
+    {315, 12, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
+    {327, 8, Pic::N, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
+    {335, 15, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
+    {350, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {352, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.dataMulta); }},
+    {358, 10, Pic::N, [](const D4& c, FieldSink& s) { s.number(multaCentavos(*c.titulo)); }},
+    {368, 22, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    {390, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao3); }},
+    {392, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.dias); }},
+    Cnab::lit<D4>(394, 1, "1"),
+    {395, 6, Pic::N, sequencia4},
+};
+
+template <int linha>
+void mensagem4(const D4& c, FieldSink& s)
+{
+    s.text(c.titulo->Mensagem.value(linha));
+}
+
+constexpr Field<D4> kMensagem400[] = {
+    Cnab::lit<D4>(1, 1, "2"),
+    {2, 2, Pic::A, tipoCedente4},
+    {4, 14, Pic::N, cnpjCedente4},
+    {18, 4, Pic::A, [](const D4& c, FieldSink& s) { s.text(agencia4(*c.cedente)); }},
+    {22, 7, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.codigo); }},
+    Cnab::blanks<D4>(29, 28),
+    {57, 2, Pic::Z, modalidade4},
+    {59, 15, Pic::N, nossoNumero4},
+    Cnab::blanks<D4>(74, 33),
+    Cnab::lit<D4>(107, 2, "01"),
+    {109, 2, Pic::A, ocorrencia4},
+    Cnab::blanks<D4>(111, 29),
+    Cnab::lit<D4>(140, 3, "104"),
+    {143, 40, Pic::A, mensagem4<0>},
+    {183, 40, Pic::A, mensagem4<1>},
+    {223, 40, Pic::A, mensagem4<2>},
+    {263, 40, Pic::A, mensagem4<3>},
+    {303, 40, Pic::A, mensagem4<4>},
+    {343, 40, Pic::A, mensagem4<5>},
+    Cnab::blanks<D4>(383, 12),
+    {395, 6, Pic::N, sequencia4},
+};
+
+struct Trailer400Ctx {
+    int sequencia;
+};
+using T4 = Trailer400Ctx;
+
+constexpr Field<T4> kTrailer400[] = {
+    Cnab::lit<T4>(1, 1, "9"),
+    Cnab::blanks<T4>(2, 393),
+    {395, 6, Pic::N, [](const T4& c, FieldSink& s) { s.number(c.sequencia); }},
+};
+
+template <class Ctx, std::size_t N>
+QString registro400(const Field<Ctx> (&tabela)[N], const Ctx& ctx)
+{
+    QString linha = Cnab::fill<Ctx>(tabela, ctx, 400);
+    UpperAscii(linha);
+    return linha;
+}
+
+QString ocorrencia400(T tipo)
+{
+    static constexpr Cnab::Code<T, const char*> kOcorrencias[] = {
+        {T::toRemessaBaixar, "02"},
+        {T::toRemessaConcederAbatimento, "03"},
+        {T::toRemessaCancelarAbatimento, "04"},
+        {T::toRemessaAlterarVencimento, "05"},
+        {T::toRemessaAlterarUsoEmpresa, "06"},
+        {T::toRemessaAlterarPrazoProtesto, "07"},
+        {T::toRemessaAlterarPrazoDevolucao, "08"},
+        {T::toRemessaAlterarOutrosDados, "09"},
+        {T::toRemessaAlterarDadosEmissaoBloqueto, "10"},
+        {T::toRemessaAlterarProtestoDevolucao, "11"},
+        {T::toRemessaAlterarDevolucaoProtesto, "12"},
+        {T::toRemessaAlterarValorTitulo, "13"},
+    };
+    return Cnab::lookup(kOcorrencias, tipo).value_or(QStringLiteral("01"));
+}
+
+QString especie400(const QString& especie)
+{
+    static constexpr Cnab::Code<const char*, const char*> kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"}};
+    for (const auto& e : kEspecies) {
+        if (especie == QLatin1String(e.key))
+            return QLatin1String(e.value);
+    }
+    return QStringLiteral("00");
+}
+
+QString codigoDesconto400(TVIRuTipoDesconto tipo)
+{
+    using D = TVIRuTipoDesconto;
+    switch (tipo) {
+    case D::tdPercentualAteDataInformada: return QStringLiteral("2");
+    case D::tdValorAntecipacaoDiaCorrido: return QStringLiteral("3");
+    case D::tdValorAntecipacaoDiaUtil: return QStringLiteral("4");
+    case D::tdPercentualSobreValorNominalDiaCorrido: return QStringLiteral("5");
+    case D::tdPercentualSobreValorNominalDiaUtil: return QStringLiteral("6");
+    default: return QStringLiteral("1");
+    }
+}
+
+}  // namespace
+
+void TVIRuCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
+{
+    const H4 ctx{&cedente(), MontarCodigoBeneficiario(), CodigoBeneficiarioSete(), numeroRemessa, QDate::currentDate()};
+    remessa.append(registro400(kHeader400, ctx));
+}
+
+void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
+{
+    D4 ctx{&titulo, &cedente()};
+    ctx.modalidade = MontarModalidade(titulo);
+    ctx.nossoNumero = ctx.modalidade == u"11" ? QString() : MontarNossoNumeroComModalidade(titulo).mid(2);
+    ctx.codigo = MontarCodigoBeneficiario();
+    ctx.sete = CodigoBeneficiarioSete();
+    if (titulo.ValorMoraJuros > Currency() && titulo.DataMoraJuros.isValid())
+        ctx.dataJuros = titulo.DataMoraJuros;
+    if (titulo.PercentualMulta > Currency())
+        ctx.dataMulta = titulo.DataMulta.isValid() ? titulo.DataMulta : ctx.dataJuros;
+    ctx.ocorrencia = ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
+    ctx.especie = especie400(titulo.EspecieDoc);
+    ctx.emissao = cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite ? QStringLiteral("20") : QStringLiteral("11");
+    const bool protesto = titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento();
+    if (titulo.ValorDesconto > Currency()) {
+        ctx.dataDesconto = titulo.DataDesconto > QDate(2000, 1, 1) ? FormataData(titulo.DataDesconto, u"ddMMyy")
+                                                                   : QStringLiteral("777777");
+        ctx.codigoDesconto = codigoDesconto400(titulo.TipoDesconto);
+    } else {
+        ctx.dataDesconto = QStringLiteral("000000");
+        ctx.codigoDesconto = QStringLiteral("0");
+    }
+    // Days to protest or write-off; more than 99 would not fit and is refused by the field.
+    qint64 dias = 99;
+    if (protesto)
+        dias = titulo.Vencimento().daysTo(titulo.DataProtesto());
+    else if (titulo.DataBaixa.isValid() && titulo.DataBaixa > titulo.Vencimento())
+        dias = titulo.Vencimento().daysTo(titulo.DataBaixa);
+    if (dias > 99)
+        throw EVIRuBoleto(QStringLiteral("Prazo de protesto ou baixa acima de 99 dias: %1").arg(dias));
+    ctx.dias = ZeroFill(dias, 2);
+
+    // The title's records are built whole before any reaches the file.
+    const QString instrucao1 = titulo.Instrucao1;
+    const QString instrucao2 = titulo.Instrucao2;
+    titulo.Instrucao1 = protesto ? QStringLiteral("01") : QStringLiteral("02");
+    titulo.Instrucao2 = QStringLiteral("00");
+    QStringList linhas;
+    try {
+        ctx.sequencia = int(remessa.size()) + 1;
+        linhas.append(registro400(kDetalhe400, ctx));
+        if (!titulo.Mensagem.isEmpty()) {
+            ctx.sequencia = int(remessa.size()) + 2;
+            linhas.append(registro400(kMensagem400, ctx));
+        }
+    } catch (...) {
+        titulo.Instrucao1 = instrucao1;
+        titulo.Instrucao2 = instrucao2;
+        throw;
+    }
+    remessa.append(linhas);
+}
+
+void TVIRuCaixaEconomica::GerarRegistroTrailler400(QStringList& remessa)
+{
+    remessa.append(registro400(kTrailer400, T4{int(remessa.size()) + 1}));
+}
+
+QStringList TVIRuCaixaEconomica::ProblemasDeLayout()
+{
+    QStringList p;
+    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
+    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
+    p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, kMensagem400);
+    p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 return
+
+void TVIRuCaixaEconomica::LerCabecalhoRetorno400(const QStringList& retorno)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    fpTamanhoMaximoNossoNum = 15;
+    const Cnab::LineReader header(retorno.value(0), 1);
+    conferirBancoRetorno(header.numberOr(77, 3, -1));
+    header.requireLength(400);
+    const QString nome = header.trimmed(47, 30);
+    const QString agencia = header.text(27, 4);
+    const QString codigo = header.trimmed(31, 7);
+    const int numeroArquivo = int(header.number(390, 5));
+    const QDate dataArquivo = header.date(95, 6);
+    ValidarDadosRetorno(agencia, codigo, {}, true);
+    b.NumeroArquivo = numeroArquivo;
+    if (dataArquivo.isValid())
+        b.DataArquivo = dataArquivo;
+    if (b.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.setAgencia(agencia);
+        c.CodigoCedente = codigo;
+    }
+}
+
+bool TVIRuCaixaEconomica::AbreTituloRetorno400(const Cnab::LineReader& linha)
+{
+    return linha.at(1) == QLatin1Char('1') || linha.at(1) == QLatin1Char('7');
+}
+
+void TVIRuCaixaEconomica::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTitulo& t)
+{
+    auto data = [&](int inicio, QDate& destino) {
+        if (const QDate d = l.date(inicio, 6); d.isValid())
+            destino = d;
+    };
+    t.SeuNumero = l.text(32, 25);
+    t.NumeroDocumento = l.text(117, 10);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(109, 2)));
+    data(111, t.DataOcorrencia);
+    if (const QDate v = l.date(147, 6); v.isValid())
+        t.setVencimento(v);
+    t.setValorDocumento(l.amount(153, 13));
+    t.ValorIOF = l.amount(215, 13);
+    t.ValorAbatimento = l.amount(228, 13);
+    t.ValorDesconto = l.amount(241, 13);
+    t.ValorRecebido = l.amount(254, 13);
+    t.ValorMoraJuros = l.amount(267, 13);
+    t.ValorOutrosCreditos = l.amount(280, 13);
+    const int modalidade = int(l.number(57, 2));
+    t.setCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
+    l.number(59, 15);   // a nosso número with letters is refused, not read as another
+    t.setNossoNumero(l.text(59, 15));
+    t.ValorDespesaCobranca = l.amount(176, 13);
+    data(294, t.DataCredito);
+    if (t.OcorrenciaOriginal.Tipo == T::toRetornoRegistroRecusado) {
+        if (const int motivo = int(l.number(80, 2)); motivo != 0) {
+            t.MotivoRejeicaoComando.append(QString::number(motivo));
+            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        }
     }
 }

@@ -29,6 +29,7 @@ public:
     QString MontarNossoNumeroComModalidade(const TVIRuTitulo& titulo);
     // The beneficiary code at 7 digits for layout 107/67 or 7, else at 6.
     QString MontarCodigoBeneficiario();
+    bool CodigoBeneficiarioSete() const;   // layout 107/67 or 7
     QString CalcularDVCedente(const TVIRuTitulo& titulo);
 
     QString GerarRegistroHeader240(int numeroRemessa) override;
@@ -39,6 +40,9 @@ public:
     // Message lines 1 and 2 (segment R, 80) and 3 to 7 (segment S, 200).
     static QString MontarMensagemSegmentoR(const TVIRuTitulo& titulo);
     static QString MontarMensagemSegmentoS(const TVIRuTitulo& titulo);
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
+    void GerarRegistroTrailler400(QStringList& remessa) override;
     void LerRetorno240(const QStringList& retorno) override;
     // The settlement channel of a 240 return ("Casa Lotérica"...); empty when unknown.
     static QString CodigoLiquidacao_Descricao(int codigo);
@@ -52,6 +56,9 @@ public:
     static QStringList ProblemasDeLayout();
 
 protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    bool AbreTituloRetorno400(const Cnab::LineReader& linha) override;   // "1" or "7"
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
     void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
     void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
     void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;   // "U", "W"

@@ -380,3 +380,80 @@ TEST(BancoCaixa, OccurrenceTablesByLayout)
               QStringLiteral("12-Alteração da opção de Devolução para Protesto"));
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoTarifaDeManutencaoDeTitulosVencidos, 13), QString());
 }
+
+namespace {
+
+QStringList remessa400(TVIRuBoleto& boleto)
+{
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    return QString::fromLatin1(boleto.GerarRemessaBytes(7)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST(BancoCaixa, Cnab400RemittanceRecordsAndFields)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("RG"), QStringLiteral("98765"), Currency(150), QDate(2024, 5, 10));
+    t.CarteiraEnvio = E::tceBanco;
+    t.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento")};
+    t.PercentualMulta = Currency(2);
+    t.ValorDesconto = Currency(5);
+    t.EspecieDoc = QStringLiteral("dm");
+    t.setDataProtesto(QDate(2024, 5, 20));
+    QStringList linhas = remessa400(boleto);
+    ASSERT_EQ(linhas.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(linhas[i].size(), 400);
+        EXPECT_EQ(linhas[i].right(6), QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(linhas[0].left(46), QStringLiteral("01REMESSA01COBRANCA       1234654321 ") + QString(9, QLatin1Char(' ')));
+    const QString& d = linhas[1];
+    EXPECT_EQ(d.mid(56, 17), QStringLiteral("11") + QString(15, QLatin1Char('0')));   // the bank numbers it
+    EXPECT_EQ(d.mid(17, 10), QStringLiteral("1234654321"));
+    EXPECT_EQ(d.mid(173, 6), QStringLiteral("777777"));
+    EXPECT_EQ(d.mid(147, 2), QStringLiteral("00"));
+    EXPECT_EQ(d.mid(351, 16), QStringLiteral("0000000000000300"));
+    EXPECT_EQ(d.mid(391, 2), QStringLiteral("10"));
+    EXPECT_EQ(t.Instrucao1, QStringLiteral("01"));
+    EXPECT_EQ(linhas[2].mid(142, 40), QStringLiteral("NãO RECEBER APóS O VENCIMENTO").leftJustified(40));   // a to z only
+
+    t.CarteiraEnvio = E::tceCedente;
+    t.Mensagem.clear();
+    t.setDataProtesto(QDate());
+    linhas = remessa400(boleto);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[1].mid(56, 17), QStringLiteral("14000000000098765"));
+    EXPECT_EQ(linhas[1].mid(391, 2), QStringLiteral("99"));
+    EXPECT_EQ(t.Instrucao1, QStringLiteral("02"));
+}
+
+TEST(BancoCaixa, Cnab400ReturnReadsTitlesAndRefusesBadNumbers)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_400.ret")), QString());
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2024, 5, 15));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);   // the "3" line is no title
+    const TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(pago.Carteira(), QStringLiteral("RG"));
+    EXPECT_EQ(pago.NossoNumero(), QStringLiteral("000000000098765"));
+    EXPECT_EQ(pago.ValorDocumento(), Currency(150));
+    EXPECT_EQ(pago.ValorRecebido, Currency::fromRaw(1475000));
+    EXPECT_EQ(pago.DataCredito, QDate(2024, 5, 16));
+    const TVIRuTitulo& recusado = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.Carteira(), QStringLiteral("SR"));
+    EXPECT_EQ(recusado.MotivoRejeicaoComando, QStringList{QStringLiteral("25")});
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("Dígito do Nosso Número não confere")});
+
+    TVIRuBoleto ruim;
+    configurarCaixa(ruim);
+    EXPECT_EQ(lerRetorno(ruim, QStringLiteral("caixa_retorno_400_valor_nao_numerico.ret")),
+              QStringLiteral("Linha 2 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000150X0\")"));
+    ASSERT_EQ(ruim.ListadeBoletos().size(), 1u);
+    EXPECT_EQ(ruim.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000000042"));
+}

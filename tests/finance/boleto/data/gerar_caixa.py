@@ -106,3 +106,35 @@ if __name__ == '__main__':
         segmento_u(4, '00000000', '00000000'),
     ]))
     gravar('caixa_retorno_240_outro_banco.ret', ['237' + l[3:] for l in retorno240([segmento_t(1, '02', '14', '000000000000001', '00')])])
+
+
+# CNAB 400 return of Caixa: a settled title ("1"), a refused one read from a "7" line, a line
+# "3" that is no title, and the trailer.
+def detalhe400(tipo, modalidade, nosso, ocorrencia, motivo='00', valor='0000000015000'):
+    return registro(400, [(1, tipo), (2, '02'), (4, '11222333000181'), (32, 'TIT-' + nosso.lstrip('0')),
+                          (57, modalidade), (59, nosso), (80, motivo), (109, ocorrencia), (111, '150524'),
+                          (117, 'NF1001    '), (147, '100524'), (153, valor), (176, '0000000000250'),
+                          (215, '0000000000000'), (228, '0000000000000'), (241, '0000000000000'),
+                          (254, '0000000014750'), (267, '0000000000000'), (280, '0000000000000'),
+                          (294, '160524')])
+
+
+def retorno400(detalhes):
+    header = registro(400, [(1, '02RETORNO01COBRANCA'), (27, '1234'), (31, '654321'),
+                            (47, 'LOJA EXEMPLO LTDA'), (77, '104C ECON FEDERAL'), (95, '150524'), (390, '00042'),
+                            (395, '000001')])
+    linhas = [header] + detalhes
+    linhas.append(registro(400, [(1, '9'), (395, '%06d' % (len(linhas) + 1))]))
+    return linhas
+
+
+if __name__ == '__main__':
+    gravar('caixa_retorno_400.ret', retorno400([
+        detalhe400('1', '14', '000000000098765', '21'),
+        detalhe400('7', '24', '000000000000042', '99', '25'),
+        registro(400, [(1, '3'), (395, '000004')]),
+    ]))
+    gravar('caixa_retorno_400_valor_nao_numerico.ret', retorno400([
+        detalhe400('1', '14', '000000000098765', '21', valor='00000000150X0'),
+        detalhe400('7', '24', '000000000000042', '99', '25'),
+    ]))
