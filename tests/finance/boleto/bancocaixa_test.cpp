@@ -155,10 +155,7 @@ TEST(BancoCaixa, CarteirasAndCodesThatDoNotFitAreRefused)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoCaixa, BarcodesAndLinesPassAnOutsideValidator)
 {
-    QList<std::pair<QString, QString>> slips;
-    for (const Slip& s : kSlips)
-        slips.append({QLatin1String(s.barras), QLatin1String(s.linha)});
-    const QString resultado = BoletoTeste::validarExternamente(slips);
+    const QString resultado = BoletoTeste::validarExternamente(kSlips);
     if (resultado.isEmpty())
         GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
     EXPECT_EQ(resultado, QStringLiteral("ok"));
