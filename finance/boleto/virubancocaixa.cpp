@@ -443,8 +443,11 @@ QString TVIRuCaixaEconomica::MontarMensagemSegmentoS(const TVIRuTitulo& titulo)
     return PadRight(texto, 200);
 }
 
+// A new file starts its own count: a remittance abandoned halfway must not leak into the next.
 QString TVIRuCaixaEconomica::GerarRegistroHeader240(int numeroRemessa)
 {
+    fQtRegLote = 0;
+    fValorTotalDocs = Currency();
     const A2 ctx{&cedente(), MontarCodigoBeneficiario(), numeroRemessa, fpLayoutVersaoArquivo,
                  fpLayoutVersaoLote, boleto().Homologacao, QDateTime::currentDateTime()};
     return registro240(ctx, kHeaderArquivo240) + kFimDeLinha + registro240(ctx, kHeaderLote240);

@@ -454,3 +454,35 @@ TEST(BancoCaixa, Cnab400ReturnReadsTitlesAndRefusesBadNumbers)
     ASSERT_EQ(ruim.ListadeBoletos().size(), 1u);
     EXPECT_EQ(ruim.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000000042"));
 }
+
+TEST(BancoCaixa, Cnab240ReturnVersion047TakesASixCharacterAccount)
+{
+    TVIRuBoleto boleto;
+    configurarCaixa(boleto);
+    boleto.LeCedenteRetorno = true;
+    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_240_versao047.ret")), QString());
+    EXPECT_EQ(boleto.Cedente().Conta(), QStringLiteral("0000654321"));
+    EXPECT_EQ(boleto.Cedente().ContaDigito, QStringLiteral("0"));
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("6543210"));
+    EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("LOJA EXEMPLO LTDA"));
+    EXPECT_EQ(boleto.ListadeBoletos().size(), 1u);
+}
+
+TEST(BancoCaixa, RemittanceWithABadCarteiraIsRefusedWhole)
+{
+    for (const TVIRuLayoutRemessa layout : {TVIRuLayoutRemessa::c240, TVIRuLayoutRemessa::c400}) {
+        TVIRuBoleto boleto;
+        configurarCaixa(boleto);
+        titulo(boleto, QStringLiteral("RG"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+        titulo(boleto, QStringLiteral("01"), QStringLiteral("2"), Currency(1), QDate(2025, 3, 10));
+        boleto.LayoutRemessa = layout;
+        EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(7); }), kCarteiraInvalida);
+        // The counters start again with the next file.
+        boleto.ListadeBoletos().pop_back();
+        const QStringList linhas = QString::fromLatin1(boleto.GerarRemessaBytes(8)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (layout == TVIRuLayoutRemessa::c240)
+            EXPECT_EQ(linhas.last().mid(23, 6), QStringLiteral("000007"));
+        else
+            EXPECT_EQ(linhas.size(), 3);
+    }
+}

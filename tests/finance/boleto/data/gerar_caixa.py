@@ -138,3 +138,10 @@ if __name__ == '__main__':
         detalhe400('1', '14', '000000000098765', '21', valor='00000000150X0'),
         detalhe400('7', '24', '000000000000042', '99', '25'),
     ]))
+
+
+if __name__ == '__main__':
+    # Layout version 047: the account takes six characters and its digit moves to position 65.
+    linhas = retorno240([segmento_t(1, '02', '14', '000000000000001', '00')])
+    linhas[0] = linhas[0][:58] + '6543210' + linhas[0][65:163] + '047' + linhas[0][166:]
+    gravar('caixa_retorno_240_versao047.ret', linhas)
