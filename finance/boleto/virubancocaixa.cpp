@@ -97,6 +97,16 @@ QString TVIRuCaixaEconomica::MontarNossoNumeroComModalidade(const TVIRuTitulo& t
     return modalidade + PadLeft(numero, 15, QLatin1Char('0'));
 }
 
+// The agency fills five places in the files; a longer one would name another agency.
+void TVIRuCaixaEconomica::conferirAgencia()
+{
+    const QString agencia = SomenteNumeros(cedente().Agencia());
+    if (agencia.size() > fpTamanhoAgencia)
+        throw EVIRuBoleto(QStringLiteral("Agência deve ter até %1 dígitos para a Caixa: %2")
+                              .arg(fpTamanhoAgencia)
+                              .arg(cedente().Agencia()));
+}
+
 bool TVIRuCaixaEconomica::CodigoBeneficiarioSete() const
 {
     return (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
@@ -448,6 +458,7 @@ QString TVIRuCaixaEconomica::GerarRegistroHeader240(int numeroRemessa)
 {
     fQtRegLote = 0;
     fValorTotalDocs = Currency();
+    conferirAgencia();
     const A2 ctx{&cedente(), MontarCodigoBeneficiario(), numeroRemessa, fpLayoutVersaoArquivo,
                  fpLayoutVersaoLote, boleto().Homologacao, QDateTime::currentDateTime()};
     return registro240(ctx, kHeaderArquivo240) + kFimDeLinha + registro240(ctx, kHeaderLote240);
@@ -483,6 +494,7 @@ QString TVIRuCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa
     const T2 ctx{fQtRegLote, int(std::max<qsizetype>(0, remessa.size() - 1)), fValorTotalDocs};
     fQtRegLote = 0;
     fValorTotalDocs = Currency();
+    conferirAgencia();
     return registro240(ctx, kTrailerLote240) + kFimDeLinha + registro240(ctx, kTrailerArquivo240);
 }
 
@@ -1188,6 +1200,7 @@ QString codigoDesconto400(TVIRuTipoDesconto tipo)
 
 void TVIRuCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
+    conferirAgencia();
     const H4 ctx{&cedente(), MontarCodigoBeneficiario(), CodigoBeneficiarioSete(), numeroRemessa, QDate::currentDate()};
     remessa.append(registro400(kHeader400, ctx));
 }

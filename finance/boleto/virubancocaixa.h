@@ -65,6 +65,7 @@ protected:
 
 private:
     QString fpLoteRetorno240;   // the batch header of the return being read
+    void conferirAgencia();
     QString digitoModulo11(const QString& digitos);
 
 protected:

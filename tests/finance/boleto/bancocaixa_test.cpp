@@ -484,5 +484,7 @@ TEST(BancoCaixa, RemittanceWithABadCarteiraIsRefusedWhole)
             EXPECT_EQ(linhas.last().mid(23, 6), QStringLiteral("000007"));
         else
             EXPECT_EQ(linhas.size(), 3);
+        boleto.Cedente().setAgencia(QStringLiteral("12-3456"));
+        EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(9); }), QStringLiteral("Agência deve ter até 5 dígitos para a Caixa: 12-3456"));
     }
 }
