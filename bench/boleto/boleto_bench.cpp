@@ -20,6 +20,7 @@ constexpr Banco kBancoDoBrasil{TVIRuTipoCobranca::cobBancoDoBrasil, "17"};
 constexpr Banco kItau{TVIRuTipoCobranca::cobItau, "109"};
 constexpr Banco kBradesco{TVIRuTipoCobranca::cobBradesco, "09"};
 constexpr Banco kSantander{TVIRuTipoCobranca::cobSantander, "101"};
+constexpr Banco kCaixa{TVIRuTipoCobranca::cobCaixaEconomica, "RG"};
 
 void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -87,6 +88,8 @@ void BM_BoletosBradesco(benchmark::State& state) { boletos(state, kBradesco); }
 BENCHMARK(BM_BoletosBradesco)->Unit(benchmark::kMillisecond);
 void BM_BoletosSantander(benchmark::State& state) { boletos(state, kSantander); }
 BENCHMARK(BM_BoletosSantander)->Unit(benchmark::kMillisecond);
+void BM_BoletosCaixa(benchmark::State& state) { boletos(state, kCaixa); }
+BENCHMARK(BM_BoletosCaixa)->Unit(benchmark::kMillisecond);
 
 void remessa(benchmark::State& state, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -111,6 +114,10 @@ void BM_RemessaCnab400Santander(benchmark::State& state) { remessa(state, TVIRuL
 void BM_RemessaCnab240Santander(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kSantander); }
 BENCHMARK(BM_RemessaCnab400Santander)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Santander)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab400Caixa(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kCaixa); }
+BENCHMARK(BM_RemessaCnab400Caixa)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab240Caixa(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kCaixa); }
+BENCHMARK(BM_RemessaCnab240Caixa)->Unit(benchmark::kMillisecond);
 
 void BM_RemessaCnab400Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kBradesco); }
 void BM_RemessaCnab240Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBradesco); }

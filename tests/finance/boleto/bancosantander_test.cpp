@@ -10,8 +10,6 @@
 #include "tests/support/printers.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
@@ -456,24 +454,10 @@ TEST(BancoSantander, CodeTablesOfEachLayout)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoSantander, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    const QString modulos = qEnvironmentVariable("DZ_NPM_CHECK", QStringLiteral("/tmp/npmcheck")) + QStringLiteral("/node_modules");
-    if (node.isEmpty() || !QFile::exists(modulos + QStringLiteral("/boleto-brasileiro-validator")))
+    const QString resultado = BoletoTeste::validarExternamente(kSlips);
+    if (resultado.isEmpty())
         GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    QString script = QStringLiteral("const v=require('boleto-brasileiro-validator');let ok=true;");
-    for (const Slip& s : kSlips) {
-        const QString linha = QString::fromLatin1(s.linha).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-        script += QStringLiteral("if(!v.boleto('%1')||!v.boleto('%2')){ok=false;console.log('%1');}")
-                      .arg(QLatin1String(s.barras), linha);
-    }
-    script += QStringLiteral("process.exit(ok?0:1);");
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("NODE_PATH"), modulos);
-    p.setProcessEnvironment(env);
-    p.start(node, {QStringLiteral("-e"), script});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
 
 TEST(BancoSofisaSantander, SlipRemittanceAndTablesOfSofisaThroughSantander)

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace BoletoTeste {
 
@@ -84,3 +86,25 @@ QString msg(const std::function<void()>& f)
 }
 
 }  // namespace BoletoTeste
+
+QString BoletoTeste::validarExternamente(const QList<std::pair<QString, QString>>& barrasLinhas)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString modulos = qEnvironmentVariable("DZ_NPM_CHECK", QStringLiteral("/tmp/npmcheck")) + QStringLiteral("/node_modules");
+    if (node.isEmpty() || !QFile::exists(modulos + QStringLiteral("/boleto-brasileiro-validator")))
+        return {};
+    QString script = QStringLiteral("const v=require('boleto-brasileiro-validator');let ok=true;");
+    for (const auto& [barras, linhaImpressa] : barrasLinhas) {
+        const QString linha = QString(linhaImpressa).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+        script += QStringLiteral("if(!v.boleto('%1')||!v.boleto('%2')){ok=false;console.log('%1');}").arg(barras, linha);
+    }
+    script += QStringLiteral("process.exit(ok?0:1);");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NODE_PATH"), modulos);
+    p.setProcessEnvironment(env);
+    p.start(node, {QStringLiteral("-e"), script});
+    if (!p.waitForFinished(60000))
+        return QStringLiteral("node did not finish");
+    return p.exitCode() == 0 ? QStringLiteral("ok") : QString::fromUtf8(p.readAllStandardOutput());
+}

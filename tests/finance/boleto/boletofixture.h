@@ -4,7 +4,9 @@
 #include "finance/boleto/viruboleto.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <cstddef>
 #include <functional>
 
 namespace BoletoTeste {
@@ -22,5 +24,17 @@ QString caminhoDados(const QString& nomeRelativo);
 QByteArray mascarar(const QByteArray& conteudo, int linha, const QList<std::pair<int, int>>& posicoes);
 // The message of the EVIRuBoleto the call raises, or "(nenhuma mensagem)" when it raises none.
 QString msg(const std::function<void()>& f);
+// Gives barcodes and digitable lines (pairs) to boleto-brasileiro-validator under node; empty
+// when node or the package is absent (the test skips), else "ok" or the codes it refused.
+QString validarExternamente(const QList<std::pair<QString, QString>>& barrasLinhas);
+// The same for a table of slips with Latin-1 `barras` and `linha`.
+template <class Slip, std::size_t N>
+QString validarExternamente(const Slip (&slips)[N])
+{
+    QList<std::pair<QString, QString>> pares;
+    for (const Slip& s : slips)
+        pares.append({QLatin1String(s.barras), QLatin1String(s.linha)});
+    return validarExternamente(pares);
+}
 
 }  // namespace BoletoTeste
