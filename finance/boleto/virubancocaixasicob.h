@@ -19,6 +19,12 @@ public:
     QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
 
     // The nosso número behind its carteira prefix: 10 characters, or 15 for convênio 870 "SR".
     QString MontarNossoNumeroComCarteira(const TVIRuTitulo& titulo);

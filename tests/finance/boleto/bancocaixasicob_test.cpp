@@ -156,3 +156,81 @@ TEST(BancoCaixaSicob, BarcodesAndLinesPassAnOutsideValidator)
         GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
     EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
+
+TEST(BancoCaixaSicob, OccurrenceTablesByLayout)
+{
+    using O = TVIRuTipoOcorrencia;
+    using L = TVIRuLayoutRemessa;
+    struct Case {
+        L layout;
+        int codigo;
+        O tipo;
+        const char* cod;
+        const char* descricao;
+    };
+    const Case cases[] = {
+        {L::c240, 2, O::toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada"},
+        {L::c400, 2, O::toRetornoBaixado, "02", "02-Baixa Confirmada"},
+        {L::c240, 6, O::toRetornoLiquidado, "06", "06-Liquidação"},
+        {L::c400, 21, O::toRetornoLiquidado, "21", "21-Liquidação"},
+        {L::c240, 53, O::toRetornoTituloDDARecusadoCIP, "53", "53-Título DDA recusado pela CIP"},
+        {L::c400, 99, O::toRetornoRegistroRecusado, "99", "99-Rejeição do Título"},
+        {L::c240, 99, O::toTipoOcorrenciaNenhum, "", ""},
+        {L::c240, 20, O::toRetornoRecebimentoInstrucaoSustarProtesto, "20",
+         "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        TVIRuBoleto boleto;
+        configurarSicob(boleto);
+        boleto.LayoutRemessa = c.layout;
+        TVIRuBancoClass& b = boleto.Banco().BancoClass();
+        EXPECT_EQ(b.CodOcorrenciaToTipo(c.codigo), c.tipo);
+        if (c.tipo == O::toTipoOcorrenciaNenhum)
+            continue;
+        EXPECT_EQ(b.TipoOcorrenciaToCod(c.tipo), QLatin1String(c.cod));
+        EXPECT_EQ(b.TipoOcorrenciaToDescricao(c.tipo), QString::fromUtf8(c.descricao));
+    }
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.LayoutRemessa = L::c240;
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    // The type lives only in the 400 table.
+    EXPECT_EQ(b.TipoOcorrenciaToCod(O::toRetornoTituloEmSer), QString());
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(O::toRetornoTituloEmSer), QString());
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(10), O::toRemessaCancelarInstrucaoProtestoBaixa);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(32), O::toRemessaCancelarDesconto);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), O::toRemessaRegistrar);
+}
+
+TEST(BancoCaixaSicob, MotiveTextsByOccurrenceGroup)
+{
+    using O = TVIRuTipoOcorrencia;
+    struct Case {
+        O tipo;
+        int motivo;
+        const char* texto;
+    };
+    const Case cases[] = {
+        {O::toRetornoRegistroRecusado, 1, "01-Código do banco inválido"},
+        {O::toRetornoInstrucaoRejeitada, 98, "98-Quantidade de registros no arquivo divergente."},
+        {O::toRetornoRegistroConfirmado, 60,
+         "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n"
+         "“Cedente não cadastrado” ou\r\n“Agência Cedente não cadastrada ou desativada”."},
+        {O::toRetornoRegistroRecusado, 17, ""},
+        {O::toRetornoLiquidadoAposBaixaOuNaoRegistro, 2, "02-Casas Lotéricas."},
+        {O::toRetornoBaixado, 10, "10-Comandada Cliente Arquivo."},
+        {O::toRetornoLiquidado, 1, ""},
+        {O::toRetornoDebitoTarifas, 11, "11-Custas de Edital"},
+        {O::toRetornoTituloEmSer, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texto);
+        for (TVIRuLayoutRemessa layout : {TVIRuLayoutRemessa::c240, TVIRuLayoutRemessa::c400}) {
+            TVIRuBoleto boleto;
+            configurarSicob(boleto);
+            boleto.LayoutRemessa = layout;
+            EXPECT_EQ(boleto.Banco().BancoClass().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), QString::fromUtf8(c.texto));
+        }
+    }
+}
