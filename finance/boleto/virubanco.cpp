@@ -7,6 +7,7 @@
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancocaixa.h"
+#include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
@@ -45,6 +46,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoSofisaSantander>(owner);
     case TVIRuTipoCobranca::cobCaixaEconomica:
         return std::make_unique<TVIRuCaixaEconomica>(owner);
+    case TVIRuTipoCobranca::cobCaixaSicob:
+        return std::make_unique<TVIRuCaixaEconomicaSICOB>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -1,0 +1,38 @@
+// Caixa Econômica Federal's older charging system (SICOB), bank 104 as well: its own nosso
+// número with a carteira prefix, modulo 11 digits and barcode free field.
+#pragma once
+
+#include "finance/boleto/virubancoclass.h"
+
+class TVIRuCaixaEconomicaSICOB : public TVIRuBancoClass {
+public:
+    explicit TVIRuCaixaEconomicaSICOB(TVIRuBanco& owner);
+
+    // The end of the bank's service notice on the slip.
+    static inline const QString kEnderecoWeb = QStringLiteral("www.caixa.gov.br");
+
+    QString GetLocalPagamento() override;
+    bool CampoObrigatorio(TVIRuCampoObrigatorio campo) override;
+    QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
+    int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero,
+                                     const QString& convenio) override;
+    QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
+
+    // The nosso número behind its carteira prefix: 10 characters, or 15 for convênio 870 "SR".
+    QString MontarNossoNumeroComCarteira(const TVIRuTitulo& titulo);
+    QString CalcularDVCedente(bool usaAgencia);
+    // The 8-digit (short) or 12-digit account form of the agency/account digit.
+    QString CalcularDVAgenciaConta(bool contaCurta);
+    static int CarteiraToCodigo(const QString& carteira);
+
+private:
+    int convenio() const;
+};
