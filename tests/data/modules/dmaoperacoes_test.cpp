@@ -3,6 +3,7 @@
 #include "core/inifile.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/field.h"
+#include "data/dataset/register.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
 #include "data/operations/operationrunner.h"
@@ -77,6 +78,7 @@ TEST_F(TdmaOperacoes, PendingItemsFillTdmasDatasetInTheProgramWideTransaction)
     p.IdUsuario = 7;
     ASSERT_TRUE(TGerarProcedimentosBDDAO::ExecutarSql(p)) << dma.operacoes().MensagemErroBD.toStdString();
     EXPECT_TRUE(con->conexao().inTransaction());
+    EXPECT_EQ(&dma.operacoes().CodigoRetorno(), &CodigoRetorno());  // the program-wide one
 
     Dataset& pndc = dma.cdsPndc();
     ASSERT_TRUE(pndc.active());
