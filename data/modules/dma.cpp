@@ -2,7 +2,10 @@
 
 #include "data/codelists.h"
 #include "data/dataset/dataset.h"
+#include "data/dataset/register.h"
+#include "data/dmcon.h"
 #include "data/modules/localcaches.h"
+#include "data/modules/operationdatasets.h"
 
 #include <QFileInfo>
 
@@ -18,6 +21,28 @@ Tdma::Tdma(QObject* owner) : QObject(owner)
     m_caches.push_back(std::make_unique<Dataset>(QStringLiteral("cdsUsua")));  // reads the login's file
     // The fiscal checks ask the logged session about stores; before the login it knows none.
     installStoreContext(&m_sessao);
+    ligaOperacoes();
+}
+
+void Tdma::ligaOperacoes()
+{
+    m_cdsMpri = std::make_unique<Dataset>(QStringLiteral("cdsMpri"));
+    defineCdsMpri(*m_cdsMpri);
+    m_cdsPndc = std::make_unique<Dataset>(QStringLiteral("cdsPndc"));
+    defineCdsPndc(*m_cdsPndc);
+    m_sinkMpri = std::make_unique<DatasetResultSink>(*m_cdsMpri);
+    m_sinkPndc = std::make_unique<DatasetResultSink>(*m_cdsPndc);
+    // dmCon is read at each run, not now: the modules' creation order does not matter.
+    m_operacoes = std::make_unique<OperationEnvironment>([]() -> Attachment& { return dmCon().sqlCon(); });
+    m_operacoes->callerTransaction = []() -> Transaction* {
+        if (!TdmCon::exists() || !dmCon().conexao().inTransaction())
+            return nullptr;
+        return dmCon().conexao().transaction();
+    };
+    m_operacoes->hasRight = [this](int right) { return m_sessao.logged() && m_sessao.hasRight(right); };
+    m_operacoes->setCodigoRetorno(&CodigoRetorno());
+    m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
+    m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
 }
 
 Tdma::~Tdma()

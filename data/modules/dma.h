@@ -10,6 +10,8 @@
 #include <vector>
 
 class Dataset;
+class DatasetResultSink;
+class OperationEnvironment;
 class SqlConnection;
 
 class Tdma : public QObject, public AppInstance<Tdma> {
@@ -39,8 +41,23 @@ public:
     LoginSession& sessao() { return m_sessao; }
     const LoginSession& sessao() const { return m_sessao; }
 
+    // The datasets the numbered operations fill: the dashboard figures and the pending items.
+    Dataset& cdsMpri() const { return *m_cdsMpri; }
+    Dataset& cdsPndc() const { return *m_cdsPndc; }
+    // What the operation executors run against: dmCon's main connection with its program-wide
+    // transaction, the logged session's rights, the program-wide CodigoRetorno and the two
+    // datasets above. Created with the module, so a form needs nothing else after the login.
+    OperationEnvironment& operacoes() const { return *m_operacoes; }
+
 private:
+    void ligaOperacoes();
+
     LoginSession m_sessao;
+    std::unique_ptr<Dataset> m_cdsMpri;
+    std::unique_ptr<Dataset> m_cdsPndc;
+    std::unique_ptr<DatasetResultSink> m_sinkMpri;
+    std::unique_ptr<DatasetResultSink> m_sinkPndc;
+    std::unique_ptr<OperationEnvironment> m_operacoes;
     std::vector<std::unique_ptr<Dataset>> m_caches;
     std::vector<std::unique_ptr<Dataset>> m_listas;
     int m_usuarioLogado = 0;
