@@ -124,3 +124,165 @@ TEST(BancoBRB, BarcodesAndLinesPassAnOutsideValidator)
         GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
     EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
+
+namespace {
+
+QString detalhe(TVIRuBoleto& boleto, TVIRuTitulo& t)
+{
+    QStringList remessa;
+    boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa);
+    return remessa.value(0);
+}
+
+// A 400-character return line with the given (1-based position, text) fields.
+QString linha(const QList<std::pair<int, QString>>& campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [inicio, texto] : campos)
+        l.replace(inicio - 1, texto.size(), texto);
+    return l;
+}
+
+QStringList retorno(const QList<QString>& detalhes)
+{
+    QStringList r{linha({{1, QStringLiteral("02RETORNO")}, {95, QStringLiteral("15032025")}})};
+    r += detalhes;
+    r.append(linha({{1, QStringLiteral("9")}}));
+    return r;
+}
+
+QString tituloRetorno(const char* ocorrencia, const char* vencimento, const char* nossoNumero = "000000000789")
+{
+    return linha({{1, QStringLiteral("1")},
+                  {71, QString::fromLatin1(nossoNumero)},
+                  {93, QStringLiteral("SEU-1")},
+                  {109, QString::fromLatin1(ocorrencia)},
+                  {111, QStringLiteral("14032025")},
+                  {129, QStringLiteral("DOC-1")},
+                  {149, QString::fromLatin1(vencimento)},
+                  {157, QStringLiteral("0000000012345")},
+                  {258, QStringLiteral("0000000012000")},
+                  {300, QStringLiteral("00000000")}});
+}
+
+}  // namespace
+
+TEST(BancoBRB, RemittanceHeaderAndDetailFields)
+{
+    TVIRuBoleto boleto;
+    configurarBRB(boleto);
+    boleto.Cedente().Nome = QStringLiteral("Padaria São João");
+    TVIRuTitulo& t = titulo(boleto, QString(), QStringLiteral("789"), Currency::fromScaled(12345, 2), QDate(2025, 3, 10));
+    t.DataDocumento = QDate(2025, 3, 1);
+    t.SeuNumero = QStringLiteral("nf-10");
+    QStringList remessa;
+    boleto.Banco().BancoClass().GerarRegistroHeader400(1, remessa);
+    ASSERT_EQ(remessa.size(), 1);
+    EXPECT_EQ(remessa[0].size(), 39);
+    EXPECT_EQ(remessa[0].left(19), QStringLiteral("DCB0010750580045673"));
+    EXPECT_EQ(remessa[0].mid(33), QStringLiteral("000002"));
+    const QString d = detalhe(boleto, t);
+    ASSERT_EQ(d.size(), 400);
+    EXPECT_EQ(d.left(12), QStringLiteral("010580045673"));
+    EXPECT_EQ(d.mid(122, 14), QStringLiteral("NF-10        2"));
+    EXPECT_EQ(d.mid(136, 21), QStringLiteral("010320252100020700050"));
+    EXPECT_EQ(d.mid(187, 34), QStringLiteral("1003202500000000012345200078907009"));
+    EXPECT_EQ(d.mid(288, 40).trimmed(), QStringLiteral("PADARIA SÃO JOÃO"));
+    EXPECT_EQ(BoletoTeste::msg([] { if (!TVIRuBancoBRB::ProblemasDeLayout().isEmpty()) throw EVIRuBoleto(TVIRuBancoBRB::ProblemasDeLayout().join(u'\n')); }),
+              QStringLiteral("(nenhuma mensagem)"));
+
+    boleto.Cedente().Modalidade = QStringLiteral("3");
+    EXPECT_EQ(detalhe(boleto, t).mid(209, 12), QStringLiteral("000000000000"));
+}
+
+TEST(BancoBRB, RemittanceInstructions)
+{
+    struct Case {
+        bool juros, multa;
+        int protesto, limite;   // days after the due date, -1 for none
+        const char* instrucoes;  // positions 276-283
+    };
+    const Case cases[] = {
+        {true, true, 5, -1, "09050100"},
+        {false, false, -1, 0, "13000000"},
+        {false, false, -1, 10, "94100000"},
+        {true, false, -1, 3, "01009403"},
+        {false, false, -1, -1, "00000000"},
+    };
+    for (const Case& c : cases) {
+        TVIRuBoleto boleto;
+        configurarBRB(boleto);
+        const QDate venc(2025, 3, 10);
+        TVIRuTitulo& t = titulo(boleto, QString(), QStringLiteral("789"), Currency(100), venc);
+        if (c.juros)
+            t.ValorMoraJuros = Currency::fromScaled(50, 2);
+        if (c.multa)
+            t.PercentualMulta = Currency(2);
+        if (c.protesto >= 0) {
+            t.setDataProtesto(venc.addDays(c.protesto));
+        }
+        if (c.limite >= 0)
+            t.DataLimitePagto = venc.addDays(c.limite);
+        EXPECT_EQ(detalhe(boleto, t).mid(275, 8), QString::fromLatin1(c.instrucoes)) << c.instrucoes;
+        EXPECT_EQ(t.Instrucao1, QString::fromLatin1(c.instrucoes).left(2));
+    }
+}
+
+TEST(BancoBRB, RemittanceRefusesWithoutWriting)
+{
+    TVIRuBoleto boleto;
+    configurarBRB(boleto);
+    boleto.Cedente().Modalidade.clear();
+    TVIRuTitulo& t = titulo(boleto, QString(), QStringLiteral("789"), Currency(1), QDate(2025, 3, 10));
+    QStringList remessa;
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }),
+              QStringLiteral("Campo Modalidade não informado, impossivel continuar."));
+    boleto.Cedente().Modalidade = QStringLiteral("2");
+    t.DataLimitePagto = QDate(2025, 9, 10);
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }),
+              QStringLiteral("Prazo acima de 99 dias para o BRB: 184"));
+    EXPECT_TRUE(remessa.isEmpty());
+    EXPECT_TRUE(t.Instrucao1.isEmpty());
+}
+
+TEST(BancoBRB, ReturnReadsTitlesAndRefusesBadLines)
+{
+    TVIRuBoleto boleto;
+    configurarBRB(boleto);
+    boleto.Banco().BancoClass().LerRetorno400(
+        retorno({tituloRetorno("00", "10032025"), tituloRetorno("03", "00000000")}));
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 15));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& a = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(a.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoBaixadoPorDevolucao);
+    EXPECT_EQ(a.SeuNumero.trimmed(), QStringLiteral("SEU-1"));
+    EXPECT_EQ(a.NumeroDocumento.trimmed(), QStringLiteral("DOC-1"));
+    EXPECT_EQ(a.Vencimento(), QDate(2025, 3, 10));
+    EXPECT_EQ(a.DataOcorrencia, QDate(2025, 3, 14));
+    EXPECT_EQ(a.ValorDocumento(), Currency::fromScaled(12345, 2));
+    EXPECT_EQ(a.ValorRecebido, Currency(120));
+    EXPECT_EQ(a.NossoNumero(), QStringLiteral("000000000789"));
+    const TVIRuTitulo& b = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(b.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoOutrasOcorrencias);
+    EXPECT_FALSE(b.Vencimento().isValid());
+
+    // A letter in the nosso número refuses its line only; the other title is kept.
+    EXPECT_EQ(msg([&] {
+                  boleto.Banco().BancoClass().LerRetorno400(
+                      retorno({tituloRetorno("06", "10032025", "0000000007A9"), tituloRetorno("02", "10032025")}));
+              }),
+              QStringLiteral("Linha 2 do arquivo de retorno: posições 71 a 82 deveriam ser numéricas (\"0000000007A9\")"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoRegistroConfirmado);
+
+    QStringList semTrailer = retorno({tituloRetorno("02", "10032025")});
+    semTrailer.removeLast();
+    semTrailer.append(tituloRetorno("02", "10032025"));
+    EXPECT_NE(msg([&] { boleto.Banco().BancoClass().LerRetorno400(semTrailer); }).indexOf(u"trailer"), -1);
+
+    boleto.NomeArqRetorno = QStringLiteral("x.ret");
+    QStringList outro = retorno({});
+    outro[0] = linha({{1, QStringLiteral("02REMESSA")}});
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(outro); }),
+              QStringLiteral("x.retnão é um arquivo de retorno do BRB"));
+}
