@@ -188,8 +188,7 @@ TEST(BancoBRB, RemittanceHeaderAndDetailFields)
     EXPECT_EQ(d.mid(136, 21), QStringLiteral("010320252100020700050"));
     EXPECT_EQ(d.mid(187, 34), QStringLiteral("1003202500000000012345200078907009"));
     EXPECT_EQ(d.mid(288, 40).trimmed(), QStringLiteral("PADARIA SÃO JOÃO"));
-    EXPECT_EQ(BoletoTeste::msg([] { if (!TVIRuBancoBRB::ProblemasDeLayout().isEmpty()) throw EVIRuBoleto(TVIRuBancoBRB::ProblemasDeLayout().join(u'\n')); }),
-              QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(TVIRuBancoBRB::ProblemasDeLayout(), QStringList());
 
     boleto.Cedente().Modalidade = QStringLiteral("3");
     EXPECT_EQ(detalhe(boleto, t).mid(209, 12), QStringLiteral("000000000000"));
@@ -218,9 +217,8 @@ TEST(BancoBRB, RemittanceInstructions)
             t.ValorMoraJuros = Currency::fromScaled(50, 2);
         if (c.multa)
             t.PercentualMulta = Currency(2);
-        if (c.protesto >= 0) {
+        if (c.protesto >= 0)
             t.setDataProtesto(venc.addDays(c.protesto));
-        }
         if (c.limite >= 0)
             t.DataLimitePagto = venc.addDays(c.limite);
         EXPECT_EQ(detalhe(boleto, t).mid(275, 8), QString::fromLatin1(c.instrucoes)) << c.instrucoes;
