@@ -266,7 +266,10 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
         ctx.codigoDesconto = QStringLiteral("00");
         ctx.dataDesconto = QStringLiteral("00000000");
     }
-    ctx.convenio = c.Convenio.trimmed().isEmpty() ? QStringLiteral("0050") : c.Convenio.left(4);
+    // A longer agreement cut to four would name another one.
+    ctx.convenio = c.Convenio.trimmed().isEmpty() ? QStringLiteral("0050") : c.Convenio.trimmed();
+    if (ctx.convenio.size() > 4)
+        throw EVIRuBoleto(QStringLiteral("Convênio deve ter até 4 caracteres para o BRB: %1").arg(ctx.convenio));
     ctx.tipoSacado = titulo.Sacado.Pessoa == TVIRuPessoa::pFisica ? QStringLiteral("1")
         : titulo.Sacado.Pessoa == TVIRuPessoa::pJuridica           ? QStringLiteral("2")
                                                                    : QStringLiteral("9");

@@ -239,6 +239,10 @@ TEST(BancoBRB, RemittanceRefusesWithoutWriting)
     t.DataLimitePagto = QDate(2025, 9, 10);
     EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }),
               QStringLiteral("Prazo acima de 99 dias para o BRB: 184"));
+    t.DataLimitePagto = QDate();
+    boleto.Cedente().Convenio = QStringLiteral("12345");
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }),
+              QStringLiteral("Convênio deve ter até 4 caracteres para o BRB: 12345"));
     EXPECT_TRUE(remessa.isEmpty());
     EXPECT_TRUE(t.Instrucao1.isEmpty());
 }
