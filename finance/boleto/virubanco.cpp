@@ -6,6 +6,7 @@
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubancoitau.h"
@@ -48,6 +49,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuCaixaEconomica>(owner);
     case TVIRuTipoCobranca::cobCaixaSicob:
         return std::make_unique<TVIRuCaixaEconomicaSICOB>(owner);
+    case TVIRuTipoCobranca::cobBRB:
+        return std::make_unique<TVIRuBancoBRB>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
