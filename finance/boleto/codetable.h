@@ -35,4 +35,15 @@ auto lookup(const Code<Key, Value> (&table)[N], std::type_identity_t<Key> key)
     return std::optional<Result>();
 }
 
+// The key of the first row holding the value (a table read the other way), or nothing.
+template <class Key, class Value, std::size_t N>
+std::optional<Key> reverseLookup(const Code<Key, Value> (&table)[N], std::type_identity_t<Value> value)
+{
+    for (const Code<Key, Value>& row : table) {
+        if (row.value == value)
+            return row.key;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Cnab

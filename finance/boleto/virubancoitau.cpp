@@ -1522,17 +1522,6 @@ constexpr Cnab::Code<const char*, const char16_t*> kCanaisLiquidacao[] = {
     {"ST", u"PAGAMENTO VIA SELTEC"},
 };
 
-// The code of a member in a table read the other way (first row wins).
-template <class Key, class Value, std::size_t N>
-std::optional<Key> chaveDe(const Cnab::Code<Key, Value> (&tabela)[N], Value valor)
-{
-    for (const auto& row : tabela) {
-        if (row.value == valor)
-            return row.key;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 TVIRuTipoOcorrencia TVIRuBancoItau::CodOcorrenciaToTipo(int codigo)
@@ -1550,10 +1539,10 @@ QString TVIRuBancoItau::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
     if (tipo == T::toRetornoOutrasOcorrencias)
         return {};
-    const std::optional<int> doLayout = c240(layout()) ? chaveDe(kOcorrencias240, tipo) : chaveDe(kOcorrencias400, tipo);
+    const std::optional<int> doLayout = c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo);
     if (doLayout)
         return ZeroFill(*doLayout, 2);
-    if (const std::optional<int> comum = chaveDe(kOcorrenciasComuns, tipo))
+    if (const std::optional<int> comum = Cnab::reverseLookup(kOcorrenciasComuns, tipo))
         return ZeroFill(*comum, 2);
     return {};
 }

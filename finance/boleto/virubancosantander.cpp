@@ -1387,17 +1387,6 @@ constexpr Texto kMotivos400[] = {
     {261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
 };
 
-// The code of a member in a table read the other way (first row wins).
-template <class Key, class Value, std::size_t N>
-std::optional<Key> chaveDe(const Cnab::Code<Key, Value> (&tabela)[N], Value valor)
-{
-    for (const auto& row : tabela) {
-        if (row.value == valor)
-            return row.key;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 TVIRuTipoOcorrencia TVIRuBancoSantander::CodOcorrenciaToTipo(int codigo)
@@ -1411,10 +1400,10 @@ TVIRuTipoOcorrencia TVIRuBancoSantander::CodOcorrenciaToTipo(int codigo)
 
 QString TVIRuBancoSantander::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const std::optional<int> doLayout = c240(layout()) ? chaveDe(kOcorrencias240, tipo) : chaveDe(kOcorrencias400, tipo);
+    const std::optional<int> doLayout = c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo);
     if (doLayout)
         return ZeroFill(*doLayout, 2);
-    if (const std::optional<int> comum = chaveDe(kOcorrenciasComuns, tipo))
+    if (const std::optional<int> comum = Cnab::reverseLookup(kOcorrenciasComuns, tipo))
         return ZeroFill(*comum, 2);
     return QStringLiteral("02");
 }
@@ -1427,8 +1416,8 @@ QString TVIRuBancoSantander::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
     if (doLayout)
         return *doLayout;
     // A type this layout never reports has no text, though it is written as "02".
-    if (!(c240(layout()) ? chaveDe(kOcorrencias240, tipo) : chaveDe(kOcorrencias400, tipo))
-        && !chaveDe(kOcorrenciasComuns, tipo))
+    if (!(c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo))
+        && !Cnab::reverseLookup(kOcorrenciasComuns, tipo))
         return {};
     return Cnab::lookup(kDescricoesComuns, codigo).value_or(QString());
 }
