@@ -126,6 +126,16 @@ QString fill(std::span<const Field<Ctx>> fields, const Ctx& ctx, int length)
     return line;
 }
 
+// Builds one record of `length` characters from several tables laid over each other in order
+// (a segment's common start, then its own fields).
+template <class Ctx, class... Tables>
+QString fillLayers(const Ctx& ctx, int length, const Tables&... tables)
+{
+    QString line = linhaEmBranco(length);
+    (fillInto(line, std::span<const Field<Ctx>>(tables), ctx), ...);
+    return line;
+}
+
 // Reads fields of one line of a return file. Every refusal names the line, so a user can find
 // it; nothing read is ever invented: a field that should hold digits and does not is refused.
 class LineReader {

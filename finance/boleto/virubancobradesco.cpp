@@ -504,14 +504,6 @@ constexpr Field<S2> kSegmentoR[] = {
     Cnab::blanks<S2>(232, 9),
 };
 
-template <class... Tables>
-QString segmento(const S2& ctx, const Tables&... tables)
-{
-    QString linha = Cnab::linhaEmBranco(240);
-    (..., Cnab::fillInto<S2>(linha, tables, ctx));
-    return linha;
-}
-
 }  // namespace
 
 QString TVIRuBancoBradesco::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -519,12 +511,12 @@ QString TVIRuBancoBradesco::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     S2 ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
            CalcularDigitoVerificador(titulo), 0};
     ctx.registro = ++QtdRegsLote;
-    QString texto = segmento(ctx, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
     ctx.registro = ++QtdRegsLote;
-    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
     if (descontoExtra(titulo.TipoDesconto2) || descontoExtra(titulo.TipoDesconto3) || titulo.PercentualMulta > Currency()) {
         ctx.registro = ++QtdRegsLote;
-        texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
     }
     return texto;
 }

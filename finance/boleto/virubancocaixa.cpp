@@ -426,14 +426,6 @@ constexpr Field<T2> kTrailerArquivo240[] = {
     Cnab::blanks<T2>(30, 211),
 };
 
-template <class Ctx, class... Tabelas>
-QString registro240(const Ctx& ctx, const Tabelas&... tabelas)
-{
-    QString linha = Cnab::linhaEmBranco(240);
-    (Cnab::fillInto<Ctx>(linha, std::span<const Field<Ctx>>(tabelas), ctx), ...);
-    return linha;
-}
-
 const QString kFimDeLinha = QStringLiteral("\r\n");
 
 }  // namespace
@@ -461,7 +453,7 @@ QString TVIRuCaixaEconomica::GerarRegistroHeader240(int numeroRemessa)
     conferirAgencia();
     const A2 ctx{&cedente(), MontarCodigoBeneficiario(), numeroRemessa, fpLayoutVersaoArquivo,
                  fpLayoutVersaoLote, boleto().Homologacao, QDateTime::currentDateTime()};
-    return registro240(ctx, kHeaderArquivo240) + kFimDeLinha + registro240(ctx, kHeaderLote240);
+    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
 }
 
 QString TVIRuCaixaEconomica::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -477,7 +469,7 @@ QString TVIRuCaixaEconomica::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     QStringList segmentos;
     auto segmento = [&](const auto& inicio, const auto& tabela) {
         ctx.registro = fQtRegLote + int(segmentos.size()) + 1;
-        segmentos.append(registro240(ctx, inicio, tabela));
+        segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
     segmento(kInicioP, kSegmentoP);
     segmento(kInicioQ, kSegmentoQ);
@@ -495,7 +487,7 @@ QString TVIRuCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa
     fQtRegLote = 0;
     fValorTotalDocs = Currency();
     conferirAgencia();
-    return registro240(ctx, kTrailerLote240) + kFimDeLinha + registro240(ctx, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
 }
 
 namespace {

@@ -705,14 +705,6 @@ constexpr Field<S2> kSegmentoR[] = {
     Cnab::blanks<S2>(232, 9),
 };
 
-template <class... Tables>
-QString segmento(const S2& ctx, const Tables&... tabelas)
-{
-    QString linha = Cnab::linhaEmBranco(240);
-    (..., Cnab::fillInto<S2>(linha, std::span<const Field<S2>>(tabelas), ctx));
-    return linha;
-}
-
 }  // namespace
 
 QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -729,15 +721,15 @@ QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
     // Built whole before the counters move, so a refused title leaves them as they were.
     ctx.registro = QtdRegsLote + 1;
-    QString texto = segmento(ctx, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
     ctx.registro = QtdRegsLote + 2;
-    texto += QStringLiteral("\r\n") + segmento(ctx, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
     const bool comR = TipoOcorrenciaRemessa == QLatin1String("01")
         && (titulo.ValorDesconto2 > Currency() || titulo.ValorDesconto3 > Currency()
             || titulo.PercentualMulta > Currency());
     if (comR) {
         ctx.registro = QtdRegsLote + 3;
-        texto += QStringLiteral("\r\n") + segmento(ctx, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
     }
     QtdRegsLote = ctx.registro;
     ++QtdRegsCobranca;

@@ -699,14 +699,6 @@ constexpr Field<T2> kTrailerArquivo240[] = {
     Cnab::blanks<T2>(30, 211),
 };
 
-template <class Ctx, class... Tabelas>
-QString registro240(const Ctx& ctx, const Tabelas&... tabelas)
-{
-    QString linha = Cnab::linhaEmBranco(240);
-    (Cnab::fillInto<Ctx>(linha, std::span<const Field<Ctx>>(tabelas), ctx), ...);
-    return linha;
-}
-
 }  // namespace
 
 QString TVIRuBancoSantander::GerarRegistroHeader240(int numeroRemessa)
@@ -714,7 +706,7 @@ QString TVIRuBancoSantander::GerarRegistroHeader240(int numeroRemessa)
     fpSegmentos240 = 0;
     const A2 ctx{&cedente(), DefineTipoInscricao(), fpNome, numeroRemessa, fpLayoutVersaoArquivo, fpLayoutVersaoLote,
                  QDate::currentDate()};
-    return registro240(ctx, kHeaderArquivo240) + QStringLiteral("\r\n") + registro240(ctx, kHeaderLote240);
+    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kHeaderLote240);
 }
 
 QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -751,7 +743,7 @@ QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     QStringList segmentos;
     auto segmento = [&](const auto& inicio, const auto&... tabelas) {
         ctx.registro = fpSegmentos240 + int(segmentos.size()) + 1;
-        segmentos.append(registro240(ctx, inicio, tabelas...));
+        segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabelas...));
     };
     segmento(kInicioP, kSegmentoP);
     if (ctx.comando == QLatin1String("01")) {
@@ -773,7 +765,7 @@ QString TVIRuBancoSantander::GerarRegistroTrailler240(const QStringList&)
     QtdRegsLote = 0;
     QtdRegsCobranca = 0;
     VlrRegsCobranca = Currency();
-    return registro240(ctx, kTrailerLote240) + QStringLiteral("\r\n") + registro240(ctx, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
 }
 
 QStringList TVIRuBancoSantander::ProblemasDeLayout()
