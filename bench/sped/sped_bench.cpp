@@ -2,8 +2,11 @@
 // records spread over blocks C, D, E, K and 1, to a real file.
 #include "fiscal/sped/viruspedfiscal.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -44,23 +47,46 @@ void BM_C170(benchmark::State& state)
     QTemporaryDir dir;
     for (auto _ : state) {
         state.PauseTiming();
-        TVIRuSPEDFiscal sped;
-        sped.setPath(dir.path());
-        sped.setArquivo(QStringLiteral("bench.txt"));
-        sped.setDT_INI(QDate(2024, 1, 1));
-        sped.setDT_FIN(QDate(2024, 1, 31));
-        fillItems(sped, 100000);
-        sped.IniciaGeracao();
-        sped.WriteBloco_0();
+        // Built and torn down untimed: only the writing of block C is measured.
+        auto sped = std::make_unique<TVIRuSPEDFiscal>();
+        sped->setPath(dir.path());
+        sped->setArquivo(QStringLiteral("bench.txt"));
+        sped->setDT_INI(QDate(2024, 1, 1));
+        sped->setDT_FIN(QDate(2024, 1, 31));
+        fillItems(*sped, 100000);
+        sped->IniciaGeracao();
+        sped->WriteBloco_0();
         state.ResumeTiming();
-        sped.WriteBloco_C(true);
+        sped->WriteBloco_C(true);
         state.PauseTiming();
-        sped.CancelaGeracao();
+        sped->CancelaGeracao();
+        sped.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_C170)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same 100,000 C170 lines written by plain stdio, as the yardstick for BM_C170: the
+// machine's load moves both alike, so their ratio is what to compare across machines.
+void BM_C170_PlainStdio(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QDir(dir.path()).filePath(QStringLiteral("plain.txt")).toLocal8Bit();
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "wb");
+        for (int i = 0; i < 100000; ++i) {
+            std::fprintf(f,
+                         "|C170|%d|PROD%d|Caixa de papel\xe3o refor\xe7" "ada|%.5f|UN|%.2f|0,00|0|000|5102||%.2f|%.2f|"
+                         "%.2f|0,00|0,00|0,00|0||||0,00|0,00|0,00|01|%.2f|%.4f|||%.2f|01|%.2f|%.4f|||%.2f||0,00|\r\n",
+                         i + 1, i % 5000, (25000 + i % 1000) / 10000.0, (1234500 + i) / 10000.0,
+                         (1234500 + i) / 10000.0, 18.0, 22.221, 123.45, 1.65, 0.2036, 123.45, 7.6, 0.9382);
+        }
+        std::fclose(f);
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_C170_PlainStdio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 20,000 records in each of five blocks: analytical lines, transport documents with their
 // lines, assessment adjustments, stock positions and card totals.

@@ -111,6 +111,7 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
                 f.decimals = number(0);
                 f.mask = args[1].mid(1, args[1].size() - 2);
                 f.maskPlaces = txtfield::maskDecimals(f.mask);
+                f.maskImplied = f.mask == u"#";
             } else if (args.size() > 1) {
                 f.size = number(0);
                 f.decimals = number(1);

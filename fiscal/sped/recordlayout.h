@@ -69,6 +69,7 @@ struct FieldLayout {
     quint32 nullWhen = 0;  // flags that make the field empty-when-zero
     QString mask;          // L(d,"mask"); empty uses the writer's CurMascara
     int maskPlaces = 0;    // decimals of `mask`
+    bool maskImplied = false;  // `mask` is "#": the number goes without its point
     QString dateMask = QStringLiteral("ddmmyyyy");
     int members = 0;       // N{k}
     CodeFn code = nullptr;
@@ -148,6 +149,7 @@ public:
     // Null when no child of that kind was ever added: most records have none, and their
     // lists are only made when asked for.
     const RecordList* childrenIfAny(int i) const { return m_children.empty() ? nullptr : &m_children[i]; }
+    bool hasChildren() const { return !m_children.empty(); }
 
 private:
     int column(QStringView name) const;

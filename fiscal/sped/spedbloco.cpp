@@ -160,7 +160,13 @@ void SpedBlock::prepareWrite(const SpedContext& ctx)
     m_delimiter.clear();
     txtfield::appendWin1252(m_delimiter, Delimitador());
     m_codes.assign(m_layout.records().size(), std::string());
+    m_childEvents.assign(m_layout.records().size(), 0);
     for (const RecordLayout* r : m_layout.records()) {
+        for (const RecordLayout* child : r->children) {
+            const RecordEvents& ev = m_events[child->index];
+            if (ev.before || ev.after)
+                m_childEvents[r->index] = 1;
+        }
         m_open[r->index] = r->gate.open(ctx);
         m_codes[r->index] = r->code.toLatin1().toStdString();
         for (const FieldLayout& f : r->fields) {
@@ -259,7 +265,7 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     if (layout.prepare)
         layout.prepare(r, ctx, flags);
     m_line.clear();
-    m_line += m_delimiter;
+    putDelimiter();
     m_line += m_codes[layout.index];
     for (const FieldLayout* f : m_active[layout.index])
         appendField(r, *f, flags, ctx);
@@ -269,12 +275,12 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
         ev.write(text);
         Add(text, true);
     } else {
-        m_line += m_delimiter;
+        putDelimiter();
         addFinished(m_line);
     }
     ++m_lines;
     ++m_counts[layout.index];
-    if (withChildren && !layout.children.isEmpty()) {
+    if (withChildren && (r.hasChildren() || m_childEvents[layout.index])) {
         m_path.push_back(&r);
         for (int i = 0; i < layout.children.size(); ++i)
             writeList(r, i, ctx);
@@ -334,7 +340,7 @@ bool numberOf(const FieldValue& v, ScaledNumber& out)
 void SpedBlock::appendField(const Record& r, const FieldLayout& f, quint32 flags, const SpedContext& ctx)
 {
     const size_t start = m_line.size();
-    m_line += m_delimiter;
+    putDelimiter();
     const FieldValue& v = r.value(f.column);
     const bool nulo = f.nullable || (f.nullWhen & flags) != 0;
     switch (f.kind) {
@@ -418,7 +424,7 @@ void SpedBlock::appendField(const Record& r, const FieldLayout& f, quint32 flags
     const bool lNulo = nulo && f.kind == FieldLayout::LFill;
     if (lNulo && number.isZero())
         return;
-    const bool implied = f.mask.isEmpty() ? m_curMaskImplied : f.mask == u"#";
+    const bool implied = f.mask.isEmpty() ? m_curMaskImplied : f.maskImplied;
     if (!implied) {
         const int places = f.mask.isEmpty() ? m_curMaskPlaces : f.maskPlaces;
         const ScaledNumber four(number.scaledTo(4, true), 4);

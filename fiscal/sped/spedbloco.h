@@ -111,6 +111,14 @@ private:
     bool m_curMaskImplied = false;
     std::string m_line;       // the line being built, in Windows-1252
     std::string m_delimiter;  // the delimiter, encoded
+    std::vector<char> m_childEvents;  // per record type: a child list writes around itself
+    void putDelimiter()
+    {
+        if (m_delimiter.size() == 1)
+            m_line.push_back(m_delimiter[0]);
+        else
+            m_line += m_delimiter;
+    }
     std::vector<std::string> m_codes;
     std::vector<Record*> m_path;
 };

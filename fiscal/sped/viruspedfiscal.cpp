@@ -227,7 +227,7 @@ void TVIRuSPEDFiscal::registra(const SpedBlock& block)
     QList<std::pair<QString, int>> regs = block.registrations();
     // The ICMS assessment is always declared when block E has data, even with no period.
     if (&block == m_blocoE.get() && m_blocoE->RegistroE001().integer(u"IND_MOV") == imComDados) {
-        for (const QString code : {QStringLiteral("E100"), QStringLiteral("E110")}) {
+        for (const QString& code : {QStringLiteral("E100"), QStringLiteral("E110")}) {
             if (block.count(code) == 0)
                 regs.insert(1, {code, 0});
         }

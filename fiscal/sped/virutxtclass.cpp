@@ -3,6 +3,7 @@
 #include "core/win1252.h"
 
 #include <QFile>
+#include <algorithm>
 
 EVIRuTXTClassErro::EVIRuTXTClassErro(const QString& message)
     : std::runtime_error(message.toStdString()), m_message(message)
@@ -57,16 +58,44 @@ QStringView trimmed(QStringView s)
     return trimControl(s);
 }
 
+namespace {
+
+// Digits of m written right to left ending at `end`, two at a time; returns the first.
+char* putDigits(char* end, quint64 m)
+{
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* p = end;
+    while (m >= 100) {
+        const unsigned pair = unsigned(m % 100) * 2;
+        m /= 100;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    }
+    if (m >= 10) {
+        const unsigned pair = unsigned(m) * 2;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    } else {
+        *--p = char('0' + m);
+    }
+    return p;
+}
+
+quint64 magnitude(qint64 v)
+{
+    return v < 0 ? quint64(0) - quint64(v) : quint64(v);
+}
+
+}  // namespace
+
 void appendInteger(std::string& out, qint64 v)
 {
     char buf[24];
     char* end = buf + sizeof buf;
-    char* p = end;
-    quint64 m = v < 0 ? quint64(0) - quint64(v) : quint64(v);
-    do {
-        *--p = char('0' + m % 10);
-        m /= 10;
-    } while (m);
+    char* p = putDigits(end, magnitude(v));
     if (v < 0)
         *--p = '-';
     out.append(p, end - p);
@@ -74,25 +103,31 @@ void appendInteger(std::string& out, qint64 v)
 
 void appendWin1252(std::string& out, QStringView text)
 {
-    if (text.isEmpty())
-        return;
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char* p = out.data() + at;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+    // Narrowed through a small buffer and appended a block at a time: a character at a time
+    // into the string costs more than the conversion itself.
+    char buf[128];
+    size_t len = 0;
+    const qsizetype n = text.size();
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i];
+        char c;
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *p++ = char(u);
-            continue;
-        }
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            *p++ = '?';
+            c = char(u);
+        } else if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = '?';
             ++i;
-            continue;
+        } else {
+            c = toWin1252(text.mid(i, 1)).at(0);
         }
-        *p++ = toWin1252(text.mid(i, 1)).at(0);
+        buf[len++] = c;
+        if (len == sizeof buf) {
+            out.append(buf, len);
+            len = 0;
+        }
     }
-    out.resize(p - out.data());
+    if (len > 0)
+        out.append(buf, len);
 }
 
 void appendFixed(std::string& out, qint64 scaled, int places, char point)
@@ -102,19 +137,29 @@ void appendFixed(std::string& out, qint64 scaled, int places, char point)
         return;
     }
     // Built right to left in one buffer: fraction, point, whole part, sign.
+    static constexpr quint64 kUnits[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                         10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                         100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                         100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                         100000000000000000ULL, 1000000000000000000ULL};
     char buf[48];
     char* end = buf + sizeof buf;
+    const quint64 m = magnitude(scaled);
     char* p = end;
-    quint64 m = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
-    for (int i = 0; i < places; ++i) {
-        *--p = char('0' + m % 10);
-        m /= 10;
+    if (places < 19) {
+        const quint64 unit = kUnits[places];
+        p = putDigits(end, m % unit);
+        while (end - p < places)
+            *--p = '0';
+        *--p = point;
+        p = putDigits(p, m / unit);
+    } else {
+        p = putDigits(end, m);
+        while (end - p < places + 1)
+            *--p = '0';
+        p[-1] = p[0];  // the one whole digit before the point
+        *p-- = point;
     }
-    *--p = point;
-    do {
-        *--p = char('0' + m % 10);
-        m /= 10;
-    } while (m);
     if (scaled < 0)
         *--p = '-';
     out.append(p, end - p);
@@ -224,7 +269,8 @@ void TVIRuTXTClass::WriteBuffer()
     if (m_nomeArquivo.isEmpty())
         throw EVIRuTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
     QFile file(m_nomeArquivo);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: the lines are one block already, a second copy through Qt's buffer only costs.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw EVIRuTXTClassErro(file.errorString());
     if (file.write(m_pending.data(), qint64(m_pending.size())) != qint64(m_pending.size()))
         throw EVIRuTXTClassErro(file.errorString());
