@@ -23,19 +23,20 @@ TVIRuBoleto::~TVIRuBoleto()
 {
     // Titles read the bank in their destructors' members; free them before the bank.
     m_titulos.clear();
-    if (m_fc && m_fc->VIRuBoleto == this)
-        m_fc->VIRuBoleto = nullptr;
+    if (m_fc && m_fc->VIRuBoleto() == this)
+        m_fc->Notification(this);
 }
 
 void TVIRuBoleto::setVIRuBoletoFC(TVIRuBoletoFCClass* fc)
 {
     if (fc == m_fc)
         return;
-    if (m_fc && m_fc->VIRuBoleto == this)
-        m_fc->VIRuBoleto = nullptr;
+    TVIRuBoletoFCClass* anterior = m_fc;
     m_fc = fc;
-    if (m_fc)
-        m_fc->VIRuBoleto = this;
+    if (anterior && anterior->VIRuBoleto() == this)
+        anterior->setVIRuBoleto(nullptr);
+    if (fc && fc->VIRuBoleto() != this)
+        fc->setVIRuBoleto(this);
 }
 
 TVIRuTitulo& TVIRuBoleto::CriarTituloNaLista()
@@ -327,7 +328,7 @@ void TVIRuBoleto::Imprimir()
 void TVIRuBoleto::Imprimir(QIODevice& stream)
 {
     exigirFC(true);
-    m_fc->Imprimir(stream);
+    m_fc->Imprimir(&stream);
 }
 
 namespace {
@@ -356,7 +357,7 @@ void TVIRuBoleto::Imprimir(int indice, QIODevice& stream)
 {
     exigirFC(true);
     IndiceIndividual guarda(m_fc, indice);
-    m_fc->Imprimir(stream);
+    m_fc->Imprimir(&stream);
 }
 
 QString TVIRuBoleto::GerarPDF()
@@ -368,7 +369,7 @@ QString TVIRuBoleto::GerarPDF()
 void TVIRuBoleto::GerarPDF(QIODevice& stream)
 {
     exigirFC(false);
-    m_fc->GerarPDF(stream);
+    m_fc->GerarPDF(&stream);
 }
 
 QString TVIRuBoleto::GerarPDF(int indice)
@@ -380,7 +381,7 @@ QString TVIRuBoleto::GerarPDF(int indice)
 void TVIRuBoleto::GerarPDF(int indice, QIODevice& stream)
 {
     exigirFC(false);
-    m_fc->GerarPDF(indice, stream);
+    m_fc->GerarPDF(indice, &stream);
 }
 
 void TVIRuBoleto::GerarHTML()
@@ -465,12 +466,12 @@ void TVIRuBoleto::EnviarEmail(const QString& sPara, const QString& sAssunto, con
     if (enviaPDF) {
         GerarPDF();
         if (m_fc->IndiceImprimirIndividual < 0)
-            anexar(m_fc->NomeArquivo);
+            anexar(m_fc->NomeArquivo());
         else
-            anexar(m_fc->NomeArquivoPDFIndividual(m_fc->NomeArquivo, m_fc->IndiceImprimirIndividual));
+            anexar(m_fc->NomeArquivoPDFIndividual(m_fc->NomeArquivo(), m_fc->IndiceImprimirIndividual));
     } else {
         GerarHTML();
-        anexar(m_fc->NomeArquivo);
+        anexar(m_fc->NomeArquivo());
     }
     if (sCC) {
         for (const QString& e : *sCC)

@@ -273,17 +273,7 @@ TEST(Titulo, AmountIsRoundedToCentsWithHalvesToEven)
 
 TEST(Titulo, BookletInstalmentsAreCheckedOnlyForTheBookletLayout)
 {
-    struct Impressao : TVIRuBoletoFCClass {
-        void Imprimir() override {}
-        void Imprimir(QIODevice&) override {}
-        QString GerarPDF() override { return {}; }
-        void GerarPDF(QIODevice&) override {}
-        QString GerarPDF(int) override { return {}; }
-        void GerarPDF(int, QIODevice&) override {}
-        void GerarHTML() override {}
-        void GerarJPG() override {}
-        QString NomeArquivoPDFIndividual(const QString& n, int) const override { return n; }
-    } impressao;
+    TVIRuBoletoFCClass impressao;
     impressao.LayOut = TVIRuBolLayOut::lCarne;
     TVIRuBoleto boleto;
     boleto.setVIRuBoletoFC(&impressao);
