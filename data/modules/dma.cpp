@@ -4,6 +4,7 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/register.h"
 #include "data/dmcon.h"
+#include "data/modules/carnedatasets.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/operationdatasets.h"
 
@@ -22,6 +23,46 @@ Tdma::Tdma(QObject* owner) : QObject(owner)
     // The fiscal checks ask the logged session about stores; before the login it knows none.
     installStoreContext(&m_sessao);
     ligaOperacoes();
+    m_cdsCarn = std::make_unique<Dataset>(QStringLiteral("cdsCarn"));
+    defineCdsCarn(*m_cdsCarn);
+    m_cdsGraf = std::make_unique<Dataset>(QStringLiteral("cdsGraf"));
+    defineCdsGraf(*m_cdsGraf);
+    ligaErrosDeGravacao();
+}
+
+// Every dataset of the module reports a change the database refused in the same words.
+void Tdma::ligaErrosDeGravacao()
+{
+    for (Dataset* ds : {m_cdsMpri.get(), m_cdsPndc.get(), m_cdsCarn.get(), m_cdsGraf.get()})
+        ds->onReconcileError = MostraErroGravacao;
+    for (const auto& ds : m_caches)
+        ds->onReconcileError = MostraErroGravacao;
+    for (const auto& ds : m_listas)
+        ds->onReconcileError = MostraErroGravacao;
+}
+
+CarneContratoDatasets& Tdma::carneContrato()
+{
+    if (!m_carneContrato) {
+        m_carneContrato = std::make_unique<CarneContratoDatasets>(dmCon().conexao());
+        for (Dataset* ds : {&m_carneContrato->cdsCarne(), &m_carneContrato->cdsCarn02(), &m_carneContrato->cdsContr(),
+                            &m_carneContrato->cdsContr02()})
+            ds->onReconcileError = MostraErroGravacao;
+    }
+    return *m_carneContrato;
+}
+
+DadosPainel Tdma::dadosPainel() const
+{
+    DadosPainel d;
+    d.DataServidor = m_sessao.dataServidor;
+    d.cnpjLojaLogada = m_sessao.storeText(QStringLiteral("LOJ_CNPJ"));
+    d.cnpjFornecedor = m_cnpjFornecedor;
+    d.perfil324 = m_sessao.real(QStringLiteral("loj_perfil324valor"));
+    d.loj_perfil103 = m_sessao.text(QStringLiteral("loj_perfil103"));
+    const Currency meta = m_sessao.real(QStringLiteral("loj_perfil355valor"));
+    d.MetaVendaUnidades = meta > Currency() ? meta : Currency();
+    return d;
 }
 
 void Tdma::ligaOperacoes()
@@ -43,6 +84,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setCodigoRetorno(&CodigoRetorno());
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
+    m_operacoes->lerPainel = [this] { return dadosPainel(); };
 }
 
 Tdma::~Tdma()
