@@ -7,6 +7,7 @@
 #include "data/modules/carnedatasets.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/operationdatasets.h"
+#include "data/operations/sharedprocedures.h"
 
 #include <QFileInfo>
 
@@ -50,6 +51,44 @@ CarneContratoDatasets& Tdma::carneContrato()
             ds->onReconcileError = MostraErroGravacao;
     }
     return *m_carneContrato;
+}
+
+void Tdma::Estornar_Estoque(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_insumos(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_insumos(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_producao(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_producao(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_Externo(int Numero)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_Externo(tx, Numero); });
+}
+
+void Tdma::GerarLogs(int usu_codigo, int log_noregistro, const QString& log_descricao, Currency log_qtde,
+                     Currency log_valor, const QString& log_doc, int log_operacao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) {
+        ::GerarLogs(tx, usu_codigo, log_noregistro, log_descricao, log_qtde, log_valor, log_doc, log_operacao);
+    });
+}
+
+bool Tdma::FReaderCarne(int iIDcli, int iIDdav)
+{
+    DatasetResultSink carn(*m_cdsCarn);
+    const bool todos = m_sessao.text(QStringLiteral("loj_perfil220")) == QLatin1String("S");
+    bool achou = false;
+    withTransaction(dmCon().conexao(),
+                    [&](Transaction& tx) { achou = ::FReaderCarne(tx, iIDcli, iIDdav, todos, carn); });
+    return achou;
 }
 
 DadosPainel Tdma::dadosPainel() const

@@ -52,6 +52,18 @@ public:
     // cdsCarne, cdsCarn02, cdsContr, cdsContr02 on dmCon's connection; made at the first use.
     CarneContratoDatasets& carneContrato();
 
+    // The shared procedure calls on dmCon's connection, in the program-wide transaction when one
+    // is open (else each commits on its own); a database error reaches the caller as DbError.
+    void Estornar_Estoque(int Numero, const QString& Opcao);
+    void Estornar_Estoque_insumos(int Numero, const QString& Opcao);
+    void Estornar_Estoque_producao(int Numero, const QString& Opcao);
+    void Estornar_Estoque_Externo(int Numero);
+    void GerarLogs(int usu_codigo, int log_noregistro, const QString& log_descricao, Currency log_qtde,
+                   Currency log_valor, const QString& log_doc, int log_operacao);
+    // Fills cdsCarn with the booklet instalments of customer iIDcli in sale iIDdav (settled ones
+    // too when the logged store's parameter 220 is "S"); true when there is at least one.
+    bool FReaderCarne(int iIDcli, int iIDdav);
+
     // The vendor's own company number (a setting read at start-up; empty: none): a store with it
     // gets the call-centre dashboard.
     void setCnpjFornecedor(const QString& cnpj) { m_cnpjFornecedor = cnpj; }

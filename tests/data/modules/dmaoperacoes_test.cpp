@@ -8,7 +8,7 @@
 #include "data/modules/carnedatasets.h"
 #include "data/modules/dma.h"
 #include "data/modules/operationdatasets.h"
-#include "data/operations/sharedprocedures.h"
+#include "data/fb/dberror.h"
 #include "data/operations/operationrunner.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
@@ -145,9 +145,7 @@ TEST_F(TdmaOperacoes, BookletAndContractDatasetsReadTheSalesTitles)
     EXPECT_EQ(linhas(d.abreCarn02(501), {QStringLiteral("REC_DOC")}), QStringList{QStringLiteral("501-1.1/1")})
         << "reopened for another sale";
 
-    DatasetResultSink carn(dma.cdsCarn());
-    Transaction tx(con->sqlCon());
-    ASSERT_TRUE(FReaderCarne(tx, 1, 500, false, carn));
+    ASSERT_TRUE(dma.FReaderCarne(1, 500));
     EXPECT_EQ(linhas(dma.cdsCarn(), {QStringLiteral("REC_DOC"), QStringLiteral("REC_VALORSEMJUROS"), QStringLiteral("MUN_NOME"),
                                      QStringLiteral("VEN_NUMERO")}),
               QStringList({QStringLiteral("500-1.2/2|30|FORTALEZA|500"), QStringLiteral("500-1.1/2|30|FORTALEZA|500")}))
@@ -190,4 +188,27 @@ TEST_F(TdmaOperacoes, DashboardReadsTheLoggedSession)
     EXPECT_EQ(d.perfil324, std::optional<Currency>(Currency(2)));
     EXPECT_EQ(d.loj_perfil103, QStringLiteral("S"));
     EXPECT_EQ(d.MetaVendaUnidades, Currency()) << "a goal not above zero counts as none";
+}
+
+TEST_F(TdmaOperacoes, ReversalsAndTheLogRunInTheProgramWideTransaction)
+{
+    exec(con->sqlCon(), {QStringLiteral("insert into produtos (pro_codigo) values ('P1')"),
+                         QStringLiteral("insert into acertos (ace_numero, loj_codigo, sit_codigo) values (12, 1, 1)"),
+                         QStringLiteral("insert into itensace (ace_numero, iac_numero, pro_codigo, iac_qtde, iac_tipoace) "
+                                        "values (12, 1, 'P1', 4, 'E')"),
+                         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P1', 1, 10)")});
+    const QString stock = QStringLiteral("select cast(est_atual as integer) from estoque");
+
+    con->conexao().startTransaction();
+    dma.Estornar_Estoque(12, QStringLiteral("A"));
+    dma.GerarLogs(7, 12, QStringLiteral("ACERTO CANCELADO"), Currency(4), Currency(), QStringLiteral("12"), 3);
+    con->conexao().rollback();
+    EXPECT_EQ(one(stock), QStringLiteral("10")) << "undone with the form's transaction";
+    EXPECT_EQ(one(QStringLiteral("select count(*) from logs")), QStringLiteral("0"));
+
+    dma.Estornar_Estoque(12, QStringLiteral("A"));  // no transaction open: commits on its own
+    EXPECT_EQ(one(stock), QStringLiteral("6"));
+    EXPECT_THROW(dma.Estornar_Estoque_insumos(12, QStringLiteral("Z")), DbError);
+    EXPECT_NO_THROW(dma.Estornar_Estoque_producao(99, QStringLiteral("E")));
+    EXPECT_NO_THROW(dma.Estornar_Estoque_Externo(99));
 }
