@@ -13,6 +13,7 @@
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
+#include "finance/boleto/virubancosicredi.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/virubancouy3.h"
@@ -51,6 +52,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuCaixaEconomicaSICOB>(owner);
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
+    case TVIRuTipoCobranca::cobSicred: return std::make_unique<TVIRuBancoSicredi>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
