@@ -13,6 +13,7 @@
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
+#include "finance/boleto/virubancosicoob.h"
 #include "finance/boleto/virubancosicredi.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
@@ -53,6 +54,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobSicred: return std::make_unique<TVIRuBancoSicredi>(owner);
+    case TVIRuTipoCobranca::cobBancoob: case TVIRuTipoCobranca::cobBancoSicoob: return std::make_unique<TVIRuBancoSicoob>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
