@@ -6,6 +6,7 @@
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancobrasilsicoob.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
@@ -54,6 +55,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobSicred: return std::make_unique<TVIRuBancoSicredi>(owner);
+    case TVIRuTipoCobranca::cobBancoDoBrasilSICOOB: return std::make_unique<TVIRuBancoBrasilSICOOB>(owner);
     case TVIRuTipoCobranca::cobBancoob: case TVIRuTipoCobranca::cobBancoSicoob: return std::make_unique<TVIRuBancoSicoob>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
