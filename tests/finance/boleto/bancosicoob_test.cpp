@@ -356,3 +356,30 @@ TEST(BancoSicoob, Return240ReadsSegmentsTUAndW)
     boleto.Cedente().setTipoInscricao(TVIRuPessoa::pFisica);
     EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
 }
+
+TEST(BancoSicoob, Remittance240MessagePiecesAndProtestCodes)
+{
+    TVIRuBoleto boleto;
+    configurarSicoob(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("1"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+    const QString linha30(30, QLatin1Char('x'));
+    t.Mensagem << linha30 << linha30 << linha30;
+    t.Sacado.CNPJCPF = QStringLiteral("11.222.333/0001-81");
+    QStringList linhas = QString::fromLatin1(boleto.GerarRemessaBytes(1)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString& s = linhas[5];
+    EXPECT_EQ(s.mid(18, 40), QString(40, QLatin1Char('x')));
+    EXPECT_EQ(s.mid(58, 40), QString(40, QLatin1Char('x')));
+    EXPECT_EQ(s.mid(98, 40), QString(10, QLatin1Char('x')) + QString(30, QLatin1Char(' ')));
+    EXPECT_EQ(s.mid(138, 80).trimmed(), QString());
+    EXPECT_EQ(linhas[2].mid(220, 3), QStringLiteral("300"));   // no protest days
+    EXPECT_EQ(t.Sacado.Pessoa, TVIRuPessoa::pJuridica);        // fourteen digits
+    EXPECT_EQ(linhas[3].mid(17, 1), QStringLiteral("2"));
+
+    t.setDiasDeProtesto(150);
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("Prazo acima de 99 dias para o Sicoob: 150"));
+    boleto.Cedente().ResponEmissao = TVIRuResponEmissao::tbBancoPreEmite;
+    t.setDiasDeProtesto(0);
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
+              QStringLiteral("Emissão pré-impressa pelo banco não tem código no CNAB 240 do Sicoob"));
+}

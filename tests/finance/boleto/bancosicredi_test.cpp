@@ -526,3 +526,29 @@ TEST(BancoSicredi, Return240ReadsSegmentsTUAndY)
     EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_240.ret")),
               QStringLiteral("Agencia: 0100 \\ Conta: 12345 do arquivo não correspondem aos dados do Cedente!"));
 }
+
+// Taken from the file, a person stays a person (the CPF at 22-32), and the configured
+// beneficiary is not touched when the file is only checked against it.
+TEST(BancoSicredi, Return240TakesTheBeneficiaryOnRequest)
+{
+    TVIRuBoleto boleto;
+    configurarSicredi(boleto);
+    boleto.LeCedenteRetorno = true;
+    QStringList linhas = QString::fromLatin1(BoletoTeste::lerArquivo(QStringLiteral("sicredi_retorno_240.ret")))
+                             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    linhas[0].replace(17, 15, QStringLiteral("100052998224725"));
+    linhas[0].replace(32, 5, QStringLiteral("54321"));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    boleto.Banco().BancoClass().LerRetorno240(linhas);
+    EXPECT_EQ(boleto.Cedente().TipoInscricao(), TVIRuPessoa::pFisica);
+    EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("54321"));
+    EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("LOJA EXEMPLO LTDA"));
+    EXPECT_EQ(boleto.Cedente().AgenciaDigito, QStringLiteral("2"));
+
+    // A header CNPJ/CPF of zeros leaves the beneficiary's document as it was.
+    linhas[0].replace(17, 15, QStringLiteral("200000000000000"));
+    boleto.Banco().BancoClass().LerRetorno240(linhas);
+    EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(boleto.Cedente().TipoInscricao(), TVIRuPessoa::pJuridica);
+}
