@@ -40,14 +40,20 @@ QString digitosExatos(const QString& valor, int tamanho, const QString& nome)
     return v;
 }
 
+// Up to `tamanho` digits, zero-filled; more would be cut into another code or account.
+QString digitosAte(const QString& valor, int tamanho, const QString& nome)
+{
+    const QString v = valor.trimmed();
+    if (v.size() > tamanho || (!v.isEmpty() && !SoDigitos(v)))
+        throw EVIRuBoleto(QStringLiteral("%1 deve ter até %2 dígitos para o Banco do Brasil via Sicoob: %3").arg(nome).arg(tamanho).arg(v));
+    return PadLeft(v, tamanho, QLatin1Char('0'));
+}
+
 }  // namespace
 
 QString TVIRuBancoBrasilSICOOB::MontarNossoNumeroConvenio(const TVIRuTitulo& titulo)
 {
-    const QString convenio = cedente().Convenio.trimmed();
-    if (convenio.size() > 10 || !SoDigitos(PadLeft(convenio, 10)))
-        throw EVIRuBoleto(QStringLiteral("Convênio deve ter até 10 dígitos para o Banco do Brasil via Sicoob: %1").arg(convenio));
-    return PadLeft(convenio, 10, QLatin1Char('0')) + titulo.NossoNumero();
+    return digitosAte(cedente().Convenio, 10, QStringLiteral("Convênio")) + titulo.NossoNumero();
 }
 
 // Modulo 11 with weights 9 down to 2 from the last digit; the remainder is the digit, 10 gives 0.
@@ -104,8 +110,12 @@ constexpr Field<S2> kHeader240[] = {
     {19, 4, Pic::A, [](const S2& c, FieldSink& s) {
          s.text(digitosExatos(SomenteNumeros(c.cedente->Agencia()), 4, QStringLiteral("Agência")));
      }},
-    {23, 7, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.cedente->CodigoTransmissao); }},
-    {30, 11, Pic::N, [](const S2& c, FieldSink& s) { s.text(SomenteNumeros(c.cedente->Conta()) + c.cedente->ContaDigito); }},
+    {23, 7, Pic::N, [](const S2& c, FieldSink& s) {
+         s.text(digitosAte(c.cedente->CodigoTransmissao, 7, QStringLiteral("Código de transmissão")));
+     }},
+    {30, 11, Pic::N, [](const S2& c, FieldSink& s) {
+         s.text(digitosAte(SomenteNumeros(c.cedente->Conta()) + c.cedente->ContaDigito, 11, QStringLiteral("Conta com dígito")));
+     }},
     Cnab::blanks<S2>(41, 30),
     {71, 30, Pic::A, [](const S2& c, FieldSink& s) {
          QString nome = RemoveAcentos(PrimeirosCaracteres(c.cedente->Nome, 30));

@@ -128,6 +128,10 @@ TEST(BancoBrasilSicoob, RefusesWhatDoesNotFit)
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
               QStringLiteral("Espécie do título deve ter 2 caracteres para o Banco do Brasil via Sicoob: DMI"));
     EXPECT_EQ(t.EspecieDoc, QStringLiteral("DMI"));
+    t.EspecieDoc = QStringLiteral("DM");
+    boleto.Cedente().CodigoTransmissao = QStringLiteral("12345678");
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
+              QStringLiteral("Código de transmissão deve ter até 7 dígitos para o Banco do Brasil via Sicoob: 12345678"));
 }
 
 TEST(BancoBrasilSicoob, CodeTables)
