@@ -552,3 +552,39 @@ TEST(BancoSicredi, Return240TakesTheBeneficiaryOnRequest)
     EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("529.982.247-25"));
     EXPECT_EQ(boleto.Cedente().TipoInscricao(), TVIRuPessoa::pJuridica);
 }
+
+TEST(BancoSicredi, Remittance240SegmentPCases)
+{
+    struct Case {
+        const char* behaviour;
+        int protesto;   // days after the due date, -1 for none
+        TVIRuTipoDesconto desconto;
+        const char* especie;
+        const char* protestoCampo;   // positions 221-223
+        const char* descontoCampo;   // positions 142-150
+        const char* especieCampo;    // positions 107-108
+    };
+    const Case cases[] = {
+        {"a protest on the due date is none", 0, TVIRuTipoDesconto::tdValorFixoAteDataInformada, "DM", "300", "101032025", "99"},
+        {"one day later is one day", 1, TVIRuTipoDesconto::tdValorFixoAteDataInformada, "DMI", "101", "101032025", "03"},
+        {"a discount per day in advance has no date", -1, TVIRuTipoDesconto::tdValorAntecipacaoDiaCorrido, "dmi", "300",
+         "300000000", "99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarSicredi(boleto);
+        boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("1"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+        if (c.protesto >= 0)
+            t.setDataProtesto(t.Vencimento().addDays(c.protesto));
+        t.ValorDesconto = Currency(5);
+        t.DataDesconto = QDate(2025, 3, 1);
+        t.TipoDesconto = c.desconto;
+        t.EspecieDoc = QLatin1String(c.especie);
+        const QString p = QString::fromLatin1(boleto.GerarRemessaBytes(1)).split(QStringLiteral("\r\n")).value(2);
+        EXPECT_EQ(p.mid(220, 3), QLatin1String(c.protestoCampo));
+        EXPECT_EQ(p.mid(141, 9), QLatin1String(c.descontoCampo));
+        EXPECT_EQ(p.mid(106, 2), QLatin1String(c.especieCampo));
+    }
+}
