@@ -1115,6 +1115,15 @@ void TVIRuBancoSicredi::LerComplementoRetorno400(const LineReader& l, TVIRuTitul
 
 void TVIRuBancoSicredi::LerRetorno240(const QStringList& retorno)
 {
+    // A title is its T segment and the U right after it: a T without its U has no amounts or
+    // dates of payment, so the file is refused rather than read as settled for nothing.
+    for (int i = 1; i + 1 < retorno.size(); ++i) {
+        const LineReader t(retorno.at(i), i + 1);
+        const LineReader u(retorno.at(i + 1), i + 2);
+        if (t.at(8) == QLatin1Char('3') && t.at(14) == QLatin1Char('T')
+            && (u.at(8) != QLatin1Char('3') || u.at(14) != QLatin1Char('U')))
+            t.fail(QStringLiteral("segmento T sem o segmento U que o completa"));
+    }
     const TamanhoRetorno tamanho(*this);
     TVIRuBancoClass::LerRetorno240(retorno);
     // The batch header carries the date the credit reaches the account.

@@ -522,6 +522,12 @@ TEST(BancoSicredi, Return240ReadsSegmentsTUAndY)
     EXPECT_EQ(b.DataCredito, b.DataOcorrencia);   // blank credit date
     EXPECT_TRUE(b.QrCode().url.isEmpty());
 
+    QStringList semU = QString::fromLatin1(BoletoTeste::lerArquivo(QStringLiteral("sicredi_retorno_240.ret")))
+                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    semU.removeAt(6);
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno240(semU); }),
+              QStringLiteral("Linha 6 do arquivo de retorno: segmento T sem o segmento U que o completa"));
+
     boleto.Cedente().setAgencia(QStringLiteral("0200"));
     EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_240.ret")),
               QStringLiteral("Agencia: 0100 \\ Conta: 12345 do arquivo não correspondem aos dados do Cedente!"));
