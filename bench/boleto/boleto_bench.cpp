@@ -21,6 +21,7 @@ constexpr Banco kItau{TVIRuTipoCobranca::cobItau, "109"};
 constexpr Banco kBradesco{TVIRuTipoCobranca::cobBradesco, "09"};
 constexpr Banco kSantander{TVIRuTipoCobranca::cobSantander, "101"};
 constexpr Banco kCaixa{TVIRuTipoCobranca::cobCaixaEconomica, "RG"};
+constexpr Banco kSicredi{TVIRuTipoCobranca::cobSicred, "1"};
 
 void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -90,6 +91,8 @@ void BM_BoletosSantander(benchmark::State& state) { boletos(state, kSantander); 
 BENCHMARK(BM_BoletosSantander)->Unit(benchmark::kMillisecond);
 void BM_BoletosCaixa(benchmark::State& state) { boletos(state, kCaixa); }
 BENCHMARK(BM_BoletosCaixa)->Unit(benchmark::kMillisecond);
+void BM_BoletosSicredi(benchmark::State& state) { boletos(state, kSicredi); }
+BENCHMARK(BM_BoletosSicredi)->Unit(benchmark::kMillisecond);
 
 void remessa(benchmark::State& state, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -123,6 +126,10 @@ void BM_RemessaCnab400Bradesco(benchmark::State& state) { remessa(state, TVIRuLa
 void BM_RemessaCnab240Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBradesco); }
 BENCHMARK(BM_RemessaCnab400Bradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Bradesco)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab400Sicredi(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c400, kSicredi); }
+void BM_RemessaCnab240Sicredi(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kSicredi); }
+BENCHMARK(BM_RemessaCnab400Sicredi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaCnab240Sicredi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

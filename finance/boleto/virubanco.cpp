@@ -6,6 +6,7 @@
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancobrasilsicoob.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
@@ -13,6 +14,8 @@
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
+#include "finance/boleto/virubancosicoob.h"
+#include "finance/boleto/virubancosicredi.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/virubancouy3.h"
@@ -51,6 +54,9 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuCaixaEconomicaSICOB>(owner);
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
+    case TVIRuTipoCobranca::cobSicred: return std::make_unique<TVIRuBancoSicredi>(owner);
+    case TVIRuTipoCobranca::cobBancoDoBrasilSICOOB: return std::make_unique<TVIRuBancoBrasilSICOOB>(owner);
+    case TVIRuTipoCobranca::cobBancoob: case TVIRuTipoCobranca::cobBancoSicoob: return std::make_unique<TVIRuBancoSicoob>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

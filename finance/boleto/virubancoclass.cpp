@@ -697,10 +697,14 @@ void TVIRuBancoClass::conferirEstruturaRetorno(const QStringList& retorno, int t
 {
     const int ultima = int(retorno.size());
     const LineReader trailer(retorno.value(ultima - 1), ultima);
-    const bool ehTrailer = tamanho == 400 ? trailer.at(1) == QLatin1Char('9') : trailer.at(8) == QLatin1Char('9');
-    if (ultima < 2 || !ehTrailer)
+    if (ultima < 2 || !EhTrailerRetorno(trailer, tamanho))
         trailer.fail(QStringLiteral("o arquivo termina sem o registro trailer; o arquivo está incompleto"));
     trailer.requireLength(tamanho);
+}
+
+bool TVIRuBancoClass::EhTrailerRetorno(const LineReader& linha, int tamanho) const
+{
+    return tamanho == 400 ? linha.at(1) == QLatin1Char('9') : linha.at(8) == QLatin1Char('9');
 }
 
 void TVIRuBancoClass::lerTitulos(const QStringList& retorno, int tamanho,

@@ -189,6 +189,8 @@ protected:
     // The dates and amounts a 400 detail keeps at the common positions (occurrence date, due
     // date, value, IOF, rebate, discount, amount received, interest, other credits).
     static void lerDatasValores400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
+    // Whether the last line of a return is its trailer: "9" at 1 (400) or at 8 (240).
+    virtual bool EhTrailerRetorno(const Cnab::LineReader& linha, int tamanho) const;
 
     TVIRuBanco* fpVIRuBanco;
     int fpDigito = 0;
