@@ -16,6 +16,7 @@
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/virubancouy3.h"
+#include "finance/boleto/virubancouniprime.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -41,6 +42,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoUY3>(owner);
     case TVIRuTipoCobranca::cobBancoBocomBBM:
         return std::make_unique<TVIRuBancoBocomBBM>(owner);
+    case TVIRuTipoCobranca::cobUniprime: return std::make_unique<TVIRuBancoUniprime>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

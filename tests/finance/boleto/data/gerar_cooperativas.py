@@ -1,0 +1,95 @@
+# Builds the reference remittances and the returns of the Bradesco-layout cooperatives (Uniprime,
+# Sisprime, CresolSCRS, Cresol, Bradesco through Sicoob) from the record positions, independently
+# of the C++ writers and readers, and prints the hand-checked barcodes.
+import os, datetime
+out=os.path.dirname(os.path.abspath(__file__))
+def rec(n, fields, fill=' '):
+    line=[fill]*n
+    for pos,val in fields:
+        for i,ch in enumerate(val):
+            line[pos-1+i]=ch
+    s=''.join(line); assert len(s)==n, (len(s), n)
+    return s
+def z(v,w): s=str(v).rjust(w,'0'); assert len(s)==w; return s
+def a(v,w): return v.ljust(w)[:w]
+def w(name, lines):
+    with open(os.path.join(out,name),'wb') as f:
+        f.write(('\r\n'.join(lines)+'\r\n').encode('cp1252'))
+def dv_nn(s):
+    tot=0; p=2
+    for ch in reversed(s):
+        tot+=int(ch)*p; p=2 if p==7 else p+1
+    r=tot%11
+    return 'P' if r==1 else '0' if r==0 else str(11-r)
+def fator(d): return z((d-datetime.date(2000,7,3)).days%9000+1000,4)
+def dv_geral(c43):
+    tot=0; p=2
+    for ch in reversed(c43):
+        tot+=int(ch)*p; p=2 if p==9 else p+1
+    r=11-tot%11
+    return '1' if r in (0,1,10,11) else str(r)
+def barras(banco, venc, centavos, livre):
+    c=banco+'9'+fator(venc)+z(centavos,10)+livre
+    return c[:4]+dv_geral(c)+c[4:]
+
+ENDERECO='RUA DAS FLORES 100 CENTRO CURITIBA PR'
+NOME='JOSé DA CONCEIçãO'
+
+# --- Uniprime CNAB 400 remittance (see Uniprime.Remittance400MatchesTheReferenceFile)
+def uni_det(seq, nn, multa_flag, multa, venc, valor, esp, instr, mora, ddesc, desc, inscr, doc, nome, msg, ocorr='01', envio='2'):
+    return rec(400,[(1,'1'),(21,'0'),(22,'009'),(25,'01234'),(30,'0012345'),(37,'6'),(38,a('TIT-'+str(int(nn)),25)),
+        (63,'000'),(66,multa_flag),(67,z(multa,4)),(71,nn),(82,dv_nn('09'+nn)),(83,z(0,10)),(93,envio),(106,'2'),
+        (109,ocorr),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(140,'00000000'),(148,esp),(150,'N'),
+        (151,'020125'),(157,instr),(161,z(mora,13)),(174,ddesc),(180,z(desc,13)),(193,z(0,13)),(206,z(0,13)),
+        (219,inscr),(221,z(doc,14)),(235,a(nome,40)),(275,a(ENDERECO,40)),(327,'80010000'),(335,a(msg,60)),(395,z(seq,6))])
+uh=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'099'),
+            (80,a('UNIPRIME',15)),(95,'######'),(109,'MX'),(111,z(7,7)),(395,'000001')])
+u1=uni_det(2,'00000000001','0',0,'100325',15000,'01','0000',0,'000000',0,'01',52998224725,NOME,'')
+u2=uni_det(3,'00000000002','2',250,'200325',10000,'01','0605',10,'150325',500,'02',11444777000161,'MERCADO BOA VISTA LTDA','LINHA UM')
+um=rec(400,[(1,'2'),(2,a('LINHA DOIS',80)),(82,a('LINHA TRES',80)),(367,'009'),(370,'01234'),(375,'0012345'),(382,'6'),
+            (383,'00000000002'),(394,'P'),(395,z(4,6))])
+u3=uni_det(5,'00000000003','0',0,'050425',99900,'02','9999',0,'000000',0,'01',52998224725,NOME,'Só ESTA LINHA',ocorr='31')
+w('uniprime_remessa_400.rem',[uh,u1,u2,um,u3,rec(400,[(1,'9'),(395,z(6,6))])])
+
+# --- Bradesco-layout CNAB 400 return (Uniprime, Sisprime and the Cresol classes read it)
+def ret_hdr(banco, nome, codigo):
+    return rec(400,[(1,'02RETORNO01COBRANCA'),(27,codigo),(47,a('LOJA EXEMPLO LTDA',30)),(77,banco),(80,a(nome,15)),
+                    (95,'110325'),(109,z(7,5)),(380,'120325'),(395,'000001')])
+def ret_det(seq, nn, code, venc, valor, recebido, credito, motivos='          ', aceite=' ', agencia='01234', juros=0):
+    return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(21,'0'),(22,'009'),(25,agencia),(30,'0012345'),(37,'6'),
+        (38,a('TIT-'+str(int(nn)),25)),(71,nn),(82,dv_nn('09'+nn)),(109,code),(111,'110325'),(117,a('NF1001-1',10)),
+        (147,venc),(153,z(valor,13)),(176,z(150,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
+        (254,z(recebido,13)),(267,z(juros,13)),(280,z(0,13)),(295,aceite),(296,credito),(319,motivos),(395,z(seq,6))])
+def retorno400(prefixo, banco, nome, codigo, agencia='01234'):
+    h=ret_hdr(banco,nome,codigo)
+    r1=ret_det(2,'00000000001','06','100325',15000,15120,'120325','0000000000',agencia=agencia,juros=120)
+    r2=ret_det(3,'00000000002','03','200325',25090,0,'000000','0048000000',agencia=agencia)
+    r7=rec(400,[(1,'7'),(395,z(4,6))])
+    r3=ret_det(5,'00000000003','19','050425',99900,0,'000000','XXXXXXXXXX','A',agencia=agencia)
+    r4=ret_det(6,'00000000004','02','000000',1000,0,'000000','00        ',agencia=agencia)
+    t=rec(400,[(1,'9'),(2,'2'),(3,'01'),(5,banco),(395,z(7,6))])
+    w(prefixo+'_retorno_400.ret',[h,r1,r2,r7,r3,r4,t])
+    w(prefixo+'_retorno_400_truncado.ret',[h,r1,r2,r7,r3,r4[:250]])
+    w(prefixo+'_retorno_400_motivo_nao_numerico.ret',[h,r1,r2[:320]+'X'+r2[321:],r7,r3,r4,t])
+retorno400('uniprime','099','UNIPRIME',z(5678,20))
+
+# --- Uniprime CNAB 240 return
+def r240(fields): return rec(240,fields)
+def uni240(prefixo, banco):
+    fh=r240([(1,banco+'00000'),(18,'2'),(19,'11222333000181'),(33,a('CONV123',20)),(73,a('LOJA EXEMPLO LTDA',30)),
+             (143,'2'),(144,'11032025'),(158,z(7,6))])
+    lh=r240([(1,banco+'0001'),(8,'1'),(9,'T')])
+    def T(seq, code, nn, venc, valor, motivos='          '):
+        return r240([(1,banco+'0001'),(8,'3'),(9,z(seq,5)),(14,'T'),(16,code),(38,nn),(58,'9'),(59,a('NF1001-1',15)),
+                     (74,venc),(82,z(valor,15)),(106,a('TIT-'+str(int(nn)),25)),(199,z(150,15)),(214,motivos)])
+    def U(seq, recebido, letra='U'):
+        return r240([(1,banco+'0001'),(8,'3'),(9,z(seq,5)),(14,letra),(18,z(120,15)),(33,z(0,15)),(48,z(0,15)),(63,z(0,15)),
+                     (78,z(recebido,15)),(108,z(0,15)),(123,z(0,15)),(138,'11032025'),(146,'12032025')])
+    recs=[fh,lh,U(1,1),T(2,'06','00000000001','10032025',15000,'00        '),U(3,15120),
+          T(4,'25','00000000002','00000000',10000,'0048      '),U(5,777,'Y'),U(6,10000)]
+    lt=r240([(1,banco+'0001'),(8,'5')]); ft=r240([(1,banco+'9999'),(8,'9')])
+    w(prefixo+'_retorno_240.ret',recs+[lt,ft])
+uni240('uniprime','099')
+
+if __name__=='__main__':
+    print('uniprime', barras('099',datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
