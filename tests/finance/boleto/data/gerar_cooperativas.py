@@ -60,7 +60,7 @@ def ret_det(seq, nn, code, venc, valor, recebido, credito, motivos='          ',
         (38,a('TIT-'+str(int(nn)),25)),(71,nn),(82,dv_nn('09'+nn)),(109,code),(111,'110325'),(117,a('NF1001-1',10)),
         (147,venc),(153,z(valor,13)),(176,z(150,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
         (254,z(recebido,13)),(267,z(juros,13)),(280,z(0,13)),(295,aceite),(296,credito),(319,motivos),(395,z(seq,6))])
-def retorno400(prefixo, banco, nome, codigo, agencia='01234'):
+def retorno400(prefixo, banco, nome, codigo, agencia='01234', danificados=True):
     h=ret_hdr(banco,nome,codigo)
     r1=ret_det(2,'00000000001','06','100325',15000,15120,'120325','0000000000',agencia=agencia,juros=120)
     r2=ret_det(3,'00000000002','03','200325',25090,0,'000000','0048000000',agencia=agencia)
@@ -69,6 +69,7 @@ def retorno400(prefixo, banco, nome, codigo, agencia='01234'):
     r4=ret_det(6,'00000000004','02','000000',1000,0,'000000','00        ',agencia=agencia)
     t=rec(400,[(1,'9'),(2,'2'),(3,'01'),(5,banco),(395,z(7,6))])
     w(prefixo+'_retorno_400.ret',[h,r1,r2,r7,r3,r4,t])
+    if not danificados: return
     w(prefixo+'_retorno_400_truncado.ret',[h,r1,r2,r7,r3,r4[:250]])
     w(prefixo+'_retorno_400_motivo_nao_numerico.ret',[h,r1,r2[:320]+'X'+r2[321:],r7,r3,r4,t])
 retorno400('uniprime','099','UNIPRIME',z(5678,20))
@@ -91,5 +92,21 @@ def uni240(prefixo, banco):
     w(prefixo+'_retorno_240.ret',recs+[lt,ft])
 uni240('uniprime','099')
 
+# --- Sisprime CNAB 400 remittance (see Sisprime.Remittance400MatchesTheReferenceFile)
+def sis_det(seq, nn, venc, valor, instr, endereco, bairro, cidade, uf):
+    return rec(400,[(1,'1'),(21,'0'),(22,'009'),(25,'01234'),(30,'0012345'),(37,'6'),(38,a('TIT-'+str(int(nn)),25)),
+        (63,'084'),(66,'0'),(67,'0000'),(71,nn),(82,dv_nn('09'+nn)),(93,'2'),(109,'01'),(111,a('NF1001-1',10)),
+        (121,venc),(127,z(valor,13)),(148,'01'),(150,'N'),(151,'020125'),(157,instr),(161,z(0,13)),(174,'000000'),
+        (180,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a(NOME,40)),(275,a(endereco,40)),
+        (327,'80010000'),(335,a(bairro,20)),(355,a(cidade,38)),(393,uf),(395,z(seq,6))])
+sh=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'084'),
+            (80,a('SISPRIME',15)),(95,'######'),(109,'MX'),(111,z(3,7)),(395,'000001')])
+s1=sis_det(2,'00000000001','100325',15000,'0110','RUA DAS FLORES 100 SALA 2','CENTRO','CURITIBA','PR')
+sm=rec(400,[(1,'2'),(2,a('LINHA UM',80)),(395,z(3,6))])
+s2=sis_det(4,'00000000002','070325',10000,'0206','RUA DAS FLORES 100 SALA 2','JARDIM DAS AMERICAS ','CURITIBA','PR')
+w('sisprime_remessa_400.rem',[sh,s1,sm,s2,rec(400,[(1,'9'),(395,z(5,6))])])
+retorno400('sisprime','084','SISPRIME',z(5678,20),danificados=False)
+
 if __name__=='__main__':
+    print('sisprime', barras('084',datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
     print('uniprime', barras('099',datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
