@@ -18,6 +18,7 @@
 #include "finance/boleto/virubancouy3.h"
 #include "finance/boleto/virubancouniprime.h"
 #include "finance/boleto/virubancosisprime.h"
+#include "finance/boleto/virubancocresolscrs.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -45,6 +46,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBocomBBM>(owner);
     case TVIRuTipoCobranca::cobUniprime: return std::make_unique<TVIRuBancoUniprime>(owner);
     case TVIRuTipoCobranca::cobBancoSisprime: case TVIRuTipoCobranca::cobUniprimeNortePR: return std::make_unique<TVIRuBancoSisprime>(owner);
+    case TVIRuTipoCobranca::cobBancoCresolSCRS: return std::make_unique<TVIRuBancoCresolSCRS>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

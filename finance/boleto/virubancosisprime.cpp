@@ -129,22 +129,7 @@ QStringList TVIRuBancoSisprime::ProblemasDeLayout()
     return Cnab::layoutProblems("mensagem 400", 400, kMensagem400);
 }
 
-void TVIRuBancoSisprime::LerCabecalhoRetorno240(const Cnab::LineReader& header)
-{
-    TVIRuBancoClass::LerCabecalhoRetorno240(header);
-}
-
-void TVIRuBancoSisprime::LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo)
-{
-    TVIRuBancoClass::LerSegmentoTRetorno240(linha, titulo);
-}
-
 int TVIRuBancoSisprime::DefinePosicaoNossoNumeroRetorno()
 {
     return TVIRuBancoClass::DefinePosicaoNossoNumeroRetorno();
-}
-
-void TVIRuBancoSisprime::DefineRejeicaoComplementoRetorno(const Cnab::LineReader& linha, TVIRuTitulo& titulo)
-{
-    TVIRuBancoClass::DefineRejeicaoComplementoRetorno(linha, titulo);
 }

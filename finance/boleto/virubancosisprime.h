@@ -22,8 +22,6 @@ protected:
     QString MontarDetalhe400(const Registro400& ctx) const override;
     QString MontarMensagem400(const Registro400& ctx) const override;
     // The common CNAB 240 reader, not Uniprime's.
-    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
-    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    bool LeRetorno240Proprio() const override { return false; }
     int DefinePosicaoNossoNumeroRetorno() override;
-    void DefineRejeicaoComplementoRetorno(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
 };

@@ -307,6 +307,8 @@ int TVIRuBancoUniprime::DefinePosicaoNossoNumeroRetorno()
 
 void TVIRuBancoUniprime::LerCabecalhoRetorno240(const LineReader& header)
 {
+    if (!LeRetorno240Proprio())
+        return TVIRuBancoClass::LerCabecalhoRetorno240(header);
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     lerHeaderArquivo240(header);
@@ -323,6 +325,8 @@ void TVIRuBancoUniprime::LerCabecalhoRetorno240(const LineReader& header)
 
 void TVIRuBancoUniprime::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
 {
+    if (!LeRetorno240Proprio())
+        return TVIRuBancoClass::LerSegmentoTRetorno240(l, t);
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
     t.setNossoNumero(DefineNossoNumeroRetorno(l));
     t.setCarteira(l.text(58, 1));
@@ -337,6 +341,8 @@ void TVIRuBancoUniprime::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo
 
 void TVIRuBancoUniprime::DefineRejeicaoComplementoRetorno(const LineReader& l, TVIRuTitulo& t)
 {
+    if (!LeRetorno240Proprio())
+        return TVIRuBancoClass::DefineRejeicaoComplementoRetorno(l, t);
     for (int pos = 214; pos <= 222; pos += 2) {
         const QString codigo = l.text(pos, 2);
         if (codigo.trimmed().isEmpty())

@@ -42,6 +42,8 @@ public:
     };
 
 protected:
+    // Whether CNAB 240 returns are read Uniprime's way; a bank built on it may keep the common reader.
+    virtual bool LeRetorno240Proprio() const { return true; }
     void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
     void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;

@@ -60,10 +60,10 @@ def ret_det(seq, nn, code, venc, valor, recebido, credito, motivos='          ',
         (38,a('TIT-'+str(int(nn)),25)),(71,nn),(82,dv_nn('09'+nn)),(109,code),(111,'110325'),(117,a('NF1001-1',10)),
         (147,venc),(153,z(valor,13)),(176,z(150,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
         (254,z(recebido,13)),(267,z(juros,13)),(280,z(0,13)),(295,aceite),(296,credito),(319,motivos),(395,z(seq,6))])
-def retorno400(prefixo, banco, nome, codigo, agencia='01234', danificados=True):
+def retorno400(prefixo, banco, nome, codigo, agencia='01234', danificados=True, motivos2='0048000000'):
     h=ret_hdr(banco,nome,codigo)
     r1=ret_det(2,'00000000001','06','100325',15000,15120,'120325','0000000000',agencia=agencia,juros=120)
-    r2=ret_det(3,'00000000002','03','200325',25090,0,'000000','0048000000',agencia=agencia)
+    r2=ret_det(3,'00000000002','03','200325',25090,0,'000000',motivos2,agencia=agencia)
     r7=rec(400,[(1,'7'),(395,z(4,6))])
     r3=ret_det(5,'00000000003','19','050425',99900,0,'000000','XXXXXXXXXX','A',agencia=agencia)
     r4=ret_det(6,'00000000004','02','000000',1000,0,'000000','00        ',agencia=agencia)
@@ -107,6 +107,27 @@ s2=sis_det(4,'00000000002','070325',10000,'0206','RUA DAS FLORES 100 SALA 2','JA
 w('sisprime_remessa_400.rem',[sh,s1,sm,s2,rec(400,[(1,'9'),(395,z(5,6))])])
 retorno400('sisprime','084','SISPRIME',z(5678,20),danificados=False)
 
+# --- CresolSCRS CNAB 400 remittance (see CresolSCRS.Remittance400MatchesTheReferenceFile)
+def cre_det(seq, nn, venc, valor, multa_flag, multa, esp, ocorr):
+    return rec(400,[(1,'1'),(21,'0'),(22,'009'),(25,'01234'),(30,'0012345'),(37,'6'),(38,a('TIT-'+str(int(nn)),25)),
+        (66,multa_flag),(67,z(multa,4)),(71,nn),(82,dv_nn('09'+nn)),(93,'2'),(106,'2'),(109,ocorr),
+        (111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(148,esp),(151,'020125'),(161,z(0,13)),(174,'000000'),
+        (180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a(NOME,40)),
+        (275,a(ENDERECO,40)),(327,'80010000'),(395,z(seq,6))])
+def cre_remessa(nome_arquivo, banco, nome):
+    ch=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(70450,20)),(47,'LOJA EXEMPLO LTDA'.rjust(30)),(77,banco),
+                (80,a(nome,15)),(95,'######'),(111,z(7,7)),(395,'000001')])
+    c1=cre_det(2,'00000000001','100325',15000,'0',0,'02','01')
+    c2=cre_det(3,'00000000002','200325',20000,'2',250,'XY','11')
+    cm=rec(400,[(1,'2'),(2,a('LINHA DOIS',80)),(82,a('LINHA TRES',80)),(322,'0'*38),(367,'009'),(370,'01234'),
+                (375,'0012345'),(382,'6'),(383,'00000000002'),(394,'P'),(395,z(4,6))])
+    c3=cre_det(5,'00000000003','050425',99900,'0',0,'DM','01')
+    w(nome_arquivo,[ch,c1,c2,cm,c3,rec(400,[(1,'9'),(395,z(6,6))])])
+cre_remessa('cresolscrs_remessa_400.rem','237','BRADESCO')
+retorno400('cresolscrs','237','BRADESCO',z(70450,20),danificados=False,motivos2='A100      ')
+
 if __name__=='__main__':
     print('sisprime', barras('084',datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
+    for banco in ('237','133'):
+        print('cresol', banco, barras(banco,datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
     print('uniprime', barras('099',datetime.date(2025,3,10),10000,'1234'+'09'+'00000000002'+'0012345'+'0'))
