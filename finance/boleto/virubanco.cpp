@@ -19,6 +19,7 @@
 #include "finance/boleto/virubancouniprime.h"
 #include "finance/boleto/virubancosisprime.h"
 #include "finance/boleto/virubancocresolscrs.h"
+#include "finance/boleto/virubancocresol.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -47,6 +48,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobUniprime: return std::make_unique<TVIRuBancoUniprime>(owner);
     case TVIRuTipoCobranca::cobBancoSisprime: case TVIRuTipoCobranca::cobUniprimeNortePR: return std::make_unique<TVIRuBancoSisprime>(owner);
     case TVIRuTipoCobranca::cobBancoCresolSCRS: return std::make_unique<TVIRuBancoCresolSCRS>(owner);
+    case TVIRuTipoCobranca::cobBancoCresol: return std::make_unique<TVIRuBancoCresol>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

@@ -1,7 +1,8 @@
 // CresolSCRS (Cresol through Bradesco) and Cresol (133): slips worked by hand, the CNAB 400
 // remittance against a reference file, the layout's return with text motive codes, the bank's
 // motive texts, and Cresol's CNAB 240 remittance and return.
-#include "finance/boleto/virubancocresolscrs.h"
+#include "finance/boleto/cnabrecord.h"
+#include "finance/boleto/virubancocresol.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
@@ -160,4 +161,105 @@ TEST(CresolSCRS, MotiveTextsByGroup)
     for (const Caso& c : casos)
         EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, QString::fromUtf8(c.motivo)), QString::fromUtf8(c.texto)) << c.motivo;
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoLiquidado, 0), QString());
+}
+
+TEST(Cresol, RecordTablesCoverEveryPositionOnce)
+{
+    EXPECT_EQ(TVIRuBancoCresol::ProblemasDeLayout(), QStringList());
+}
+
+TEST(Cresol, SlipsAndCnab400UnderItsOwnNumber)
+{
+    TVIRuBoleto boleto;
+    cresol(boleto, TC::cobBancoCresol);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("09"), QStringLiteral("2"), Currency(100), QDate(2025, 3, 10));
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("00000000002-P"));
+    const QString barras = boleto.Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras, QStringLiteral("13394101600000100001234090000000000200123450"));
+    const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
+    if (!validador.isEmpty())
+        EXPECT_EQ(validador, QStringLiteral("ok"));
+    EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do Cresol"));
+    boleto.ListadeBoletos().clear();
+    tresTitulos(boleto);
+    const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
+    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("cresol_remessa_400.rem")));
+}
+
+TEST(Cresol, Remittance240SegmentsMatchTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    cresol(boleto, TC::cobBancoCresol);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    TVIRuTitulo& t1 = titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+    t1.Sacado.Pessoa = TVIRuPessoa::pJuridica;   // an eleven-digit document makes it a person
+    TVIRuTitulo& t2 = titulo(boleto, QStringLiteral("09"), QStringLiteral("2"), Currency(100), QDate(2025, 3, 20));
+    t2.PercentualMulta = Currency(2);
+    t2.CodigoMoraJuros = TVIRuCodigoJuros::cjTaxaMensal;
+    t2.ValorMoraJuros = Currency::fromRaw(3300);
+    t2.setDiasDeProtesto(5);
+    t2.Aceite = TVIRuAceiteTitulo::atSim;
+    t2.TipoDesconto = TVIRuTipoDesconto::tdValorFixoAteDataInformada;
+    t2.ValorDesconto = Currency(5);
+    t2.DataDesconto = QDate(2025, 3, 15);
+    t2.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+    t2.Sacado.NomeSacado = QStringLiteral("Mercado Boa Vista Ltda");
+    TVIRuTitulo& t3 = titulo(boleto, QStringLiteral("09"), QStringLiteral("0"), Currency(999), QDate(2025, 4, 5));
+    t3.OcorrenciaOriginal.Tipo = T::toRemessaBaixar;
+    t3.EspecieDoc = QStringLiteral("XX");
+    const QStringList l = QString::fromLatin1(boleto.GerarRemessaBytes(7)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 11);
+    EXPECT_EQ(l[0].mid(102, 30), QStringLiteral("CRESOL CONFEDERAÇÃO           "));
+    EXPECT_EQ(l[0].mid(163, 3), QStringLiteral("084"));
+    EXPECT_EQ(l[1].mid(13, 3), QStringLiteral("042"));
+    EXPECT_EQ(boleto.Banco().BancoClass().Nome(), QStringLiteral("Cresol"));
+    // The common headers are the base's; the segments and trailers are compared whole.
+    const QByteArray gerado = l.mid(2).join(QStringLiteral("\r\n")).toLatin1();
+    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("cresol_remessa_240_segmentos.rem")));
+    EXPECT_EQ(t1.Sacado.Pessoa, TVIRuPessoa::pFisica);
+    EXPECT_EQ(t2.CodigoMora(), QStringLiteral("2"));
+    EXPECT_EQ(boleto.Banco().BancoClass().QtdRegsLote, 0);   // the trailer starts the next file afresh
+}
+
+TEST(Cresol, Remittance240RefusesInterestWithoutAKnownCode)
+{
+    TVIRuBoleto boleto;
+    cresol(boleto, TC::cobBancoCresol);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+    t.ValorMoraJuros = Currency(1);
+    t.CodigoMoraJuros = TVIRuCodigoJuros::cjIsento;
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
+}
+
+TEST(Cresol, Return240ReadsTextMotivesAndTheCommonSegments)
+{
+    TVIRuBoleto boleto;
+    cresol(boleto, TC::cobBancoCresol);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("cresol_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t1.OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
+    EXPECT_EQ(t1.NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(t1.CaracTitulo, TVIRuCaracTitulo::tcSimples);
+    EXPECT_EQ(t1.MotivoRejeicaoComando, QStringList({QStringLiteral("A1"), QStringLiteral("03")}));
+    EXPECT_EQ(t1.DescricaoMotivoRejeicaoComando.first(),
+              QStringLiteral("A1-Rejeição da alteração do número controle do participante"));
+    const TVIRuTitulo& t2 = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(t2.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(t2.MotivoRejeicaoComando, QStringList());
+    EXPECT_EQ(t2.ValorRecebido, Currency(100));   // the Y line's amount, then the U line's
+    EXPECT_EQ(t2.DataCredito, QDate(2025, 3, 12));
+
+    boleto.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
+    EXPECT_EQ(msg([&] { boleto.LerRetorno(); }),
+              QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"));
+
+    QString header(240, QLatin1Char(' '));
+    header.replace(17, 15, QStringLiteral("1000") + QStringLiteral("52998224725"));
+    EXPECT_EQ(boleto.Banco().BancoClass().DefinerCnpjCPFRetorno240(Cnab::LineReader(header, 1)), QStringLiteral("52998224725"));
+    header[17] = QLatin1Char('2');
+    EXPECT_EQ(boleto.Banco().BancoClass().DefinerCnpjCPFRetorno240(Cnab::LineReader(header, 1)),
+              QStringLiteral("00052998224725"));
 }
