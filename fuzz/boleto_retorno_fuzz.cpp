@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
         TVIRuTipoCobranca::cobUniprime, TVIRuTipoCobranca::cobBancoSisprime, TVIRuTipoCobranca::cobBancoCresolSCRS,
-        TVIRuTipoCobranca::cobBancoCresol,
+        TVIRuTipoCobranca::cobBancoCresol, TVIRuTipoCobranca::cobBradescoSICOOB,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

@@ -3,6 +3,7 @@
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virucalcdigito.h"
+#include "finance/boleto/virutitulo.h"
 
 namespace LayoutBradesco {
 
@@ -114,6 +115,38 @@ QString campoLivre(QStringView agencia, const QString& carteira, QStringView nos
     Montador m;
     m.padLeft(agencia, 4).add(carteira).padLeft(nossoNumero, 11).padLeft(UltimosCaracteres(conta, 7), 7).add(u'0');
     return m.toString();
+}
+
+namespace {
+
+// An instruction code of the title as two digits; anything else is refused, not cut.
+QString doisDigitos(const QString& valor, const QString& nome, const QString& banco)
+{
+    using BoletoTexto::SoDigitos;
+    const QString v = valor.trimmed();
+    if (v.isEmpty())
+        return QStringLiteral("00");
+    if (v.size() > 2 || !SoDigitos(v))
+        throw EVIRuBoleto(QStringLiteral("%1 deve ter até 2 dígitos para o %2: %3").arg(nome, banco, v));
+    return v.rightJustified(2, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString instrucoes400(const TVIRuTitulo& titulo, const QString& ocorrencia, const QString& banco)
+{
+    using namespace BoletoTexto;
+    const QDate& protesto = titulo.DataProtesto();
+    if (protesto.isValid() && titulo.Vencimento().isValid() && protesto > titulo.Vencimento()) {
+        const qint64 dias = titulo.Vencimento().daysTo(protesto);
+        if (dias > 99)
+            throw EVIRuBoleto(QStringLiteral("Prazo de protesto de %1 dias não cabe em 2 dígitos para o %2").arg(dias).arg(banco));
+        return QStringLiteral("06") + ZeroFill(dias, 2);
+    }
+    if (ocorrencia == QLatin1String("31"))
+        return QStringLiteral("9999");
+    return doisDigitos(titulo.Instrucao1, QStringLiteral("Instrução 1"), banco)
+        + doisDigitos(titulo.Instrucao2, QStringLiteral("Instrução 2"), banco);
 }
 
 std::span<const CodigoOcorrencia> ocorrenciasComuns() { return kRetornoComum; }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <span>
 
+class TVIRuTitulo;
+
 namespace LayoutBradesco {
 
 struct Ocorrencia {
@@ -24,6 +26,11 @@ QString digitoNossoNumero(QStringView digitos);
 // The barcode's free field: agency (4 digits), carteira (2 digits), nosso número (11), the
 // account's last 7 characters, "0". A carteira that is not two digits is refused.
 QString campoLivre(QStringView agencia, const QString& carteira, QStringView nossoNumero, QStringView conta);
+
+// The four characters of the instructions of a CNAB 400 detail: "06" and the days to the
+// protest when it is after the due date; "9999" for occurrence "31"; else the title's first two
+// instruction codes as two digits each. Days or codes that do not fit are refused, not cut.
+QString instrucoes400(const TVIRuTitulo& titulo, const QString& ocorrencia, const QString& banco);
 
 // The shared return codes: one table per layout and one common to both, with no code in both.
 std::span<const CodigoOcorrencia> ocorrenciasComuns();

@@ -20,6 +20,7 @@
 #include "finance/boleto/virubancosisprime.h"
 #include "finance/boleto/virubancocresolscrs.h"
 #include "finance/boleto/virubancocresol.h"
+#include "finance/boleto/virubancobradescosicoob.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -49,6 +50,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoSisprime: case TVIRuTipoCobranca::cobUniprimeNortePR: return std::make_unique<TVIRuBancoSisprime>(owner);
     case TVIRuTipoCobranca::cobBancoCresolSCRS: return std::make_unique<TVIRuBancoCresolSCRS>(owner);
     case TVIRuTipoCobranca::cobBancoCresol: return std::make_unique<TVIRuBancoCresol>(owner);
+    case TVIRuTipoCobranca::cobBradescoSICOOB: return std::make_unique<TVIRuBancoBradescoSICOOB>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

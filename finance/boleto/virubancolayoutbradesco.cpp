@@ -126,7 +126,7 @@ void TVIRuBancoLayoutBradesco::LerCabecalhoRetorno400(const QStringList& retorno
 
 void TVIRuBancoLayoutBradesco::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
 {
-    t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), 3));
+    t.setCarteira(l.text(DefinePosicaoCarteiraRetorno(), TamanhoCarteiraRetorno400()));
     t.SeuNumero = l.text(38, 25);
     t.setNossoNumero(DefineNossoNumeroRetorno(l));
     const int ocorrencia = int(l.number(109, 2));

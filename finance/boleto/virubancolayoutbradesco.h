@@ -35,6 +35,8 @@ protected:
     // then each "1" line is a title.
     void LerCabecalhoRetorno400(const QStringList& retorno) override;
     void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    // How many characters of the carteira a detail holds (from DefinePosicaoCarteiraRetorno).
+    virtual int TamanhoCarteiraRetorno400() const { return 3; }
     // Where the first detail holds the beneficiary's agency (TamanhoAgencia wide).
     virtual int PosicaoAgenciaRetorno400() const { return 26; }
     // What the header's company code (27-46, trimmed) must equal, unless LeCedenteRetorno.

@@ -197,17 +197,6 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
     {u"LC", "10"}, {u"ND", "11"}, {u"DS", "12"}, {u"Outros", "99"},
 };
 
-// An instruction code of the title as two digits; anything else is refused, not cut.
-QString doisDigitos(const QString& valor, const QString& nome, const QString& banco)
-{
-    const QString v = valor.trimmed();
-    if (v.isEmpty())
-        return QStringLiteral("00");
-    if (v.size() > 2 || !SoDigitos(v))
-        throw EVIRuBoleto(QStringLiteral("%1 deve ter até 2 dígitos para o %2: %3").arg(nome, banco, v));
-    return v.rightJustified(2, QLatin1Char('0'));
-}
-
 }  // namespace
 
 std::span<const Field<H4>> TVIRuBancoUniprime::CamposHeader400() { return kHeader400; }
@@ -227,17 +216,7 @@ QString TVIRuBancoUniprime::EspecieRemessa400(const TVIRuTitulo& titulo) const
 
 QString TVIRuBancoUniprime::InstrucoesRemessa400(const TVIRuTitulo& titulo, const QString& ocorrencia) const
 {
-    const QDate& protesto = titulo.DataProtesto();
-    if (protesto.isValid() && titulo.Vencimento().isValid() && protesto > titulo.Vencimento()) {
-        const qint64 dias = titulo.Vencimento().daysTo(protesto);
-        if (dias > 99)
-            throw EVIRuBoleto(QStringLiteral("Prazo de protesto de %1 dias não cabe em 2 dígitos para o %2").arg(dias).arg(fpNome));
-        return QStringLiteral("06") + ZeroFill(dias, 2);
-    }
-    if (ocorrencia == QLatin1String("31"))
-        return QStringLiteral("9999");
-    return doisDigitos(titulo.Instrucao1, QStringLiteral("Instrução 1"), fpNome)
-        + doisDigitos(titulo.Instrucao2, QStringLiteral("Instrução 2"), fpNome);
+    return LayoutBradesco::instrucoes400(titulo, ocorrencia, fpNome);
 }
 
 Currency TVIRuBancoUniprime::MultaRemessa400(const TVIRuTitulo& titulo) const
