@@ -46,6 +46,9 @@ TEST(Sisprime, SlipsCarryTheBanksNumberOnUniprimesRules)
     TVIRuBoleto norte;
     configurar(norte, QString(), TC::cobUniprimeNortePR);
     EXPECT_EQ(norte.Banco().BancoClass().Numero(), 84);
+    // CNAB 240 returns go through the common reader: the nosso número at its position 46.
+    norte.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(norte.Banco().BancoClass().DefinePosicaoNossoNumeroRetorno(), 46);
 }
 
 TEST(Sisprime, Remittance400MatchesTheReferenceFile)
