@@ -155,3 +155,18 @@ TEST(Sisprime, MotiveTextsAreTheLayoutsWithSixOfItsOwn)
     EXPECT_EQ(uniprime.Banco().BancoClass().CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 45),
               QStringLiteral("Nome cedente nao informado"));
 }
+
+TEST(Sisprime, Return240GoesThroughTheCommonReader)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QStringLiteral("5678"), TC::cobBancoSisprime);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("sisprime_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
+    const TVIRuTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(t.NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(t.Carteira(), QStringLiteral("09"));
+    EXPECT_EQ(t.ValorRecebido, Currency::fromRaw(1512000));
+    EXPECT_EQ(t.MotivoRejeicaoComando, QStringList());   // the common reader leaves 00 out
+}
