@@ -263,3 +263,18 @@ TEST(Cresol, Return240ReadsTextMotivesAndTheCommonSegments)
     EXPECT_EQ(boleto.Banco().BancoClass().DefinerCnpjCPFRetorno240(Cnab::LineReader(header, 1)),
               QStringLiteral("00052998224725"));
 }
+
+TEST(Cresol, Return400UnderItsOwnNumber)
+{
+    TVIRuBoleto boleto;
+    cresol(boleto, TC::cobBancoCresol);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("cresol_retorno_400.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 4u);
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->MotivoRejeicaoComando, QStringList{QStringLiteral("A1")});
+    // Through Bradesco, a file of Cresol's own number is not this bank's.
+    TVIRuBoleto scrs;
+    cresol(scrs);
+    scrs.NomeArqRetorno = boleto.NomeArqRetorno;
+    EXPECT_EQ(msg([&] { scrs.LerRetorno(); }), scrs.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do Bradesco"));
+}

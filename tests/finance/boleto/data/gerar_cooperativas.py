@@ -167,6 +167,7 @@ def cresol240():
     lt=r240([(1,'1330001'),(8,'5')]); ft=r240([(1,'1339999'),(8,'9')])
     w('cresol_retorno_240.ret',recs+[lt,ft])
 cresol240()
+retorno400('cresol','133','CRESOL',z(70450,20),danificados=False,motivos2='A100      ')
 
 # --- Bradesco through Sicoob (see BradescoSICOOB.Remittance400MatchesTheReferenceFile)
 def corpo(nn): return '25'+'012'+nn
