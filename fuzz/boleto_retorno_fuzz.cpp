@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobSicred,
         TVIRuTipoCobranca::cobBancoSicoob,
         TVIRuTipoCobranca::cobBancoDoBrasilSICOOB,
+        TVIRuTipoCobranca::cobUniprime, TVIRuTipoCobranca::cobBancoSisprime, TVIRuTipoCobranca::cobBancoCresolSCRS,
+        TVIRuTipoCobranca::cobBancoCresol, TVIRuTipoCobranca::cobBradescoSICOOB,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

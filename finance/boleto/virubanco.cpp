@@ -19,6 +19,11 @@
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
 #include "finance/boleto/virubancouy3.h"
+#include "finance/boleto/virubancouniprime.h"
+#include "finance/boleto/virubancosisprime.h"
+#include "finance/boleto/virubancocresolscrs.h"
+#include "finance/boleto/virubancocresol.h"
+#include "finance/boleto/virubancobradescosicoob.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -44,6 +49,11 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoUY3>(owner);
     case TVIRuTipoCobranca::cobBancoBocomBBM:
         return std::make_unique<TVIRuBancoBocomBBM>(owner);
+    case TVIRuTipoCobranca::cobUniprime: return std::make_unique<TVIRuBancoUniprime>(owner);
+    case TVIRuTipoCobranca::cobBancoSisprime: case TVIRuTipoCobranca::cobUniprimeNortePR: return std::make_unique<TVIRuBancoSisprime>(owner);
+    case TVIRuTipoCobranca::cobBancoCresolSCRS: return std::make_unique<TVIRuBancoCresolSCRS>(owner);
+    case TVIRuTipoCobranca::cobBancoCresol: return std::make_unique<TVIRuBancoCresol>(owner);
+    case TVIRuTipoCobranca::cobBradescoSICOOB: return std::make_unique<TVIRuBancoBradescoSICOOB>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
