@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobItau,          TVIRuTipoCobranca::cobBancoSofisaItau,
         TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
+        TVIRuTipoCobranca::cobCaixaSicob,
+        TVIRuTipoCobranca::cobBanrisul,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 
