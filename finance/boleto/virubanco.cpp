@@ -5,6 +5,7 @@
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
+#include "finance/boleto/virubancobanese.h"
 #include "finance/boleto/virubancobanrisul.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrb.h"
@@ -53,6 +54,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobBanrisul: return std::make_unique<TVIRuBanrisul>(owner);
+    case TVIRuTipoCobranca::cobBanese: return std::make_unique<TVIRuBancoBanese>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
