@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobCaixaSicob,
         TVIRuTipoCobranca::cobBanrisul,
         TVIRuTipoCobranca::cobBanese,
+        TVIRuTipoCobranca::cobBancoDoNordeste,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

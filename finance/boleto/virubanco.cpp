@@ -11,6 +11,7 @@
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
+#include "finance/boleto/virubanconordeste.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
@@ -55,6 +56,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobBanrisul: return std::make_unique<TVIRuBanrisul>(owner);
     case TVIRuTipoCobranca::cobBanese: return std::make_unique<TVIRuBancoBanese>(owner);
+    case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
