@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBanrisul,
         TVIRuTipoCobranca::cobBanese,
         TVIRuTipoCobranca::cobBancoDoNordeste,
+        TVIRuTipoCobranca::cobBancoMercantil,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

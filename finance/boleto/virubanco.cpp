@@ -13,6 +13,7 @@
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubanconordeste.h"
 #include "finance/boleto/virubancoitau.h"
+#include "finance/boleto/virubancomercantil.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
@@ -57,6 +58,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBanrisul: return std::make_unique<TVIRuBanrisul>(owner);
     case TVIRuTipoCobranca::cobBanese: return std::make_unique<TVIRuBancoBanese>(owner);
     case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
+    case TVIRuTipoCobranca::cobBancoMercantil: return std::make_unique<TVIRuBancoMercantil>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
