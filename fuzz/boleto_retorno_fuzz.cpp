@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobCaixaSicob,
         TVIRuTipoCobranca::cobBanrisul,
         TVIRuTipoCobranca::cobBanese,
+        TVIRuTipoCobranca::cobBanestes,
         TVIRuTipoCobranca::cobBancoDoNordeste,
         TVIRuTipoCobranca::cobBancoMercantil,
     };

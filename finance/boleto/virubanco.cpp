@@ -6,6 +6,7 @@
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobanese.h"
+#include "finance/boleto/virubancobanestes.h"
 #include "finance/boleto/virubancobanrisul.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrb.h"
@@ -57,6 +58,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobBanrisul: return std::make_unique<TVIRuBanrisul>(owner);
     case TVIRuTipoCobranca::cobBanese: return std::make_unique<TVIRuBancoBanese>(owner);
+    case TVIRuTipoCobranca::cobBanestes: return std::make_unique<TVIRuBancoBanestes>(owner);
     case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
     case TVIRuTipoCobranca::cobBancoMercantil: return std::make_unique<TVIRuBancoMercantil>(owner);
     default:
