@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBanestes,
         TVIRuTipoCobranca::cobBancoDoNordeste,
         TVIRuTipoCobranca::cobBancoMercantil,
+        TVIRuTipoCobranca::cobBancoDaAmazonia,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

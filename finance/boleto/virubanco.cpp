@@ -2,6 +2,7 @@
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
+#include "finance/boleto/virubancoamazonia.h"
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
@@ -61,6 +62,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBanestes: return std::make_unique<TVIRuBancoBanestes>(owner);
     case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
     case TVIRuTipoCobranca::cobBancoMercantil: return std::make_unique<TVIRuBancoMercantil>(owner);
+    case TVIRuTipoCobranca::cobBancoDaAmazonia: return std::make_unique<TVIRuBancoAmazonia>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
