@@ -21,6 +21,7 @@ constexpr Banco kItau{TVIRuTipoCobranca::cobItau, "109"};
 constexpr Banco kBradesco{TVIRuTipoCobranca::cobBradesco, "09"};
 constexpr Banco kSantander{TVIRuTipoCobranca::cobSantander, "101"};
 constexpr Banco kCaixa{TVIRuTipoCobranca::cobCaixaEconomica, "RG"};
+constexpr Banco kBanrisul{TVIRuTipoCobranca::cobBanrisul, "1"};
 
 void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -123,6 +124,8 @@ void BM_RemessaCnab400Bradesco(benchmark::State& state) { remessa(state, TVIRuLa
 void BM_RemessaCnab240Bradesco(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBradesco); }
 BENCHMARK(BM_RemessaCnab400Bradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Bradesco)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab240Banrisul(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBanrisul); }
+BENCHMARK(BM_RemessaCnab240Banrisul)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
