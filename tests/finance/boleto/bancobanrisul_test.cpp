@@ -388,3 +388,31 @@ TEST(BancoBanrisul, CodeTablesByLayout)
         EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, QLatin1String(c.motivo)), QString::fromUtf8(c.texto));
     }
 }
+
+// Every reader of the banks added with Banrisul refuses a file cut short, instead of reading it.
+TEST(BancoBanrisul, ReturnReadersOfTheStateBanksRefuseShortFiles)
+{
+    const TVIRuTipoCobranca bancos[] = {
+        TVIRuTipoCobranca::cobBanrisul,        TVIRuTipoCobranca::cobBanese,         TVIRuTipoCobranca::cobBanestes,
+        TVIRuTipoCobranca::cobBancoDaAmazonia, TVIRuTipoCobranca::cobBancoDoNordeste, TVIRuTipoCobranca::cobCaixaSicob,
+    };
+    for (TVIRuTipoCobranca tipo : bancos) {
+        TVIRuBoleto boleto;
+        BoletoTeste::configurar(boleto, QStringLiteral("1234"), tipo);
+        boleto.LeCedenteRetorno = true;
+        const QString numero = QString::number(boleto.Banco().Numero()).rightJustified(3, QLatin1Char('0'));
+        const QString h240 = (numero + QStringLiteral("00000")).leftJustified(142, QLatin1Char(' ')) + QStringLiteral("2");
+        const QString h400 = QStringLiteral("02RETORNO").leftJustified(76, QLatin1Char(' ')) + numero;
+        for (const QStringList& linhas : {QStringList{h240.leftJustified(240)}, QStringList{h240.leftJustified(240), QString(240, QLatin1Char(' '))},
+                                          QStringList{h400.leftJustified(400)}, QStringList{h400.leftJustified(400), QString(400, QLatin1Char('1'))}}) {
+            boleto.LayoutRemessa = linhas.first().size() == 240 ? TVIRuLayoutRemessa::c240 : TVIRuLayoutRemessa::c400;
+            const QString erro = msg([&] {
+                if (boleto.LayoutRemessa == TVIRuLayoutRemessa::c240)
+                    boleto.Banco().BancoClass().LerRetorno240(linhas);
+                else
+                    boleto.Banco().BancoClass().LerRetorno400(linhas);
+            });
+            EXPECT_NE(erro, QStringLiteral("(nenhuma mensagem)")) << boleto.Banco().Nome().toStdString() << " " << linhas.size();
+        }
+    }
+}
