@@ -984,8 +984,8 @@ void TVIRuCaixaEconomicaSICOB::LerCabecalhoRetorno240(const Cnab::LineReader& he
     const TVIRuPessoa pessoa = lote.at(18) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica;
     const QString cnpjcpf = pessoa == TVIRuPessoa::pJuridica ? UltimosCaracteres(lote.trimmed(19, 15), 14)
                                                              : UltimosCaracteres(lote.trimmed(23, 11), 11);
-    c.setTipoInscricao(pessoa);
     ValidarDadosRetorno(agencia, conta, cnpjcpf, false);
+    c.setTipoInscricao(pessoa);   // after the check: a refused file changes nothing
     b.DataArquivo = dataArquivo;
     b.NumeroArquivo = numeroArquivo;
     if (dataCredito.isValid())
