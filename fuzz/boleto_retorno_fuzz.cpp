@@ -29,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBancoDoBrasilSICOOB,
         TVIRuTipoCobranca::cobUniprime, TVIRuTipoCobranca::cobBancoSisprime, TVIRuTipoCobranca::cobBancoCresolSCRS,
         TVIRuTipoCobranca::cobBancoCresol, TVIRuTipoCobranca::cobBradescoSICOOB,
+        TVIRuTipoCobranca::cobCaixaSicob,
+        TVIRuTipoCobranca::cobBanrisul,
+        TVIRuTipoCobranca::cobBanese,
+        TVIRuTipoCobranca::cobBanestes,
+        TVIRuTipoCobranca::cobBancoDoNordeste,
+        TVIRuTipoCobranca::cobBancoMercantil,
+        TVIRuTipoCobranca::cobBancoDaAmazonia,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

@@ -22,6 +22,7 @@ constexpr Banco kBradesco{TVIRuTipoCobranca::cobBradesco, "09"};
 constexpr Banco kSantander{TVIRuTipoCobranca::cobSantander, "101"};
 constexpr Banco kCaixa{TVIRuTipoCobranca::cobCaixaEconomica, "RG"};
 constexpr Banco kSicredi{TVIRuTipoCobranca::cobSicred, "1"};
+constexpr Banco kBanrisul{TVIRuTipoCobranca::cobBanrisul, "1"};
 
 void preparar(TVIRuBoleto& boleto, TVIRuLayoutRemessa layout, Banco banco = kBancoDoBrasil)
 {
@@ -130,6 +131,8 @@ void BM_RemessaCnab400Sicredi(benchmark::State& state) { remessa(state, TVIRuLay
 void BM_RemessaCnab240Sicredi(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kSicredi); }
 BENCHMARK(BM_RemessaCnab400Sicredi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemessaCnab240Sicredi)->Unit(benchmark::kMillisecond);
+void BM_RemessaCnab240Banrisul(benchmark::State& state) { remessa(state, TVIRuLayoutRemessa::c240, kBanrisul); }
+BENCHMARK(BM_RemessaCnab240Banrisul)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

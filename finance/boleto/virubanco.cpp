@@ -2,15 +2,21 @@
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
+#include "finance/boleto/virubancoamazonia.h"
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
+#include "finance/boleto/virubancobanese.h"
+#include "finance/boleto/virubancobanestes.h"
+#include "finance/boleto/virubancobanrisul.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrasilsicoob.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
+#include "finance/boleto/virubanconordeste.h"
 #include "finance/boleto/virubancoitau.h"
+#include "finance/boleto/virubancomercantil.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
@@ -67,6 +73,12 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobSicred: return std::make_unique<TVIRuBancoSicredi>(owner);
     case TVIRuTipoCobranca::cobBancoDoBrasilSICOOB: return std::make_unique<TVIRuBancoBrasilSICOOB>(owner);
     case TVIRuTipoCobranca::cobBancoob: case TVIRuTipoCobranca::cobBancoSicoob: return std::make_unique<TVIRuBancoSicoob>(owner);
+    case TVIRuTipoCobranca::cobBanrisul: return std::make_unique<TVIRuBanrisul>(owner);
+    case TVIRuTipoCobranca::cobBanese: return std::make_unique<TVIRuBancoBanese>(owner);
+    case TVIRuTipoCobranca::cobBanestes: return std::make_unique<TVIRuBancoBanestes>(owner);
+    case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
+    case TVIRuTipoCobranca::cobBancoMercantil: return std::make_unique<TVIRuBancoMercantil>(owner);
+    case TVIRuTipoCobranca::cobBancoDaAmazonia: return std::make_unique<TVIRuBancoAmazonia>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -1,9 +1,9 @@
 #include "finance/boleto/virubancobrb.h"
 
 #include "finance/boleto/boletotexto.h"
+#include "finance/boleto/chaveasbace.h"
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/eviruboleto.h"
-#include "finance/boleto/virucalcdigito.h"
 #include "finance/boleto/virucedente.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
@@ -56,15 +56,7 @@ TVIRuBancoBRB::TVIRuBancoBRB(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 
 QString TVIRuBancoBRB::CalculaDigitosChaveASBACE(const QString& digitos23)
 {
-    int d1 = CalcDigito::Modulo10(digitos23);
-    for (;;) {
-        const int resto = CalcDigito::SomaModulo11(digitos23 + QString::number(d1), 2, 7);
-        if (resto == 0)
-            return QString::number(d1) + QLatin1Char('0');
-        if (resto > 1)
-            return QString::number(d1) + QString::number(11 - resto);
-        d1 = (d1 + 1) % 10;   // remainder 1 has no digit: the first one moves on
-    }
+    return ChaveASBACE::Digitos(digitos23);
 }
 
 QString TVIRuBancoBRB::MontarChaveASBACE(const TVIRuTitulo& titulo)
@@ -261,7 +253,7 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     }
     if (titulo.ValorDesconto > Currency()) {
         ctx.codigoDesconto = QStringLiteral("53");
-        ctx.dataDesconto = FormataData(titulo.DataDesconto, u"ddMMyyyy");
+        ctx.dataDesconto = FormataData(titulo.DataDesconto, u"ddmmyyyy");
     } else {
         ctx.codigoDesconto = QStringLiteral("00");
         ctx.dataDesconto = QStringLiteral("00000000");

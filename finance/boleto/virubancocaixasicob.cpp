@@ -1,13 +1,18 @@
 #include "finance/boleto/virubancocaixasicob.h"
 
 #include "finance/boleto/boletotexto.h"
+#include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virucalcdigito.h"
+#include "finance/boleto/virucedente.h"
 #include "finance/boleto/virutitulo.h"
 
+#include <QDateTime>
+#include <algorithm>
+#include <array>
 #include <span>
 
 using namespace BoletoTexto;
@@ -126,23 +131,33 @@ QString TVIRuCaixaEconomicaSICOB::MontarCampoCodigoCedente(const TVIRuTitulo&)
         + UltimosCaracteres(codigo, 8) + QLatin1Char('-') + CalcularDVCedente(true);
 }
 
-// A code or agency that would not fit, or a number short of digits, is refused: cut or
-// blank-filled, the barcode would pay another beneficiary or not scan at all.
-QString TVIRuCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
+// A code or agency that would not fit is refused: cut, the barcode and the files would name
+// another beneficiary.
+QString TVIRuCaixaEconomicaSICOB::codigoCedente11() const
 {
-    const TVIRuCedente& c = cedente();
-    const QString codigo = c.CodigoCedente.trimmed();
-    const QString agencia = SomenteNumeros(c.Agencia());
+    const QString codigo = cedente().CodigoCedente.trimmed();
     if (codigo.size() > 11 || !SoDigitos(codigo))
         throw EVIRuBoleto(QStringLiteral("Código do beneficiário deve ter até 11 dígitos para a Caixa SICOB: %1")
                               .arg(codigo));
+    return codigo.rightJustified(11, QLatin1Char('0'));
+}
+
+QString TVIRuCaixaEconomicaSICOB::agencia4() const
+{
+    const QString agencia = SomenteNumeros(cedente().Agencia());
     if (agencia.size() > 4 && agencia.left(agencia.size() - 4).toInt() != 0)
-        throw EVIRuBoleto(QStringLiteral("Agência deve ter até 4 dígitos para a Caixa SICOB: %1").arg(c.Agencia()));
+        throw EVIRuBoleto(QStringLiteral("Agência deve ter até 4 dígitos para a Caixa SICOB: %1").arg(cedente().Agencia()));
+    return agencia.right(4).rightJustified(4, QLatin1Char('0'));
+}
+
+// A number short of digits is refused too: blank-filled, the barcode would not scan.
+QString TVIRuCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
+{
+    const QString k = codigoCedente11();
+    const QString a = agencia4();
     const QString n = MontarNossoNumeroComCarteira(titulo);
     if (!SoDigitos(n))
         throw EVIRuBoleto(QStringLiteral("Nosso número incompleto para a Caixa SICOB: %1").arg(n.trimmed()));
-    const QString k = codigo.rightJustified(11, QLatin1Char('0'));
-    const QString a = agencia.right(4).rightJustified(4, QLatin1Char('0'));
     if (n.size() <= 11)
         return n + a + k;
     return k.right(5) + a + QStringLiteral("87") + n.right(14);
@@ -408,4 +423,664 @@ QString TVIRuCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrenc
     default:
         return {};
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remittance commands
+
+namespace {
+
+using Comando = Cnab::Code<T, const char*>;
+
+constexpr Comando kComandos240[] = {
+    {T::toRemessaBaixar, "02"},
+    {T::toRemessaConcederAbatimento, "04"},
+    {T::toRemessaCancelarAbatimento, "05"},
+    {T::toRemessaConcederDesconto, "07"},
+    {T::toRemessaCancelarDesconto, "08"},
+    {T::toRemessaAlterarVencimento, "06"},
+    {T::toRemessaProtestar, "09"},
+    {T::toRemessaCancelarInstrucaoProtesto, "10"},
+    {T::toRemessaDispensarJuros, "31"},
+};
+
+constexpr Comando kComandos400[] = {
+    {T::toRemessaBaixar, "02"},
+    {T::toRemessaConcederAbatimento, "04"},
+    {T::toRemessaCancelarAbatimento, "05"},
+    {T::toRemessaCancelarDesconto, "32"},
+    {T::toRemessaAlterarVencimento, "06"},
+    {T::toRemessaProtestar, "09"},
+    {T::toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {T::toRemessaCancelarInstrucaoProtesto, "10"},
+    {T::toRemessaDispensarJuros, "11"},
+    {T::toRemessaAlterarNomeEnderecoSacado, "12"},
+    {T::toRemessaAlterarNumeroControle, "08"},
+    {T::toRemessaOutrasOcorrencias, "31"},
+    {T::toRemessaAlterarControleParticipante, "07"},
+};
+
+}  // namespace
+
+QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
+{
+    const auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kComandos240, tipo)
+                                                             : Cnab::lookup(kComandos400, tipo);
+    return codigo.value_or(QStringLiteral("01"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 remittance: one batch; a title is always segments P, Q and R, so the sequence of its
+// records and the trailer's counts follow from positions in the list.
+
+namespace {
+
+using Cnab::Field;
+using Cnab::FieldSink;
+using Cnab::Pic;
+
+const QString kFimDeLinha = QStringLiteral("\r\n");
+
+QString inscricao(TVIRuPessoa p)
+{
+    switch (p) {
+    case TVIRuPessoa::pFisica: return QStringLiteral("1");
+    case TVIRuPessoa::pJuridica: return QStringLiteral("2");
+    case TVIRuPessoa::pOutras: return QStringLiteral("9");
+    case TVIRuPessoa::pNenhum: break;
+    }
+    return {};
+}
+
+// A value that must keep all its digits in a numeric field.
+QString numerico(const QString& valor, int tamanho, const QString& nome)
+{
+    const QString digitos = SomenteNumeros(valor);
+    if (digitos.size() > tamanho)
+        throw EVIRuBoleto(QStringLiteral("%1 deve ter até %2 %3 para a Caixa SICOB: %4")
+                              .arg(nome)
+                              .arg(tamanho)
+                              .arg(tamanho == 1 ? QStringLiteral("dígito") : QStringLiteral("dígitos"))
+                              .arg(valor));
+    return digitos;
+}
+
+struct Arquivo240Ctx {
+    const TVIRuCedente* cedente;
+    QString ag4, codigo11, agencia, agenciaDigito, code8, d1, d2, d3;
+    int numeroRemessa;
+    bool homologacao;
+    QDateTime agora;
+};
+using A2 = Arquivo240Ctx;
+
+void tipoInscricao(const A2& c, FieldSink& s)
+{
+    s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2");
+}
+void cnpj(const A2& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF()); }
+void nome(const A2& c, FieldSink& s) { s.text(c.cedente->Nome); }
+
+constexpr Field<A2> kHeaderArquivo240[] = {
+    Cnab::lit<A2>(1, 8, "10400000"),
+    Cnab::blanks<A2>(9, 9),
+    {18, 1, Pic::A, tipoInscricao},
+    {19, 14, Pic::N, cnpj},
+    {33, 4, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.ag4); }},
+    {37, 11, Pic::F, [](const A2& c, FieldSink& s) { s.text(c.cedente->CodigoCedente.trimmed()); }},
+    {48, 1, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.d1); }},
+    Cnab::blanks<A2>(49, 4),
+    {53, 5, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.agencia); }},
+    {58, 1, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.agenciaDigito); }},
+    {59, 12, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.code8); }},
+    {71, 1, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.d2); }},
+    {72, 1, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.d3); }},
+    {73, 30, Pic::A, nome},
+    Cnab::lit<A2>(103, 40, "CAIXA ECONOMICA FEDERAL"),
+    Cnab::lit<A2>(143, 1, "1"),
+    {144, 8, Pic::A, [](const A2& c, FieldSink& s) { s.date(c.agora.date()); }},
+    {152, 6, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.agora.time().toString(QStringLiteral("hhmmss"))); }},
+    {158, 6, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    Cnab::lit<A2>(164, 8, "03000000"),
+    Cnab::blanks<A2>(172, 20),
+    {192, 20, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.homologacao ? u"REMESSA-TESTE" : u"REMESSA-PRODUCAO"); }},
+    Cnab::blanks<A2>(212, 29),
+};
+
+constexpr Field<A2> kHeaderLote240[] = {
+    Cnab::lit<A2>(1, 16, "10400011R0100020"),
+    Cnab::blanks<A2>(17, 1),
+    {18, 1, Pic::A, tipoInscricao},
+    {19, 15, Pic::N, cnpj},
+    {34, 4, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.ag4); }},
+    {38, 11, Pic::F, [](const A2& c, FieldSink& s) { s.text(c.cedente->CodigoCedente.trimmed()); }},
+    {49, 1, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.d1); }},
+    Cnab::blanks<A2>(50, 4),
+    {54, 5, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.agencia); }},
+    {59, 1, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.agenciaDigito); }},
+    {60, 12, Pic::N, [](const A2& c, FieldSink& s) { s.text(c.code8); }},
+    {72, 1, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.d2); }},
+    {73, 1, Pic::A, [](const A2& c, FieldSink& s) { s.text(c.d3); }},
+    {74, 30, Pic::A, nome},
+    Cnab::blanks<A2>(104, 80),
+    {184, 8, Pic::N, [](const A2& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {192, 8, Pic::A, [](const A2& c, FieldSink& s) { s.date(c.agora.date()); }},
+    Cnab::lit<A2>(200, 8, "00000000"),
+    Cnab::blanks<A2>(208, 33),
+};
+
+struct Segmento240Ctx {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString agencia, agenciaDigito, code8, d2, d4, nnd, movimento;
+    int registro = 0;
+};
+using S2 = Segmento240Ctx;
+
+template <char Letra>
+constexpr std::array<Field<S2>, 5> inicioSegmento()
+{
+    constexpr const char* kLetras[] = {"P", "Q", "R"};
+    constexpr int i = Letra == 'P' ? 0 : Letra == 'Q' ? 1 : 2;
+    return {{
+        Cnab::lit<S2>(1, 8, "10400013"),
+        {9, 5, Pic::N, [](const S2& c, FieldSink& s) { s.number(c.registro); }},
+        Cnab::lit<S2>(14, 1, kLetras[i]),
+        Cnab::blanks<S2>(15, 1),
+        {16, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.movimento); }},
+    }};
+}
+constexpr auto kInicioP = inicioSegmento<'P'>();
+constexpr auto kInicioQ = inicioSegmento<'Q'>();
+constexpr auto kInicioR = inicioSegmento<'R'>();
+
+QString especie240(const QString& especie)
+{
+    static constexpr Cnab::Code<const char*, const char*> kEspecies[] = {
+        {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
+        {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+        {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
+        {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
+    };
+    for (const auto& e : kEspecies) {
+        if (especie == QLatin1String(e.key))
+            return QLatin1String(e.value);
+    }
+    return QStringLiteral("99");
+}
+
+QString emissao(TVIRuResponEmissao r)
+{
+    switch (r) {
+    case TVIRuResponEmissao::tbCliEmite: return QStringLiteral("22");
+    case TVIRuResponEmissao::tbBancoEmite: return QStringLiteral("11");
+    case TVIRuResponEmissao::tbBancoReemite: return QStringLiteral("41");
+    case TVIRuResponEmissao::tbBancoNaoReemite: return QStringLiteral("52");
+    case TVIRuResponEmissao::tbBancoPreEmite: return QStringLiteral("11");   // the bank prints it as well
+    }
+    return QStringLiteral("22");
+}
+
+bool comJuros(const TVIRuTitulo& t) { return t.ValorMoraJuros > Currency(); }
+bool comDesconto(const TVIRuTitulo& t) { return t.ValorDesconto > Currency(); }
+bool comMulta(const TVIRuTitulo& t) { return t.PercentualMulta > Currency(); }
+bool comProtesto(const TVIRuTitulo& t) { return t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento(); }
+bool comBaixa(const TVIRuTitulo& t) { return t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento(); }
+QDate diaSeguinte(const TVIRuTitulo& t, const QDate& data) { return data.isValid() ? data : t.Vencimento().addDays(1); }
+
+constexpr Field<S2> kSegmentoP[] = {
+    {18, 5, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.agencia); }},
+    {23, 1, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.agenciaDigito); }},
+    {24, 12, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.code8); }},
+    {36, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.d2); }},
+    {37, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.d4); }},
+    Cnab::blanks<S2>(38, 9),
+    {47, 11, Pic::N, [](const S2& c, FieldSink& s) { s.text(c.nnd); }},
+    Cnab::lit<S2>(58, 3, "112"),
+    {61, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(emissao(c.cedente->ResponEmissao)); }},
+    {63, 11, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    Cnab::blanks<S2>(74, 4),
+    {78, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<S2>(101, 6, "000000"),
+    {107, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(especie240(c.titulo->EspecieDoc)); }},
+    {109, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
+    {110, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {118, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(comJuros(*c.titulo) ? u"1" : u"0"); }},
+    {119, 8, Pic::A, [](const S2& c, FieldSink& s) {
+         s.date(comJuros(*c.titulo) ? diaSeguinte(*c.titulo, c.titulo->DataMoraJuros) : QDate());
+     }},
+    {127, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {142, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(comDesconto(*c.titulo) ? u"1" : u"0"); }},
+    {143, 8, Pic::A, [](const S2& c, FieldSink& s) { s.date(comDesconto(*c.titulo) ? c.titulo->DataDesconto : QDate()); }},
+    {151, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {166, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.text(t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero);
+     }},
+    {221, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(comProtesto(*c.titulo) ? u"1" : u"3"); }},
+    {222, 2, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.number(comProtesto(t) ? t.Vencimento().daysTo(t.DataProtesto()) : 0);
+     }},
+    {224, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(comBaixa(*c.titulo) ? u"1" : u"2"); }},
+    {225, 3, Pic::N, [](const S2& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.number(comBaixa(t) ? t.Vencimento().daysTo(t.DataBaixa) : 0);
+     }},
+    Cnab::lit<S2>(228, 2, "09"),
+    Cnab::blanks<S2>(230, 11),
+};
+
+constexpr Field<S2> kSegmentoQ[] = {
+    {18, 1, Pic::A, [](const S2& c, FieldSink& s) {
+         const TVIRuPessoa p = c.titulo->Sacado.Pessoa;
+         s.text(p == TVIRuPessoa::pNenhum ? QStringLiteral("0") : inscricao(p));
+     }},
+    {19, 15, Pic::N, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
+    {34, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    {74, 40, Pic::A, [](const S2& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text(p.Logradouro + QLatin1Char(' ') + p.Numero + QLatin1Char(' ') + p.Complemento);
+     }},
+    {114, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
+    {129, 8, Pic::N, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
+    {137, 15, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade); }},
+    {152, 2, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {154, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(inscricao(c.titulo->Sacado.SacadoAvalista.Pessoa)); }},
+    {155, 15, Pic::N, [](const S2& c, FieldSink& s) { s.digits(c.titulo->Sacado.SacadoAvalista.CNPJCPF); }},
+    {170, 40, Pic::A, [](const S2& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::blanks<S2>(210, 31),
+};
+
+constexpr Field<S2> kSegmentoR[] = {
+    Cnab::blanks<S2>(18, 48),
+    {66, 1, Pic::A, [](const S2& c, FieldSink& s) { s.text(comMulta(*c.titulo) ? u"2" : u"0"); }},
+    {67, 8, Pic::A, [](const S2& c, FieldSink& s) {
+         s.date(comMulta(*c.titulo) ? diaSeguinte(*c.titulo, c.titulo->DataMulta) : QDate());
+     }},
+    {75, 15, Pic::N, [](const S2& c, FieldSink& s) { s.cents(c.titulo->PercentualMulta); }},
+    Cnab::blanks<S2>(90, 151),
+};
+
+struct Trailer240Ctx {
+    int itens;   // remittance items: the header pair and one per title
+};
+using T2 = Trailer240Ctx;
+
+constexpr Field<T2> kTrailerLote240[] = {
+    Cnab::lit<T2>(1, 8, "10400015"),
+    Cnab::blanks<T2>(9, 9),
+    {18, 6, Pic::N, [](const T2& c, FieldSink& s) { s.number(c.itens * 3 - 1); }},
+    Cnab::lit<T2>(24, 23, "00000000000000000000000"),
+    Cnab::blanks<T2>(47, 23),
+    Cnab::lit<T2>(70, 23, "00000000000000000000000"),
+    Cnab::blanks<T2>(93, 148),
+};
+
+constexpr Field<T2> kTrailerArquivo240[] = {
+    Cnab::lit<T2>(1, 8, "10499999"),
+    Cnab::blanks<T2>(9, 9),
+    Cnab::lit<T2>(18, 6, "000001"),
+    {24, 6, Pic::N, [](const T2& c, FieldSink& s) { s.number(c.itens * 3 + 1); }},
+    Cnab::blanks<T2>(30, 211),
+};
+
+}  // namespace
+
+QString TVIRuCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa)
+{
+    const TVIRuCedente& c = cedente();
+    A2 ctx{&c};
+    ctx.ag4 = agencia4();
+    codigoCedente11();
+    ctx.agencia = numerico(c.Agencia(), 5, QStringLiteral("Agência"));
+    ctx.agenciaDigito = numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
+    ctx.code8 = UltimosCaracteres(c.CodigoCedente.trimmed(), 8);
+    ctx.d1 = CalcularDVCedente(true);
+    ctx.d2 = CalcularDVCedente(false);
+    ctx.d3 = CalcularDVAgenciaConta(true);
+    ctx.numeroRemessa = numeroRemessa;
+    ctx.homologacao = boleto().Homologacao;
+    ctx.agora = QDateTime::currentDateTime();
+    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+}
+
+QString TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    const TVIRuCedente& c = cedente();
+    const auto& lista = boleto().ListadeBoletos();
+    const auto pos = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
+    if (pos == lista.end())
+        throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
+    S2 ctx{&titulo, &c};
+    codigoCedente11();
+    ctx.agencia = numerico(c.Agencia(), 5, QStringLiteral("Agência"));
+    ctx.agenciaDigito = numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
+    ctx.code8 = UltimosCaracteres(c.CodigoCedente.trimmed(), 8);
+    ctx.d2 = CalcularDVCedente(false);
+    ctx.d4 = CalcularDVAgenciaConta(false);
+    // The electronic number of convênio 870 has sixteen characters with its digit: cut to the
+    // field's eleven it would name another title.
+    ctx.nnd = MontarNossoNumeroComCarteira(titulo) + CalcularDigitoVerificador(titulo);
+    if (ctx.nnd.size() > 11)
+        throw EVIRuBoleto(QStringLiteral("Nosso número %1 não cabe nas 11 posições da remessa CNAB 240 da Caixa SICOB")
+                              .arg(ctx.nnd));
+    ctx.movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    const int i = int(pos - lista.begin());
+    QStringList segmentos;
+    auto segmento = [&](const auto& inicio, const auto& tabela) {
+        ctx.registro = 3 * i + int(segmentos.size()) + 1;
+        segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
+    };
+    segmento(kInicioP, kSegmentoP);
+    segmento(kInicioQ, kSegmentoQ);
+    segmento(kInicioR, kSegmentoR);
+    return segmentos.join(kFimDeLinha);
+}
+
+QString TVIRuCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa)
+{
+    const T2 ctx{int(remessa.size())};
+    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 remittance
+
+namespace {
+
+struct Header400Ctx {
+    const TVIRuCedente* cedente;
+    QString codigoCedente;
+    int numeroRemessa;
+    QDate hoje;
+};
+using H4 = Header400Ctx;
+
+constexpr Field<H4> kHeader400[] = {
+    Cnab::lit<H4>(1, 26, "01REMESSA01COBRANCA"),
+    {27, 16, Pic::N, [](const H4& c, FieldSink& s) { s.digits(c.codigoCedente); }},
+    Cnab::blanks<H4>(43, 4),
+    {47, 30, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::lit<H4>(77, 18, "104C ECON FEDERAL"),
+    {95, 6, Pic::A, [](const H4& c, FieldSink& s) { s.date(c.hoje); }},
+    Cnab::blanks<H4>(101, 289),
+    {390, 5, Pic::N, [](const H4& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    Cnab::lit<H4>(395, 6, "000001"),
+};
+
+struct Detalhe400Ctx {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString tipoRegistro, codigoCedente, nossoNumero, digito, mensagem, movimento, instrucao1;
+    int carteira = 0;
+    int sequencia = 0;
+};
+using D4 = Detalhe400Ctx;
+
+QString especie400(const QString& especie)
+{
+    static constexpr Cnab::Code<const char*, const char*> kEspecies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
+    };
+    for (const auto& e : kEspecies) {
+        if (especie == QLatin1String(e.key))
+            return QLatin1String(e.value);
+    }
+    return QStringLiteral("00");
+}
+
+constexpr Field<D4> kDetalhe400[] = {
+    {1, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.tipoRegistro); }},
+    {2, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"01" : u"02"); }},
+    {4, 14, Pic::N, [](const D4& c, FieldSink& s) { s.digits(c.cedente->CNPJCPF()); }},
+    {18, 16, Pic::N, [](const D4& c, FieldSink& s) { s.digits(c.codigoCedente); }},
+    Cnab::blanks<D4>(34, 2),
+    Cnab::lit<D4>(36, 2, "00"),
+    {38, 25, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->SeuNumero); }},
+    {63, 10, Pic::B, [](const D4& c, FieldSink& s) { s.text(c.nossoNumero); }},
+    {73, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.digito); }},
+    Cnab::blanks<D4>(74, 3),
+    {77, 30, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.mensagem); }},
+    {107, 2, Pic::N, [](const D4& c, FieldSink& s) { s.number(c.carteira); }},
+    {109, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.movimento); }},
+    {111, 10, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->NumeroDocumento); }},
+    {121, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {127, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<D4>(140, 8, "10400000"),
+    {148, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(especie400(c.titulo->EspecieDoc)); }},
+    {150, 1, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
+    {151, 6, Pic::A, [](const D4& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {157, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.instrucao1); }},
+    {159, 2, Pic::N, [](const D4& c, FieldSink& s) { s.text(c.titulo->Instrucao2); }},
+    {161, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {174, 6, Pic::A, [](const D4& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         if (!comDesconto(t))
+             s.zeros();
+         else if (t.DataDesconto > QDate(2000, 1, 1))
+             s.date(t.DataDesconto);
+         else
+             s.text(u"777777");
+     }},
+    {180, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {193, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {206, 13, Pic::N, [](const D4& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {219, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Pessoa == TVIRuPessoa::pFisica ? u"01" : u"02"); }},
+    {221, 14, Pic::N, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CNPJCPF); }},
+    {235, 40, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    {275, 40, Pic::A, [](const D4& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text(p.Logradouro.trimmed() + QStringLiteral(", ") + p.Numero.trimmed() + QLatin1Char(' ') + p.Complemento.trimmed());
+     }},
+    {315, 12, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro); }},
+    {327, 8, Pic::B, [](const D4& c, FieldSink& s) { s.digits(c.titulo->Sacado.CEP); }},
+    {335, 15, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
+    {350, 2, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {352, 6, Pic::A, [](const D4& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.date(comJuros(t) ? t.DataMoraJuros : QDate());
+     }},
+    {358, 10, Pic::N, [](const D4& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.cents(t.ValorDocumento() * t.PercentualMulta / 100);
+     }},
+    {368, 22, Pic::A, [](const D4& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado); }},
+    Cnab::lit<D4>(390, 2, "00"),
+    {392, 2, Pic::N, [](const D4& c, FieldSink& s) {
+         const TVIRuTitulo& t = *c.titulo;
+         s.number(comProtesto(t) ? t.Vencimento().daysTo(t.DataProtesto()) : 0);
+     }},
+    Cnab::lit<D4>(394, 1, "1"),
+    {395, 6, Pic::N, [](const D4& c, FieldSink& s) { s.number(c.sequencia); }},
+};
+
+}  // namespace
+
+void TVIRuCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
+{
+    const auto& lista = boleto().ListadeBoletos();
+    if (lista.empty())
+        throw EVIRuBoleto(QStringLiteral("Nenhum título na lista para gerar a remessa"));
+    const H4 ctx{&cedente(), MontarCampoCodigoCedente(*lista.front()), numeroRemessa, QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    UpperAscii(linha);
+    remessa.append(linha);
+}
+
+void TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
+{
+    const TVIRuCedente& c = cedente();
+    D4 ctx{&titulo, &c};
+    ctx.tipoRegistro = c.Convenio.trimmed().size() > 6 ? QStringLiteral("7") : QStringLiteral("1");
+    ctx.codigoCedente = MontarCampoCodigoCedente(titulo);
+    ctx.carteira = CarteiraToCodigo(titulo.Carteira());
+    if (ctx.carteira == 11 || (ctx.carteira == 12 && c.ResponEmissao != TVIRuResponEmissao::tbCliEmite)) {
+        ctx.nossoNumero = QStringLiteral("0000000000");
+        ctx.digito = QStringLiteral(" ");
+    } else {
+        ctx.nossoNumero = MontarNossoNumeroComCarteira(titulo);
+        if (ctx.nossoNumero.size() > 10)
+            throw EVIRuBoleto(QStringLiteral("Nosso número %1 não cabe nas 10 posições da remessa CNAB 400 da Caixa SICOB")
+                                  .arg(ctx.nossoNumero.trimmed()));
+        ctx.digito = CalcularDigitoVerificador(titulo);
+    }
+    ctx.mensagem = titulo.Mensagem.value(0);
+    ctx.movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
+    ctx.instrucao1 = comProtesto(titulo) ? titulo.Instrucao1 : QStringLiteral("07");
+    ctx.sequencia = int(remessa.size()) + 1;
+    // The record is built whole before it reaches the file or the title.
+    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    UpperAscii(linha);
+    titulo.Instrucao1 = ctx.instrucao1;
+    remessa.append(linha);
+}
+
+QStringList TVIRuCaixaEconomicaSICOB::ProblemasDeLayout()
+{
+    QStringList p;
+    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 return
+
+// The batch header carries the beneficiary's inscription and the credit date: kept for the header step.
+void TVIRuCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno)
+{
+    fpLoteRetorno240 = retorno.value(1);
+    TVIRuBancoClass::LerRetorno240(retorno);
+}
+
+void TVIRuCaixaEconomicaSICOB::LerCabecalhoRetorno240(const Cnab::LineReader& header)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    conferirBancoRetorno(header.numberOr(1, 3, -1));
+    if (header.at(143) != QLatin1Char('2'))
+        throw EVIRuBoleto(b.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    header.requireLength(240);
+    const Cnab::LineReader lote(fpLoteRetorno240, 2);
+    lote.requireLength(240);
+    const QString agencia = header.trimmed(53, 5);
+    const QString conta = header.trimmed(63, 8);
+    const QString contaDigito = header.text(72, 1);
+    const QString nome = header.trimmed(73, 30);
+    const QDate dataArquivo = header.date(144, 8);
+    const int numeroArquivo = int(header.number(158, 6));
+    const QDate dataCredito = lote.date(200, 8);
+    const TVIRuPessoa pessoa = lote.at(18) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica;
+    const QString cnpjcpf = pessoa == TVIRuPessoa::pJuridica ? UltimosCaracteres(lote.trimmed(19, 15), 14)
+                                                             : UltimosCaracteres(lote.trimmed(23, 11), 11);
+    ValidarDadosRetorno(agencia, conta, cnpjcpf, false);
+    c.setTipoInscricao(pessoa);   // after the check: a refused file changes nothing
+    b.DataArquivo = dataArquivo;
+    b.NumeroArquivo = numeroArquivo;
+    if (dataCredito.isValid())
+        b.DataCreditoLanc = dataCredito;
+    if (!b.LeCedenteRetorno)
+        return;
+    c.Nome = nome;
+    try {
+        c.setCNPJCPF(cnpjcpf);
+    } catch (const EVIRuBoleto&) {
+        // a number the beneficiary refuses keeps the previous one
+    }
+    c.setAgencia(agencia);
+    c.AgenciaDigito = QStringLiteral("0");
+    c.setConta(conta);
+    c.ContaDigito = contaDigito;
+}
+
+void TVIRuCaixaEconomicaSICOB::LerSegmentoTRetorno240(const Cnab::LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = l.text(59, 11);
+    t.NumeroDocumento = l.text(106, 25);
+    l.number(47, 10);   // a number with letters is refused, not read as another
+    t.setNossoNumero(l.text(47, 10));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
+    if (const int motivo = int(l.number(214, 2)); motivo != 0) {
+        t.MotivoRejeicaoComando.append(l.text(214, 2));
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+    }
+    t.setVencimento(l.date(74, 8));
+    t.setValorDocumento(l.amount(82, 15));
+    t.ValorDespesaCobranca = l.amount(199, 15);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 return
+
+void TVIRuCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& retorno)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    const Cnab::LineReader header(retorno.value(0), 1);
+    conferirBancoRetorno(header.numberOr(77, 3, -1));
+    header.requireLength(400);
+    const QString nome = header.trimmed(47, 30);
+    const QString agencia = header.trimmed(27, 4);
+    const QString agenciaDigito = header.text(31, 1);
+    const QString conta = header.trimmed(32, 8);
+    const QString contaDigito = header.text(40, 1);
+    const QString codigo = header.text(150, 7);
+    const int numeroArquivo = int(header.number(101, 7));
+    const QDate dataArquivo = header.date(95, 6);
+    ValidarDadosRetorno(agencia, conta, {}, false);
+    b.NumeroArquivo = numeroArquivo;
+    b.DataArquivo = dataArquivo;
+    // The file names the beneficiary only when the user asked for it to be read.
+    if (!b.LeCedenteRetorno)
+        return;
+    c.Nome = nome;
+    c.setAgencia(agencia);
+    c.AgenciaDigito = agenciaDigito;
+    c.setConta(conta);
+    c.ContaDigito = contaDigito;
+    c.CodigoCedente = codigo;
+}
+
+bool TVIRuCaixaEconomicaSICOB::AbreTituloRetorno400(const Cnab::LineReader& linha)
+{
+    return linha.at(1) == QLatin1Char('1') || linha.at(1) == QLatin1Char('7');
+}
+
+void TVIRuCaixaEconomicaSICOB::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTitulo& t)
+{
+    t.setCarteira(l.text(107, 2));
+    t.SeuNumero = l.text(39, 24);   // position 63 opens the nosso número
+    t.NumeroDocumento = l.text(117, 10);
+    const int codigo = int(l.number(109, 2));
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+    if (codigo >= 2 && codigo <= 10) {
+        t.MotivoRejeicaoComando.append(l.text(87, 2));
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(l.number(87, 2))));
+    }
+    t.DataOcorrencia = l.date(111, 6);
+    t.setVencimento(l.date(147, 6));
+    t.setValorDocumento(l.amount(153, 13));
+    t.ValorIOF = l.amount(215, 13);
+    t.ValorAbatimento = l.amount(228, 13);
+    t.ValorDesconto = l.amount(241, 13);
+    t.ValorRecebido = l.amount(254, 13);
+    t.ValorMoraJuros = l.amount(267, 13);
+    t.ValorOutrosCreditos = l.amount(280, 13);
+    // Eleven positions: leading zeros are not digits of the number, so a full field still fits.
+    t.setNossoNumero(QString::number(l.number(63, 11)));
+    t.ValorDespesaCobranca = l.amount(182, 7);
+    t.ValorOutrasDespesas = l.amount(189, 13);
+    if (l.number(176, 6) != 0)
+        t.DataCredito = l.date(294, 6);
 }

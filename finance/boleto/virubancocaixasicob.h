@@ -26,6 +26,18 @@ public:
     using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
 
+    QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
+
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
+    void LerRetorno240(const QStringList& retorno) override;
+
+    // Gaps and overlaps of the bank's record tables (empty when every table is whole).
+    static QStringList ProblemasDeLayout();
+
     // The nosso número behind its carteira prefix: 10 characters, or 15 for convênio 870 "SR".
     QString MontarNossoNumeroComCarteira(const TVIRuTitulo& titulo);
     QString CalcularDVCedente(bool usaAgencia);
@@ -33,6 +45,17 @@ public:
     QString CalcularDVAgenciaConta(bool contaCurta);
     static int CarteiraToCodigo(const QString& carteira);
 
+protected:
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    bool AbreTituloRetorno400(const Cnab::LineReader& linha) override;
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+
 private:
     int convenio() const;
+    // The agency's last four digits and the eleven-digit code; a longer one is refused.
+    QString agencia4() const;
+    QString codigoCedente11() const;
+    QString fpLoteRetorno240;   // the batch header of the return being read
 };

@@ -192,6 +192,9 @@ TEST(BancoBRB, RemittanceHeaderAndDetailFields)
 
     boleto.Cedente().Modalidade = QStringLiteral("3");
     EXPECT_EQ(detalhe(boleto, t).mid(209, 12), QStringLiteral("000000000000"));
+    t.ValorDesconto = Currency(1);
+    t.DataDesconto = QDate(2025, 3, 5);
+    EXPECT_EQ(detalhe(boleto, t).mid(251, 10), QStringLiteral("5305032025"));   // the discount's code and date
 }
 
 TEST(BancoBRB, RemittanceInstructions)

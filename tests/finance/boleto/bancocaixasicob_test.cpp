@@ -1,5 +1,6 @@
 // Caixa SICOB: carteira prefixes of the nosso número, its digits and the beneficiary's,
-// barcodes and digitable lines worked by hand, and codes that do not fit refused.
+// barcodes and digitable lines worked by hand, codes that do not fit refused, the CNAB 240 and
+// 400 remittances against reference files and returns built field by field.
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/viruboleto.h"
@@ -7,6 +8,7 @@
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
@@ -233,4 +235,287 @@ TEST(BancoCaixaSicob, MotiveTextsByOccurrenceGroup)
             EXPECT_EQ(boleto.Banco().BancoClass().CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), QString::fromUtf8(c.texto));
         }
     }
+}
+
+namespace {
+
+void compararComReferencia(const QByteArray& gerado, const QString& referencia)
+{
+    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
+    if (gerado != esperado) {
+        QFile got(referencia + QStringLiteral(".got"));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
+}
+
+// Two titles: a simple one with interest, discount and protest, and an "SR" one with a fine and
+// a write-off date, so every conditional field is written both ways.
+void titulosRemessa(TVIRuBoleto& boleto)
+{
+    TVIRuTitulo& a = titulo(boleto, QStringLiteral("CS"), QStringLiteral("12345"), Currency(150), QDate(2025, 3, 10));
+    a.ValorMoraJuros = Currency::fromScaled(25, 2);
+    a.ValorDesconto = Currency(5);
+    a.DataDesconto = QDate(2025, 3, 1);
+    a.setDataProtesto(QDate(2025, 3, 15));
+    a.EspecieDoc = QStringLiteral("NP");
+    a.Aceite = TVIRuAceiteTitulo::atSim;
+    a.Mensagem = QStringList{QStringLiteral("Não receber após o vencimento")};
+    TVIRuTitulo& b = titulo(boleto, QStringLiteral("SR"), QStringLiteral("12345678"), Currency::fromScaled(9990, 2),
+                            QDate(2025, 4, 20));
+    b.PercentualMulta = Currency(2);
+    b.DataBaixa = QDate(2025, 6, 19);
+    b.SeuNumero.clear();
+    b.Sacado.Pessoa = TVIRuPessoa::pJuridica;
+    b.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+    b.Sacado.CEP = QStringLiteral("1234");
+    b.OcorrenciaOriginal.Tipo = TVIRuTipoOcorrencia::toRemessaDispensarJuros;
+}
+
+QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
+{
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
+    return msg([&] { boleto.LerRetorno(); });
+}
+
+}  // namespace
+
+TEST(BancoCaixaSicob, Remittance240MatchesTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    titulosRemessa(boleto);
+    const QByteArray bytes = boleto.GerarRemessaBytes(7);
+    // Masked on purpose: file date and time (file header) and the batch header's date.
+    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                          QStringLiteral("sicob_remessa_240.rem"));
+    const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 10);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(linhas[2 + i].mid(8, 6), QStringLiteral("%1%2").arg(i + 1, 5, 10, QLatin1Char('0')).arg(QChar(u"PQR"[i % 3])));
+    EXPECT_EQ(linhas[8].mid(17, 6), QStringLiteral("000008"));
+    EXPECT_EQ(linhas[9].mid(23, 6), QStringLiteral("000010"));
+    // Protest five days after the due date; the second title is written off 60 days after it.
+    EXPECT_EQ(linhas[2].mid(220, 9), QStringLiteral("105200009"));
+    EXPECT_EQ(linhas[5].mid(220, 9), QStringLiteral("300106009"));
+    EXPECT_EQ(linhas[5].mid(15, 2), QStringLiteral("31"));
+    // The fine starts the day after the due date when no fine date is given.
+    EXPECT_EQ(linhas[7].mid(65, 24), QStringLiteral("221042025000000000000200"));
+    EXPECT_EQ(TVIRuCaixaEconomicaSICOB::ProblemasDeLayout(), QStringList());
+}
+
+TEST(BancoCaixaSicob, Remittance240Edges)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    boleto.Homologacao = true;
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("CS"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+    t.setDataProtesto(t.Vencimento());
+    t.PercentualMulta = Currency(1);
+    t.DataMulta = QDate(2025, 3, 20);
+    t.ValorMoraJuros = Currency(1);
+    const QStringList linhas = QString::fromLatin1(boleto.GerarRemessaBytes(1)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_EQ(linhas[0].mid(191, 20), QStringLiteral("REMESSA-TESTE       "));
+    EXPECT_EQ(linhas[2].mid(220, 3), QStringLiteral("300"));
+    // The fine has its own date; the interest starts the day after the due date.
+    EXPECT_EQ(linhas[4].mid(66, 8), QStringLiteral("20032025"));
+    EXPECT_EQ(linhas[2].mid(118, 8), QStringLiteral("11032025"));
+
+    // The electronic number of convênio 870 has 16 characters: cut to 11 it names another title.
+    boleto.Cedente().TipoCarteira = TVIRuTipoCarteira::tctEletronica;
+    t.setCarteira(QStringLiteral("SR"));
+    t.setNossoNumero(QStringLiteral("12345678901234"));
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
+              QStringLiteral("Nosso número 8123456789012342 não cabe nas 11 posições da remessa CNAB 240 da Caixa SICOB"));
+    t.setCarteira(QStringLiteral("CS"));
+    t.setNossoNumero(QStringLiteral("1"));
+    t.setDataProtesto(QDate(2025, 7, 10));
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("Valor 122 não cabe em 2 dígitos do arquivo"));
+    t.setDataProtesto(QDate());
+    boleto.Cedente().setAgencia(QStringLiteral("12345"));
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
+              QStringLiteral("Agência deve ter até 4 dígitos para a Caixa SICOB: 12345"));
+}
+
+TEST(BancoCaixaSicob, Remittance400MatchesTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto, QStringLiteral("8701234"));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    titulosRemessa(boleto);
+    const QByteArray bytes = boleto.GerarRemessaBytes(7);
+    // Masked on purpose: the header carries the day the file is written.
+    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("sicob_remessa_400.rem"));
+    const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4);
+    const QString& a = linhas[1];
+    const QString& b = linhas[2];
+    EXPECT_EQ(a.left(1), QStringLiteral("7"));   // a convênio of seven characters
+    EXPECT_EQ(a.mid(62, 11), QStringLiteral("0000000000 "));   // carteira CS: the bank numbers it
+    EXPECT_EQ(a.mid(106, 4), QStringLiteral("1101"));
+    EXPECT_EQ(a.mid(156, 4), QStringLiteral("0000"));   // protest after the due date: no "07"
+    EXPECT_EQ(a.mid(173, 6), QStringLiteral("010325"));
+    EXPECT_EQ(a.mid(391, 9), QStringLiteral("051000002"));
+    EXPECT_EQ(b.mid(62, 11), QStringLiteral("82123456783"));
+    EXPECT_EQ(b.mid(106, 4), QStringLiteral("1411"));
+    EXPECT_EQ(b.mid(156, 2), QStringLiteral("07"));
+    EXPECT_EQ(b.mid(326, 8), QStringLiteral("    1234"));
+    EXPECT_EQ(b.mid(357, 10), QStringLiteral("0000000200"));   // 2 % of 99.90 is 1.998, written 200 cents
+    EXPECT_EQ(b.mid(391, 9), QStringLiteral("001000003"));
+    EXPECT_EQ(linhas[3].mid(394, 6), QStringLiteral("000004"));
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, QStringLiteral("07"));
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao1, QString());
+}
+
+TEST(BancoCaixaSicob, Remittance400Edges)
+{
+    struct Case {
+        const char* behaviour;
+        const char* convenio;
+        Currency desconto;
+        QDate dataDesconto;
+        const char* inicio;      // position 1
+        const char* descontoEm;  // positions 174-179
+    };
+    const Case cases[] = {
+        {"six characters keep kind 1, no discount writes zeros", "870123", Currency(), QDate(), "1", "000000"},
+        {"a discount dated 1 January 2000 writes 777777", " 870123 ", Currency(1), QDate(2000, 1, 1), "1", "777777"},
+        {"a later discount date is written", "8701234", Currency(1), QDate(2025, 2, 1), "7", "010225"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        configurarSicob(boleto, QLatin1String(c.convenio));
+        boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("DE"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+        t.ValorDesconto = c.desconto;
+        t.DataDesconto = c.dataDesconto;
+        const QString d = QString::fromLatin1(boleto.GerarRemessaBytes(1)).split(QStringLiteral("\r\n")).value(1);
+        EXPECT_EQ(d.left(1), QLatin1String(c.inicio));
+        EXPECT_EQ(d.mid(173, 6), QLatin1String(c.descontoEm));
+    }
+    // A fifteen-character number cut to ten would name another title.
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    boleto.Cedente().TipoCarteira = TVIRuTipoCarteira::tctEletronica;
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("SR"), QStringLiteral("12345678901234"), Currency(1), QDate(2025, 3, 10));
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
+              QStringLiteral("Nosso número 812345678901234 não cabe nas 10 posições da remessa CNAB 400 da Caixa SICOB"));
+    EXPECT_EQ(t.Instrucao1, QString());
+}
+
+TEST(BancoCaixaSicob, Return240ReadsTitlesFromAnIndependentFile)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.Cedente().setConta(QStringLiteral("00012345"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_240.ret")), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 15));
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 17));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& a = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(a.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(a.NossoNumero(), QStringLiteral("9000012345"));
+    EXPECT_EQ(a.SeuNumero.trimmed(), QStringLiteral("TIT-9000012"));
+    EXPECT_EQ(a.NumeroDocumento.trimmed(), QStringLiteral("NF1001"));
+    EXPECT_EQ(a.Vencimento(), QDate(2025, 3, 10));
+    EXPECT_EQ(a.ValorDocumento(), Currency(100));
+    EXPECT_EQ(a.ValorDespesaCobranca, Currency::fromScaled(180, 2));
+    EXPECT_EQ(a.ValorMoraJuros, Currency::fromScaled(250, 2));
+    EXPECT_EQ(a.ValorRecebido, Currency::fromScaled(10250, 2));
+    EXPECT_EQ(a.DataOcorrencia, QDate(2025, 3, 14));
+    EXPECT_EQ(a.DataCredito, QDate(2025, 3, 17));
+    EXPECT_TRUE(a.MotivoRejeicaoComando.isEmpty());
+    const TVIRuTitulo& b = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(b.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoRegistroRecusado);
+    EXPECT_EQ(b.MotivoRejeicaoComando, QStringList{QStringLiteral("08")});
+    EXPECT_EQ(b.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("08-Nosso número inválido.")});
+    EXPECT_FALSE(b.DataOcorrencia.isValid());
+    EXPECT_EQ(boleto.Cedente().TipoInscricao(), TVIRuPessoa::pJuridica);
+}
+
+TEST(BancoCaixaSicob, Return240RefusesBadFiles)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.Cedente().setConta(QStringLiteral("00012345"));
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_240_valor_nao_numerico.ret")),
+              QStringLiteral("Linha 3 do arquivo de retorno: posições 82 a 96 deveriam ser numéricas (\"0000000000100X0\")"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);   // the good title stays
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("8212345678"));
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_240_outro_banco.ret")),
+              QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+    EXPECT_NE(retornoLido(boleto, QStringLiteral("sicob_retorno_240_sem_trailer.ret")).indexOf(u"trailer"), -1);
+
+    // Read directly, a header that is no return is refused by the bank itself.
+    QStringList linhas = QString::fromLatin1(BoletoTeste::lerArquivo(QStringLiteral("sicob_retorno_240.ret")))
+                             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    linhas[0][142] = QLatin1Char('1');
+    boleto.NomeArqRetorno = QStringLiteral("r.ret");
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno240(linhas); }),
+              QStringLiteral("r.retnão é um arquivo de retorno do Caixa Economica Federal"));
+    // Another beneficiary's file is refused before any title is read.
+    boleto.Cedente().setConta(QStringLiteral("99999"));
+    linhas[0][142] = QLatin1Char('2');
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno240(linhas); }),
+              QStringLiteral("Agencia: 01234 \\ Conta: 00012345 do arquivo não correspondem aos dados do Cedente!"));
+}
+
+TEST(BancoCaixaSicob, Return400ReadsTitlesFromAnIndependentFile)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.Cedente().setConta(QStringLiteral("00012345"));
+    const QString nome = boleto.Cedente().Nome;
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 15));
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.Cedente().Nome, nome);   // not asked to read the beneficiary: kept
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& a = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(a.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(a.Carteira(), QStringLiteral("14"));
+    EXPECT_EQ(a.NossoNumero(), QStringLiteral("0821234567"));
+    EXPECT_EQ(a.SeuNumero.trimmed(), QStringLiteral("TIT-821234567"));
+    EXPECT_EQ(a.DataOcorrencia, QDate(2025, 3, 15));
+    EXPECT_EQ(a.Vencimento(), QDate(2025, 3, 10));
+    EXPECT_EQ(a.ValorDocumento(), Currency(150));
+    EXPECT_EQ(a.ValorRecebido, Currency(153));
+    EXPECT_EQ(a.ValorMoraJuros, Currency(3));
+    EXPECT_EQ(a.ValorDespesaCobranca, Currency::fromScaled(180, 2));
+    EXPECT_EQ(a.DataCredito, QDate(2025, 3, 17));
+    EXPECT_TRUE(a.MotivoRejeicaoComando.isEmpty());
+    const TVIRuTitulo& b = *boleto.ListadeBoletos()[1];   // a line of kind "7"
+    EXPECT_EQ(b.OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoBaixado);
+    EXPECT_EQ(b.MotivoRejeicaoComando, QStringList{QStringLiteral("03")});
+    EXPECT_EQ(b.DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("03-Liquidação no próprio Banco.")});
+    EXPECT_EQ(b.NossoNumero(), QStringLiteral("0900001234"));
+
+    TVIRuBoleto leitor;
+    configurarSicob(leitor);
+    leitor.LeCedenteRetorno = true;
+    ASSERT_EQ(retornoLido(leitor, QStringLiteral("sicob_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(leitor.Cedente().Nome, QStringLiteral("LOJA EXEMPLO LTDA"));
+    EXPECT_EQ(leitor.Cedente().CodigoCedente, QStringLiteral("0000123"));
+    EXPECT_EQ(leitor.Cedente().AgenciaDigito, QStringLiteral("5"));
+}
+
+TEST(BancoCaixaSicob, Return400RefusesBadFiles)
+{
+    TVIRuBoleto boleto;
+    configurarSicob(boleto);
+    boleto.Cedente().setConta(QStringLiteral("00012345"));
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_400_valor_nao_numerico.ret")),
+              QStringLiteral("Linha 2 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000150X0\")"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("sicob_retorno_400_outro_banco.ret")),
+              QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+    EXPECT_NE(retornoLido(boleto, QStringLiteral("sicob_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
 }

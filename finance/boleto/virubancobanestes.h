@@ -1,0 +1,49 @@
+// Banestes (bank 021): the nosso número's two modulo 11 digits, the barcode's free field as the
+// 25-digit ASBACE key, its CNAB 240 and CNAB 400 remittances and returns, and its code tables.
+#pragma once
+
+#include "finance/boleto/virubancoclass.h"
+
+class TVIRuBancoBanestes : public TVIRuBancoClass {
+public:
+    explicit TVIRuBancoBanestes(TVIRuBanco& owner);
+
+    // The key of the last barcode built, in groups of four (six blanks before any barcode).
+    QString ASBACE() const;
+    // The 25-digit key: nosso número, account, modality, bank number and two check digits.
+    QString CalcularCampoASBACE(const TVIRuTitulo& titulo);
+
+    bool CampoObrigatorio(TVIRuCampoObrigatorio campo) override;
+    QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
+    QString TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo) override;
+    QString MontarCodigoBarras(const TVIRuTitulo& titulo) override;
+    QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+    void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
+    void LerRetorno240(const QStringList& retorno) override;
+
+    // Gaps and overlaps of the bank's record tables (empty when every table is whole).
+    static QStringList ProblemasDeLayout();
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+
+private:
+    QString conta11() const;   // the account for the 400 records
+    QString fASBACE;
+    QString fpLoteRetorno240;   // the batch header of the return being read
+};
