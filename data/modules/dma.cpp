@@ -45,6 +45,12 @@ void Tdma::ligaOperacoes()
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
 }
 
+int& iUsuarioAutorizou()
+{
+    static int value = 0;  // the one program-wide value
+    return value;
+}
+
 Tdma::~Tdma()
 {
     if (&storeContext() == &m_sessao)

@@ -1,0 +1,113 @@
+#include "data/dataset/registerspec.h"
+
+#include "data/fb/catalog.h"
+
+RegisterSpec::RegisterSpec(QString stem, QString table, QString keyField)
+    : m_stem(std::move(stem)), m_table(std::move(table)), m_key(std::move(keyField))
+{
+    Catalog::requireIdentifier(m_table);
+    Catalog::requireIdentifier(m_key);
+}
+
+RegisterSpec& RegisterSpec::caption(const QString& text) { m_caption = text; return *this; }
+
+RegisterSpec& RegisterSpec::generator(const QString& name)
+{
+    Catalog::requireIdentifier(name);
+    m_generator = name;
+    return *this;
+}
+
+RegisterSpec& RegisterSpec::module(int profile) { m_module = profile; return *this; }
+
+RegisterSpec& RegisterSpec::descriptionField(const QString& name)
+{
+    Catalog::requireIdentifier(name);
+    m_description = name;
+    return *this;
+}
+
+RegisterSpec& RegisterSpec::listing(const QString& title) { m_listing.title = title; return *this; }
+
+RegisterSpec& RegisterSpec::activityLog(const QString& menu, const QString& prefix)
+{
+    m_log = {menu, prefix};
+    return *this;
+}
+
+RegisterSpec& RegisterSpec::field(const QString& name, const QString& label)
+{
+    Catalog::requireIdentifier(name);
+    FieldSpec f;
+    f.name = name;
+    f.label = label;
+    m_fields.append(f);
+    return *this;
+}
+
+FieldSpec& RegisterSpec::last()
+{
+    Q_ASSERT(!m_fields.isEmpty());
+    return m_fields.last();
+}
+
+RegisterSpec& RegisterSpec::width(int characters) { last().width = characters; return *this; }
+RegisterSpec& RegisterSpec::mask(const QString& format) { last().mask = format; return *this; }
+RegisterSpec& RegisterSpec::required() { last().required = true; return *this; }
+RegisterSpec& RegisterSpec::readOnly() { last().readOnly = true; return *this; }
+RegisterSpec& RegisterSpec::upperCase() { last().upperCase = true; return *this; }
+RegisterSpec& RegisterSpec::multiLine() { last().multiLine = true; return *this; }
+RegisterSpec& RegisterSpec::page(int index) { last().page = index; return *this; }
+
+RegisterSpec& RegisterSpec::at(int row, int column)
+{
+    last().row = row;
+    last().column = column;
+    return *this;
+}
+
+RegisterSpec& RegisterSpec::choices(QList<QPair<QString, QString>> codes) { last().choices = std::move(codes); return *this; }
+
+RegisterSpec& RegisterSpec::lookup(CodeLookup lookup)
+{
+    for (const QString* name : {&lookup.table, &lookup.keyColumn, &lookup.descriptionColumn, &lookup.descriptionField})
+        Catalog::requireIdentifier(*name);
+    last().lookup = std::move(lookup);
+    return *this;
+}
+
+RegisterSpec& RegisterSpec::validator(Field::Validate check) { last().validator = std::move(check); return *this; }
+RegisterSpec& RegisterSpec::notInGrid() { last().inGrid = false; return *this; }
+
+const FieldSpec* RegisterSpec::findField(const QString& name) const
+{
+    for (const FieldSpec& f : m_fields) {
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString RegisterSpec::selectSql() const
+{
+    QString columns = QStringLiteral("T.*");
+    for (const FieldSpec& f : m_fields) {
+        if (!f.lookup.isSet())
+            continue;
+        const CodeLookup& l = f.lookup;
+        columns += QStringLiteral(", (SELECT L.%1 FROM %2 L WHERE L.%3 = T.%4) AS %5")
+                       .arg(l.descriptionColumn, l.table, l.keyColumn, f.name, l.descriptionField);
+    }
+    return QStringLiteral("SELECT %1 FROM %2 T WHERE T.%3 = :%3").arg(columns, m_table, m_key);
+}
+
+QString RegisterSpec::textSearchSql() const
+{
+    return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 CONTAINING :TEXTO ORDER BY %2")
+        .arg(m_key, m_description, m_table);
+}
+
+QString RegisterSpec::listingSql() const
+{
+    return QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRICAO FROM %3 ORDER BY %2").arg(m_key, m_description, m_table);
+}

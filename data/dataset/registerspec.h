@@ -1,0 +1,116 @@
+// A register as a declaration: its table and key, numbering, the fields with how they are edited
+// and checked, the grid's columns, the text search, the listing, the right that opens it and
+// the activity log it writes. The register runtime and the base register form read it; a
+// register adds code only for the rules a declaration cannot say.
+#pragma once
+
+#include "data/dataset/field.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+// A code field whose value must name a row of another table; the row's description is shown
+// in `descriptionField` (read from `table` along with the register's row).
+struct CodeLookup {
+    QString table;
+    QString keyColumn;
+    QString descriptionColumn;
+    QString descriptionField;  // the register's field that shows the description
+    QString message;           // the refusal of an unknown code ("Aplicação Não Cadastrada.")
+    QString searchKind;        // the search window's kind for this code ("Apli"), empty: none
+    QString searchHint;        // the search button's hint ("Pesquisa ( aplicações )")
+    bool isSet() const { return !table.isEmpty(); }
+};
+
+struct FieldSpec {
+    QString name;
+    QString label;
+    int width = 0;        // editor width in characters; 0: from the field's size
+    QString mask;         // display format ("###,##0.00")
+    bool required = false;
+    bool readOnly = false;
+    bool upperCase = false;
+    bool multiLine = false;
+    int page = 0;         // 0 the "Dados" page; further pages follow in the order given
+    int row = -1;         // editor's row on its page; -1: one row after the previous field
+    int column = 0;       // position within the row
+    QList<QPair<QString, QString>> choices;  // a fixed code list (code, text): the editor is a list
+    CodeLookup lookup;
+    Field::Validate validator;
+    bool inGrid = true;   // a column of the search grid's listing of this register
+};
+
+struct RegisterListing {
+    QString title;  // "LISTAGEM DE APLICAÇÕES"
+};
+
+// One row of the activity log per insertion and change, in the save's own transaction: a log
+// that cannot be written refuses the save.
+struct ActivityLogSpec {
+    QString menu;        // the two-letter module code ("US")
+    QString prefix;      // the description's start ("APL")
+    bool isSet() const { return !menu.isEmpty(); }
+};
+
+class RegisterSpec {
+public:
+    // `stem` is the register's four-letter code ("Apli"): dataset cds<stem>, search kind <stem>.
+    RegisterSpec(QString stem, QString table, QString keyField);
+
+    RegisterSpec& caption(const QString& text);
+    RegisterSpec& generator(const QString& name);
+    RegisterSpec& module(int profile);               // the right that opens it
+    RegisterSpec& descriptionField(const QString& name);  // text search, listing and order
+    RegisterSpec& listing(const QString& title);
+    RegisterSpec& activityLog(const QString& menu, const QString& prefix);
+
+    // Adds a field; the calls after it decorate it.
+    RegisterSpec& field(const QString& name, const QString& label);
+    RegisterSpec& width(int characters);
+    RegisterSpec& mask(const QString& format);
+    RegisterSpec& required();
+    RegisterSpec& readOnly();
+    RegisterSpec& upperCase();
+    RegisterSpec& multiLine();
+    RegisterSpec& page(int index);
+    RegisterSpec& at(int row, int column);
+    RegisterSpec& choices(QList<QPair<QString, QString>> codes);
+    RegisterSpec& lookup(CodeLookup lookup);
+    RegisterSpec& validator(Field::Validate check);
+    RegisterSpec& notInGrid();
+
+    const QString& stem() const { return m_stem; }
+    const QString& table() const { return m_table; }
+    const QString& keyField() const { return m_key; }
+    const QString& captionText() const { return m_caption; }
+    const QString& generatorName() const { return m_generator; }
+    int moduleNumber() const { return m_module; }
+    const QString& description() const { return m_description; }
+    const RegisterListing& listingSpec() const { return m_listing; }
+    const ActivityLogSpec& log() const { return m_log; }
+    const QList<FieldSpec>& fields() const { return m_fields; }
+    const FieldSpec* findField(const QString& name) const;
+
+    // The select of one row by the key parameter (named like the key): every column of the table,
+    // and the description of each looked-up code.
+    QString selectSql() const;
+    // Code and description of rows whose description contains :TEXTO, ordered by description.
+    QString textSearchSql() const;
+    // Code as CODIGO, description as DESCRICAO, ordered by description.
+    QString listingSql() const;
+
+private:
+    FieldSpec& last();
+    QString m_stem;
+    QString m_table;
+    QString m_key;
+    QString m_caption;
+    QString m_generator;
+    int m_module = 0;
+    QString m_description;
+    RegisterListing m_listing;
+    ActivityLogSpec m_log;
+    QList<FieldSpec> m_fields;
+};
