@@ -48,6 +48,7 @@ public:
     // Reopens the register on the code typed in the "Localizar" box (F12).
     void localizaCodigo(const QString& texto);
     void CarregaRegistroPesquisa();
+    void reject() override;  // Esc, Sair and closing ask before discarding what was typed
 
     // The generic search window of a kind ("Apli"): the chosen code, nothing when none was chosen.
     // Without one, Pesquisa shows the Pesquisas page.
@@ -67,7 +68,6 @@ protected:
     void gravaComEnter(const QString& field);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;  // Esc and closing ask before discarding what was typed
     // A button next to an editor (register or search shortcuts of a descendant).
     QToolButton* botaoAoLado(const QString& field, const QString& name, const QString& hint);
     Pesquisa m_pesquisa;
