@@ -124,6 +124,8 @@ void TfModelo::buildWidgets()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = buildDadosPage();
     PageControl1->addTab(TabSheet1, QStringLiteral("Dados"));
+    for (QWidget* extra : std::as_const(m_extraPages))
+        PageControl1->addTab(extra, extra->windowTitle());
     TabSheet2 = buildPesquisasPage();
     PageControl1->addTab(TabSheet2, QStringLiteral("Pesquisas"));
     root->addWidget(PageControl1, 1);
@@ -135,28 +137,44 @@ void TfModelo::buildWidgets()
 
 QWidget* TfModelo::buildDadosPage()
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TabSheet1"));
-    auto* grid = new QGridLayout(page);
+    // Page 0 is "Dados"; a declaration's further pages follow it, each with its own rows.
+    struct Page {
+        QWidget* widget = nullptr;
+        QGridLayout* grid = nullptr;
+        QHash<int, QHBoxLayout*> rows;
+        int lastRow = -1;
+    };
+    QList<Page> pages;
+    auto pageFor = [&](int index) -> Page& {
+        while (pages.size() <= index) {
+            Page p;
+            p.widget = new QWidget(this);
+            const int n = int(pages.size());
+            p.widget->setObjectName(n == 0 ? QStringLiteral("TabSheet1") : QStringLiteral("TabDados%1").arg(n + 1));
+            p.widget->setWindowTitle(m_spec.pageCaption(n));
+            p.grid = new QGridLayout(p.widget);
+            pages.append(p);
+        }
+        return pages[index];
+    };
+    pageFor(0);
     m_binder = new FieldBinder(cds(), this);
     m_binder->setEditableInBrowse(false);
-    int row = -1;
-    int lastRow = -1;
-    QHash<int, QHBoxLayout*> rows;
     for (const FieldSpec& f : m_spec.fields()) {
-        row = f.row >= 0 ? f.row : lastRow + 1;
-        lastRow = qMax(lastRow, row);
-        QHBoxLayout*& line = rows[row];
+        Page& page = pageFor(qMax(0, f.page));
+        const int row = f.row >= 0 ? f.row : page.lastRow + 1;
+        page.lastRow = qMax(page.lastRow, row);
+        QHBoxLayout*& line = page.rows[row];
         if (!line) {
             line = new QHBoxLayout;
-            grid->addLayout(line, row, 0);
+            page.grid->addLayout(line, row, 0);
         }
         auto* cell = new QVBoxLayout;
-        auto* label = new QLabel(f.label, page);
+        auto* label = new QLabel(f.label, page.widget);
         cell->addWidget(label);
         auto* editorRow = new QHBoxLayout;
         QWidget* e = buildEditor(f);
-        e->setParent(page);
+        e->setParent(page.widget);
         label->setBuddy(e);
         editorRow->addWidget(e);
         cell->addLayout(editorRow);
@@ -171,16 +189,20 @@ QWidget* TfModelo::buildDadosPage()
             connect(b, &QToolButton::clicked, this, [this, kind, name] { poeCodigoPesquisado(kind, name); });
         }
     }
-    for (auto* line : std::as_const(rows))
-        line->addStretch();
-    btnPesq = new QToolButton(page);
+    for (Page& page : pages) {
+        for (auto* line : std::as_const(page.rows))
+            line->addStretch();
+        page.grid->setRowStretch(page.lastRow + 1, 1);
+    }
+    btnPesq = new QToolButton(pages[0].widget);
     btnPesq->setObjectName(QStringLiteral("btnPesq"));
     btnPesq->setText(QStringLiteral("..."));
     btnPesq->setToolTip(QStringLiteral("Pesquisa"));
     connect(btnPesq, &QToolButton::clicked, this, [this] { btnPesqClick(); });
-    grid->addWidget(btnPesq, 0, 1, Qt::AlignTop);
-    grid->setRowStretch(lastRow + 1, 1);
-    return page;
+    pages[0].grid->addWidget(btnPesq, 0, 1, Qt::AlignTop);
+    for (int i = 1; i < pages.size(); ++i)
+        m_extraPages.append(pages[i].widget);
+    return pages[0].widget;
 }
 
 QWidget* TfModelo::buildEditor(const FieldSpec& f)
@@ -223,7 +245,8 @@ QWidget* TfModelo::buildEditor(const FieldSpec& f)
 QToolButton* TfModelo::botaoAoLado(const QString& field, const QString& name, const QString& hint)
 {
     QHBoxLayout* line = m_editorRows.value(field.toUpper());
-    auto* b = new QToolButton(TabSheet1 ? TabSheet1 : this);
+    QWidget* e = editor(field);
+    auto* b = new QToolButton(e && e->parentWidget() ? e->parentWidget() : this);
     b->setObjectName(name);
     b->setText(QStringLiteral("..."));
     b->setToolTip(hint);
@@ -336,7 +359,7 @@ void TfModelo::AtualizaEstado(bool editando, const QString& texto)
                        static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnPesq),
                        static_cast<QWidget*>(dbgPesquisas)})
         w->setEnabled(!editando);
-    PageControl1->setTabEnabled(1, !editando);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet2), !editando);
     btnDesfazer->setEnabled(editando);
     btnGravar->setEnabled(editando);
 }
@@ -446,7 +469,7 @@ void TfModelo::btnPesqClick()
         return;
     }
     if (!m_pesquisa) {
-        PageControl1->setCurrentIndex(1);
+        PageControl1->setCurrentWidget(TabSheet2);
         edtTexto->setFocus();
         return;
     }
@@ -557,7 +580,7 @@ void TfModelo::keyPressEvent(QKeyEvent* event)
         btnAdicionarClick();
         return;
     case Qt::Key_F2:
-        PageControl1->setCurrentIndex(1);
+        PageControl1->setCurrentWidget(TabSheet2);
         edtTexto->setFocus();
         return;
     case Qt::Key_F3:

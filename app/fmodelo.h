@@ -88,6 +88,7 @@ private:
     FieldBinder* m_binder = nullptr;
     QHash<QString, QWidget*> m_editors;
     QHash<QString, QHBoxLayout*> m_editorRows;
+    QList<QWidget*> m_extraPages;  // the declaration's pages after "Dados"
     std::function<void(BandReport&)> m_mostraRelatorio;
     bool m_editando = false;
 

@@ -35,6 +35,19 @@ RegisterSpec& RegisterSpec::activityLog(const QString& menu, const QString& pref
     return *this;
 }
 
+RegisterSpec& RegisterSpec::pages(const QStringList& captions)
+{
+    m_pages = captions;
+    return *this;
+}
+
+QString RegisterSpec::pageCaption(int page) const
+{
+    if (page <= 0)
+        return QStringLiteral("Dados");
+    return m_pages.value(page - 1, QStringLiteral("Dados %1").arg(page + 1));
+}
+
 RegisterSpec& RegisterSpec::field(const QString& name, const QString& label)
 {
     Catalog::requireIdentifier(name);

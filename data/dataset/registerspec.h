@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // A code field whose value must name a row of another table; the row's description is shown
@@ -65,6 +66,8 @@ public:
     RegisterSpec& descriptionField(const QString& name);  // text search, listing and order
     RegisterSpec& listing(const QString& title);
     RegisterSpec& activityLog(const QString& menu, const QString& prefix);
+    // Captions of the pages after "Dados" (page 1 onwards).
+    RegisterSpec& pages(const QStringList& captions);
 
     // Adds a field; the calls after it decorate it.
     RegisterSpec& field(const QString& name, const QString& label);
@@ -91,6 +94,7 @@ public:
     const RegisterListing& listingSpec() const { return m_listing; }
     const ActivityLogSpec& log() const { return m_log; }
     const QList<FieldSpec>& fields() const { return m_fields; }
+    QString pageCaption(int page) const;  // "Dados" for page 0
     const FieldSpec* findField(const QString& name) const;
 
     // The select of one row by the key parameter (named like the key): every column of the table,
@@ -113,4 +117,5 @@ private:
     RegisterListing m_listing;
     ActivityLogSpec m_log;
     QList<FieldSpec> m_fields;
+    QStringList m_pages;
 };

@@ -280,3 +280,28 @@ TEST(TfConfigAcessoMenuPrincipal, AMissingKeyShowsCheckedAndGravarWritesTheBox)
     TfConfigAcessoMenuPrincipal denovo;
     EXPECT_FALSE(filho<QCheckBox>(denovo, "chkAbrirVururidavo")->isChecked());
 }
+
+TEST(TfModelo, FieldsOfFurtherPagesGetTabsOfTheirOwnAfterDados)
+{
+    SystemFrame f;
+    f.login(1, QString());
+    const RegisterSpec spec =
+        RegisterSpec(QStringLiteral("Apli"), QStringLiteral("APLICACOES"), QStringLiteral("APL_CODIGO"))
+            .generator(QStringLiteral("GEN_CODIGOAPL"))
+            .descriptionField(QStringLiteral("APL_DESCRICAO"))
+            .pages({QStringLiteral("Complemento")})
+            .field(QStringLiteral("APL_CODIGO"), QStringLiteral("Código")).readOnly()
+            .field(QStringLiteral("APL_DESCRICAO"), QStringLiteral("Descrição")).required().page(1);
+    TfModelo form(spec, f.con);
+    auto* tabs = filho<QTabWidget>(form, "PageControl1");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Complemento"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Pesquisas"));
+    EXPECT_EQ(form.editor(QStringLiteral("APL_DESCRICAO"))->parentWidget(), tabs->widget(1));
+    clica(form, "btnAdicionar");
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    digita(form, QStringLiteral("APL_DESCRICAO"), QStringLiteral("EXTRA"));
+    clica(form, "btnGravar");
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT APL_DESCRICAO FROM APLICACOES")), QStringLiteral("EXTRA"));
+}
