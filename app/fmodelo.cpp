@@ -194,6 +194,8 @@ QWidget* TfModelo::buildDadosPage()
             line->addStretch();
         page.grid->setRowStretch(page.lastRow + 1, 1);
     }
+    for (const DetailSpec& d : m_spec.details())
+        pages[0].grid->addWidget(buildDetail(d, pages[0].widget), ++pages[0].lastRow, 0);
     btnPesq = new QToolButton(pages[0].widget);
     btnPesq->setObjectName(QStringLiteral("btnPesq"));
     btnPesq->setText(QStringLiteral("..."));
@@ -203,6 +205,47 @@ QWidget* TfModelo::buildDadosPage()
     for (int i = 1; i < pages.size(); ++i)
         m_extraPages.append(pages[i].widget);
     return pages[0].widget;
+}
+
+QWidget* TfModelo::buildDetail(const DetailSpec& d, QWidget* page)
+{
+    auto* box = new QWidget(page);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(d.caption.isEmpty() ? d.table : d.caption, box));
+    top->addStretch();
+    Dataset& detail = m_reg.detail(d.stem);
+    auto* incluir = new QToolButton(box);
+    incluir->setObjectName(QStringLiteral("btnIncluir") + d.stem);
+    incluir->setText(QStringLiteral("+"));
+    incluir->setToolTip(QStringLiteral("Incluir item"));
+    auto* excluir = new QToolButton(box);
+    excluir->setObjectName(QStringLiteral("btnExcluir") + d.stem);
+    excluir->setText(QStringLiteral("-"));
+    excluir->setToolTip(QStringLiteral("Excluir item"));
+    top->addWidget(incluir);
+    top->addWidget(excluir);
+    v->addLayout(top);
+    auto* grid = new DatasetGrid(detail, box);
+    grid->setObjectName(QStringLiteral("dbg") + d.stem);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    grid->setShade(QColor(186, 220, 220));
+    v->addWidget(grid);
+    connect(incluir, &QToolButton::clicked, this, [this, &detail] {
+        try {
+            detail.append();
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+        }
+    });
+    connect(excluir, &QToolButton::clicked, this, [&detail] {
+        if (detail.active() && detail.hasCurrent())
+            detail.remove();
+    });
+    m_detailGrids << grid << incluir << excluir;
+    return box;
 }
 
 QWidget* TfModelo::buildEditor(const FieldSpec& f)
@@ -362,6 +405,8 @@ void TfModelo::AtualizaEstado(bool editando, const QString& texto)
     PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet2), !editando);
     btnDesfazer->setEnabled(editando);
     btnGravar->setEnabled(editando);
+    for (QWidget* w : std::as_const(m_detailGrids))
+        w->setEnabled(editando);
 }
 
 void TfModelo::ColoreCampoFoco(QWidget* w, bool focused)
@@ -439,7 +484,19 @@ void TfModelo::btnDesfazerClick()
 
 void TfModelo::btnGravarClick()
 {
-    // What the cursor's editor still holds is part of the record; then the required fields.
+    // A detail row being typed is part of the record; then what the cursor's editor still
+    // holds, then the required fields.
+    for (const DetailSpec& d : m_spec.details()) {
+        Dataset& detail = m_reg.detail(d.stem);
+        if (!detail.active())
+            continue;
+        try {
+            detail.post();
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+            return;
+        }
+    }
     if (!VerificaCamposObrigatoriosDS(cds()))
         return;
     // One sequence: the program-wide transaction, the apply with its numbering and log rows,

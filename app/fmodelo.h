@@ -34,6 +34,7 @@ public:
     const RegisterSpec& spec() const { return m_spec; }
     Dataset& cds() { return m_reg.cds(); }       // the register's data (ds)
     Dataset& cdsPesquisa() { return *m_cdsPesquisa; }  // the text search's result (dsPesq)
+    Dataset& detalhe(const QString& stem) { return m_reg.detail(stem); }
     QWidget* editor(const QString& field) const;
     bool editando() const;
 
@@ -77,6 +78,7 @@ private:
     QWidget* buildDadosPage();
     QWidget* buildPesquisasPage();
     QWidget* buildEditor(const FieldSpec& f);
+    QWidget* buildDetail(const DetailSpec& d, QWidget* page);
     void ColoreCampoFoco(QWidget* w, bool focused);
     void atualizaContagem();
 
@@ -88,7 +90,8 @@ private:
     FieldBinder* m_binder = nullptr;
     QHash<QString, QWidget*> m_editors;
     QHash<QString, QHBoxLayout*> m_editorRows;
-    QList<QWidget*> m_extraPages;  // the declaration's pages after "Dados"
+    QList<QWidget*> m_extraPages;
+    QList<QWidget*> m_detailGrids;  // grids and their buttons, enabled while editing  // the declaration's pages after "Dados"
     std::function<void(BandReport&)> m_mostraRelatorio;
     bool m_editando = false;
 

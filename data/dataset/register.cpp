@@ -41,6 +41,23 @@ Register::Register(SqlConnection& con, const RegisterSpec& spec)
     if (!spec.generatorName().isEmpty())
         numberWith(spec.generatorName(), spec.keyField());
     decorate(spec, con);
+    if (spec.details().isEmpty())
+        return;
+    for (const DetailSpec& d : spec.details()) {
+        Dataset& detail = addDetail(d.stem, spec.detailSql(d), d.table, d.keyFields);
+        if (d.generator.isEmpty())
+            continue;
+        const QString numbered = d.keyFields.split(QLatin1Char(';')).constLast();
+        numberDetailWith(d.stem, d.generator, numbered);
+        detail.onNewRecord = [numbered](Dataset& ds) {
+            if (Field* f = ds.findField(numbered))
+                f->setValue(-1);  // provisional until the save numbers it
+        };
+    }
+    // A master deleted or renumbered takes its rows along.
+    m_dsp->setCascadeDeletes(true);
+    m_dsp->setCascadeUpdates(true);
+    keepMasterAndDetailsTogether(*m_cds);
 }
 
 void Register::decorate(const RegisterSpec& spec, SqlConnection& con)

@@ -41,6 +41,24 @@ RegisterSpec& RegisterSpec::pages(const QStringList& captions)
     return *this;
 }
 
+RegisterSpec& RegisterSpec::detail(DetailSpec detail)
+{
+    Catalog::requireIdentifier(detail.table);
+    for (const QString& key : detail.keyFields.split(QLatin1Char(';')))
+        Catalog::requireIdentifier(key);
+    if (!detail.generator.isEmpty())
+        Catalog::requireIdentifier(detail.generator);
+    m_details.append(std::move(detail));
+    return *this;
+}
+
+QString RegisterSpec::detailSql(const DetailSpec& detail) const
+{
+    const QStringList keys = detail.keyFields.split(QLatin1Char(';'));
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %3")
+        .arg(detail.table, m_key, keys.join(QStringLiteral(", ")));
+}
+
 QString RegisterSpec::pageCaption(int page) const
 {
     if (page <= 0)

@@ -43,6 +43,16 @@ struct FieldSpec {
     bool inGrid = true;   // a column of the search grid's listing of this register
 };
 
+// A detail table edited with the master: its rows are read by the master's key and saved in the
+// master's transaction; a deleted master takes them along.
+struct DetailSpec {
+    QString stem;       // "RtBa": dataset cds<stem>
+    QString table;
+    QString keyFields;  // "ROT_CODIGO;RTB_NUMERO": the master's key first
+    QString generator;  // numbers the last key field of a new row; empty: typed
+    QString caption;
+};
+
 struct RegisterListing {
     QString title;  // "LISTAGEM DE APLICAÇÕES"
 };
@@ -66,6 +76,7 @@ public:
     RegisterSpec& descriptionField(const QString& name);  // text search, listing and order
     RegisterSpec& listing(const QString& title);
     RegisterSpec& activityLog(const QString& menu, const QString& prefix);
+    RegisterSpec& detail(DetailSpec detail);
     // Captions of the pages after "Dados" (page 1 onwards).
     RegisterSpec& pages(const QStringList& captions);
 
@@ -95,6 +106,9 @@ public:
     const ActivityLogSpec& log() const { return m_log; }
     const QList<FieldSpec>& fields() const { return m_fields; }
     QString pageCaption(int page) const;  // "Dados" for page 0
+    const QList<DetailSpec>& details() const { return m_details; }
+    // The select of a detail's rows by the master's key parameter.
+    QString detailSql(const DetailSpec& detail) const;
     const FieldSpec* findField(const QString& name) const;
 
     // The select of one row by the key parameter (named like the key): every column of the table,
@@ -118,4 +132,5 @@ private:
     ActivityLogSpec m_log;
     QList<FieldSpec> m_fields;
     QStringList m_pages;
+    QList<DetailSpec> m_details;
 };

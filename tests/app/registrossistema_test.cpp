@@ -10,12 +10,15 @@
 #include "reports/engine/bandreport.h"
 #include "reports/engine/renderedpage.h"
 #include "tests/app/modal.h"
+#include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
 #include "tests/app/systemframe.h"
 #include "tests/support/printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -304,4 +307,45 @@ TEST(TfModelo, FieldsOfFurtherPagesGetTabsOfTheirOwnAfterDados)
     digita(form, QStringLiteral("APL_DESCRICAO"), QStringLiteral("EXTRA"));
     clica(form, "btnGravar");
     EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT APL_DESCRICAO FROM APLICACOES")), QStringLiteral("EXTRA"));
+}
+
+TEST(TfModelo, DeclaredDetailRowsAreSavedAndDeletedWithTheMaster)
+{
+    SystemFrame f;
+    f.login(1, QString());
+    exec(f.db.attachment(), {
+        QStringLiteral("CREATE TABLE ROTEIROS (ROT_CODIGO INTEGER NOT NULL PRIMARY KEY, ROT_DESCRICAO VARCHAR(40))"),
+        QStringLiteral("CREATE TABLE ROTEIROS_PARADAS (ROT_CODIGO INTEGER NOT NULL, RTB_NUMERO INTEGER NOT NULL, "
+                       "BAI_NOME VARCHAR(30), PRIMARY KEY (ROT_CODIGO, RTB_NUMERO))"),
+        QStringLiteral("CREATE SEQUENCE GEN_ROTEIROS"),
+        QStringLiteral("CREATE SEQUENCE GEN_ROTEIROS_PARADAS"),
+    });
+    const RegisterSpec spec =
+        RegisterSpec(QStringLiteral("Rota"), QStringLiteral("ROTEIROS"), QStringLiteral("ROT_CODIGO"))
+            .generator(QStringLiteral("GEN_ROTEIROS"))
+            .descriptionField(QStringLiteral("ROT_DESCRICAO"))
+            .detail({QStringLiteral("RtBa"), QStringLiteral("ROTEIROS_PARADAS"), QStringLiteral("ROT_CODIGO;RTB_NUMERO"),
+                     QStringLiteral("GEN_ROTEIROS_PARADAS"), QStringLiteral("Bairros")})
+            .field(QStringLiteral("ROT_CODIGO"), QStringLiteral("Código")).readOnly()
+            .field(QStringLiteral("ROT_DESCRICAO"), QStringLiteral("Descrição")).required();
+    TfModelo form(spec, f.con);
+    auto* incluir = filho<QToolButton>(form, "btnIncluirRtBa");
+    ASSERT_TRUE(incluir);
+    EXPECT_FALSE(incluir->isEnabled());
+    clica(form, "btnAdicionar");
+    EXPECT_TRUE(incluir->isEnabled());
+    digita(form, QStringLiteral("ROT_DESCRICAO"), QStringLiteral("CENTRO"));
+    ASSERT_TRUE(filho<DatasetGrid>(form, "dbgRtBa"));
+    for (const char* bairro : {"ALDEOTA", "MEIRELES"}) {
+        incluir->click();
+        form.detalhe(QStringLiteral("RtBa")).fieldByName(QStringLiteral("BAI_NOME")).setValue(QString::fromLatin1(bairro));
+    }
+    clica(form, "btnGravar");
+    EXPECT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.lastMessage().toStdString();
+    const QString rota = value(f.db.attachment(), QStringLiteral("SELECT ROT_CODIGO FROM ROTEIROS"));
+    EXPECT_EQ(rows(f.db.attachment(), QStringLiteral("SELECT ROT_CODIGO, BAI_NOME FROM ROTEIROS_PARADAS ORDER BY RTB_NUMERO")),
+              (QStringList{rota + QStringLiteral("|ALDEOTA"), rota + QStringLiteral("|MEIRELES")}));
+    clica(form, "btnExcluir");
+    EXPECT_EQ(count(f, QStringLiteral("ROTEIROS_PARADAS")), QStringLiteral("0"));
+    EXPECT_EQ(count(f, QStringLiteral("ROTEIROS")), QStringLiteral("0"));
 }
