@@ -1,6 +1,7 @@
 // The form opener: the right check, the menu code, the registry and the fade-in.
 #include "app/formopener.h"
 #include "app/formssistema.h"
+#include "app/fprincipal.h"
 #include "core/usererror.h"
 #include "tests/app/modal.h"
 #include "tests/app/systemframe.h"
@@ -104,4 +105,16 @@ TEST(Animar, FadesInIn17StepsOnATimerTheFormOwns)
     EXPECT_EQ(fade->stepsDone(), FormFadeIn::kSteps);
     delete form;  // closed early: the steps go with it
     EXPECT_TRUE(fade.isNull());
+}
+
+TEST(TfPrincipal, OpensTheFramesWindowsByName)
+{
+    SystemFrame f;
+    f.logout();
+    TfPrincipal principal;
+    for (const char* name : {"TfAplicacoes", "TfModulosSistema", "TfPerfisModulosSistema", "TfConfigAcessoMenuPrincipal",
+                             "TfAlterarSenha", "TfSenha10", "TfSenha2", "TfSenha1"})
+        EXPECT_TRUE(principal.formularios().find(QString::fromLatin1(name))) << name;
+    principal.abreFormulario(QStringLiteral("TfAplicacoes"), QStringLiteral("Aplicações"), QStringLiteral("1.5"), 42);
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Nenhum usuário logado!"));
 }
