@@ -234,8 +234,13 @@ QWidget* TfModelo::buildDetail(const DetailSpec& d, QWidget* page)
     grid->setShade(QColor(186, 220, 220));
     v->addWidget(grid);
     connect(incluir, &QToolButton::clicked, this, [this, &detail] {
+        // A detail row needs its master's row posted; the master stays open for editing.
+        if (!VerificaCamposObrigatoriosDS(cds()))
+            return;
         try {
             detail.append();
+            if (cds().state() == Dataset::State::Browse && cds().hasCurrent())
+                cds().edit();
         } catch (const UserError& e) {
             MostraMensagem(e.message());
         }

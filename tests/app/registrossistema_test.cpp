@@ -340,9 +340,11 @@ TEST(TfModelo, DeclaredDetailRowsAreSavedAndDeletedWithTheMaster)
         incluir->click();
         form.detalhe(QStringLiteral("RtBa")).fieldByName(QStringLiteral("BAI_NOME")).setValue(QString::fromLatin1(bairro));
     }
+    digita(form, QStringLiteral("ROT_DESCRICAO"), QStringLiteral("CENTRO NORTE"));  // the master is still open
     clica(form, "btnGravar");
     EXPECT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.lastMessage().toStdString();
     const QString rota = value(f.db.attachment(), QStringLiteral("SELECT ROT_CODIGO FROM ROTEIROS"));
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT ROT_DESCRICAO FROM ROTEIROS")), QStringLiteral("CENTRO NORTE"));
     EXPECT_EQ(rows(f.db.attachment(), QStringLiteral("SELECT ROT_CODIGO, BAI_NOME FROM ROTEIROS_PARADAS ORDER BY RTB_NUMERO")),
               (QStringList{rota + QStringLiteral("|ALDEOTA"), rota + QStringLiteral("|MEIRELES")}));
     clica(form, "btnExcluir");
