@@ -1,8 +1,8 @@
 #include "app/faplicacoes.h"
 
-const RegisterSpec& registroAplicacoes()
+const RegisterDeclaration& registroAplicacoes()
 {
-    static const RegisterSpec spec = RegisterSpec(QStringLiteral("Apli"), QStringLiteral("APLICACOES"),
+    static const RegisterDeclaration decl = RegisterDeclaration(QStringLiteral("Apli"), QStringLiteral("APLICACOES"),
                                                   QStringLiteral("APL_CODIGO"))
                                          .caption(QStringLiteral("Dazuziv Ezirozired - Aplicações"))
                                          .generator(QStringLiteral("GEN_CODIGOAPL"))
@@ -12,7 +12,7 @@ const RegisterSpec& registroAplicacoes()
                                          .field(QStringLiteral("APL_CODIGO"), QStringLiteral("Código")).readOnly().width(8)
                                          .field(QStringLiteral("APL_DESCRICAO"), QStringLiteral("Descrição"))
                                          .required().upperCase().width(60);
-    return spec;
+    return decl;
 }
 
 TfAplicacoes::TfAplicacoes(SqlConnection& con, QWidget* parent) : TfModelo(registroAplicacoes(), con, parent)

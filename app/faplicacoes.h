@@ -3,7 +3,7 @@
 
 #include "app/fmodelo.h"
 
-const RegisterSpec& registroAplicacoes();
+const RegisterDeclaration& registroAplicacoes();
 
 class TfAplicacoes : public TfModelo {
     Q_OBJECT

@@ -63,14 +63,14 @@ int logado()
 
 }  // namespace
 
-TfModelo::TfModelo(const RegisterSpec& spec, SqlConnection& con, QWidget* parent)
-    : QDialog(parent), m_spec(spec), m_con(con), m_reg(con, m_spec)
+TfModelo::TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent)
+    : QDialog(parent), m_decl(decl), m_con(con), m_reg(con, m_decl)
 {
-    setObjectName(QStringLiteral("f") + m_spec.stem());
-    setWindowTitle(m_spec.captionText().isEmpty() ? QStringLiteral("Dazuziv Ezirozired - Modelo") : m_spec.captionText());
-    logRegisterChanges(m_reg, m_spec, [] { return logado(); });
+    setObjectName(QStringLiteral("f") + m_decl.stem());
+    setWindowTitle(m_decl.captionText().isEmpty() ? QStringLiteral("Dazuziv Ezirozired - Modelo") : m_decl.captionText());
+    logRegisterChanges(m_reg, m_decl, [] { return logado(); });
     m_cdsPesquisa = std::make_unique<Dataset>(QStringLiteral("cdsPesquisa"));
-    m_dspPesquisa = std::make_unique<SqlProvider>(con, QStringLiteral("qrPesquisa"), m_spec.textSearchSql());
+    m_dspPesquisa = std::make_unique<SqlProvider>(con, QStringLiteral("qrPesquisa"), m_decl.textSearchSql());
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
     // Opened empty, so the fields the query defines exist for the editors.
@@ -151,7 +151,7 @@ QWidget* TfModelo::buildDadosPage()
             p.widget = new QWidget(this);
             const int n = int(pages.size());
             p.widget->setObjectName(n == 0 ? QStringLiteral("TabSheet1") : QStringLiteral("TabDados%1").arg(n + 1));
-            p.widget->setWindowTitle(m_spec.pageCaption(n));
+            p.widget->setWindowTitle(m_decl.pageCaption(n));
             p.grid = new QGridLayout(p.widget);
             pages.append(p);
         }
@@ -160,7 +160,7 @@ QWidget* TfModelo::buildDadosPage()
     pageFor(0);
     m_binder = new FieldBinder(cds(), this);
     m_binder->setEditableInBrowse(false);
-    for (const FieldSpec& f : m_spec.fields()) {
+    for (const FieldDeclaration& f : m_decl.fields()) {
         Page& page = pageFor(qMax(0, f.page));
         const int row = f.row >= 0 ? f.row : page.lastRow + 1;
         page.lastRow = qMax(page.lastRow, row);
@@ -194,7 +194,7 @@ QWidget* TfModelo::buildDadosPage()
             line->addStretch();
         page.grid->setRowStretch(page.lastRow + 1, 1);
     }
-    for (const DetailSpec& d : m_spec.details())
+    for (const DetailDeclaration& d : m_decl.details())
         pages[0].grid->addWidget(buildDetail(d, pages[0].widget), ++pages[0].lastRow, 0);
     btnPesq = new QToolButton(pages[0].widget);
     btnPesq->setObjectName(QStringLiteral("btnPesq"));
@@ -207,7 +207,7 @@ QWidget* TfModelo::buildDadosPage()
     return pages[0].widget;
 }
 
-QWidget* TfModelo::buildDetail(const DetailSpec& d, QWidget* page)
+QWidget* TfModelo::buildDetail(const DetailDeclaration& d, QWidget* page)
 {
     auto* box = new QWidget(page);
     auto* v = new QVBoxLayout(box);
@@ -253,7 +253,7 @@ QWidget* TfModelo::buildDetail(const DetailSpec& d, QWidget* page)
     return box;
 }
 
-QWidget* TfModelo::buildEditor(const FieldSpec& f)
+QWidget* TfModelo::buildEditor(const FieldDeclaration& f)
 {
     QWidget* w = nullptr;
     if (!f.choices.isEmpty()) {
@@ -446,15 +446,15 @@ void TfModelo::btnAdicionarClick()
         return;
     }
     AtualizaEstado(true, QStringLiteral("INCLUSÃO"));
-    IncluiRegistroCds(cds(), m_spec.keyField());
+    IncluiRegistroCds(cds(), m_decl.keyField());
     PageControl1->setCurrentIndex(0);
     static const QStringList semFoco = {QStringLiteral("IPG"), QStringLiteral("DAD"), QStringLiteral("CCT"),
                                         QStringLiteral("CNO")};
-    if (semFoco.contains(m_spec.stem().left(3).toUpper()))
+    if (semFoco.contains(m_decl.stem().left(3).toUpper()))
         return;
     // The first field after the key takes the focus.
-    for (const FieldSpec& f : m_spec.fields()) {
-        if (f.name.compare(m_spec.keyField(), Qt::CaseInsensitive) == 0 || f.readOnly)
+    for (const FieldDeclaration& f : m_decl.fields()) {
+        if (f.name.compare(m_decl.keyField(), Qt::CaseInsensitive) == 0 || f.readOnly)
             continue;
         if (QWidget* e = editor(f.name)) {
             e->setFocus();
@@ -491,7 +491,7 @@ void TfModelo::btnGravarClick()
 {
     // A detail row being typed is part of the record; then what the cursor's editor still
     // holds, then the required fields.
-    for (const DetailSpec& d : m_spec.details()) {
+    for (const DetailDeclaration& d : m_decl.details()) {
         Dataset& detail = m_reg.detail(d.stem);
         if (!detail.active())
             continue;
@@ -535,8 +535,8 @@ void TfModelo::btnPesqClick()
         edtTexto->setFocus();
         return;
     }
-    if (const std::optional<qint64> code = m_pesquisa(m_spec.stem()))
-        AbreCdsParamInteiro(cds(), *code, m_spec.keyField());
+    if (const std::optional<qint64> code = m_pesquisa(m_decl.stem()))
+        AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
 }
 
 void TfModelo::poeCodigoPesquisado(const QString& kind, const QString& field)
@@ -579,8 +579,8 @@ void TfModelo::CarregaRegistroPesquisa()
     Dataset& p = *m_cdsPesquisa;
     if (!p.active() || !p.hasCurrent())
         return;
-    const qint64 code = p.fieldByName(m_spec.keyField()).asLargeInt();
-    AbreCdsParamInteiro(cds(), code, m_spec.keyField());
+    const qint64 code = p.fieldByName(m_decl.keyField()).asLargeInt();
+    AbreCdsParamInteiro(cds(), code, m_decl.keyField());
     edtTexto->clear();
     PageControl1->setCurrentIndex(0);
 }
@@ -593,14 +593,14 @@ void TfModelo::localizaCodigo(const QString& texto)
         MostraMensagem(QStringLiteral("CÓDIGO não localizado!!!"));
         return;
     }
-    if (AbreCdsParamInteiro(cds(), code, m_spec.keyField()) && cds().isEmpty())
+    if (AbreCdsParamInteiro(cds(), code, m_decl.keyField()) && cds().isEmpty())
         MostraMensagem(QStringLiteral("CÓDIGO não localizado!!!"));
 }
 
 void TfModelo::Relatorio1Click()
 {
     Dataset cdsDive01(QStringLiteral("cdsDive01"));
-    SqlProvider qrDive01(m_con, QStringLiteral("qrDive01"), m_spec.listingSql());
+    SqlProvider qrDive01(m_con, QStringLiteral("qrDive01"), m_decl.listingSql());
     cdsDive01.setProvider(&qrDive01);
     try {
         cdsDive01.open();
@@ -618,7 +618,7 @@ void TfModelo::Relatorio1Click()
         listagem.qrLoja->caption = dma().sessao().storeText(QStringLiteral("LOJ_NOMEABR"));
         listagem.qrUsuario->caption = dma().sessao().user.value(QStringLiteral("USU_APELIDO")).toString();
     }
-    listagem.qrTitulo->caption = ListingHeader::title(sCodigoMenu(), m_spec.listingSpec().title);
+    listagem.qrTitulo->caption = ListingHeader::title(sCodigoMenu(), m_decl.listingDeclaration().title);
     m_mostraRelatorio(listagem.qrR_Dive01);
 }
 

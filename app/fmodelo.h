@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/dataset/register.h"
-#include "data/dataset/registerspec.h"
+#include "data/dataset/registerdeclaration.h"
 
 #include <QDialog>
 #include <functional>
@@ -28,10 +28,10 @@ class SqlProvider;
 class TfModelo : public QDialog {
     Q_OBJECT
 public:
-    TfModelo(const RegisterSpec& spec, SqlConnection& con, QWidget* parent = nullptr);
+    TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent = nullptr);
     ~TfModelo() override;
 
-    const RegisterSpec& spec() const { return m_spec; }
+    const RegisterDeclaration& declaration() const { return m_decl; }
     Dataset& cds() { return m_reg.cds(); }       // the register's data (ds)
     Dataset& cdsPesquisa() { return *m_cdsPesquisa; }  // the text search's result (dsPesq)
     Dataset& detalhe(const QString& stem) { return m_reg.detail(stem); }
@@ -77,12 +77,12 @@ private:
     void buildWidgets();
     QWidget* buildDadosPage();
     QWidget* buildPesquisasPage();
-    QWidget* buildEditor(const FieldSpec& f);
-    QWidget* buildDetail(const DetailSpec& d, QWidget* page);
+    QWidget* buildEditor(const FieldDeclaration& f);
+    QWidget* buildDetail(const DetailDeclaration& d, QWidget* page);
     void ColoreCampoFoco(QWidget* w, bool focused);
     void atualizaContagem();
 
-    RegisterSpec m_spec;
+    RegisterDeclaration m_decl;
     SqlConnection& m_con;
     Register m_reg;
     std::unique_ptr<Dataset> m_cdsPesquisa;

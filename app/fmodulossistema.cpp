@@ -6,10 +6,10 @@
 
 #include <QToolButton>
 
-const RegisterSpec& registroModulosSistema()
+const RegisterDeclaration& registroModulosSistema()
 {
-    static const RegisterSpec spec =
-        RegisterSpec(QStringLiteral("Mdsi"), QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"))
+    static const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Mdsi"), QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"))
             .caption(QStringLiteral("Dazuziv Ezirozired - Módulos"))
             .generator(QStringLiteral("GEN_CODIGOMDS"))
             .module(53)
@@ -22,7 +22,7 @@ const RegisterSpec& registroModulosSistema()
                      QStringLiteral("APL_DESCRICAO"), QStringLiteral("Aplicação Não Cadastrada."), QStringLiteral("Apli"),
                      QStringLiteral("Pesquisa ( aplicações )")})
             .field(QStringLiteral("APL_DESCRICAO"), QStringLiteral("Aplicação")).readOnly().at(2, 1).width(50);
-    return spec;
+    return decl;
 }
 
 TfModulosSistema::TfModulosSistema(SqlConnection& con, QWidget* parent) : TfModelo(registroModulosSistema(), con, parent)

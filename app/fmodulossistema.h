@@ -3,7 +3,7 @@
 
 #include "app/fmodelo.h"
 
-const RegisterSpec& registroModulosSistema();
+const RegisterDeclaration& registroModulosSistema();
 
 class TfModulosSistema : public TfModelo {
     Q_OBJECT

@@ -12,10 +12,10 @@ const QList<QPair<QString, QString>> kSimNao = {{QStringLiteral("S"), QStringLit
 
 }  // namespace
 
-const RegisterSpec& registroPerfisModulosSistema()
+const RegisterDeclaration& registroPerfisModulosSistema()
 {
-    static const RegisterSpec spec =
-        RegisterSpec(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
+    static const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
             .caption(QStringLiteral("Perfis Módulos do Sistema"))
             .generator(QStringLiteral("GEN_CODIGOPMS"))
             .module(53)
@@ -31,7 +31,7 @@ const RegisterSpec& registroPerfisModulosSistema()
             .field(QStringLiteral("PMS_PERFIL"), QStringLiteral("Perfil")).choices(kSimNao).at(3, 0)
             .field(QStringLiteral("PMS_LIVRE"), QStringLiteral("Livre")).choices(kSimNao).at(3, 1)
             .field(QStringLiteral("PMS_DEFINICOES"), QStringLiteral("Definições")).multiLine().notInGrid();
-    return spec;
+    return decl;
 }
 
 TfPerfisModulosSistema::TfPerfisModulosSistema(SqlConnection& con, QWidget* parent)

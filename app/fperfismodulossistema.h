@@ -4,7 +4,7 @@
 
 #include "app/fmodelo.h"
 
-const RegisterSpec& registroPerfisModulosSistema();
+const RegisterDeclaration& registroPerfisModulosSistema();
 
 class TfPerfisModulosSistema : public TfModelo {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "data/activitylog.h"
 
 #include "data/dataset/register.h"
-#include "data/dataset/registerspec.h"
+#include "data/dataset/registerdeclaration.h"
 
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/dberror.h"
@@ -131,13 +131,13 @@ TGeraLogsUsuarios linhaLogUsuario(int usuarioLogado, int usuarioAlterado, int op
     return log;
 }
 
-void logRegisterChanges(Register& reg, const RegisterSpec& spec, std::function<int()> usuarioLogado)
+void logRegisterChanges(Register& reg, const RegisterDeclaration& decl, std::function<int()> usuarioLogado)
 {
-    if (!spec.log().isSet())
+    if (!decl.log().isSet())
         return;
-    const ActivityLogSpec log = spec.log();
-    const QString key = spec.keyField();
-    const QString description = spec.description();
+    const ActivityLogDeclaration log = decl.log();
+    const QString key = decl.keyField();
+    const QString description = decl.description();
     const QString source = reg.dsp().source();
     auto previous = reg.afterNumbering;
     reg.afterNumbering = [previous, log, key, description, source, usuarioLogado](SqlProvider::UpdateRecord& r) {

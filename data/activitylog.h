@@ -10,7 +10,7 @@
 #include <functional>
 
 class Register;
-class RegisterSpec;
+class RegisterDeclaration;
 class SqlConnection;
 class Transaction;
 
@@ -71,4 +71,4 @@ bool GerarLogUsuario(SqlConnection& con, int usuarioLogado, int usuarioAlterado,
 // and deletion of the master ("<prefix>-<code>-<description> - INCLUSÃO"), written in the save's
 // own transaction, so a log that cannot be written refuses the save. Nothing when the
 // declaration names no log.
-void logRegisterChanges(Register& reg, const RegisterSpec& spec, std::function<int()> usuarioLogado);
+void logRegisterChanges(Register& reg, const RegisterDeclaration& decl, std::function<int()> usuarioLogado);

@@ -1,7 +1,7 @@
 #include "data/dataset/register.h"
 
 #include "core/dialogs.h"
-#include "data/dataset/registerspec.h"
+#include "data/dataset/registerdeclaration.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/fb/catalog.h"
 
@@ -35,16 +35,16 @@ Register::Register(SqlConnection& con, const QString& stem, const QString& sql, 
     };
 }
 
-Register::Register(SqlConnection& con, const RegisterSpec& spec)
-    : Register(con, spec.stem(), spec.selectSql(), spec.table(), spec.keyField())
+Register::Register(SqlConnection& con, const RegisterDeclaration& decl)
+    : Register(con, decl.stem(), decl.selectSql(), decl.table(), decl.keyField())
 {
-    if (!spec.generatorName().isEmpty())
-        numberWith(spec.generatorName(), spec.keyField());
-    decorate(spec, con);
-    if (spec.details().isEmpty())
+    if (!decl.generatorName().isEmpty())
+        numberWith(decl.generatorName(), decl.keyField());
+    decorate(decl, con);
+    if (decl.details().isEmpty())
         return;
-    for (const DetailSpec& d : spec.details()) {
-        Dataset& detail = addDetail(d.stem, spec.detailSql(d), d.table, d.keyFields);
+    for (const DetailDeclaration& d : decl.details()) {
+        Dataset& detail = addDetail(d.stem, decl.detailSql(d), d.table, d.keyFields);
         if (d.generator.isEmpty())
             continue;
         const QString numbered = d.keyFields.split(QLatin1Char(';')).constLast();
@@ -60,12 +60,12 @@ Register::Register(SqlConnection& con, const RegisterSpec& spec)
     keepMasterAndDetailsTogether(*m_cds);
 }
 
-void Register::decorate(const RegisterSpec& spec, SqlConnection& con)
+void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con)
 {
     // The query defines the fields; the declaration only decorates the ones it names.
     auto previous = m_cds->afterOpen;
-    m_cds->afterOpen = [previous, spec, &con](Dataset& ds) {
-        for (const FieldSpec& fs : spec.fields()) {
+    m_cds->afterOpen = [previous, decl, &con](Dataset& ds) {
+        for (const FieldDeclaration& fs : decl.fields()) {
             Field* f = ds.findField(fs.name);
             if (!f)
                 continue;
@@ -94,7 +94,7 @@ void Register::decorate(const RegisterSpec& spec, SqlConnection& con)
             if (check)
                 f->setOnValidate(check);
         }
-        if (Field* key = ds.findField(spec.keyField()))
+        if (Field* key = ds.findField(decl.keyField()))
             key->setOnGetText([](const Field&, const QVariant& v) {
                 return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();  // provisional -1 shows nothing
             });

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class RegisterSpec;
+class RegisterDeclaration;
 class SqlConnection;
 
 // The key generated for the last new master row (registers and lookup buttons read it back).
@@ -30,7 +30,7 @@ public:
              const QString& keyFields);
     // A register from its declaration: the row's select, numbering, and the fields' labels,
     // flags, formats, code checks and validators (its activity log: logRegisterChanges).
-    Register(SqlConnection& con, const RegisterSpec& spec);
+    Register(SqlConnection& con, const RegisterDeclaration& decl);
 
     Dataset& cds() { return *m_cds; }
     const Dataset& cds() const { return *m_cds; }
@@ -53,7 +53,7 @@ public:
 private:
     struct Numbering { QString generator; QString keyField; bool setsCodigoRetorno; };
     void beforeUpdate(SqlProvider::UpdateRecord& r);
-    void decorate(const RegisterSpec& spec, SqlConnection& con);
+    void decorate(const RegisterDeclaration& decl, SqlConnection& con);
     QString m_stem;
     QString m_keyParam;
     std::unique_ptr<Dataset> m_cds;

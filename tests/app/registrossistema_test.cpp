@@ -288,14 +288,14 @@ TEST(TfModelo, FieldsOfFurtherPagesGetTabsOfTheirOwnAfterDados)
 {
     SystemFrame f;
     f.login(1, QString());
-    const RegisterSpec spec =
-        RegisterSpec(QStringLiteral("Apli"), QStringLiteral("APLICACOES"), QStringLiteral("APL_CODIGO"))
+    const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Apli"), QStringLiteral("APLICACOES"), QStringLiteral("APL_CODIGO"))
             .generator(QStringLiteral("GEN_CODIGOAPL"))
             .descriptionField(QStringLiteral("APL_DESCRICAO"))
             .pages({QStringLiteral("Complemento")})
             .field(QStringLiteral("APL_CODIGO"), QStringLiteral("Código")).readOnly()
             .field(QStringLiteral("APL_DESCRICAO"), QStringLiteral("Descrição")).required().page(1);
-    TfModelo form(spec, f.con);
+    TfModelo form(decl, f.con);
     auto* tabs = filho<QTabWidget>(form, "PageControl1");
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Complemento"));
@@ -320,15 +320,15 @@ TEST(TfModelo, DeclaredDetailRowsAreSavedAndDeletedWithTheMaster)
         QStringLiteral("CREATE SEQUENCE GEN_ROTEIROS"),
         QStringLiteral("CREATE SEQUENCE GEN_ROTEIROS_PARADAS"),
     });
-    const RegisterSpec spec =
-        RegisterSpec(QStringLiteral("Rota"), QStringLiteral("ROTEIROS"), QStringLiteral("ROT_CODIGO"))
+    const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Rota"), QStringLiteral("ROTEIROS"), QStringLiteral("ROT_CODIGO"))
             .generator(QStringLiteral("GEN_ROTEIROS"))
             .descriptionField(QStringLiteral("ROT_DESCRICAO"))
             .detail({QStringLiteral("RtBa"), QStringLiteral("ROTEIROS_PARADAS"), QStringLiteral("ROT_CODIGO;RTB_NUMERO"),
                      QStringLiteral("GEN_ROTEIROS_PARADAS"), QStringLiteral("Bairros")})
             .field(QStringLiteral("ROT_CODIGO"), QStringLiteral("Código")).readOnly()
             .field(QStringLiteral("ROT_DESCRICAO"), QStringLiteral("Descrição")).required();
-    TfModelo form(spec, f.con);
+    TfModelo form(decl, f.con);
     auto* incluir = filho<QToolButton>(form, "btnIncluirRtBa");
     ASSERT_TRUE(incluir);
     EXPECT_FALSE(incluir->isEnabled());

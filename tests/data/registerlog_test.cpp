@@ -1,7 +1,7 @@
 #include "data/activitylog.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/register.h"
-#include "data/dataset/registerspec.h"
+#include "data/dataset/registerdeclaration.h"
 #include "data/dataset/sqlconnection.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-RegisterSpec applications(const QString& logMenu)
+RegisterDeclaration applications(const QString& logMenu)
 {
-    return RegisterSpec(QStringLiteral("Apli"), QStringLiteral("APLICACOES"), QStringLiteral("APL_CODIGO"))
+    return RegisterDeclaration(QStringLiteral("Apli"), QStringLiteral("APLICACOES"), QStringLiteral("APL_CODIGO"))
         .generator(QStringLiteral("GEN_CODIGOAPL"))
         .descriptionField(QStringLiteral("APL_DESCRICAO"))
         .activityLog(logMenu, QStringLiteral("APL"))
@@ -34,13 +34,13 @@ TEST(DeclaredRegister, QueryDefinesTheFieldsAndTheDeclarationDecoratesThem)
 {
     TestDb db(upgradedTemplate());
     SqlConnection con(db.attachment());
-    const RegisterSpec spec =
-        RegisterSpec(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
+    const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
             .field(QStringLiteral("PMS_DESCRICAO"), QStringLiteral("Descrição")).required()
             .field(QStringLiteral("MDS_CODIGO"), QStringLiteral("Módulo"))
             .lookup({QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"), QStringLiteral("MDS_DESCRICAO"),
                      QStringLiteral("MDS_DESCRICAO"), QStringLiteral("MÓDULO não cadastrado")});
-    Register reg(con, spec);
+    Register reg(con, decl);
     reg.openOn(QVariant());
     Dataset& cds = reg.cds();
     EXPECT_TRUE(cds.findField(QStringLiteral("PMS_DEFINICOES")));  // undeclared, still there
@@ -60,9 +60,9 @@ TEST(DeclaredRegister, EachSaveWritesItsLogRowInTheSameTransaction)
     TestDb db(upgradedTemplate());
     SqlConnection con(db.attachment());
     RecordingDialogs dialogs;
-    const RegisterSpec spec = applications(QStringLiteral("AP"));
-    Register reg(con, spec);
-    logRegisterChanges(reg, spec, [] { return 3; });
+    const RegisterDeclaration decl = applications(QStringLiteral("AP"));
+    Register reg(con, decl);
+    logRegisterChanges(reg, decl, [] { return 3; });
     newApplication(reg, QStringLiteral("VENDAS"));
     gravaRegistro(reg.cds());
     const int code = reg.cds().fieldByName(QStringLiteral("APL_CODIGO")).asInteger();
@@ -77,9 +77,9 @@ TEST(DeclaredRegister, ALogThatCannotBeWrittenRefusesTheSave)
     TestDb db(upgradedTemplate());
     SqlConnection con(db.attachment());
     RecordingDialogs dialogs;
-    const RegisterSpec spec = applications(QStringLiteral("LONGO DEMAIS"));  // no room for it in the log row
-    Register reg(con, spec);
-    logRegisterChanges(reg, spec, [] { return 3; });
+    const RegisterDeclaration decl = applications(QStringLiteral("LONGO DEMAIS"));  // no room for it in the log row
+    Register reg(con, decl);
+    logRegisterChanges(reg, decl, [] { return 3; });
     newApplication(reg, QStringLiteral("VENDAS"));
     EXPECT_EQ(thrownMessage([&] { gravaRegistro(reg.cds()); }), QStringLiteral("Transação não efetivada no banco de dados !"));
     EXPECT_EQ(value(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM APLICACOES")), QStringLiteral("0"));

@@ -25,7 +25,7 @@ struct CodeLookup {
     bool isSet() const { return !table.isEmpty(); }
 };
 
-struct FieldSpec {
+struct FieldDeclaration {
     QString name;
     QString label;
     int width = 0;        // editor width in characters; 0: from the field's size
@@ -45,7 +45,7 @@ struct FieldSpec {
 
 // A detail table edited with the master: its rows are read by the master's key and saved in the
 // master's transaction; a deleted master takes them along.
-struct DetailSpec {
+struct DetailDeclaration {
     QString stem;       // "RtBa": dataset cds<stem>
     QString table;
     QString keyFields;  // "ROT_CODIGO;RTB_NUMERO": the master's key first
@@ -59,41 +59,41 @@ struct RegisterListing {
 
 // One row of the activity log per insertion and change, in the save's own transaction: a log
 // that cannot be written refuses the save.
-struct ActivityLogSpec {
+struct ActivityLogDeclaration {
     QString menu;        // the two-letter module code ("US")
     QString prefix;      // the description's start ("APL")
     bool isSet() const { return !menu.isEmpty(); }
 };
 
-class RegisterSpec {
+class RegisterDeclaration {
 public:
     // `stem` is the register's four-letter code ("Apli"): dataset cds<stem>, search kind <stem>.
-    RegisterSpec(QString stem, QString table, QString keyField);
+    RegisterDeclaration(QString stem, QString table, QString keyField);
 
-    RegisterSpec& caption(const QString& text);
-    RegisterSpec& generator(const QString& name);
-    RegisterSpec& module(int profile);               // the right that opens it
-    RegisterSpec& descriptionField(const QString& name);  // text search, listing and order
-    RegisterSpec& listing(const QString& title);
-    RegisterSpec& activityLog(const QString& menu, const QString& prefix);
-    RegisterSpec& detail(DetailSpec detail);
+    RegisterDeclaration& caption(const QString& text);
+    RegisterDeclaration& generator(const QString& name);
+    RegisterDeclaration& module(int profile);               // the right that opens it
+    RegisterDeclaration& descriptionField(const QString& name);  // text search, listing and order
+    RegisterDeclaration& listing(const QString& title);
+    RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);
+    RegisterDeclaration& detail(DetailDeclaration detail);
     // Captions of the pages after "Dados" (page 1 onwards).
-    RegisterSpec& pages(const QStringList& captions);
+    RegisterDeclaration& pages(const QStringList& captions);
 
     // Adds a field; the calls after it decorate it.
-    RegisterSpec& field(const QString& name, const QString& label);
-    RegisterSpec& width(int characters);
-    RegisterSpec& mask(const QString& format);
-    RegisterSpec& required();
-    RegisterSpec& readOnly();
-    RegisterSpec& upperCase();
-    RegisterSpec& multiLine();
-    RegisterSpec& page(int index);
-    RegisterSpec& at(int row, int column);
-    RegisterSpec& choices(QList<QPair<QString, QString>> codes);
-    RegisterSpec& lookup(CodeLookup lookup);
-    RegisterSpec& validator(Field::Validate check);
-    RegisterSpec& notInGrid();
+    RegisterDeclaration& field(const QString& name, const QString& label);
+    RegisterDeclaration& width(int characters);
+    RegisterDeclaration& mask(const QString& format);
+    RegisterDeclaration& required();
+    RegisterDeclaration& readOnly();
+    RegisterDeclaration& upperCase();
+    RegisterDeclaration& multiLine();
+    RegisterDeclaration& page(int index);
+    RegisterDeclaration& at(int row, int column);
+    RegisterDeclaration& choices(QList<QPair<QString, QString>> codes);
+    RegisterDeclaration& lookup(CodeLookup lookup);
+    RegisterDeclaration& validator(Field::Validate check);
+    RegisterDeclaration& notInGrid();
 
     const QString& stem() const { return m_stem; }
     const QString& table() const { return m_table; }
@@ -102,14 +102,14 @@ public:
     const QString& generatorName() const { return m_generator; }
     int moduleNumber() const { return m_module; }
     const QString& description() const { return m_description; }
-    const RegisterListing& listingSpec() const { return m_listing; }
-    const ActivityLogSpec& log() const { return m_log; }
-    const QList<FieldSpec>& fields() const { return m_fields; }
+    const RegisterListing& listingDeclaration() const { return m_listing; }
+    const ActivityLogDeclaration& log() const { return m_log; }
+    const QList<FieldDeclaration>& fields() const { return m_fields; }
     QString pageCaption(int page) const;  // "Dados" for page 0
-    const QList<DetailSpec>& details() const { return m_details; }
+    const QList<DetailDeclaration>& details() const { return m_details; }
     // The select of a detail's rows by the master's key parameter.
-    QString detailSql(const DetailSpec& detail) const;
-    const FieldSpec* findField(const QString& name) const;
+    QString detailSql(const DetailDeclaration& detail) const;
+    const FieldDeclaration* findField(const QString& name) const;
 
     // The select of one row by the key parameter (named like the key): every column of the table,
     // and the description of each looked-up code.
@@ -120,7 +120,7 @@ public:
     QString listingSql() const;
 
 private:
-    FieldSpec& last();
+    FieldDeclaration& last();
     QString m_stem;
     QString m_table;
     QString m_key;
@@ -129,8 +129,8 @@ private:
     int m_module = 0;
     QString m_description;
     RegisterListing m_listing;
-    ActivityLogSpec m_log;
-    QList<FieldSpec> m_fields;
+    ActivityLogDeclaration m_log;
+    QList<FieldDeclaration> m_fields;
     QStringList m_pages;
-    QList<DetailSpec> m_details;
+    QList<DetailDeclaration> m_details;
 };
