@@ -1,5 +1,6 @@
 #include "app/fprincipal.h"
 
+#include "app/formssistema.h"
 #include "app/ftelaabert.h"
 #include "data/dmcon.h"
 #include "data/systemmessagebox.h"
@@ -13,6 +14,12 @@ TfPrincipal::TfPrincipal(QWidget* parent)
     setObjectName(QStringLiteral("fPrincipal"));
     setWindowTitle(QStringLiteral("ERP - Dazuziv Ezirozired"));
     resize(1024, 700);
+    registraFormsSistema(m_formularios, []() -> SqlConnection& { return dmCon().conexao(); });
+}
+
+void TfPrincipal::abreFormulario(const QString& classe, const QString& titulo, const QString& codigoMenu, int modulo)
+{
+    AbreFormPorNome(m_formularios, classe, titulo, QStringLiteral("USU_PERFIS"), codigoMenu, modulo);
 }
 
 void TfPrincipal::showEvent(QShowEvent* event)

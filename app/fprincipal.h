@@ -2,6 +2,7 @@
 // start-up found no database it says so and ends the program.
 #pragma once
 
+#include "app/formopener.h"
 #include "data/appinstance.h"
 
 #include <QMainWindow>
@@ -15,6 +16,10 @@ public:
     void FormShow();
     // True once the window asked the program to end.
     bool encerrando() const { return m_encerrando; }
+    // The windows menus and the side panel open by class name, through the form opener.
+    const FormRegistry& formularios() const { return m_formularios; }
+    FormRegistry& formularios() { return m_formularios; }
+    void abreFormulario(const QString& classe, const QString& titulo, const QString& codigoMenu, int modulo);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,6 +27,7 @@ protected:
 private:
     bool m_mostrado = false;
     bool m_encerrando = false;
+    FormRegistry m_formularios;
 };
 
 inline TfPrincipal& fPrincipal() { return TfPrincipal::instance("fPrincipal"); }

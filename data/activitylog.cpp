@@ -1,5 +1,8 @@
 #include "data/activitylog.h"
 
+#include "data/dataset/register.h"
+#include "data/dataset/registerdeclaration.h"
+
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
@@ -126,4 +129,35 @@ TGeraLogsUsuarios linhaLogUsuario(int usuarioLogado, int usuarioAlterado, int op
     log.Valor = valor;
     log.IdFuncionario = funcionario;
     return log;
+}
+
+void logRegisterChanges(Register& reg, const RegisterDeclaration& decl, std::function<int()> usuarioLogado)
+{
+    if (!decl.log().isSet())
+        return;
+    const ActivityLogDeclaration log = decl.log();
+    const QString key = decl.keyField();
+    const QString description = decl.description();
+    const QString source = reg.dsp().source();
+    auto previous = reg.afterNumbering;
+    reg.afterNumbering = [previous, log, key, description, source, usuarioLogado](SqlProvider::UpdateRecord& r) {
+        if (previous)
+            previous(r);
+        if (r.source != source)
+            return;
+        const int logado = usuarioLogado ? usuarioLogado() : 0;
+        const qint64 codigo = r.newValue(key).toLongLong();
+        int operacao = LogOperacao::Alteracao;
+        if (r.kind == SqlProvider::UpdateKind::Insert)
+            operacao = LogOperacao::Inclusao;
+        else if (r.kind == SqlProvider::UpdateKind::Delete)
+            operacao = LogOperacao::Exclusao;
+        const QString text = description.isEmpty() ? QString() : r.newValue(description).toString();
+        writeLog(r.tx, linhaLogUsuario(logado, logado, operacao, int(codigo),
+                                       QStringLiteral("%1-%2-%3 - %4")
+                                           .arg(log.prefix)
+                                           .arg(codigo)
+                                           .arg(text, nomeOperacaoLog(operacao)),
+                                       log.menu, QString::number(codigo), Currency(1), Currency(1), 0));
+    };
 }

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class Register;
+class RegisterDeclaration;
 class SqlConnection;
 class Transaction;
 
@@ -62,3 +66,9 @@ TGeraLogsUsuarios linhaLogUsuario(int usuarioLogado, int usuarioAlterado, int op
 bool GerarLogUsuario(SqlConnection& con, int usuarioLogado, int usuarioAlterado, int operacao, int numRegistro,
                      const QString& descricao, const QString& menu, const QString& documento, Currency qtde,
                      Currency valor, int funcionario);
+
+// The activity log of a declared register as a hook of its save: one row per insertion, change
+// and deletion of the master ("<prefix>-<code>-<description> - INCLUSÃO"), written in the save's
+// own transaction, so a log that cannot be written refuses the save. Nothing when the
+// declaration names no log.
+void logRegisterChanges(Register& reg, const RegisterDeclaration& decl, std::function<int()> usuarioLogado);

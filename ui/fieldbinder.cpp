@@ -26,10 +26,32 @@ FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), m
 
 void FieldBinder::writePending()
 {
+    // Storing one editor's text refreshes the record's editors; the others' typed texts must not
+    // be shown over before they are stored too. A refused text does not stop the others and
+    // stays in its editor, to be corrected.
+    m_flushing = true;
+    std::exception_ptr refused;
+    QList<QPair<QLineEdit*, QString>> keep;
     for (const Binding& b : std::as_const(m_bindings)) {
-        if (qobject_cast<QLineEdit*>(b.widget) || qobject_cast<QDateEdit*>(b.widget))
+        if (!qobject_cast<QLineEdit*>(b.widget) && !qobject_cast<QDateEdit*>(b.widget))
+            continue;
+        try {
             store(b);
+        } catch (const UserError&) {
+            if (!refused)
+                refused = std::current_exception();
+            if (auto* e = qobject_cast<QLineEdit*>(b.widget))
+                keep.append({e, e->text()});
+        }
     }
+    m_flushing = false;
+    refresh();
+    m_updating = true;
+    for (const auto& [edit, text] : keep)
+        edit->setText(text);
+    m_updating = false;
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void FieldBinder::bind(QLineEdit* edit, const QString& field)
@@ -88,7 +110,7 @@ QWidget* FieldBinder::editorOf(const QString& field) const
 
 void FieldBinder::refresh()
 {
-    if (m_updating)
+    if (m_updating || m_flushing)
         return;
     for (const Binding& b : m_bindings)
         showBinding(b);

@@ -49,5 +49,6 @@ private:
     Dataset& m_dataset;
     QList<Binding> m_bindings;
     bool m_updating = false;
+    bool m_flushing = false;  // writing the editors' pending texts
     bool m_editableInBrowse = true;
 };

@@ -1,6 +1,7 @@
 #include "data/dataset/register.h"
 
 #include "core/dialogs.h"
+#include "data/dataset/registerdeclaration.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/fb/catalog.h"
 
@@ -31,6 +32,74 @@ Register::Register(SqlConnection& con, const QString& stem, const QString& sql, 
     m_cds->onNewRecord = [key](Dataset& ds) {
         if (Field* f = ds.findField(key))
             f->setValue(-1);  // provisional until the save numbers it
+    };
+}
+
+Register::Register(SqlConnection& con, const RegisterDeclaration& decl)
+    : Register(con, decl.stem(), decl.selectSql(), decl.table(), decl.keyField())
+{
+    if (!decl.generatorName().isEmpty())
+        numberWith(decl.generatorName(), decl.keyField());
+    decorate(decl, con);
+    if (decl.details().isEmpty())
+        return;
+    for (const DetailDeclaration& d : decl.details()) {
+        Dataset& detail = addDetail(d.stem, decl.detailSql(d), d.table, d.keyFields);
+        if (d.generator.isEmpty())
+            continue;
+        const QString numbered = d.keyFields.split(QLatin1Char(';')).constLast();
+        numberDetailWith(d.stem, d.generator, numbered);
+        detail.onNewRecord = [numbered](Dataset& ds) {
+            if (Field* f = ds.findField(numbered))
+                f->setValue(-1);  // provisional until the save numbers it
+        };
+    }
+    // A master deleted or renumbered takes its rows along.
+    m_dsp->setCascadeDeletes(true);
+    m_dsp->setCascadeUpdates(true);
+    keepMasterAndDetailsTogether(*m_cds);
+}
+
+void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con)
+{
+    // The query defines the fields; the declaration only decorates the ones it names.
+    auto previous = m_cds->afterOpen;
+    m_cds->afterOpen = [previous, decl, &con](Dataset& ds) {
+        for (const FieldDeclaration& fs : decl.fields()) {
+            Field* f = ds.findField(fs.name);
+            if (!f)
+                continue;
+            f->setDisplayLabel(fs.label);
+            f->setRequired(fs.required);
+            f->setReadOnly(fs.readOnly);
+            f->setVisible(fs.inGrid);
+            if (!fs.mask.isEmpty())
+                f->setDisplayFormat(fs.mask);
+            if (!fs.choices.isEmpty())
+                f->setOnGetText(fixedMapText(fs.choices));
+            Field::Validate check = fs.validator;
+            if (fs.lookup.isSet()) {
+                const CodeLookup l = fs.lookup;
+                Field::Validate exists = codeByLookup(
+                    [&con, l](const QVariant& code) {
+                        return ConsultaCampo(con, l.table, l.descriptionColumn, l.keyColumn, code.toLongLong());
+                    },
+                    l.descriptionField, {l.message});
+                check = check ? Field::Validate([check, exists](Field& fd, const QVariant& v) {
+                                    check(fd, v);
+                                    exists(fd, v);
+                                })
+                              : exists;
+            }
+            if (check)
+                f->setOnValidate(check);
+        }
+        if (Field* key = ds.findField(decl.keyField()))
+            key->setOnGetText([](const Field&, const QVariant& v) {
+                return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();  // provisional -1 shows nothing
+            });
+        if (previous)
+            previous(ds);
     };
 }
 

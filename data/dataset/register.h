@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class RegisterDeclaration;
 class SqlConnection;
 
 // The key generated for the last new master row (registers and lookup buttons read it back).
@@ -27,8 +28,12 @@ public:
     // row by a parameter named like the key; `table` takes the changes.
     Register(SqlConnection& con, const QString& stem, const QString& sql, const QString& table,
              const QString& keyFields);
+    // A register from its declaration: the row's select, numbering, and the fields' labels,
+    // flags, formats, code checks and validators (its activity log: logRegisterChanges).
+    Register(SqlConnection& con, const RegisterDeclaration& decl);
 
     Dataset& cds() { return *m_cds; }
+    const Dataset& cds() const { return *m_cds; }
     SqlProvider& dsp() { return *m_dsp; }
     const QString& stem() const { return m_stem; }
 
@@ -48,6 +53,7 @@ public:
 private:
     struct Numbering { QString generator; QString keyField; bool setsCodigoRetorno; };
     void beforeUpdate(SqlProvider::UpdateRecord& r);
+    void decorate(const RegisterDeclaration& decl, SqlConnection& con);
     QString m_stem;
     QString m_keyParam;
     std::unique_ptr<Dataset> m_cds;

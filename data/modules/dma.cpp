@@ -126,6 +126,12 @@ void Tdma::ligaOperacoes()
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
 }
 
+int& iUsuarioAutorizou()
+{
+    static int value = 0;  // the one program-wide value
+    return value;
+}
+
 Tdma::~Tdma()
 {
     if (&storeContext() == &m_sessao)

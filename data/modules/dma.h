@@ -1,6 +1,8 @@
 // Login record, store parameters, code lists and local caches; application-wide, kept from start-up to exit.
 #pragma once
 
+#include "core/currency.h"
+#include "core/passwordattempts.h"
 #include "data/appinstance.h"
 #include "data/modules/loginsession.h"
 #include "data/operations/operationrunner.h"
@@ -75,6 +77,15 @@ public:
     // datasets above. Created with the module, so a form needs nothing else after the login.
     OperationEnvironment& operacoes() const { return *m_operacoes; }
 
+    // The supervisor question a caller puts before opening a password dialog, and its answer.
+    QString sCampo;              // the users' column to test ("USU_PERFIS", "USU_PERCDESC")
+    int iPerfil = 0;             // the position in a rights text
+    Currency nDesconto;          // the discount percentage asked for
+    Currency nDescontoGerente;   // up to this percentage any valid password authorises
+    bool lResposta = false;      // true when authorised
+    // Wrong passwords per user, for every password dialog of the session.
+    PasswordAttempts& tentativasSenha() { return m_tentativasSenha; }
+
 private:
     void ligaOperacoes();
     void ligaErrosDeGravacao();
@@ -92,6 +103,10 @@ private:
     std::vector<std::unique_ptr<Dataset>> m_caches;
     std::vector<std::unique_ptr<Dataset>> m_listas;
     int m_usuarioLogado = 0;
+    PasswordAttempts m_tentativasSenha;
 };
 
 inline Tdma& dma() { return Tdma::instance("dma"); }
+
+// The user an operation is attributed to: the supervisor who authorised it, else the logged user.
+int& iUsuarioAutorizou();

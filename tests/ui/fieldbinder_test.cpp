@@ -172,3 +172,35 @@ TEST(FieldBinder, ComboDateAndMemoShowTheRecordAndWriteBack)
     EXPECT_FALSE(obs.isReadOnly());
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }
+
+TEST(FieldBinder, EveryEditorsPendingTextIsWrittenEvenAfterARefusedOne)
+{
+    RecordingDialogs dialogs;
+    Dataset ds;
+    ds.addField(QStringLiteral("A"), FieldType::String, 10)
+        .setOnValidate([](Field&, const QVariant& v) {
+            if (v.toString() == QLatin1String("NAO"))
+                throw ValidationError(QStringLiteral("recusado"));
+        });
+    ds.addField(QStringLiteral("B"), FieldType::String, 10);
+    ds.addField(QStringLiteral("C"), FieldType::String, 10);
+    ds.createDataSet();
+    QLineEdit a, b, c;
+    FieldBinder binder(ds);
+    binder.bind(&a, QStringLiteral("A"));
+    binder.bind(&b, QStringLiteral("B"));
+    binder.bind(&c, QStringLiteral("C"));
+    ds.append();
+    a.setText(QStringLiteral("UM"));
+    b.setText(QStringLiteral("DOIS"));
+    c.setText(QStringLiteral("TRES"));
+    ds.updateRecord();  // storing A refreshes the editors: B and C must keep what was typed
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("B")).asString(), QStringLiteral("DOIS"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("TRES"));
+    a.setText(QStringLiteral("NAO"));
+    c.setText(QStringLiteral("TRES2"));
+    EXPECT_EQ(thrownMessage([&] { ds.updateRecord(); }), QStringLiteral("recusado"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("TRES2"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("A")).asString(), QStringLiteral("UM"));
+    EXPECT_EQ(a.text(), QStringLiteral("NAO"));  // the refused text stays to be corrected
+}

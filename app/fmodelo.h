@@ -1,0 +1,116 @@
+// The base register form: one register's record edited on the "Dados" page, a text search on
+// the "Pesquisas" page, the buttons Adicionar, Alterar, Excluir, Desfazer and Gravar, function
+// keys, the state panel and the colours of the focused editor. Everything comes from the
+// register's declaration; a register's own form adds only its rules, by extending the handlers.
+#pragma once
+
+#include "data/dataset/register.h"
+#include "data/dataset/registerdeclaration.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BandReport;
+class DatasetGrid;
+class FieldBinder;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class SqlConnection;
+class SqlProvider;
+
+class TfModelo : public QDialog {
+    Q_OBJECT
+public:
+    TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent = nullptr);
+    ~TfModelo() override;
+
+    const RegisterDeclaration& declaration() const { return m_decl; }
+    Dataset& cds() { return m_reg.cds(); }       // the register's data (ds)
+    Dataset& cdsPesquisa() { return *m_cdsPesquisa; }  // the text search's result (dsPesq)
+    Dataset& detalhe(const QString& stem) { return m_reg.detail(stem); }
+    QWidget* editor(const QString& field) const;
+    bool editando() const;
+
+    virtual void btnAdicionarClick();
+    virtual void btnAlterarClick();
+    virtual void btnExcluirClick();
+    virtual void btnDesfazerClick();
+    virtual void btnGravarClick();
+    virtual void btnPesqClick();
+    virtual void btnPesqTextClick();
+    virtual void Relatorio1Click();
+    // Reopens the register on the code typed in the "Localizar" box (F12).
+    void localizaCodigo(const QString& texto);
+    void CarregaRegistroPesquisa();
+    void reject() override;  // Esc, Sair and closing ask before discarding what was typed
+
+    // The generic search window of a kind ("Apli"): the chosen code, nothing when none was chosen.
+    // Without one, Pesquisa shows the Pesquisas page.
+    using Pesquisa = std::function<std::optional<qint64>(const QString& kind)>;
+    void setPesquisa(Pesquisa pesquisa) { m_pesquisa = std::move(pesquisa); }
+    // Where the listing goes; the report preview by default.
+    void setMostraRelatorio(std::function<void(BandReport&)> mostra) { m_mostraRelatorio = std::move(mostra); }
+
+protected:
+    // Extra rule before a deletion (a supervisor's password, a protected code); false stops it.
+    virtual bool podeExcluir() { return true; }
+    void AtualizaEstado(bool editando, const QString& texto);
+    // Puts a code the search window chose into `field` while editing, and focuses it.
+    void poeCodigoPesquisado(const QString& kind, const QString& field);
+    SqlConnection& conexao() const { return m_con; }
+    // Enter in the field's editor while editing runs Gravar.
+    void gravaComEnter(const QString& field);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A button next to an editor (register or search shortcuts of a descendant).
+    QToolButton* botaoAoLado(const QString& field, const QString& name, const QString& hint);
+    Pesquisa m_pesquisa;
+
+private:
+    void buildWidgets();
+    QWidget* buildDadosPage();
+    QWidget* buildPesquisasPage();
+    QWidget* buildEditor(const FieldDeclaration& f);
+    QWidget* buildDetail(const DetailDeclaration& d, QWidget* page);
+    void ColoreCampoFoco(QWidget* w, bool focused);
+    void atualizaContagem();
+
+    RegisterDeclaration m_decl;
+    SqlConnection& m_con;
+    Register m_reg;
+    std::unique_ptr<Dataset> m_cdsPesquisa;
+    std::unique_ptr<SqlProvider> m_dspPesquisa;
+    FieldBinder* m_binder = nullptr;
+    QHash<QString, QWidget*> m_editors;
+    QHash<QString, QHBoxLayout*> m_editorRows;
+    QList<QWidget*> m_extraPages;
+    QList<QWidget*> m_detailGrids;  // grids and their buttons, enabled while editing  // the declaration's pages after "Dados"
+    std::function<void(BandReport&)> m_mostraRelatorio;
+    bool m_editando = false;
+
+protected:
+    QMenuBar* MainMenu1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnAlterar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnDesfazer = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QToolButton* btnPesq = nullptr;
+    QLabel* plEstado = nullptr;
+    QLineEdit* edtTexto = nullptr;
+    QPushButton* btnPesqText = nullptr;
+    DatasetGrid* dbgPesquisas = nullptr;
+    QLineEdit* edtRDe = nullptr;
+    QLineEdit* edtRAte = nullptr;
+    QLabel* Panel2 = nullptr;
+};

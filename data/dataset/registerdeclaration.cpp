@@ -1,0 +1,144 @@
+#include "data/dataset/registerdeclaration.h"
+
+#include "data/fb/catalog.h"
+
+RegisterDeclaration::RegisterDeclaration(QString stem, QString table, QString keyField)
+    : m_stem(std::move(stem)), m_table(std::move(table)), m_key(std::move(keyField))
+{
+    Catalog::requireIdentifier(m_table);
+    Catalog::requireIdentifier(m_key);
+}
+
+RegisterDeclaration& RegisterDeclaration::caption(const QString& text) { m_caption = text; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::generator(const QString& name)
+{
+    Catalog::requireIdentifier(name);
+    m_generator = name;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::module(int profile) { m_module = profile; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::descriptionField(const QString& name)
+{
+    Catalog::requireIdentifier(name);
+    m_description = name;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::listing(const QString& title) { m_listing.title = title; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::activityLog(const QString& menu, const QString& prefix)
+{
+    m_log = {menu, prefix};
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::pages(const QStringList& captions)
+{
+    m_pages = captions;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::detail(DetailDeclaration detail)
+{
+    Catalog::requireIdentifier(detail.table);
+    for (const QString& key : detail.keyFields.split(QLatin1Char(';')))
+        Catalog::requireIdentifier(key);
+    if (!detail.generator.isEmpty())
+        Catalog::requireIdentifier(detail.generator);
+    m_details.append(std::move(detail));
+    return *this;
+}
+
+QString RegisterDeclaration::detailSql(const DetailDeclaration& detail) const
+{
+    const QStringList keys = detail.keyFields.split(QLatin1Char(';'));
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %3")
+        .arg(detail.table, m_key, keys.join(QStringLiteral(", ")));
+}
+
+QString RegisterDeclaration::pageCaption(int page) const
+{
+    if (page <= 0)
+        return QStringLiteral("Dados");
+    return m_pages.value(page - 1, QStringLiteral("Dados %1").arg(page + 1));
+}
+
+RegisterDeclaration& RegisterDeclaration::field(const QString& name, const QString& label)
+{
+    Catalog::requireIdentifier(name);
+    FieldDeclaration f;
+    f.name = name;
+    f.label = label;
+    m_fields.append(f);
+    return *this;
+}
+
+FieldDeclaration& RegisterDeclaration::last()
+{
+    Q_ASSERT(!m_fields.isEmpty());
+    return m_fields.last();
+}
+
+RegisterDeclaration& RegisterDeclaration::width(int characters) { last().width = characters; return *this; }
+RegisterDeclaration& RegisterDeclaration::mask(const QString& format) { last().mask = format; return *this; }
+RegisterDeclaration& RegisterDeclaration::required() { last().required = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::readOnly() { last().readOnly = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::upperCase() { last().upperCase = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::multiLine() { last().multiLine = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::page(int index) { last().page = index; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::at(int row, int column)
+{
+    last().row = row;
+    last().column = column;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::choices(QList<QPair<QString, QString>> codes) { last().choices = std::move(codes); return *this; }
+
+RegisterDeclaration& RegisterDeclaration::lookup(CodeLookup lookup)
+{
+    for (const QString* name : {&lookup.table, &lookup.keyColumn, &lookup.descriptionColumn, &lookup.descriptionField})
+        Catalog::requireIdentifier(*name);
+    last().lookup = std::move(lookup);
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::validator(Field::Validate check) { last().validator = std::move(check); return *this; }
+RegisterDeclaration& RegisterDeclaration::notInGrid() { last().inGrid = false; return *this; }
+
+const FieldDeclaration* RegisterDeclaration::findField(const QString& name) const
+{
+    for (const FieldDeclaration& f : m_fields) {
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString RegisterDeclaration::selectSql() const
+{
+    QString columns = QStringLiteral("T.*");
+    for (const FieldDeclaration& f : m_fields) {
+        if (!f.lookup.isSet())
+            continue;
+        const CodeLookup& l = f.lookup;
+        columns += QStringLiteral(", (SELECT L.%1 FROM %2 L WHERE L.%3 = T.%4) AS %5")
+                       .arg(l.descriptionColumn, l.table, l.keyColumn, f.name, l.descriptionField);
+    }
+    return QStringLiteral("SELECT %1 FROM %2 T WHERE T.%3 = :%3").arg(columns, m_table, m_key);
+}
+
+QString RegisterDeclaration::textSearchSql() const
+{
+    return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 CONTAINING :TEXTO ORDER BY %2")
+        .arg(m_key, m_description, m_table);
+}
+
+QString RegisterDeclaration::listingSql() const
+{
+    return QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRICAO FROM %3 ORDER BY %2").arg(m_key, m_description, m_table);
+}

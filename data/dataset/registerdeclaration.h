@@ -1,0 +1,136 @@
+// A register as a declaration: its table and key, numbering, the fields with how they are edited
+// and checked, the grid's columns, the text search, the listing, the right that opens it and
+// the activity log it writes. The register runtime and the base register form read it; a
+// register adds code only for the rules a declaration cannot say.
+#pragma once
+
+#include "data/dataset/field.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// A code field whose value must name a row of another table; the row's description is shown
+// in `descriptionField` (read from `table` along with the register's row).
+struct CodeLookup {
+    QString table;
+    QString keyColumn;
+    QString descriptionColumn;
+    QString descriptionField;  // the register's field that shows the description
+    QString message;           // the refusal of an unknown code ("Aplicação Não Cadastrada.")
+    QString searchKind;        // the search window's kind for this code ("Apli"), empty: none
+    QString searchHint;        // the search button's hint ("Pesquisa ( aplicações )")
+    bool isSet() const { return !table.isEmpty(); }
+};
+
+struct FieldDeclaration {
+    QString name;
+    QString label;
+    int width = 0;        // editor width in characters; 0: from the field's size
+    QString mask;         // display format ("###,##0.00")
+    bool required = false;
+    bool readOnly = false;
+    bool upperCase = false;
+    bool multiLine = false;
+    int page = 0;         // 0 the "Dados" page; further pages follow in the order given
+    int row = -1;         // editor's row on its page; -1: one row after the previous field
+    int column = 0;       // position within the row
+    QList<QPair<QString, QString>> choices;  // a fixed code list (code, text): the editor is a list
+    CodeLookup lookup;
+    Field::Validate validator;
+    bool inGrid = true;   // a column of the search grid's listing of this register
+};
+
+// A detail table edited with the master: its rows are read by the master's key and saved in the
+// master's transaction; a deleted master takes them along.
+struct DetailDeclaration {
+    QString stem;       // "RtBa": dataset cds<stem>
+    QString table;
+    QString keyFields;  // "ROT_CODIGO;RTB_NUMERO": the master's key first
+    QString generator;  // numbers the last key field of a new row; empty: typed
+    QString caption;
+};
+
+struct RegisterListing {
+    QString title;  // "LISTAGEM DE APLICAÇÕES"
+};
+
+// One row of the activity log per insertion and change, in the save's own transaction: a log
+// that cannot be written refuses the save.
+struct ActivityLogDeclaration {
+    QString menu;        // the two-letter module code ("US")
+    QString prefix;      // the description's start ("APL")
+    bool isSet() const { return !menu.isEmpty(); }
+};
+
+class RegisterDeclaration {
+public:
+    // `stem` is the register's four-letter code ("Apli"): dataset cds<stem>, search kind <stem>.
+    RegisterDeclaration(QString stem, QString table, QString keyField);
+
+    RegisterDeclaration& caption(const QString& text);
+    RegisterDeclaration& generator(const QString& name);
+    RegisterDeclaration& module(int profile);               // the right that opens it
+    RegisterDeclaration& descriptionField(const QString& name);  // text search, listing and order
+    RegisterDeclaration& listing(const QString& title);
+    RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);
+    RegisterDeclaration& detail(DetailDeclaration detail);
+    // Captions of the pages after "Dados" (page 1 onwards).
+    RegisterDeclaration& pages(const QStringList& captions);
+
+    // Adds a field; the calls after it decorate it.
+    RegisterDeclaration& field(const QString& name, const QString& label);
+    RegisterDeclaration& width(int characters);
+    RegisterDeclaration& mask(const QString& format);
+    RegisterDeclaration& required();
+    RegisterDeclaration& readOnly();
+    RegisterDeclaration& upperCase();
+    RegisterDeclaration& multiLine();
+    RegisterDeclaration& page(int index);
+    RegisterDeclaration& at(int row, int column);
+    RegisterDeclaration& choices(QList<QPair<QString, QString>> codes);
+    RegisterDeclaration& lookup(CodeLookup lookup);
+    RegisterDeclaration& validator(Field::Validate check);
+    RegisterDeclaration& notInGrid();
+
+    const QString& stem() const { return m_stem; }
+    const QString& table() const { return m_table; }
+    const QString& keyField() const { return m_key; }
+    const QString& captionText() const { return m_caption; }
+    const QString& generatorName() const { return m_generator; }
+    int moduleNumber() const { return m_module; }
+    const QString& description() const { return m_description; }
+    const RegisterListing& listingDeclaration() const { return m_listing; }
+    const ActivityLogDeclaration& log() const { return m_log; }
+    const QList<FieldDeclaration>& fields() const { return m_fields; }
+    QString pageCaption(int page) const;  // "Dados" for page 0
+    const QList<DetailDeclaration>& details() const { return m_details; }
+    // The select of a detail's rows by the master's key parameter.
+    QString detailSql(const DetailDeclaration& detail) const;
+    const FieldDeclaration* findField(const QString& name) const;
+
+    // The select of one row by the key parameter (named like the key): every column of the table,
+    // and the description of each looked-up code.
+    QString selectSql() const;
+    // Code and description of rows whose description contains :TEXTO, ordered by description.
+    QString textSearchSql() const;
+    // Code as CODIGO, description as DESCRICAO, ordered by description.
+    QString listingSql() const;
+
+private:
+    FieldDeclaration& last();
+    QString m_stem;
+    QString m_table;
+    QString m_key;
+    QString m_caption;
+    QString m_generator;
+    int m_module = 0;
+    QString m_description;
+    RegisterListing m_listing;
+    ActivityLogDeclaration m_log;
+    QList<FieldDeclaration> m_fields;
+    QStringList m_pages;
+    QList<DetailDeclaration> m_details;
+};

@@ -1,0 +1,55 @@
+#include "ui/datasetgrid.h"
+
+#include "data/dataset/dataset.h"
+#include "ui/datasetmodel.h"
+#include "ui/gridhelpers.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+DatasetGrid::DatasetGrid(Dataset& dataset, QWidget* parent)
+    : QTableView(parent), m_dataset(dataset), m_model(new DatasetModel(dataset, this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { OrdenaGridTitulo(m_dataset, *m_model, column); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_following || !current.isValid() || !m_dataset.active())
+            return;
+        if (m_dataset.recNo() != current.row() + 1)
+            m_dataset.setRecNo(current.row() + 1);
+    });
+    connect(&dataset, &Dataset::currentChanged, this, &DatasetGrid::followDataset);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatasetGrid::followDataset);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit activated(); });
+    followDataset();
+}
+
+void DatasetGrid::setShade(const QColor& color)
+{
+    m_model->setAlternateColor(color);
+    viewport()->update();
+}
+
+void DatasetGrid::followDataset()
+{
+    const int row = m_dataset.active() ? m_dataset.recNo() - 1 : -1;
+    if (row < 0 || row >= m_model->rowCount() || (currentIndex().isValid() && currentIndex().row() == row))
+        return;
+    m_following = true;
+    setCurrentIndex(m_model->index(row, qMax(0, currentIndex().column())));
+    m_following = false;
+}
+
+void DatasetGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit activated();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
