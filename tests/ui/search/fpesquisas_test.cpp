@@ -1,0 +1,204 @@
+// The generic search window, driven by keys for every kind it knows.
+#include "data/dataset/dataset.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "tests/support/printers.h"
+#include "tests/ui/search/searchfixture.h"
+#include "ui/search/fpesquisas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+
+namespace {
+
+struct Column {
+    QString name;
+    int type;       // rdb$field_type
+    int length;     // characters
+    bool notNull;
+};
+
+QList<Column> columnsOf(Attachment& att, const QString& table)
+{
+    Transaction tx(att, TxOptions::readOnlyCommitted());
+    Statement q(tx, QStringLiteral(
+        "select trim(rf.rdb$field_name), f.rdb$field_type, coalesce(f.rdb$character_length, 0), "
+        "coalesce(rf.rdb$null_flag, f.rdb$null_flag, 0) from rdb$relation_fields rf "
+        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :T"));
+    q.bind(QStringLiteral("T"), table);
+    q.execute();
+    QList<Column> list;
+    while (q.fetch())
+        list << Column{q.asString(0), q.asInt(1), q.asInt(2), q.asInt(3) != 0};
+    return list;
+}
+
+bool isText(const Column& c) { return c.type == 37 || c.type == 14; }
+bool isDate(const Column& c) { return c.type == 12 || c.type == 35; }
+
+QString bare(const QString& expr)
+{
+    QString e = expr;
+    const qsizetype as = e.indexOf(QStringLiteral(" AS "));
+    if (as >= 0)
+        e = e.left(as);
+    return e.mid(e.indexOf(QLatin1Char('.')) + 1);
+}
+
+// The parents every join of the kinds reaches, under code 1.
+const char* const kParents[] = {
+    "update or insert into municipios (mun_codigo, mun_nome, est_codigo) values (1, 'FORTALEZA', 23) matching (mun_codigo)",
+    "update or insert into lojas (loj_codigo, loj_nome, loj_nomeabr) values (1, 'MATRIZ', 'MTZ') matching (loj_codigo)",
+    "update or insert into marcas (mar_codigo, mar_descricao) values (1, 'MARCA') matching (mar_codigo)",
+    "update or insert into setores (set_codigo, set_descricao) values (1, 'SETOR') matching (set_codigo)",
+    "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (1, 'LINHA', 1) matching (lin_codigo)",
+    "update or insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (1, 'SECAO', 1) matching (sec_codigo)",
+    "update or insert into gruposcen (grc_codigo, grc_descricao) values (1, 'GRUPO') matching (grc_codigo)",
+    "update or insert into modulossistema (mds_codigo, mds_descricao) values (1, 'MODULO') matching (mds_codigo)",
+    "update or insert into formaspag (fpg_codigo, fpg_descricao) values (1, 'DINHEIRO') matching (fpg_codigo)",
+    "update or insert into planospag (plp_codigo, plp_descricao) values (1, 'A VISTA') matching (plp_codigo)",
+    "update or insert into rotas (rot_codigo, rot_nome) values (1, 'ROTA') matching (rot_codigo)",
+    "update or insert into clientes (cli_codigo, cli_nome, mun_codigo) values (1, 'CLIENTE', 1) matching (cli_codigo)",
+    "update or insert into usuarios (usu_codigo, usu_nome) values (1, 'ADMIN') matching (usu_codigo)",
+    "update or insert into produtos (pro_codigo, pro_descricao) values ('P1', 'PRODUTO') matching (pro_codigo)",
+};
+
+// Links of a kind's row to the parents above.
+QVariant parentValue(const QString& column)
+{
+    static const QStringList ones = {"MUN_CODIGO", "LOJ_CODIGO", "MAR_CODIGO", "SEC_CODIGO", "LIN_CODIGO",
+                                     "SET_CODIGO", "GRC_CODIGO", "MDS_CODIGO", "FPG_CODIGO", "PLP_CODIGO",
+                                     "ROT_CODIGO", "CLI_CODIGO", "FCA_CODIGO", "USU_CODIGO"};
+    if (ones.contains(column))
+        return 1;
+    if (column == QLatin1String("PRO_CODIGO"))
+        return QStringLiteral("P1");
+    return QVariant();
+}
+
+// What a kind's row holds and what confirming it should return.
+struct Seeded {
+    QVariant code;
+    QString descricao;  // empty when the second column is no text
+};
+
+class GenericSearch : public SearchFixture {
+protected:
+    GenericSearch()
+    {
+        for (const char* s : kParents)
+            sql({QString::fromUtf8(s)});
+    }
+
+    // Writes one row the kind's first "Buscar por" entry finds by "ACHAVEL".
+    Seeded seed(const SearchKind& kind, const QString& key)
+    {
+        const QString table = kind.source.section(QLatin1Char(' '), 0, 0);
+        const SearchField& field = kind.fields.isEmpty() ? *kind.other : kind.fields.first();
+        const QList<SearchColumn>& cols = kind.columnsFor(field);
+        const QString codeCol = bare(cols[0].expr);
+        const QString secondCol = bare(cols[1].expr);
+        const QString searched = bare(field.searched);
+        QMap<QString, QVariant> values;
+        Seeded out;
+        for (const Column& c : columnsOf(att(), table)) {
+            QVariant v;
+            if (c.name == codeCol)
+                v = isText(c) ? QVariant(c.length >= 7 ? QStringLiteral("12345-6") : QStringLiteral("7")) : QVariant(7);
+            else if (c.name == searched)
+                v = (QStringLiteral("ACHAVEL ") + key).left(c.length);
+            else if (c.name == secondCol && isText(c))
+                v = QStringLiteral("SEGUNDA").left(c.length);
+            else if (c.name.endsWith(QLatin1String("_SITUACAO")))
+                v = QStringLiteral("A");
+            else if (c.name == QLatin1String("EVC_VISIVEL"))
+                v = QStringLiteral("S");
+            else if (parentValue(c.name).isValid())
+                v = parentValue(c.name);
+            else if (c.notNull)
+                v = isText(c) ? QVariant(QStringLiteral("X")) : isDate(c) ? QVariant(QDate(2026, 1, 2)) : QVariant(8);
+            if (!v.isValid())
+                continue;
+            values.insert(c.name, v);
+            if (c.name == codeCol)
+                out.code = v;
+            if (c.name == secondCol && isText(c))
+                out.descricao = v.toString();
+        }
+        Transaction tx(att());
+        {
+            Statement del(tx, QStringLiteral("delete from %1 where %2 = :C").arg(table, codeCol));
+            del.bind(QStringLiteral("C"), out.code);
+            del.execute();
+        }
+        QStringList names, marks;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            names << it.key();
+            marks << QLatin1Char(':') + it.key();
+        }
+        Statement ins(tx, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names.join(','), marks.join(',')));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ins.bind(it.key(), it.value());
+        ins.execute();
+        tx.commit();
+        return out;
+    }
+};
+
+struct Outcome {
+    bool ok = false;
+    int codigo = -99;
+    QString descricao = QStringLiteral("ANTES");
+    QString codigoTexto;
+};
+
+// Opens the window, types the text, Enter to search, Enter to confirm.
+Outcome searchAndConfirm(const QString& text, const std::function<void(QWidget*)>& before = {})
+{
+    Outcome o;
+    quandoModal([=](QWidget* janela) {
+        if (before)
+            before(janela);
+        auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        digita(edt, text);
+        tecla(edt, Qt::Key_Return);
+        tecla(janela->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+        if (janela->isVisible())
+            tecla(janela, Qt::Key_Escape);  // nothing to confirm: leave
+    });
+    o.ok = TfPesquisas::Pesquisa(o.codigo, o.descricao, &o.codigoTexto);
+    return o;
+}
+
+}  // namespace
+
+TEST_F(GenericSearch, EveryKindFindsItsRowAndReturnsCodeAndDescription)
+{
+    const QStringList keys = genericSearchKeys();
+    EXPECT_EQ(keys.size(), 128);
+    dma->sessao().params[QStringLiteral("loj_modpesquisa")] = QStringLiteral("1");  // "Em qualquer lugar"
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const SearchKind* kind = genericSearchKind(key);
+        ASSERT_NE(kind, nullptr);
+        const Seeded row = seed(*kind, key);
+        dialogs.clear();
+        dmp->sTabela = key.at(0) + key.mid(1).toLower();  // callers write "Clie"
+        const Outcome o = searchAndConfirm(QStringLiteral("achavel"));
+        EXPECT_EQ(dialogs.messageTexts(), QStringList());
+        EXPECT_TRUE(o.ok);
+        if (row.code.typeId() == QMetaType::Int) {
+            EXPECT_EQ(o.codigo, row.code.toInt());
+        } else {
+            EXPECT_EQ(o.codigoTexto, row.code.toString());
+        }
+        if (row.code.toString() == QLatin1String("12345-6")) {
+            EXPECT_EQ(o.codigo, -99);  // a text key reaches the caller as text, the number unchanged
+        }
+        EXPECT_EQ(o.descricao, row.descricao.isEmpty() ? QStringLiteral("ANTES") : row.descricao);
+        EXPECT_FALSE(dmp->cdsPesquisa().active());
+    }
+}
