@@ -202,3 +202,142 @@ TEST_F(GenericSearch, EveryKindFindsItsRowAndReturnsCodeAndDescription)
         EXPECT_FALSE(dmp->cdsPesquisa().active());
     }
 }
+
+TEST_F(GenericSearch, KeysMoveBetweenTheBoxesAndEscClosesWithoutAChoice)
+{
+    dmp->sTabela = QStringLiteral("Clie");
+    QStringList seen;
+    quandoModal([&](QWidget* janela) {
+        QApplication::setActiveWindow(janela);  // focus needs an active window, offscreen too
+        auto* tipo = janela->findChild<QComboBox*>(QStringLiteral("cbTipoBusca"));
+        auto* opcao = janela->findChild<QComboBox*>(QStringLiteral("cbOpcao"));
+        auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        seen << tipo->currentText();  // loj_modpesquisa empty: "Exata"
+        for (int i = 0; i < 3; ++i) {
+            tecla(edt, Qt::Key_F6);
+            seen << tipo->currentText();
+        }
+        tecla(edt, Qt::Key_F10);
+        seen << QString::number(opcao->hasFocus() || QApplication::focusWidget() == opcao->lineEdit());
+        tecla(opcao->lineEdit(), Qt::Key_F12);
+        seen << QString::number(edt->hasFocus());
+        seen << opcao->itemText(0) << janela->findChild<QLabel*>(QStringLiteral("plDescricao"))->text();
+        tecla(edt, Qt::Key_Escape);
+    });
+    int codigo = 5;
+    QString descricao = QStringLiteral("ANTES");
+    EXPECT_FALSE(TfPesquisas::Pesquisa(codigo, descricao));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Exata"), QStringLiteral("Em qualquer lugar"),
+                                 QStringLiteral("A partir do início"), QStringLiteral("Exata"), QStringLiteral("1"),
+                                 QStringLiteral("1"), QStringLiteral("NOME"), QStringLiteral("CLIENTES")}));
+    EXPECT_EQ(codigo, 5);
+    EXPECT_EQ(descricao, QStringLiteral("ANTES"));
+}
+
+TEST_F(GenericSearch, TypingDisablesOkAndEnterSearchesThenEnables)
+{
+    sql({QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao, fpg_situacao) values (4, 'CARTAO', 'A')")});
+    dmp->sTabela = QStringLiteral("FPGA");
+    QStringList seen;
+    quandoModal([&](QWidget* janela) {
+        auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        auto* ok = janela->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        seen << QString::number(ok->isEnabled());
+        digita(edt, QStringLiteral("car"));
+        seen << edt->text() << QString::number(ok->isEnabled());
+        tecla(edt, Qt::Key_Return);
+        seen << QString::number(ok->isEnabled()) << janela->findChild<QLabel*>(QStringLiteral("Panel3"))->text();
+        tecla(janela->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+    });
+    int codigo = 0;
+    QString descricao;
+    EXPECT_TRUE(TfPesquisas::Pesquisa(codigo, descricao));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("1"), QStringLiteral("CAR"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QStringLiteral("[ F6-Tipo de Busca | F10-Buscar por | F12-Texto ]  [ Qtd. Registros: 1 ]")}));
+    EXPECT_EQ(codigo, 4);
+    EXPECT_EQ(descricao, QStringLiteral("CARTAO"));
+}
+
+TEST_F(GenericSearch, AHostileTextIsSearchedAsTextAndChangesNothing)
+{
+    const QString hostile = QStringLiteral("O'BRIEN'; DELETE FROM CLIENTES; --");
+    sql({QStringLiteral("insert into clientes (cli_codigo, cli_nome, mun_codigo, cli_situacao) values (3, 'ANA', 1, 'A')")});
+    {
+        Transaction tx(att());
+        Statement ins(tx, QStringLiteral("insert into clientes (cli_codigo, cli_nome, mun_codigo, cli_situacao) "
+                                         "values (9, :N, 1, 'A')"));
+        ins.bind(QStringLiteral("N"), hostile);
+        ins.execute();
+        tx.commit();
+    }
+    dmp->sTabela = QStringLiteral("Clie");
+    dma->sessao().params[QStringLiteral("loj_modpesquisa")] = QStringLiteral("1");
+    const Outcome o = searchAndConfirm(QStringLiteral("'; DELETE FROM CLIENTES; --"));
+    EXPECT_TRUE(o.ok);
+    EXPECT_EQ(o.codigo, 9);
+    EXPECT_EQ(o.descricao, hostile);
+    EXPECT_EQ(value(att(), QStringLiteral("select count(*) from clientes")), QStringLiteral("3"));  // with the parent
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
+}
+
+TEST_F(GenericSearch, ChoicesThatCannotBeSearchedSayWhyAndKeepTheWindowOpen)
+{
+    sql({QStringLiteral("insert into clientes (cli_codigo, cli_nome, mun_codigo, cli_situacao) values (3, 'ANA', 1, 'A')"),
+         QStringLiteral("insert into lojas (loj_codigo, loj_nome, loj_situacao) values (2, 'ANA LOJA', 'A')")});
+    struct Case {
+        const char* behaviour;
+        const char* key;
+        const char* buscarPor;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an empty text is not searched", "CLIE", "NOME", "", "Texto a ser buscado está vazio!!!"},
+        {"a code that is no number is refused", "CLIE", "CÓDIGO", "3A", "Código a ser buscado deve ser numérico!!!"},
+        {"a store field typed by hand is refused", "LOJA", "APELIDO", "ANA", "Opção de \"Buscar por\" inválida!!!"},
+        {"nothing found", "CLIE", "NOME", "ZEBEDEU", "Busca sem resultados!"},
+        {"a customer code finds its row", "CLIE", "CÓDIGO", "3", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        dialogs.clear();
+        dmp->sTabela = QString::fromUtf8(c.key);
+        bool stillOpen = false;
+        int rows = -1;
+        quandoModal([&](QWidget* janela) {
+            auto* opcao = janela->findChild<QComboBox*>(QStringLiteral("cbOpcao"));
+            opcao->setEditText(QString::fromUtf8(c.buscarPor));
+            auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+            edt->setText(QString::fromUtf8(c.text));
+            qobject_cast<TfPesquisas*>(janela)->btnPesqBuscaClick();
+            stillOpen = janela->isVisible();
+            rows = dmp->cdsPesquisa().active() ? dmp->cdsPesquisa().recordCount() : 0;
+            tecla(edt, Qt::Key_Escape);
+        });
+        int codigo = 0;
+        QString descricao;
+        EXPECT_FALSE(TfPesquisas::Pesquisa(codigo, descricao));
+        EXPECT_TRUE(stillOpen);
+        const QStringList expected = *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{};
+        EXPECT_EQ(dialogs.messageTexts().mid(0, 1), expected);
+        EXPECT_EQ(rows, *c.message ? 0 : 1);
+    }
+}
+
+TEST_F(GenericSearch, SituationAndEmailFollowTheKind)
+{
+    sql({QStringLiteral("insert into credores (cre_codigo, cre_nome, mun_codigo, cre_situacao, cre_email) "
+                        "values (5, 'BETA INATIVO', 1, 'I', 'beta@x.com.br')"),
+         QStringLiteral("insert into credores (cre_codigo, cre_nome, mun_codigo, cre_situacao, cre_email) "
+                        "values (6, 'BETA ATIVO', 1, 'A', 'ativo@x.com.br')")});
+    dmp->sTabela = QStringLiteral("Cred");
+    struct Case { int situacao; int codigo; const char* email; };
+    const Case cases[] = {{0, 6, "ativo@x.com.br"}, {1, 5, "beta@x.com.br"}};
+    for (const Case& c : cases) {
+        const Outcome o = searchAndConfirm(QStringLiteral("BETA"), [&](QWidget* janela) {
+            janela->findChild<QComboBox*>(QStringLiteral("cbSituacao"))->setCurrentIndex(c.situacao);
+        });
+        EXPECT_EQ(o.codigo, c.codigo);
+        EXPECT_EQ(sEmailPesquisa(), QString::fromUtf8(c.email));
+    }
+}
