@@ -90,16 +90,16 @@ Tdmp::Tdmp(SqlConnection& con, QObject* owner) : QObject(owner), AppInstance<Tdm
     m_cdsPesqCtcl = dataset(
         QStringLiteral("PesqCtcl"),
         QStringLiteral("SELECT G.CTC_NUMERO, G.VEN_NUMERO, CAST(G.CTC_VALOR AS NUMERIC(15,2)) AS CTC_VALOR, G.CTC_TIPO, "
-                       "G.CTC_HISTORICO, G.CTC_DATA, G.CLI_CODIGO, CLI.CLI_NOME "
+                       "G.CTC_HISTORICO, G.CTC_DATA, G.CLI_CODIGO_OUT AS CLI_CODIGO, CLI.CLI_NOME "
                        "FROM G_TABSALDOCREDITOSCLIENTES(:CLI_CODIGO, :INICIO, :FIM, :SOMENTESALDO) G "
-                       "LEFT JOIN CLIENTES CLI ON CLI.CLI_CODIGO = G.CLI_CODIGO ORDER BY G.CTC_DATA, G.CTC_NUMERO"),
+                       "LEFT JOIN CLIENTES CLI ON CLI.CLI_CODIGO = G.CLI_CODIGO_OUT ORDER BY G.CTC_DATA, G.CTC_NUMERO"),
         m_dspPesqCtcl);
     m_cdsPesqTctc = dataset(
         QStringLiteral("PesqTctc"),
         QStringLiteral("SELECT G.TCC_NUMERO, G.ETA_NUMERO, CAST(G.TCC_VALOR AS NUMERIC(15,2)) AS TCC_VALOR, G.TCC_TIPO, "
-                       "G.TCC_HISTORICO, G.TCC_DATA, G.CRE_CODIGO, CRE.CRE_NOME "
+                       "G.TCC_HISTORICO, G.TCC_DATA, G.CRE_CODIGO_OUT AS CRE_CODIGO, CRE.CRE_NOME "
                        "FROM G_SALDOTABCREDITOSCREDORES(:CRE_CODIGO, :INICIO, :FIM, :SOMENTESALDO) G "
-                       "LEFT JOIN CREDORES CRE ON CRE.CRE_CODIGO = G.CRE_CODIGO ORDER BY G.TCC_DATA, G.TCC_NUMERO"),
+                       "LEFT JOIN CREDORES CRE ON CRE.CRE_CODIGO = G.CRE_CODIGO_OUT ORDER BY G.TCC_DATA, G.TCC_NUMERO"),
         m_dspPesqTctc);
     m_cdsPesqCccl = dataset(
         QStringLiteral("PesqCccl"),
