@@ -3,6 +3,7 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlconnection.h"
 #include "data/modules/dmp.h"
+#include "data/modules/dmp2.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
@@ -119,4 +120,32 @@ TEST_F(DmpTest, ReceivablesOfASaleComeByDueDate)
                        "values (3, 51, 1, '51/1', '2026-05-10', 10)")});
     dmp.SqlReceVenc(50);
     EXPECT_EQ(linhas(dmp.cdsPesqVenc(), {"REC_DOC", "FPG_DESCRICAO"}), QStringList({"50/1|CARNE", "50/2|CARNE"}));
+}
+
+TEST_F(DmpTest, CashDaysNameTheirShiftAndCallsAreLimitedByANumber)
+{
+    exec(db.attachment(), {
+        QStringLiteral("insert into lojas (loj_codigo, loj_nomeabr) values (1, 'MTZ')"),
+        QStringLiteral("insert into usuarios (usu_codigo, usu_nome, usu_apelido) values (1, 'A', 'ANA')"),
+        QStringLiteral("insert into caixas_diario (cxd_dataabert, loj_codigo, usu_codigo, ter_codigo, tur_codigo, cxd_situacao) "
+                       "values ('2026-05-01', 1, 1, 1, 9, 'A')"),
+        QStringLiteral("insert into caixas_diario (cxd_dataabert, loj_codigo, usu_codigo, ter_codigo, tur_codigo, cxd_situacao) "
+                       "values ('2026-05-02', 1, 1, 2, 1, 'F')"),
+        QStringLiteral("insert into clientes (cli_codigo, cli_nome) values (4, 'ANA')"),
+        QStringLiteral("insert into callcenter (cal_numero, cli_codigo, cal_status) values (1, 4, 'P')"),
+        QStringLiteral("insert into callcenter (cal_numero, cli_codigo, cal_status) values (2, 4, 'X')")});
+    Tdmp2 dmp2{con};
+    dmp2.PesquisaCaixa(SearchFilter().add(QStringLiteral("CXD.LOJ_CODIGO = :LOJA"), QStringLiteral("LOJA"), 1),
+                       QStringLiteral("S"));
+    EXPECT_EQ(linhas(dmp2.cdsPesqCxdi(), {"TUR_CODIGO", "TUR_DESCRICAO", "USU_APELIDO"}),
+              QStringList({"9|ÚNICO|ANA", "1|MANHÃ|ANA"}));
+    dmp2.PesquisaCaixa(SearchFilter().add(QStringLiteral("CXD.LOJ_CODIGO = :LOJA"), QStringLiteral("LOJA"), 2),
+                       QStringLiteral("S"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({QStringLiteral("Busca sem resultados!")}));
+    dmp2.PesquisaCaixaTurno(SearchFilter());
+    EXPECT_EQ(linhas(dmp2.qrInfoCxdi(), {"CXD_SITUACAO"}), QStringList({"F", "A"}));
+    dmp2.PesquisaCallCenter(SearchFilter(), 1);
+    EXPECT_EQ(dmp2.cdsPesqCalc().recordCount(), 1);
+    dmp2.PesquisaCallCenter(SearchFilter().add(QStringLiteral("CAL.CLI_CODIGO = :C"), QStringLiteral("C"), 4), 0);
+    EXPECT_EQ(linhas(dmp2.cdsPesqCalc(), {"CAL_NUMERO", "CAL_STATUS"}), QStringList({"1|PENDENTE", "2|"}));
 }

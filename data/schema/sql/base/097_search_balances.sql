@@ -194,3 +194,24 @@ alter table seriais add ser_itemcompra integer
 
 --@ column SERIAIS.SER_ITEMVENDA
 alter table seriais add ser_itemvenda integer
+
+--@ column CALLCENTER.CAL_CONTATO
+alter table callcenter add cal_contato varchar(60)
+
+--@ column CALLCENTER.CAL_DATABAIXA
+alter table callcenter add cal_databaixa date
+
+--@ column CALLCENTER.CAL_HORABAIXA
+alter table callcenter add cal_horabaixa time
+
+--@ column CALLCENTER.APL_CODIGO
+alter table callcenter add apl_codigo integer
+
+--@ column CALLCENTER.TOP_CODIGO
+alter table callcenter add top_codigo integer
+
+--@ column CALLCENTER.CAL_RELATO
+alter table callcenter add cal_relato varchar(1000)
+
+--@ column CALLCENTER.CAL_PARECER
+alter table callcenter add cal_parecer varchar(1000)
