@@ -34,13 +34,14 @@ QString operacaoSql()
         .arg(nomeOperacaoLog(1), nomeOperacaoLog(2), nomeOperacaoLog(3), nomeOperacaoLog(4), nomeOperacaoLog(5));
 }
 
-// Rows of users since deleted, and of users without a store, stay in the audit trail.
+// In the monitor grid's column order, then the columns it hides. Rows of users since deleted,
+// and of users without a store, stay in the audit trail.
 QString sqlLogs()
 {
     return QStringLiteral(
-               "SELECT LOG.LOG_NUMERO, LOG.USU_CODIGO, LOG.USU_CODIGL, LOG.LOG_NOREGISTRO, LOG.LOG_DATA, LOG.LOG_HORA, "
-               "LOG.LOG_DESCRICAO, LOG.LOG_QTDE, LOG.LOG_VALOR, LOG.LOG_MENU, LOG.LOG_OPERACAO, USU.USU_APELIDO, "
-               "USL.USU_APELIDO AS USU_APELIDOL, LOJ.LOJ_NOMEABR, LOG.FUN_CODIGO, FUN.FUN_APELIDO, %1 "
+               "SELECT LOJ.LOJ_NOMEABR, LOG.LOG_DATA, LOG.LOG_HORA, USL.USU_APELIDO AS USU_APELIDOL, USU.USU_APELIDO, "
+               "%1, LOG.LOG_NOREGISTRO, LOG.FUN_CODIGO, FUN.FUN_APELIDO, LOG.LOG_DESCRICAO, LOG.LOG_QTDE, "
+               "LOG.LOG_VALOR, LOG.LOG_NUMERO, LOG.USU_CODIGO, LOG.USU_CODIGL, LOG.LOG_MENU, LOG.LOG_OPERACAO "
                "FROM LOGS LOG "
                "LEFT JOIN USUARIOS USU ON USU.USU_CODIGO = LOG.USU_CODIGO "
                "LEFT JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = USU.LOJ_CODIGO "
@@ -158,7 +159,7 @@ void Tdmp::abrePesquisa(const QString& sql, const QList<QPair<QString, QVariant>
 void Tdmp::PesquisaLogs(const SearchFilter& filtro)
 {
     reabre(*m_cdsPesqMoni, *m_dspPesqMoni,
-           withWhere(sqlLogs(), filtro, QStringLiteral(" ORDER BY LOG.LOG_DATA, USU.USU_APELIDO")), filtro.values());
+           withWhere(sqlLogs(), filtro, QStringLiteral(" ORDER BY LOG.LOG_DATA, USU.USU_APELIDO, LOG.LOG_NUMERO")), filtro.values());
 }
 
 int Tdmp::LOG_QTDREG() const { return m_cdsPesqMoni->active() ? m_cdsPesqMoni->recordCount() : 0; }
