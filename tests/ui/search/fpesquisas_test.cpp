@@ -5,6 +5,7 @@
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
 #include "ui/search/fpesquisas.h"
+#include "ui/search/fpesquisastexto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,7 +46,7 @@ QString bare(const QString& expr)
     const qsizetype as = e.indexOf(QStringLiteral(" AS "));
     if (as >= 0)
         e = e.left(as);
-    return e.mid(e.indexOf(QLatin1Char('.')) + 1);
+    return e.mid(e.indexOf(QLatin1Char('.')) + 1).remove(QLatin1Char(')'));  // "UPPER(CAP.CAP_DESCRICAO)"
 }
 
 // The parents every join of the kinds reaches, under code 1.
@@ -339,5 +340,60 @@ TEST_F(GenericSearch, SituationAndEmailFollowTheKind)
         });
         EXPECT_EQ(o.codigo, c.codigo);
         EXPECT_EQ(sEmailPesquisa(), QString::fromUtf8(c.email));
+    }
+}
+
+TEST_F(GenericSearch, TextKeyedListsReturnTheirKeyAsText)
+{
+    EXPECT_EQ(textKeyedSearchKinds().size(), 12);
+    for (const SearchKind& kind : textKeyedSearchKinds()) {
+        const QString key = kind.keys.first();
+        SCOPED_TRACE(key.toStdString());
+        const Seeded row = seed(kind, key);
+        dialogs.clear();
+        dmp->sTabela = key.toLower();
+        QString caption;
+        quandoModal([&](QWidget* janela) {
+            caption = janela->findChild<QLabel*>(QStringLiteral("plCabAuxTitulo"))->text();
+            auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+            digita(edt, QStringLiteral("achavel"));
+            tecla(edt, Qt::Key_Return);
+            tecla(janela->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+        });
+        QString codigo = QStringLiteral("ANTES"), descricao = QStringLiteral("ANTES");
+        EXPECT_TRUE(TfPesquisas4::Pesquisa(codigo, descricao));
+        EXPECT_EQ(dialogs.messageTexts(), QStringList());
+        EXPECT_EQ(caption, kind.caption);
+        EXPECT_EQ(codigo, row.code.typeId() == QMetaType::QString ? row.code.toString() : QStringLiteral("ANTES"));
+        EXPECT_EQ(descricao, row.descricao);
+    }
+}
+
+TEST_F(GenericSearch, VehiclesAndHolidaysAreFoundByModelAndDescription)
+{
+    sql({QStringLiteral("insert into veiculos (vei_placa, vei_modelo) values ('ABC1D23', 'CAMINHAO BAU')"),
+         QStringLiteral("insert into feriados (fer_data, fer_descricao) values ('2026-09-07', 'INDEPENDENCIA')")});
+    struct Case { const char* key; const char* text; bool found; const char* codigo; };
+    const Case cases[] = {
+        {"Veículos", "BAU", true, "ABC1D23"},
+        {"Veículos", "ABC", false, "ANTES"},  // the plate is not searched
+        {"VEÍCULOS", "BAU", false, "ANTES"},  // keys compare exactly
+        {"Feriados", "INDEP", true, "07/09/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        dialogs.clear();
+        dmp->sTabela = QString::fromUtf8(c.key);
+        quandoModal([&](QWidget* janela) {
+            auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+            digita(edt, QString::fromUtf8(c.text));
+            tecla(edt, Qt::Key_Return);
+            tecla(janela->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+        });
+        QString codigo = QStringLiteral("ANTES");
+        EXPECT_TRUE(TfPesquisas2::Pesquisa(codigo));
+        EXPECT_EQ(codigo, QString::fromUtf8(c.codigo));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  c.found ? QStringList() : QStringList({QStringLiteral("Busca sem resultados!!!")}));
     }
 }

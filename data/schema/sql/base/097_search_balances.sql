@@ -215,3 +215,12 @@ alter table callcenter add cal_relato varchar(1000)
 
 --@ column CALLCENTER.CAL_PARECER
 alter table callcenter add cal_parecer varchar(1000)
+
+--@ table FERIADOS
+create table feriados (
+  fer_data date not null,
+  primary key (fer_data)
+)
+
+--@ column FERIADOS.FER_DESCRICAO
+alter table feriados add fer_descricao varchar(60)

@@ -1,0 +1,68 @@
+// The search windows whose key is a text: the text-keyed lists (TfPesquisas4) and the vehicle
+// and holiday search (TfPesquisas2). Both run into Tdmp's shared result and return the key as text.
+#pragma once
+
+#include "data/search/searchkind.h"
+
+#include <QColor>
+#include <QDialog>
+
+class DatasetModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// What the two windows share: text box, search button, grid, OK and Fechar, F10/F12/Esc.
+class JanelaPesquisaTexto : public QDialog {
+    Q_OBJECT
+public:
+    JanelaPesquisaTexto(const QString& titulo, const QString& rodape, bool comBuscarPor, const QColor& corLinha,
+                        QWidget* parent);
+    ~JanelaPesquisaTexto() override;
+
+    void btnPesqBuscaClick();
+
+protected:
+    // Runs the kind's statement; false when the key has none.
+    virtual bool executa(const QString& texto) = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool tecla(QObject* watched, int key);
+
+    QString m_chave;  // as the caller wrote it
+    QComboBox* cbOpcao = nullptr;
+    QLineEdit* edtTexto;
+    QPushButton* btnPesqBusca;
+    QLabel* plCabAuxTitulo;
+    QTableView* dbgPesquisas;
+    DatasetModel* m_model;
+    QPushButton* btnOk;
+    QPushButton* btnCancelar;
+};
+
+class TfPesquisas4 : public JanelaPesquisaTexto {
+    Q_OBJECT
+public:
+    explicit TfPesquisas4(QWidget* parent = nullptr);
+    // True on OK; Codigo takes the first column when it is a text column, Descricao the second.
+    static bool Pesquisa(QString& Codigo, QString& Descricao);
+
+protected:
+    bool executa(const QString& texto) override;
+
+private:
+    const SearchKind* m_kind;
+};
+
+class TfPesquisas2 : public JanelaPesquisaTexto {
+    Q_OBJECT
+public:
+    explicit TfPesquisas2(QWidget* parent = nullptr);
+    // True on OK; Codigo takes the plate ("Veículos") or the holiday's date as text ("Feriados").
+    static bool Pesquisa(QString& Codigo);
+
+protected:
+    bool executa(const QString& texto) override;
+};
