@@ -6,11 +6,14 @@
 #include "data/modules/dmp.h"
 #include "data/search/searchstatement.h"
 #include "ui/datasetmodel.h"
+#include "people/dmcont.h"
 #include "ui/search/searchwidgets.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +100,7 @@ void JanelaPesquisaTexto::btnPesqBuscaClick()
         return;
     }
     if (!ran || dmp().cdsPesquisa().isEmpty()) {
-        MostraMensagem(QStringLiteral("Busca sem resultados!!!"));
+        MostraMensagem(m_semResultados);
         edtTexto->setFocus();
         return;
     }
@@ -271,6 +274,143 @@ bool TfPesquisas2::Pesquisa(QString& Codigo)
                 const Field& chave = ds.field(0);
                 Codigo = chave.type() == FieldType::Date ? chave.asDate().toString(QStringLiteral("dd/MM/yyyy"))
                                                          : chave.asString();
+            }
+        }
+    }
+    return resultado;
+}
+
+namespace {
+
+// The chart grid: the marked account's row in bold red.
+class PlanoMarcado : public QIdentityProxyModel {
+public:
+    PlanoMarcado(DatasetModel* source, const QString& marcada, QObject* parent)
+        : QIdentityProxyModel(parent), m_source(source), m_marcada(marcada)
+    {
+        setSourceModel(source);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role == Qt::ForegroundRole || role == Qt::FontRole) && index.isValid() && !m_marcada.isEmpty()) {
+            Dataset& ds = m_source->dataset();
+            const Field* codigo = ds.findField(QStringLiteral("PCC_CODIGO"));
+            if (codigo && ds.valueAt(index.row(), codigo->index()).toString() == m_marcada) {
+                if (role == Qt::ForegroundRole)
+                    return QColor(Qt::red);
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    DatasetModel* m_source;
+    const QString& m_marcada;
+};
+
+}  // namespace
+
+TfPesquisas9::TfPesquisas9(QWidget* parent)
+    : JanelaPesquisaTexto(QStringLiteral("[ Pesquisas ]"), QStringLiteral("       [ F10 - Buscar por | F12 - Texto ]"),
+                          true, QColor(0xF5, 0xF4, 0xBB), parent)
+{
+    setObjectName(QStringLiteral("TfPesquisas9"));
+    m_semResultados = QStringLiteral("Busca sem resultados");
+    btnCancelar->setText(QStringLiteral("&Fechar"));
+    btnPesqBusca->setToolTip(QStringLiteral("Pesquisa ( ocorrência )"));
+    if (m_chave.toUpper() == QLatin1String("PLCC")) {
+        plCabAuxTitulo->setText(QStringLiteral("PLANO DE CONTAS"));
+        cbOpcao->addItem(QStringLiteral("DESCRIÇÃO"));
+        cbOpcao->setCurrentIndex(0);
+    }
+    dbgPlano = gradePesquisa(this);
+    dbgPlano->setObjectName(QStringLiteral("dbgPlano"));
+    dbgPlano->setToolTip(QStringLiteral("Click no cabeçalho da coluna para ordenação"));
+    m_plano = new DatasetModel(dmCont().cdsPesqPlcc(), this);
+    m_plano->setAlternateColor(QColor(0xDF, 0xEF, 0xFF));
+    dbgPlano->setModel(new PlanoMarcado(m_plano, cPcc_codigo, this));
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(2, new QLabel(QStringLiteral("[ PLANO DE CONTAS ]"), this));
+    layout->insertWidget(3, dbgPlano, 1);
+    connect(dbgPesquisas, &QTableView::clicked, this, [this](const QModelIndex& i) { marcaConta(i.row()); });
+    connect(dbgPlano, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { copiaDescricaoDoPlano(i.row()); });
+}
+
+void TfPesquisas9::showEvent(QShowEvent* event)
+{
+    JanelaPesquisaTexto::showEvent(event);
+    Dataset& plano = dmCont().cdsPesqPlcc();
+    plano.close();
+    plano.open();
+    const QList<QPair<const char*, const char*>> titulos = {
+        {"PCC_NUMERO", "Cód. Red."}, {"PCC_CODIGO", "Código"}, {"PCC_DESCRICAO", "Descrição"},
+        {"NATUREZA", "Natureza"}, {"PCC_CODIGO_RED", "Cód. Reduzido"}, {"ANALITICA", "Analítica"},
+        {"PATRIMONIAL", "Patrimonial"}, {"PCR_CODIGO", "Código"}, {"PCR_DESCRICAO", "Conta Referencial"},
+        {"PCC_SITUACAO", "Situação"}};
+    for (const auto& t : titulos) {
+        if (Field* f = plano.findField(QString::fromUtf8(t.first)))
+            f->setDisplayLabel(QString::fromUtf8(t.second));
+    }
+    cPcc_codigo.clear();
+    edtTexto->setFocus();
+}
+
+bool TfPesquisas9::executa(const QString& texto)
+{
+    if (m_chave.toUpper() != QLatin1String("PLCC"))
+        return false;
+    dmp().abrePesquisa(
+        QStringLiteral("SELECT PCC.PCC_CODIGO, UPPER(PCC.PCC_DESCRICAO) AS PCC_DESCRICAO, "
+                       "CASE PCC.PCC_NATUREZA WHEN 'D' THEN 'DEVEDORA' WHEN 'C' THEN 'CREDORA' ELSE 'OUTRAS' END AS NATUREZA, "
+                       "CASE WHEN PCC.PCC_ANALITICA = 1 THEN 'SIM' ELSE 'NÃO' END AS ANALITICA, PCC.PCC_NUMERO "
+                       "FROM PLANOCONTASCONTABIL PCC WHERE UPPER(PCC.PCC_DESCRICAO) STARTING WITH :TEXTO "
+                       "ORDER BY PCC.PCC_CODIGO"),
+        {qMakePair(QStringLiteral("TEXTO"), QVariant(texto))});
+    aplicaColunas(dmp().cdsPesquisa(), dbgPesquisas, m_model,
+                  {SearchColumn{QString(), QStringLiteral("Código"), 150, QString()},
+                   SearchColumn{QString(), QStringLiteral("Descrição"), 600, QString()},
+                   SearchColumn{QString(), QStringLiteral("Natureza"), 100, QString()},
+                   SearchColumn{QString(), QStringLiteral("Analítica"), 60, QString()},
+                   SearchColumn{QString(), QStringLiteral("Cód. Red."), 60, QString()}});
+    return true;
+}
+
+void TfPesquisas9::marcaConta(int linha)
+{
+    Dataset& ds = dmp().cdsPesquisa();
+    if (!ds.active() || linha < 0 || linha >= ds.recordCount())
+        return;
+    cPcc_codigo = ds.valueAt(linha, ds.fieldByName(QStringLiteral("PCC_CODIGO")).index()).toString();
+    Dataset& plano = dmCont().cdsPesqPlcc();
+    if (plano.active() && plano.locate(QStringLiteral("PCC_CODIGO"), {cPcc_codigo}))
+        dbgPlano->setCurrentIndex(dbgPlano->model()->index(plano.recNo() - 1, 0));
+    dbgPlano->viewport()->update();
+}
+
+void TfPesquisas9::copiaDescricaoDoPlano(int linha)
+{
+    Dataset& plano = dmCont().cdsPesqPlcc();
+    if (!plano.active() || linha < 0 || linha >= plano.recordCount())
+        return;
+    edtTexto->setText(plano.valueAt(linha, plano.fieldByName(QStringLiteral("PCC_DESCRICAO")).index()).toString());
+}
+
+bool TfPesquisas9::Pesquisa(QString& Codigo, QString& Descricao)
+{
+    bool resultado = false;
+    {
+        TfPesquisas9 janela(QApplication::activeWindow());
+        if (janela.exec() == QDialog::Accepted) {
+            resultado = true;
+            Dataset& ds = dmp().cdsPesquisa();
+            if (ds.active() && !ds.isEmpty()) {
+                if (ds.field(0).type() == FieldType::String)
+                    Codigo = ds.field(0).asString();
+                if (isTextField(ds.field(1)))
+                    Descricao = ds.field(1).asString();
             }
         }
     }

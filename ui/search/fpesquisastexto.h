@@ -32,6 +32,7 @@ protected:
     bool tecla(QObject* watched, int key);
 
     QString m_chave;  // as the caller wrote it
+    QString m_semResultados = QStringLiteral("Busca sem resultados!!!");
     QComboBox* cbOpcao = nullptr;
     QLineEdit* edtTexto;
     QPushButton* btnPesqBusca;
@@ -54,6 +55,29 @@ protected:
 
 private:
     const SearchKind* m_kind;
+};
+
+// The chart-of-accounts search: accounts whose description starts with the text, beside the whole
+// chart, where the clicked result is marked in bold red.
+class TfPesquisas9 : public JanelaPesquisaTexto {
+    Q_OBJECT
+public:
+    explicit TfPesquisas9(QWidget* parent = nullptr);
+    // True on OK; with rows, Codigo takes the account code and Descricao its description.
+    static bool Pesquisa(QString& Codigo, QString& Descricao);
+
+    const QString& contaMarcada() const { return cPcc_codigo; }
+    void marcaConta(int linha);           // a click on a result row
+    void copiaDescricaoDoPlano(int linha); // a double click on a chart row
+
+protected:
+    bool executa(const QString& texto) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString cPcc_codigo;
+    QTableView* dbgPlano;
+    DatasetModel* m_plano;
 };
 
 class TfPesquisas2 : public JanelaPesquisaTexto {

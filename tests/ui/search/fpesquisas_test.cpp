@@ -2,6 +2,7 @@
 #include "data/dataset/dataset.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "people/dmcont.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
 #include "ui/search/fpesquisas.h"
@@ -396,4 +397,38 @@ TEST_F(GenericSearch, VehiclesAndHolidaysAreFoundByModelAndDescription)
         EXPECT_EQ(dialogs.messageTexts(),
                   c.found ? QStringList() : QStringList({QStringLiteral("Busca sem resultados!!!")}));
     }
+}
+
+TEST_F(GenericSearch, ChartSearchFindsTheStartOfADescriptionAndMarksItInTheChart)
+{
+    TdmCont dmCont;
+    sql({QStringLiteral("insert into planocontascontabil (pcc_codigo, pcc_numero, pcc_descricao, pcc_natureza, pcc_analitica) "
+                        "values ('1.1.01', 11, 'Caixa geral', 'X', 0)"),
+         QStringLiteral("insert into planocontascontabil (pcc_codigo, pcc_numero, pcc_descricao, pcc_natureza, pcc_analitica) "
+                        "values ('1.1.02', 12, 'BANCOS CAIXA', 'D', 1)")});
+    dmp->sTabela = QStringLiteral("Plcc");
+    QStringList seen;
+    quandoModal([&](QWidget* janela) {
+        auto* edt = janela->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        digita(edt, QStringLiteral("caixa"));
+        tecla(edt, Qt::Key_Return);
+        Dataset& ds = dmp->cdsPesquisa();
+        for (ds.first(); !ds.eof(); ds.next())
+            seen << ds.field(0).asString() + QLatin1Char('|') + ds.field(1).asString() + QLatin1Char('|')
+                        + ds.field(2).asString() + QLatin1Char('|') + ds.field(3).asString();
+        auto* w = qobject_cast<TfPesquisas9*>(janela);
+        w->marcaConta(0);
+        auto* plano = janela->findChild<QTableView*>(QStringLiteral("dbgPlano"));
+        seen << w->contaMarcada()
+             << plano->model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>().name()
+             << QString::number(plano->model()->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+        ds.first();
+        tecla(janela->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+    });
+    QString codigo, descricao;
+    EXPECT_TRUE(TfPesquisas9::Pesquisa(codigo, descricao));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("1.1.01|CAIXA GERAL|OUTRAS|NÃO"), QStringLiteral("1.1.01"),
+                                 QStringLiteral("#ff0000"), QStringLiteral("1")}));
+    EXPECT_EQ(codigo, QStringLiteral("1.1.01"));
+    EXPECT_EQ(descricao, QStringLiteral("CAIXA GERAL"));
 }

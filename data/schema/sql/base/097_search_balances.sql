@@ -224,3 +224,18 @@ create table feriados (
 
 --@ column FERIADOS.FER_DESCRICAO
 alter table feriados add fer_descricao varchar(60)
+
+--@ column PLANOCONTASCONTABIL.PCC_NATUREZA
+alter table planocontascontabil add pcc_natureza varchar(1)
+
+--@ column PLANOCONTASCONTABIL.PCC_ANALITICA
+alter table planocontascontabil add pcc_analitica integer
+
+--@ column PLANOCONTASCONTABIL.PCC_PATRIMONIAL
+alter table planocontascontabil add pcc_patrimonial integer
+
+--@ column PLANOCONTASCONTABIL.PCC_CODIGO_RED
+alter table planocontascontabil add pcc_codigo_red varchar(20)
+
+--@ column PLANOCONTASCONTABIL.PCR_CODIGO
+alter table planocontascontabil add pcr_codigo varchar(30)
