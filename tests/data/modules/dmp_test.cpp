@@ -149,3 +149,19 @@ TEST_F(DmpTest, CashDaysNameTheirShiftAndCallsAreLimitedByANumber)
     dmp2.PesquisaCallCenter(SearchFilter().add(QStringLiteral("CAL.CLI_CODIGO = :C"), QStringLiteral("C"), 4), 0);
     EXPECT_EQ(linhas(dmp2.cdsPesqCalc(), {"CAL_NUMERO", "CAL_STATUS"}), QStringList({"1|PENDENTE", "2|"}));
 }
+
+TEST_F(DmpTest, ReceivableTitlesCarryTheirCustomerAndCollectingAccount)
+{
+    exec(db.attachment(), {
+        QStringLiteral("insert into lojas (loj_codigo, loj_nomeabr) values (1, 'MTZ')"),
+        QStringLiteral("insert into clientes (cli_codigo, cli_nome, cli_email) values (4, 'ANA', 'ana@x.com.br')"),
+        QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao) values (1, 'BOLETO')"),
+        QStringLiteral("insert into contas_banc (cba_conta, cba_titular) values ('12345-6', 'EMPRESA')"),
+        QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, cba_conta, rec_valor) "
+                       "values (1, 1, 4, 1, '77/1', '12345-6', 10)"),
+        QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_valor) "
+                       "values (2, 1, 4, 1, '78/1', 10)")});
+    dmp.PesquisasReceber(SearchFilter().add(QStringLiteral("REC.CLI_CODIGO = :CLI"), QStringLiteral("CLI"), 4));
+    EXPECT_EQ(linhas(dmp.cdsPesqRec(), {"REC_DOC", "CLI_NOME", "CBA_TITULAR", "CLI_EMAIL", "LOJ_NOMEABR"}),
+              QStringList({"77/1|ANA|EMPRESA|ana@x.com.br|MTZ", "78/1|ANA||ana@x.com.br|MTZ"}));
+}

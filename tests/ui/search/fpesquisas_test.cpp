@@ -432,3 +432,72 @@ TEST_F(GenericSearch, ChartSearchFindsTheStartOfADescriptionAndMarksItInTheChart
     EXPECT_EQ(codigo, QStringLiteral("1.1.01"));
     EXPECT_EQ(descricao, QStringLiteral("CAIXA GERAL"));
 }
+
+TEST_F(GenericSearch, RestrictionsOfTheUserAndTheKeyNarrowTheRows)
+{
+    sql({QStringLiteral("insert into produtos (pro_codigo, pro_descricao, pro_descfiscal, mar_codigo, pro_segmento, pro_situacao) "
+                        "values ('A2', 'ROUPA A', 'ROUPA A', 1, '2', 'A')"),
+         QStringLiteral("insert into produtos (pro_codigo, pro_descricao, pro_descfiscal, mar_codigo, pro_segmento, pro_situacao) "
+                        "values ('B3', 'ROUPA B', 'ROUPA B', 1, '3', 'I')"),
+         QStringLiteral("update or insert into lojas (loj_codigo, loj_nome) values (2, 'FILIAL') matching (loj_codigo)"),
+         QStringLiteral("insert into equip_ecf (ecf_codigo, ecf_descricao, loj_codigo, ecf_situacao) values (1, 'ECF UM', 1, 'S')"),
+         QStringLiteral("insert into equip_ecf (ecf_codigo, ecf_descricao, loj_codigo, ecf_situacao) values (2, 'ECF DOIS', 2, 'N')"),
+         QStringLiteral("insert into insumos (ins_codigo, ins_descricao, mdi_codigo, ins_situacao) values (1, 'OLEO FROTA', 1, 'A')"),
+         QStringLiteral("insert into insumos (ins_codigo, ins_descricao, mdi_codigo, ins_situacao) values (2, 'OLEO PRODUCAO', 2, 'A')"),
+         QStringLiteral("insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo, fca_codigo, fun_situacao) "
+                        "values (1, 'JOAO VENDEDOR', 'JOAO', 1, 1, 'I')"),
+         QStringLiteral("insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo, fca_codigo, fun_situacao) "
+                        "values (2, 'JOAO CAIXA', 'JOAOC', 1, 2, 'A')"),
+         QStringLiteral("insert into tabela_cest (cis_codigo, cis_cest, cis_ncm, cis_descricao) values (1, '0100100', '3815', 'CATALISADORES')"),
+         QStringLiteral("insert into tabela_cest (cis_codigo, cis_cest, cis_ncm, cis_descricao) values (2, '0100200', '38151', 'OUTROS')")});
+    struct Case {
+        const char* behaviour;
+        const char* key;
+        const char* buscarPor;
+        SearchMode mode;
+        SearchSituation situation;
+        const char* text;
+        QVariant segment;
+        QVariant livre;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"a segment sees its products only", "PROD", "DESCRIÇÃO", SearchMode::Anywhere, SearchSituation::All, "ROUPA", "2", {}, {"A2"}},
+        {"segment 9 sees all", "PROD", "DESCRIÇÃO", SearchMode::Anywhere, SearchSituation::All, "ROUPA", "9", {}, {"A2", "B3"}},
+        {"the fiscal description ignores the situation", "PROD", "DESC. FISCAL", SearchMode::Anywhere,
+         SearchSituation::Active, "ROUPA", {}, {}, {"A2", "B3"}},
+        {"a user who is not free sees the printers of the store", "ECFS", "DESCRIÇÃO", SearchMode::Anywhere,
+         SearchSituation::Active, "ECF", {}, {}, {"1"}},
+        {"a free user sees inactive printers of any store", "ECFS", "DESCRIÇÃO", SearchMode::Anywhere,
+         SearchSituation::Inactive, "ECF", {}, "S", {"2"}},
+        {"the key's fifth character picks the module", "INSU1", "DESCRIÇÃO", SearchMode::Anywhere,
+         SearchSituation::Active, "OLEO", {}, {}, {"1"}},
+        {"no fifth character lists all modules", "INSU", "DESCRIÇÃO", SearchMode::Anywhere, SearchSituation::Active,
+         "OLEO", {}, {}, {"1", "2"}},
+        {"sellers are of function 1, active or not", "VEND", "NOME", SearchMode::Anywhere, SearchSituation::Active,
+         "JOAO", {}, {}, {"1"}},
+        {"an exact NCM", "CIST", "NCM", SearchMode::Exact, SearchSituation::Active, "3815", {}, {}, {"1"}},
+        {"an NCM start", "CIST", "NCM", SearchMode::Start, SearchSituation::Active, "3815", {}, {}, {"1", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        SearchRequest r;
+        r.key = QString::fromUtf8(c.key);
+        r.buscarPor = QString::fromUtf8(c.buscarPor);
+        r.mode = c.mode;
+        r.situation = c.situation;
+        r.text = QString::fromUtf8(c.text);
+        SearchContext ctx;
+        ctx.segment = c.segment;
+        ctx.freeAccess = c.livre;
+        ctx.store = 1;
+        const SearchStatement st = buildSearchStatement(*genericSearchKind(r.key), r, ctx);
+        dmp->abrePesquisa(st.sql, st.params);
+        QStringList codes;
+        Dataset& ds = dmp->cdsPesquisa();
+        for (ds.first(); !ds.eof(); ds.next())
+            codes << ds.field(0).asString();
+        codes.sort();
+        EXPECT_EQ(codes, c.codes);
+    }
+}
