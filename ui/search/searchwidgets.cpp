@@ -1,0 +1,135 @@
+#include "ui/search/searchwidgets.h"
+
+#include "data/dataset/dataset.h"
+#include "ui/datasetmodel.h"
+#include "ui/gridhelpers.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+void ligaMaiusculas(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(pos);
+    });
+}
+
+}  // namespace
+
+QLineEdit* editMaiusculo(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    ligaMaiusculas(edit);
+    return edit;
+}
+
+QComboBox* comboMaiusculo(QWidget* parent, const QString& name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    ligaMaiusculas(combo->lineEdit());
+    return combo;
+}
+
+QBoxLayout* rotulado(const QString& caption, QWidget* control)
+{
+    auto* box = new QVBoxLayout;
+    box->addWidget(new QLabel(caption));
+    box->addWidget(control);
+    return box;
+}
+
+QBoxLayout* rotulado(const QString& caption, QLayout* controls)
+{
+    auto* box = new QVBoxLayout;
+    box->addWidget(new QLabel(caption));
+    box->addLayout(controls);
+    return box;
+}
+
+QTableView* gradePesquisa(QWidget* parent)
+{
+    auto* grade = new QTableView(parent);
+    grade->setObjectName(QStringLiteral("dbgPesquisas"));
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->horizontalHeader()->setSectionsClickable(true);
+    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return grade;
+}
+
+void ligaGrade(QTableView* grade, DatasetModel* model)
+{
+    grade->setModel(model);
+    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
+                     [model](const QModelIndex& current) {
+                         Dataset& ds = model->dataset();
+                         if (current.isValid() && ds.active() && current.row() + 1 != ds.recNo())
+                             ds.setRecNo(current.row() + 1);
+                     });
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, grade, [model](int coluna) {
+        if (model->dataset().active())
+            OrdenaGridTitulo(model->dataset(), *model, coluna);
+    });
+}
+
+void aplicaColunas(Dataset& ds, QTableView* grade, DatasetModel* model, const QList<SearchColumn>& layout)
+{
+    for (int i = 0; i < layout.size() && i < ds.fieldCount(); ++i) {
+        Field& f = ds.field(i);
+        if (!layout[i].title.isEmpty())
+            f.setDisplayLabel(layout[i].title);
+        if (!layout[i].displayFormat.isEmpty())
+            f.setDisplayFormat(layout[i].displayFormat);
+    }
+    if (model->columnCount() > 0)
+        emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    for (int i = 0; i < layout.size() && i < model->columnCount(); ++i) {
+        if (layout[i].width >= 0)
+            grade->setColumnWidth(i, layout[i].width);
+    }
+}
+
+bool isTextField(const Field& field)
+{
+    return field.type() == FieldType::String || field.type() == FieldType::FixedChar || field.type() == FieldType::Memo;
+}
+
+LinhaEscolhida linhaEscolhida(const Dataset& ds)
+{
+    LinhaEscolhida linha;
+    if (ds.fieldCount() > 0) {
+        const Field& primeiro = ds.field(0);
+        linha.codigoTexto = primeiro.displayText();
+        if (primeiro.type() == FieldType::Integer || primeiro.type() == FieldType::BigInt) {
+            if (!primeiro.isNull())
+                linha.codigo = primeiro.asInteger();
+            linha.codigoTexto = primeiro.asString();
+        } else if (isTextField(primeiro)) {
+            linha.codigoTexto = primeiro.asString();
+            bool ok = false;
+            const int n = linha.codigoTexto.trimmed().toInt(&ok);
+            if (ok)
+                linha.codigo = n;
+        }
+    }
+    if (ds.fieldCount() > 1 && isTextField(ds.field(1)))
+        linha.descricao = ds.field(1).asString();
+    return linha;
+}

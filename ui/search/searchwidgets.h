@@ -1,0 +1,41 @@
+// The pieces the search windows share: upper-case edits, the result grid over the shared result
+// dataset (current row, title sort, column layout) and the reading of the confirmed row.
+#pragma once
+
+#include "data/search/searchkind.h"
+
+#include <QString>
+#include <optional>
+
+class Dataset;
+class DatasetModel;
+class Field;
+class QBoxLayout;
+class QComboBox;
+class QLayout;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+QLineEdit* editMaiusculo(QWidget* parent, const QString& name);
+QComboBox* comboMaiusculo(QWidget* parent, const QString& name);  // editable, upper case
+// A caption over a control (or a row of controls).
+QBoxLayout* rotulado(const QString& caption, QWidget* control);
+QBoxLayout* rotulado(const QString& caption, QLayout* controls);
+
+// The read-only result grid `dbgPesquisas`.
+QTableView* gradePesquisa(QWidget* parent);
+// Binds the grid to the model: the dataset follows the grid's current row, a title click sorts.
+void ligaGrade(QTableView* grade, DatasetModel* model);
+// Titles, display formats and widths by column position (an empty title keeps the column's name).
+void aplicaColunas(Dataset& ds, QTableView* grade, DatasetModel* model, const QList<SearchColumn>& layout);
+
+bool isTextField(const Field& field);
+
+// The confirmed row as the callers read it.
+struct LinhaEscolhida {
+    std::optional<int> codigo;        // the first column as a whole number, when it is one
+    QString codigoTexto;              // the first column as written
+    std::optional<QString> descricao; // the second column, when it is a text column
+};
+LinhaEscolhida linhaEscolhida(const Dataset& ds);
