@@ -9,6 +9,7 @@
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
+#include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
@@ -51,6 +52,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuCaixaEconomicaSICOB>(owner);
     case TVIRuTipoCobranca::cobBRB:
         return std::make_unique<TVIRuBancoBRB>(owner);
+    case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
