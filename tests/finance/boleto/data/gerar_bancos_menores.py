@@ -52,6 +52,49 @@ def cora():
                                     (D(2026,1,15),999999,'52998224','0000004567','02')]:
         slip('cora', 403, venc, cents, '00000'+root+nn+cart)
 
+def daycoval():
+    sem_ag=lambda cart: cart in ('116','117','119','134','135','136','104','147','105','212','166','113','126','131','145','150','168')
+    def dv(ag,cart,nn): return str(mod10((cart if sem_ag(cart) else ag+cart)+z(nn,10)))
+    print('daycoval dv 116:', dv('1234','116',123), ' 121:', dv('1234','121',123))
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'121',123),(D(2026,1,15),999999,'116',4567)]:
+        slip('daycoval', 707, venc, cents, '1234'+cart+'7654321'+z(nn,10)+dv('1234',cart,nn))
+    # Remittance: version 0; title 1 plain, title 2 with five messages and four NF-e.
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'707'),
+                 (80,a('BANCO DAYCOVAL',15)),(95,'######'),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,nn,seu,venc,valor,ddesc,desc,cpf,nome,aval=''):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a('5678',20)),(38,a(seu,25)),(63,z(nn,10)[2:]),
+            (108,'6'),(109,'01'),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(140,'707'),(143,'00000'),(148,'01'),
+            (150,'N'),(151,'020125'),(157,'0000'),(161,z(0,13)),(174,ddesc),(180,z(desc,13)),(193,z(0,26)),(219,'01'),
+            (221,z(cpf,14)),(235,a(nome,30)),(275,end),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),
+            (350,'PR'),(352,a(aval,30)),(392,'000'),(395,z(seq,6))])
+    d1=det(2,123,'TIT-123','100325',12345,'000000',0,'52998224725','JOSé DA CONCEIçãO')
+    d2=det(3,4567,'TIT-4567','150126',999999,'050126',1000,'52998224725','JOSé DA CONCEIçãO','MARIA SOUZA')
+    m2=rec(400,[(1,'20'),(3,a('LINHA 1',69)),(72,a('LINHA 2',69)),(141,a('LINHA 3',69)),(210,a('LINHA 4',69)),(395,z(4,6))])
+    chave=lambda n: '4125031122233300018155001000001'+z(n,13)
+    slot=lambda n: a('NF%d'%n,15)+z(1000*n,13)+'02012025'+chave(n)
+    n1=rec(400,[(1,'4'),(2,slot(1)),(82,slot(2)),(162,slot(3)),(395,z(5,6))])
+    n2=rec(400,[(1,'4'),(2,slot(4)),(82,' '*15+'0'*65),(162,' '*15+'0'*65),(395,z(6,6))])
+    trl=rec(400,[(1,'9'),(395,z(7,6))])
+    write('daycoval_remessa_400.rem',[hdr,d1,d2,m2,n1,n2,trl])
+    # Return: built from the record positions of the bank's return.
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'707'),
+                (80,a('BANCO DAYCOVAL',15)),(95,'110325'),(109,z(7,5)),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivos='',carac='6',juros=0):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a('5678',20)),(38,a(seu,25)),(63,z(nn,10)),
+            (83,'121'),(95,z(nn,13)),(108,carac),(109,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),
+            (153,z(valor,13)),(166,'707'),(169,'0001'),(176,z(250,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
+            (254,z(recebido,13)),(267,z(juros,13)),(378,a(motivos,8)),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12500,'TIT-123',juros=155,carac='1')
+    r2=rdet(3,4567,'02','000000',999999,0,'TIT-4567')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivos='AA  0025')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('daycoval_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('daycoval_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('daycoval_retorno_400_sem_trailer.ret',[rh,r1,r2,r3])
+    write('daycoval_retorno_400_outro_banco.ret',[rh[:76]+'237'+rh[79:],r1,rt])
+    write('daycoval_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora']:
+    for part in sys.argv[1:] or ['cora','daycoval']:
         globals()[part]()
