@@ -7,6 +7,7 @@
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrb.h"
+#include "finance/boleto/virubancoc6.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubancocora.h"
@@ -55,6 +56,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
         return std::make_unique<TVIRuBancoBRB>(owner);
     case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
+    case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -95,6 +95,44 @@ def daycoval():
     write('daycoval_retorno_400_outro_banco.ret',[rh[:76]+'237'+rh[79:],r1,rt])
     write('daycoval_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
 
+def c6():
+    for venc,cents,cod,nn,cart,emite in [(D(2025,3,10),12345,'5678',123,'20','4'),(D(2026,1,15),999999,'123456789012',4567,'10','3')]:
+        slip('c6', 336, venc, cents, z(cod,12)+z(nn,10)+cart+emite)
+    print('c6 dv 20/123:', dv11p('20'+z(123,10)), ' 10/4567:', dv11p('10'+z(4567,10)))
+    hdr=rec(400,[(1,'01REMESSA01'),(12,'COBRANCA'),(27,z(5678,12)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'336'),(95,'######'),
+                 (109,z('000000123456',12)),(387,z(7,8)),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,cart,nn,seu,venc,valor,juros,cabeca,extra):
+        f=[(1,'102'),(4,'11222333000181'),(18,'000000123456'),(38,a(seu,25)),(63,'0'),(64,z(nn,10)),(74,dv11p(cart+z(nn,10))),
+           (83,'336' if cart=='20' else '000'),(107,cart),(109,'01'),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),
+           (148,'01'),(150,'N'),(151,'020125'),(157,'0000'),(161,z(juros,13)),(174,'000000'),(180,z(0,13)),(193,'000000'),
+           (206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a('JOSé DA CONCEIçãO',40)),(275,end),(315,a('CENTRO',12)),
+           (327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),(352,a(cabeca,30)),(382,'0'),(383,'00'),(386,'000000'),
+           (392,'00'),(395,z(seq,6)),(401,'02'),(403,'11222333000181'),(417,a('LOJA EXEMPLO LTDA',40)),
+           (457,a('AV BRASIL 50 LOJA 1',40)),(497,a('CURITIBA',15)),(512,'PR'),(514,'80020000'),(522,a('',120)),(680,'1')]
+        return rec(710,f+extra)
+    d1=det(2,'20',123,'TIT-123','100325',12345,10,'',[])
+    msg='MENSAGEM DE CEM CARACTERES PARA O PAGADOR: NAO RECEBER APOS O VENCIMENTO. COBRAR JUROS E MULTA AO DIA.'
+    d2=det(3,'10',4567,'TIT-4567','150126',999999,300,msg[:30],[(642,'050126'),(648,z(500,13)),(681,' '),(682,z(5000,13))])
+    m2=rec(400,[(1,'2'),(2,a(msg[30:],80)),(366,a('NF1001-1',10)),(376,'150126'),(382,z(999999,13)),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('c6_remessa_400.rem',[hdr,d1,d2,m2,trl])
+    # The code (39-50) and the name (47-76) share 47-50: the code is written last.
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(22,z(7,5)),(47,a('LOJA EXEMPLO LTDA',30)),(39,z(5678,12)),(77,'336'),(125,'110325'),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivos='0000000000000000',especie='01',juros=0,credito='000000'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,z(12345,11)),(29,'6'),(38,a(seu,25)),(63,z(nn,10)),
+            (107,'21'),(109,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),
+            (174,especie),(176,z(250,13)),(228,z(0,13)),(241,z(0,13)),(254,z(recebido,13)),(267,z(juros,13)),(280,z(0,13)),
+            (296,credito),(378,motivos),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12500,'TIT-123',juros=155,credito='120325')
+    r2=rdet(3,4567,'02','000000',999999,0,'TIT-4567',especie='12')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivos='9024000091059000')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('c6_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('c6_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('c6_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:107]+'X'+r2[108:],r3,rt])
+    write('c6_retorno_400_outro_banco.ret',[rh[:76]+'237'+rh[79:],r1,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6']:
         globals()[part]()
