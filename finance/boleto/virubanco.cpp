@@ -13,6 +13,7 @@
 #include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancodaycoval.h"
 #include "finance/boleto/virubancoitau.h"
+#include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancosantander.h"
@@ -57,6 +58,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
+    case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

@@ -133,6 +133,41 @@ def c6():
     write('c6_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:107]+'X'+r2[108:],r3,rt])
     write('c6_retorno_400_outro_banco.ret',[rh[:76]+'237'+rh[79:],r1,rt])
 
+def original():
+    dv=lambda ag,cart,nn: str(mod10(ag+cart+z(nn,10)))
+    print('original dv 0001/109/1:', dv('0001','109',1))
+    for venc,cents,ag,cart,nn in [(D(2025,3,10),12345,'1234','109',123),(D(2026,1,15),999999,'0001','112',4567)]:
+        slip('original', 212, venc, cents, ag+cart+'7654321'+z(nn,10)+dv(ag,cart,nn))
+    emp='090'+'1234'+'5'+'7654321'
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a(emp,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'212'),
+                 (80,a('BANCO ORIGINAL',15)),(95,'######'),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,cart,nn,seu,venc,valor,cmulta,multa,ind,i157,dias):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a(emp,20)),(38,a(seu,25)),(63,z(nn,10)),(73,dv('1234',cart,nn)),
+            (90,cmulta),(91,z(multa,13)),(104,ind),(108,'D'),(109,'01'),(111,a(seu,10)),(121,venc),(127,z(valor,13)),
+            (140,'212'),(143,'00000'),(148,'01'),(150,'N'),(151,'020125'),(157,i157),(159,'00'),(161,z(0,13)),(174,'000000'),
+            (180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a('JOSE DA CONCEICAO',30)),
+            (275,end),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),(392,z(dias,2)),(394,'0'),(395,z(seq,6))])
+    d1=det(2,'109',123,'TIT-123','100325',12345,'0',0,'00','10',0)
+    d2=det(3,'109',4567,'TIT-4567','150126',999999,'2',200,'01','00',5)
+    i2=rec(400,[(1,'20'),(3,a('INFORMACAO UM',69)),(72,a('SEGUNDA LINHA',69)),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('original_remessa_400.rem',[hdr,d1,d2,i2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,a(emp,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'212'),(95,'110325'),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivos='000000',credito='000000'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a(emp,20)),(38,a('NF1001-1',25)),(63,z(nn,10)),
+            (83,'109'),(108,'1'),(109,code),(111,'110325'),(117,a(seu,10)),(147,venc),(153,z(valor,13)),(174,'12'),
+            (176,z(250,13)),(228,z(0,13)),(241,z(0,13)),(254,z(recebido,13)),(267,z(0,13)),(378,motivos),(386,credito),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123',credito='120325')
+    r2=rdet(3,4567,'02','000000',999999,0,'TIT-4567')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivos='00AB07')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('original_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('original_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('original_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:107]+'X'+r2[108:],r3,rt])
+    other=r1[:3]+'11444777000161'+r1[17:]
+    write('original_retorno_400_outro_cedente.ret',[rh,other,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval','c6']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6','original']:
         globals()[part]()
