@@ -168,6 +168,36 @@ def original():
     other=r1[:3]+'11444777000161'+r1[17:]
     write('original_retorno_400_outro_cedente.ret',[rh,other,rt])
 
+def rendimento():
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'09',123),(D(2026,1,15),999999,'21',4567)]:
+        slip('rendimento', 633, venc, cents, '1234'+cart+z(nn,11)+'0012345'+'0')
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(5678,14)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'633'),
+                 (80,a('RENDIMENTO',15)),(95,'######'),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,nn,venc,valor,cmulta,multa,aval,dias):
+        return rec(400,[(1,'1'),(2,'01'),(4,'11222333000181'),(18,z(5678,14)),(63,z(nn,11)),(90,cmulta),(91,z(multa,13)),
+            (104,'01'),(108,'1'),(109,'01'),(111,a('NF1001-1',9)),(121,venc),(127,z(valor,13)),(140,'633'),(143,'00000'),
+            (148,'01'),(150,'N'),(151,'020125'),(157,'0000'),(161,z(0,13)),(174,'000000'),(180,z(0,13)),(193,z(0,13)),
+            (206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a('JOSé DA CONCEIçãO',40)),(275,end),(315,a('CENTRO',12)),
+            (327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),(352,a(aval,30)),(392,z(dias,2)),(394,z(seq,7))])
+    d1=det(2,123,'100325',12345,'0',0,'',0)
+    d2=det(3,4567,'150126',25000,'2',20000,'MARIA SOUZA',10)
+    m2=rec(400,[(1,'20'),(3,a('LINHA 2',80)),(83,a('LINHA 3',80)),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('rendimento_remessa_400.rem',[hdr,d1,d2,m2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,z(5678,14)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'633'),(95,'110325'),(109,z(7,5)),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivo='00000000'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(38,a(seu,25)),(63,z(nn,9)),(108,'9'),(109,code),(111,'110325'),
+            (117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),(176,z(250,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
+            (254,z(recebido,13)),(267,z(0,13)),(280,z(0,13)),(296,'120325'),(378,motivo),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123')
+    r2=rdet(3,4567,'15','000000',999999,0,'TIT-4567',motivo='00000006')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivo='00000012')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('rendimento_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('rendimento_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('rendimento_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval','c6','original']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento']:
         globals()[part]()
