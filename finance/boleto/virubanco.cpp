@@ -5,6 +5,7 @@
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
+#include "finance/boleto/virubancobradescomoneyplus.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancoc6.h"
@@ -61,6 +62,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
+    case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

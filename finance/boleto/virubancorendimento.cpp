@@ -298,7 +298,7 @@ QString TVIRuBancoRendimento::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
     case T::toRetornoBaixadoFrancoPagamento: texto = Cnab::lookup(kMotivosFranco, motivo); break;
     default: return {};
     }
-    return texto.value_or(ZeroFill(motivo, 3) + QStringLiteral(" - Outros Motivos"));
+    return texto.value_or(QStringLiteral("%1").arg(motivo, 3, 10, QLatin1Char('0')) + QStringLiteral(" - Outros Motivos"));
 }
 
 // ---- remittance ----------------------------------------------------------------------------------

@@ -198,6 +198,43 @@ def rendimento():
     write('rendimento_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
     write('rendimento_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
 
+def moneyplus():
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'09',123),(D(2026,1,15),999999,'19',4567)]:
+        slip('moneyplus', 274, venc, cents, '1234'+cart+z(nn,11)+'0012345'+'0')
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'274'),
+                 (80,a('MONEYPLUS',15)),(95,'######'),(108,' MX'),(111,z(7,7)),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,cart,nn,seu,venc,valor,cmulta,multa,aval,nfe=None):
+        f=[(1,'1'),(2,z(0,19)),(21,'0'),(22,z(int(cart),3)),(25,'01234'),(30,'0012345'),(37,'6'),(38,a(seu,15)),
+           (63,'000'),(66,cmulta),(67,z(multa,4)),(71,z(nn,11)),(82,dv11p(cart+z(nn,11))),(83,z(0,10)),(93,'2'),(94,'N'),
+           (106,'2'),(109,'01'),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(140,'00000000'),(148,'02'),(150,'N'),
+           (151,'020125'),(157,'0000'),(161,z(0,13)),(174,'000000'),(180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),
+           (221,z(52998224725,14)),(235,a('JOSé DA CONCEIçãO',40)),(275,end),(327,'80010000'),(335,a(aval,60)),(395,z(seq,6))]
+        n=400
+        if nfe: f.append((401,nfe)); n=444
+        return rec(n,f)
+    d1=det(2,'09',123,'TIT-123','100325',12345,'0',0,'1'+z(0,14))
+    chave='41250311222333000181550010000010011000010010'
+    d2=det(3,'19',4567,'TIT-4567','150126',20000,'2',500,'1'+z(52998224725,14)+a('MARIA SOUZA',40),nfe=chave)
+    m2=rec(400,[(1,'2'),(2,a('SEGUNDA LINHA',80)),(322,z(0,6)),(328,z(0,13)),(341,z(0,6)),(347,z(0,13)),(367,'019'),
+                (370,'01234'),(375,'0012345'),(382,'6'),(383,z(4567,11)),(394,dv11p('19'+z(4567,11))),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('moneyplus_remessa_400.rem',[hdr,d1,d2,m2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'274'),(80,a('MONEYPLUS',15)),
+                (95,'110325'),(109,z(7,5)),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivos='          '):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(21,'0'),(22,'009'),(25,'01234'),(30,'0012345'),(37,'6'),
+            (38,a(seu,25)),(71,z(nn,11)),(109,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),
+            (166,'274'),(169,'1234'),(176,z(150,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
+            (254,z(recebido,13)),(267,z(0,13)),(280,z(0,13)),(296,'120325'),(319,motivos),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123')
+    r2=rdet(3,4567,'25','000000',20000,0,'TIT-4567')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivos='0716')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('moneyplus_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('moneyplus_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('moneyplus_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento','moneyplus']:
         globals()[part]()
