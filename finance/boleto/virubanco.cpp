@@ -2,6 +2,7 @@
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
+#include "finance/boleto/virubancoalfa.h"
 #include "finance/boleto/virubancoathenabradesco.h"
 #include "finance/boleto/virubancobocombbm.h"
 #include "finance/boleto/virubancobradesco.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
+    case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

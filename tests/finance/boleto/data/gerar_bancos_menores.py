@@ -235,6 +235,42 @@ def moneyplus():
     write('moneyplus_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
     write('moneyplus_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'00000009999X9'+r2[165:],r3,rt])
 
+def alfa():
+    def dv(cart,nn):
+        r=mod11(('00' if cart in ('11','21','31','41') else cart)+z(nn,11))
+        return '0' if r<=1 else str(11-r)
+    print('alfa dv 21/123:', dv('21',123), ' 09/123:', dv('09',123))
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'09',123),(D(2026,1,15),999999,'21',4567)]:
+        slip('alfa', 25, venc, cents, '1234'+cart+z(nn,10)+dv(cart,nn)+'0123456'+'0')
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'025'),
+                 (80,a('BANCO ALFA S.A.',15)),(95,'######'),(108,' 32'),(111,z(7,7)),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,cart,nn,seu,venc,valor,instr):
+        return rec(400,[(1,'1'),(21,'0'),(22,z(int(cart),3)),(25,'01234'),(30,'0012345'),(37,'6'),(38,a(seu,25)),(63,'025'),
+            (66,'00000'),(71,z(nn,11)),(82,dv(cart,nn)),(83,z(0,10)),(93,'2'),(95,a('OP1',10)),(109,'01'),(111,a('NF1001-1',10)),
+            (121,venc),(127,z(valor,13)),(140,'00000000'),(148,'01'),(150,'N'),(151,'020125'),(157,instr),(161,z(0,13)),
+            (174,'000000'),(180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),
+            (235,a('JOSé DA CONCEIçãO',40)),(275,end),(327,'80010000'),(335,z(0,15)),(395,z(seq,6))])
+    d1=det(2,'09',123,'TIT-123','100325',12345,'0000')
+    d2=det(3,'21',4567,'TIT-4567','150126',999999,'0610')
+    m2=rec(400,[(1,'2'),(2,a('SEGUNDA LINHA',80)),(82,a('TERCEIRA',80)),(367,'021'),(370,'01234'),(375,'0012345'),(382,'6'),
+                (383,z(4567,11)),(394,dv('21',4567)),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('alfa_remessa_400.rem',[hdr,d1,d2,m2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,z(5678,20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'025'),(80,a('BANCO ALFA S.A.',15)),
+                (95,'110325'),(109,z(7,5)),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,motivos='          '):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(22,'009'),(26,'1234'),(30,'0012345'),(37,'6'),
+            (38,a(seu,25)),(71,z(nn,11)),(109,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),
+            (166,'025'),(169,'1234'),(176,z(150,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),
+            (254,z(recebido,13)),(267,z(0,13)),(280,z(0,13)),(296,'120325'),(319,motivos),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123')
+    r2=rdet(3,4567,'26','000000',999999,0,'TIT-4567')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivos='0809')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('alfa_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('alfa_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento','moneyplus']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento','moneyplus','alfa']:
         globals()[part]()
