@@ -17,6 +17,7 @@
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
+#include "finance/boleto/virubancopine.h"
 #include "finance/boleto/virubancoqitechscd.h"
 #include "finance/boleto/virubancorendimento.h"
 #include "finance/boleto/virubancosantander.h"
@@ -65,6 +66,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);
+    case TVIRuTipoCobranca::cobBancoPine: return std::make_unique<TVIRuBancoPine>(owner);
+    case TVIRuTipoCobranca::cobBancoPineBradesco: return std::make_unique<TVIRuBancoPineBradesco>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }

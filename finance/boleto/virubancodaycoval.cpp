@@ -1,6 +1,7 @@
 #include "finance/boleto/virubancodaycoval.h"
 
 #include "finance/boleto/boletotexto.h"
+#include "finance/boleto/cnabnfe400.h"
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
@@ -144,50 +145,6 @@ constexpr Field<Ctx> kMensagem400[] = {
     {210, 69, Pic::A, linhaMensagem<3>},
     Cnab::blanks<Ctx>(279, 116),
     {395, 6, Pic::N, sequencia},
-};
-
-// Three NF-e to a record; a slot without one holds blanks and zeros.
-struct NFeCtx {
-    const TVIRuDadosNFe* nfe[3];
-    int sequencia;
-};
-
-template <int I>
-constexpr Field<NFeCtx> nfeNumero() {
-    return {quint16(2 + 80 * I), 15, Pic::A, [](const NFeCtx& c, FieldSink& s) {
-                if (c.nfe[I])
-                    s.text(c.nfe[I]->NumNFe);
-            }};
-}
-template <int I>
-constexpr Field<NFeCtx> nfeValor() {
-    return {quint16(17 + 80 * I), 13, Pic::N, [](const NFeCtx& c, FieldSink& s) {
-                s.cents(c.nfe[I] ? c.nfe[I]->ValorNFe : Currency());
-            }};
-}
-template <int I>
-constexpr Field<NFeCtx> nfeEmissao() {
-    return {quint16(30 + 80 * I), 8, Pic::N, [](const NFeCtx& c, FieldSink& s) {
-                s.date(c.nfe[I] ? c.nfe[I]->EmissaoNFe : QDate());
-            }};
-}
-template <int I>
-constexpr Field<NFeCtx> nfeChave() {
-    return {quint16(38 + 80 * I), 44, Pic::Z, [](const NFeCtx& c, FieldSink& s) {
-                if (c.nfe[I])
-                    s.text(c.nfe[I]->ChaveNFe);
-                else
-                    s.zeros();
-            }};
-}
-
-constexpr Field<NFeCtx> kNFe400[] = {
-    Cnab::lit<NFeCtx>(1, 1, "4"),
-    nfeNumero<0>(), nfeValor<0>(), nfeEmissao<0>(), nfeChave<0>(),
-    nfeNumero<1>(), nfeValor<1>(), nfeEmissao<1>(), nfeChave<1>(),
-    nfeNumero<2>(), nfeValor<2>(), nfeEmissao<2>(), nfeChave<2>(),
-    Cnab::blanks<NFeCtx>(242, 153),
-    {395, 6, Pic::N, [](const NFeCtx& c, FieldSink& s) { s.number(c.sequencia); }},
 };
 
 // ---- code tables -------------------------------------------------------------------------------
@@ -476,15 +433,7 @@ QString TVIRuBancoDaycoval::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, in
 
 QStringList TVIRuBancoDaycoval::GerarRegistrosNFe(const TVIRuTitulo& titulo, int linhas)
 {
-    QStringList registros;
-    const auto& lista = titulo.ListaDadosNFe;
-    for (std::size_t i = 0; i < lista.size(); i += 3) {
-        NFeCtx ctx{{lista[i].get(), i + 1 < lista.size() ? lista[i + 1].get() : nullptr,
-                    i + 2 < lista.size() ? lista[i + 2].get() : nullptr},
-                   linhas + int(registros.size()) + 1};
-        registros.append(Cnab::fill<NFeCtx>(kNFe400, ctx, 400));
-    }
-    return registros;
+    return Cnab::registrosNFe400(titulo, linhas);
 }
 
 void TVIRuBancoDaycoval::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
@@ -520,7 +469,7 @@ QStringList TVIRuBancoDaycoval::ProblemasDeLayout()
     p += Cnab::layoutProblems("header", 400, kHeader400);
     p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
     p += Cnab::layoutProblems("mensagem", 400, kMensagem400);
-    p += Cnab::layoutProblems("NF-e", 400, kNFe400);
+    p += Cnab::problemasNFe400();
     return p;
 }
 
@@ -575,8 +524,8 @@ void TVIRuBancoDaycoval::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& 
     t.NumeroDocumento = l.text(117, fpTamanhoNumeroDocumento);
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(109, 2)));
     t.DataOcorrencia = l.date(111, 6);
-    if (l.raw(147, 2) != QLatin1String("00"))
-        t.setVencimento(l.date(147, 6));
+    if (const QDate d = l.date(147, 6); d.isValid())   // zeros or blanks leave the title's own date
+        t.setVencimento(d);
     t.setValorDocumento(l.amount(153, 13));
     t.ValorIOF = l.amount(215, 13);
     t.ValorAbatimento = l.amount(228, 13);

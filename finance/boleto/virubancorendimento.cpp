@@ -400,8 +400,8 @@ void TVIRuBancoRendimento::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo
         t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(motivo)));
     }
     t.DataOcorrencia = l.date(111, 6);
-    if (l.raw(147, 2) != QLatin1String("00"))
-        t.setVencimento(l.date(147, 6));
+    if (const QDate d = l.date(147, 6); d.isValid())   // zeros or blanks leave the title's own date
+        t.setVencimento(d);
     t.setValorDocumento(l.amount(153, 13));
     t.ValorIOF = l.amount(215, 13);
     t.ValorAbatimento = l.amount(228, 13);

@@ -271,6 +271,44 @@ def alfa():
     write('alfa_retorno_400.ret',[rh,r1,r2,r3,rt])
     write('alfa_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
 
+def pine():
+    dvp=lambda ag,cart,nn: str(mod10(ag+cart+z(nn,10)))
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'121',123),(D(2026,1,15),999999,'112',4567)]:
+        slip('pine', 643, venc, cents, '1234'+cart+'7654321'+z(nn,10)+dvp('1234',cart,nn))
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'09',123),(D(2026,1,15),999999,'19',4567)]:
+        slip('pinebrad', 237, venc, cents, '1234'+cart+z(nn,11)+'0012345'+'0')
+    print('pinebrad dv 09/123:', dv11p('09'+z(123,11)))
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'643'),
+                 (80,a('BANCO PINE',15)),(95,'######'),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2',40)
+    def det(seq,cart,nn,venc,valor,multa,instr,campo352,dias):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a('5678',20)),(38,a('NF1001-1',25)),
+            (63,z(nn,10)+dvp('1234',cart,nn)+' '*16),(90,multa),(106,'  '),(108,'D'),(109,'01'),(111,a('TIT-%d'%nn,10)),
+            (121,venc),(127,z(valor,13)),(140,'643'),(143,'00000'),(148,'01'),(150,'N'),(151,'020125'),(157,instr),
+            (161,z(0,13)),(174,'000000'),(180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),
+            (235,a('JOSé DA CONCEIçãO',30)),(275,end),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),
+            (350,'PR'),(352,a(campo352,40)),(392,z(dias,2)),(394,'0'),(395,z(seq,6))])
+    d1=det(2,'121',123,'100325',12345,'0'+z(0,13)+'00','0000','',0)
+    d2=det(3,'121',4567,'150126',999999,'2'+z(20000,13)+'01','9400','PRIMEIRA LINHA',5)
+    m2=rec(400,[(1,'20'),(3,a('SEGUNDA LINHA',69)),(395,z(4,6))])
+    g2=rec(400,[(1,'5'),(122,'01'),(124,z(52998224725,14)),(138,a('AV BRASIL 50 ',40)),(178,a('JARDIM',12)),(190,'01310100'),
+                (198,a('SAO PAULO',15)),(213,'SP'),(395,z(5,6))])
+    chave='41250311222333000181550010000010011000010010'
+    n2=rec(400,[(1,'4'),(2,a('NF1',15)+z(1000,13)+'02012025'+chave),(82,' '*15+'0'*65),(162,' '*15+'0'*65),(395,z(6,6))])
+    trl=rec(400,[(1,'9'),(395,z(7,6))])
+    write('pine_remessa_400.rem',[hdr,d1,d2,m2,g2,n2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'643'),(95,'110325'),(109,z(7,5)),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,pago,juros,motivos='0000000000',credito='      '):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(38,a('NF1001-1',25)),(63,z(nn,10)),(83,'121'),(95,z(nn,11)),
+            (108,'1'),(109,code),(111,'110325'),(117,a('TIT-%d'%nn,10)),(147,venc),(153,z(valor,13)),(174,'12'),
+            (228,z(0,13)),(241,z(0,13)),(254,z(pago,13)),(267,z(juros,13)),(378,motivos),(386,credito),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,155,credito='120325')
+    r2=rdet(3,4567,'06','000000',999999,0,0,motivos='0300000000')
+    r3=rdet(4,89,'03','050425',999,0,0,motivos='0307000000')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('pine_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('pine_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento','moneyplus','alfa']:
+    for part in sys.argv[1:] or ['cora','daycoval','c6','original','rendimento','moneyplus','alfa','pine']:
         globals()[part]()
