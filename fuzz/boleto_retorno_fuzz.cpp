@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobItau,          TVIRuTipoCobranca::cobBancoSofisaItau,
         TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
+        TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 
