@@ -205,3 +205,18 @@ TEST(BancoMoneyPlus, DamagedReturnsAreRefusedNamingTheLine)
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
     }
 }
+
+TEST(BancoMoneyPlus, Remittance240CountsThreeRecordsPerTitle)
+{
+    TVIRuBoleto boleto;
+    moneyplus(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(1), QDate(2025, 3, 10));
+    titulo(boleto, QStringLiteral("09"), QStringLiteral("2"), Currency(2), QDate(2025, 3, 10));
+    const QList<QByteArray> linhas = boleto.GerarRemessaBytes(7).trimmed().split('\n');
+    ASSERT_EQ(linhas.size(), 10);
+    EXPECT_EQ(linhas[0].mid(163, 8), QByteArray("08406250"));   // file version and density
+    EXPECT_EQ(linhas[7].mid(8, 5), QByteArray("00006"));
+    EXPECT_EQ(linhas[8].mid(17, 6), QByteArray("000008"));      // lot: 3 x 2 titles + 2
+    EXPECT_EQ(linhas[9].mid(23, 6), QByteArray("000010"));      // file: 3 x 2 titles + 4
+}
