@@ -9,16 +9,28 @@
 #include "finance/boleto/virubancobanese.h"
 #include "finance/boleto/virubancobanestes.h"
 #include "finance/boleto/virubancobanrisul.h"
+#include "finance/boleto/virubancoalfa.h"
+#include "finance/boleto/virubancoathenabradesco.h"
+#include "finance/boleto/virubancobocombbm.h"
+#include "finance/boleto/virubancobradesco.h"
+#include "finance/boleto/virubancobradescomoneyplus.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrasilsicoob.h"
 #include "finance/boleto/virubancobrb.h"
+#include "finance/boleto/virubancoc6.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubanconordeste.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancomercantil.h"
+#include "finance/boleto/virubancocora.h"
+#include "finance/boleto/virubancodaycoval.h"
+#include "finance/boleto/virubancoitau.h"
+#include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
+#include "finance/boleto/virubancopine.h"
 #include "finance/boleto/virubancoqitechscd.h"
+#include "finance/boleto/virubancorendimento.h"
 #include "finance/boleto/virubancosantander.h"
 #include "finance/boleto/virubancosicoob.h"
 #include "finance/boleto/virubancosicredi.h"
@@ -79,6 +91,15 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoDoNordeste: return std::make_unique<TVIRuBancoNordeste>(owner);
     case TVIRuTipoCobranca::cobBancoMercantil: return std::make_unique<TVIRuBancoMercantil>(owner);
     case TVIRuTipoCobranca::cobBancoDaAmazonia: return std::make_unique<TVIRuBancoAmazonia>(owner);
+    case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
+    case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
+    case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
+    case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
+    case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
+    case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
+    case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);
+    case TVIRuTipoCobranca::cobBancoPine: return std::make_unique<TVIRuBancoPine>(owner);
+    case TVIRuTipoCobranca::cobBancoPineBradesco: return std::make_unique<TVIRuBancoPineBradesco>(owner);
     default:
         return std::make_unique<TVIRuBancoClass>(owner);
     }
