@@ -215,6 +215,9 @@ bool TNFeW::GerarXml()
     const QString atributoVersao = QStringLiteral("versao=\"") + m_versao + u'"';
     const QString xmlns = QStringLiteral("xmlns=\"") + QString::fromUtf16(kNamespaceNFe) + u'"';
     const bool comProtocolo = !NFe.procNFe.nProt.isEmpty();
+    // The TXT header sits under its own marker from 3.10 on; it is written so a TXT reader
+    // finds the file's first line where it expects it.
+    Gerador.gtNivel(QStringLiteral("B"));
     if (comProtocolo)
         Gerador.wGrupo(QStringLiteral("nfeProc ") + atributoVersao + u' ' + xmlns);
     Gerador.wGrupo(QStringLiteral("NFe ") + xmlns);
@@ -328,8 +331,10 @@ void TNFeW::GerarIde()
 
 void TNFeW::GerarNFref()
 {
+    // From 3.10 the TXT layout files the referenced documents under the BA markers.
+    const bool ba = m_ctx.versao >= 3.1;
     for (const TNFrefCollectionItem& r : NFe.Ide.NFref) {
-        Gerador.wGrupo(QStringLiteral("NFref"), QStringLiteral("B12a"));
+        Gerador.wGrupo(QStringLiteral("NFref"), ba ? QStringLiteral("BA") : QStringLiteral("B12a"));
         if (!r.refNFe.isEmpty()) {
             Gerador.wCampo(TfscTipoCampo::tcEsp, QStringLiteral("B13"), QStringLiteral("refNFe"), 44, 44, 1,
                            SomenteNumeros(r.refNFe), QStringLiteral("Chave de acesso das NF-e referenciadas"));
@@ -341,12 +346,12 @@ void TNFeW::GerarNFref()
                            SomenteNumeros(r.refNFeSig), QStringLiteral("Chave de acesso das NF-e referenciadas"));
         }
         if (r.RefNF.nNF > 0) {
-            Gerador.wGrupo(QStringLiteral("refNF"), QStringLiteral("B14"));
+            Gerador.wGrupo(QStringLiteral("refNF"), ba ? QStringLiteral("BA03") : QStringLiteral("B14"));
             escrever(CatalogoRefNF(), r.RefNF);
             Gerador.wGrupo(QStringLiteral("/refNF"));
         }
         if (r.RefNFP.nNF > 0) {
-            Gerador.wGrupo(QStringLiteral("refNFP"), QStringLiteral("B20a"));
+            Gerador.wGrupo(QStringLiteral("refNFP"), ba ? QStringLiteral("BA10") : QStringLiteral("B20a"));
             escrever(CatalogoRefNFP(), r.RefNFP);
             Gerador.wGrupo(QStringLiteral("/refNFP"));
         }
@@ -358,7 +363,7 @@ void TNFeW::GerarNFref()
                                 QStringLiteral("Conteúdo inválido"));
         }
         if (!r.RefECF.nCOO.isEmpty()) {
-            Gerador.wGrupo(QStringLiteral("refECF"), QStringLiteral("B20j"));
+            Gerador.wGrupo(QStringLiteral("refECF"), ba ? QStringLiteral("BA20") : QStringLiteral("B20j"));
             escrever(CatalogoRefECF(), r.RefECF);
             Gerador.wGrupo(QStringLiteral("/refECF"));
         }

@@ -160,8 +160,11 @@ bool TProcNFe::GerarXML()
             p = QStringLiteral("<protNFe versao=\"") + Versao + QStringLiteral("\"><infProt Id=\"") + id + QStringLiteral("\">")
                 + el("tpAmb", TpAmbParaTexto(tpAmb)) + el("verAplic", verAplic) + el("chNFe", chNFe)
                 + el("dhRecbto", DataHoraNFe(dhRecbto, uf, Versao >= QLatin1String("3.10"))) + el("nProt", nProt)
-                + el("digVal", digVal) + el("cStat", QString::number(cStat)) + el("xMotivo", xMotivo)
-                + el("cMsg", QString::number(cMsg)) + el("xMsg", xMsg) + QStringLiteral("</infProt></protNFe>");
+                + el("digVal", digVal) + el("cStat", QString::number(cStat)) + el("xMotivo", xMotivo);
+            // An empty xMsg breaks the schema; the message pair goes out only when there is one.
+            if (cMsg > 0 || !xMsg.isEmpty())
+                p += el("cMsg", QString::number(cMsg)) + el("xMsg", xMsg);
+            p += QStringLiteral("</infProt></protNFe>");
         }
         XML_NFe = n;
         XML_prot = p;
