@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <unordered_map>
+
 namespace {
 
 constexpr auto kDe2 = TfscTipoCampo::tcDe2;
@@ -58,6 +60,17 @@ QString CSTICMSParaSufixoGrupo(TfscCSTIcms cst, double versao)
     }
 }
 
+// The catalogue's texts as QString, converted once per text (every field of every document
+// passes here).
+const QString& texto(const char* s)
+{
+    thread_local std::unordered_map<const char*, QString> cache;
+    auto it = cache.find(s);
+    if (it == cache.end())
+        it = cache.emplace(s, QString::fromUtf8(s)).first;
+    return it->second;
+}
+
 QString limite(int maximo)
 {
     return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(maximo);
@@ -86,9 +99,9 @@ void TNFeW::campo(const CampoNFe<G>& c, const G& g, const Ajuste& a)
         ocorrencia = m_ctx.forca938 ? 1 : 0;
     else if (ocorrencia == kOcorrenciaFat)
         ocorrencia = m_ctx.fatObrigatorio && m_ctx.versao >= 4 ? 1 : 0;
-    const QString id = QString::fromUtf8(a.id ? a.id : c.id);
-    const QString tag = QString::fromLatin1(c.tag);
-    const QString descricao = QString::fromUtf8(a.descricao ? a.descricao : c.descricao);
+    const QString& id = texto(a.id ? a.id : c.id);
+    const QString& tag = texto(c.tag);
+    const QString& descricao = texto(a.descricao ? a.descricao : c.descricao);
     const QVariant valor = c.valor ? c.valor(g, m_ctx) : QVariant();
 
     switch (c.forma) {
