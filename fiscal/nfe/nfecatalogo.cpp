@@ -29,7 +29,6 @@ constexpr auto DocSemZeros = FormaCampo::CNPJCPFSemZeros;
 template <class T>
 QVariant vv(const T& x) { return QVariant::fromValue(x); }
 QVariant vv(const QVariant& x) { return x; }
-QVariant vv(const char* x) { return QString::fromUtf8(x); }
 
 // Field value, condition and check of a catalogue row, over the row's group `g` and the run `c`.
 #define V(expr) [](const G& g, const ContextoNFe& c) -> QVariant { (void)g; (void)c; return vv(expr); }

@@ -80,3 +80,20 @@ TEST(LayoutTXT, WrittenTogetherWithTheXmlEveryTxtFieldMatchesItsXmlElement)
         EXPECT_GT(conferidos, 100);
     }
 }
+
+TEST(LayoutTXT, OlderVersionStartsWithTheHeaderAndItsVersion)
+{
+    ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
+    TNFe nfe = nfeSimples(2);
+    nfe.infNFe.Versao = 2.0;
+    TNFeW w(nfe);
+    w.Opcoes.GerarTXTSimultaneamente = true;
+    w.GerarXml();
+    const QStringList linhas = w.Gerador.ArquivoFormatoTXT.split(u'\r', Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], QStringLiteral("NOTA FISCAL|1"));
+    EXPECT_EQ(linhas[1], QStringLiteral("A|2.00|") + nfe.infNFe.ID);
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("B|35|12345678|VENDA DE MERCADORIA|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("H|1|")));
+    EXPECT_FALSE(linhas.contains(QStringLiteral("C02a|")));
+}
