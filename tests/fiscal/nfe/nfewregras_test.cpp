@@ -172,3 +172,67 @@ TEST(NFeEscrita, ProcessedEnvelopeOnlyWithAProtocol)
     EXPECT_TRUE(xml.startsWith(QLatin1String("<nfeProc versao=\"4.00\"")));
     EXPECT_TRUE(xml.contains(QLatin1String("<cMsg>0</cMsg><xMsg>Aviso</xMsg></infProt></protNFe></nfeProc>")));
 }
+
+TEST(NFeEscrita, IcmsGroupByRegimeSituationAndVersion)
+{
+    struct Caso {
+        const char* comportamento;
+        void (*muda)(TNFe&, TICMS&);
+        const char* contem;
+        const char* naoContem;
+    };
+    const Caso casos[] = {
+        {"fuel CST wins over the simplified regime",
+         [](TNFe& n, TICMS& i) { n.Emit.CRT = TfscCRT::crtSimplesNacional; i.CST = TfscCSTIcms::cst02; }, "<ICMS02>", "<ICMSSN"},
+        {"normal regime ignores the CSOSN", [](TNFe&, TICMS& i) { i.CSOSN = TfscCSOSNIcms::csosn101; }, "<ICMS00>", "<CSOSN>"},
+        {"FCP pair written with its rate alone at 4.00",
+         [](TNFe&, TICMS& i) { i.pFCP = M("2"); i.vFCP = Currency(); }, "<pFCP>2.0000</pFCP><vFCP>0.00</vFCP>", nullptr},
+        {"no FCP at 3.10", [](TNFe& n, TICMS&) { n.infNFe.Versao = 3.1; }, "<ICMS00>", "<pFCP>"},
+        {"CST 60 without values has only origin and CST",
+         [](TNFe&, TICMS& i) { i = TICMS(); i.CST = TfscCSTIcms::cst60; }, "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>", nullptr},
+        {"repass 60 before 4.00 is named ICMS60 with the ST elements",
+         [](TNFe& n, TICMS& i) { n.infNFe.Versao = 3.1; i.CST = TfscCSTIcms::cstRep60; }, "<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>",
+         "<ICMSST>"},
+        {"CST 90 without own ICMS writes ST with a two-place margin",
+         [](TNFe&, TICMS& i) {
+             i = TICMS();
+             i.CST = TfscCSTIcms::cst90;
+             i.vBCST = M("100");
+             i.pMVAST = M("40");
+         },
+         "<ICMS90><orig>0</orig><CST>90</CST><modBCST>0</modBCST><pMVAST>40.00</pMVAST>", "<vBC>"},
+        {"CSOSN 900 without values", [](TNFe& n, TICMS& i) {
+             n.Emit.CRT = TfscCRT::crtSimplesNacional;
+             i = TICMS();
+             i.CSOSN = TfscCSOSNIcms::csosn900;
+         },
+         "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN></ICMSSN900>", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comportamento);
+        TNFe n = nfeSimples(1);
+        c.muda(n, n.Det[0].Imposto.ICMS);
+        const QString icms = escreve(n).section(QStringLiteral("<ICMS>"), 1, 1).section(QStringLiteral("</ICMS>"), 0, 0);
+        EXPECT_TRUE(icms.contains(QLatin1String(c.contem))) << icms.toStdString();
+        if (c.naoContem) {
+            EXPECT_FALSE(icms.contains(QLatin1String(c.naoContem))) << icms.toStdString();
+        }
+    }
+}
+
+TEST(NFeEscrita, ForcedRejectionFieldsAreWrittenAsZeros)
+{
+    TNFe n = nfeSimples(1);
+    n.Det[0].Imposto.ICMS = TICMS();
+    n.Det[0].Imposto.ICMS.CST = TfscCSTIcms::cst60;
+    n.Ide.indFinal = TfscConsumidorFinal::cfConsumidorFinal;
+    ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
+    TNFeW w(n);
+    w.Opcoes.ForcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtSomenteHomologacao;
+    w.Opcoes.ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtSempre;
+    w.GerarXml();
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QLatin1String(
+        "<CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST><vICMSSubstituto>0.00</vICMSSubstituto><vICMSSTRet>0.00</vICMSSTRet>"
+        "<pRedBCEfet>0.0000</pRedBCEfet><vBCEfet>0.00</vBCEfet><pICMSEfet>0.0000</pICMSEfet><vICMSEfet>0.00</vICMSEfet></ICMS60>")))
+        << w.Gerador.ArquivoFormatoXML.section(QStringLiteral("<ICMS>"), 1, 1).toStdString();
+}
