@@ -85,6 +85,23 @@ void BM_GerarEAssinar1000NFe10ItensEmParalelo(benchmark::State& state)
 }
 BENCHMARK(BM_GerarEAssinar1000NFe10ItensEmParalelo)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+// The signer alone over the writer's output, for comparison with the other figures.
+void BM_Assinar1000NFe10ItensDoModelo(benchmark::State& state)
+{
+    ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
+    TDFeSSL& ssl = assinador();
+    TNFe nfe = nfeSimples(10);
+    TNFeW w(nfe);
+    w.GerarXml();
+    const QString xml = w.Gerador.ArquivoFormatoXML;
+    state.counters["bytes_por_documento"] = double(xml.toUtf8().size());
+    for (auto _ : state) {
+        for (int i = 0; i < kDocumentos; ++i)
+            benchmark::DoNotOptimize(ssl.Assinar(xml, QStringLiteral("NFe"), QStringLiteral("infNFe")));
+    }
+}
+BENCHMARK(BM_Assinar1000NFe10ItensDoModelo)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_Gerar1000NFe10Itens(benchmark::State& state)
 {
     ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
