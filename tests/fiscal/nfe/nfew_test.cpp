@@ -31,8 +31,9 @@ protected:
         const QString assinado = ssl.Assinar(w.Gerador.ArquivoFormatoXML, QStringLiteral("NFe"), QStringLiteral("infNFe"));
         confere(assinado, QStringLiteral("nfe_v4.00.xsd"));
         const Verificacao chave = validaChave(nfe.infNFe.ID.mid(3));
-        if (chave.disponivel)
+        if (chave.disponivel) {
             EXPECT_TRUE(chave.aceito) << nfe.infNFe.ID.toStdString() << chave.saida.toStdString();
+        }
         return assinado;
     }
 
@@ -41,11 +42,13 @@ protected:
         const Verificacao s = validaSchema(xml, schema);
         if (!s.disponivel)
             std::cout << "[ schema check skipped: " << schema.toStdString() << " not installed ]\n";
-        else
+        else {
             EXPECT_TRUE(s.aceito) << s.saida.toStdString();
+        }
         const Verificacao a = verificaAssinatura(xml);
-        if (a.disponivel)
+        if (a.disponivel) {
             EXPECT_TRUE(a.aceito) << a.saida.toStdString();
+        }
     }
 
     TDFeSSL ssl;

@@ -38,11 +38,13 @@ protected:
     void valida(const QString& xml)
     {
         const Verificacao s = validaSchema(xml, QStringLiteral("procNFe_v4.00.xsd"));
-        if (s.disponivel)
+        if (s.disponivel) {
             EXPECT_TRUE(s.aceito) << s.saida.toStdString() << xml.toStdString();
+        }
         const Verificacao a = verificaAssinatura(xml);
-        if (a.disponivel)
+        if (a.disponivel) {
             EXPECT_TRUE(a.aceito) << a.saida.toStdString();
+        }
     }
 
     // The protocol values of an authorisation.
@@ -132,4 +134,64 @@ TEST_F(NFeProc, ProtocolIdKeepsAnIdAlreadyGiven)
         ASSERT_TRUE(p.GerarXML());
         EXPECT_TRUE(p.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<infProt Id=\"%1\">").arg(QLatin1String(c.id))));
     }
+}
+
+TEST_F(NFeProc, ReceiptAnswerGivesTheProtocolOfThisKey)
+{
+    QTemporaryDir dir;
+    const QString arquivoNFe = dir.path() + QStringLiteral("/nfe.xml");
+    const QString arquivoRecibo = dir.path() + QStringLiteral("/recibo.xml");
+    QFile f(arquivoNFe);
+    f.open(QIODevice::WriteOnly);
+    f.write(assinado.toUtf8());
+    f.close();
+    const QString chave = nfe.infNFe.ID.mid(3);
+    const QString outro = QStringLiteral("<protNFe versao=\"4.00\"><infProt><chNFe>35250311222333000181550010000099991123456780</chNFe>"
+                                         "<nProt></nProt></infProt></protNFe>");
+    const QString este = QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>"
+                                        "<chNFe>%1</chNFe><dhRecbto>2025-03-10T10:05:00-03:00</dhRecbto><nProt>135250000000009</nProt>"
+                                        "<digVal>%2</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+                             .arg(chave, entre(assinado, QStringLiteral("<DigestValue>"), QStringLiteral("</DigestValue>")));
+    QFile r(arquivoRecibo);
+    r.open(QIODevice::WriteOnly);
+    r.write((QStringLiteral("<retConsReciNFe versao=\"4.00\"><cStat>104</cStat>") + outro + este + QStringLiteral("</retConsReciNFe>")).toUtf8());
+    r.close();
+
+    TProcNFe p;
+    p.Versao = QStringLiteral("4.00");
+    p.PathNFe = arquivoNFe;
+    p.PathRetConsReciNFe = arquivoRecibo;
+    ASSERT_TRUE(p.GerarXML()) << p.Gerador.ListaDeAlertas.join(u'\n').toStdString();
+    EXPECT_EQ(p.nProt, QStringLiteral("135250000000009"));
+    EXPECT_TRUE(p.Gerador.ArquivoFormatoXML.endsWith(este + QStringLiteral("</nfeProc>")));
+    valida(p.Gerador.ArquivoFormatoXML);
+}
+
+TEST_F(NFeProc, CancelledSituationTakesTheProtocolFromTheCancellation)
+{
+    QTemporaryDir dir;
+    const QString arquivoNFe = dir.path() + QStringLiteral("/nfe.xml");
+    const QString arquivoSit = dir.path() + QStringLiteral("/sit.xml");
+    QFile f(arquivoNFe);
+    f.open(QIODevice::WriteOnly);
+    f.write(assinado.toUtf8());
+    f.close();
+    QFile s(arquivoSit);
+    s.open(QIODevice::WriteOnly);
+    s.write(QStringLiteral("<retConsSitNFe><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat><xMotivo>Cancelada</xMotivo>"
+                           "<chNFe>%1</chNFe><protNFe><infProt><nProt>1</nProt><dhRecbto>A</dhRecbto></infProt></protNFe>"
+                           "<infCanc><dhRecbto>2025-03-11T09:00:00-03:00</dhRecbto><nProt>135250000000077</nProt></infCanc>"
+                           "</retConsSitNFe>")
+                .arg(nfe.infNFe.ID.mid(3))
+                .toUtf8());
+    s.close();
+
+    TProcNFe p;
+    p.Versao = QStringLiteral("4.00");
+    p.PathNFe = arquivoNFe;
+    p.PathRetConsSitNFe = arquivoSit;
+    ASSERT_TRUE(p.GerarXML());
+    EXPECT_TRUE(p.XML_prot.contains(QLatin1String("<infProt Id=\"ID135250000000077\"><tpAmb>2</tpAmb><verAplic>SP</verAplic>")));
+    EXPECT_TRUE(p.XML_prot.contains(QLatin1String("<dhRecbto>2025-03-11T09:00:00-03:00</dhRecbto><nProt>135250000000077</nProt>"
+                                                   "<digVal></digVal><cStat>101</cStat><xMotivo>Cancelada</xMotivo><cMsg></cMsg><xMsg></xMsg>")));
 }
