@@ -5,13 +5,19 @@
 #include "core/currency.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
 const QDate kDataZero(1899, 12, 30);
+
+// A digit 1 to 9 anywhere: the number is not zero. (A plain scan: this runs for every
+// decimal field a document writes.)
+bool temDigitoNaoZero(const QString& texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
 
 QString valorComoTexto(const QVariant& v)
 {
@@ -151,8 +157,7 @@ QString arredonda(const Decimal& d, int casas)
     while (inteiro.size() > 1 && inteiro.startsWith(u'0'))
         inteiro.remove(0, 1);
     const QString fracao = digitos.mid(tamInteiro);
-    const bool zero = !inteiro.contains(QRegularExpression(QStringLiteral("[1-9]")))
-        && !fracao.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = !temDigitoNaoZero(inteiro) && !temDigitoNaoZero(fracao);
     QString s = (d.negativo && !zero ? QStringLiteral("-") : QString()) + inteiro;
     if (casas > 0)
         s += u'.' + fracao;
@@ -301,7 +306,7 @@ ConteudoCampo ConteudoDoCampo(TfscTipoCampo tipo, const QVariant& valor, int min
             texto = QStringLiteral("0.00");
         } else {
             texto = arredonda(*d, casas);
-            zero = !texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
+            zero = !temDigitoNaoZero(texto);
             if (opcoes.SuprimirDecimais && texto.endsWith(u'.' + QString(casas, u'0')))
                 texto.chop(casas + 1);
         }

@@ -9,15 +9,21 @@
 #include "core/win1252.h"
 
 #include <QFile>
+#include <QStringTokenizer>
 
 namespace {
 
 // True when the tag text begins with one of the "|"-separated items.
 bool listaContem(const QString& lista, const QString& tag)
 {
-    const QString comBarra = u'|' + tag;
-    const QStringList itens = lista.split(u'|', Qt::SkipEmptyParts);
-    return std::any_of(itens.begin(), itens.end(), [&](const QString& item) { return comBarra.contains(u'|' + item); });
+    // Every group passes here: scan in place instead of splitting the list each time.
+    for (const auto item : QStringTokenizer(lista, u'|', Qt::SkipEmptyParts)) {
+        for (qsizetype pos = tag.indexOf(item); pos >= 0; pos = tag.indexOf(item, pos + 1)) {
+            if (pos == 0 || tag.at(pos - 1) == u'|')
+                return true;
+        }
+    }
+    return false;
 }
 
 const QChar kMarcaCampo(0x00A8);  // "¨" closes a field name in a layout line
