@@ -33,7 +33,10 @@ TVIRuBancoUnicredRS::TVIRuBancoUnicredRS(TVIRuBanco& owner) : TVIRuBancoClass(ow
 
 QString TVIRuBancoUnicredRS::DigitosQueCabem(const QString& valor, int largura, const char* nome)
 {
-    const QString d = SomenteNumeros(valor);
+    // Zeros on the left change nothing: an account stored zero-filled to ten still fits with its digit.
+    QString d = SomenteNumeros(valor);
+    while (d.size() > largura && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
     if (d.size() > largura)
         throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos para a Unicred: %3").arg(QString::fromUtf8(nome)).arg(largura).arg(valor));
     return ZeroFill(d, largura);
@@ -285,6 +288,11 @@ std::optional<QString> textoDoGrupo(const Grupo& g, std::span<const Texto> compa
 }
 
 }  // namespace
+
+std::optional<QString> TVIRuBancoUnicredRS::textoRecusa240(int motivo)
+{
+    return Cnab::lookup(kRecusas240, motivo);
+}
 
 TVIRuTipoOcorrencia TVIRuBancoUnicredRS::CodOcorrenciaToTipo(int codigo)
 {

@@ -6,6 +6,8 @@
 
 #include "finance/boleto/virubancoclass.h"
 
+#include <optional>
+
 class TVIRuBancoUnicredRS : public TVIRuBancoClass {
 public:
     explicit TVIRuBancoUnicredRS(TVIRuBanco& owner);
@@ -54,6 +56,8 @@ protected:
     QString montarSegmentos240(const TVIRuTitulo& titulo, const Ajustes240& ajustes);
     // The two carteira characters of the check digit and of the printed nosso número.
     static QString carteiraDoNossoNumero(const TVIRuTitulo& titulo);
+    // The text of a CNAB 240 entry rejection, or nothing for a code without one.
+    static std::optional<QString> textoRecusa240(int motivo);
     // The two protest/instruction pairs of a CNAB 400 detail, refused unless four digits.
     QString instrucoes400(const TVIRuTitulo& titulo);
     // Appends a built detail and, with more than one message line, the message record after it.

@@ -1,6 +1,7 @@
 // Unicred (UnicredRS and the banks built on it): slips worked by hand, the CNAB 400 and 240
 // remittances against reference files, the code tables, and returns built independently and read
 // back through the common readers.
+#include "finance/boleto/virubancounicredes.h"
 #include "finance/boleto/virubancounicredsc.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
@@ -376,4 +377,147 @@ TEST(UnicredSC, Return400UnderBradescoWithItsSevenDigitAccount)
     configurar(rs, {}, TC::cobUnicredRS);
     rs.NomeArqRetorno = boleto.NomeArqRetorno;
     EXPECT_EQ(msg([&] { rs.LerRetorno(); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+}
+
+TEST(UnicredES, RecordTablesCoverEveryPositionOnce)
+{
+    EXPECT_EQ(TVIRuBancoUnicredES::ProblemasDeLayout(), QStringList());
+}
+
+TEST(UnicredES, SlipsWorkedByHand)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobUnicredES);
+    // The nosso número alone, weights 2..9: 1×2 = 2, remainder 2, digit 9.
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(100), QDate(2025, 3, 10));
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("0000000001-9"));
+    const QString barras = boleto.Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras, QStringLiteral("13693101600000100001234000012345600000000019"));
+    const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
+    if (!validador.isEmpty())
+        EXPECT_EQ(validador, QStringLiteral("ok"));
+    EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UNICRED DO BRASIL"));
+}
+
+TEST(UnicredES, Remittance400Fields)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobUnicredES);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+    t.PercentualMulta = Currency(2);
+    t.CodigoMulta = TVIRuCodigoMulta::cmPercentual;
+    t.MultaValorFixo = true;
+    t.CodigoMoraJuros = TVIRuCodigoJuros::cjTaxaMensal;
+    t.ValorMoraJuros = Currency::fromRaw(5000);
+    t.EspecieDoc = QStringLiteral("CC");
+    t.CaracTitulo = TVIRuCaracTitulo::tcCaucionada;
+    t.DataDesconto = QDate(1999, 12, 31);
+    t.ValorAbatimento = Currency(3);
+    boleto.Banco().setLayoutVersaoLote(944);
+    const QStringList l = QString::fromLatin1(boleto.GerarRemessaBytes(1)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0].mid(76, 18), QStringLiteral("136UNICRED        "));
+    EXPECT_EQ(boleto.Banco().BancoClass().Nome(), QStringLiteral("UNICRED DO BRASIL"));
+    const QString& d = l[1];
+    EXPECT_EQ(d.mid(93, 12), QStringLiteral("100000003002"));   // fixed fine: the percentage's amount; interest "2"
+    EXPECT_EQ(d.mid(106, 1), QStringLiteral("N"));                // CC is never pledged
+    EXPECT_EQ(d.mid(157, 3), QStringLiteral("300"));
+    EXPECT_EQ(d.mid(173, 6), QStringLiteral("000000"));           // a discount date before 2000
+    EXPECT_EQ(d.mid(192, 11), QStringLiteral("00000000019"));
+    EXPECT_EQ(d.mid(205, 13), QStringLiteral("0000000000000"));   // a rebate only with occurrence 04
+    EXPECT_EQ(t.CodigoMulta, TVIRuCodigoMulta::cmValorFixo);
+    EXPECT_EQ(d.size(), 400);
+}
+
+TEST(UnicredES, Remittance240HeadersAndProtestTerms)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobUnicredES);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    boleto.Cedente().CodigoCedente = QStringLiteral("  27518 ");
+    boleto.Cedente().UF = QStringLiteral("SC");
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("09"), QStringLiteral("1"), Currency(150), QDate(2025, 3, 10));
+    t.NumeroDocumento = QStringLiteral("ABCDEFGHIJKL");
+    t.CaracTitulo = TVIRuCaracTitulo::tcCaucionada;
+    t.CodigoNegativacao = TVIRuCodigoNegativacao::cnNegativar;
+    t.setDiasDeNegativacao(10);
+    const QStringList l = QString::fromLatin1(boleto.GerarRemessaBytes(3)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 6);
+    EXPECT_EQ(l[0].mid(58, 14), QStringLiteral("00000000027518"));
+    EXPECT_EQ(l[0].mid(102, 30).trimmed(), QStringLiteral("UNICRED DO BRASIL"));
+    EXPECT_EQ(l[0].mid(163, 3), QStringLiteral("085"));
+    EXPECT_EQ(l[0].mid(174, 17), QStringLiteral("REMESSA-PRODUCAO "));
+    EXPECT_EQ(l[1].mid(13, 3), QStringLiteral("044"));
+    EXPECT_EQ(l[2].mid(62, 15), QStringLiteral("     ABCDEFGHIJ"));
+    EXPECT_EQ(l[2].mid(107, 1), QStringLiteral("S"));
+    EXPECT_EQ(l[2].mid(220, 3), QStringLiteral("410"));
+    EXPECT_EQ(t.NumeroDocumento, QStringLiteral("     ABCDEFGHIJ"));
+    for (const QString& linha : l.mid(0, 6))
+        EXPECT_EQ(linha.size(), 240);
+
+    t.setDiasDeNegativacao(0);
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(3); }), QStringLiteral("Informar a propriedade DiasDeNegativacao !"));
+    t.CodigoNegativacao = TVIRuCodigoNegativacao::cnProtestarCorrido;
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(3); }), QStringLiteral("Informar a propriedade DiasDeProtesto !"));
+}
+
+TEST(UnicredES, CodeTables)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobUnicredES);
+    TVIRuBancoUnicredES& b = static_cast<TVIRuBancoUnicredES&>(boleto.Banco().BancoClass());
+    const std::pair<const char*, const char*> complementos[] = {
+        {"00", "00 - Sem Complemento a informar"}, {"05", "05 - Código de Movimento Inválido"},
+        {"1", "01 - Código do Banco Inválido"}, {"27", "27 - Valor de juros inválido"}, {"A5", "A5 - Título Liquidado"},
+        {"99", ""}, {"0", ""}, {"ZZ", ""}, {"E26", ""}, {"101", "101 - Data da apresentação inferior à data de vencimento"},
+        {"E23", "E23 – Quantidade de pagamentos parciais, deve ser 99"},
+    };
+    for (const auto& [codigo, texto] : complementos)
+        EXPECT_EQ(b.CodComplementoMovimento(QString::fromUtf8(codigo)), QString::fromUtf8(texto)) << codigo;
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoLiquidado, 3), QStringLiteral("XX – Evento Não Mapeado"));
+    EXPECT_EQ(b.CodigoLiquidacaoDescricao(333), QStringLiteral("333 Pix"));
+    EXPECT_EQ(b.CodigoLiquidacaoDescricao(169), QString());
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRemessaProtestoAutomatico), QStringLiteral("26-Protesto automático"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoLiquidado), QStringLiteral("06-Liquidação Normal"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoRegistroConfirmado), QStringLiteral("02-Instrução Confirmada"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(T::toRemessaProtestoAutomatico), QStringLiteral("26"));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(T::toRemessaProtestoAutomatico), QStringLiteral("01"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(T::toRemessaAlterarControleParticipante), QStringLiteral("22"));
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(22), T::toRemessaAlterarSeuNumero);
+}
+
+TEST(UnicredES, ReturnsBuiltIndependently)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobUnicredES);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("unicredes_retorno_400.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
+    const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t1.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(t1.NossoNumero(), QStringLiteral("00000000000027518"));
+    EXPECT_EQ(t1.MotivoRejeicaoComando, QStringList({QStringLiteral("00"), QStringLiteral("05"), QStringLiteral("A5"), QStringLiteral("00")}));
+    EXPECT_EQ(t1.DescricaoMotivoRejeicaoComando,
+              QStringList({QStringLiteral("05 - Código de Movimento Inválido"), QStringLiteral("A5 - Título Liquidado")}));
+    EXPECT_EQ(t1.ValorRecebido, Currency::fromRaw(1512000));
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->OcorrenciaOriginal.Tipo, T::toRemessaBaixar);
+    EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
+
+    boleto.Cedente().CodigoCedente = QStringLiteral("5679");
+    EXPECT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("Código da Empresa do arquivo inválido"));
+    EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
+
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("unicredes_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
+    const TVIRuTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), QStringLiteral("0000000000000027518"));
+    EXPECT_EQ(t.SeuNumero, QStringLiteral("TIT-27518      "));
+    EXPECT_EQ(t.MotivoRejeicaoComando, QStringList{QStringLiteral("A5")});
+    EXPECT_EQ(t.CodigoLiquidacao, QStringLiteral("163"));
+    EXPECT_EQ(t.CodigoLiquidacaoDescricao, QStringLiteral("163 Caixa"));
+    EXPECT_EQ(t.ValorOutrasDespesas, Currency());
+    EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
 }
