@@ -24,6 +24,7 @@
 #include "finance/boleto/virubancounicredrs.h"
 #include "finance/boleto/virubancounicredsc.h"
 #include "finance/boleto/virubancounicredes.h"
+#include "finance/boleto/virubancosulcredi.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -57,6 +58,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobUnicredRS: return std::make_unique<TVIRuBancoUnicredRS>(owner);
     case TVIRuTipoCobranca::cobUnicredSC: return std::make_unique<TVIRuBancoUnicredSC>(owner);
     case TVIRuTipoCobranca::cobUnicredES: return std::make_unique<TVIRuBancoUnicredES>(owner);
+    case TVIRuTipoCobranca::cobBancoSulcredi: return std::make_unique<TVIRuBancoSulcredi>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

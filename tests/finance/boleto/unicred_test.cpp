@@ -3,6 +3,7 @@
 // back through the common readers.
 #include "finance/boleto/virubancounicredes.h"
 #include "finance/boleto/virubancounicredsc.h"
+#include "finance/boleto/virubancosulcredi.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
@@ -520,4 +521,112 @@ TEST(UnicredES, ReturnsBuiltIndependently)
     EXPECT_EQ(t.CodigoLiquidacaoDescricao, QStringLiteral("163 Caixa"));
     EXPECT_EQ(t.ValorOutrasDespesas, Currency());
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
+}
+
+TEST(Sulcredi, RecordTablesCoverEveryPositionOnce)
+{
+    EXPECT_EQ(TVIRuBancoSulcredi::ProblemasDeLayout(), QStringList());
+}
+
+TEST(Sulcredi, CheckDigitsAndBarcodeWorkedByHand)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QStringLiteral("123"), TC::cobBancoSulcredi);
+    // 0000123 9 00000000045, weights 2,1 from the right: sum 24, digit 6.
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("1"), QStringLiteral("45"), Currency(100), QDate(2025, 3, 10));
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("0000123900000000045-6"));
+    EXPECT_EQ(boleto.Banco().BancoClass().DefineCampoLivreCodigoBarras(t), QStringLiteral("0100000001239000000000456"));
+    const QString barras = boleto.Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras, QStringLiteral("32292101600000100000100000001239000000000456"));
+    const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
+    if (!validador.isEmpty())
+        EXPECT_EQ(validador, QStringLiteral("ok"));
+    // No agreement, nosso número 18: 8×2 = 16 counts 7, 1×1, the "9" counts 9; sum 17, digit 3.
+    boleto.Cedente().Convenio.clear();
+    t.setNossoNumero(QStringLiteral("18"));
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("0000000900000000018-3"));
+    boleto.Cedente().Convenio = QStringLiteral("12345678");
+    EXPECT_EQ(msg([&] { boleto.Banco().MontarCampoNossoNumero(t); }), QStringLiteral("Convênio não cabe em 7 dígitos para a Sulcredi: 12345678"));
+}
+
+TEST(Sulcredi, Remittance240SegmentsAndRunningTrailer)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QStringLiteral("123"), TC::cobBancoSulcredi);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    TVIRuTitulo& t1 = titulo(boleto, QStringLiteral("1"), QStringLiteral("45"), Currency(10), QDate(2025, 3, 10));
+    t1.ValorMoraJuros = Currency::fromRaw(40);   // 0.004: no interest to charge
+    t1.DataBaixa = QDate(2025, 3, 15);
+    t1.Sacado.CEP = QStringLiteral("90.010-150");
+    t1.Sacado.Pessoa = TVIRuPessoa::pOutras;
+    t1.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
+    TVIRuTitulo& t2 = titulo(boleto, QStringLiteral("1"), QStringLiteral("46"), Currency::fromRaw(205000), QDate(2025, 3, 20));
+    t2.PercentualMulta = Currency(2);
+    t2.OcorrenciaOriginal.Tipo = T::toRemessaHibrido;
+    const QStringList l = QString::fromLatin1(boleto.GerarRemessaBytes(7)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 10);
+    EXPECT_EQ(l[0].mid(32, 20), QStringLiteral("                 123"));
+    EXPECT_EQ(l[0].mid(163, 3), QStringLiteral("103"));
+    EXPECT_EQ(l[1].mid(13, 3), QStringLiteral("060"));
+    const QString& p1 = l[2];
+    EXPECT_EQ(p1.mid(8, 6), QStringLiteral("00001P"));
+    EXPECT_EQ(p1.mid(37, 20), QStringLiteral("00001239000000000456"));
+    EXPECT_EQ(p1.mid(117, 9), QStringLiteral("300000000"));
+    EXPECT_EQ(p1.mid(220, 7), QStringLiteral("3001005"));
+    EXPECT_EQ(l[3].mid(17, 1), QStringLiteral("9"));
+    EXPECT_EQ(l[3].mid(128, 8), QStringLiteral("90010150"));
+    EXPECT_EQ(l[3].mid(154, 15), QStringLiteral("011222333000181"));
+    EXPECT_EQ(l[4].mid(8, 6), QStringLiteral("00003R"));
+    EXPECT_EQ(l[5].mid(8, 9), QStringLiteral("00004P 61"));
+    EXPECT_EQ(l[5].mid(220, 7), QStringLiteral("300    "));
+    EXPECT_EQ(l[7].mid(65, 24), QStringLiteral("221032025000000000000200"));
+    EXPECT_EQ(l[8].mid(17, 29), QStringLiteral("00000600000200000000000003050"));
+    EXPECT_EQ(l[9].mid(23, 6), QStringLiteral("000010"));
+    for (const QString& linha : l.mid(0, 10))
+        EXPECT_EQ(linha.size(), 240);
+    EXPECT_EQ(boleto.Banco().BancoClass().QtdRegsLote, 0);
+}
+
+TEST(Sulcredi, CodeTablesFromTheSharedLayouts)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, {}, TC::cobBancoSulcredi);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoRegistroConfirmado), QStringLiteral("02"));
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoTituloNaoExiste), QStringLiteral("02"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoTituloNaoExiste), QStringLiteral("02-Entrada Confirmada"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(99), T::toRetornoRegistroRecusado);
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(T::toRemessaHibrido), QStringLiteral("61"));
+    EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(T::toRemessaRegistrar), QStringLiteral("01"));
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(25), T::toRemessaRegistrar);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(44), T::toRemessaAlterarContratoCobran);
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoDebitoTarifas, 13), QStringLiteral("13-Tarifa titulo pago no Bradesco"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoDebitoTarifas, 110), QStringLiteral("110-Tarifa reg/pagto Bradesco Expresso"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoBaixaRejeitada, 8), QStringLiteral("08-Nosso numero invalido"));
+}
+
+TEST(Sulcredi, Return240BuiltIndependently)
+{
+    TVIRuBoleto boleto;
+    configurar(boleto, QStringLiteral("123"), TC::cobBancoSulcredi);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("sulcredi_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);   // the U before any T makes none
+    const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t1.NossoNumero(), QStringLiteral("00000027518"));
+    EXPECT_EQ(t1.NumeroDocumento, QStringLiteral("00000027518"));
+    EXPECT_EQ(t1.MotivoRejeicaoComando, QStringList{QStringLiteral("00")});
+    EXPECT_EQ(t1.DescricaoMotivoRejeicaoComando.size(), 1);
+    EXPECT_EQ(t1.DataCredito, QDate());
+    const TVIRuTitulo& t2 = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(t2.OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
+    EXPECT_EQ(t2.MotivoRejeicaoComando, QStringList({QStringLiteral("08"), QStringLiteral("17")}));
+    EXPECT_EQ(t2.DescricaoMotivoRejeicaoComando.first(), boleto.Banco().CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 8));
+
+    boleto.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
+    EXPECT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+    TVIRuBoleto outro;
+    configurar(outro, {}, TC::cobUnicredES);
+    outro.NomeArqRetorno = boleto.NomeArqRetorno;
+    EXPECT_EQ(msg([&] { outro.LerRetorno(); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
 }
