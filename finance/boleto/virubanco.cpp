@@ -42,6 +42,10 @@
 #include "finance/boleto/virubancocresolscrs.h"
 #include "finance/boleto/virubancocresol.h"
 #include "finance/boleto/virubancobradescosicoob.h"
+#include "finance/boleto/virubancounicredrs.h"
+#include "finance/boleto/virubancounicredsc.h"
+#include "finance/boleto/virubancounicredes.h"
+#include "finance/boleto/virubancosulcredi.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -72,6 +76,10 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoCresolSCRS: return std::make_unique<TVIRuBancoCresolSCRS>(owner);
     case TVIRuTipoCobranca::cobBancoCresol: return std::make_unique<TVIRuBancoCresol>(owner);
     case TVIRuTipoCobranca::cobBradescoSICOOB: return std::make_unique<TVIRuBancoBradescoSICOOB>(owner);
+    case TVIRuTipoCobranca::cobUnicredRS: return std::make_unique<TVIRuBancoUnicredRS>(owner);
+    case TVIRuTipoCobranca::cobUnicredSC: return std::make_unique<TVIRuBancoUnicredSC>(owner);
+    case TVIRuTipoCobranca::cobUnicredES: return std::make_unique<TVIRuBancoUnicredES>(owner);
+    case TVIRuTipoCobranca::cobBancoSulcredi: return std::make_unique<TVIRuBancoSulcredi>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
