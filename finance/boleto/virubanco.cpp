@@ -22,6 +22,7 @@
 #include "finance/boleto/virubancocresol.h"
 #include "finance/boleto/virubancobradescosicoob.h"
 #include "finance/boleto/virubancobic.h"
+#include "finance/boleto/virubancohsbc.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -53,6 +54,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoCresol: return std::make_unique<TVIRuBancoCresol>(owner);
     case TVIRuTipoCobranca::cobBradescoSICOOB: return std::make_unique<TVIRuBancoBradescoSICOOB>(owner);
     case TVIRuTipoCobranca::cobBicBanco: return std::make_unique<TVIRuBancoBic>(owner);
+    case TVIRuTipoCobranca::cobHSBC: return std::make_unique<TVIRuBancoHSBC>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
