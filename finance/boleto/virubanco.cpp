@@ -23,6 +23,7 @@
 #include "finance/boleto/virubancobradescosicoob.h"
 #include "finance/boleto/virubancobic.h"
 #include "finance/boleto/virubancohsbc.h"
+#include "finance/boleto/virubancosafrabradesco.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -55,6 +56,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBradescoSICOOB: return std::make_unique<TVIRuBancoBradescoSICOOB>(owner);
     case TVIRuTipoCobranca::cobBicBanco: return std::make_unique<TVIRuBancoBic>(owner);
     case TVIRuTipoCobranca::cobHSBC: return std::make_unique<TVIRuBancoHSBC>(owner);
+    case TVIRuTipoCobranca::cobSafraBradesco: return std::make_unique<TVIRuBancoSafraBradesco>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
