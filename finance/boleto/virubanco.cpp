@@ -25,6 +25,7 @@
 #include "finance/boleto/virubancohsbc.h"
 #include "finance/boleto/virubancosafrabradesco.h"
 #include "finance/boleto/virubancocitibank.h"
+#include "finance/boleto/virubancosafra.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -59,6 +60,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobHSBC: return std::make_unique<TVIRuBancoHSBC>(owner);
     case TVIRuTipoCobranca::cobSafraBradesco: return std::make_unique<TVIRuBancoSafraBradesco>(owner);
     case TVIRuTipoCobranca::cobCitiBank: return std::make_unique<TVIRuBancoCitiBank>(owner);
+    case TVIRuTipoCobranca::cobBancoSafra: return std::make_unique<TVIRuBancoSafra>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
