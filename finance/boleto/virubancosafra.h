@@ -15,6 +15,13 @@ public:
     QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    TVIRuTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    // Texts for refused entries only; empty for any other occurrence.
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
@@ -23,6 +30,14 @@ public:
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    // Only a "U" segment completes the title; other segments are skipped.
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
 
 private:
     // Agency (5 digits), account (8) and its digit as the files and the barcode hold them; an

@@ -113,3 +113,108 @@ TEST(Safra, RemittanceRefusesWhatDoesNotFit)
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
 }
+
+TEST(Safra, CodeTables)
+{
+    TVIRuBoleto boleto;
+    safra(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    EXPECT_EQ(b.CodOcorrenciaToTipo(8), T::toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoOutrasOcorrencias), QStringLiteral("02"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoLiquidado), QStringLiteral("06-LIQUIDAÇÃO NORMAL"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoProtestado), QStringLiteral("02-ENTRADA CONFIRMADA"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(77), T::toRetornoRecebimentoInstrucaoAlterarJuros);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(1), T::toRemessaRegistrar);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(16), T::toRemessaCobrarJurosMora);
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 0), QStringLiteral("000 - Outros Motivos"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 150), QStringLiteral("150 - Outros Motivos"));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 50),
+              QStringLiteral("050 - ABATIMENTO COM VALOR PARA OPERAÇÃO \"01\" (Entrada de Título)"));
+    EXPECT_TRUE(b.CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 2).startsWith(QStringLiteral("002-")));
+    EXPECT_TRUE(b.CodMotivoRejeicaoToDescricao(T::toRetornoRegistroRecusado, 14).startsWith(QStringLiteral("014 - ")));
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoLiquidado, 1), QString());
+}
+
+TEST(Safra, Return400)
+{
+    TVIRuBoleto boleto;
+    safra(boleto);
+    boleto.Cedente().CodigoCedente = QStringLiteral("01234000123456");
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("safra_retorno_400.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(l[0]->ValorRecebido, Currency::fromScaled(15120, 2));
+    EXPECT_EQ(l[0]->ValorMoraJuros, Currency::fromScaled(120, 2));
+    EXPECT_EQ(l[0]->DataCredito, QDate(2025, 3, 12));
+    EXPECT_EQ(l[0]->EspecieDoc, QStringLiteral("01"));
+    EXPECT_EQ(l[1]->MotivoRejeicaoComando, QStringList{QStringLiteral("029")});
+    EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO")});
+    EXPECT_FALSE(l[1]->Vencimento().isValid());
+    EXPECT_TRUE(l[2]->MotivoRejeicaoComando.isEmpty());   // only refused entries carry a motive
+    EXPECT_EQ(boleto.NumeroArquivo, 7);
+
+    struct Caso {
+        const char* nome;
+        std::function<void(TVIRuBoleto&)> mudar;
+        const char* arquivo;
+        const char* mensagem;
+        size_t titulos;
+    };
+    const Caso casos[] = {
+        {"no details", [](TVIRuBoleto&) {}, "safra_retorno_400_vazio.ret", "", 0},
+        {"another company code", [](TVIRuBoleto& b) { b.Cedente().CodigoCedente = QStringLiteral("999"); }, "safra_retorno_400.ret",
+         "Código da Empresa do arquivo inválido", 0},
+        {"a motive that is no number", [](TVIRuBoleto&) {}, "safra_retorno_400_motivo_nao_numerico.ret", "Linha 3 ", 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        TVIRuBoleto outro;
+        safra(outro);
+        outro.Cedente().CodigoCedente = QStringLiteral("01234000123456");
+        k.mudar(outro);
+        outro.NomeArqRetorno = BoletoTeste::caminhoDados(QLatin1String(k.arquivo));
+        const QString m = msg([&] { outro.LerRetorno(); });
+        if (*k.mensagem == '\0') {
+            EXPECT_EQ(m, QStringLiteral("(nenhuma mensagem)"));
+        } else {
+            EXPECT_TRUE(m.contains(QString::fromUtf8(k.mensagem))) << m.toStdString();
+        }
+        EXPECT_EQ(outro.ListadeBoletos().size(), k.titulos);
+    }
+}
+
+TEST(Safra, Return240)
+{
+    TVIRuBoleto boleto;
+    safra(boleto);
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("safra_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("000000071"));
+    EXPECT_EQ(l[0]->ValorRecebido, Currency::fromScaled(15150, 2));   // the second U overwrites the first; the Y is skipped
+    EXPECT_EQ(l[0]->MotivoRejeicaoComando, QStringList{QStringLiteral("00")});
+    EXPECT_EQ(l[0]->DescricaoMotivoRejeicaoComando, QStringList{QString()});
+    EXPECT_EQ(l[1]->MotivoRejeicaoComando, (QStringList{QStringLiteral("29"), QStringLiteral("16")}));
+    EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando.value(1), QStringLiteral("016 - CEP NÃO CONSTA NA TABELA SAFRA"));
+    EXPECT_FALSE(l[1]->Vencimento().isValid());
+    EXPECT_FALSE(l[1]->DataCredito.isValid());
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
+
+    TVIRuBoleto livre;
+    safra(livre);
+    livre.LeCedenteRetorno = true;
+    livre.NomeArqRetorno = boleto.NomeArqRetorno;
+    ASSERT_EQ(msg([&] { livre.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(livre.Cedente().Convenio, QStringLiteral("12345"));
+    EXPECT_EQ(livre.Cedente().ContaDigito, QStringLiteral("6"));
+
+    TVIRuBoleto outro;
+    safra(outro);
+    outro.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
+    outro.NomeArqRetorno = boleto.NomeArqRetorno;
+    EXPECT_EQ(msg([&] { outro.LerRetorno(); }),
+              QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"));
+}
