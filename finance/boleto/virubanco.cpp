@@ -26,6 +26,7 @@
 #include "finance/boleto/virubancosafrabradesco.h"
 #include "finance/boleto/virubancocitibank.h"
 #include "finance/boleto/virubancosafra.h"
+#include "finance/boleto/virubancoabcbrasil.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -61,6 +62,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobSafraBradesco: return std::make_unique<TVIRuBancoSafraBradesco>(owner);
     case TVIRuTipoCobranca::cobCitiBank: return std::make_unique<TVIRuBancoCitiBank>(owner);
     case TVIRuTipoCobranca::cobBancoSafra: return std::make_unique<TVIRuBancoSafra>(owner);
+    case TVIRuTipoCobranca::cobBancoABCBrasil: return std::make_unique<TVIRuBancoABCBrasil>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

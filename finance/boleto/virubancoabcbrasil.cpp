@@ -1,0 +1,331 @@
+#include "finance/boleto/virubancoabcbrasil.h"
+
+#include "core/texts.h"
+#include "finance/boleto/boletotexto.h"
+#include "finance/boleto/cnabrecord.h"
+#include "finance/boleto/codetable.h"
+#include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virucalcdigito.h"
+#include "finance/boleto/virucedente.h"
+#include "finance/boleto/virutitulo.h"
+
+using namespace BoletoTexto;
+using Cnab::Field;
+using Cnab::FieldSink;
+using Cnab::Pic;
+using T = TVIRuTipoOcorrencia;
+
+TVIRuBancoABCBrasil::TVIRuBancoABCBrasil(TVIRuBanco& owner) : TVIRuBancoClass(owner)
+{
+    fpNome = QStringLiteral("ABC Brasil");
+    fpNumero = 246;
+    fpDigito = 2;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 8;
+    fpTamanhoCarteira = 3;
+}
+
+QString TVIRuBancoABCBrasil::GetLocalPagamento()
+{
+    return QStringLiteral("Pagavel em toda rede bancaria");
+}
+
+namespace {
+
+// A number that must fit its width: cut, it would name another agency, carteira or operation.
+QString numero(const QString& valor, int largura, const QString& nome)
+{
+    QString d = SomenteNumeros(valor);
+    while (d.size() > largura && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    if (d.size() > largura)
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos para o ABC Brasil: %3").arg(nome).arg(largura).arg(valor));
+    return PadLeft(d, largura, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString TVIRuBancoABCBrasil::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
+{
+    const QString digitos = cedente().Agencia() + titulo.Carteira() + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"));
+    if (!SoDigitos(digitos))
+        throw EVIRuBoleto(QStringLiteral("Agência, carteira e nosso número devem ser só dígitos para o ABC Brasil: %1").arg(digitos));
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int p = digitos.at(i).digitValue() * peso;
+        soma += p > 9 ? p / 10 + p % 10 : p;
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int resto = soma % 10;
+    return QString::number(resto == 0 ? 0 : 10 - resto);
+}
+
+QString TVIRuBancoABCBrasil::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
+{
+    return numero(cedente().Agencia(), 4, QStringLiteral("Agência")) + numero(titulo.Carteira(), 3, QStringLiteral("Carteira"))
+        + numero(cedente().Operacao, 7, QStringLiteral("Operação")) + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"))
+        + CalcularDigitoVerificador(titulo);
+}
+
+QString TVIRuBancoABCBrasil::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
+{
+    return cedente().Agencia() + cedente().AgenciaDigito + QLatin1Char('/') + titulo.Carteira() + QLatin1Char('/')
+        + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número")) + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
+}
+
+QString TVIRuBancoABCBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)
+{
+    return cedente().Agencia() + cedente().AgenciaDigito + QLatin1Char('/') + cedente().CodigoCedente;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CNAB 400 remittance
+
+namespace {
+
+struct H {
+    const TVIRuCedente* cedente;
+    QDate hoje;
+};
+
+struct D {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString inscricao;   // type and digits, 16 characters
+    QString digito;
+    QString multa;       // code, value and flag, 16 characters
+    QString carteira;
+    QString ocorrencia;
+    QString especie;
+    int diasProtesto;
+    int linha;           // sequence of this record
+};
+
+void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
+{
+    const QString d = SomenteNumeros(valor);
+    if (d.size() > s.width())
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
+    s.text(d);
+}
+
+void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
+{
+    if (valor.size() > s.width())
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
+    s.text(valor);
+}
+
+QString endereco(const QString& logradouro, const QString& numero, const QString& complemento)
+{
+    return RemoveAcentos(logradouro) + QLatin1Char(' ') + numero + QLatin1Char(' ') + complemento;
+}
+
+void sequencia(const D& c, FieldSink& s)
+{
+    s.number(c.linha);
+}
+
+constexpr Field<H> kHeader400[] = {
+    Cnab::lit<H>(1, 11, "01REMESSA01"),
+    Cnab::lit<H>(12, 15, "COBRANCA"),
+    {27, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabe(s, c.cedente->CodigoTransmissao, QStringLiteral("Código de transmissão")); }},
+    {47, 30, Pic::A, [](const H& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::lit<H>(77, 3, "246"),
+    Cnab::lit<H>(80, 15, "ABC Brasil"),
+    {95, 6, Pic::N, [](const H& c, FieldSink& s) { s.date(c.hoje); }},
+    Cnab::blanks<H>(101, 294),
+    Cnab::lit<H>(395, 6, "000001"),
+};
+
+constexpr Field<D> kDetalhe400[] = {
+    Cnab::lit<D>(1, 1, "1"),
+    {2, 16, Pic::A, [](const D& c, FieldSink& s) { s.text(c.inscricao); }},
+    {18, 20, Pic::A, [](const D& c, FieldSink& s) { textoQueCabe(s, c.cedente->CodigoTransmissao, QStringLiteral("Código de transmissão")); }},
+    {38, 25, Pic::A, [](const D& c, FieldSink& s) { textoQueCabe(s, c.titulo->SeuNumero, QStringLiteral("Seu número")); }},
+    {63, 10, Pic::Z, [](const D& c, FieldSink& s) { s.text(c.titulo->NossoNumero()); }},
+    {73, 1, Pic::A, [](const D& c, FieldSink& s) { s.text(c.digito); }},
+    Cnab::blanks<D>(74, 16),
+    {90, 16, Pic::A, [](const D& c, FieldSink& s) { s.text(c.multa); }},
+    Cnab::blanks<D>(106, 2),
+    {108, 1, Pic::A, [](const D& c, FieldSink& s) { s.text(c.carteira); }},
+    {109, 2, Pic::A, [](const D& c, FieldSink& s) { s.text(c.ocorrencia); }},
+    {111, 10, Pic::A, [](const D& c, FieldSink& s) { textoQueCabe(s, c.titulo->NumeroDocumento, QStringLiteral("Número do documento")); }},
+    {121, 6, Pic::N, [](const D& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {127, 13, Pic::N, [](const D& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<D>(140, 8, "24600000"),
+    {148, 2, Pic::A, [](const D& c, FieldSink& s) { s.text(c.especie); }},
+    {150, 1, Pic::A, [](const D& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
+    {151, 6, Pic::N, [](const D& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {157, 4, Pic::A, [](const D& c, FieldSink& s) { s.text(c.diasProtesto < 1 ? u"1000" : u"0000"); }},
+    {161, 13, Pic::N, [](const D& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {174, 6, Pic::N, [](const D& c, FieldSink& s) { s.date(c.titulo->DataDesconto); }},
+    {180, 13, Pic::N, [](const D& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {193, 13, Pic::N, [](const D& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {206, 13, Pic::N, [](const D& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {219, 2, Pic::A, [](const D& c, FieldSink& s) { s.text(c.titulo->Sacado.Pessoa == TVIRuPessoa::pFisica ? u"01" : u"02"); }},
+    {221, 14, Pic::Z, [](const D& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CNPJCPF, QStringLiteral("CNPJ/CPF do pagador")); }},
+    {235, 30, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.NomeSacado)); }},
+    Cnab::blanks<D>(265, 10),
+    {275, 40, Pic::A, [](const D& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text(endereco(p.Logradouro, p.Numero, p.Complemento));
+     }},
+    {315, 12, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.Bairro)); }},
+    {327, 8, Pic::Z, [](const D& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CEP, QStringLiteral("CEP")); }},
+    {335, 15, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.Cidade)); }},
+    {350, 2, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.UF)); }},
+    {352, 30, Pic::B, [](const D& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista.left(30)); }},
+    Cnab::blanks<D>(382, 10),
+    {392, 2, Pic::N, [](const D& c, FieldSink& s) { s.number(std::max(c.diasProtesto, 0)); }},
+    Cnab::lit<D>(394, 1, "0"),
+    {395, 6, Pic::N, sequencia},
+};
+
+constexpr Field<D> kBeneficiarioFinal400[] = {
+    Cnab::lit<D>(1, 1, "5"),
+    Cnab::blanks<D>(2, 120),
+    {122, 16, Pic::A, [](const D& c, FieldSink& s) { s.text(c.inscricao); }},
+    {138, 40, Pic::A, [](const D& c, FieldSink& s) {
+         const TVIRuSacadoAvalista& a = c.titulo->Sacado.SacadoAvalista;
+         s.text(endereco(a.Logradouro, a.Numero, a.Complemento));
+     }},
+    {178, 12, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.SacadoAvalista.Bairro)); }},
+    {190, 8, Pic::Z, [](const D& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.SacadoAvalista.CEP, QStringLiteral("CEP do avalista")); }},
+    {198, 15, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.SacadoAvalista.Cidade)); }},
+    {213, 2, Pic::A, [](const D& c, FieldSink& s) { s.text(RemoveAcentos(c.titulo->Sacado.SacadoAvalista.UF)); }},
+    Cnab::blanks<D>(215, 180),
+    {395, 6, Pic::N, sequencia},
+};
+
+// The message lines: Informativo when it has text, else Mensagem.
+template <int N>
+void linhaMensagem(const D& c, FieldSink& s)
+{
+    const QStringList& fonte = c.titulo->Informativo.join(QString()).isEmpty() ? c.titulo->Mensagem : c.titulo->Informativo;
+    s.text(RemoveAcentos(fonte.value(N)));
+}
+
+constexpr Field<D> kMensagem400[] = {
+    Cnab::lit<D>(1, 2, "20"),
+    {3, 69, Pic::A, linhaMensagem<0>},
+    {72, 69, Pic::A, linhaMensagem<1>},
+    {141, 69, Pic::A, linhaMensagem<2>},
+    {210, 69, Pic::A, linhaMensagem<3>},
+    {279, 69, Pic::A, linhaMensagem<4>},
+    Cnab::blanks<D>(348, 47),
+    {395, 6, Pic::N, sequencia},
+};
+
+constexpr Cnab::Code<T, const char*> kOcorrencias[] = {
+    {T::toRemessaRegistrar, "01"},          {T::toRemessaBaixar, "02"},          {T::toRemessaConcederAbatimento, "04"},
+    {T::toRemessaCancelarAbatimento, "05"}, {T::toRemessaAlterarVencimento, "06"}, {T::toRemessaProtestar, "09"},
+    {T::toRemessaSustarProtesto, "18"},     {T::toRemessaNaoProtestar, "10"},    {T::toRemessaAlterarValorTitulo, "47"},
+};
+
+constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
+    {u"DM", "01"}, {u"NP", "02"}, {u"CHQ", "03"}, {u"LC", "04"}, {u"RC", "05"},
+    {u"AS", "08"}, {u"DS", "12"}, {u"CC", "31"}, {u"OUT", "99"},
+};
+
+// Three invoices per record, each number (15), value (13), issue date (8) and key (44).
+QString registroNFe(const TVIRuListadeNFes& notas, size_t primeira, int sequencia)
+{
+    QString linha = QStringLiteral("4");
+    for (size_t i = primeira; i < primeira + 3; ++i) {
+        if (i >= notas.size()) {
+            linha += QString(15, QLatin1Char(' ')) + QString(65, QLatin1Char('0'));
+            continue;
+        }
+        const TVIRuDadosNFe& n = *notas[i];
+        const QString chave = SomenteNumeros(n.ChaveNFe);
+        const qint64 centavos = EmCentavos(n.ValorNFe);
+        if (n.NumNFe.size() > 15 || chave.size() > 44 || centavos < 0 || centavos > 9999999999999LL)
+            throw EVIRuBoleto(QStringLiteral("Nota fiscal não cabe no registro do arquivo: %1").arg(n.NumNFe));
+        linha += n.NumNFe.leftJustified(15, QLatin1Char(' ')) + ZeroFill(centavos, 13) + FormataData(n.EmissaoNFe, u"ddmmyyyy")
+            + PadLeft(chave, 44, QLatin1Char('0'));
+    }
+    return linha + QString(153, QLatin1Char(' ')) + ZeroFill(sequencia, 6);
+}
+
+}  // namespace
+
+void TVIRuBancoABCBrasil::GerarRegistroHeader400(int, QStringList& remessa)
+{
+    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), QDate::currentDate()}, 400);
+    UpperAscii(linha);
+    remessa.append(linha);
+}
+
+void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
+{
+    const TVIRuCedente& c = cedente();
+    const TVIRuSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    const bool comAvalista = !avalista.CNPJCPF.trimmed().isEmpty();
+    D ctx{&titulo, &c, {}, CalcularDigitoVerificador(titulo), {}, QStringLiteral("0"),
+          Cnab::lookup(kOcorrencias, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")), {}, 0, int(remessa.size()) + 1};
+    const QString documento = SomenteNumeros(comAvalista ? avalista.CNPJCPF : c.CNPJCPF());
+    if (documento.size() > 14)
+        throw EVIRuBoleto(QStringLiteral("CNPJ/CPF não cabe em 14 dígitos do arquivo: %1").arg(documento));
+    const TVIRuPessoa pessoa = comAvalista ? avalista.Pessoa : c.TipoInscricao();
+    const int tipo = (comAvalista ? 3 : 1) + (pessoa == TVIRuPessoa::pFisica ? 0 : 1);
+    ctx.inscricao = ZeroFill(tipo, 2) + PadLeft(documento, 14, QLatin1Char('0'));
+
+    qint64 valorMulta = 0;
+    QChar codigoMulta = QLatin1Char('0');
+    if (titulo.MultaValorFixo) {
+        codigoMulta = QLatin1Char('1');
+        valorMulta = EmCentavos(titulo.ValorDocumento() * titulo.PercentualMulta / qint64(100));
+    } else if (titulo.PercentualMulta > Currency()) {
+        codigoMulta = QLatin1Char('2');
+        valorMulta = EscalaPar(titulo.PercentualMulta, 4);
+    }
+    if (valorMulta > 9999999999999LL)
+        throw EVIRuBoleto(QStringLiteral("Multa não cabe em 13 dígitos do arquivo: %1").arg(FormataValorBR(titulo.PercentualMulta)));
+    ctx.multa = codigoMulta + ZeroFill(valorMulta, 13) + (valorMulta < 1 ? QStringLiteral("00") : QStringLiteral("01"));
+
+    const int carteira = int(LerInteiro(titulo.Carteira().trimmed()).value_or(0));
+    ctx.carteira = carteira == 4 || carteira == 110 ? QStringLiteral("4") : carteira == 6 || carteira == 121 ? QStringLiteral("6") : QStringLiteral("0");
+
+    const std::optional<QString> especie = Cnab::lookup(kEspecies, QStringView(titulo.EspecieDoc));
+    if (!especie && titulo.EspecieDoc.size() != 2)   // the field takes exactly two characters
+        throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para o ABC Brasil: %1").arg(titulo.EspecieDoc));
+    ctx.especie = especie ? *especie : titulo.EspecieDoc;
+
+    ctx.diasProtesto = titulo.DiasDeProtesto();
+    if (ctx.diasProtesto == 0 && titulo.DataProtesto().isValid())
+        ctx.diasProtesto = int(titulo.Vencimento().daysTo(titulo.DataProtesto()));
+    if (ctx.diasProtesto > 99)
+        throw EVIRuBoleto(QStringLiteral("Prazo de protesto não cabe em 2 dígitos do arquivo: %1 dias").arg(ctx.diasProtesto));
+
+    // Every record of the title is built before the first is appended.
+    QStringList registros{Cnab::fill<D>(kDetalhe400, ctx, 400)};
+    if (comAvalista) {
+        ++ctx.linha;
+        registros.append(Cnab::fill<D>(kBeneficiarioFinal400, ctx, 400));
+    }
+    const QStringList& fonte = titulo.Informativo.join(QString()).isEmpty() ? titulo.Mensagem : titulo.Informativo;
+    if (!fonte.join(QString()).isEmpty()) {
+        ++ctx.linha;
+        registros.append(Cnab::fill<D>(kMensagem400, ctx, 400));
+    }
+    for (QString& r : registros)
+        UpperAscii(r);
+    for (size_t i = 0; i < titulo.ListaDadosNFe.size(); i += 3)
+        registros.append(registroNFe(titulo.ListaDadosNFe, i, ++ctx.linha));
+    remessa.append(registros);
+}
+
+QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int)
+{
+    throw EVIRuBoleto(QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+}
+
+QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
+{
+    using Cnab::layoutProblems;
+    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
+        + layoutProblems("beneficiário final 400", 400, kBeneficiarioFinal400) + layoutProblems("mensagem 400", 400, kMensagem400);
+}

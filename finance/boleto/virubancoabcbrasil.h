@@ -1,0 +1,26 @@
+// Banco ABC Brasil (246): the nosso número digit (modulo 10), the barcode's free field, the slip
+// fields and the CNAB 400 remittance with its final-beneficiary, message and invoice records.
+#pragma once
+
+#include "finance/boleto/virubancoclass.h"
+
+class TVIRuBancoABCBrasil : public TVIRuBancoClass {
+public:
+    explicit TVIRuBancoABCBrasil(TVIRuBanco& owner);
+
+    QString GetLocalPagamento() override;
+    // Agency (4), carteira (3), operation (7), nosso número (10), its digit.
+    QString DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo) override;
+    // Modulo 10 over agency, carteira and nosso número, weights 2 and 1 from the right.
+    QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
+    QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
+    QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
+    // The detail and its records 5, 20 and 4, all built before any is appended.
+    void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
+    // ABC Brasil's own CNAB 240 layout is not written here: refused rather than the common one.
+    QString GerarRegistroHeader240(int numeroRemessa) override;
+
+    // Gaps and overlaps of the bank's record tables (empty when every table is whole).
+    static QStringList ProblemasDeLayout();
+};

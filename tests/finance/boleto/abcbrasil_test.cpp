@@ -1,0 +1,131 @@
+// ABC Brasil: the modulo 10 digit and the barcode worked by hand, the slip fields, and the CNAB
+// 400 remittance with its final-beneficiary, message and invoice records against a reference file.
+#include "finance/boleto/virubancoabcbrasil.h"
+#include "finance/boleto/viruboleto.h"
+#include "tests/finance/boleto/boletofixture.h"
+#include "tests/support/printers.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using BoletoTeste::configurar;
+using BoletoTeste::msg;
+using BoletoTeste::titulo;
+using T = TVIRuTipoOcorrencia;
+
+namespace {
+
+void abc(TVIRuBoleto& boleto)
+{
+    configurar(boleto, {}, TVIRuTipoCobranca::cobBancoABCBrasil);
+    boleto.Cedente().Operacao = QStringLiteral("1234567");
+    boleto.Cedente().CodigoTransmissao = QStringLiteral("ABC123");
+}
+
+}  // namespace
+
+TEST(ABCBrasil, RecordTablesCoverEveryPositionOnce)
+{
+    EXPECT_EQ(TVIRuBancoABCBrasil::ProblemasDeLayout(), QStringList());
+}
+
+TEST(ABCBrasil, DigitBarcodeAndFieldsWorkedByHand)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    TVIRuTitulo& t = titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    // 1234 110 0000000071 with weights 2 and 1 from the right sums 16: the digit is 4.
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(t), QStringLiteral("12345/110/0000000071-4"));
+    EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("12345/5678"));
+    EXPECT_EQ(boleto.Banco().BancoClass().GetLocalPagamento(), QStringLiteral("Pagavel em toda rede bancaria"));
+    t.setNossoNumero(QStringLiteral("6"));   // a sum that is a multiple of 10
+    EXPECT_EQ(boleto.Banco().BancoClass().CalcularDigitoVerificador(t), QStringLiteral("0"));
+    t.setNossoNumero(QStringLiteral("71"));
+    const QString barras = boleto.Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras, QStringLiteral("24697101600000150001234110123456700000000714"));
+    const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
+    if (!validador.isEmpty()) {
+        EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
+    boleto.Cedente().Operacao = QStringLiteral("12345678");
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().DefineCampoLivreCodigoBarras(t); }),
+              QStringLiteral("Operação não cabe em 7 dígitos para o ABC Brasil: 12345678"));
+}
+
+TEST(ABCBrasil, Remittance400MatchesTheReferenceFile)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    TVIRuTitulo& t1 = titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    t1.EspecieDoc = QStringLiteral("DM");
+    t1.MultaValorFixo = true;
+    t1.PercentualMulta = Currency(2);
+    t1.setDataProtesto(QDate(2025, 3, 15));
+    TVIRuSacadoAvalista& a = t1.Sacado.SacadoAvalista;
+    a.NomeAvalista = QStringLiteral("Mercado Boa Vista");
+    a.Pessoa = TVIRuPessoa::pJuridica;
+    a.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+    a.Logradouro = QStringLiteral("Avenida São João");
+    a.Numero = QStringLiteral("50");
+    a.Bairro = QStringLiteral("Centro");
+    a.CEP = QStringLiteral("01010-000");
+    a.Cidade = QStringLiteral("São Paulo");
+    a.UF = QStringLiteral("SP");
+    t1.Informativo << QStringLiteral("Informação um") << QStringLiteral("Informação dois");
+    t1.Mensagem << QStringLiteral("m1") << QStringLiteral("m2") << QStringLiteral("m3") << QStringLiteral("m4");
+    TVIRuTitulo& t2 = titulo(boleto, QStringLiteral("121"), QStringLiteral("72"), Currency(100), QDate(2025, 3, 10));
+    t2.EspecieDoc = QStringLiteral("ME");
+    t2.PercentualMulta = Currency(2);
+    t2.OcorrenciaOriginal.Tipo = T::toRemessaAlterarValorTitulo;
+    for (int i = 1; i <= 4; ++i) {
+        auto nota = std::make_unique<TVIRuDadosNFe>();
+        nota->NumNFe = QStringLiteral("NF-%1").arg(i);
+        nota->ValorNFe = Currency(10 * i);
+        nota->EmissaoNFe = QDate(2025, 1, 2);
+        nota->ChaveNFe = QStringLiteral("35250311222333000181550010000012341000012345");
+        t2.ListaDadosNFe.push_back(std::move(nota));
+    }
+    TVIRuTitulo& t3 = titulo(boleto, QStringLiteral("109"), QStringLiteral("73"), Currency::fromScaled(9990, 2), QDate(2025, 3, 10));
+    t3.EspecieDoc = QStringLiteral("DM");
+    const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
+    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("abcbrasil_remessa_400.rem"));
+    if (gerado != esperado) {
+        QFile got(QStringLiteral("abcbrasil_remessa_400.rem.got"));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado);
+}
+
+TEST(ABCBrasil, RemittanceRefusesWhatDoesNotFit)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TVIRuTitulo&)> mudar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"a species of three letters without a code", [](TVIRuTitulo& t) { t.EspecieDoc = QStringLiteral("DMI"); },
+         "Espécie do documento deve ter 2 caracteres para o ABC Brasil: DMI"},
+        {"protest after 120 days", [](TVIRuTitulo& t) { t.setDataProtesto(QDate(2025, 7, 8)); },
+         "Prazo de protesto não cabe em 2 dígitos do arquivo: 120 dias"},
+        {"an own number of 26 characters", [](TVIRuTitulo& t) { t.SeuNumero = QString(26, QLatin1Char('X')); },
+         "Seu número não cabe em 25 caracteres do arquivo: XXXXXXXXXXXXXXXXXXXXXXXXXX"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TVIRuBoleto boleto;
+        abc(boleto);
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+        t.EspecieDoc = QStringLiteral("DM");
+        c.mudar(t);
+        QStringList remessa{QStringLiteral("header")};
+        EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(remessa.size(), 1);
+    }
+    TVIRuBoleto boleto;
+    abc(boleto);
+    titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+}
