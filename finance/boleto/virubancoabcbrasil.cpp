@@ -81,6 +81,152 @@ QString TVIRuBancoABCBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Occurrence codes
+
+namespace {
+
+using Ocorrencia = Cnab::Code<int, T>;
+using CodigoDeVolta = Cnab::Code<T, int>;
+
+constexpr Ocorrencia kOcorrencias240[] = {
+    {17, T::toRetornoLiquidadoAposBaixaOuNaoRegistro}, {24, T::toRetornoRetiradoDeCartorio}, {25, T::toRetornoBaixaPorProtesto},
+    {26, T::toRetornoInstrucaoRejeitada},             {35, T::toRetornoTituloDDAReconhecidoPagador},
+    {36, T::toRetornoTituloDDANaoReconhecidoPagador}, {37, T::toRetornoTituloDDARecusadoCIP},
+};
+constexpr Ocorrencia kOcorrencias400[] = {
+    {17, T::toRetornoLiquidadoEmCartorio},            {24, T::toRetornoCustasCartorio},
+    {25, T::toRetornoRecebimentoInstrucaoProtestar},  {26, T::toRetornoRecebimentoInstrucaoSustarProtesto},
+    {51, T::toRetornoTituloDDAReconhecidoPagador},    {52, T::toRetornoTituloDDANaoReconhecidoPagador},
+    {53, T::toRetornoTituloDDARecusadoCIP},
+};
+constexpr Ocorrencia kOcorrenciasComuns[] = {
+    {1, T::toRetornoTituloNaoExiste},
+    {2, T::toRetornoRegistroConfirmado},
+    {3, T::toRetornoRegistroRecusado},
+    {4, T::toRetornoTransferenciaCarteiraEntrada},
+    {5, T::toRetornoTransferenciaCarteiraBaixa},
+    {6, T::toRetornoLiquidado},
+    {7, T::toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, T::toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, T::toRetornoBaixaAutomatica},
+    {10, T::toRetornoBaixadoInstAgencia},
+    {11, T::toRetornoTituloEmSer},
+    {12, T::toRetornoAbatimentoConcedido},
+    {13, T::toRetornoAbatimentoCancelado},
+    {14, T::toRetornoVencimentoAlterado},
+    {15, T::toRetornoProtestado},
+    {16, T::toRetornoTituloJaBaixado},
+    {19, T::toRetornoRecebimentoInstrucaoProtestar},
+    {20, T::toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, T::toRetornoEncaminhadoACartorio},
+    {22, T::toRetornoRetiradoDeCartorio},
+    {23, T::toRetornoEntradaEmCartorio},
+    {27, T::toRetornoAlteracaoUsoCedente},
+    {28, T::toRetornoDebitoTarifas},
+    {29, T::toRetornoOcorrenciasDoSacado},
+    {30, T::toRetornoAlteracaoDadosRejeitados},
+    {53, T::toRetornoTituloDDARecusadoCIP},
+    {94, T::toRemessaAlterarVencSustarProtesto},
+    {96, T::toRemessaAlterarSeuNumero},
+    {98, T::toRetornoConfirmacaoAlteracaoJurosMora},
+};
+
+// The codes given back, by layout and then common; a type in none has no code.
+constexpr CodigoDeVolta kVolta240[] = {
+    {T::toRetornoLiquidadoAposBaixaOuNaoRegistro, 17}, {T::toRetornoRetiradoDeCartorio, 24}, {T::toRetornoBaixaPorProtesto, 25},
+    {T::toRetornoRecebimentoInstrucaoProtestar, 19},   {T::toRetornoInstrucaoRejeitada, 26},
+    {T::toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+};
+constexpr CodigoDeVolta kVolta400[] = {
+    {T::toRetornoLiquidadoEmCartorio, 17},           {T::toRetornoCustasCartorio, 24},
+    {T::toRetornoRecebimentoInstrucaoProtestar, 25}, {T::toRetornoRecebimentoInstrucaoSustarProtesto, 26},
+};
+// Types whose code depends on the layout: without a row in the layout's table they have none.
+constexpr T kSoPorLayout[] = {
+    T::toRetornoLiquidadoAposBaixaOuNaoRegistro, T::toRetornoLiquidadoEmCartorio, T::toRetornoRetiradoDeCartorio,
+    T::toRetornoCustasCartorio, T::toRetornoBaixaPorProtesto, T::toRetornoInstrucaoRejeitada,
+};
+constexpr CodigoDeVolta kVoltaComum[] = {
+    {T::toRetornoTituloNaoExiste, 1},
+    {T::toRetornoRegistroConfirmado, 2},
+    {T::toRetornoRegistroRecusado, 3},
+    {T::toRetornoTransferenciaCarteiraEntrada, 4},
+    {T::toRetornoTransferenciaCarteiraBaixa, 5},
+    {T::toRetornoLiquidado, 6},
+    {T::toRetornoRecebimentoInstrucaoConcederDesconto, 7},
+    {T::toRetornoRecebimentoInstrucaoCancelarDesconto, 8},
+    {T::toRetornoBaixaAutomatica, 9},
+    {T::toRetornoTituloEmSer, 11},
+    {T::toRetornoAbatimentoConcedido, 12},
+    {T::toRetornoAbatimentoCancelado, 13},
+    {T::toRetornoVencimentoAlterado, 14},
+    {T::toRetornoEntradaEmCartorio, 23},
+    {T::toRetornoAlteracaoUsoCedente, 27},
+    {T::toRetornoDebitoTarifas, 28},
+    {T::toRetornoOcorrenciasDoSacado, 29},
+    {T::toRetornoAlteracaoDadosRejeitados, 30},
+    {T::toRetornoTituloDDARecusadoCIP, 53},
+    {T::toRemessaAlterarVencSustarProtesto, 94},
+    {T::toRemessaAlterarSeuNumero, 96},
+    {T::toRetornoConfirmacaoAlteracaoJurosMora, 98},
+};
+
+constexpr Cnab::Code<int, const char16_t*> kDescricoes[] = {
+    {1, u"01-Título Não Existe"},
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (Em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Sacado"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {94, u"94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
+    {96, u"96-Confirma Recebimento de Instrução de Alteração do \u2018Seu Número\u2019"},
+    {98, u"98-Confirma Recebimento de Instrução de Alteração de Mora"},
+};
+
+}  // namespace
+
+TVIRuTipoOcorrencia TVIRuBancoABCBrasil::CodOcorrenciaToTipo(int codigo)
+{
+    const std::optional<T> porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kOcorrencias240, codigo)
+                                                                             : Cnab::lookup(kOcorrencias400, codigo);
+    return porLayout.value_or(Cnab::lookup(kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias));
+}
+
+QString TVIRuBancoABCBrasil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
+{
+    std::optional<int> codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kVolta240, tipo) : Cnab::lookup(kVolta400, tipo);
+    if (!codigo && std::find(std::begin(kSoPorLayout), std::end(kSoPorLayout), tipo) == std::end(kSoPorLayout))
+        codigo = Cnab::lookup(kVoltaComum, tipo);
+    if (!codigo)
+        throw EVIRuBoleto(QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
+    return ZeroFill(*codigo, 2);
+}
+
+QString TVIRuBancoABCBrasil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
+{
+    return Cnab::lookup(kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+}
+
+// ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
 namespace {
@@ -321,6 +467,16 @@ void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
 QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int)
 {
     throw EVIRuBoleto(QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+}
+
+void TVIRuBancoABCBrasil::LerRetorno400(const QStringList&)
+{
+    throw EVIRuBoleto(QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
+}
+
+void TVIRuBancoABCBrasil::LerRetorno240(const QStringList&)
+{
+    throw EVIRuBoleto(QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
 }
 
 QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()

@@ -15,11 +15,21 @@ public:
     QString CalcularDigitoVerificador(const TVIRuTitulo& titulo) override;
     QString MontarCampoNossoNumero(const TVIRuTitulo& titulo) override;
     QString MontarCampoCodigoCedente(const TVIRuTitulo& titulo) override;
+    // Some codes mean one thing under a CNAB 240 remittance layout and another under CNAB 400.
+    TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    // A type without a code in the current layout is refused ("Tipo de Ocorrência de Retorno
+    // não suportada!").
+    QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
+    QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     // The detail and its records 5, 20 and 4, all built before any is appended.
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     // ABC Brasil's own CNAB 240 layout is not written here: refused rather than the common one.
     QString GerarRegistroHeader240(int numeroRemessa) override;
+    // ABC Brasil's return layouts are not read here: refused rather than read at the common
+    // positions, which are not the bank's.
+    void LerRetorno400(const QStringList& retorno) override;
+    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();

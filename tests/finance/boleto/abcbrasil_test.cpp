@@ -128,4 +128,39 @@ TEST(ABCBrasil, RemittanceRefusesWhatDoesNotFit)
     titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(QStringList{QString(400, QLatin1Char(' '))}); }),
+              QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
+}
+
+TEST(ABCBrasil, OccurrenceCodesDependOnTheLayout)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(b.CodOcorrenciaToTipo(17), T::toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoLiquidadoAposBaixaOuNaoRegistro), QStringLiteral("17"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(37), T::toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoTituloDDARecusadoCIP), QStringLiteral("53"));
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoRetiradoDeCartorio), QStringLiteral("24"));
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoRecebimentoInstrucaoProtestar), QStringLiteral("19"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoInstrucaoRejeitada), QStringLiteral("26-Instrução Rejeitada"));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    EXPECT_EQ(b.CodOcorrenciaToTipo(17), T::toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoLiquidadoEmCartorio), QStringLiteral("17"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(37), T::toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoTituloDDARecusadoCIP), QStringLiteral("53"));
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRetornoRecebimentoInstrucaoProtestar), QStringLiteral("25"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoRecebimentoInstrucaoProtestar),
+              QStringLiteral("25-Protestado e Baixado (Baixa por Ter Sido Protestado)"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(18), T::toRetornoOutrasOcorrencias);
+    EXPECT_EQ(msg([&] { b.TipoOcorrenciaToDescricao(T::toRetornoOutrasOcorrencias); }),
+              QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
+    EXPECT_EQ(msg([&] { b.TipoOcorrenciaToCod(T::toRetornoRetiradoDeCartorio); }),
+              QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
+    EXPECT_EQ(b.CodOcorrenciaToTipo(96), T::toRemessaAlterarSeuNumero);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(T::toRemessaAlterarSeuNumero), QStringLiteral("96"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRemessaAlterarSeuNumero),
+              QString::fromUtf8("96-Confirma Recebimento de Instrução de Alteração do \xE2\x80\x98Seu Número\xE2\x80\x99"));
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoLiquidado), QStringLiteral("06-Liquidação"));
 }
