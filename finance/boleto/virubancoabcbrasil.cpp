@@ -227,6 +227,95 @@ QString TVIRuBancoABCBrasil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Motives
+
+namespace {
+
+using Motivo = Cnab::Code<QStringView, const char16_t*>;
+
+constexpr Motivo kRejeicoes[] = {
+    {u"01", u"BANCO INVÁLIDO"},
+    {u"02", u"CÓDIGO DO REGISTRO DETALHE INVÁLIDO"},
+    {u"08", u"NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO"},
+    {u"09", u"NOSSO NÚMERO DUPLICADO"},
+    {u"19", u"TÍTULO A CARGO DE BANCOS E VENCTO < XX DIAS"},
+    {u"41", u"PEDIDO DE CANCEL/SUSTAÇÃO  P/ TÍTULO SEM INSTRUÇÃO"},
+    {u"76", u"DÉBITO NÃO AGEND., TIPO/NUM. INSCR. DEBITADO INVÁL"},
+    {u"78", u"DATA INF. OU IGUAL AO VENC. PARA DÉBITO AUTOMATICO"},
+    {u"AA", u"SERVIÇO DE COBRANÇA INVÁLIDO"},
+    {u"AB", u"SERVIÇO DE \"0\" OU \"5\" E BANCO COBRADOR <> ZEROS"},
+    {u"CO", u"VALOR DA TARIFA É MAIOR OU IGUAL AO VALOR NOMINAL."},
+    {u"DP", u"DATA DEREFERÊNCIA MENOR QUE DATA DE EMISSÃO DO TÍTULO"},
+    {u"EB", u"HSBC NÃO ACEITA ENDEREÇO SACADO COM MAIS DE 38 CARACTERES"},
+    {u"G1", u"ENDEREÇO DO SACADOR INCOMPLETO ( LEI 12.039)"},
+    {u"HD", u"TÍTULO COM ACEITE"},
+};
+
+constexpr Motivo kTarifas[] = {
+    {u"01", u"Tarifa de Extrato de Posição"},
+    {u"02", u"Tarifa de Manutenção de Título Vencido"},
+    {u"03", u"Tarifa de Sustação"},
+    {u"04", u"Tarifa de Protesto"},
+    {u"05", u"Tarifa de Outras Instruções"},
+    {u"06", u"Tarifa de Outras Ocorrências"},
+    {u"07", u"Tarifa de Envio de Duplicata ao Sacado"},
+    {u"08", u"Custas de Protesto"},
+    {u"09", u"Custas de Sustação de Protesto"},
+    {u"10", u"Custas de Cartório Distribuidor"},
+    {u"11", u"Custas de Edital"},
+    {u"12", u"Tarifa Sobre Devolução de Título Vencido"},
+    {u"13", u"Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {u"16", u"Tarifa Sobre Informações Via Fax"},
+    {u"17", u"Tarifa Sobre Prorrogação de Vencimento"},
+    {u"18", u"Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {u"19", u"Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {u"20", u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+    {u"96", u"Tarifa Sobre Instruções \u2013 Mês anterior"},
+    {u"97", u"Tarifa Sobre Baixas \u2013 Mês anterior"},
+    {u"98", u"Tarifa Sobre Entradas \u2013 Mês anterior"},
+    {u"99", u"Tarifa Sobre Instruções de Protesto/Sustação \u2013 Mês anterior"},
+};
+
+constexpr Motivo kCanais[] = {
+    {u"01", u"Por Saldo"},
+    {u"02", u"Por Conta"},
+    {u"03", u"No Próprio Banco"},
+    {u"04", u"Compensação Eletrônica"},
+    {u"05", u"Compensação Convencional"},
+    {u"06", u"Por Meio Eletrônico"},
+    {u"07", u"Após Feriado Local"},
+    {u"08", u"Em Cartório"},
+    {u"09", u"Comandada Banco"},
+    {u"10", u"Comandada Cliente Arquivo"},
+    {u"11", u"Comandada Cliente On-line"},
+    {u"12", u"Decurso Prazo - Cliente"},
+    {u"13", u"Decurso Prazo - Banco"},
+    {u"14", u"Protestado"},
+    {u"15", u"Título Excluído"},
+};
+
+}  // namespace
+
+QString TVIRuBancoABCBrasil::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
+{
+    const QString codigo = TipoOcorrenciaToCod(tipo);
+    std::span<const Motivo> tabela;
+    if (codigo == u"02" || codigo == u"03" || codigo == u"26" || codigo == u"30")
+        tabela = kRejeicoes;
+    else if (codigo == u"28")
+        tabela = kTarifas;
+    else if (codigo == u"06" || codigo == u"09" || codigo == u"17")
+        tabela = kCanais;
+    else
+        return motivo + QStringLiteral(" - Outros Motivos");
+    for (const Motivo& m : tabela) {
+        if (m.key == motivo)
+            return QString::fromUtf16(m.value);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
 namespace {

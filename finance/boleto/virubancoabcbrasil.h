@@ -21,6 +21,9 @@ public:
     // não suportada!").
     QString TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo) override;
     QString TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo) override;
+    using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    // The table follows the occurrence's code: refusals, fees and costs, or settlement channels.
+    QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     // The detail and its records 5, 20 and 4, all built before any is appended.
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;

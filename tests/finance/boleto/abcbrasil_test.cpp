@@ -164,3 +164,33 @@ TEST(ABCBrasil, OccurrenceCodesDependOnTheLayout)
               QString::fromUtf8("96-Confirma Recebimento de Instrução de Alteração do \xE2\x80\x98Seu Número\xE2\x80\x99"));
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(T::toRetornoLiquidado), QStringLiteral("06-Liquidação"));
 }
+
+TEST(ABCBrasil, MotiveTablesFollowTheOccurrence)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    struct Caso {
+        T tipo;
+        const char* motivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {T::toRetornoRegistroRecusado, "08", "NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO"},
+        {T::toRetornoRegistroRecusado, "77", ""},
+        {T::toRetornoRegistroRecusado, "a1", ""},
+        {T::toRetornoRegistroRecusado, "AB", "SERVIÇO DE \"0\" OU \"5\" E BANCO COBRADOR <> ZEROS"},
+        {T::toRetornoDebitoTarifas, "02", "Tarifa de Manutenção de Título Vencido"},
+        {T::toRetornoDebitoTarifas, "14", ""},
+        {T::toRetornoDebitoTarifas, "96", "Tarifa Sobre Instruções \xE2\x80\x93 Mês anterior"},
+        {T::toRetornoLiquidado, "03", "No Próprio Banco"},
+        {T::toRetornoTituloNaoExiste, "05", "05 - Outros Motivos"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, QLatin1String(c.motivo)), QString::fromUtf8(c.texto)) << c.motivo;
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoInstrucaoRejeitada, QStringLiteral("01")), QStringLiteral("BANCO INVÁLIDO"));
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    EXPECT_EQ(msg([&] { b.CodMotivoRejeicaoToDescricao(T::toRetornoInstrucaoRejeitada, QStringLiteral("01")); }),
+              QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
+}
