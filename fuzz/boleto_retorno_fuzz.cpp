@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
         TVIRuTipoCobranca::cobUniprime, TVIRuTipoCobranca::cobBancoSisprime, TVIRuTipoCobranca::cobBancoCresolSCRS,
         TVIRuTipoCobranca::cobBancoCresol, TVIRuTipoCobranca::cobBradescoSICOOB,
-        TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra,
+        TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra, TVIRuTipoCobranca::cobBancoABCBrasil,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

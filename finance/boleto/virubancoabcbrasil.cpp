@@ -5,6 +5,7 @@
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virucalcdigito.h"
 #include "finance/boleto/virucedente.h"
 #include "finance/boleto/virutitulo.h"
@@ -12,6 +13,7 @@
 using namespace BoletoTexto;
 using Cnab::Field;
 using Cnab::FieldSink;
+using Cnab::LineReader;
 using Cnab::Pic;
 using T = TVIRuTipoOcorrencia;
 
@@ -558,19 +560,144 @@ QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int)
     throw EVIRuBoleto(QStringLiteral("CNAB 240 não implementado para esse Banco!"));
 }
 
-void TVIRuBancoABCBrasil::LerRetorno400(const QStringList&)
-{
-    throw EVIRuBoleto(QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
-}
-
-void TVIRuBancoABCBrasil::LerRetorno240(const QStringList&)
-{
-    throw EVIRuBoleto(QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
-}
-
 QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
     return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
         + layoutProblems("beneficiário final 400", 400, kBeneficiarioFinal400) + layoutProblems("mensagem 400", 400, kMensagem400);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Returns
+
+namespace {
+
+constexpr Cnab::Code<int, const char*> kEspeciesRetorno[] = {
+    {1, "DM"}, {2, "NP"}, {3, "CH"}, {4, "LC"}, {5, "RC"}, {8, "AS"}, {12, "DS"}, {31, "CC"}, {99, "OUT"},
+};
+
+}  // namespace
+
+void TVIRuBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& retorno)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    const LineReader header(retorno.value(0), 1);
+    conferirBancoRetorno(header.numberOr(77, 3, -1));
+    if (retorno.size() < 2)
+        header.fail(QStringLiteral("o arquivo termina sem o registro trailer; o arquivo está incompleto"));
+    const LineReader primeiro(retorno.at(1), 2);
+    primeiro.requireLength(400);
+    b.DataArquivo = header.date(95, 6);
+    if (b.LeCedenteRetorno) {
+        c.Nome = header.trimmed(47, 30);
+        c.setCNPJCPF(primeiro.trimmed(4, 14));
+        c.CodigoCedente = primeiro.trimmed(18, 20);
+    }
+    if (c.CodigoCedente.trimmed() != primeiro.trimmed(18, 20))
+        throw EVIRuBoleto(QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
+                              .arg(primeiro.text(18, 20), c.CodigoCedente));
+    c.setTipoInscricao(primeiro.numberOr(2, 2, 0) == 1 ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+}
+
+void TVIRuBancoABCBrasil::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
+{
+    t.SeuNumero = l.text(38, 25);
+    t.setCarteira(l.text(83, 3));
+    t.setNossoNumero(l.text(63, fpTamanhoMaximoNossoNum));
+    t.NumeroDocumento = l.text(117, 10);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(109, 2)));
+    const T tipo = t.OcorrenciaOriginal.Tipo;
+    if (tipo == T::toRetornoBaixaRejeitada || tipo == T::toRetornoInstrucaoRejeitada || tipo == T::toRetornoRegistroRecusado) {
+        for (int pos = 378; pos < 384; pos += 2) {
+            const QString motivo = l.text(pos, 2);
+            if (motivo == u"00")
+                continue;
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+        }
+    }
+    t.DataOcorrencia = l.date(111, 6);
+    if (const std::optional<QString> especie = Cnab::lookup(kEspeciesRetorno, int(l.number(174, 2))))
+        t.EspecieDoc = *especie;
+    switch (l.number(108, 1)) {
+    case 1: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;
+    case 2: t.CaracTitulo = TVIRuCaracTitulo::tcVinculada; break;
+    case 3: t.CaracTitulo = TVIRuCaracTitulo::tcCaucionada; break;
+    case 4: t.CaracTitulo = TVIRuCaracTitulo::tcDescontada; break;
+    default: break;
+    }
+    if (l.number(147, 6) != 0)
+        t.setVencimento(l.date(147, 6));
+    t.setValorDocumento(l.amount(153, 13));
+    t.ValorDespesaCobranca = l.amount(176, 13);
+    t.ValorIOF = l.amount(215, 13);
+    t.ValorAbatimento = l.amount(228, 13);
+    t.ValorDesconto = l.amount(241, 13);
+    t.ValorRecebido = l.amount(254, 13);
+    t.ValorMoraJuros = l.amount(267, 13);
+    if (l.number(386, 6) != 0)
+        t.DataCredito = l.date(386, 6);
+}
+
+void TVIRuBancoABCBrasil::LerCabecalhoRetorno240(const LineReader& header)
+{
+    TVIRuBoleto& b = boleto();
+    TVIRuCedente& c = cedente();
+    if (header.text(1, 3) != u"246")
+        throw EVIRuBoleto(b.NomeArqRetorno + QStringLiteral(" não é um arquivo de retorno do banco\r\nBanco ABC Brasil"));
+    const QString documento = UltimosCaracteres(SomenteNumeros(header.text(19, 14)), 14);
+    if (!b.LeCedenteRetorno && documento != SomenteNumeros(c.CNPJCPF()))
+        throw EVIRuBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+    c.Nome = header.text(73, 30);
+    c.CodigoCedente = header.text(33, 20);
+    c.setCNPJCPF(documento);
+    c.setTipoInscricao(header.numberOr(18, 1, 0) == 1 ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
+    b.DataArquivo = header.date(144, 8);
+    b.NumeroArquivo = int(header.numberOr(158, 6, 0));
+}
+
+void TVIRuBancoABCBrasil::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    t.setCarteira(l.text(58, 1));
+    t.setNossoNumero(l.text(47, fpTamanhoMaximoNossoNum));
+    t.SeuNumero = l.text(59, 15);
+    t.NumeroDocumento = t.SeuNumero;
+    t.setValorDocumento(l.amount(82, 15));
+    t.ValorDespesaCobranca = l.amount(199, 15);
+    t.setVencimento(l.date(74, 8));
+    t.Sacado.Pessoa = l.at(133) == QLatin1Char('1') ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica;
+    t.Sacado.CNPJCPF = l.trimmed(134, 15);
+    t.Sacado.NomeSacado = l.trimmed(149, 40);
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
+    t.MotivoRejeicaoComando.clear();
+    t.DescricaoMotivoRejeicaoComando.clear();
+    if (t.OcorrenciaOriginal.Tipo == T::toRetornoTituloDDARecusadoCIP) {
+        t.MotivoRejeicaoComando.append(l.text(214, 8));
+        t.DescricaoMotivoRejeicaoComando.append(l.text(214, 8));
+        return;
+    }
+    for (int pos = 214; pos < 224; pos += 2) {
+        const QString motivo = l.text(pos, 2);
+        if (motivo.trimmed().isEmpty() || motivo.trimmed() == u"00")
+            continue;
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+    }
+}
+
+void TVIRuBancoABCBrasil::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
+{
+    if (l.at(14) != QLatin1Char('U'))
+        return;
+    t.ValorMoraJuros = l.amount(18, 15);
+    t.ValorDesconto = l.amount(33, 15);
+    t.ValorAbatimento = l.amount(48, 15);
+    t.ValorIOF = l.amount(63, 15);
+    t.ValorPago = l.amount(78, 15);
+    t.ValorRecebido = t.ValorPago;
+    t.ValorOutrasDespesas = l.amount(108, 15);
+    t.ValorOutrosCreditos = l.amount(123, 15);
+    t.DataOcorrencia = l.date(138, 8);
+    t.DataCredito = l.date(146, 8);
 }

@@ -29,11 +29,18 @@ public:
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     // ABC Brasil's own CNAB 240 layout is not written here: refused rather than the common one.
     QString GerarRegistroHeader240(int numeroRemessa) override;
-    // ABC Brasil's return layouts are not read here: refused rather than read at the common
-    // positions, which are not the bank's.
-    void LerRetorno400(const QStringList& retorno) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
+
+protected:
+    // The beneficiary code of the first detail must be the configured one (taken from the file
+    // first with LeCedenteRetorno).
+    void LerCabecalhoRetorno400(const QStringList& retorno) override;
+    void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    // The file names the beneficiary (name, code, document), configured or not.
+    void LerCabecalhoRetorno240(const Cnab::LineReader& header) override;
+    void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+    // Only a "U" segment completes the title; other segments are skipped.
+    void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
 };

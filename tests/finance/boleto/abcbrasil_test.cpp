@@ -128,8 +128,6 @@ TEST(ABCBrasil, RemittanceRefusesWhatDoesNotFit)
     titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
-    EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(QStringList{QString(400, QLatin1Char(' '))}); }),
-              QStringLiteral("Leitura de retorno não implementada para esse Banco!"));
 }
 
 TEST(ABCBrasil, OccurrenceCodesDependOnTheLayout)
@@ -193,4 +191,70 @@ TEST(ABCBrasil, MotiveTablesFollowTheOccurrence)
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
     EXPECT_EQ(msg([&] { b.CodMotivoRejeicaoToDescricao(T::toRetornoInstrucaoRejeitada, QStringLiteral("01")); }),
               QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
+}
+
+TEST(ABCBrasil, Return400)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    boleto.Cedente().CodigoCedente = QStringLiteral("ABC123");
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("abcbrasil_retorno_400.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("0000000071"));
+    EXPECT_EQ(l[0]->Carteira(), QStringLiteral("110"));
+    EXPECT_EQ(l[0]->EspecieDoc, QStringLiteral("DM"));
+    EXPECT_EQ(l[0]->DataCredito, QDate(2025, 3, 12));
+    EXPECT_TRUE(l[0]->MotivoRejeicaoComando.isEmpty());
+    EXPECT_EQ(l[1]->MotivoRejeicaoComando, QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando, QStringList{QString()});
+    EXPECT_EQ(l[1]->CaracTitulo, TVIRuCaracTitulo::tcVinculada);
+    EXPECT_EQ(l[1]->EspecieDoc, QStringLiteral("OUT"));
+    EXPECT_FALSE(l[1]->Vencimento().isValid());
+
+    TVIRuBoleto outro;
+    abc(outro);
+    outro.Cedente().CodigoCedente = QStringLiteral("XYZ");
+    outro.NomeArqRetorno = boleto.NomeArqRetorno;
+    EXPECT_EQ(msg([&] { outro.LerRetorno(); }),
+              QStringLiteral("O Código de cedente do arquivo ABC123               não é o mesmo do componente XYZ."));
+    outro.LeCedenteRetorno = true;
+    EXPECT_EQ(msg([&] { outro.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(outro.Cedente().CodigoCedente, QStringLiteral("ABC123"));
+
+    TVIRuBoleto ruim;
+    abc(ruim);
+    ruim.Cedente().CodigoCedente = QStringLiteral("ABC123");
+    ruim.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("abcbrasil_retorno_400_caracteristica_invalida.ret"));
+    EXPECT_TRUE(msg([&] { ruim.LerRetorno(); }).contains(QStringLiteral("Linha 3 ")));
+    EXPECT_EQ(ruim.ListadeBoletos().size(), 1u);
+}
+
+TEST(ABCBrasil, Return240)
+{
+    TVIRuBoleto boleto;
+    abc(boleto);
+    boleto.LayoutRemessa = TVIRuLayoutRemessa::c400;
+    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QStringLiteral("abcbrasil_retorno_240.ret"));
+    ASSERT_EQ(msg([&] { boleto.LerRetorno(); }), QStringLiteral("(nenhuma mensagem)"));
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(l[0]->ValorRecebido, Currency::fromScaled(15120, 2));
+    EXPECT_EQ(l[0]->ValorPago, l[0]->ValorRecebido);
+    EXPECT_EQ(l[0]->MotivoRejeicaoComando, QStringList{QStringLiteral("03")});
+    EXPECT_EQ(l[0]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("No Próprio Banco")});
+    EXPECT_EQ(l[0]->Sacado.Pessoa, TVIRuPessoa::pFisica);
+    EXPECT_EQ(l[1]->OcorrenciaOriginal.Tipo, T::toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(l[1]->MotivoRejeicaoComando, QStringList{QStringLiteral("ABCDEFGH")});
+    EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("ABCDEFGH")});
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("ABC123              "));
+    EXPECT_EQ(boleto.NumeroArquivo, 7);
+
+    TVIRuBoleto outro;
+    abc(outro);
+    outro.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
+    outro.NomeArqRetorno = boleto.NomeArqRetorno;
+    EXPECT_EQ(msg([&] { outro.LerRetorno(); }), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
 }
