@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBancoDaAmazonia,
         TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
         TVIRuTipoCobranca::cobUnicredRS, TVIRuTipoCobranca::cobUnicredSC, TVIRuTipoCobranca::cobUnicredES, TVIRuTipoCobranca::cobBancoSulcredi,
+        TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra, TVIRuTipoCobranca::cobBancoABCBrasil,
     };
     const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
 

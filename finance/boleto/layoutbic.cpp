@@ -69,4 +69,16 @@ QString descricao(const TabelaOcorrencias& tabela, const QString& codigo)
     return row ? QString::fromUtf16(row->value.descricao) : QString();
 }
 
+const LayoutBradesco::TabelaMotivos& motivos()
+{
+    static constexpr LayoutBradesco::Motivo kProprios[] = {
+        {{T::toRetornoBaixaRejeitada, 42}, u"42-Codigo para baixa/devolucao via Telebradesco invalido"},
+        {{T::toRetornoComandoRecusado, 28}, u"28-Código de desconto via Telebradesco inválido"},
+        {{T::toRetornoDebitoTarifas, 13}, u"13-Tarifa titulo pago no Bradesco"},
+        {{T::toRetornoDebitoTarifas, 110}, u"110-Tarifa reg/pagto Bradesco Expresso"},
+    };
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kProprios};
+    return tabela;
+}
+
 }  // namespace LayoutBic

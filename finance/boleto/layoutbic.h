@@ -22,4 +22,8 @@ QString descricao(const TabelaOcorrencias& tabela, const QString& codigo);
 using CodigoRemessa = Cnab::Code<int, TVIRuTipoOcorrencia>;
 std::span<const CodigoRemessa> tiposRemessa();
 
+// Bradesco's motive texts with the rows that name Bradesco's own channels (Telebradesco,
+// Bradesco Expresso), as the banks of this layout word them.
+const LayoutBradesco::TabelaMotivos& motivos();
+
 }  // namespace LayoutBic

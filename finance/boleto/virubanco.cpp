@@ -46,6 +46,12 @@
 #include "finance/boleto/virubancounicredsc.h"
 #include "finance/boleto/virubancounicredes.h"
 #include "finance/boleto/virubancosulcredi.h"
+#include "finance/boleto/virubancobic.h"
+#include "finance/boleto/virubancohsbc.h"
+#include "finance/boleto/virubancosafrabradesco.h"
+#include "finance/boleto/virubancocitibank.h"
+#include "finance/boleto/virubancosafra.h"
+#include "finance/boleto/virubancoabcbrasil.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -80,6 +86,12 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobUnicredSC: return std::make_unique<TVIRuBancoUnicredSC>(owner);
     case TVIRuTipoCobranca::cobUnicredES: return std::make_unique<TVIRuBancoUnicredES>(owner);
     case TVIRuTipoCobranca::cobBancoSulcredi: return std::make_unique<TVIRuBancoSulcredi>(owner);
+    case TVIRuTipoCobranca::cobBicBanco: return std::make_unique<TVIRuBancoBic>(owner);
+    case TVIRuTipoCobranca::cobHSBC: return std::make_unique<TVIRuBancoHSBC>(owner);
+    case TVIRuTipoCobranca::cobSafraBradesco: return std::make_unique<TVIRuBancoSafraBradesco>(owner);
+    case TVIRuTipoCobranca::cobCitiBank: return std::make_unique<TVIRuBancoCitiBank>(owner);
+    case TVIRuTipoCobranca::cobBancoSafra: return std::make_unique<TVIRuBancoSafra>(owner);
+    case TVIRuTipoCobranca::cobBancoABCBrasil: return std::make_unique<TVIRuBancoABCBrasil>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:
