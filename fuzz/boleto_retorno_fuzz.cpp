@@ -18,15 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t modo = data[0];
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    // The low bit and the top three bits pick the bank whose readers run.
+    // The byte picks the bank whose readers run (any number of banks).
     static const TVIRuTipoCobranca bancos[] = {
         TVIRuTipoCobranca::cobBancoDoBrasil, TVIRuTipoCobranca::cobPenseBankAPI,
         TVIRuTipoCobranca::cobItau,          TVIRuTipoCobranca::cobBancoSofisaItau,
         TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
         TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
+        TVIRuTipoCobranca::cobBancoInter,
     };
-    const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
+    const int banco = modo % int(std::size(bancos));
 
     TVIRuBoleto boleto;
     boleto.Banco().setTipoCobranca(bancos[banco]);

@@ -14,6 +14,7 @@
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancodaycoval.h"
+#include "finance/boleto/virubancointer.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
+    case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);

@@ -1,0 +1,45 @@
+# Builds the reference files of Inter and BS2 from the record positions, independently of the
+# C++ writers, and prints the hand-checked slips (barcode and digitable line) the tests hold.
+import sys
+from gerar_bancos_menores import rec, z, a, write, mod10, mod11, barras, linha, slip, D
+
+def inter():
+    dv=lambda ag,cart,nn,w: str(mod10(ag+cart+z(nn,w)))
+    print('inter dv 0001/109/3759284:', dv('0001','109',3759284,10))
+    for venc,cents,ag,cart,nn in [(D(2025,3,10),12345,'1234','109',123),(D(2026,1,15),999999,'0001','112',37592846)]:
+        num = z(nn,11) if cart=='112' else z(nn,10)+dv(ag,cart,nn,10)
+        slip('inter', 77, venc, cents, ag+cart+z(5678,7)+num)
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'077'),
+                 (80,a('INTER',15)),(95,'######'),(111,z(7,7)),(395,'000001')])
+    end=a('RUA DAS FLORES 100 SALA 2 CENTRO CURITIBA PR',40)
+    def det(seq,cart,nn,seu,venc,valor,fine,juros,dias,msg):
+        return rec(400,[(1,'1'),(21,cart),(24,'0001'),(28,z(123456,10)),(38,a(seu,25)),(66,fine[0]),(67,fine[1]),(80,fine[2]),(84,fine[3]),
+            (90,nn),(109,'01'),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),(140,dias),(148,'01'),(150,'N'),
+            (160,juros[0]),(161,juros[1]),(174,juros[2]),(178,juros[3]),(184,'0'),(185,z(0,13)),(198,'0000'),(202,'000000'),(208,z(0,13)),
+            (221,'01'),(223,z(52998224725,14)),(237,a('JOSE DA CONCEICAO',40)),(277,end),(317,'80010000'),(325,a(msg,70)),(395,z(seq,6))])
+    d1=det(2,'109',z(123,10)+dv('1234','109',123,10),'TIT-123','100325',12345,('0',z(0,13),'0000','000000'),
+           ('0',z(0,13),'0000','000000'),'00','')
+    d2=det(3,'112',z(0,11),'TIT-37592846','150126',999999,('2',z(0,13),'0200','160126'),
+           ('1',z(50,13),'0000','160126'),'30','LINHA UM LINHA DOIS')
+    e2=rec(400,[(1,'3'),(2,a('CLIENTE@EXEMPLO.COM',50)),(62,'02'),(64,'11444777000161'),(78,'FIADOR LTDA'.rjust(60)),
+                (138,a('AV BRASIL 10',60)),(198,a('BATEL',45)),(243,'80420000'),(251,a('CURITIBA',30)),(281,'PR'),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(2,z(3,6)),(395,z(5,6))])
+    write('inter_remessa_400.rem',[hdr,d1,d2,e2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(47,a('LOJA EXEMPLO LTDA',30)),(77,'077'),(80,a('INTER',15)),(95,'110325'),(395,'000001')])
+    def rdet(seq,cart,nn,code,venc,valor,recebido,seu,motivo='',credito='000000'):
+        return rec(400,[(1,'1'),(21,cart),(24,'0001'),(28,z(123456,10)),(38,a(seu,25)),(71,nn),(87,cart),(90,code),(92,'110325'),
+            (98,a('NF1001-1',10)),(119,venc),(125,z(valor,13)),(160,z(recebido,13)),(173,credito),
+            (182,a('JOSE DA CONCEICAO',40)),(227,'00052998224725'),(241,a(motivo,140)),(395,z(seq,6))])
+    r1=rdet(2,'109',z(123,10)+'5','06','100325',12345,12345,'TIT-123',credito='120325')
+    r2=rdet(3,'112',z(37592846,11),'02','000000',999999,0,'TIT-4567')
+    r3=rdet(4,'109',z(89,10)+'2','03','050425',999,0,'TIT-89',motivo='CEP INVALIDO')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('inter_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('inter_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('inter_retorno_400_sem_trailer.ret',[rh,r1,r2,r3])
+    write('inter_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:129]+'X'+r2[130:],r3,rt])
+    write('inter_retorno_400_outro_banco.ret',[rh[:76]+'   '+rh[79:],r1,rt])
+
+if __name__=='__main__':
+    for part in sys.argv[1:] or ['inter']:
+        globals()[part]()
