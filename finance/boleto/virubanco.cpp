@@ -8,6 +8,7 @@
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/virubancobradescomoneyplus.h"
 #include "finance/boleto/virubancobrasil.h"
+#include "finance/boleto/virubancobs2.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancoc6.h"
 #include "finance/boleto/virubancocaixa.h"
@@ -65,6 +66,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
+    case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);

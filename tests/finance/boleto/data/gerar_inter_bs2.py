@@ -40,6 +40,42 @@ def inter():
     write('inter_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:129]+'X'+r2[130:],r3,rt])
     write('inter_retorno_400_outro_banco.ret',[rh[:76]+'   '+rh[79:],r1,rt])
 
+
+def bs2():
+    def dv(nn, versao=1):
+        r=mod11(z(nn,11),2,9)
+        return ('1' if versao<6 else '0') if r in (0,1) else str(11-r)
+    campo=lambda nn: z(nn,11)[1:]+dv(nn)
+    for nn in (123, 4567, 10):
+        print('bs2 dv', nn, dv(nn), 'v6', dv(nn,6))
+    for venc,cents,nn in [(D(2025,3,10),12345,123),(D(2026,1,15),999999,4567)]:
+        slip('bs2', 218, venc, cents, '001'+z(5678,10)+campo(nn)+'8')
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a('11222333000181',14)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'218'),
+                 (80,a('BS2',15)),(95,'########'),(103,z(0,9)),(112,z(0,8)),(120,'000'),(287,'001'),(390,z(7,5)),(395,'000001')])
+    def det(seq,cart,nn,seu,venc,valor,fine,juros,limite,aval=('0',z(0,14))):
+        return rec(400,[(1,'1'),(2,z(0,10)),(17,aval[0]),(18,aval[1]),(35,a(seu,25)),(60,campo(nn)),(71,z(5678,10)),
+            (91,fine[0]),(92,fine[1]),(104,fine[2]),(108,cart),(110,'01'),(112,a('NF1001-1',10)),(122,venc),(130,z(valor,13)),
+            (148,'0'),(149,'0'),(150,'N'),(151,'02012025'),(161,'0'),(162,z(juros,12)),(174,'00000000'),(182,z(0,13)),
+            (195,z(int(fine[2]),11)),(206,limite+'00000'),(219,'01'),(221,z(52998224725,14)),(235,a('JOSE DA CONCEICAO',40)),
+            (275,a('RUA DAS FLORES',40)),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),
+            (352,a('JOSE DA CONCEICAO',40)),(392,'00'),(394,'0'),(395,z(seq,6))])
+    d1=det(2,'10',123,'TIT-123','10032025',12345,('2',z(0,12),'0000'),0,'00000000')
+    d2=det(3,'41',4567,'TIT-4567','15012026',999999,('2',z(0,12),'0200'),150,'14022026',aval=('2','11444777000161'))
+    e2=rec(400,[(1,'2'),(2,a('CLIENTE@EXEMPLO.COM',120)),(351,'41260111222333000181550010000012341000012345'),(395,z(4,6))])
+    trl=rec(400,[(1,'9'),(395,z(5,6))])
+    write('bs2_remessa_400.rem',[hdr,d1,d2,e2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(47,a('LOJA EXEMPLO LTDA',30)),(77,'218'),(80,a('BS2',15)),(95,'11032025'),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,especie='0',credito='00000000'):
+        return rec(400,[(1,'1'),(60,campo(nn)),(81,credito),(108,'10'),(110,code),(112,'11032025'),(120,a(seu,10)),
+            (146,venc),(154,z(valor,13)),(175,especie),(253,z(recebido,13)),(395,z(seq,6))])
+    r1=rdet(2,123,'06','10032025',12345,12345,'TIT-123',credito='12032025')
+    r2=rdet(3,4567,'09','00000000',999999,0,'TIT-4567',especie='1')
+    r3=rdet(4,89,'99','05042025',999,0,'TIT-89',especie='6')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('bs2_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('bs2_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('bs2_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:153]+'X'+r2[154:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['inter']:
+    for part in sys.argv[1:] or ['inter','bs2']:
         globals()[part]()
