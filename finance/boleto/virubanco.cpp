@@ -16,6 +16,7 @@
 #include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancodaycoval.h"
 #include "finance/boleto/virubancointer.h"
+#include "finance/boleto/virubancofibra.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
@@ -67,6 +68,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
     case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);
+    case TVIRuTipoCobranca::cobBancoFibra: return std::make_unique<TVIRuBancoFibra>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);

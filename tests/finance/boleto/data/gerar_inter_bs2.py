@@ -1,4 +1,4 @@
-# Builds the reference files of Inter and BS2 from the record positions, independently of the
+# Builds the reference files of Inter, BS2 and Fibra from the record positions, independently of the
 # C++ writers, and prints the hand-checked slips (barcode and digitable line) the tests hold.
 import sys
 from gerar_bancos_menores import rec, z, a, write, mod10, mod11, barras, linha, slip, D
@@ -76,6 +76,47 @@ def bs2():
     write('bs2_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
     write('bs2_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:153]+'X'+r2[154:],r3,rt])
 
+
+def fibra():
+    dv=lambda ag,cod,nn: str(mod10(ag+cod+z(nn,10)))
+    print('fibra dv 1234/110/123:', dv('1234','110',123), '1234/121/4567:', dv('1234','121',4567))
+    for venc,cents,cod,nn in [(D(2025,3,10),12345,'110',123),(D(2026,1,15),999999,'121',4567)]:
+        slip('fibra', 224, venc, cents, '1234'+cod+'7654321'+z(nn,10)+dv('1234',cod,nn))
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'224'),
+                 (80,a('FIBRA',15)),(95,'######'),(395,'000001')])
+    def det(seq,cod,letra,nn,venc,valor,multa,aval=''):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a('5678',20)),(38,a('NF1001-1',25)),(63,z(nn,10)+dv('1234',cod,nn)),
+            (74,z(0,13)),(90,multa[0]),(91,multa[1]),(104,multa[2]),(108,letra),(109,'01'),(111,a('TIT-%d'%nn,10)),(121,venc),
+            (127,z(valor,13)),(140,'224'),(143,'0000'),(147,'0'),(148,'01'),(150,'N'),(151,'020125'),(157,'0000'),(161,z(0,13)),
+            (174,'000000'),(180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a('JOSE DA CONCEICAO',30)),
+            (275,a('RUA DAS FLORES 100 SALA 2',40)),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),
+            (352,a(aval,30)),(392,'00'),(394,'0'),(395,z(seq,6))])
+    d1=det(2,'110','D',123,'100325',12345,('0',z(0,13),'00'))
+    d2=det(3,'121','6',4567,'150126',999999,('1',z(250,13),'03'),aval='FIADOR LTDA')
+    slot=lambda n,v,d,k: a(n,15)+z(v,13)+d+k
+    vazio=' '*15+'0'*65
+    n1=rec(400,[(1,'4'),(2,slot('101',10000,'02012026','4'*44)),(82,slot('102',20000,'03012026','5'*44)),
+                (162,slot('103',30000,'04012026','6'*44)),(395,z(4,6))])
+    n2=rec(400,[(1,'4'),(2,slot('104',40000,'05012026','7'*44)),(82,vazio),(162,vazio),(395,z(5,6))])
+    av=rec(400,[(1,'5'),(122,'02'),(124,'11444777000161'),(138,a('AV BRASIL 10 ',40)),(178,a('BATEL',12)),(190,'80420000'),
+                (198,a('CURITIBA',15)),(213,'PR'),(395,z(6,6))])
+    trl=rec(400,[(1,'9'),(395,z(7,6))])
+    write('fibra_remessa_400.rem',[hdr,d1,d2,n1,n2,av,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'224'),(95,'110325'),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,seu,especie='DM',motivo='',credito='000000'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,'1234'),(22,z(123456,16)),(38,a(seu,25)),(63,z(nn,10)),(83,'110'),
+            (90,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),(166,'237'),(169,'0001'),(174,especie),
+            (176,z(250,13)),(215,z(0,13)),(228,z(0,13)),(241,z(0,13)),(254,z(recebido,13)),(267,z(0,13)),(241,a(motivo,140)) if motivo else (380,' '),
+            (386,credito),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123',credito='120325')
+    r2=rdet(3,4567,'02','000000',999999,0,'TIT-4567',especie='NP')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',motivo='CEP INVALIDO')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('fibra_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('fibra_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('fibra_retorno_400_outro_cedente.ret',[rh[:26]+a('9999',20)+rh[46:],r1,rt])
+    write('fibra_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'X'+r2[153:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['inter','bs2']:
+    for part in sys.argv[1:] or ['inter','bs2','fibra']:
         globals()[part]()
