@@ -26,6 +26,7 @@
 #include "finance/boleto/virubancosantander.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
+#include "finance/boleto/virubancovotorantim.h"
 #include "finance/boleto/virubancouy3.h"
 #include "finance/boleto/viruboleto.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
     case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);
     case TVIRuTipoCobranca::cobBancoFibra: return std::make_unique<TVIRuBancoFibra>(owner);
+    case TVIRuTipoCobranca::cobBancoVotorantim: return std::make_unique<TVIRuBancoVotorantim>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);

@@ -1,7 +1,7 @@
-# Builds the reference files of Inter, BS2 and Fibra from the record positions, independently of the
+# Builds the reference files of Inter, BS2, Fibra and Votorantim from the record positions, independently of the
 # C++ writers, and prints the hand-checked slips (barcode and digitable line) the tests hold.
 import sys
-from gerar_bancos_menores import rec, z, a, write, mod10, mod11, barras, linha, slip, D
+from gerar_bancos_menores import rec, z, a, write, mod10, mod11, barras, linha, slip, fator, D
 
 def inter():
     dv=lambda ag,cart,nn,w: str(mod10(ag+cart+z(nn,w)))
@@ -117,6 +117,44 @@ def fibra():
     write('fibra_retorno_400_outro_cedente.ret',[rh[:26]+a('9999',20)+rh[46:],r1,rt])
     write('fibra_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'X'+r2[153:],r3,rt])
 
+
+def votorantim():
+    def dv(nn):
+        r=mod11(z(nn,10),2,9)
+        return '1' if r==0 else '0' if r==1 else str(11-r)
+    print('votorantim dv 123:', dv(123), [n for n in range(1,60) if mod11(z(n,10),2,9) in (0,1)][:4])
+    for venc,cents,nn in [(D(2025,3,10),12345,123),(D(2026,1,15),999999,987654321)]:
+        b='6559'+fator(venc)+z(cents,10)+z(1234567,10)+'500'+z(nn,10)+'00'
+        r=mod11(b,2,9); d=11-r; d=1 if d in (0,10,11) else d
+        cb=b[:4]+str(d)+b[4:]
+        print('votorantim %s  %s' % (cb, linha(cb)))
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'655'),
+                 (80,'BANCO VOTORANTIM S/A'),(100,'######'),(390,'CL'),(392,'007'),(395,'000001')])
+    def det(seq,cart,nn,doc,venc,valor,cmd,esp):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,'00'),(20,z(1234567,10)),(38,doc.rjust(25)),(63,z(nn,10)),
+            (73,cart),(76,cmd),(78,z(doc,10) if len(doc)<=10 else doc[:10]),(88,venc),(94,z(valor,13)),(107,'655'),(110,'01234'),(115,esp),(117,'N'),
+            (118,'020125'),(124,'00'),(126,'00'),(138,z(0,13)),(151,'000000'),(157,z(0,13)),(170,z(0,13)),(183,z(0,13)),
+            (196,'01'),(198,z(52998224725,14)),(212,a('José da Conceição',40)),(252,a('Rua das Flores 100',37)),(292,a('Centro',12)),
+            (304,'80010000'),(312,a('Curitiba',15)),(327,'PR'),(369,venc),(375,'00'),(377,'0'),(395,z(seq,6))])
+    d1=det(2,'109',123,'NF1001-1','100325',12345,'01','01')
+    d2=det(3,'109',987654321,'ABC','150126',999999,'02','08')
+    trl=rec(400,[(1,'9'),(395,z(4,6))])
+    write('votorantim_remessa_400.rem',[hdr,d1,d2,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(27,a(z(5678,10),20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'655'),(100,'110325'),(395,'000042')])
+    def rdet(seq,nn,code,venc,valor,pago,seu,esp='01',motivos='00000000',credito='000000'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(38,a(seu,25)),(63,z(nn,10)),(99,'09'),(101,code),(111,'110325'),
+            (117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),(174,esp),(176,z(250,13)),(189,z(0,13)),(215,z(0,13)),(228,z(0,13)),
+            (241,z(0,13)),(254,z(pago,13)),(267,z(0,13)),(280,z(0,13)),(296,credito),(367,motivos),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,'TIT-123',credito='120325')
+    r2=rdet(3,4567,'18','000000',999999,0,'TIT-4567',esp='31')
+    r3=rdet(4,89,'03','050425',999,0,'TIT-89',esp='77',motivos='01005400')
+    r4=rdet(5,90,'16','050425',999,0,'TIT-90',motivos='99000000')
+    rt=rec(400,[(1,'9'),(395,z(6,6))])
+    write('votorantim_retorno_400.ret',[rh,r1,r2,r3,r4,rt])
+    write('votorantim_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('votorantim_retorno_400_outro_cedente.ret',[rh[:26]+a(z(9999,10),20)+rh[46:],r1,rt])
+    write('votorantim_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'X'+r2[153:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['inter','bs2','fibra']:
+    for part in sys.argv[1:] or ['inter','bs2','fibra','votorantim']:
         globals()[part]()
