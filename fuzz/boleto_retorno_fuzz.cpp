@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBradesco,      TVIRuTipoCobranca::cobBancoBocomBBM,
         TVIRuTipoCobranca::cobBancoQITechSCD, TVIRuTipoCobranca::cobBancoAthenaBradesco,
         TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
-        TVIRuTipoCobranca::cobBancoInter, TVIRuTipoCobranca::cobBS2, TVIRuTipoCobranca::cobBancoFibra, TVIRuTipoCobranca::cobBancoVotorantim,
+        TVIRuTipoCobranca::cobBancoInter, TVIRuTipoCobranca::cobBS2, TVIRuTipoCobranca::cobBancoFibra, TVIRuTipoCobranca::cobBancoVotorantim, TVIRuTipoCobranca::cobBancoIndustrialBrasil,
     };
     const int banco = modo % int(std::size(bancos));
 

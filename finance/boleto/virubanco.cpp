@@ -15,6 +15,7 @@
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancodaycoval.h"
+#include "finance/boleto/virubancoindustrialbrasil.h"
 #include "finance/boleto/virubancointer.h"
 #include "finance/boleto/virubancofibra.h"
 #include "finance/boleto/virubancoitau.h"
@@ -71,6 +72,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);
     case TVIRuTipoCobranca::cobBancoFibra: return std::make_unique<TVIRuBancoFibra>(owner);
     case TVIRuTipoCobranca::cobBancoVotorantim: return std::make_unique<TVIRuBancoVotorantim>(owner);
+    case TVIRuTipoCobranca::cobBancoIndustrialBrasil: return std::make_unique<TVIRuBancoIndustrialBrasil>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);

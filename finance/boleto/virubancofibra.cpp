@@ -350,8 +350,7 @@ void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
     for (std::size_t i = 0; i < lista.size(); i += 3) {
         for (std::size_t k = 0; k < 3; ++k)
             ctx.nfes[k] = i + k < lista.size() ? lista[i + k].get() : nullptr;
-        ctx.sequencia = ++seq;
-        registros.append(Cnab::fill<Ctx>(kNFe400, ctx, 400));
+        registros.append(RegistroNFe400(ctx.nfes, ++seq));
     }
     if (!titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty()) {
         ctx.sequencia = ++seq;
@@ -363,6 +362,14 @@ void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
         UpperAscii(r);
     }
     remessa += registros;
+}
+
+QString TVIRuBancoFibra::RegistroNFe400(const TVIRuDadosNFe* const (&nfes)[3], int sequencia)
+{
+    Ctx ctx{};
+    std::copy(std::begin(nfes), std::end(nfes), std::begin(ctx.nfes));
+    ctx.sequencia = sequencia;
+    return Cnab::fill<Ctx>(kNFe400, ctx, 400);
 }
 
 QStringList TVIRuBancoFibra::ProblemasDeLayout()

@@ -4,6 +4,8 @@
 
 #include "finance/boleto/virubancoclass.h"
 
+struct TVIRuDadosNFe;
+
 class TVIRuBancoFibra : public TVIRuBancoClass {
 public:
     explicit TVIRuBancoFibra(TVIRuBanco& owner);
@@ -36,6 +38,9 @@ public:
     // "D" for 110, "6" for 121, else the carteira.
     static QString LetraCarteira(const QString& carteira);
     static QStringList ProblemasDeLayout();
+    // One NF-e record: up to three invoices (null slots are empty), numbered `sequencia`.
+    // Banco Industrial do Brasil writes the same record.
+    static QString RegistroNFe400(const TVIRuDadosNFe* const (&nfes)[3], int sequencia);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& retorno) override;

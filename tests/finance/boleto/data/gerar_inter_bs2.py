@@ -1,4 +1,4 @@
-# Builds the reference files of Inter, BS2, Fibra and Votorantim from the record positions, independently of the
+# Builds the reference files of Inter, BS2, Fibra, Votorantim and Industrial do Brasil from the record positions, independently of the
 # C++ writers, and prints the hand-checked slips (barcode and digitable line) the tests hold.
 import sys
 from gerar_bancos_menores import rec, z, a, write, mod10, mod11, barras, linha, slip, fator, D
@@ -155,6 +155,44 @@ def votorantim():
     write('votorantim_retorno_400_outro_cedente.ret',[rh[:26]+a(z(9999,10),20)+rh[46:],r1,rt])
     write('votorantim_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'X'+r2[153:],r3,rt])
 
+
+def industrial():
+    dv=lambda ag,cart,nn: str(mod10(ag+cart+z(nn,10)))
+    print('industrial dv 1234/110/123:', dv('1234','110',123))
+    for venc,cents,cart,nn in [(D(2025,3,10),12345,'110',123),(D(2026,1,15),999999,'121',4567)]:
+        slip('industrial', 604, venc, cents, '1234'+cart+'7654321'+z(nn,10)+dv('1234',cart,nn))
+    hdr=rec(400,[(1,'01REMESSA01'),(12,a('COBRANCA',15)),(27,a('5678',20)),(47,a('LOJA EXEMPLO LTDA',30)),(77,'604'),
+                 (80,a('BCO INDUSTRIAL',15)),(95,'######'),(395,'000001')])
+    def det(seq,cart,dig,nn,venc,valor,insc,multa,i157,dias,aval):
+        return rec(400,[(1,'1'),(2,insc[0]),(4,insc[1]),(18,a('5678',20)),(38,a('TIT-%d'%nn,25)),(63,z(nn,10)),(73,dv('1234',cart,nn)),
+            (90,multa[0]),(91,z(multa[1],13)),(104,multa[2]),(108,dig),(109,'01'),(111,a('NF1001-1',10)),(121,venc),(127,z(valor,13)),
+            (140,'604'),(143,'0000'),(147,'0'),(148,'01'),(150,'N'),(151,'020125'),(157,i157),(159,'00'),(161,z(0,13)),(174,'000000'),
+            (180,z(0,13)),(193,z(0,13)),(206,z(0,13)),(219,'01'),(221,z(52998224725,14)),(235,a('JOSE DA CONCEICAO',30)),
+            (275,a('RUA DAS FLORES 100 SALA 2',40)),(315,a('CENTRO',12)),(327,'80010000'),(335,a('CURITIBA',15)),(350,'PR'),
+            (352,aval.rjust(30)),(392,z(dias,2)),(394,'0'),(395,z(seq,6))])
+    d1=det(2,'110','4',123,'100325',12345,('02','11222333000181'),('0',0,'00'),'10',0,'')
+    d2=det(3,'121','6',4567,'150126',999999,('04','11444777000161'),('2',20000,'01'),'00',5,'FIADOR LTDA')
+    av=rec(400,[(1,'5'),(122,'04'),(124,'11444777000161'),(138,a('AV BRASIL 10 ',40)),(178,a('BATEL',12)),(190,'80420000'),
+                (198,a('CURITIBA',15)),(213,'PR'),(395,z(4,6))])
+    slot=lambda n,v,d,k: a(n,15)+z(v,13)+d+k
+    vazio=' '*15+'0'*65
+    n1=rec(400,[(1,'4'),(2,slot('101',10000,'02012026','4'*44)),(82,vazio),(162,vazio),(395,z(5,6))])
+    trl=rec(400,[(1,'9'),(395,z(6,6))])
+    write('industrial_remessa_400.rem',[hdr,d1,d2,av,n1,trl])
+    rh=rec(400,[(1,'02RETORNO01COBRANCA'),(47,a('LOJA EXEMPLO LTDA',30)),(77,'604'),(95,'110325'),(395,'000001')])
+    def rdet(seq,nn,code,venc,valor,recebido,esp='03',motivos='000000',credito='000000',cod='5678'):
+        return rec(400,[(1,'1'),(2,'02'),(4,'11222333000181'),(18,a(cod,20)),(38,a('TIT-%d'%nn,25)),(63,z(nn,10)),(83,'110'),(108,'1'),
+            (109,code),(111,'110325'),(117,a('NF1001-1',10)),(147,venc),(153,z(valor,13)),(174,esp),(176,z(250,13)),(215,z(0,13)),
+            (228,z(0,13)),(241,z(0,13)),(254,z(recebido,13)),(267,z(0,13)),(378,motivos),(386,credito),(395,z(seq,6))])
+    r1=rdet(2,123,'06','100325',12345,12345,credito='120325')
+    r2=rdet(3,4567,'02','000000',999999,0,esp='77')
+    r3=rdet(4,89,'03','050425',999,0,motivos='AB0700')
+    rt=rec(400,[(1,'9'),(395,z(5,6))])
+    write('industrial_retorno_400.ret',[rh,r1,r2,r3,rt])
+    write('industrial_retorno_400_truncado.ret',[rh,r1,r2,r3[:250]])
+    write('industrial_retorno_400_outro_cedente.ret',[rh,rdet(2,123,'06','100325',12345,12345,cod='9999  '),rt])
+    write('industrial_retorno_400_valor_nao_numerico.ret',[rh,r1,r2[:152]+'X'+r2[153:],r3,rt])
+
 if __name__=='__main__':
-    for part in sys.argv[1:] or ['inter','bs2','fibra','votorantim']:
+    for part in sys.argv[1:] or ['inter','bs2','fibra','votorantim','industrial']:
         globals()[part]()
