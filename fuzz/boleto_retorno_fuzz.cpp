@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t modo = data[0];
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    // The low bit and the top three bits pick the bank whose readers run.
+    // The byte picks the bank whose readers run (any number of banks).
     static const TVIRuTipoCobranca bancos[] = {
         TVIRuTipoCobranca::cobBancoDoBrasil, TVIRuTipoCobranca::cobPenseBankAPI,
         TVIRuTipoCobranca::cobItau,          TVIRuTipoCobranca::cobBancoSofisaItau,
@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
         TVIRuTipoCobranca::cobUnicredRS, TVIRuTipoCobranca::cobUnicredSC, TVIRuTipoCobranca::cobUnicredES, TVIRuTipoCobranca::cobBancoSulcredi,
         TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra, TVIRuTipoCobranca::cobBancoABCBrasil,
+        TVIRuTipoCobranca::cobBancoInter, TVIRuTipoCobranca::cobBS2, TVIRuTipoCobranca::cobBancoFibra, TVIRuTipoCobranca::cobBancoVotorantim, TVIRuTipoCobranca::cobBancoIndustrialBrasil,
     };
-    const int banco = ((modo >> 5) << 1 | (modo & 1)) % int(std::size(bancos));
+    const int banco = modo % int(std::size(bancos));
 
     TVIRuBoleto boleto;
     boleto.Banco().setTipoCobranca(bancos[banco]);

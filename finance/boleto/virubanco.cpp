@@ -16,6 +16,7 @@
 #include "finance/boleto/virubancobradescomoneyplus.h"
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrasilsicoob.h"
+#include "finance/boleto/virubancobs2.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancoc6.h"
 #include "finance/boleto/virubancocaixa.h"
@@ -25,6 +26,9 @@
 #include "finance/boleto/virubancomercantil.h"
 #include "finance/boleto/virubancocora.h"
 #include "finance/boleto/virubancodaycoval.h"
+#include "finance/boleto/virubancoindustrialbrasil.h"
+#include "finance/boleto/virubancointer.h"
+#include "finance/boleto/virubancofibra.h"
 #include "finance/boleto/virubancoitau.h"
 #include "finance/boleto/virubancooriginal.h"
 #include "finance/boleto/virubancopensebank.h"
@@ -36,6 +40,7 @@
 #include "finance/boleto/virubancosicredi.h"
 #include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/virubancosofisasantander.h"
+#include "finance/boleto/virubancovotorantim.h"
 #include "finance/boleto/virubancouy3.h"
 #include "finance/boleto/virubancouniprime.h"
 #include "finance/boleto/virubancosisprime.h"
@@ -115,6 +120,11 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
+    case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
+    case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);
+    case TVIRuTipoCobranca::cobBancoFibra: return std::make_unique<TVIRuBancoFibra>(owner);
+    case TVIRuTipoCobranca::cobBancoVotorantim: return std::make_unique<TVIRuBancoVotorantim>(owner);
+    case TVIRuTipoCobranca::cobBancoIndustrialBrasil: return std::make_unique<TVIRuBancoIndustrialBrasil>(owner);
     case TVIRuTipoCobranca::cobBancoRendimento: return std::make_unique<TVIRuBancoRendimento>(owner);
     case TVIRuTipoCobranca::cobMoneyPlus: return std::make_unique<TVIRuBancoBradescoMoneyPlus>(owner);
     case TVIRuTipoCobranca::cobBancoAlfa: return std::make_unique<TVIRuBancoAlfa>(owner);
