@@ -81,7 +81,7 @@ begin
     where s.sol_numero = :p_sol and s.loj_codo = :p_origem and s.loj_codd = :p_destino
       and s.its_geroutransferencia = 'N'
       and exists (select 1 from produtos p where p.pro_codigo = s.pro_codigo)
-      and (loj_estoqueatual = 'N'
+      and (:loj_estoqueatual = 'N'
            or exists (select 1 from estoque e where e.pro_codigo = s.pro_codigo and e.loj_codigo = :p_origem
                       and coalesce(e.est_atual, 0) > 0
                       and coalesce(e.est_atual, 0) >= iif(coalesce(s.its_qtdeatend, 0) > 0, s.its_qtdeatend, s.its_qtde)));
