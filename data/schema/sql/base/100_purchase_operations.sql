@@ -130,9 +130,6 @@ alter table itenscom add ipi_codigo integer
 --@ column ITENSCOM.ICP_TIPORECOLHIMENTO_EXT
 alter table itenscom add icp_tiporecolhimento_ext varchar(1)
 
---@ column ITENSCOM.ICP_DEDUZDESONERACAO
-alter table itenscom add icp_deduzdesoneracao varchar(1)
-
 --@ column ITENSCOM.ICP_PERCFRETEFISCAL
 alter table itenscom add icp_percfretefiscal numeric(15,4)
 
@@ -220,9 +217,6 @@ alter table itenscom add icp_vlricmsst_ext numeric(15,2)
 --@ column ITENSCOM.ICP_VLRICMSSTJARECOLHIDO_EXT
 alter table itenscom add icp_vlricmsstjarecolhido_ext numeric(15,2)
 
---@ column ITENSCOM.PED_NUMERO
-alter table itenscom add ped_numero integer
-
 --@ column ENTRADAS_APOIO.USU_CODIGO
 alter table entradas_apoio add usu_codigo integer
 
@@ -289,9 +283,6 @@ alter table entradas_apoio add eta_vroutrasdesp numeric(15,2)
 --@ column ENTRADAS_APOIO.ETA_VRSEGURO
 alter table entradas_apoio add eta_vrseguro numeric(15,2)
 
---@ column ENTRADAS_APOIO.CSD_CODIGO
-alter table entradas_apoio add csd_codigo integer
-
 --@ column ENTRADAS_APOIO.ETA_VRICMSANTECIPADO
 alter table entradas_apoio add eta_vricmsantecipado numeric(15,2)
 
@@ -351,9 +342,6 @@ alter table itens_eta add ipi_codigo integer
 
 --@ column ITENS_ETA.ITA_TIPORECOLHIMENTO_EXT
 alter table itens_eta add ita_tiporecolhimento_ext varchar(1)
-
---@ column ITENS_ETA.ITA_DEDUZDESONERACAO
-alter table itens_eta add ita_deduzdesoneracao varchar(1)
 
 --@ column ITENS_ETA.ITA_PERCFRETE
 alter table itens_eta add ita_percfrete numeric(15,4)

@@ -274,9 +274,6 @@ alter table acertos add ace_total numeric(15,2)
 --@ column ACERTOS.ACE_OBS1
 alter table acertos add ace_obs1 varchar(200)
 
---@ column ACERTOS.ACE_HORABAIXA
-alter table acertos add ace_horabaixa time
-
 --@ column ENTRADAS_ALMOX.CRE_CODIGO
 alter table entradas_almox add cre_codigo integer
 
@@ -340,29 +337,11 @@ alter table itenstra add itr_perc_red_icms numeric(15,4)
 --@ column ITENSTRA.ITR_SERIAL
 alter table itenstra add itr_serial varchar(30)
 
---@ column ITENSTRA.ITR_ITEM
-alter table itenstra add itr_item integer
-
 --@ column ITENSSOL.ITS_QTDEATEND
 alter table itenssol add its_qtdeatend numeric(15,4)
 
 --@ column ITENSSOL.ITS_PRECO
 alter table itenssol add its_preco numeric(15,4)
-
---@ column ITENSSOL.ITS_SERIAL
-alter table itenssol add its_serial varchar(30)
-
---@ column ITENSSOL.ITS_ITEM
-alter table itenssol add its_item integer
-
---@ column ITENSSOL.LOJ_CODO
-alter table itenssol add loj_codo integer
-
---@ column ITENSSOL.LOJ_CODD
-alter table itenssol add loj_codd integer
-
---@ column ITENSSOL.ITS_GEROUTRANSFERENCIA
-alter table itenssol add its_geroutransferencia varchar(1) default 'N'
 
 --@ column CLIENTES.CLI_FANTASIA
 alter table clientes add cli_fantasia varchar(60)
