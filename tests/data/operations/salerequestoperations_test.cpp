@@ -114,3 +114,24 @@ TEST_F(SaleRequestTest, Op191TransfersTheCoveredItemsAndFlagsOnlyThose)
               QStringList({QStringLiteral("1|S"), QStringLiteral("2|N"), QStringLiteral("3|N"), QStringLiteral("4|N")}))
         << "the item the origin's stock does not cover stays pending";
 }
+
+TEST_F(SaleRequestTest, Op11TransfersARequestOnceFromItsOriginToItsDestination)
+{
+    run({QStringLiteral("insert into solicitacoes (sol_numero, loj_codigoo, loj_codigod) values (9, 2, 1)"),
+         QStringLiteral("insert into itenssol (sol_numero, its_numero, pro_codigo, its_qtde, its_qtdeatend, its_preco) values (9, 1, 'P1', 8, 4, 2.5)"),
+         QStringLiteral("insert into itenssol (sol_numero, its_numero, pro_codigo, its_qtde, its_preco) values (9, 2, 'P2', 3, null)"),
+         QStringLiteral("insert into itenssol (sol_numero, its_numero, pro_codigo, its_qtde) values (9, 3, 'P9', 1)")});
+    TGerarProcedimentosBD p = operacao(11, true);
+    p.IdNumero = 9;
+    p.IdUsuario = 7;
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select loj_codigoo, loj_codigod, sit_codigo, usu_codigo, tra_tipo, tra_cfop, sol_numero from transferencias")),
+              QStringList{QStringLiteral("2|1|1|7|F|5152|9")});
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, itr_qtde, itr_preco, itr_total from itenstra order by 1")),
+              QStringList({QStringLiteral("P1|4.0000|2.5000|10.00"), QStringLiteral("P2|3.0000|0.0000|0.00")}));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from transferencias")), QStringLiteral("1"));
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("Transferência já gerada")))
+        << dialogs.messageTexts().last().toStdString();
+}
