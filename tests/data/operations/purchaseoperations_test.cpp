@@ -141,3 +141,26 @@ TEST_F(PurchaseOperationsTest, Op45WithoutAnActiveSupplierChangesNothing)
     EXPECT_EQ(one(QStringLiteral("select count(*) from compras")), QStringLiteral("0"));
     EXPECT_EQ(one(QStringLiteral("select ntf_gerouentrada from notasfiscais")), QStringLiteral("N"));
 }
+
+TEST_F(PurchaseOperationsTest, Op18WritesAnOrdersPayablesOnce)
+{
+    run({QStringLiteral("insert into pedidos (ped_numero, loj_codigo, cre_codigo, sit_codigo) values (6, 2, 3, 1)"),
+         QStringLiteral("insert into financeiroped (ped_numero, fpd_numero, fpg_codigo, fpd_valor, fpd_parcelas, fpd_dtvenc1, fpd_intervalo) "
+                        "values (6, 1, 1, 50, 2, '2026-04-10', 15)"),
+         QStringLiteral("insert into financeiroped (ped_numero, fpd_numero, fpg_codigo, fpd_valor, fpd_parcelas, fpd_dtvenc1) "
+                        "values (6, 2, 2, 20, null, '2026-05-01')")});
+    TGerarProcedimentosBD p = operacao(18, true);
+    p.IdNumero = 6;
+    p.IdUsuario = 7;
+    p.Status = QStringLiteral("I");
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select loj_codigo, cre_codigo, fpg_codigo, pag_documento, pag_valor, pag_situacao, pag_datavenc, usu_codigo "
+                                 "from contaspagar order by pag_datavenc")),
+              QStringList({QStringLiteral("2|3|1|PED6-1|50.00|A|2026-04-10|7"), QStringLiteral("2|3|1|PED6-2|50.00|A|2026-04-25|7"),
+                           QStringLiteral("2|3|2|PED6-1|20.00|A|2026-05-01|7")}));
+    EXPECT_EQ(one(QStringLiteral("select ped_gerarcp from pedidos")), QStringLiteral("S"));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from contaspagar")), QStringLiteral("3"));
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("FINANCEIRO ja gerado"))) << dialogs.messageTexts().last().toStdString();
+}
