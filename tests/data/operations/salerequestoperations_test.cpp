@@ -135,3 +135,25 @@ TEST_F(SaleRequestTest, Op11TransfersARequestOnceFromItsOriginToItsDestination)
     EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("Transferência já gerada")))
         << dialogs.messageTexts().last().toStdString();
 }
+
+TEST_F(SaleRequestTest, Op177WritesTheWarehouseExitOfARequisitionOnce)
+{
+    run({QStringLiteral("insert into requisicao_insumos (rei_numero, dep_codigo, sit_codigo, loj_codigo, usu_codigo, rei_data) "
+                        "values (15, 3, 1, 2, 1, '2026-03-01')"),
+         QStringLiteral("insert into itensrei (rei_numero, ins_codigo, iri_qtde, iri_preco, iri_total) values (15, 1, 2, 1.5, 3)"),
+         QStringLiteral("insert into itensrei (rei_numero, ins_codigo, iri_qtde, iri_preco, iri_total) values (15, 4, 0.5, 10, 5)"),
+         QStringLiteral("alter sequence gen_numerosal restart with 30")});
+    TGerarProcedimentosBD p = operacao(177, true);
+    p.IdNumero = 15;
+    p.IdUsuario = 7;
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select sal_numero, dep_codigo, sit_codigo, loj_codigo, usu_codigo, sal_total, sal_quantidade, sal_obs from saidas_almox")),
+              QStringList{QStringLiteral("31|3|2|2|7|8.00|2.5000|REQUISIÇÃO DE INSUMOS NÚMERO: 15")});
+    EXPECT_EQ(all(QStringLiteral("select ins_codigo, isa_qtde, isa_preco, isa_total from itenssal order by 1")),
+              QStringList({QStringLiteral("1|2.0000|1.5000|3.00"), QStringLiteral("4|0.5000|10.0000|5.00")}));
+    EXPECT_EQ(one(QStringLiteral("select sal_numero from requisicao_insumos")), QStringLiteral("31"));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from saidas_almox")), QStringLiteral("1"));
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("Saída já foi gerada no Almoxarifado."))) << dialogs.messageTexts().last().toStdString();
+}

@@ -183,7 +183,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS", "G_DA_TRANSF_SOLICITACAO",
                            "G_FINPED_CONTASPAGAR",
-                           "G_ITENSKIT_PROPOSTA", "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
+                           "G_ITENSKIT_PROPOSTA", "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
