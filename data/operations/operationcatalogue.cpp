@@ -35,6 +35,10 @@ const OperationCatalogue& catalogoOperacoesI()
         addSimulatorOperations(c);
         addDashboardOperations(c);
         addPromotionTransferPendingOperations(c);
+        addPurchaseOperations(c);
+        addStockUtilityOperations(c);
+        addProductionOperations(c);
+        addSaleRequestOperations(c);
         return c;
     }();
     return catalogue;

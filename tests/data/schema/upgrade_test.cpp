@@ -182,7 +182,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
                            "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
-                           "G_ITENSKIT_PROPOSTA", "G_SAIDA_DA_ENTRADA_ALMOX", "G_SALDOTABCREDITOSCREDORES",
+                           "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
+                           "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
                            "G_TABSALDOCREDITOSCLIENTES", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
