@@ -8,6 +8,14 @@ void addTransferStockOperations(OperationCatalogue& c);          // 15
 void addSimulatorOperations(OperationCatalogue& c);              // 87
 void addDashboardOperations(OperationCatalogue& c);              // 131
 void addPromotionTransferPendingOperations(OperationCatalogue& c);  // 132, 138, 139, 142
+void addReceivableTreasuryOperations(OperationCatalogue& c);      // 64, 74, 98, 102, 105
+void addPriceLotBankOperations(OperationCatalogue& c);            // 111, 115, 116, 117, 120, 121
+void addCurrentAccountOperations(OperationCatalogue& c);          // 143, 146, 148
+void addStatementChequeLotOperations(OperationCatalogue& c);      // 144, 145, 147, 151
+void addBankPostingOperations(OperationCatalogue& c);             // 165, 178, 189, 192
+void addVehicleOperations(OperationCatalogue& c);                 // 166, 167, 179
+void addServiceOrderOperations(OperationCatalogue& c);            // 108, 110, 113, 114, 119, 126, 127, 128
+void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

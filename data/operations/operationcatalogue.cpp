@@ -35,6 +35,14 @@ const OperationCatalogue& catalogoOperacoesI()
         addSimulatorOperations(c);
         addDashboardOperations(c);
         addPromotionTransferPendingOperations(c);
+        addReceivableTreasuryOperations(c);
+        addPriceLotBankOperations(c);
+        addCurrentAccountOperations(c);
+        addStatementChequeLotOperations(c);
+        addBankPostingOperations(c);
+        addVehicleOperations(c);
+        addServiceOrderOperations(c);
+        addServiceOrderAllowanceOperations(c);
         return c;
     }();
     return catalogue;
