@@ -302,9 +302,6 @@ alter table notasfiscais add ntf_tiponfe varchar(1)
 --@ column NOTASFISCAIS.NTF_PERCISS
 alter table notasfiscais add ntf_perciss numeric(15,2)
 
---@ column NOTASFISCAIS.NTF_SEQNFS
-alter table notasfiscais add ntf_seqnfs integer
-
 --@ column NOTASFISCAIS.NTF_RPS
 alter table notasfiscais add ntf_rps varchar(20)
 
