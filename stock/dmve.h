@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/appinstance.h"
+#include "data/modules/operationdatasets.h"
 
 #include <QObject>
 
@@ -9,6 +10,11 @@ class Tdmve : public QObject, public AppInstance<Tdmve> {
     Q_OBJECT
 public:
     using QObject::QObject;
+    // The vehicle statement operation 166 fills.
+    Dataset& cdsPesqCcve() const { return m_pesqCcve.dataset(); }
+
+private:
+    OperationResultDataset m_pesqCcve{QStringLiteral("cdsPesqCcve"), defineCdsPesqCcve};
 };
 
 inline Tdmve& dmve() { return Tdmve::instance("dmve"); }

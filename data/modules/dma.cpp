@@ -120,6 +120,7 @@ void Tdma::ligaOperacoes()
         return dmCon().conexao().transaction();
     };
     m_operacoes->hasRight = [this](int right) { return m_sessao.logged() && m_sessao.hasRight(right); };
+    m_operacoes->usuarioLogado = [this] { return m_sessao.usuario; };
     m_operacoes->setCodigoRetorno(&CodigoRetorno());
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());

@@ -12,6 +12,14 @@ void addPurchaseOperations(OperationCatalogue& c);               // 1 to 10, 17,
 void addStockUtilityOperations(OperationCatalogue& c);           // 65 to 70, 72, 73
 void addProductionOperations(OperationCatalogue& c);             // 133, 134, 136, 137
 void addSaleRequestOperations(OperationCatalogue& c);            // 173, 176, 177, 191
+void addReceivableTreasuryOperations(OperationCatalogue& c);      // 64, 74, 98, 102, 105
+void addPriceLotBankOperations(OperationCatalogue& c);            // 111, 115, 116, 117, 120, 121
+void addCurrentAccountOperations(OperationCatalogue& c);          // 143, 146, 148
+void addStatementChequeLotOperations(OperationCatalogue& c);      // 144, 145, 147, 151
+void addBankPostingOperations(OperationCatalogue& c);             // 165, 178, 189, 192
+void addVehicleOperations(OperationCatalogue& c);                 // 166, 167, 179
+void addServiceOrderOperations(OperationCatalogue& c);            // 108, 110, 113, 114, 119, 126, 127, 128
+void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

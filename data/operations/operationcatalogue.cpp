@@ -39,6 +39,14 @@ const OperationCatalogue& catalogoOperacoesI()
         addStockUtilityOperations(c);
         addProductionOperations(c);
         addSaleRequestOperations(c);
+        addReceivableTreasuryOperations(c);
+        addPriceLotBankOperations(c);
+        addCurrentAccountOperations(c);
+        addStatementChequeLotOperations(c);
+        addBankPostingOperations(c);
+        addVehicleOperations(c);
+        addServiceOrderOperations(c);
+        addServiceOrderAllowanceOperations(c);
         return c;
     }();
     return catalogue;

@@ -73,6 +73,8 @@ public:
     std::function<Transaction*()> callerTransaction;
     // Whether the logged user holds a right; operations that name a right are refused without it.
     std::function<bool(int right)> hasRight;
+    // The logged user's code, for operations that record who did them without a parameter.
+    std::function<int()> usuarioLogado;
     // Where CodigoRetorno lives (the program-wide value); an own value until wired.
     void setCodigoRetorno(qint64* target) { m_codigoRetorno = target ? target : &m_ownCodigoRetorno; }
     qint64& CodigoRetorno() { return *m_codigoRetorno; }

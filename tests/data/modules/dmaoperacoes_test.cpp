@@ -212,3 +212,37 @@ TEST_F(TdmaOperacoes, ReversalsAndTheLogRunInTheProgramWideTransaction)
     EXPECT_NO_THROW(dma.Estornar_Estoque_producao(99, QStringLiteral("E")));
     EXPECT_NO_THROW(dma.Estornar_Estoque_Externo(99));
 }
+
+TEST_F(TdmaOperacoes, StatementsFillTheCurrentAccountAndVehicleDatasetsWhileTheirModulesLive)
+{
+    exec(con->sqlCon(), {QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao) values (1, 'DINHEIRO')"),
+                         QStringLiteral("insert into ccc (ccc_numero, cli_codigo, loj_codigo, fpg_codigo, ven_numero, ccc_data, ccc_historico, "
+                                        "ccc_valor, ccc_tipo, ccc_tipodoc) values (5, 1, 1, 1, 0, '2026-03-02', 'VENDA', 1234.5, 'D', 'R')"),
+                         QStringLiteral("insert into ccveiculos (ccv_numero, vei_placa, loj_codigo, cli_codigo, fpg_codigo, ccv_data, ccv_tipo, "
+                                        "ccv_valor, ccv_historico) values (8, 'ABC1D23', 2, 1, 1, '2026-03-03', 'C', 10, 'FRETE')")});
+    TGerarProcedimentosBD p;
+    p.IdCliente = 1;
+    p.IDPlaca = QStringLiteral("ABC1D23");
+    p.Data1 = QDate(2026, 3, 1);
+    p.Data2 = QDate(2026, 3, 31);
+    {
+        OperationResultDataset cccl(QStringLiteral("cdsPesqCccl"), defineCdsPesqCccl);
+        OperationResultDataset ccve(QStringLiteral("cdsPesqCcve"), defineCdsPesqCcve);
+        for (const int code : {147, 166}) {
+            p.IdProc = code;
+            ASSERT_TRUE(TGerarProcedimentosBDDAO::ExecutarSql(p)) << dma.operacoes().MensagemErroBD.toStdString();
+        }
+        EXPECT_EQ(linhas(cccl.dataset(), {QStringLiteral("CCC_NUMERO"), QStringLiteral("VEN_NUMERO"), QStringLiteral("LOJ_NOMEABR"),
+                                          QStringLiteral("CCC_HISTORICO"), QStringLiteral("CCC_TIPO"), QStringLiteral("CCC_VALOR")}),
+                  QStringList({QStringLiteral("-1|||SALDO ANTERIOR|C|0"), QStringLiteral("5||MTZ|VENDA|D|1234,5"),
+                               QStringLiteral("900000000||MTZ|SALDO FINAL|D|1234,5")}));
+        EXPECT_EQ(linhas(ccve.dataset(), {QStringLiteral("CCV_NUMERO"), QStringLiteral("LOJ_NOMEABR"), QStringLiteral("CCV_VALOR")}),
+                  QStringList({QStringLiteral("-1||0"), QStringLiteral("8|FIL|10"), QStringLiteral("900000000|FIL|10")}));
+        cccl.dataset().last();
+        EXPECT_EQ(cccl.dataset().fieldByName(QStringLiteral("CCC_VALOR")).displayText(), QStringLiteral("1.234,50"));
+    }
+    // Once the module is gone the executor falls back to its own table.
+    p.IdProc = 147;
+    ASSERT_TRUE(TGerarProcedimentosBDDAO::ExecutarSql(p));
+    EXPECT_EQ(dma.operacoes().table(QStringLiteral("cdsPesqCccl")).rows().size(), 3);
+}
