@@ -437,7 +437,7 @@ alter table notasfiscais add ntf_notafiscal integer
 alter table notasfiscais add naf_cfop integer
 
 --@ column NOTASFISCAIS.NTF_ESPECIE
-alter table notasfiscais add ntf_especie varchar(5)
+alter table notasfiscais add ntf_especie varchar(10)
 
 --@ column NOTASFISCAIS.NTF_PRAZO
 alter table notasfiscais add ntf_prazo varchar(30)

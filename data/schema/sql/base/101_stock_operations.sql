@@ -110,7 +110,7 @@ alter table itensven add ivd_prcfiscal numeric(15,4)
 alter table itensven add ivd_percacresc numeric(15,4)
 
 --@ column ESTOQUE.PRO_IMPOSTO
-alter table estoque add pro_imposto varchar(1)
+alter table estoque add pro_imposto varchar(3)
 
 --@ column ESTOQUE.NAF_CFOP
 alter table estoque add naf_cfop integer

@@ -191,15 +191,14 @@ create table itensban (
 --@ generator GEN_NUMEROITB
 create generator gen_numeroitb
 
---@ table HISTBANCARIOS
-create table histbancarios (
-  his_codigo integer not null,
-  his_codigohistorico varchar(20),
-  his_descricao varchar(60) collate win_ptbr,
-  cen_codigo integer,
-  his_integraccb varchar(1) default 'S',
-  primary key (his_codigo)
-)
+--@ column HISTBANCARIOS.HIS_CODIGOHISTORICO
+alter table histbancarios add his_codigohistorico varchar(20)
+
+--@ column HISTBANCARIOS.CEN_CODIGO
+alter table histbancarios add cen_codigo integer
+
+--@ column HISTBANCARIOS.HIS_INTEGRACCB
+alter table histbancarios add his_integraccb varchar(1) default 'S'
 
 --@ table ITENSCEN
 create table itenscen (
