@@ -21,10 +21,19 @@ struct OperationBinding {
     QString name;
     Property property;
     bool list = false;
+    // A list that must name at least one number; a long one runs as several statements of at
+    // most kListaMaxima numbers each, inside the same transaction.
+    bool required = false;
+
+    static constexpr int kListaMaxima = 1500;  // the database's limit for an IN list
 
     static OperationBinding listOf(const QString& name, QString TGerarProcedimentosBD::* property)
     {
         return {name, property, true};
+    }
+    static OperationBinding requiredListOf(const QString& name, QString TGerarProcedimentosBD::* property)
+    {
+        return {name, property, true, true};
     }
 };
 

@@ -45,6 +45,8 @@ const OperationCatalogue& catalogoOperacoesII()
     static const OperationCatalogue catalogue = [] {
         OperationCatalogue c;
         addSmallSalesOperations(c);
+        addTaxReplicationOperations(c);
+        completeCatalogueII(c);
         return c;
     }();
     return catalogue;
