@@ -104,3 +104,142 @@ TEST_F(OperationsTest, ACodeIsWrittenIntoTheListedItemsOnly)
         }
     }
 }
+
+namespace {
+
+QString reais(qint64 cents)
+{
+    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+// The header totals are sums over every item of the document, listed or not.
+TEST_F(OperationsTest, IcmsRateRecomputesTheDocumentTotalsOverAllItsItems)
+{
+    documentos(*this);
+    const qint64 liq[] = {12345, 7777, 1001};
+    struct Case {
+        int code;
+        const char* items;
+        const char* header;
+        const char* key;
+        const char* prefix;
+        const char* total;
+    };
+    const Case entradas[] = {{39, "itenscom", "compras", "com_numero", "icp", "com"},
+                             {40, "itens_eta", "entradas_apoio", "eta_numero", "ita", "eta"}};
+    for (const Case& c : entradas) {
+        for (const qint64 taxa : {1234, 0}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(c.code).arg(taxa).toStdString());
+            TGerarProcedimentosBDII p = operacao(c.code, true);
+            p.IdNumero = 1;
+            p.LoteDocs = QStringLiteral("1,3");
+            p.Valor = Currency::fromScaled(taxa, 2);
+            ASSERT_TRUE(runII(p)) << env.MensagemErroBD.toStdString();
+            const qint64 v1 = taxa > 0 ? percentual(liq[0], taxa) : 0, v3 = taxa > 0 ? percentual(liq[2], taxa) : 0;
+            const qint64 b1 = taxa > 0 ? liq[0] + 150 : 0, b3 = taxa > 0 ? liq[2] + 150 : 0;
+            const QString i = QString::fromLatin1(c.prefix);
+            EXPECT_EQ(all(QStringLiteral("select %1_percicms, %1_vlricms, %1_vlrbcicms from %2 where %3 = 1 order by %1_numero")
+                              .arg(i, QLatin1String(c.items), QLatin1String(c.key))),
+                      QStringList({reais(taxa) + u'|' + reais(v1) + u'|' + reais(b1), QStringLiteral("null|9.99|99.99"),
+                                   reais(taxa) + u'|' + reais(v3) + u'|' + reais(b3)}));
+            EXPECT_EQ(all(QStringLiteral("select %1_vricms, %1_vrbasecalc from %2 order by %3")
+                              .arg(QLatin1String(c.total), QLatin1String(c.header), QLatin1String(c.key))),
+                      QStringList({reais(v1 + 999 + v3) + u'|' + reais(b1 + 9999 + b3), QStringLiteral("null|null")}));
+        }
+    }
+
+    // The exit's total sums net value times rate of every item, rounded once.
+    TGerarProcedimentosBDII p = operacao(44, true);
+    p.IdNumero = 1;
+    p.LoteDocs = QStringLiteral("1,3");
+    p.Valor = Currency::fromScaled(1234, 2);
+    ASSERT_TRUE(runII(p));
+    EXPECT_EQ(one(QStringLiteral("select sda_vricms || '|' || sda_vrbasecalc from saidas_apoio where sda_numero = 1")),
+              reais(percentual(liq[0] * 1234 + liq[1] * 700 + liq[2] * 1234, 1)) + u'|' + reais(liq[0] + liq[1] + liq[2]));
+    EXPECT_EQ(all(QStringLiteral("select isa_percicms from itens_sda order by sda_numero, isa_numero")),
+              QStringList({QStringLiteral("12.34"), QStringLiteral("7.00"), QStringLiteral("12.34"), QStringLiteral("7.00"),
+                           QStringLiteral("7.00")}));
+    // Every rate at 0: the base is 0, not empty.
+    p.LoteDocs = QStringLiteral("1,2,3");
+    p.Valor = Currency();
+    ASSERT_TRUE(runII(p));
+    EXPECT_EQ(one(QStringLiteral("select sda_vricms || '|' || sda_vrbasecalc from saidas_apoio where sda_numero = 1")),
+              QStringLiteral("0.00|0.00"));
+}
+
+TEST_F(OperationsTest, NoteCodesChangeEveryItemOfTheNote)
+{
+    documentos(*this);
+    TGerarProcedimentosBDII p = operacao(55, true);
+    p.IdNumero = 5;
+    p.IdPisCofinsSai = 7;
+    p.LoteDocs = QStringLiteral("not a list: ignored");
+    ASSERT_TRUE(runII(p)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select ntf_numero, inf_numero, pis_codigo, cof_codigo from itensntf order by 1, 2")),
+              QStringList({QStringLiteral("5|1|7|7"), QStringLiteral("5|2|7|7"), QStringLiteral("6|1|null|null")}));
+    p.IdProc = 53;
+    p.IdCfopSai = 5405;
+    ASSERT_TRUE(runII(p));
+    p.IdProc = 54;
+    p.IdIcmsSai = 60;
+    ASSERT_TRUE(runII(p));
+    EXPECT_EQ(all(QStringLiteral("select naf_cfop, icm_codigo from itensntf order by ntf_numero, inf_numero")),
+              QStringList({QStringLiteral("5405|60"), QStringLiteral("5405|60"), QStringLiteral("null|null")}));
+}
+
+TEST_F(OperationsTest, AHostileOrMalformedItemListChangesNothing)
+{
+    documentos(*this);
+    struct Case { const char* list; const char* reason; };
+    const Case cases[] = {
+        {"", "Lista de números vazia."},
+        {"  ", "Lista de números vazia."},
+        {"1;2", "Lista de números inválida: \"1;2\""},
+        {"1,,2", "Lista de números inválida: \"1,,2\""},
+        {"1,", "Lista de números inválida: \"1,\""},
+        {"1) or (1=1", "Lista de números inválida: \"1) or (1=1\""},
+        {"1 2", "Lista de números inválida: \"1 2\""},
+        {"1,2); delete from itens_sda; --", "Lista de números inválida: \"1,2); delete from itens_sda; --\""},
+    };
+    for (const int code : {41, 44}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(code).arg(QString::fromUtf8(c.list)).toStdString());
+            dialogs.clear();
+            TGerarProcedimentosBDII p = operacao(code, true);
+            p.IdNumero = 1;
+            p.IdCfopSai = 5102;
+            p.Valor = Currency::fromUnits(18);
+            p.LoteDocs = QString::fromUtf8(c.list);
+            EXPECT_FALSE(runII(p));
+            EXPECT_EQ(env.MensagemErroBD, QString::fromUtf8(c.reason));
+            EXPECT_EQ(dialogs.messageTexts(),
+                      QStringList{QStringLiteral("Transação não efetivada no banco de dados. ") + QString::fromUtf8(c.reason)});
+        }
+    }
+    EXPECT_EQ(one(QStringLiteral("select count(*) from itens_sda where naf_cfop is not null or isa_percicms <> 7")),
+              QStringLiteral("0"));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from saidas_apoio where sda_vricms is not null")), QStringLiteral("0"));
+}
+
+TEST_F(OperationsTest, AListLongerThanTheDatabasesLimitRunsInChunks)
+{
+    documentos(*this);
+    QStringList numeros;
+    for (int i = 3500; i >= 1; --i)
+        numeros << QString::number(i);
+    for (const int code : {41, 44}) {
+        SCOPED_TRACE(code);
+        TGerarProcedimentosBDII p = operacao(code, false);
+        p.IdNumero = 1;
+        p.IdCfopSai = 5102;
+        p.Valor = Currency::fromUnits(18);
+        p.LoteDocs = numeros.join(u',');
+        ASSERT_TRUE(runII(p)) << env.MensagemErroBD.toStdString();
+    }
+    EXPECT_EQ(all(QStringLiteral("select sda_numero, naf_cfop, isa_percicms from itens_sda order by sda_numero, isa_numero")),
+              QStringList({QStringLiteral("1|5102|18.00"), QStringLiteral("1|5102|18.00"), QStringLiteral("1|5102|18.00"),
+                           QStringLiteral("2|null|7.00"), QStringLiteral("2|null|7.00")}));
+    EXPECT_EQ(one(QStringLiteral("select sda_vrbasecalc from saidas_apoio where sda_numero = 1")), QStringLiteral("211.23"));
+}
