@@ -46,6 +46,8 @@ const OperationCatalogue& catalogoOperacoesII()
         OperationCatalogue c;
         addSmallSalesOperations(c);
         addTaxReplicationOperations(c);
+        addSmallOperationFamiliesII(c);
+        addNoteTaxOperations(c);
         completeCatalogueII(c);
         return c;
     }();
