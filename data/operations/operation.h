@@ -68,6 +68,7 @@ struct OperationDef {
     QList<OperationBinding> bindings;
     bool silent = false;  // no "Transação realizada com sucesso"
     int right = 0;        // the user right the operation needs; 0 none
+    QString refusal;      // when set, the call is refused with it before the database
     Result result = Result::None;
     QString dataset;               // Result::Dataset: the dataset's name ("cdsPndc")
     QList<ResultColumn> columns;   // Result::Dataset: the copy; ValoresRetorno: the five columns

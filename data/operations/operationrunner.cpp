@@ -221,6 +221,8 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
         return false;
     };
     // A code without a statement never reaches the database, not even to open a transaction.
+    if (def && !def->refusal.isEmpty())
+        return refuse(def->refusal);
     if (!def || (def->sql.trimmed().isEmpty() && !def->build))
         return refuse(QStringLiteral("Operação %1 sem comando definido.").arg(params.IdProc));
 

@@ -1,0 +1,155 @@
+#include "data/operations/financialposting.h"
+
+#include "data/operations/operationcatalogue.h"
+#include "data/operations/operationrunner.h"
+
+namespace {
+
+// Every statement declares the values it reads from this one set; a column written only when its
+// property is above 0 keeps that test inside the fixed text.
+const char* const kParametros =
+    "p_doc varchar(30) = :NUMDOC, p_ref varchar(30) = :NUMDOCREF, p_numero integer = :NUMERO, "
+    "p_loja integer = :LOJA, p_usuario integer = :USUARIO, p_centro integer = :CENTRO, p_forma integer = :FORMA, "
+    "p_conta varchar(12) = :CONTA, p_cheque varchar(20) = :CHEQUE, p_bem integer = :BEM, p_os integer = :OS, "
+    "p_historico varchar(200) = :HISTORICO, p_tipo varchar(1) = :TIPODEBCRED, p_data date = :DATA1, "
+    "p_competencia date = :DATA2, p_vencimento date = :DATA3, p_valor numeric(15,2) = :VALOR, "
+    "p_banco numeric(15,2) = :VALORBANCO";
+
+const char* const kCentroDeCusto = R"(
+    if (exists (select 1 from itenscen where itc_documento = :p_doc)) then
+        update itenscen set cen_codigo = :p_centro, itc_valor = :p_valor, itc_historico = :p_historico,
+            itc_data = :p_data, loj_codigo = :p_loja, usu_codigo = :p_usuario, itc_dataalteracao = current_date,
+            bem_numero = iif(:p_bem > 0, :p_bem, bem_numero), ods_numero = iif(:p_os > 0, :p_os, ods_numero),
+            itc_hora = current_time
+        where itc_documento = :p_doc;
+    else
+        insert into itenscen (itc_numero, itc_documento, cen_codigo, itc_valor, itc_historico, fpg_codigo, itc_data,
+            itc_datalanc, itc_datacompetencia, loj_codigo, usu_codigo, itc_dataalteracao, bem_numero, ods_numero, itc_hora)
+        values (gen_id(gen_numeroitc, 1), :p_doc, :p_centro, :p_valor, :p_historico, :p_forma, :p_data,
+            :p_data, :p_competencia, :p_loja, :p_usuario, current_date, iif(:p_bem > 0, :p_bem, null),
+            iif(:p_os > 0, :p_os, null), current_time);
+    -- the payment date of the team members whose payable this is
+    if (p_os > 0 and coalesce(p_ref, '') <> '') then
+    begin
+        update ordensservicos_voitensequipes set oiq_datapag1 = :p_data where ods_numero = :p_os and oiq_numdocpag1 = :p_ref;
+        update ordensservicos_voitensequipes set oiq_datapag2 = :p_data where ods_numero = :p_os and oiq_numdocpag2 = :p_ref;
+    end
+)";
+
+const char* const kItemBanco = R"(
+    if (exists (select 1 from itensban where itb_documento = :p_doc)) then
+        update itensban set loj_codigo = :p_loja, fpg_codigo = :p_forma, itb_valor = :p_banco, itb_tipo = :p_tipo,
+            itb_historico = :p_historico, cen_codigo = iif(:p_centro > 0, :p_centro, cen_codigo), ban_conta = :p_conta,
+            his_codigo = 1, itb_data = :p_data, itb_hora = current_time, itb_dataalteracao = current_date,
+            bem_numero = iif(:p_bem > 0, :p_bem, bem_numero), ods_numero = iif(:p_os > 0, :p_os, ods_numero),
+            usu_codigo = :p_usuario, itb_datavenc = :p_vencimento
+        where itb_documento = :p_doc;
+    else
+        insert into itensban (itb_numero, itb_documento, loj_codigo, fpg_codigo, itb_valor, itb_tipo, itb_historico,
+            cen_codigo, ban_conta, his_codigo, itb_data, itb_hora, itb_compensado, usu_codigo, itb_dataalteracao,
+            itb_cheque, bem_numero, ods_numero, itb_datavenc, itb_confirmado)
+        values (gen_id(gen_numeroitb, 1), :p_doc, :p_loja, :p_forma, :p_banco, :p_tipo, :p_historico,
+            iif(:p_centro > 0, :p_centro, null), :p_conta, 1, :p_data, current_time, 'N', :p_usuario, current_date,
+            :p_cheque, iif(:p_bem > 0, :p_bem, null), iif(:p_os > 0, :p_os, null), :p_vencimento, 'S');
+)";
+
+const char* const kSaldoAPagar = R"(
+    insert into contaspagar (pag_numero, loj_codigo, cen_codigo, cre_codigo, fpg_codigo, ban_conta, pag_documento,
+        pag_porconta, pag_valor, pag_situacao, pag_historico, pag_datamov, pag_datavenc, pag_datapag,
+        pag_valortesouraria, pag_valorbanco, pag_total, pag_cheque, pag_numero_ant, usu_codigo, pag_dataalteracao,
+        pag_hora, pag_tipodoc, pag_pendencia, pag_valoracrescimo, pag_vrdescacresc)
+    select gen_id(gen_numeropag, 1), loj_codigo, cen_codigo, cre_codigo, fpg_codigo, ban_conta, pag_documento,
+        0, :p_valor, 'A', pag_historico, pag_datamov, pag_datavenc, pag_datapag,
+        0, 0, :p_valor, pag_cheque, pag_numero, :p_usuario, current_date,
+        current_time, pag_tipodoc, pag_pendencia, 0, 0
+    from contaspagar where pag_numero = :p_numero;
+)";
+
+const char* const kReabrirPagar = R"(
+    update contaspagar set pag_situacao = 'A', pag_valortesouraria = 0, pag_valorbanco = 0, pag_datapag = null,
+        pag_total = pag_valor, pag_vrdescacresc = 0, pag_valortesourariacheque = 0, pag_valoracrescimo = 0
+    where pag_numero = :p_numero;
+)";
+
+QString bloco(const char* corpo)
+{
+    return QStringLiteral("execute block (%1) as begin %2 end")
+        .arg(QLatin1String(kParametros), QString::fromUtf8(corpo));
+}
+
+// The one statement of a code and action; empty when not built here.
+QString comando(const TGerarProcFinanceiroBD& p)
+{
+    const bool exclui = p.Tipo == QStringLiteral("E");
+    switch (p.IdProc) {
+    case 1:
+        return exclui ? bloco("delete from itenscen where itc_documento = :p_doc;") : bloco(kCentroDeCusto);
+    case 3:
+        return exclui ? bloco("delete from itensban where itb_documento = :p_doc;") : bloco(kItemBanco);
+    case 4:
+        return bloco("delete from itenscen where itc_documento = :p_doc; "
+                     "delete from itensban where itb_documento = :p_doc; "
+                     "delete from tesouraria where tes_documento = :p_doc;");
+    case 5:
+        return bloco("delete from itenscen where itc_documento = :p_doc; "
+                     "delete from itensban where itb_documento = :p_doc;");
+    case 7:
+        return bloco("if (p_numero > 0) then begin "
+                     "delete from itenscen where itc_numlote = :p_numero; "
+                     "delete from itensban where itb_lote = :p_numero; end");
+    case 9:
+        return bloco(kSaldoAPagar);
+    case 10:
+        return bloco(kReabrirPagar);
+    default:
+        return {};
+    }
+}
+
+QString recusa(const TGerarProcFinanceiroBD& p)
+{
+    if (p.IdProc < 1 || p.IdProc > 11)
+        return QStringLiteral("Operação financeira %1 inexistente.").arg(p.IdProc);
+    if ((p.IdProc == 2 || p.IdProc == 8) && p.Tipo != QStringLiteral("E") && p.Tipo != QStringLiteral("I"))
+        return QStringLiteral("Operação financeira %1 sem tipo \"E\" ou \"I\".").arg(p.IdProc);
+    return {};
+}
+
+}  // namespace
+
+bool executarLancamentoFinanceiro(const TGerarProcFinanceiroBD& p, OperationEnvironment& env)
+{
+    BuiltStatement s(comando(p));
+    s.values = {{QStringLiteral("NUMDOC"), p.NumDoc},
+                {QStringLiteral("NUMDOCREF"), p.NumDocREF},
+                {QStringLiteral("NUMERO"), p.IdNumero},
+                {QStringLiteral("LOJA"), p.IdLoja1},
+                {QStringLiteral("USUARIO"), p.IdUsuario},
+                {QStringLiteral("CENTRO"), p.IdCentro},
+                {QStringLiteral("FORMA"), p.IdFormaPag},
+                {QStringLiteral("CONTA"), p.IdConta},
+                {QStringLiteral("CHEQUE"), p.IdCheque},
+                {QStringLiteral("BEM"), p.IdBem},
+                {QStringLiteral("OS"), p.IdOS},
+                {QStringLiteral("HISTORICO"), p.Historico},
+                {QStringLiteral("TIPODEBCRED"), p.TipoDebCred},
+                {QStringLiteral("DATA1"), p.Data1},
+                {QStringLiteral("DATA2"), p.Data2},
+                {QStringLiteral("DATA3"), p.Data3},
+                {QStringLiteral("VALOR"), p.Valor.rounded(2)},
+                {QStringLiteral("VALORBANCO"), p.ValorBanco.rounded(2)}};
+    OperationCatalogue uma;
+    OperationDef def{.code = p.IdProc, .refusal = recusa(p)};
+    if (!s.sql.isEmpty())
+        def.build = [s](const TGerarProcedimentosBD&, const OperationEnvironment&) { return s; };
+    uma.add(std::move(def));
+    TGerarProcedimentosBD frame;
+    frame.IdProc = p.IdProc;
+    frame.Transacionar = p.Transacionar;
+    return runOperation(uma, frame, env, kPoliticaLancamentoFinanceiro);
+}
+
+bool TGerarProcFinanceiroBDDAO::ExecutarSql(const TGerarProcFinanceiroBD& GerarProcFinanceiroBD)
+{
+    return executarLancamentoFinanceiro(GerarProcFinanceiroBD, operationEnvironment());
+}

@@ -1,0 +1,74 @@
+-- The rows the financial posting writes beside a payable or a bank movement: the cost-centre item
+-- and the bank item of a document, the payment dates of service-order team members, and the
+-- cheque part of a payable's treasury value.
+
+--@ generator GEN_NUMEROITC
+create generator gen_numeroitc
+
+--@ table ITENSCEN
+create table itenscen (
+    itc_numero integer not null,
+    itc_documento varchar(30),
+    cen_codigo integer,
+    itc_valor numeric(15,2),
+    itc_historico varchar(200),
+    fpg_codigo integer,
+    itc_data date,
+    itc_datalanc date,
+    itc_datacompetencia date,
+    loj_codigo integer,
+    usu_codigo integer,
+    itc_dataalteracao date,
+    bem_numero integer,
+    ods_numero integer,
+    itc_hora time,
+    itc_numlote integer,
+    primary key (itc_numero)
+)
+
+--@ generator GEN_NUMEROITB
+create generator gen_numeroitb
+
+--@ table ITENSBAN
+create table itensban (
+    itb_numero integer not null,
+    itb_documento varchar(30),
+    loj_codigo integer,
+    fpg_codigo integer,
+    itb_valor numeric(15,2),
+    itb_tipo varchar(1),
+    itb_historico varchar(200),
+    cen_codigo integer,
+    ban_conta varchar(12),
+    his_codigo integer,
+    itb_data date,
+    itb_hora time,
+    itb_compensado varchar(1),
+    usu_codigo integer,
+    itb_dataalteracao date,
+    itb_cheque varchar(20),
+    bem_numero integer,
+    ods_numero integer,
+    itb_datavenc date,
+    itb_confirmado varchar(1),
+    itb_lote integer,
+    primary key (itb_numero)
+)
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DATAPAG1
+alter table ordensservicos_voitensequipes add oiq_datapag1 date
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_NUMDOCPAG1
+alter table ordensservicos_voitensequipes add oiq_numdocpag1 varchar(30)
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DATAPAG2
+alter table ordensservicos_voitensequipes add oiq_datapag2 date
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_NUMDOCPAG2
+alter table ordensservicos_voitensequipes add oiq_numdocpag2 varchar(30)
+
+--@ column CONTASPAGAR.PAG_VALORTESOURARIACHEQUE
+alter table contaspagar add pag_valortesourariacheque numeric(15,2)
+
+--@ column TESOURARIA.TES_DOCUMENTO
+alter table tesouraria add tes_documento varchar(30)
