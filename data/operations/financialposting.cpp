@@ -13,7 +13,8 @@ const char* const kParametros =
     "p_conta varchar(12) = :CONTA, p_cheque varchar(20) = :CHEQUE, p_bem integer = :BEM, p_os integer = :OS, "
     "p_historico varchar(200) = :HISTORICO, p_tipo varchar(1) = :TIPODEBCRED, p_data date = :DATA1, "
     "p_competencia date = :DATA2, p_vencimento date = :DATA3, p_valor numeric(15,2) = :VALOR, "
-    "p_banco numeric(15,2) = :VALORBANCO";
+    "p_banco numeric(15,2) = :VALORBANCO, p_dinheiro numeric(15,2) = :VALORDINHEIRO, "
+    "p_valorcheque numeric(15,2) = :VALORCHEQUE, p_lote integer = :LOTE, p_tipodoc varchar(1) = :TIPODOC";
 
 const char* const kCentroDeCusto = R"(
     if (exists (select 1 from itenscen where itc_documento = :p_doc)) then
@@ -71,6 +72,45 @@ const char* const kReabrirPagar = R"(
     where pag_numero = :p_numero;
 )";
 
+const char* const kTesouraria = R"(
+    if (exists (select 1 from tesouraria where tes_documento = :p_doc)) then
+        update tesouraria set loj_codigo = :p_loja, fpg_codigo = :p_forma, cen_codigo = iif(:p_centro > 0, :p_centro, cen_codigo),
+            tes_valor = :p_dinheiro, tes_tipo = :p_tipo, tes_historico = :p_historico, tes_data = :p_data,
+            tes_datacompetencia = :p_competencia, tes_hora = current_time, tes_dataalteracao = current_date,
+            tes_tipodoc = :p_tipodoc, bem_numero = iif(:p_bem > 0, :p_bem, bem_numero),
+            ods_numero = iif(:p_os > 0, :p_os, ods_numero), usu_codigo = :p_usuario
+        where tes_documento = :p_doc;
+    else
+    begin
+        if (p_dinheiro > 0) then
+            insert into tesouraria (tes_numero, tes_tipodoc, tes_documento, loj_codigo, fpg_codigo, cen_codigo, tes_valor,
+                tes_tipo, tes_historico, tes_data, tes_hora, tes_datacompetencia, tes_dataalteracao, usu_codigo,
+                bem_numero, ods_numero, tes_confirmado)
+            values (gen_id(gen_numerotes, 1), :p_tipodoc, :p_doc, :p_loja, :p_forma, iif(:p_centro > 0, :p_centro, null),
+                :p_dinheiro, :p_tipo, :p_historico, :p_data, current_time, :p_competencia, current_date, :p_usuario,
+                iif(:p_bem > 0, :p_bem, null), iif(:p_os > 0, :p_os, null), 'S');
+        if (p_valorcheque > 0) then
+        begin
+            insert into tesouraria (tes_numero, tes_tipodoc, tes_documento, loj_codigo, fpg_codigo, cen_codigo, tes_valor,
+                tes_tipo, tes_historico, tes_data, tes_datacompetencia, tes_hora, tes_dataalteracao, usu_codigo,
+                bem_numero, ods_numero, cba_conta, tes_cheque, tes_datavenc, tes_situacao, cli_codigo, tes_lote, tes_confirmado)
+            select gen_id(gen_numerotes, 1), :p_tipodoc, :p_doc, loj_codigo, fpg_codigo, iif(:p_centro > 0, :p_centro, null),
+                tes_valor, :p_tipo, :p_historico, :p_data, :p_competencia, current_time, current_date, :p_usuario,
+                iif(:p_bem > 0, :p_bem, null), iif(:p_os > 0, :p_os, null), cba_conta, tes_cheque, tes_datavenc, 'B',
+                cli_codigo, :p_lote, 'S'
+            from tesouraria where tes_lote = :p_lote and tes_situacao = 'A';
+            update tesouraria set tes_situacao = 'B' where tes_lote = :p_lote;
+        end
+    end
+)";
+
+// A document outside any batch reopens none.
+const char* const kEstornarTesouraria = R"(
+    delete from tesouraria where tes_documento = :p_doc;
+    if (p_lote > 0) then
+        update tesouraria set tes_situacao = 'A' where tes_lote = :p_lote;
+)";
+
 QString bloco(const char* corpo)
 {
     return QStringLiteral("execute block (%1) as begin %2 end")
@@ -84,6 +124,8 @@ QString comando(const TGerarProcFinanceiroBD& p)
     switch (p.IdProc) {
     case 1:
         return exclui ? bloco("delete from itenscen where itc_documento = :p_doc;") : bloco(kCentroDeCusto);
+    case 2:
+        return exclui ? bloco(kEstornarTesouraria) : bloco(kTesouraria);
     case 3:
         return exclui ? bloco("delete from itensban where itb_documento = :p_doc;") : bloco(kItemBanco);
     case 4:
@@ -137,7 +179,11 @@ bool executarLancamentoFinanceiro(const TGerarProcFinanceiroBD& p, OperationEnvi
                 {QStringLiteral("DATA2"), p.Data2},
                 {QStringLiteral("DATA3"), p.Data3},
                 {QStringLiteral("VALOR"), p.Valor.rounded(2)},
-                {QStringLiteral("VALORBANCO"), p.ValorBanco.rounded(2)}};
+                {QStringLiteral("VALORBANCO"), p.ValorBanco.rounded(2)},
+                {QStringLiteral("VALORDINHEIRO"), p.ValorTesourariaDinheiro.rounded(2)},
+                {QStringLiteral("VALORCHEQUE"), p.ValorTesourariaCheque.rounded(2)},
+                {QStringLiteral("LOTE"), p.IdLote},
+                {QStringLiteral("TIPODOC"), p.TipoDoc}};
     OperationCatalogue uma;
     OperationDef def{.code = p.IdProc, .refusal = recusa(p)};
     if (!s.sql.isEmpty())

@@ -211,3 +211,49 @@ TEST_F(OperationsTest, PostingFailureRollsBackWholeAndTellsOnlyWithItsOwnTransac
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
     caller.rollback();
 }
+
+TEST_F(OperationsTest, TreasuryPostingOfCashAndOfAChequeBatch)
+{
+    run({QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, loj_codigo, fpg_codigo, tes_valor, tes_cheque, cli_codigo) "
+                        "values (1, 5, 'A', 1, 2, 30, 'CH1', 1)"),
+         QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, loj_codigo, fpg_codigo, tes_valor, tes_cheque) "
+                        "values (2, 5, 'B', 1, 2, 40, 'CH2')"),
+         QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, tes_documento) values (3, 0, 'B', 'OUTRO')"),
+         QStringLiteral("set generator gen_numerotes to 10")});
+    const QString rows = QStringLiteral(
+        "select tes_numero, tes_documento, tes_valor, tes_tipo, tes_historico, coalesce(cen_codigo, 0), tes_situacao, tes_lote, "
+        "coalesce(tes_cheque, '-') from tesouraria order by tes_numero");
+
+    // Both values at 0 (0.004 is 0.00): nothing.
+    TGerarProcFinanceiroBD p = lancamento(2, "I", false);
+    p.ValorTesourariaDinheiro = *Currency::parse(QStringLiteral("0.004"));
+    p.IdLote = 5;
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(QStringLiteral("select count(*) from tesouraria")), QStringLiteral("3"));
+
+    p.ValorTesourariaDinheiro = Currency::fromUnits(20);
+    p.ValorTesourariaCheque = *Currency::parse(QStringLiteral("0.01"));
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(rows), QStringList({QStringLiteral("1|null|30.00|null|null|0|B|5|CH1"), QStringLiteral("2|null|40.00|null|null|0|B|5|CH2"),
+                                      QStringLiteral("3|OUTRO|null|null|null|0|B|0|-"),
+                                      QStringLiteral("11|PAG-10|20.00|D|PAGTO D'AVILA; --|0|null|null|-"),
+                                      QStringLiteral("12|PAG-10|30.00|D|PAGTO D'AVILA; --|0|B|5|CH1")}));
+
+    // Again for the same document: its rows are updated, nothing inserted.
+    p.IdCentro = 8;
+    p.ValorTesourariaDinheiro = Currency::fromUnits(25);
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
+    EXPECT_EQ(one(QStringLiteral("select list(tes_valor || '/' || cen_codigo) from tesouraria where tes_documento = 'PAG-10'")),
+              QStringLiteral("25.00/8,25.00/8"));
+
+    // Reversed: the document's rows go and its batch reopens whole; outside a batch nothing reopens.
+    p.Tipo = QStringLiteral("E");
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
+    EXPECT_EQ(all(QStringLiteral("select tes_numero, tes_situacao from tesouraria order by 1")),
+              QStringList({QStringLiteral("1|A"), QStringLiteral("2|A"), QStringLiteral("3|B")}));
+    p.NumDoc = QStringLiteral("OUTRO");
+    p.IdLote = 0;
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
+    EXPECT_EQ(all(QStringLiteral("select tes_numero, tes_situacao from tesouraria order by 1")),
+              QStringList({QStringLiteral("1|A"), QStringLiteral("2|A")}));
+}

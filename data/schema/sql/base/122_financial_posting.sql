@@ -72,3 +72,59 @@ alter table contaspagar add pag_valortesourariacheque numeric(15,2)
 
 --@ column TESOURARIA.TES_DOCUMENTO
 alter table tesouraria add tes_documento varchar(30)
+
+-- The treasury rows the posting writes and the cheque batches it opens and closes.
+
+--@ column TESOURARIA.FPG_CODIGO
+alter table tesouraria add fpg_codigo integer
+
+--@ column TESOURARIA.CEN_CODIGO
+alter table tesouraria add cen_codigo integer
+
+--@ column TESOURARIA.TES_HORA
+alter table tesouraria add tes_hora time
+
+--@ column TESOURARIA.TES_HISTORICO
+alter table tesouraria add tes_historico varchar(200)
+
+--@ column TESOURARIA.TES_DATACOMPETENCIA
+alter table tesouraria add tes_datacompetencia date
+
+--@ column TESOURARIA.TES_DATAALTERACAO
+alter table tesouraria add tes_dataalteracao date
+
+--@ column TESOURARIA.TES_TIPODOC
+alter table tesouraria add tes_tipodoc varchar(1)
+
+--@ column TESOURARIA.BEM_NUMERO
+alter table tesouraria add bem_numero integer
+
+--@ column TESOURARIA.ODS_NUMERO
+alter table tesouraria add ods_numero integer
+
+--@ column TESOURARIA.USU_CODIGO
+alter table tesouraria add usu_codigo integer
+
+--@ column TESOURARIA.TES_CONFIRMADO
+alter table tesouraria add tes_confirmado varchar(1)
+
+--@ column TESOURARIA.TES_SITUACAO
+alter table tesouraria add tes_situacao varchar(1)
+
+--@ column TESOURARIA.TES_LOTE
+alter table tesouraria add tes_lote integer
+
+--@ column TESOURARIA.CBA_CONTA
+alter table tesouraria add cba_conta varchar(20)
+
+--@ column TESOURARIA.TES_DATAVENC
+alter table tesouraria add tes_datavenc date
+
+--@ column TESOURARIA.CLI_CODIGO
+alter table tesouraria add cli_codigo integer
+
+--@ column TESOURARIA.BAN_CONTA
+alter table tesouraria add ban_conta varchar(12)
+
+--@ generator GEN_NUMEROTES
+create generator gen_numerotes
