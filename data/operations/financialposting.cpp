@@ -111,10 +111,45 @@ const char* const kEstornarTesouraria = R"(
         update tesouraria set tes_situacao = 'A' where tes_lote = :p_lote;
 )";
 
-QString bloco(const char* corpo)
+const char* const kVariaveisLote =
+    "declare variable lote integer; declare variable loja integer; declare variable forma integer; "
+    "declare variable valor numeric(15,2); declare variable historico varchar(200); declare variable cheque varchar(20); "
+    "declare variable vencimento date; declare variable cba varchar(20); declare variable cliente integer;";
+
+// The open credit cheques of a batch go to the bank account: a bank credit and a treasury debit
+// each, under the batch's document "TL" and its number; then the whole batch is closed.
+const char* const kContrapartidaLote = R"(
+    for select tes_lote, loj_codigo, fpg_codigo, tes_valor, tes_historico, tes_cheque, tes_datavenc, cba_conta, cli_codigo
+        from tesouraria where tes_lote = :p_lote and tes_situacao = 'A' and tes_tipo = 'C'
+        into :lote, :loja, :forma, :valor, :historico, :cheque, :vencimento, :cba, :cliente
+    do
+    begin
+        insert into itensban (itb_numero, itb_documento, loj_codigo, fpg_codigo, itb_valor, itb_tipo, itb_historico,
+            ban_conta, his_codigo, itb_data, itb_hora, itb_compensado, usu_codigo, itb_dataalteracao, itb_cheque,
+            itb_datavenc, itb_lote, itb_confirmado)
+        values (gen_id(gen_numeroitb, 1), 'TL' || :lote, :loja, 1, :valor, 'C', :historico,
+            :p_conta, 1, current_date, current_time, 'N', :p_usuario, current_date, :cheque,
+            :vencimento, :p_lote, 'S');
+        insert into tesouraria (tes_numero, tes_documento, loj_codigo, fpg_codigo, tes_valor, tes_tipo, tes_historico,
+            tes_data, tes_hora, tes_dataalteracao, usu_codigo, cba_conta, tes_cheque, tes_datavenc, tes_situacao,
+            cli_codigo, tes_lote, ban_conta, tes_confirmado)
+        values (gen_id(gen_numerotes, 1), 'TL' || :lote, :loja, :forma, :valor, 'D', :historico,
+            current_date, current_time, current_date, :p_usuario, :cba, :cheque, :vencimento, 'B',
+            :cliente, :lote, :p_conta, 'S');
+    end
+    update tesouraria set ban_conta = :p_conta, tes_situacao = 'B' where tes_lote = :p_lote;
+)";
+
+const char* const kEstornarContrapartida = R"(
+    delete from tesouraria where tes_documento = 'TL' || :p_lote;
+    delete from itensban where itb_documento = 'TL' || :p_lote;
+    update tesouraria set tes_situacao = 'A' where tes_lote = :p_lote;
+)";
+
+QString bloco(const char* corpo, const char* variaveis = "")
 {
-    return QStringLiteral("execute block (%1) as begin %2 end")
-        .arg(QLatin1String(kParametros), QString::fromUtf8(corpo));
+    return QStringLiteral("execute block (%1) as %2 begin %3 end")
+        .arg(QLatin1String(kParametros), QLatin1String(variaveis), QString::fromUtf8(corpo));
 }
 
 // The one statement of a code and action; empty when not built here.
@@ -139,6 +174,8 @@ QString comando(const TGerarProcFinanceiroBD& p)
         return bloco("if (p_numero > 0) then begin "
                      "delete from itenscen where itc_numlote = :p_numero; "
                      "delete from itensban where itb_lote = :p_numero; end");
+    case 8:
+        return exclui ? bloco(kEstornarContrapartida) : bloco(kContrapartidaLote, kVariaveisLote);
     case 9:
         return bloco(kSaldoAPagar);
     case 10:

@@ -257,3 +257,35 @@ TEST_F(OperationsTest, TreasuryPostingOfCashAndOfAChequeBatch)
     EXPECT_EQ(all(QStringLiteral("select tes_numero, tes_situacao from tesouraria order by 1")),
               QStringList({QStringLiteral("1|A"), QStringLiteral("2|A")}));
 }
+
+TEST_F(OperationsTest, ChequeBatchCounterEntryGoesToTheBankAndIsReversed)
+{
+    run({QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, tes_tipo, loj_codigo, fpg_codigo, tes_valor, "
+                        "tes_historico, tes_cheque, cli_codigo) values (1, 5, 'A', 'C', 1, 2, 30, 'CHEQUE D''ALVA', 'CH1', 1)"),
+         QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, tes_tipo, tes_valor) values (2, 5, 'B', 'C', 40)"),
+         QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, tes_tipo, tes_valor) values (3, 5, 'A', 'D', 50)"),
+         QStringLiteral("insert into tesouraria (tes_numero, tes_lote, tes_situacao, tes_tipo, tes_valor) values (4, 6, 'A', 'C', 60)"),
+         QStringLiteral("set generator gen_numerotes to 10")});
+    TGerarProcFinanceiroBD p;
+    p.IdProc = 8;
+    p.Tipo = QStringLiteral("I");
+    p.IdLote = 5;
+    p.IdConta = QStringLiteral("341-9");
+    p.IdUsuario = 7;
+    p.Transacionar = true;
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select itb_documento, loj_codigo, fpg_codigo, itb_valor, itb_tipo, itb_historico, ban_conta, "
+                                 "itb_cheque, itb_lote, usu_codigo from itensban")),
+              QStringList{QStringLiteral("TL5|1|1|30.00|C|CHEQUE D'ALVA|341-9|CH1|5|7")});
+    EXPECT_EQ(all(QStringLiteral("select tes_numero, coalesce(tes_documento, '-'), tes_tipo, tes_valor, tes_situacao, "
+                                 "coalesce(ban_conta, '-') from tesouraria order by 1")),
+              QStringList({QStringLiteral("1|-|C|30.00|B|341-9"), QStringLiteral("2|-|C|40.00|B|341-9"),
+                           QStringLiteral("3|-|D|50.00|B|341-9"), QStringLiteral("4|-|C|60.00|A|-"),
+                           QStringLiteral("11|TL5|D|30.00|B|341-9")}));
+    p.Tipo = QStringLiteral("E");
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from itensban")), QStringLiteral("0"));
+    EXPECT_EQ(all(QStringLiteral("select tes_numero, tes_situacao from tesouraria order by 1")),
+              QStringList({QStringLiteral("1|A"), QStringLiteral("2|A"), QStringLiteral("3|A"), QStringLiteral("4|A")}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList(2, kSucesso));
+}
