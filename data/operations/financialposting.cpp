@@ -14,7 +14,8 @@ const char* const kParametros =
     "p_historico varchar(200) = :HISTORICO, p_tipo varchar(1) = :TIPODEBCRED, p_data date = :DATA1, "
     "p_competencia date = :DATA2, p_vencimento date = :DATA3, p_valor numeric(15,2) = :VALOR, "
     "p_banco numeric(15,2) = :VALORBANCO, p_dinheiro numeric(15,2) = :VALORDINHEIRO, "
-    "p_valorcheque numeric(15,2) = :VALORCHEQUE, p_lote integer = :LOTE, p_tipodoc varchar(1) = :TIPODOC";
+    "p_valorcheque numeric(15,2) = :VALORCHEQUE, p_lote integer = :LOTE, p_tipodoc varchar(1) = :TIPODOC, "
+    "p_tipocheque varchar(1) = :TIPO";
 
 const char* const kCentroDeCusto = R"(
     if (exists (select 1 from itenscen where itc_documento = :p_doc)) then
@@ -178,6 +179,13 @@ QString comando(const TGerarProcFinanceiroBD& p)
         return exclui ? bloco(kEstornarContrapartida) : bloco(kContrapartidaLote, kVariaveisLote);
     case 9:
         return bloco(kSaldoAPagar);
+    case 11:
+        return bloco(
+            "insert into cccheques (ccc_numero, cli_codigo, ccc_documento, ven_numero, loj_codigo, usu_codigo, ccc_valor, "
+            "ccc_tipo, ccc_data, ccc_dataalteracao, ccc_hora, cba_conta, ccc_datavenc, ccc_cheque, des_codigo) "
+            "select gen_id(gen_numerocch, 1), cli_codigo, ccc_documento, ven_numero, loj_codigo, :p_usuario, ccc_valor, "
+            ":p_tipocheque, ccc_data, ccc_dataalteracao, ccc_hora, cba_conta, ccc_datavenc, ccc_cheque, des_codigo "
+            "from cccheques where ccc_numero = :p_numero;");
     case 10:
         return bloco(kReabrirPagar);
     default:
@@ -220,7 +228,8 @@ bool executarLancamentoFinanceiro(const TGerarProcFinanceiroBD& p, OperationEnvi
                 {QStringLiteral("VALORDINHEIRO"), p.ValorTesourariaDinheiro.rounded(2)},
                 {QStringLiteral("VALORCHEQUE"), p.ValorTesourariaCheque.rounded(2)},
                 {QStringLiteral("LOTE"), p.IdLote},
-                {QStringLiteral("TIPODOC"), p.TipoDoc}};
+                {QStringLiteral("TIPODOC"), p.TipoDoc},
+                {QStringLiteral("TIPO"), p.Tipo}};
     OperationCatalogue uma;
     OperationDef def{.code = p.IdProc, .refusal = recusa(p)};
     if (!s.sql.isEmpty())

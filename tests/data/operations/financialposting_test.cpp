@@ -289,3 +289,22 @@ TEST_F(OperationsTest, ChequeBatchCounterEntryGoesToTheBankAndIsReversed)
               QStringList({QStringLiteral("1|A"), QStringLiteral("2|A"), QStringLiteral("3|A"), QStringLiteral("4|A")}));
     EXPECT_EQ(dialogs.messageTexts(), QStringList(2, kSucesso));
 }
+
+TEST_F(OperationsTest, ChequeAccountEntryIsCopiedWithTheNewTypeAndUser)
+{
+    run({QStringLiteral("insert into cccheques (ccc_numero, cli_codigo, ccc_documento, ven_numero, loj_codigo, usu_codigo, ccc_valor, "
+                        "ccc_tipo, ccc_data, ccc_cheque) values (1, 1, 'DOC', 20, 2, 1, 75.5, 'C', '2026-02-03', '0001')"),
+         QStringLiteral("set generator gen_numerocch to 5")});
+    TGerarProcFinanceiroBD p;
+    p.IdProc = 11;
+    p.IdNumero = 1;
+    p.IdUsuario = 7;
+    p.Tipo = QStringLiteral("D");
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env)) << env.MensagemErroBD.toStdString();
+    p.IdNumero = 99;  // no source: nothing, still true
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
+    EXPECT_EQ(all(QStringLiteral("select ccc_numero, cli_codigo, ccc_documento, ven_numero, loj_codigo, usu_codigo, ccc_valor, ccc_tipo, "
+                                 "ccc_data, ccc_cheque from cccheques order by 1")),
+              QStringList({QStringLiteral("1|1|DOC|20|2|1|75.50|C|2026-02-03|0001"),
+                           QStringLiteral("6|1|DOC|20|2|7|75.50|D|2026-02-03|0001")}));
+}

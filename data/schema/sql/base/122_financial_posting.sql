@@ -128,3 +128,26 @@ alter table tesouraria add ban_conta varchar(12)
 
 --@ generator GEN_NUMEROTES
 create generator gen_numerotes
+
+--@ generator GEN_NUMEROCCH
+create generator gen_numerocch
+
+--@ table CCCHEQUES
+create table cccheques (
+    ccc_numero integer not null,
+    cli_codigo integer,
+    ccc_documento varchar(30),
+    ven_numero integer,
+    loj_codigo integer,
+    usu_codigo integer,
+    ccc_valor numeric(15,2),
+    ccc_tipo varchar(1),
+    ccc_data date,
+    ccc_dataalteracao date,
+    ccc_hora time,
+    cba_conta varchar(20),
+    ccc_datavenc date,
+    ccc_cheque varchar(20),
+    des_codigo integer,
+    primary key (ccc_numero)
+)
