@@ -15,7 +15,7 @@ const char* const kParametros =
     "p_competencia date = :DATA2, p_vencimento date = :DATA3, p_valor numeric(15,2) = :VALOR, "
     "p_banco numeric(15,2) = :VALORBANCO, p_dinheiro numeric(15,2) = :VALORDINHEIRO, "
     "p_valorcheque numeric(15,2) = :VALORCHEQUE, p_lote integer = :LOTE, p_tipodoc varchar(1) = :TIPODOC, "
-    "p_tipocheque varchar(1) = :TIPO";
+    "p_tipocheque varchar(1) = :TIPO, p_numero2 integer = :NUMERO2, p_logado integer = :LOGADO";
 
 const char* const kCentroDeCusto = R"(
     if (exists (select 1 from itenscen where itc_documento = :p_doc)) then
@@ -171,6 +171,17 @@ QString comando(const TGerarProcFinanceiroBD& p)
     case 5:
         return bloco("delete from itenscen where itc_documento = :p_doc; "
                      "delete from itensban where itb_documento = :p_doc;");
+    case 6:
+        // The advance is written by the logged-in user, whoever the caller names.
+        return bloco("for select fun_codigo, ios_numero from ordensservicos_voitensequipes "
+                     "where ods_numero = :p_numero and ios_numero = :p_numero2 into :funcionario, :item do "
+                     "begin numero = gen_id(gen_numeroccf, 1); "
+                     "insert into ccf (ccf_numero, ccf_numlote, fun_codigo, loj_codigo, fpg_codigo, ccf_documento, "
+                     "ccf_historico, ccf_valor, ccf_tipo, ccf_tesouraria, ccf_data, cen_codigo, usu_codigo) "
+                     "values (:numero, :item, :funcionario, :p_loja, 1, 'O' || :numero, "
+                     "'REF. ADIANT. DESPESAS O.S: ' || :p_numero2, :p_valor, 'D', 'N', :p_data, "
+                     "iif(:p_centro > 0, :p_centro, null), :p_logado); end",
+                     "declare variable funcionario integer; declare variable item integer; declare variable numero integer;");
     case 7:
         return bloco("if (p_numero > 0) then begin "
                      "delete from itenscen where itc_numlote = :p_numero; "
@@ -229,7 +240,9 @@ bool executarLancamentoFinanceiro(const TGerarProcFinanceiroBD& p, OperationEnvi
                 {QStringLiteral("VALORCHEQUE"), p.ValorTesourariaCheque.rounded(2)},
                 {QStringLiteral("LOTE"), p.IdLote},
                 {QStringLiteral("TIPODOC"), p.TipoDoc},
-                {QStringLiteral("TIPO"), p.Tipo}};
+                {QStringLiteral("TIPO"), p.Tipo},
+                {QStringLiteral("NUMERO2"), p.IdNumero2},
+                {QStringLiteral("LOGADO"), env.usuarioLogado ? env.usuarioLogado() : 0}};
     OperationCatalogue uma;
     OperationDef def{.code = p.IdProc, .refusal = recusa(p)};
     if (!s.sql.isEmpty())

@@ -80,6 +80,8 @@ public:
     QString MensagemErroBD;             // the database's message of the last failed call
     std::array<Currency, 5> ValorRetorno;  // ValorRetorno1 .. ValorRetorno5
     DadosPainel painel;
+    // The logged-in user's code, for the operations that write it instead of IdUsuario; 0 unset.
+    std::function<int()> usuarioLogado;
     // Reads the dashboard's inputs at each run (Tdma reads the logged session); `painel` when unset.
     std::function<DadosPainel()> lerPainel;
     DadosPainel painelAtual() const { return lerPainel ? lerPainel() : painel; }

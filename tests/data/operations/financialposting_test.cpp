@@ -113,8 +113,9 @@ TEST_F(OperationsTest, DerivedRowsOfADocumentOrABatchAreDeleted)
              QStringLiteral("insert into tesouraria (tes_numero, tes_documento) values (2, 'D2')")});
     };
     const auto restantes = [this] {
-        return one(QStringLiteral("select (select list(itc_numero) from itenscen) || '/' || (select list(itb_numero) from itensban) "
-                                  "|| '/' || (select list(tes_numero) from tesouraria) from rdb$database"));
+        return one(QStringLiteral("select (select list(n) from (select itc_numero n from itenscen order by 1)) || '/' || "
+                                  "(select list(n) from (select itb_numero n from itensban order by 1)) || '/' || "
+                                  "(select list(n) from (select tes_numero n from tesouraria order by 1)) from rdb$database"));
     };
     struct Case { int code; const char* doc; int lote; const char* left; };
     const Case cases[] = {
@@ -243,8 +244,8 @@ TEST_F(OperationsTest, TreasuryPostingOfCashAndOfAChequeBatch)
     p.IdCentro = 8;
     p.ValorTesourariaDinheiro = Currency::fromUnits(25);
     ASSERT_TRUE(executarLancamentoFinanceiro(p, env));
-    EXPECT_EQ(one(QStringLiteral("select list(tes_valor || '/' || cen_codigo) from tesouraria where tes_documento = 'PAG-10'")),
-              QStringLiteral("25.00/8,25.00/8"));
+    EXPECT_EQ(all(QStringLiteral("select tes_valor, cen_codigo from tesouraria where tes_documento = 'PAG-10'")),
+              QStringList({QStringLiteral("25.00|8"), QStringLiteral("25.00|8")}));
 
     // Reversed: the document's rows go and its batch reopens whole; outside a batch nothing reopens.
     p.Tipo = QStringLiteral("E");
@@ -307,4 +308,26 @@ TEST_F(OperationsTest, ChequeAccountEntryIsCopiedWithTheNewTypeAndUser)
                                  "ccc_data, ccc_cheque from cccheques order by 1")),
               QStringList({QStringLiteral("1|1|DOC|20|2|1|75.50|C|2026-02-03|0001"),
                            QStringLiteral("6|1|DOC|20|2|7|75.50|D|2026-02-03|0001")}));
+}
+
+TEST_F(OperationsTest, ServiceOrderAdvanceDebitsEachTeamMemberByTheLoggedUser)
+{
+    run({QStringLiteral("insert into ordensservicos_voitensequipes (oiq_numero, ods_numero, ios_numero, fun_codigo) values (1, 40, 2, 11)"),
+         QStringLiteral("insert into ordensservicos_voitensequipes (oiq_numero, ods_numero, ios_numero, fun_codigo) values (2, 40, 2, 12)"),
+         QStringLiteral("insert into ordensservicos_voitensequipes (oiq_numero, ods_numero, ios_numero, fun_codigo) values (3, 40, 3, 13)"),
+         QStringLiteral("set generator gen_numeroccf to 20")});
+    env.usuarioLogado = [] { return 1; };
+    TGerarProcFinanceiroBD p;
+    p.IdProc = 6;
+    p.IdNumero = 40;
+    p.IdNumero2 = 2;
+    p.IdLoja1 = 2;
+    p.IdUsuario = 7;  // not the one written
+    p.Valor = Currency::fromUnits(50);
+    p.Data1 = QDate(2026, 8, 1);
+    ASSERT_TRUE(executarLancamentoFinanceiro(p, env)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select ccf_numero, ccf_numlote, fun_codigo, loj_codigo, fpg_codigo, ccf_documento, ccf_historico, "
+                                 "ccf_valor, ccf_tipo, ccf_tesouraria, ccf_data, coalesce(cen_codigo, 0), usu_codigo from ccf order by 1")),
+              QStringList({QStringLiteral("21|2|11|2|1|O21|REF. ADIANT. DESPESAS O.S: 2|50.00|D|N|2026-08-01|0|1"),
+                           QStringLiteral("22|2|12|2|1|O22|REF. ADIANT. DESPESAS O.S: 2|50.00|D|N|2026-08-01|0|1")}));
 }

@@ -151,3 +151,39 @@ create table cccheques (
     des_codigo integer,
     primary key (ccc_numero)
 )
+
+--@ generator GEN_NUMEROCCF
+create generator gen_numeroccf
+
+--@ column CCF.CCF_NUMLOTE
+alter table ccf add ccf_numlote integer
+
+--@ column CCF.LOJ_CODIGO
+alter table ccf add loj_codigo integer
+
+--@ column CCF.FPG_CODIGO
+alter table ccf add fpg_codigo integer
+
+--@ column CCF.CCF_DOCUMENTO
+alter table ccf add ccf_documento varchar(30)
+
+--@ column CCF.CCF_HISTORICO
+alter table ccf add ccf_historico varchar(200)
+
+--@ column CCF.CCF_VALOR
+alter table ccf add ccf_valor numeric(15,2)
+
+--@ column CCF.CCF_TIPO
+alter table ccf add ccf_tipo varchar(1)
+
+--@ column CCF.CCF_TESOURARIA
+alter table ccf add ccf_tesouraria varchar(1)
+
+--@ column CCF.CCF_DATA
+alter table ccf add ccf_data date
+
+--@ column CCF.CEN_CODIGO
+alter table ccf add cen_codigo integer
+
+--@ column CCF.USU_CODIGO
+alter table ccf add usu_codigo integer
