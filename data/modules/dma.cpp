@@ -125,6 +125,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
+    m_operacoes->usuarioLogado = [this] { return usuarioLogado(); };
 }
 
 int& iUsuarioAutorizou()

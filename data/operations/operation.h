@@ -21,10 +21,19 @@ struct OperationBinding {
     QString name;
     Property property;
     bool list = false;
+    // A list that must name at least one number; a long one runs as several statements of at
+    // most kListaMaxima numbers each, inside the same transaction.
+    bool required = false;
+
+    static constexpr int kListaMaxima = 1500;  // the database's limit for an IN list
 
     static OperationBinding listOf(const QString& name, QString TGerarProcedimentosBD::* property)
     {
         return {name, property, true};
+    }
+    static OperationBinding requiredListOf(const QString& name, QString TGerarProcedimentosBD::* property)
+    {
+        return {name, property, true, true};
     }
 };
 
@@ -59,6 +68,7 @@ struct OperationDef {
     QList<OperationBinding> bindings;
     bool silent = false;  // no "Transação realizada com sucesso"
     int right = 0;        // the user right the operation needs; 0 none
+    QString refusal;      // when set, the call is refused with it before the database
     Result result = Result::None;
     QString dataset;               // Result::Dataset: the dataset's name ("cdsPndc")
     QList<ResultColumn> columns;   // Result::Dataset: the copy; ValoresRetorno: the five columns

@@ -57,6 +57,10 @@ const OperationCatalogue& catalogoOperacoesII()
     static const OperationCatalogue catalogue = [] {
         OperationCatalogue c;
         addSmallSalesOperations(c);
+        addTaxReplicationOperations(c);
+        addSmallOperationFamiliesII(c);
+        addNoteTaxOperations(c);
+        completeCatalogueII(c);
         return c;
     }();
     return catalogue;

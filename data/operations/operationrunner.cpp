@@ -29,39 +29,70 @@ DbValue valueOf(const TGerarProcedimentosBD& p, const OperationBinding::Property
 }
 
 struct Prepared {
-    QString sql;
-    QList<QPair<QString, DbValue>> values;
+    QStringList texts;  // one per chunk of a long list; usually one
+    QList<QList<QPair<QString, DbValue>>> values;
 };
+
+// Expands a list marker for one run of the statement.
+void expandList(QString& sql, QList<QPair<QString, DbValue>>& values, const QString& marker,
+                const QList<int>& items)
+{
+    QStringList uses, decls;
+    for (int i = 0; i < items.size(); ++i) {
+        const QString name = marker + QString::number(i + 1);
+        uses << QLatin1Char(':') + name;
+        decls << QStringLiteral(", %1 integer = :%1").arg(name);
+        values.append({name, items[i]});
+    }
+    sql.replace(QLatin1Char('{') + marker + QStringLiteral(":decl}"), decls.join(QString()));
+    sql.replace(QLatin1Char('{') + marker + QLatin1Char('}'),
+                uses.isEmpty() ? QStringLiteral("null") : uses.join(QStringLiteral(", ")));
+}
 
 // The statement with its list markers expanded, and every value to bind.
 Prepared prepare(const OperationDef& def, const TGerarProcedimentosBD& p, const OperationEnvironment& env)
 {
-    Prepared out;
+    QString sql;
+    QList<QPair<QString, DbValue>> values;
     if (def.build) {
         BuiltStatement built = def.build(p, env);
-        out.sql = built.sql;
-        out.values = built.values;
+        sql = built.sql;
+        values = built.values;
     } else {
-        out.sql = def.sql;
+        sql = def.sql;
     }
-    if (out.sql.trimmed().isEmpty())
+    if (sql.trimmed().isEmpty())
         throw OperationRefused(QStringLiteral("Operação %1 sem comando definido.").arg(p.IdProc));
+    const OperationBinding* chunked = nullptr;
+    QList<int> chunkedItems;
     for (const OperationBinding& b : def.bindings) {
         if (!b.list) {
-            out.values.append({b.name, valueOf(p, b.property)});
+            values.append({b.name, valueOf(p, b.property)});
             continue;
         }
-        const QList<int> items = parseIntegerList(p.*std::get<QString TGerarProcedimentosBD::*>(b.property));
-        QStringList uses, decls;
-        for (int i = 0; i < items.size(); ++i) {
-            const QString name = b.name + QString::number(i + 1);
-            uses << QLatin1Char(':') + name;
-            decls << QStringLiteral(", %1 integer = :%1").arg(name);
-            out.values.append({name, items[i]});
+        const QString& text = p.*std::get<QString TGerarProcedimentosBD::*>(b.property);
+        const QList<int> items = parseIntegerList(text);
+        if (b.required && items.isEmpty())
+            throw OperationRefused(QStringLiteral("Lista de números vazia."));
+        if (b.required && !chunked) {
+            chunked = &b;
+            chunkedItems = items;
+            continue;
         }
-        out.sql.replace(QLatin1Char('{') + b.name + QStringLiteral(":decl}"), decls.join(QString()));
-        out.sql.replace(QLatin1Char('{') + b.name + QLatin1Char('}'),
-                        uses.isEmpty() ? QStringLiteral("null") : uses.join(QStringLiteral(", ")));
+        expandList(sql, values, b.name, items);
+    }
+    Prepared out;
+    if (!chunked) {
+        out.texts << sql;
+        out.values << values;
+        return out;
+    }
+    for (qsizetype from = 0; from < chunkedItems.size(); from += OperationBinding::kListaMaxima) {
+        QString text = sql;
+        QList<QPair<QString, DbValue>> own = values;
+        expandList(text, own, chunked->name, chunkedItems.mid(from, OperationBinding::kListaMaxima));
+        out.texts << text;
+        out.values << own;
     }
     return out;
 }
@@ -177,14 +208,28 @@ QList<int> parseIntegerList(const QString& text)
 }
 
 bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentosBD& params,
-                  OperationEnvironment& env)
+                  OperationEnvironment& env, const OperationPolicy& policy)
 {
-    env.MensagemErroBD.clear();
+    if (policy.clearsMessage)
+        env.MensagemErroBD.clear();
     const OperationDef* def = catalogue.find(params.IdProc);
+    const bool tellsFailure = policy.failureMessage && params.Transacionar;
+    auto refuse = [&](const QString& reason) {
+        env.MensagemErroBD = reason;
+        if (tellsFailure)
+            MostraMensagem(kFalha + reason, MsgKind::Informacao);
+        return false;
+    };
+    // A code without a statement never reaches the database, not even to open a transaction.
+    if (def && !def->refusal.isEmpty())
+        return refuse(def->refusal);
+    if (!def || (def->sql.trimmed().isEmpty() && !def->build))
+        return refuse(QStringLiteral("Operação %1 sem comando definido.").arg(params.IdProc));
 
-    // Transacionar: a transaction of its own. Otherwise the caller's, or, when the caller holds
-    // none, one that commits the single statement (the connection's automatic commit).
-    Transaction* caller = params.Transacionar || !env.callerTransaction ? nullptr : env.callerTransaction();
+    // Own transaction: a transaction of its own. Otherwise the caller's, or, when the caller
+    // holds none, one that commits the single statement (the connection's automatic commit).
+    const bool wantsOwn = policy.ownTransaction && params.Transacionar;
+    Transaction* caller = wantsOwn || !env.callerTransaction ? nullptr : env.callerTransaction();
     if (caller && !caller->isActive())
         caller = nullptr;
     std::optional<Transaction> own;
@@ -194,18 +239,18 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
 
     bool ok = true;
     try {
-        if (!def)
-            throw OperationRefused(QStringLiteral("Operação %1 sem comando definido.").arg(params.IdProc));
         if (def->right > 0 && !(env.hasRight && env.hasRight(def->right)))
             throw OperationRefused(QStringLiteral("Usuário sem acesso!"));
         const Prepared prepared = prepare(*def, params, env);
-        Statement q(tx, prepared.sql);
-        for (const auto& [name, value] : prepared.values) {
-            if (q.hasParam(name))  // a variant of the text may leave a parameter out
-                q.bind(name, value);
+        for (qsizetype i = 0; i < prepared.texts.size(); ++i) {
+            Statement q(tx, prepared.texts[i]);
+            for (const auto& [name, value] : prepared.values[i]) {
+                if (q.hasParam(name))  // a variant of the text may leave a parameter out
+                    q.bind(name, value);
+            }
+            q.execute();
+            collect(q, *def, env);
         }
-        q.execute();
-        collect(q, *def, env);
         if (own)
             own->commit();
     } catch (const DbError& e) {
@@ -217,11 +262,14 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
     }
     if (!ok) {
         own.reset();  // rolls back whatever the operation did
-        if (params.Transacionar)
+        if (tellsFailure)
             MostraMensagem(kFalha + env.MensagemErroBD, MsgKind::Informacao);
         return false;
     }
-    if (!def->silent)
+    const bool tells = policy.success == OperationPolicy::Success::UnlessSilent ? !def->silent
+                     : policy.success == OperationPolicy::Success::WhenTransacionar ? params.Transacionar
+                                                                                    : false;
+    if (tells)
         MostraMensagem(kSucesso, MsgKind::Informacao);
     return true;
 }

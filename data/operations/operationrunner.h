@@ -82,6 +82,8 @@ public:
     QString MensagemErroBD;             // the database's message of the last failed call
     std::array<Currency, 5> ValorRetorno;  // ValorRetorno1 .. ValorRetorno5
     DadosPainel painel;
+    // The logged-in user's code, for the operations that write it instead of IdUsuario; 0 unset.
+    std::function<int()> usuarioLogado;
     // Reads the dashboard's inputs at each run (Tdma reads the logged session); `painel` when unset.
     std::function<DadosPainel()> lerPainel;
     DadosPainel painelAtual() const { return lerPainel ? lerPainel() : painel; }
@@ -102,11 +104,26 @@ private:
 
 inline OperationEnvironment& operationEnvironment() { return OperationEnvironment::instance("operationEnvironment"); }
 
+// How a family of operations treats the transaction and the user. The numbered libraries take
+// their own transaction when asked and tell the user; the payables generator always works inside
+// its caller's transaction and leaves the telling to the caller.
+struct OperationPolicy {
+    enum class Success { UnlessSilent, WhenTransacionar, Never };
+    bool ownTransaction = true;       // with Transacionar; otherwise always the caller's
+    Success success = Success::UnlessSilent;
+    bool failureMessage = true;       // "Transação não efetivada ..." with Transacionar
+    bool clearsMessage = true;        // MensagemErroBD emptied at the start of each call
+};
+
+inline constexpr OperationPolicy kPoliticaBiblioteca{};
+inline constexpr OperationPolicy kPoliticaLancamentoFinanceiro{true, OperationPolicy::Success::WhenTransacionar, true, true};
+inline constexpr OperationPolicy kPoliticaGeracaoPagar{false, OperationPolicy::Success::Never, false, false};
+
 // Runs operation IdProc of the catalogue. True when the statement (and, with Transacionar, its
 // commit) succeeded. On failure MensagemErroBD holds the reason; with Transacionar the whole
 // operation is rolled back and the user is told. Only an error starting the transaction throws.
 bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentosBD& params,
-                  OperationEnvironment& env);
+                  OperationEnvironment& env, const OperationPolicy& policy = kPoliticaBiblioteca);
 
 // Strictly "1,2, 3": integers separated by commas, blanks around them allowed; anything else
 // throws OperationRefused. An empty text is an empty list.

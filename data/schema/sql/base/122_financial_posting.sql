@@ -1,0 +1,189 @@
+-- The rows the financial posting writes beside a payable or a bank movement: the cost-centre item
+-- and the bank item of a document, the payment dates of service-order team members, and the
+-- cheque part of a payable's treasury value.
+
+--@ generator GEN_NUMEROITC
+create generator gen_numeroitc
+
+--@ table ITENSCEN
+create table itenscen (
+    itc_numero integer not null,
+    itc_documento varchar(30),
+    cen_codigo integer,
+    itc_valor numeric(15,2),
+    itc_historico varchar(200),
+    fpg_codigo integer,
+    itc_data date,
+    itc_datalanc date,
+    itc_datacompetencia date,
+    loj_codigo integer,
+    usu_codigo integer,
+    itc_dataalteracao date,
+    bem_numero integer,
+    ods_numero integer,
+    itc_hora time,
+    itc_numlote integer,
+    primary key (itc_numero)
+)
+
+--@ generator GEN_NUMEROITB
+create generator gen_numeroitb
+
+--@ table ITENSBAN
+create table itensban (
+    itb_numero integer not null,
+    itb_documento varchar(30),
+    loj_codigo integer,
+    fpg_codigo integer,
+    itb_valor numeric(15,2),
+    itb_tipo varchar(1),
+    itb_historico varchar(200),
+    cen_codigo integer,
+    ban_conta varchar(12),
+    his_codigo integer,
+    itb_data date,
+    itb_hora time,
+    itb_compensado varchar(1),
+    usu_codigo integer,
+    itb_dataalteracao date,
+    itb_cheque varchar(20),
+    bem_numero integer,
+    ods_numero integer,
+    itb_datavenc date,
+    itb_confirmado varchar(1),
+    itb_lote integer,
+    primary key (itb_numero)
+)
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DATAPAG1
+alter table ordensservicos_voitensequipes add oiq_datapag1 date
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_NUMDOCPAG1
+alter table ordensservicos_voitensequipes add oiq_numdocpag1 varchar(30)
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DATAPAG2
+alter table ordensservicos_voitensequipes add oiq_datapag2 date
+
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_NUMDOCPAG2
+alter table ordensservicos_voitensequipes add oiq_numdocpag2 varchar(30)
+
+--@ column CONTASPAGAR.PAG_VALORTESOURARIACHEQUE
+alter table contaspagar add pag_valortesourariacheque numeric(15,2)
+
+--@ column TESOURARIA.TES_DOCUMENTO
+alter table tesouraria add tes_documento varchar(30)
+
+-- The treasury rows the posting writes and the cheque batches it opens and closes.
+
+--@ column TESOURARIA.FPG_CODIGO
+alter table tesouraria add fpg_codigo integer
+
+--@ column TESOURARIA.CEN_CODIGO
+alter table tesouraria add cen_codigo integer
+
+--@ column TESOURARIA.TES_HORA
+alter table tesouraria add tes_hora time
+
+--@ column TESOURARIA.TES_HISTORICO
+alter table tesouraria add tes_historico varchar(200)
+
+--@ column TESOURARIA.TES_DATACOMPETENCIA
+alter table tesouraria add tes_datacompetencia date
+
+--@ column TESOURARIA.TES_DATAALTERACAO
+alter table tesouraria add tes_dataalteracao date
+
+--@ column TESOURARIA.TES_TIPODOC
+alter table tesouraria add tes_tipodoc varchar(1)
+
+--@ column TESOURARIA.BEM_NUMERO
+alter table tesouraria add bem_numero integer
+
+--@ column TESOURARIA.ODS_NUMERO
+alter table tesouraria add ods_numero integer
+
+--@ column TESOURARIA.USU_CODIGO
+alter table tesouraria add usu_codigo integer
+
+--@ column TESOURARIA.TES_CONFIRMADO
+alter table tesouraria add tes_confirmado varchar(1)
+
+--@ column TESOURARIA.TES_SITUACAO
+alter table tesouraria add tes_situacao varchar(1)
+
+--@ column TESOURARIA.TES_LOTE
+alter table tesouraria add tes_lote integer
+
+--@ column TESOURARIA.CBA_CONTA
+alter table tesouraria add cba_conta varchar(20)
+
+--@ column TESOURARIA.TES_DATAVENC
+alter table tesouraria add tes_datavenc date
+
+--@ column TESOURARIA.CLI_CODIGO
+alter table tesouraria add cli_codigo integer
+
+--@ column TESOURARIA.BAN_CONTA
+alter table tesouraria add ban_conta varchar(12)
+
+--@ generator GEN_NUMEROTES
+create generator gen_numerotes
+
+--@ generator GEN_NUMEROCCH
+create generator gen_numerocch
+
+--@ table CCCHEQUES
+create table cccheques (
+    ccc_numero integer not null,
+    cli_codigo integer,
+    ccc_documento varchar(30),
+    ven_numero integer,
+    loj_codigo integer,
+    usu_codigo integer,
+    ccc_valor numeric(15,2),
+    ccc_tipo varchar(1),
+    ccc_data date,
+    ccc_dataalteracao date,
+    ccc_hora time,
+    cba_conta varchar(20),
+    ccc_datavenc date,
+    ccc_cheque varchar(20),
+    des_codigo integer,
+    primary key (ccc_numero)
+)
+
+--@ generator GEN_NUMEROCCF
+create generator gen_numeroccf
+
+--@ column CCF.CCF_NUMLOTE
+alter table ccf add ccf_numlote integer
+
+--@ column CCF.LOJ_CODIGO
+alter table ccf add loj_codigo integer
+
+--@ column CCF.FPG_CODIGO
+alter table ccf add fpg_codigo integer
+
+--@ column CCF.CCF_DOCUMENTO
+alter table ccf add ccf_documento varchar(30)
+
+--@ column CCF.CCF_HISTORICO
+alter table ccf add ccf_historico varchar(200)
+
+--@ column CCF.CCF_VALOR
+alter table ccf add ccf_valor numeric(15,2)
+
+--@ column CCF.CCF_TIPO
+alter table ccf add ccf_tipo varchar(1)
+
+--@ column CCF.CCF_TESOURARIA
+alter table ccf add ccf_tesouraria varchar(1)
+
+--@ column CCF.CCF_DATA
+alter table ccf add ccf_data date
+
+--@ column CCF.CEN_CODIGO
+alter table ccf add cen_codigo integer
+
+--@ column CCF.USU_CODIGO
+alter table ccf add usu_codigo integer
