@@ -4,8 +4,10 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/register.h"
 #include "data/dmcon.h"
+#include "data/modules/carnedatasets.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/operationdatasets.h"
+#include "data/operations/sharedprocedures.h"
 
 #include <QFileInfo>
 
@@ -22,6 +24,84 @@ Tdma::Tdma(QObject* owner) : QObject(owner)
     // The fiscal checks ask the logged session about stores; before the login it knows none.
     installStoreContext(&m_sessao);
     ligaOperacoes();
+    m_cdsCarn = std::make_unique<Dataset>(QStringLiteral("cdsCarn"));
+    defineCdsCarn(*m_cdsCarn);
+    m_cdsGraf = std::make_unique<Dataset>(QStringLiteral("cdsGraf"));
+    defineCdsGraf(*m_cdsGraf);
+    ligaErrosDeGravacao();
+}
+
+// Every dataset of the module reports a change the database refused in the same words.
+void Tdma::ligaErrosDeGravacao()
+{
+    for (Dataset* ds : {m_cdsMpri.get(), m_cdsPndc.get(), m_cdsCarn.get(), m_cdsGraf.get()})
+        ds->onReconcileError = MostraErroGravacao;
+    for (const auto& ds : m_caches)
+        ds->onReconcileError = MostraErroGravacao;
+    for (const auto& ds : m_listas)
+        ds->onReconcileError = MostraErroGravacao;
+}
+
+CarneContratoDatasets& Tdma::carneContrato()
+{
+    if (!m_carneContrato) {
+        m_carneContrato = std::make_unique<CarneContratoDatasets>(dmCon().conexao());
+        for (Dataset* ds : {&m_carneContrato->cdsCarne(), &m_carneContrato->cdsCarn02(), &m_carneContrato->cdsContr(),
+                            &m_carneContrato->cdsContr02()})
+            ds->onReconcileError = MostraErroGravacao;
+    }
+    return *m_carneContrato;
+}
+
+void Tdma::Estornar_Estoque(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_insumos(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_insumos(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_producao(int Numero, const QString& Opcao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_producao(tx, Numero, Opcao); });
+}
+
+void Tdma::Estornar_Estoque_Externo(int Numero)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) { ::Estornar_Estoque_Externo(tx, Numero); });
+}
+
+void Tdma::GerarLogs(int usu_codigo, int log_noregistro, const QString& log_descricao, Currency log_qtde,
+                     Currency log_valor, const QString& log_doc, int log_operacao)
+{
+    withTransaction(dmCon().conexao(), [&](Transaction& tx) {
+        ::GerarLogs(tx, usu_codigo, log_noregistro, log_descricao, log_qtde, log_valor, log_doc, log_operacao);
+    });
+}
+
+bool Tdma::FReaderCarne(int iIDcli, int iIDdav)
+{
+    DatasetResultSink carn(*m_cdsCarn);
+    const bool todos = m_sessao.text(QStringLiteral("loj_perfil220")) == QLatin1String("S");
+    bool achou = false;
+    withTransaction(dmCon().conexao(),
+                    [&](Transaction& tx) { achou = ::FReaderCarne(tx, iIDcli, iIDdav, todos, carn); });
+    return achou;
+}
+
+DadosPainel Tdma::dadosPainel() const
+{
+    DadosPainel d;
+    d.DataServidor = m_sessao.dataServidor;
+    d.cnpjLojaLogada = m_sessao.storeText(QStringLiteral("LOJ_CNPJ"));
+    d.cnpjFornecedor = m_cnpjFornecedor;
+    d.perfil324 = m_sessao.real(QStringLiteral("loj_perfil324valor"));
+    d.loj_perfil103 = m_sessao.text(QStringLiteral("loj_perfil103"));
+    const Currency meta = m_sessao.real(QStringLiteral("loj_perfil355valor"));
+    d.MetaVendaUnidades = meta > Currency() ? meta : Currency();
+    return d;
 }
 
 void Tdma::ligaOperacoes()
@@ -43,6 +123,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setCodigoRetorno(&CodigoRetorno());
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
+    m_operacoes->lerPainel = [this] { return dadosPainel(); };
 }
 
 int& iUsuarioAutorizou()

@@ -5,12 +5,14 @@
 #include "core/passwordattempts.h"
 #include "data/appinstance.h"
 #include "data/modules/loginsession.h"
+#include "data/operations/operationrunner.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <vector>
 
+class CarneContratoDatasets;
 class Dataset;
 class DatasetResultSink;
 class OperationEnvironment;
@@ -46,6 +48,30 @@ public:
     // The datasets the numbered operations fill: the dashboard figures and the pending items.
     Dataset& cdsMpri() const { return *m_cdsMpri; }
     Dataset& cdsPndc() const { return *m_cdsPndc; }
+    // The booklet instalments to print and the chart table, in memory.
+    Dataset& cdsCarn() const { return *m_cdsCarn; }
+    Dataset& cdsGraf() const { return *m_cdsGraf; }
+    // cdsCarne, cdsCarn02, cdsContr, cdsContr02 on dmCon's connection; made at the first use.
+    CarneContratoDatasets& carneContrato();
+
+    // The shared procedure calls on dmCon's connection, in the program-wide transaction when one
+    // is open (else each commits on its own); a database error reaches the caller as DbError.
+    void Estornar_Estoque(int Numero, const QString& Opcao);
+    void Estornar_Estoque_insumos(int Numero, const QString& Opcao);
+    void Estornar_Estoque_producao(int Numero, const QString& Opcao);
+    void Estornar_Estoque_Externo(int Numero);
+    void GerarLogs(int usu_codigo, int log_noregistro, const QString& log_descricao, Currency log_qtde,
+                   Currency log_valor, const QString& log_doc, int log_operacao);
+    // Fills cdsCarn with the booklet instalments of customer iIDcli in sale iIDdav (settled ones
+    // too when the logged store's parameter 220 is "S"); true when there is at least one.
+    bool FReaderCarne(int iIDcli, int iIDdav);
+
+    // The vendor's own company number (a setting read at start-up; empty: none): a store with it
+    // gets the call-centre dashboard.
+    void setCnpjFornecedor(const QString& cnpj) { m_cnpjFornecedor = cnpj; }
+    // What the dashboard figures read of the logged session: the login's date, the store's CNPJ,
+    // store parameters 103 and 324 and the month's sales goal (parameter 355, 0 when not above 0).
+    DadosPainel dadosPainel() const;
     // What the operation executors run against: dmCon's main connection with its program-wide
     // transaction, the logged session's rights, the program-wide CodigoRetorno and the two
     // datasets above. Created with the module, so a form needs nothing else after the login.
@@ -62,10 +88,15 @@ public:
 
 private:
     void ligaOperacoes();
+    void ligaErrosDeGravacao();
 
     LoginSession m_sessao;
     std::unique_ptr<Dataset> m_cdsMpri;
     std::unique_ptr<Dataset> m_cdsPndc;
+    std::unique_ptr<Dataset> m_cdsCarn;
+    std::unique_ptr<Dataset> m_cdsGraf;
+    std::unique_ptr<CarneContratoDatasets> m_carneContrato;
+    QString m_cnpjFornecedor;
     std::unique_ptr<DatasetResultSink> m_sinkMpri;
     std::unique_ptr<DatasetResultSink> m_sinkPndc;
     std::unique_ptr<OperationEnvironment> m_operacoes;

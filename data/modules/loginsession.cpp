@@ -106,7 +106,7 @@ const StoreParameter kParameters[] = {
     {318, "loj_perfil318", ParamKind::Text},
     {321, "loj_perfil321", ParamKind::Text},
     {322, "loj_perfil322", ParamKind::Text},
-    {324, "loj_perfil324", ParamKind::Text},
+    {324, "loj_perfil324", ParamKind::TextAndReal, "loj_perfil324valor"},
     {325, "loj_perfil325", ParamKind::Text},
     {330, "loj_perfil330", ParamKind::Text},
     {331, "loj_perfil331", ParamKind::Text},
@@ -116,6 +116,7 @@ const StoreParameter kParameters[] = {
     {340, "loj_perfil340", ParamKind::Text},
     {344, "loj_perfil344", ParamKind::Text},
     {349, "loj_perfil349", ParamKind::Text},
+    {355, "loj_perfil355valor", ParamKind::Real},
     {371, "loj_perfil371", ParamKind::Text},
     {378, "loj_perfil378valor", ParamKind::Real},
     {401, "loj_perfil401", ParamKind::Text},
@@ -347,6 +348,7 @@ QString fillLoginSession(LoginSession& session, const QString& code, const Login
         s.jmeDescontoAntecipado = src.juros.fieldByName(QStringLiteral("JME_DESCONTOANTECIPADO")).asCurrency();
         s.jmeDescontoAntecipadoBanco = src.juros.fieldByName(QStringLiteral("JME_DESCONTOANTECIPADOBANCO")).asCurrency();
     }
+    s.dataServidor = src.serverDate;
     session = s;
     return {};
 }

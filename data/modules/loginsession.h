@@ -55,6 +55,7 @@ public:
     QStringList hierarchy = defaultHierarchy();
     Currency jmeJuros, jmeMulta, jmeDescontoAntecipado, jmeDescontoAntecipadoBanco;
     QString usuVisualizarSaldoCaixa;
+    QDate dataServidor;  // the database's date when the user logged in
 
     QString text(const QString& variable) const { return params.value(variable).toString(); }
     int integer(const QString& variable) const { return params.value(variable).toInt(); }

@@ -163,7 +163,7 @@ QString secaoPeriodo(Variante v, int numero, const QString& inicio, const QStrin
 
 BuiltStatement painel(const P& p, const OperationEnvironment& env)
 {
-    const DadosPainel& d = env.painel;
+    const DadosPainel d = env.painelAtual();
     const std::optional<Variante> v = variante(d);
     if (!v)
         return {};

@@ -80,6 +80,9 @@ public:
     QString MensagemErroBD;             // the database's message of the last failed call
     std::array<Currency, 5> ValorRetorno;  // ValorRetorno1 .. ValorRetorno5
     DadosPainel painel;
+    // Reads the dashboard's inputs at each run (Tdma reads the logged session); `painel` when unset.
+    std::function<DadosPainel()> lerPainel;
+    DadosPainel painelAtual() const { return lerPainel ? lerPainel() : painel; }
 
     // The dataset an operation fills; an in-memory table unless one was wired by name.
     void setSink(const QString& dataset, ResultSink* sink);

@@ -6,12 +6,39 @@
 #include "data/fb/transaction.h"
 #include "data/operations/operationrunner.h"
 
+namespace {
+
+// `procedimento` is one of the program's reversal procedures, never a caller's text.
+void estornar(Transaction& tx, const char* procedimento, int Numero, const QString* Opcao)
+{
+    Statement q(tx, QStringLiteral("execute procedure %1(:NUMERO%2)")
+                        .arg(QLatin1String(procedimento), Opcao ? QStringLiteral(", :OPCAO") : QString()));
+    q.bind("NUMERO", Numero);
+    if (Opcao)
+        q.bind("OPCAO", *Opcao);
+    q.execute();
+}
+
+}  // namespace
+
 void Estornar_Estoque(Transaction& tx, int Numero, const QString& Opcao)
 {
-    Statement q(tx, QStringLiteral("execute procedure estornar_estoque(:NUMERO, :OPCAO)"));
-    q.bind("NUMERO", Numero);
-    q.bind("OPCAO", Opcao);
-    q.execute();
+    estornar(tx, "estornar_estoque", Numero, &Opcao);
+}
+
+void Estornar_Estoque_insumos(Transaction& tx, int Numero, const QString& Opcao)
+{
+    estornar(tx, "estornar_estoque_almox", Numero, &Opcao);
+}
+
+void Estornar_Estoque_producao(Transaction& tx, int Numero, const QString& Opcao)
+{
+    estornar(tx, "estornar_estoque_producao", Numero, &Opcao);
+}
+
+void Estornar_Estoque_Externo(Transaction& tx, int Numero)
+{
+    estornar(tx, "estornar_estoque_externo", Numero, nullptr);
 }
 
 void GerarLogs(Transaction& tx, int usu_codigo, int log_noregistro, const QString& log_descricao,

@@ -13,6 +13,12 @@ class Transaction;
 
 // Undoes the stock effect of document `Numero` of kind `Opcao` ("V" sale, "T" transfer ...).
 void Estornar_Estoque(Transaction& tx, int Numero, const QString& Opcao);
+// The same for a warehouse document ("E" entry, "S" output, "T" transfer, "L" allocation).
+void Estornar_Estoque_insumos(Transaction& tx, int Numero, const QString& Opcao);
+// The same for a production document ("E" entry, "S" output).
+void Estornar_Estoque_producao(Transaction& tx, int Numero, const QString& Opcao);
+// The same for an external stock control.
+void Estornar_Estoque_Externo(Transaction& tx, int Numero);
 
 // One activity-log row; log_operacao 1 deletion, 2 insertion, 3 change, 4 risk, 5 login.
 void GerarLogs(Transaction& tx, int usu_codigo, int log_noregistro, const QString& log_descricao,

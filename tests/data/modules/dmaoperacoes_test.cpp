@@ -5,7 +5,10 @@
 #include "data/dataset/field.h"
 #include "data/dataset/register.h"
 #include "data/dmcon.h"
+#include "data/modules/carnedatasets.h"
 #include "data/modules/dma.h"
+#include "data/modules/operationdatasets.h"
+#include "data/fb/dberror.h"
 #include "data/operations/operationrunner.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
@@ -86,4 +89,126 @@ TEST_F(TdmaOperacoes, PendingItemsFillTdmasDatasetInTheProgramWideTransaction)
     pndc.first();
     EXPECT_EQ(pndc.fieldByName(QStringLiteral("PED_NUMERO")).value().toInt(), 11);
     EXPECT_EQ(pndc.fieldByName(QStringLiteral("PED_OBS")).value().toString(), QStringLiteral("URGENTE"));
+}
+
+namespace {
+
+QStringList linhas(Dataset& ds, const QStringList& campos)
+{
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList valores;
+        for (const QString& c : campos)
+            valores << ds.fieldByName(c).asString();
+        out << valores.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(TdmaOperacoes, BookletAndContractDatasetsReadTheSalesTitles)
+{
+    exec(con->sqlCon(),
+         {QStringLiteral("insert into municipios (mun_codigo, mun_nome) values (1, 'FORTALEZA')"),
+          QStringLiteral("insert into municipios (mun_codigo, mun_nome) values (2, 'SOBRAL')"),
+          QStringLiteral("update lojas set mun_codigo = 2 where loj_codigo = 1"),
+          QStringLiteral("insert into clientes (cli_codigo, cli_nome, mun_codigo) values (1, 'JOSÉ DA SILVA', 1)"),
+          QStringLiteral("insert into funcionarios (fun_codigo, fun_apelido) values (3, 'ANA')"),
+          QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao, fpg_carne) values (1, 'DINHEIRO', 'N')"),
+          QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao, fpg_carne) values (2, 'CARNÊ', 'S')"),
+          QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, ven_numero, fpg_codigo, fun_codigo, rec_doc, "
+                         "rec_valor, rec_situacao, rec_datavenc) values (1, 1, 1, 500, 2, 3, '500-1.2/2', 30, 'A', '2026-05-10')"),
+          QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, ven_numero, fpg_codigo, fun_codigo, rec_doc, "
+                         "rec_valor, rec_situacao, rec_datavenc) values (2, 1, 1, 500, 2, 3, '500-1.1/2', 30, 'A', '2026-04-10')"),
+          QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, ven_numero, fpg_codigo, fun_codigo, rec_doc, "
+                         "rec_valor, rec_situacao, rec_datavenc) values (3, 1, 1, 500, 1, 3, '500-2.1/1', 15.5, 'L', '2026-03-10')"),
+          QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, ven_numero, fpg_codigo, rec_doc, rec_valor, "
+                         "rec_situacao, rec_datavenc) values (4, 1, 1, 501, 2, '501-1.1/1', 99, 'A', '2026-03-10')")});
+    CarneContratoDatasets& d = dma.carneContrato();
+
+    EXPECT_EQ(d.abreCarne(1, 500).objectName(), QStringLiteral("cdsCarne"));
+    EXPECT_EQ(linhas(d.cdsCarne(), {QStringLiteral("REC_DOC"), QStringLiteral("REC_VALOR")}),
+              QStringList({QStringLiteral("500-1.1/2|30"), QStringLiteral("500-1.2/2|30")}))
+        << "booklet forms only, by due date";
+    EXPECT_EQ(linhas(d.abreContr(1, 500), {QStringLiteral("REC_DOC")}),
+              QStringList({QStringLiteral("500-2.1/1"), QStringLiteral("500-1.1/2"), QStringLiteral("500-1.2/2")}));
+    EXPECT_EQ(linhas(d.abreContr02(500), {QStringLiteral("REC_DOC"), QStringLiteral("FPG_DESCRICAO")}),
+              QStringList({QStringLiteral("500-2.1/1|DINHEIRO"), QStringLiteral("500-1.1/2|CARNÊ"),
+                           QStringLiteral("500-1.2/2|CARNÊ")}));
+    EXPECT_EQ(linhas(d.abreCarn02(500), {QStringLiteral("REC_DOC"), QStringLiteral("FUN_APELIDO"), QStringLiteral("CLI_NOME"),
+                                         QStringLiteral("CLI_CIDADE"), QStringLiteral("LOJ_NOMEABR"), QStringLiteral("LOJ_CIDADE"),
+                                         QStringLiteral("FPG_DESCRICAO")}),
+              QStringList({QStringLiteral("500-2.1/1|ANA|JOSÉ DA SILVA|FORTALEZA|MTZ|SOBRAL|DINHEIRO"),
+                           QStringLiteral("500-1.1/2|ANA|JOSÉ DA SILVA|FORTALEZA|MTZ|SOBRAL|CARNÊ"),
+                           QStringLiteral("500-1.2/2|ANA|JOSÉ DA SILVA|FORTALEZA|MTZ|SOBRAL|CARNÊ")}));
+    EXPECT_EQ(linhas(d.abreCarn02(501), {QStringLiteral("REC_DOC")}), QStringList{QStringLiteral("501-1.1/1")})
+        << "reopened for another sale";
+
+    ASSERT_TRUE(dma.FReaderCarne(1, 500));
+    EXPECT_EQ(linhas(dma.cdsCarn(), {QStringLiteral("REC_DOC"), QStringLiteral("REC_VALORSEMJUROS"), QStringLiteral("MUN_NOME"),
+                                     QStringLiteral("VEN_NUMERO")}),
+              QStringList({QStringLiteral("500-1.2/2|30|FORTALEZA|500"), QStringLiteral("500-1.1/2|30|FORTALEZA|500")}))
+        << "the reader keeps the title order";
+}
+
+TEST_F(TdmaOperacoes, ChartTableAndEveryDatasetOfTheModuleReportARefusedChangeAlike)
+{
+    Dataset& graf = dma.cdsGraf();
+    DatasetResultSink sink(graf);
+    sink.clear();
+    sink.append({{QStringLiteral("A"), QStringLiteral("JANEIRO")}, {QStringLiteral("C"), QVariant::fromValue(Currency(1234))}});
+    EXPECT_EQ(linhas(graf, {QStringLiteral("A"), QStringLiteral("C")}), QStringList{QStringLiteral("JANEIRO|1234")});
+    EXPECT_EQ(graf.fieldByName(QStringLiteral("C")).displayFormat(), QStringLiteral("###,##0.00"));
+
+    QList<Dataset*> todos = {&dma.cdsMpri(), &dma.cdsPndc(), &dma.cdsCarn(), &dma.cdsGraf(), &dma.cache(QStringLiteral("cdsLoja")),
+                             &dma.lista(QStringLiteral("cdsAdmc")), &dma.carneContrato().cdsContr02()};
+    for (Dataset* ds : todos) {
+        SCOPED_TRACE(ds->objectName().toStdString());
+        ASSERT_TRUE(bool(ds->onReconcileError));
+        ds->onReconcileError(*ds, QStringLiteral("violation of PRIMARY or UNIQUE KEY"));
+    }
+    EXPECT_EQ(dialogs.messageTexts().size(), todos.size());
+    EXPECT_EQ(dialogs.messageTexts().value(0),
+              QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original violation of PRIMARY or UNIQUE KEY"));
+}
+
+TEST_F(TdmaOperacoes, DashboardReadsTheLoggedSession)
+{
+    dma.sessao().dataServidor = QDate(2026, 3, 31);
+    dma.sessao().store[QStringLiteral("LOJ_CNPJ")] = QStringLiteral("12345678000195");
+    dma.sessao().params[QStringLiteral("loj_perfil103")] = QStringLiteral("S");
+    dma.sessao().params[QStringLiteral("loj_perfil324valor")] = QVariant::fromValue(Currency(2));
+    dma.sessao().params[QStringLiteral("loj_perfil355valor")] = QVariant::fromValue(Currency(-5));
+    dma.setCnpjFornecedor(QStringLiteral("99888777000166"));
+    const DadosPainel d = dma.operacoes().painelAtual();
+    EXPECT_EQ(d.DataServidor, QDate(2026, 3, 31));
+    EXPECT_EQ(d.cnpjLojaLogada, QStringLiteral("12345678000195"));
+    EXPECT_EQ(d.cnpjFornecedor, QStringLiteral("99888777000166"));
+    EXPECT_EQ(d.perfil324, std::optional<Currency>(Currency(2)));
+    EXPECT_EQ(d.loj_perfil103, QStringLiteral("S"));
+    EXPECT_EQ(d.MetaVendaUnidades, Currency()) << "a goal not above zero counts as none";
+}
+
+TEST_F(TdmaOperacoes, ReversalsAndTheLogRunInTheProgramWideTransaction)
+{
+    exec(con->sqlCon(), {QStringLiteral("insert into produtos (pro_codigo) values ('P1')"),
+                         QStringLiteral("insert into acertos (ace_numero, loj_codigo, sit_codigo) values (12, 1, 1)"),
+                         QStringLiteral("insert into itensace (ace_numero, iac_numero, pro_codigo, iac_qtde, iac_tipoace) "
+                                        "values (12, 1, 'P1', 4, 'E')"),
+                         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P1', 1, 10)")});
+    const QString stock = QStringLiteral("select cast(est_atual as integer) from estoque");
+
+    con->conexao().startTransaction();
+    dma.Estornar_Estoque(12, QStringLiteral("A"));
+    dma.GerarLogs(7, 12, QStringLiteral("ACERTO CANCELADO"), Currency(4), Currency(), QStringLiteral("12"), 3);
+    con->conexao().rollback();
+    EXPECT_EQ(one(stock), QStringLiteral("10")) << "undone with the form's transaction";
+    EXPECT_EQ(one(QStringLiteral("select count(*) from logs")), QStringLiteral("0"));
+
+    dma.Estornar_Estoque(12, QStringLiteral("A"));  // no transaction open: commits on its own
+    EXPECT_EQ(one(stock), QStringLiteral("6"));
+    EXPECT_THROW(dma.Estornar_Estoque_insumos(12, QStringLiteral("Z")), DbError);
+    EXPECT_NO_THROW(dma.Estornar_Estoque_producao(99, QStringLiteral("E")));
+    EXPECT_NO_THROW(dma.Estornar_Estoque_Externo(99));
 }

@@ -4,9 +4,12 @@
 #include "data/modules/dma.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/loginsession.h"
+#include "data/operations/operationcatalogue.h"
+#include "data/operations/operationrunner.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +98,7 @@ TEST_F(LoginSessionTest, FillsUserStoreParametersHierarchyAndInterest)
     EXPECT_TRUE(s.hasRight(173));
     EXPECT_FALSE(s.hasRight(174));
     EXPECT_EQ(s.user.value(QStringLiteral("USU_PASS")), QVariant());
-    EXPECT_EQ(storeParameterTable().size(), 115u);
+    EXPECT_EQ(storeParameterTable().size(), 116u);
 }
 
 TEST_F(LoginSessionTest, IsTheStoreContextOfTheFiscalChecks)
@@ -157,3 +160,61 @@ TEST_F(LoginSessionTest, TheDatabaseDecidesWhoMayLogIn)
 }
 
 }  // namespace
+
+TEST_F(LoginSessionTest, DashboardFiguresFollowTheLoggedStoresSettings)
+{
+    exec(db.attachment(),
+         {QStringLiteral("insert into situacao (sit_codigo, sit_descricao) values (1, 'PENDENTE')"),
+          QStringLiteral("insert into situacao (sit_codigo, sit_descricao) values (2, 'BAIXADO')"),
+          QStringLiteral("insert into produtos (pro_codigo, pro_descricao, pro_codigocontabil, pro_unidinversao, pro_pesokg) "
+                         "values ('P1', 'MARTELO', 11, 10, 0.5)"),
+          QStringLiteral("insert into vendas (ven_numero, loj_codigo, sit_codigo, ven_tipo, ven_data, ven_databaixa, ven_horabaixa) "
+                         "values (1, 1, 1, 'I', current_date, current_date, '09:30:00')"),
+          QStringLiteral("insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, ivd_operacao, ivd_qtde) "
+                         "values (1, 1, 1, 'P1', 'V', 2)"),
+          QStringLiteral("update vendas set sit_codigo = 2, ven_quant = 2 where ven_numero = 1")});
+    struct Case {
+        const char* behaviour;
+        QStringList parametros;  // PFL_CODIGO, CPL_PERFIL, CPL_VALOR of the logged store
+        QString fornecedor;
+        QString secao1;  // the best seller's row, empty when the variant has none
+        QString secao3;
+    };
+    const Case cases[] = {
+        {"parameter 103 S: sales documents", {"103, 'S', 0"}, "", "1|11|MARTELO|0|2", "3|2|BAIXADO|0|1"},
+        {"with a sales goal: converted quantities", {"103, 'S', 0", "355, '', 12"}, "", "1|11|MARTELO|0|10",
+         "3|2|BAIXADO|0|1"},
+        {"parameter 324 at 2: service orders", {"103, 'S', 0", "324, '', 2"}, "", "", "3|2|BAIXADO|0|1"},
+        {"the vendor's own store: its call centre", {"103, 'S', 0", "324, '', 2"}, "12345678000195",
+         "1|11|MARTELO|0|2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        exec(db.attachment(), {QStringLiteral("delete from config_perfil_lojas where loj_codigo = 1 and pfl_codigo in (103, 324, 355)")});
+        for (const QString& p : c.parametros)
+            exec(db.attachment(), {QStringLiteral("insert into config_perfil_lojas values (1, %1)").arg(p)});
+        produceCaches(con, CacheAfterUpdate);
+        ASSERT_EQ(loadCache(perfis, *findCache(QStringLiteral("cdsCplo")), nullptr), CacheLoad::Loaded);
+        ASSERT_EQ(fill(QStringLiteral("5")), QString());
+        module.setCnpjFornecedor(c.fornecedor);
+
+        OperationEnvironment env([this]() -> Attachment& { return db.attachment(); });
+        env.lerPainel = [this] { return module.dadosPainel(); };
+        TGerarProcedimentosBD p;
+        p.IdProc = 131;
+        p.IdLoja1 = 1;
+        ASSERT_TRUE(runOperation(catalogoOperacoesI(), p, env)) << env.MensagemErroBD.toStdString();
+        QStringList secao1, secao3;
+        for (const QVariantMap& r : env.table(QStringLiteral("cdsMpri")).rows()) {
+            const QString row = QStringList{r[QStringLiteral("OPERACAO")].toString(), r[QStringLiteral("CODIGO")].toString(),
+                                            r[QStringLiteral("DESCRICAO")].toString(),
+                                            r[QStringLiteral("QTDDISPONIVEL")].toString(),
+                                            r[QStringLiteral("QTDVENDIDA")].toString()}
+                                    .join(QLatin1Char('|'));
+            (row.startsWith(QLatin1Char('1')) ? secao1 : secao3) << row;
+        }
+        secao3 = secao3.filter(QRegularExpression(QStringLiteral("^3\\|")));
+        EXPECT_EQ(secao1, c.secao1.isEmpty() ? QStringList() : QStringList{c.secao1});
+        EXPECT_EQ(secao3, c.secao3.isEmpty() ? QStringList() : QStringList{c.secao3});
+    }
+}

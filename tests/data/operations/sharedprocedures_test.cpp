@@ -311,3 +311,138 @@ TEST_F(OperationsTest, ClosedPeriodsAndStockByAccountingCode)
     EXPECT_EQ(codigos[0].QTD, Currency(9));
     EXPECT_EQ(codigos[1].QTD, Currency::fromRaw(15000));
 }
+
+namespace {
+
+// Runs one reversal in a transaction of its own and commits it.
+void estornar(Attachment& att, const std::function<void(Transaction&)>& reversal)
+{
+    Transaction tx(att);
+    reversal(tx);
+    tx.commit();
+}
+
+}  // namespace
+
+TEST_F(OperationsTest, StockReversalOfInvoicesReservationsProposalsAssistanceAdjustmentsAndUsedGoods)
+{
+    run({QStringLiteral("insert into produtos (pro_codigo, pro_kit) values ('P1', 'S')"),
+         QStringLiteral("insert into notasfiscais (ntf_numero, loj_codigo) values (7, 1)"),
+         QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde) values (7, 1, 'P1', 2)"),
+         QStringLiteral("insert into notasfiscais (ntf_numero, loj_codigo, ntf_tipo) values (8, 1, 'E')"),
+         QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde) values (8, 1, 'P1', 1)"),
+         QStringLiteral("insert into reservas (res_numero, loj_codigo, sit_codigo) values (9, 1, 1)"),
+         QStringLiteral("insert into itensres (res_numero, itr_numero, pro_codigo, itr_qtde) values (9, 1, 'P1', 3)"),
+         QStringLiteral("insert into propostas (pro_numero, loj_codigo, sit_codigo) values (10, 2, 1)"),
+         QStringLiteral("insert into itenspro (pro_numero, ipr_numero, loj_codigo, pro_codigo, ipr_qtde) values (10, 1, 1, 'P1', 2)"),
+         QStringLiteral("insert into ped_assistencias (pas_numero, loj_codigo, sit_codigo) values (11, 1, 1)"),
+         QStringLiteral("insert into itenspas (pas_numero, ipa_numero, pro_codigo, ipa_qtde) values (11, 1, 'P1', 1)"),
+         QStringLiteral("insert into acertos (ace_numero, loj_codigo, sit_codigo) values (12, 1, 1)"),
+         QStringLiteral("insert into itensace (ace_numero, iac_numero, pro_codigo, iac_qtde, iac_tipoace) values (12, 1, 'P1', 4, 'E')"),
+         QStringLiteral("insert into itensace (ace_numero, iac_numero, pro_codigo, iac_qtde, iac_tipoace) values (12, 2, 'P1', 1, 'S')"),
+         QStringLiteral("insert into entradas_ua (eua_numero, loj_codigo, sit_codigo, eua_tipo, eua_tipomov) values (13, 1, 2, 'A', 'E')"),
+         QStringLiteral("insert into itens_eua (eua_numero, iua_numero, pro_codigo, iua_qtde) values (13, 1, 'P1', 2)"),
+         QStringLiteral("insert into entradas_ua (eua_numero, loj_codigo, sit_codigo, eua_tipo, eua_tipomov) values (14, 1, 2, 'U', 'S')"),
+         QStringLiteral("insert into itens_eua (eua_numero, iua_numero, pro_codigo, iua_qtde) values (14, 1, 'P1', 3)"),
+         // the stock rows come after the documents, so only the reversal moves them
+         QStringLiteral("delete from estoque"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, est_apoio, est_reserva, est_ass, est_avaria, est_usado) "
+                        "values ('P1', 1, 10, 10, 10, 10, 10, 10)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, est_apoio, est_reserva, est_ass, est_avaria, est_usado) "
+                        "values ('P1', 2, 10, 10, 10, 10, 10, 10)")});
+    const QString stock = QStringLiteral(
+        "select loj_codigo, cast(est_atual as integer), cast(est_apoio as integer), cast(est_reserva as integer), "
+        "cast(est_ass as integer), cast(est_avaria as integer), cast(est_usado as integer) from estoque order by 1");
+    struct Case { const char* behaviour; const char* kind; int numero; QString store1; };
+    const Case cases[] = {
+        {"an exit NF-e gives the fiscal stock back", "N", 7, "1|10|12|10|10|10|10"},
+        {"an entry NF-e takes it off", "N", 8, "1|10|11|10|10|10|10"},
+        {"a reservation releases what its items held", "R", 9, "1|10|11|7|10|10|10"},
+        {"a proposal releases it at each item's store", "B", 10, "1|10|11|5|10|10|10"},
+        {"an assistance order no longer counts its goods away", "P", 11, "1|10|11|5|9|10|10"},
+        {"an adjustment takes its entries off and gives its exits back", "A", 12, "1|7|11|5|9|10|10"},
+        {"a damaged-goods entry leaves the damaged stock", "H", 13, "1|7|11|5|9|8|10"},
+        {"a used-goods exit comes back to the used stock", "U", 14, "1|7|11|5|9|8|13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        estornar(att(), [&](Transaction& tx) { Estornar_Estoque(tx, c.numero, QString::fromLatin1(c.kind)); });
+        EXPECT_EQ(all(stock), QStringList({c.store1, QStringLiteral("2|10|10|10|10|10|10")}));
+    }
+}
+
+TEST_F(OperationsTest, WarehouseReversalMovesTheSuppliesStoresAndEmployees)
+{
+    run({QStringLiteral("insert into insumos (ins_codigo, ins_descricao) values (1, 'LUVA')"),
+         QStringLiteral("insert into entradas_almox (eal_numero, loj_codigo, sit_codigo) values (21, 1, 2)"),
+         QStringLiteral("insert into itenseal (eal_numero, iea_numero, ins_codigo, iea_qtde) values (21, 1, 1, 4)"),
+         QStringLiteral("insert into saidas_almox (sal_numero, loj_codigo, sit_codigo) values (22, 1, 2)"),
+         QStringLiteral("insert into itenssal (sal_numero, isa_numero, ins_codigo, isa_qtde) values (22, 1, 1, 2)"),
+         QStringLiteral("insert into transf_almox (tra_numero, loj_codigoo, loj_codigod, sit_codigo) values (23, 1, 2, 2)"),
+         QStringLiteral("insert into itenstra_almox (tra_numero, itr_numero, ins_codigo, itr_qtde) values (23, 1, 1, 3)"),
+         QStringLiteral("insert into lotacao_almox (lta_numero, loj_codigo, fun_codigo, sit_codigo, lta_tipomov) values (24, 1, 3, 2, '1')"),
+         QStringLiteral("insert into lotacao_almoxitens (ila_numero, lta_numero, ins_codigo, ila_qtde) values (1, 24, 1, 2)"),
+         QStringLiteral("insert into lotacao_almox (lta_numero, loj_codigo, fun_codigo, sit_codigo, lta_tipomov) values (25, 1, 3, 2, '2')"),
+         QStringLiteral("insert into lotacao_almoxitens (ila_numero, lta_numero, ins_codigo, ila_qtde) values (2, 25, 1, 1)"),
+         QStringLiteral("insert into entradas_producao (epd_numero, loj_codigo, sit_codigo) values (31, 1, 2)"),
+         QStringLiteral("insert into itensepd (epd_numero, iep_numero, ins_codigo, iep_qtde) values (31, 1, 1, 4)"),
+         QStringLiteral("insert into saidas_producao (spd_numero, loj_codigo, sit_codigo) values (32, 1, 2)"),
+         QStringLiteral("insert into itensspd (spd_numero, isp_numero, ins_codigo, isp_qtde) values (32, 1, 1, 1)"),
+         QStringLiteral("insert into estoque_insumos (ins_codigo, loj_codigo, est_atual, est_producao) values (1, 1, 10, 10)"),
+         QStringLiteral("insert into estoque_insumos (ins_codigo, loj_codigo, est_atual, est_producao) values (1, 2, 10, 10)"),
+         QStringLiteral("insert into estoqueinsumosfuncionarios (ins_codigo, fun_codigo, est_atual) values (1, 3, 5)")});
+    const QString stock = QStringLiteral(
+        "select 'L' || loj_codigo || ':' || cast(est_atual as integer) || '/' || cast(est_producao as integer) "
+        "from estoque_insumos union all select 'F:' || cast(est_atual as integer) from estoqueinsumosfuncionarios "
+        "order by 1");
+    struct Case { const char* behaviour; bool producao; const char* kind; int numero; QStringList expected; };
+    const Case cases[] = {
+        {"an entry's supplies leave the warehouse", false, "E", 21, {"F:5", "L1:6/10", "L2:10/10"}},
+        {"an output's supplies come back", false, "S", 22, {"F:5", "L1:8/10", "L2:10/10"}},
+        {"a transfer goes back from the destination to the origin", false, "T", 23, {"F:5", "L1:11/10", "L2:7/10"}},
+        {"a loan to an employee comes back from the employee", false, "L", 24, {"F:3", "L1:13/10", "L2:7/10"}},
+        {"a return from an employee goes back to the employee", false, "L", 25, {"F:4", "L1:12/10", "L2:7/10"}},
+        {"a production entry leaves the production stock", true, "E", 31, {"F:4", "L1:12/6", "L2:7/10"}},
+        {"a production output comes back to it", true, "S", 32, {"F:4", "L1:12/7", "L2:7/10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const QString kind = QString::fromLatin1(c.kind);
+        estornar(att(), [&](Transaction& tx) {
+            if (c.producao)
+                Estornar_Estoque_producao(tx, c.numero, kind);
+            else
+                Estornar_Estoque_insumos(tx, c.numero, kind);
+        });
+        EXPECT_EQ(all(stock), c.expected);
+    }
+
+    for (const bool producao : {false, true}) {
+        Transaction tx(att());
+        try {
+            if (producao)
+                Estornar_Estoque_producao(tx, 31, QStringLiteral("T"));
+            else
+                Estornar_Estoque_insumos(tx, 21, QStringLiteral("X"));
+            ADD_FAILURE() << "an unknown kind must be refused";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Estorno de estoque indisponível para o tipo ")))
+                << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(OperationsTest, ExternalControlReversalMovesTheGoodsOutWithAnAsset)
+{
+    run({QStringLiteral("insert into produtos (pro_codigo) values ('P1')"),
+         QStringLiteral("insert into cont_estoque_externo (cee_numero, loj_codigo, sit_codigo, cee_tipomov) values (41, 1, 2, 'S')"),
+         QStringLiteral("insert into itenscee (cee_numero, ice_numero, pro_codigo, ice_qtde) values (41, 1, 'P1', 5)"),
+         QStringLiteral("insert into cont_estoque_externo (cee_numero, loj_codigo, sit_codigo, cee_tipomov, cee_numorg) values (42, 1, 2, 'E', 41)"),
+         QStringLiteral("insert into itenscee (cee_numero, ice_numero, pro_codigo, ice_qtde) values (42, 1, 'P1', 2)"),
+         QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, est_externo) values ('P1', 1, 10, 5)")});
+    const QString stock = QStringLiteral("select cast(est_atual as integer), cast(est_externo as integer) from estoque");
+    estornar(att(), [](Transaction& tx) { Estornar_Estoque_Externo(tx, 41); });
+    EXPECT_EQ(all(stock), QStringList{QStringLiteral("10|0")}) << "the exit no longer counts its goods out";
+    estornar(att(), [](Transaction& tx) { Estornar_Estoque_Externo(tx, 42); });
+    EXPECT_EQ(all(stock), QStringList{QStringLiteral("10|2")}) << "the return no longer counts them back";
+}

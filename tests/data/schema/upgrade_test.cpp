@@ -179,7 +179,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
                            "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
-                           "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "GERAR_CPP", "GERAR_CRC",
+                           "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
+                           "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
                            "G_ITENSKIT_PROPOSTA", "G_SAIDA_DA_ENTRADA_ALMOX", "INC_ALT_EXC_PAG", "SET_CONTEXTO"}));
 

@@ -1,5 +1,5 @@
--- Receivable titles of a sale, the customer current account, booklets, the activity log and
--- the reversal of a document's stock effect: the procedures the shared data module calls.
+-- Receivable titles of a sale, the customer current account, booklets and the activity log:
+-- the procedures the shared data module calls (the stock reversals are in 096).
 
 --@ column CONTASRECEBER.FUN_CODIGO
 alter table contasreceber add fun_codigo integer
@@ -242,85 +242,4 @@ begin
     values (gen_id(gen_numerolog, 1), current_date, current_time, :usu_codigo, :log_noregistro,
             substring(:log_descricao from 1 for 300), :log_qtde, :log_valor, substring(:log_doc from 1 for 10),
             :log_operacao);
-end
-
---@ exception E_ESTORNO_INDISPONIVEL
-create exception e_estorno_indisponivel 'Estorno de estoque indisponível para este tipo de documento'
-
--- Undoes the stock effect of a document: a sale ("V") gives its sold items back and takes its
--- returned ones again; a transfer ("T") gives the origin back what it sent and takes it from
--- the destination; a purchase ("C") takes back what it brought in; a fiscal entry ("E") and a
--- fiscal exit ("S") undo their move of the fiscal stock; a purchase order ("O") lowers the
--- quantity on order. A kind this database cannot reverse is refused, never passed over quietly.
---@ procedure ESTORNAR_ESTOQUE
-create or alter procedure estornar_estoque (numero integer, opcao varchar(1))
-as
-declare variable pro_codigo varchar(14);
-declare variable loj_codigo integer;
-declare variable loj_destino integer;
-declare variable qtde numeric(15,4);
-declare variable operacao varchar(1);
-begin
-    if (opcao = 'V') then
-    begin
-        for select i.pro_codigo, i.loj_codigo, i.ivd_qtde, i.ivd_operacao
-            from itensven i where i.ven_numero = :numero
-            into :pro_codigo, :loj_codigo, :qtde, :operacao
-        do
-            update estoque set est_atual = coalesce(est_atual, 0) + iif(:operacao = 'V', :qtde, -:qtde)
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-    end
-    else if (opcao = 'T') then
-    begin
-        for select i.pro_codigo, coalesce(t.loj_codigoo, t.loj_codigo), t.loj_codigod, i.itr_qtde
-            from itenstra i join transferencias t on t.tra_numero = i.tra_numero
-            where i.tra_numero = :numero
-            into :pro_codigo, :loj_codigo, :loj_destino, :qtde
-        do
-        begin
-            update estoque set est_atual = coalesce(est_atual, 0) + :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-            update estoque set est_atual = coalesce(est_atual, 0) - :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_destino;
-        end
-    end
-    else if (opcao = 'C') then
-    begin
-        for select i.pro_codigo, c.loj_codigo, i.icp_qtde
-            from itenscom i join compras c on c.com_numero = i.com_numero where i.com_numero = :numero
-            into :pro_codigo, :loj_codigo, :qtde
-        do
-            update estoque set est_atual = coalesce(est_atual, 0) - :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-    end
-    else if (opcao = 'E') then
-    begin
-        for select i.pro_codigo, e.loj_codigo, i.ita_qtde
-            from itens_eta i join entradas_apoio e on e.eta_numero = i.eta_numero where i.eta_numero = :numero
-            into :pro_codigo, :loj_codigo, :qtde
-        do
-            update estoque set est_apoio = coalesce(est_apoio, 0) - :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-    end
-    else if (opcao = 'S') then
-    begin
-        for select i.pro_codigo, s.loj_codigo, i.isa_qtde
-            from itens_sda i join saidas_apoio s on s.sda_numero = i.sda_numero
-            where i.sda_numero = :numero and coalesce(i.isa_cancelado, 'N') = 'N'
-            into :pro_codigo, :loj_codigo, :qtde
-        do
-            update estoque set est_apoio = coalesce(est_apoio, 0) + :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-    end
-    else if (opcao = 'O') then
-    begin
-        for select i.pro_codigo, p.loj_codigo, i.itp_qtde
-            from itensped i join pedidos p on p.ped_numero = i.ped_numero where i.ped_numero = :numero
-            into :pro_codigo, :loj_codigo, :qtde
-        do
-            update estoque set est_pedido = coalesce(est_pedido, 0) - :qtde
-            where pro_codigo = :pro_codigo and loj_codigo = :loj_codigo;
-    end
-    else
-        exception e_estorno_indisponivel 'Estorno de estoque indisponível para o tipo ' || coalesce(:opcao, '');
 end
