@@ -171,12 +171,15 @@ TEST_F(Login, PendingItemsOfTheStoreAreListedAndPrinted)
                                         "sol_hora, sol_obs_origem) values (11, 2, 1, 1, '2026-03-01', '10:30:00', 'URGENTE')"),
                          QStringLiteral("insert into solicitacoes (sol_numero, loj_codigoo, loj_codigod, sit_codigo, sol_data, "
                                         "sol_hora, sol_obs_origem) values (12, 2, 1, 1, '2026-03-02', '11:00:00', 'OUTRA')")});
-    QString titulo, total, loja, cabecalho;
+    QString titulo, total, posicao, loja, cabecalho;
     quandoModal([&](QWidget* janela) {
         auto* p = qobject_cast<TfPreview*>(janela);
         ASSERT_NE(p, nullptr);
         titulo = p->windowTitle();
         total = p->findChild<QLabel*>(QStringLiteral("lblTotal"))->text();
+        auto* grade = p->findChild<QWidget*>(QStringLiteral("dbgPendencias"));
+        tecla(grade, Qt::Key_Down);
+        posicao = p->findChild<QLineEdit*>(QStringLiteral("edtDe"))->text();
         p->mostraRelatorio = [&](BandReport& r) {
             cabecalho = r.item(QStringLiteral("qrTitulo"))->caption;
             loja = r.item(QStringLiteral("qrLoja"))->caption;
@@ -189,6 +192,7 @@ TEST_F(Login, PendingItemsOfTheStoreAreListedAndPrinted)
     entra(w, QStringLiteral("5"), QStringLiteral("SENHA5"));
     EXPECT_EQ(titulo, QStringLiteral("Dazuziv Ezirozired - Pendências"));
     EXPECT_EQ(total, QStringLiteral("2"));
+    EXPECT_EQ(posicao, QStringLiteral("2"));  // the arrow key moved to the second row
     EXPECT_EQ(cabecalho, QStringLiteral("LISTAGEM DE PENDÊNCIAS"));
     EXPECT_EQ(loja, QStringLiteral("1- MTZ"));
     EXPECT_EQ(dma.cdsPndc().recordCount(), 2);
