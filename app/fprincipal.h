@@ -20,6 +20,12 @@ public:
     const FormRegistry& formularios() const { return m_formularios; }
     FormRegistry& formularios() { return m_formularios; }
     void abreFormulario(const QString& classe, const QString& titulo, const QString& codigoMenu, int modulo);
+    // The "Login" entry and F12: the login window, modal, released afterwards.
+    void AbreLogin();
+    // What the start ends with once the database answers: on a new installation the
+    // administrator is created first (password from the environment or asked here), then the
+    // login window.
+    void entradaInicial();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTimer>
 
 ProgramStart::ProgramStart(std::vector<Entry> creationOrder, const QString& lockFolder)
     : m_order(std::move(creationOrder))
@@ -55,5 +56,6 @@ int ProgramStart::exec()
     if (!TfPrincipal::exists())
         return 1;
     fPrincipal().showMaximized();
+    QTimer::singleShot(0, &fPrincipal(), &TfPrincipal::entradaInicial);
     return QApplication::exec();
 }

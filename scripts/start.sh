@@ -54,6 +54,22 @@ DB="$(tr -d '\r' < "$INI" | awk -F= '
 if [ -n "$DB" ] && [[ "$DB" != *:* ]] && [ ! -f "$DB" ]; then
   mkdir -p "$(dirname "$DB")"
   "$BUILD/bin/dazuziv-criabanco" "$DB"
+  # The administrator ZENTRAVOLO (user 1) is created by the program's first start with this
+  # password; no password is built in. Unattended installs set DAZUZIV_SENHA_ADMIN themselves.
+  if [ -z "${DAZUZIV_SENHA_ADMIN:-}" ] && [ -t 0 ]; then
+    while :; do
+      read -r -s -p "Senha do administrador ZENTRAVOLO (6 a 10 caracteres): " senha; echo
+      read -r -s -p "Confirme a senha: " confirma; echo
+      senha="${senha^^}"; confirma="${confirma^^}"
+      if [ "$senha" != "$confirma" ]; then echo "As senhas digitadas não conferem." >&2; continue; fi
+      if [ "${#senha}" -lt 6 ] || [ "${#senha}" -gt 10 ]; then
+        echo "A senha do administrador deve ter de 6 a 10 caracteres." >&2; continue
+      fi
+      break
+    done
+    export DAZUZIV_SENHA_ADMIN="$senha"
+    unset senha confirma
+  fi
 fi
 
 exec "$ROOT/EXEC/dazuziv"

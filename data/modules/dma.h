@@ -7,6 +7,7 @@
 #include "data/modules/loginsession.h"
 #include "data/operations/operationrunner.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -83,6 +84,11 @@ public:
     Currency nDesconto;          // the discount percentage asked for
     Currency nDescontoGerente;   // up to this percentage any valid password authorises
     bool lResposta = false;      // true when authorised
+    // The screen key whose shortcut lines the help window lists ("USU", "VD").
+    QString sTipo;
+    // Set by the login: the store has transfers waiting to be received; the payment plans' base date.
+    bool lTransferenciaPendente = false;
+    QDate dDataBasePlano;
     // Wrong passwords per user, for every password dialog of the session.
     PasswordAttempts& tentativasSenha() { return m_tentativasSenha; }
 

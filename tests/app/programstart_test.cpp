@@ -7,12 +7,19 @@
 #include "app/program/creationorder.h"
 #include "app/singleinstance.h"
 #include "core/inifile.h"
+#include "app/flogin.h"
 #include "data/dmcon.h"
+#include "data/modules/dma.h"
+#include "data/primeirainstalacao.h"
+#include "tests/app/modal.h"
+#include "tests/data/schema/schematesting.h"
+#include "tests/support/recordingdialogs.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingsystemmessages.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -154,4 +161,41 @@ TEST(ProgramStart, WithoutDatabaseTheMainWindowSaysSoAndEndsTheProgram)
     EXPECT_EQ(messages.m_messages[0].text, QStringLiteral("Conexão com o banco de dados não encontrada. Verifique sua "
                                                          "rede ou procure o responsável pela TI.\n") + reason);
     EXPECT_EQ(messages.m_messages[0].icon, SystemMessageBox::Icon::Error);
+}
+
+TEST(ProgramStart, ANewInstallationGetsItsAdministratorAndEndsAtTheLoginWindow)
+{
+    TestDb db;
+    writeEndereco("BD", "CAMINHO", db.path());
+    QTemporaryDir locks;
+    RecordingSystemMessages messages;
+    RecordingDialogs dialogs;
+    qputenv(kVariavelSenhaAdmin, "admin123");
+    ProgramStart start(creationOrder(), locks.path());
+    ASSERT_TRUE(start.start());
+    ASSERT_TRUE(dmCon().lConectado());
+    fPrincipal().show();
+    QString titulo;
+    quandoModal([&](QWidget* w) {
+        auto* login = qobject_cast<TfLogin*>(w);
+        ASSERT_NE(login, nullptr);
+        titulo = login->windowTitle();
+        login->findChild<QLineEdit*>(QStringLiteral("edtCodigoUsu"))->setText(QStringLiteral("1"));
+        login->edtCodigoUsuEnter();
+        login->findChild<QLineEdit*>(QStringLiteral("edtSenha"))->setText(QStringLiteral("ADMIN123"));
+        login->btnEntrarClick();
+    });
+    fPrincipal().entradaInicial();
+    EXPECT_EQ(titulo, QStringLiteral("Dazuziv Ezirozired - Login"));
+    EXPECT_EQ(dialogs.lastMessage(), QString());
+    EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelSenhaAdmin));  // taken once, not left behind
+    EXPECT_EQ(dma().sessao().usuario, 1);
+    EXPECT_EQ(dma().sessao().user.value(QStringLiteral("USU_APELIDO")).toString(), QStringLiteral("ZENTRAVOLO"));
+    EXPECT_EQ(dma().sessao().loja, 1);
+    EXPECT_TRUE(dma().sessao().hasRight(500));
+    EXPECT_TRUE(fPrincipal().isVisible());  // the main window stays behind the login
+    EXPECT_FALSE(precisaPrimeiraInstalacao(dmCon().conexao()));
+    // The administrator's own login writes no log row.
+    EXPECT_EQ(value(db.attachment(), QStringLiteral("SELECT COUNT(*) FROM LOGS")), QStringLiteral("0"));
+    fPrincipal().hide();
 }
