@@ -120,12 +120,12 @@ void Tdma::ligaOperacoes()
         return dmCon().conexao().transaction();
     };
     m_operacoes->hasRight = [this](int right) { return m_sessao.logged() && m_sessao.hasRight(right); };
-    m_operacoes->usuarioLogado = [this] { return m_sessao.usuario; };
+    // The session's user once logged in; before that, whoever start-up named.
+    m_operacoes->usuarioLogado = [this] { return m_sessao.usuario ? m_sessao.usuario : usuarioLogado(); };
     m_operacoes->setCodigoRetorno(&CodigoRetorno());
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
-    m_operacoes->usuarioLogado = [this] { return usuarioLogado(); };
 }
 
 int& iUsuarioAutorizou()

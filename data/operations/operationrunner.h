@@ -73,7 +73,8 @@ public:
     std::function<Transaction*()> callerTransaction;
     // Whether the logged user holds a right; operations that name a right are refused without it.
     std::function<bool(int right)> hasRight;
-    // The logged user's code, for operations that record who did them without a parameter.
+    // The logged user's code, for operations that record who did them without a parameter
+    // (or write it instead of IdUsuario); 0 when nobody is logged in.
     std::function<int()> usuarioLogado;
     // Where CodigoRetorno lives (the program-wide value); an own value until wired.
     void setCodigoRetorno(qint64* target) { m_codigoRetorno = target ? target : &m_ownCodigoRetorno; }
@@ -82,8 +83,6 @@ public:
     QString MensagemErroBD;             // the database's message of the last failed call
     std::array<Currency, 5> ValorRetorno;  // ValorRetorno1 .. ValorRetorno5
     DadosPainel painel;
-    // The logged-in user's code, for the operations that write it instead of IdUsuario; 0 unset.
-    std::function<int()> usuarioLogado;
     // Reads the dashboard's inputs at each run (Tdma reads the logged session); `painel` when unset.
     std::function<DadosPainel()> lerPainel;
     DadosPainel painelAtual() const { return lerPainel ? lerPainel() : painel; }

@@ -222,7 +222,7 @@ TEST_F(OperationsTest, KitchenTurnstileAndPixFlags)
     p.IdNumero = 41;
     ASSERT_TRUE(runII(p));
     EXPECT_EQ(all(QStringLiteral("select ven_criouxmlcatraca from vendas order by ven_numero")),
-              QStringList({QStringLiteral("null"), QStringLiteral("S")}));
+              QStringList({QStringLiteral("N"), QStringLiteral("S")}));
 
     p = operacao(65, true);
     p.IdNumero = 40;

@@ -54,8 +54,8 @@ TEST_F(StockUtilityTest, Op65WritesTheFiscalExitOfASaleWithItsPaymentRow)
               QStringList{QStringLiteral("1|1|1|7|30|5102|5|ENTREGAR|30|D|30.00")});
     EXPECT_EQ(all(QStringLiteral("select pro_codigo, isa_qtde, isa_preco, isa_total, isa_liquido, isa_percicms, naf_cfop, isa_serial, isa_sit_trib "
                                  "from itens_sda order by 1")),
-              QStringList({QStringLiteral("P1|2.0000|10.0000|20.00|20.00|18.0000|5405|SÉRIE 123|0"),
-                           QStringLiteral("P2|1.0000|10.0000|10.00|10.00|28.0000|5102|null|C")}));
+              QStringList({QStringLiteral("P1|2.0000|10.0000|20.00|20.00|18.00|5405|SÉRIE 123|0"),
+                           QStringLiteral("P2|1.0000|10.0000|10.00|10.00|28.00|5102|null|C")}));
     EXPECT_EQ(all(QStringLiteral("select plp_codigo, fpg_codigo, fin_valorfpg, fin_valorpago from financeirosda")),
               QStringList{QStringLiteral("3|2|30.00|30.00")});
     EXPECT_EQ(one(QStringLiteral("select ven_operacao || '-' || (select sda_numero from saidas_apoio) from vendas where ven_numero = 30 "

@@ -227,12 +227,6 @@ create table compromissos (
 --@ column COMPROMISSOS.COM_DESCRICAO
 alter table compromissos add com_descricao varchar(100)
 
---@ table APLICACOES
-create table aplicacoes (
-  apl_codigo integer not null,
-  primary key (apl_codigo)
-)
-
 --@ column APLICACOES.APL_DESCRICAO
 alter table aplicacoes add apl_descricao varchar(100)
 

@@ -137,7 +137,7 @@ alter table itenscom add icp_percfretefiscal numeric(15,4)
 alter table itenscom add icp_indtot varchar(1)
 
 --@ column ITENSCOM.ICP_PERCICMS
-alter table itenscom add icp_percicms numeric(15,4)
+alter table itenscom add icp_percicms numeric(15,2)
 
 --@ column ITENSCOM.ICP_PERCIPI
 alter table itenscom add icp_percipi numeric(15,4)
@@ -350,7 +350,7 @@ alter table itens_eta add ita_percfrete numeric(15,4)
 alter table itens_eta add ita_indtot varchar(1)
 
 --@ column ITENS_ETA.ITA_PERCICMS
-alter table itens_eta add ita_percicms numeric(15,4)
+alter table itens_eta add ita_percicms numeric(15,2)
 
 --@ column ITENS_ETA.ITA_PERCIPI
 alter table itens_eta add ita_percipi numeric(15,4)
@@ -473,13 +473,13 @@ alter table itensntf add cof_codigo integer
 alter table itensntf add naf_cfop integer
 
 --@ column ITENSNTF.INF_PERCIPI
-alter table itensntf add inf_percipi numeric(15,4)
+alter table itensntf add inf_percipi numeric(15,2)
 
 --@ column ITENSNTF.INF_PERCICMS
-alter table itensntf add inf_percicms numeric(15,4)
+alter table itensntf add inf_percicms numeric(15,2)
 
 --@ column ITENSNTF.INF_PERC_RED_ICMS
-alter table itensntf add inf_perc_red_icms numeric(15,4)
+alter table itensntf add inf_perc_red_icms numeric(15,2)
 
 --@ column ITENSNTF.INF_VRSEGURO
 alter table itensntf add inf_vrseguro numeric(15,2)

@@ -203,7 +203,7 @@ alter table itens_sda add isa_liquido numeric(15,2)
 alter table itens_sda add isa_desconto numeric(15,2)
 
 --@ column ITENS_SDA.ISA_PERCICMS
-alter table itens_sda add isa_percicms numeric(15,4)
+alter table itens_sda add isa_percicms numeric(15,2)
 
 --@ column ITENS_SDA.ISA_PERCIPI
 alter table itens_sda add isa_percipi numeric(15,4)

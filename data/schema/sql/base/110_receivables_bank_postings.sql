@@ -73,7 +73,7 @@ alter table tesouraria add tes_documento varchar(30)
 alter table tesouraria add fpg_codigo integer
 
 --@ column TESOURARIA.TES_HISTORICO
-alter table tesouraria add tes_historico varchar(150) collate win_ptbr
+alter table tesouraria add tes_historico varchar(200) collate win_ptbr
 
 --@ column TESOURARIA.TES_HORA
 alter table tesouraria add tes_hora time
@@ -91,7 +91,7 @@ alter table tesouraria add cli_codigo integer
 alter table tesouraria add tes_confirmado varchar(1)
 
 --@ column TESOURARIA.CBA_CONTA
-alter table tesouraria add cba_conta varchar(12)
+alter table tesouraria add cba_conta varchar(20)
 
 --@ column TESOURARIA.TES_SITUACAO
 alter table tesouraria add tes_situacao varchar(1)

@@ -216,7 +216,7 @@ create table ccf (
   cen_codigo integer,
   ccf_valor numeric(15,2),
   ccf_tipo varchar(1),
-  ccf_historico varchar(150) collate win_ptbr,
+  ccf_historico varchar(200) collate win_ptbr,
   ccf_data date,
   ccf_hora time,
   ccf_dataalteracao date,

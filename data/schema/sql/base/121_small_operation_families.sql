@@ -5,17 +5,8 @@
 --@ column ORDENSSERVICOS_VOITENS.SOS_CODIGO
 alter table ordensservicos_voitens add sos_codigo integer
 
---@ table ORDENSSERVICOS_VOITENSEQUIPES
-create table ordensservicos_voitensequipes (
-    oiq_numero integer not null,
-    ods_numero integer,
-    ios_numero integer,
-    fun_codigo integer,
-    oiq_dtinicio date,
-    oiq_dtfinal date,
-    oiq_dtfinalfinanceiro date,
-    primary key (oiq_numero)
-)
+--@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DTFINAL
+alter table ordensservicos_voitensequipes add oiq_dtfinal date
 
 --@ generator GEN_NUMEROSEG
 create generator gen_numeroseg
@@ -82,13 +73,8 @@ create table bancoshoras (
     primary key (bch_numero)
 )
 
---@ table CCF
-create table ccf (
-    ccf_numero integer not null,
-    fun_codigo integer,
-    ccf_geroubancohora varchar(1) default 'N',
-    primary key (ccf_numero)
-)
+--@ column CCF.CCF_GEROUBANCOHORA
+alter table ccf add ccf_geroubancohora varchar(1) default 'N'
 
 --@ table PONTO
 create table ponto (
@@ -105,9 +91,6 @@ alter table itensven add ivd_impresso varchar(1)
 
 --@ column VENDAS.VEN_IMPCOZINHA
 alter table vendas add ven_impcozinha varchar(1)
-
---@ column VENDAS.VEN_CRIOUXMLCATRACA
-alter table vendas add ven_criouxmlcatraca varchar(1)
 
 --@ column VENDAS.VEN_PAGOUPIX
 alter table vendas add ven_pagoupix varchar(1)

@@ -5,55 +5,32 @@
 --@ generator GEN_NUMEROITC
 create generator gen_numeroitc
 
---@ table ITENSCEN
-create table itenscen (
-    itc_numero integer not null,
-    itc_documento varchar(30),
-    cen_codigo integer,
-    itc_valor numeric(15,2),
-    itc_historico varchar(200),
-    fpg_codigo integer,
-    itc_data date,
-    itc_datalanc date,
-    itc_datacompetencia date,
-    loj_codigo integer,
-    usu_codigo integer,
-    itc_dataalteracao date,
-    bem_numero integer,
-    ods_numero integer,
-    itc_hora time,
-    itc_numlote integer,
-    primary key (itc_numero)
-)
+--@ column ITENSCEN.FPG_CODIGO
+alter table itenscen add fpg_codigo integer
+
+--@ column ITENSCEN.ITC_DATALANC
+alter table itenscen add itc_datalanc date
+
+--@ column ITENSCEN.ITC_DATACOMPETENCIA
+alter table itenscen add itc_datacompetencia date
+
+--@ column ITENSCEN.BEM_NUMERO
+alter table itenscen add bem_numero integer
 
 --@ generator GEN_NUMEROITB
 create generator gen_numeroitb
 
---@ table ITENSBAN
-create table itensban (
-    itb_numero integer not null,
-    itb_documento varchar(30),
-    loj_codigo integer,
-    fpg_codigo integer,
-    itb_valor numeric(15,2),
-    itb_tipo varchar(1),
-    itb_historico varchar(200),
-    cen_codigo integer,
-    ban_conta varchar(12),
-    his_codigo integer,
-    itb_data date,
-    itb_hora time,
-    itb_compensado varchar(1),
-    usu_codigo integer,
-    itb_dataalteracao date,
-    itb_cheque varchar(20),
-    bem_numero integer,
-    ods_numero integer,
-    itb_datavenc date,
-    itb_confirmado varchar(1),
-    itb_lote integer,
-    primary key (itb_numero)
-)
+--@ column ITENSBAN.ITB_CHEQUE
+alter table itensban add itb_cheque varchar(20)
+
+--@ column ITENSBAN.BEM_NUMERO
+alter table itensban add bem_numero integer
+
+--@ column ITENSBAN.ODS_NUMERO
+alter table itensban add ods_numero integer
+
+--@ column ITENSBAN.ITB_DATAVENC
+alter table itensban add itb_datavenc date
 
 --@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DATAPAG1
 alter table ordensservicos_voitensequipes add oiq_datapag1 date
@@ -86,9 +63,6 @@ alter table tesouraria add tes_hora time
 
 --@ column TESOURARIA.TES_HISTORICO
 alter table tesouraria add tes_historico varchar(200)
-
---@ column TESOURARIA.TES_DATACOMPETENCIA
-alter table tesouraria add tes_datacompetencia date
 
 --@ column TESOURARIA.TES_DATAALTERACAO
 alter table tesouraria add tes_dataalteracao date
@@ -132,25 +106,23 @@ create generator gen_numerotes
 --@ generator GEN_NUMEROCCH
 create generator gen_numerocch
 
---@ table CCCHEQUES
-create table cccheques (
-    ccc_numero integer not null,
-    cli_codigo integer,
-    ccc_documento varchar(30),
-    ven_numero integer,
-    loj_codigo integer,
-    usu_codigo integer,
-    ccc_valor numeric(15,2),
-    ccc_tipo varchar(1),
-    ccc_data date,
-    ccc_dataalteracao date,
-    ccc_hora time,
-    cba_conta varchar(20),
-    ccc_datavenc date,
-    ccc_cheque varchar(20),
-    des_codigo integer,
-    primary key (ccc_numero)
-)
+--@ column CCCHEQUES.CCC_DOCUMENTO
+alter table cccheques add ccc_documento varchar(30)
+
+--@ column CCCHEQUES.USU_CODIGO
+alter table cccheques add usu_codigo integer
+
+--@ column CCCHEQUES.CCC_DATAALTERACAO
+alter table cccheques add ccc_dataalteracao date
+
+--@ column CCCHEQUES.CCC_HORA
+alter table cccheques add ccc_hora time
+
+--@ column CCCHEQUES.CCC_DATAVENC
+alter table cccheques add ccc_datavenc date
+
+--@ column CCCHEQUES.DES_CODIGO
+alter table cccheques add des_codigo integer
 
 --@ generator GEN_NUMEROCCF
 create generator gen_numeroccf

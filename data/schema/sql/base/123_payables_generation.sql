@@ -36,9 +36,6 @@ alter table contaspagar add pag_nf varchar(20)
 --@ column CONTASPAGAR.BEM_NUMERO
 alter table contaspagar add bem_numero integer
 
---@ column CONTASPAGAR.EVC_CODIGO
-alter table contaspagar add evc_codigo integer
-
 --@ column CONTASPAGAR.PED_NUMERO
 alter table contaspagar add ped_numero integer
 
