@@ -1,5 +1,7 @@
 #include "data/modules/dma.h"
 
+#include "data/operations/payablesgeneration.h"
+
 #include "data/codelists.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/register.h"
@@ -7,6 +9,7 @@
 #include "data/modules/carnedatasets.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/operationdatasets.h"
+#include "data/operations/payablesgeneration.h"
 #include "data/operations/sharedprocedures.h"
 
 #include <QFileInfo>
@@ -126,6 +129,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
+    setRespostaProcFinanceiros(&lResposta);   // payables generation answers where callers read it
 }
 
 int& iUsuarioAutorizou()
@@ -136,6 +140,7 @@ int& iUsuarioAutorizou()
 
 Tdma::~Tdma()
 {
+    setRespostaProcFinanceiros(nullptr);
     if (&storeContext() == &m_sessao)
         installStoreContext(nullptr);
 }

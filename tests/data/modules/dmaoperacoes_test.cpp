@@ -10,10 +10,13 @@
 #include "data/modules/operationdatasets.h"
 #include "data/fb/dberror.h"
 #include "data/operations/operationrunner.h"
+#include "data/operations/payablesgeneration.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
 #include "tests/support/recordingsystemmessages.h"
+
+#include "data/operations/payablesgeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +248,14 @@ TEST_F(TdmaOperacoes, StatementsFillTheCurrentAccountAndVehicleDatasetsWhileThei
     p.IdProc = 147;
     ASSERT_TRUE(TGerarProcedimentosBDDAO::ExecutarSql(p));
     EXPECT_EQ(dma.operacoes().table(QStringLiteral("cdsPesqCccl")).rows().size(), 3);
+}
+
+TEST_F(TdmaOperacoes, PayablesGenerationAnswersInTdmasResponse)
+{
+    dma.lResposta = true;
+    // A code outside 1 to 4 is refused before the database; the answer still reaches Tdma.
+    EXPECT_FALSE(ExecutarProcFinanceiros(QStringLiteral("PES-1"), 1, 1, 0, 0, 0, 7, Currency(10), QDate(2025, 3, 10),
+                                         0, 0, QString(), QString(), 9, QStringLiteral("P"), QString(), QString(), 0, 0,
+                                         QString()));
+    EXPECT_FALSE(dma.lResposta);
 }
