@@ -1213,7 +1213,7 @@ void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     ctx.emissao = cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite ? QStringLiteral("20") : QStringLiteral("11");
     const bool protesto = titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento();
     if (titulo.ValorDesconto > Currency()) {
-        ctx.dataDesconto = titulo.DataDesconto > QDate(2000, 1, 1) ? FormataData(titulo.DataDesconto, u"ddMMyy")
+        ctx.dataDesconto = titulo.DataDesconto > QDate(2000, 1, 1) ? FormataData(titulo.DataDesconto, u"ddmmyy")
                                                                    : QStringLiteral("777777");
         ctx.codigoDesconto = codigoDesconto400(titulo.TipoDesconto);
     } else {

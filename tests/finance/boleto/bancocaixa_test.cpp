@@ -424,6 +424,9 @@ TEST(BancoCaixa, Cnab400RemittanceRecordsAndFields)
     EXPECT_EQ(linhas[1].mid(56, 17), QStringLiteral("14000000000098765"));
     EXPECT_EQ(linhas[1].mid(391, 2), QStringLiteral("99"));
     EXPECT_EQ(t.Instrucao1, QStringLiteral("02"));
+
+    t.DataDesconto = QDate(2024, 5, 3);   // a discount date prints its month, not the letters
+    EXPECT_EQ(remessa400(boleto)[1].mid(173, 6), QStringLiteral("030524"));
 }
 
 TEST(BancoCaixa, Cnab400ReturnReadsTitlesAndRefusesBadNumbers)
