@@ -555,16 +555,353 @@ void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     remessa.append(registros);
 }
 
-QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int)
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 remittance
+
+namespace {
+
+struct H240 {
+    const TVIRuCedente* cedente;
+    int numeroRemessa;
+    QDateTime agora;
+};
+
+struct S240 {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString ocorrencia;
+    QString digito;
+    QString caracteristica;
+    QString protesto;   // code and days
+    QString baixa;      // code and days
+    int registro;
+};
+
+struct R240 {
+    int sequencia;
+    const int* quantidade;
+    const Currency* valor;
+};
+
+QString tipoInscricao(TVIRuPessoa p)
 {
-    throw EVIRuBoleto(QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+    return p == TVIRuPessoa::pFisica ? QStringLiteral("1") : p == TVIRuPessoa::pJuridica ? QStringLiteral("2") : QStringLiteral("9");
+}
+
+void nomeCedente(FieldSink& s, const TVIRuCedente& c)
+{
+    s.text(RemoveAcentos(c.Nome).toUpper());
+}
+
+void convenio(FieldSink& s, const TVIRuCedente& c)
+{
+    textoQueCabe(s, c.Convenio, QStringLiteral("Convênio"));
+}
+
+constexpr Field<H240> kHeaderArquivo240[] = {
+    Cnab::lit<H240>(1, 8, "24600000"),
+    Cnab::blanks<H240>(9, 9),
+    {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},
+    {19, 14, Pic::Z, [](const H240& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
+    {33, 20, Pic::A, [](const H240& c, FieldSink& s) { convenio(s, *c.cedente); }},
+    {53, 20, Pic::A, [](const H240& c, FieldSink& s) { convenio(s, *c.cedente); }},
+    {73, 30, Pic::A, [](const H240& c, FieldSink& s) { nomeCedente(s, *c.cedente); }},
+    Cnab::lit<H240>(103, 30, "BANCO ABC BRASIL"),
+    Cnab::blanks<H240>(133, 10),
+    Cnab::lit<H240>(143, 1, "1"),
+    {144, 8, Pic::N, [](const H240& c, FieldSink& s) { s.date(c.agora.date()); }},
+    {152, 6, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.agora.time().toString(QStringLiteral("hhmmss"))); }},
+    {158, 6, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    Cnab::lit<H240>(164, 8, "04000000"),
+    Cnab::blanks<H240>(172, 69),
+};
+
+constexpr Field<H240> kHeaderLote240[] = {
+    Cnab::lit<H240>(1, 13, "2460001 R01  "),
+    Cnab::lit<H240>(14, 3, "030"),
+    Cnab::blanks<H240>(17, 1),
+    {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},
+    {19, 15, Pic::Z, [](const H240& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
+    {34, 20, Pic::A, [](const H240& c, FieldSink& s) { convenio(s, *c.cedente); }},
+    {54, 20, Pic::A, [](const H240& c, FieldSink& s) { convenio(s, *c.cedente); }},
+    {74, 30, Pic::A, [](const H240& c, FieldSink& s) { nomeCedente(s, *c.cedente); }},
+    Cnab::blanks<H240>(104, 80),
+    {184, 8, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {192, 8, Pic::N, [](const H240& c, FieldSink& s) { s.date(c.agora.date()); }},
+    Cnab::lit<H240>(200, 8, "00000000"),
+    Cnab::blanks<H240>(208, 33),
+};
+
+// Positions 1 to 17 of every segment; `letra` at 14.
+template <char letra>
+constexpr Field<S240> kInicioSegmento[] = {
+    Cnab::lit<S240>(1, 8, "24600013"),
+    {9, 5, Pic::N, [](const S240& c, FieldSink& s) { s.number(c.registro); }},
+    {14, 1, Pic::A, [](const S240&, FieldSink& s) { s.text(QString(QLatin1Char(letra))); }},
+    Cnab::blanks<S240>(15, 1),
+    {16, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.ocorrencia); }},
+};
+
+constexpr Field<S240> kSegmentoP240[] = {
+    {18, 20, Pic::A, [](const S240& c, FieldSink& s) { convenio(s, *c.cedente); }},
+    Cnab::lit<S240>(38, 6, "500000"),
+    {44, 3, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Modalidade, QStringLiteral("Modalidade")); }},
+    {47, 10, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.titulo->NossoNumero(), QStringLiteral("Nosso número")); }},
+    {57, 1, Pic::N, [](const S240& c, FieldSink& s) { s.text(c.digito); }},
+    {58, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.caracteristica); }},
+    // Registered, document kind 2, issued by the beneficiary: the only form the bank takes here.
+    Cnab::lit<S240>(59, 3, "122"),
+    {62, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.cedente->IdentDistribuicao == TVIRuIdentDistribuicao::tbBancoDistribui ? u"1" : u"2"); }},
+    {63, 15, Pic::A, [](const S240& c, FieldSink& s) { textoQueCabe(s, c.titulo->SeuNumero, QStringLiteral("Seu número")); }},
+    {78, 8, Pic::N, [](const S240& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    Cnab::lit<S240>(101, 8, "00000002"),
+    {109, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"S" : u"N"); }},
+    {110, 8, Pic::N, [](const S240& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {118, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->ValorMoraJuros > Currency() ? u"1" : u"3"); }},
+    {119, 8, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->ValorMoraJuros > Currency())
+             s.date(c.titulo->DataMoraJuros);
+         else
+             s.zeros();
+     }},
+    {127, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
+    {142, 1, Pic::A, [](const S240& c, FieldSink& s) {
+         s.text(c.titulo->ValorDesconto > Currency() && c.titulo->DataDesconto.isValid() ? u"1" : u"0");
+     }},
+    {143, 8, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->ValorDesconto > Currency())
+             s.date(c.titulo->DataDesconto);
+         else
+             s.zeros();
+     }},
+    {151, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {166, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S240& c, FieldSink& s) { textoQueCabe(s, c.titulo->NossoNumero() + c.digito, QStringLiteral("Nosso número")); }},
+    {221, 3, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.protesto); }},
+    {224, 4, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.baixa); }},
+    Cnab::lit<S240>(228, 12, "090000000000"),
+    Cnab::blanks<S240>(240, 1),
+};
+
+constexpr Field<S240> kSegmentoQ240[] = {
+    {18, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(tipoInscricao(c.titulo->Sacado.Pessoa)); }},
+    {19, 15, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CNPJCPF, QStringLiteral("CNPJ/CPF do pagador")); }},
+    {34, 40, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado.trimmed()); }},
+    {74, 40, Pic::A, [](const S240& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text((p.Logradouro.trimmed() + QLatin1Char(' ') + p.Numero.trimmed() + p.Complemento.trimmed()).trimmed());
+     }},
+    {114, 15, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro.trimmed()); }},
+    {129, 8, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CEP, QStringLiteral("CEP")); }},
+    {137, 15, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
+    {152, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {154, 1, Pic::A, [](const S240& c, FieldSink& s) {
+         const TVIRuSacadoAvalista& a = c.titulo->Sacado.SacadoAvalista;
+         s.text(a.CNPJCPF.trimmed().isEmpty() ? QStringLiteral("0") : a.Pessoa == TVIRuPessoa::pNenhum ? QStringLiteral(" ") : tipoInscricao(a.Pessoa));
+     }},
+    {155, 15, Pic::Z, [](const S240& c, FieldSink& s) {
+         digitosQueCabem(s, c.titulo->Sacado.SacadoAvalista.CNPJCPF, QStringLiteral("CNPJ/CPF do avalista"));
+     }},
+    {170, 40, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::lit<S240>(210, 3, "000"),
+    Cnab::blanks<S240>(213, 28),
+};
+
+constexpr Field<S240> kSegmentoR240[] = {
+    Cnab::lit<S240>(18, 1, "0"),
+    Cnab::zeros<S240>(19, 23),
+    Cnab::lit<S240>(42, 1, "0"),
+    Cnab::zeros<S240>(43, 23),
+    {66, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->PercentualMulta > Currency() ? u"2" : u"0"); }},
+    {67, 8, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->PercentualMulta > Currency())
+             s.date(c.titulo->DataMulta);
+         else
+             s.zeros();
+     }},
+    {75, 15, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->PercentualMulta > Currency())
+             s.number(EscalaPar(c.titulo->PercentualMulta, 4));
+         else
+             s.zeros();
+     }},
+    Cnab::blanks<S240>(90, 151),
+};
+
+template <int N>
+void linhaMensagem240(const S240& c, FieldSink& s)
+{
+    s.text(c.titulo->Mensagem.value(N));
+}
+
+constexpr Field<S240> kSegmentoS240[] = {
+    Cnab::lit<S240>(18, 3, "101"),
+    {21, 70, Pic::A, linhaMensagem240<0>},
+    {91, 70, Pic::A, linhaMensagem240<1>},
+    Cnab::lit<S240>(161, 2, "01"),
+    Cnab::blanks<S240>(163, 78),
+};
+
+// An invoice of segment Y: number (15), value (15), issue date (8) and key (44).
+template <int N>
+void notaFiscal(const S240& c, FieldSink& s)
+{
+    const TVIRuListadeNFes& notas = c.titulo->ListaDadosNFe;
+    if (size_t(N) >= notas.size()) {
+        s.text(QString(15, QLatin1Char(' ')) + QString(67, QLatin1Char('0')));
+        return;
+    }
+    const TVIRuDadosNFe& n = *notas[N];
+    const QString chave = SomenteNumeros(n.ChaveNFe);
+    const qint64 centavos = EmCentavos(n.ValorNFe);
+    if (n.NumNFe.size() > 15 || chave.size() > 44 || centavos < 0 || QString::number(centavos).size() > 15)
+        throw EVIRuBoleto(QStringLiteral("Nota fiscal não cabe no registro do arquivo: %1").arg(n.NumNFe));
+    s.text(n.NumNFe.leftJustified(15, QLatin1Char(' ')) + ZeroFill(centavos, 15) + FormataData(n.EmissaoNFe, u"ddmmyyyy")
+           + chave.leftJustified(44, QLatin1Char(' ')));
+}
+
+constexpr Field<S240> kSegmentoY240[] = {
+    Cnab::lit<S240>(18, 2, "52"),
+    {20, 82, Pic::A, notaFiscal<0>},
+    {102, 82, Pic::A, notaFiscal<1>},
+    Cnab::blanks<S240>(184, 57),
+};
+
+constexpr Field<R240> kTrailerLote240[] = {
+    Cnab::lit<R240>(1, 8, "24600015"),
+    Cnab::blanks<R240>(9, 9),
+    {18, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 2); }},
+    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[0]); }},
+    {30, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[0]); }},
+    {47, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[1]); }},
+    {53, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[1]); }},
+    {70, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[2]); }},
+    {76, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[2]); }},
+    {93, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[3]); }},
+    {99, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[3]); }},
+    Cnab::blanks<R240>(116, 125),
+};
+
+constexpr Field<R240> kTrailerArquivo240[] = {
+    Cnab::lit<R240>(1, 8, "24699999"),
+    Cnab::blanks<R240>(9, 9),
+    Cnab::lit<R240>(18, 6, "000001"),
+    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 4); }},
+    Cnab::lit<R240>(30, 6, "000000"),
+    Cnab::blanks<R240>(36, 205),
+};
+
+constexpr Cnab::Code<T, const char*> kOcorrenciasRemessa240[] = {
+    {T::toRemessaBaixar, "02"},
+    {T::toRemessaConcederAbatimento, "04"},
+    {T::toRemessaCancelarAbatimento, "05"},
+    {T::toRemessaConcederDesconto, "07"},
+    {T::toRemessaCancelarDesconto, "08"},
+    {T::toRemessaAlterarVencimento, "06"},
+    {T::toRemessaProtestar, "09"},
+    {T::toRemessaSustarProtestoBaixarTitulo, "10"},
+    {T::toRemessaSustarProtestoManterCarteira, "11"},
+    {T::toRemessaRecusaAlegacaoSacado, "30"},
+};
+
+}  // namespace
+
+QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int numeroRemessa)
+{
+    const H240 ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    const QString texto = Cnab::fill<H240>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H240>(kHeaderLote240, ctx, 240);
+    m_sequencia240 = 0;
+    std::fill(std::begin(m_quantidade240), std::end(m_quantidade240), 0);
+    std::fill(std::begin(m_valor240), std::end(m_valor240), Currency());
+    return texto;
+}
+
+QString TVIRuBancoABCBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    S240 ctx{&titulo, &cedente(), Cnab::lookup(kOcorrenciasRemessa240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+             CalcularDigitoVerificador(titulo), {}, {}, {}, 0};
+    int indice = -1;
+    switch (titulo.CaracTitulo) {
+    case TVIRuCaracTitulo::tcSimples: indice = 0; ctx.caracteristica = QStringLiteral("1"); break;
+    case TVIRuCaracTitulo::tcVinculada: indice = 1; ctx.caracteristica = QStringLiteral("5"); break;
+    case TVIRuCaracTitulo::tcCaucionada: indice = 2; ctx.caracteristica = QStringLiteral("3"); break;
+    case TVIRuCaracTitulo::tcDescontada: indice = 3; ctx.caracteristica = QStringLiteral("4"); break;
+    default:   // no code of the bank's: the slip would go to another portfolio
+        throw EVIRuBoleto(QStringLiteral("Característica do título não aceita pelo ABC Brasil no CNAB 240"));
+    }
+
+    // The codes are kept in the slip, but only once its records exist.
+    QString instrucao1 = titulo.Instrucao1.trimmed();
+    QString instrucao2 = titulo.Instrucao2.trimmed();
+    const QDate& protesto = titulo.DataProtesto();
+    if (!protesto.isValid() || protesto <= titulo.Vencimento()) {
+        instrucao1 = QStringLiteral("3");
+        ctx.protesto = QStringLiteral("300");
+    } else {
+        if (instrucao1.isEmpty())
+            instrucao1 = QStringLiteral("1");
+        else if ((instrucao1.size() != 1 || !QStringView(u"01239").contains(instrucao1.at(0))))
+            throw EVIRuBoleto(QStringLiteral("Código de protesto informado incorretamente!"));
+        const qint64 dias = titulo.Vencimento().daysTo(protesto);
+        if (dias > 99)   // "12" for 120 days would protest on another day
+            throw EVIRuBoleto(QStringLiteral("Prazo de protesto não cabe em 2 dígitos do arquivo: %1 dias").arg(dias));
+        ctx.protesto = instrucao1 + ZeroFill(dias, 2);
+    }
+    if (instrucao2.isEmpty())
+        instrucao2 = QStringLiteral("2");
+    else if ((instrucao2.size() != 1 || !QStringView(u"123").contains(instrucao2.at(0))))
+        throw EVIRuBoleto(QStringLiteral("Código de Baixa/Devolução informado incorretamente!"));
+    ctx.baixa = instrucao2;
+    if (titulo.DataBaixa.isValid()) {
+        const qint64 dias = titulo.Vencimento().daysTo(titulo.DataBaixa);
+        if (dias < 0 || dias > 999)
+            throw EVIRuBoleto(QStringLiteral("Prazo de baixa não cabe em 3 dígitos do arquivo: %1").arg(dias));
+        ctx.baixa += ZeroFill(dias, 3);
+    } else {
+        ctx.baixa += QStringLiteral("000");
+    }
+
+    QStringList registros;
+    const auto segmento = [&](const auto&... tabelas) {
+        ctx.registro = m_sequencia240 + int(registros.size()) + 1;
+        registros.append(Cnab::fillLayers<S240>(ctx, 240, tabelas...));
+    };
+    segmento(kInicioSegmento<'P'>, kSegmentoP240);
+    segmento(kInicioSegmento<'Q'>, kSegmentoQ240);
+    segmento(kInicioSegmento<'R'>, kSegmentoR240);
+    segmento(kInicioSegmento<'S'>, kSegmentoS240);
+    if (!titulo.ListaDadosNFe.empty())
+        segmento(kInicioSegmento<'Y'>, kSegmentoY240);
+
+    // Every record of the slip exists: only now does it count.
+    m_sequencia240 += int(registros.size());
+    ++m_quantidade240[indice];
+    m_valor240[indice] += titulo.ValorDocumento();
+    titulo.Instrucao1 = instrucao1;
+    titulo.Instrucao2 = instrucao2;
+    return registros.join(QStringLiteral("\r\n"));
+}
+
+QString TVIRuBancoABCBrasil::GerarRegistroTrailler240(const QStringList&)
+{
+    const R240 ctx{m_sequencia240, m_quantidade240, m_valor240};
+    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
 }
 
 QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
     return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("beneficiário final 400", 400, kBeneficiarioFinal400) + layoutProblems("mensagem 400", 400, kMensagem400);
+        + layoutProblems("beneficiário final 400", 400, kBeneficiarioFinal400) + layoutProblems("mensagem 400", 400, kMensagem400)
+        + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240) + layoutProblems("header de lote 240", 240, kHeaderLote240)
+        + layoutProblems("segmento P", 240, kInicioSegmento<'P'>, kSegmentoP240)
+        + layoutProblems("segmento Q", 240, kInicioSegmento<'Q'>, kSegmentoQ240)
+        + layoutProblems("segmento R", 240, kInicioSegmento<'R'>, kSegmentoR240)
+        + layoutProblems("segmento S", 240, kInicioSegmento<'S'>, kSegmentoS240)
+        + layoutProblems("segmento Y", 240, kInicioSegmento<'Y'>, kSegmentoY240)
+        + layoutProblems("trailer de lote 240", 240, kTrailerLote240) + layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // fields and the CNAB 400 remittance with its final-beneficiary, message and invoice records.
 #pragma once
 
+#include "core/currency.h"
 #include "finance/boleto/virubancoclass.h"
 
 class TVIRuBancoABCBrasil : public TVIRuBancoClass {
@@ -27,8 +28,11 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     // The detail and its records 5, 20 and 4, all built before any is appended.
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
-    // ABC Brasil's own CNAB 240 layout is not written here: refused rather than the common one.
     QString GerarRegistroHeader240(int numeroRemessa) override;
+    // Segments P, Q, R, S and, with invoices, Y; the slip's Instrucao1 and Instrucao2 keep the
+    // protest and write-off codes written.
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -43,4 +47,11 @@ protected:
     void LerSegmentoTRetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
     // Only a "U" segment completes the title; other segments are skipped.
     void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
+
+private:
+    // The 240 batch: records written, and slips and sums per characteristic (simple, linked,
+    // pledged, discounted).
+    int m_sequencia240 = 0;
+    int m_quantidade240[4] = {};
+    Currency m_valor240[4];
 };

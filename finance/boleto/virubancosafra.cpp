@@ -274,16 +274,383 @@ void TVIRuBancoSafra::GerarRegistroTrailler400(QStringList& remessa)
     remessa.append(linha);
 }
 
-QString TVIRuBancoSafra::GerarRegistroHeader240(int)
+// ---------------------------------------------------------------------------------------------
+// CNAB 240 remittance
+
+namespace {
+
+struct H240 {
+    const TVIRuCedente* cedente;
+    QString agencia;   // five digits, as the barcode and the 400 file hold it
+    int numeroRemessa;
+    int versaoArquivo;
+    int versaoLote;
+    QDateTime agora;
+    QDate credito;
+};
+
+struct S240 {
+    const TVIRuTitulo* titulo;
+    const TVIRuCedente* cedente;
+    QString agencia;
+    QString ocorrencia;
+    QString especie;
+    QString caracteristica;   // positions 61-62
+    QString juros;            // code, date (8) and value (15)
+    QString desconto;         // code and date
+    QString protesto;         // code and days
+    QString baixa;            // code and days
+    QString mensagem;         // 80 characters
+    QString multa;            // code
+    int registro;
+};
+
+struct R240 {
+    int sequencia;
+    const int* quantidade;
+    const Currency* valor;
+};
+
+QString tipoInscricao(TVIRuPessoa p)
 {
-    throw EVIRuBoleto(QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+    return p == TVIRuPessoa::pFisica ? QStringLiteral("1") : p == TVIRuPessoa::pJuridica ? QStringLiteral("2") : QStringLiteral("9");
+}
+
+// One character of the account data; a longer digit would name another account.
+void umCaractere(FieldSink& s, const QString& valor, const QString& nome)
+{
+    textoQueCabe(s, valor.trimmed(), nome);
+}
+
+void contaCedente(FieldSink& s, const TVIRuCedente& c)
+{
+    digitosQueCabem(s, c.Conta(), QStringLiteral("Conta"));
+}
+
+constexpr Field<H240> kHeaderArquivo240[] = {
+    Cnab::lit<H240>(1, 8, "42200000"),
+    Cnab::blanks<H240>(9, 9),
+    {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},
+    {19, 14, Pic::Z, [](const H240& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
+    {33, 20, Pic::B, [](const H240& c, FieldSink& s) { textoQueCabe(s, c.cedente->CodigoCedente, QStringLiteral("Código do cedente")); }},
+    {53, 5, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.agencia); }},
+    {58, 1, Pic::A, [](const H240& c, FieldSink& s) { umCaractere(s, c.cedente->AgenciaDigito, QStringLiteral("Dígito da agência")); }},
+    {59, 12, Pic::Z, [](const H240& c, FieldSink& s) { contaCedente(s, *c.cedente); }},
+    {71, 1, Pic::A, [](const H240& c, FieldSink& s) { umCaractere(s, c.cedente->ContaDigito, QStringLiteral("Dígito da conta")); }},
+    Cnab::blanks<H240>(72, 1),
+    {73, 30, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::lit<H240>(103, 30, "BANCO SAFRA S/A"),
+    Cnab::blanks<H240>(133, 10),
+    Cnab::lit<H240>(143, 1, "1"),
+    {144, 8, Pic::N, [](const H240& c, FieldSink& s) { s.date(c.agora.date()); }},
+    {152, 6, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.agora.time().toString(QStringLiteral("hhmmss"))); }},
+    {158, 6, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {164, 3, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.versaoArquivo); }},
+    Cnab::lit<H240>(167, 5, "01600"),
+    Cnab::blanks<H240>(172, 69),
+};
+
+constexpr Field<H240> kHeaderLote240[] = {
+    Cnab::lit<H240>(1, 13, "4220001 R01  "),
+    {14, 3, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.versaoLote); }},
+    Cnab::blanks<H240>(17, 1),
+    {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},
+    {19, 15, Pic::Z, [](const H240& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
+    {34, 20, Pic::B, [](const H240& c, FieldSink& s) { textoQueCabe(s, c.cedente->CodigoCedente, QStringLiteral("Código do cedente")); }},
+    {54, 5, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.agencia); }},
+    {59, 1, Pic::A, [](const H240& c, FieldSink& s) { umCaractere(s, c.cedente->AgenciaDigito, QStringLiteral("Dígito da agência")); }},
+    {60, 12, Pic::Z, [](const H240& c, FieldSink& s) { contaCedente(s, *c.cedente); }},
+    {72, 1, Pic::A, [](const H240& c, FieldSink& s) { umCaractere(s, c.cedente->ContaDigito, QStringLiteral("Dígito da conta")); }},
+    Cnab::blanks<H240>(73, 1),
+    {74, 30, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->Nome); }},
+    Cnab::blanks<H240>(104, 80),
+    {184, 8, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.numeroRemessa); }},
+    {192, 8, Pic::N, [](const H240& c, FieldSink& s) { s.date(c.agora.date()); }},
+    {200, 8, Pic::N, [](const H240& c, FieldSink& s) { s.date(c.credito); }},
+    Cnab::blanks<H240>(208, 33),
+};
+
+// Positions 1 to 17 of every segment; `letra` at 14.
+template <char letra>
+constexpr Field<S240> kInicioSegmento[] = {
+    Cnab::lit<S240>(1, 8, "42200013"),
+    {9, 5, Pic::N, [](const S240& c, FieldSink& s) { s.number(c.registro); }},
+    {14, 1, Pic::A, [](const S240&, FieldSink& s) { s.text(QString(QLatin1Char(letra))); }},
+    Cnab::blanks<S240>(15, 1),
+    {16, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.ocorrencia); }},
+};
+
+constexpr Field<S240> kSegmentoP240[] = {
+    {18, 5, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.agencia); }},
+    {23, 1, Pic::A, [](const S240& c, FieldSink& s) { umCaractere(s, c.cedente->AgenciaDigito, QStringLiteral("Dígito da agência")); }},
+    {24, 12, Pic::Z, [](const S240& c, FieldSink& s) { contaCedente(s, *c.cedente); }},
+    {36, 1, Pic::A, [](const S240& c, FieldSink& s) { umCaractere(s, c.cedente->ContaDigito, QStringLiteral("Dígito da conta")); }},
+    Cnab::blanks<S240>(37, 1),
+    {38, 20, Pic::A, [](const S240& c, FieldSink& s) { textoQueCabe(s, c.titulo->NossoNumero(), QStringLiteral("Nosso número")); }},
+    {58, 1, Pic::A, [](const S240& c, FieldSink& s) { umCaractere(s, c.titulo->Carteira(), QStringLiteral("Carteira")); }},
+    {59, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.cedente->TipoCarteira == TVIRuTipoCarteira::tctRegistrada ? u"1" : u"2"); }},
+    {60, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.cedente->TipoDocumento == 2 ? u"2" : u"1"); }},
+    {61, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.caracteristica); }},
+    {63, 15, Pic::A, [](const S240& c, FieldSink& s) {
+         const QString& doc = c.titulo->NumeroDocumento;
+         textoQueCabe(s, doc.isEmpty() ? c.titulo->NossoNumero() : doc, QStringLiteral("Número do documento"));
+     }},
+    {78, 8, Pic::N, [](const S240& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
+    {86, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
+    {101, 5, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.agencia); }},
+    Cnab::blanks<S240>(106, 1),
+    {107, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.especie); }},
+    {109, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
+    {110, 8, Pic::N, [](const S240& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
+    {118, 24, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.juros); }},
+    {142, 9, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.desconto); }},
+    {151, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
+    {166, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
+    {181, 15, Pic::N, [](const S240& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
+    {196, 25, Pic::A, [](const S240& c, FieldSink& s) { textoQueCabe(s, c.titulo->SeuNumero, QStringLiteral("Seu número")); }},
+    {221, 3, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.protesto); }},
+    {224, 4, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.baixa); }},
+    Cnab::lit<S240>(228, 12, "090000000000"),
+    Cnab::blanks<S240>(240, 1),
+};
+
+constexpr Field<S240> kSegmentoQ240[] = {
+    {18, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(tipoInscricao(c.titulo->Sacado.Pessoa)); }},
+    {19, 15, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CNPJCPF, QStringLiteral("CNPJ/CPF do pagador")); }},
+    {34, 40, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.NomeSacado.trimmed()); }},
+    {74, 40, Pic::A, [](const S240& c, FieldSink& s) {
+         const TVIRuSacado& p = c.titulo->Sacado;
+         s.text(p.Logradouro + QLatin1Char(' ') + p.Numero + QLatin1Char(' ') + p.Complemento);
+     }},
+    {114, 15, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.Bairro.trimmed()); }},
+    // The CEP's eight digits, its five and its three at once.
+    {129, 8, Pic::Z, [](const S240& c, FieldSink& s) { digitosQueCabem(s, c.titulo->Sacado.CEP, QStringLiteral("CEP")); }},
+    {137, 15, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.Cidade.trimmed()); }},
+    {152, 2, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.UF); }},
+    {154, 1, Pic::A, [](const S240& c, FieldSink& s) {
+         const TVIRuSacadoAvalista& a = c.titulo->Sacado.SacadoAvalista;
+         s.text(a.CNPJCPF.trimmed().isEmpty() ? QStringLiteral("0") : tipoInscricao(a.Pessoa));
+     }},
+    // Digits only: a masked CNPJ would put its dots in a number field.
+    {155, 15, Pic::Z, [](const S240& c, FieldSink& s) {
+         digitosQueCabem(s, c.titulo->Sacado.SacadoAvalista.CNPJCPF, QStringLiteral("CNPJ/CPF do avalista"));
+     }},
+    {170, 40, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.titulo->Sacado.SacadoAvalista.NomeAvalista); }},
+    Cnab::lit<S240>(210, 3, "422"),
+    {213, 20, Pic::A, [](const S240& c, FieldSink& s) { textoQueCabe(s, c.titulo->NossoNumero(), QStringLiteral("Nosso número")); }},
+    Cnab::blanks<S240>(233, 8),
+};
+
+constexpr Field<S240> kSegmentoR240[] = {
+    Cnab::lit<S240>(18, 1, "0"),
+    Cnab::zeros<S240>(19, 23),
+    Cnab::lit<S240>(42, 1, "0"),
+    Cnab::zeros<S240>(43, 23),
+    {66, 1, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.multa); }},
+    {67, 8, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->PercentualMulta > Currency())
+             s.date(c.titulo->DataMulta);
+         else
+             s.zeros();
+     }},
+    {75, 15, Pic::N, [](const S240& c, FieldSink& s) {
+         if (c.titulo->PercentualMulta > Currency())
+             s.cents(c.titulo->PercentualMulta);
+         else
+             s.zeros();
+     }},
+    Cnab::blanks<S240>(90, 10),
+    {100, 80, Pic::A, [](const S240& c, FieldSink& s) { s.text(c.mensagem); }},
+    Cnab::blanks<S240>(180, 61),
+};
+
+constexpr Field<R240> kTrailerLote240[] = {
+    Cnab::lit<R240>(1, 8, "42200015"),
+    Cnab::blanks<R240>(9, 9),
+    {18, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 2); }},
+    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[0]); }},
+    {30, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[0]); }},
+    {47, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[1]); }},
+    {53, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[1]); }},
+    {70, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[2]); }},
+    {76, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[2]); }},
+    {93, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[3]); }},
+    {99, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[3]); }},
+    Cnab::blanks<R240>(116, 125),
+};
+
+constexpr Field<R240> kTrailerArquivo240[] = {
+    Cnab::lit<R240>(1, 8, "42299999"),
+    Cnab::blanks<R240>(9, 9),
+    Cnab::lit<R240>(18, 6, "000001"),
+    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 4); }},
+    Cnab::lit<R240>(30, 6, "000000"),
+    Cnab::blanks<R240>(36, 205),
+};
+
+constexpr Cnab::Code<T, const char*> kOcorrencias240[] = {
+    {T::toRemessaBaixar, "02"},
+    {T::toRemessaConcederAbatimento, "04"},
+    {T::toRemessaCancelarAbatimento, "05"},
+    {T::toRemessaConcederDesconto, "10"},
+    {T::toRemessaCancelarDesconto, "11"},
+    {T::toRemessaAlterarVencimento, "06"},
+    {T::toRemessaProtestar, "09"},
+    {T::toRemessaCancelarInstrucaoProtesto, "18"},
+    {T::toRemessaAlterarNumeroControle, "08"},
+    {T::toRemessaAlterarControleParticipante, "07"},
+    {T::toRemessaNaoProtestar, "98"},
+    {T::toRemessaAlterarOutrosDados, "31"},
+};
+
+constexpr Cnab::Code<QStringView, const char*> kEspecies240[] = {
+    {u"DM", "02"}, {u"DS", "04"}, {u"NP", "12"}, {u"NR", "13"}, {u"RC", "17"}, {u"AP", "20"}, {u"CH", "97"}, {u"ND", "98"},
+};
+
+// The characteristic's slot in the batch totals, or -1 for one the batch does not total.
+int indiceCaracteristica(TVIRuCaracTitulo c)
+{
+    switch (c) {
+    case TVIRuCaracTitulo::tcSimples: return 0;
+    case TVIRuCaracTitulo::tcVinculada: return 1;
+    case TVIRuCaracTitulo::tcCaucionada: return 2;
+    case TVIRuCaracTitulo::tcDescontada: return 3;
+    default: return -1;
+    }
+}
+
+QString data8(const QDate& d)
+{
+    return d.isValid() ? FormataData(d, u"ddmmyyyy") : QStringLiteral("00000000");
+}
+
+QString numeroQueCabe(qint64 valor, int largura, const QString& nome)
+{
+    if (valor < 0 || QString::number(valor).size() > largura)
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(largura).arg(valor));
+    return ZeroFill(valor, largura);
+}
+
+}  // namespace
+
+QString TVIRuBancoSafra::GerarRegistroHeader240(int numeroRemessa)
+{
+    const H240 ctx{&cedente(),       AgenciaContaDigito().left(5),       numeroRemessa, LayoutVersaoArquivo(),
+                   LayoutVersaoLote(), QDateTime::currentDateTime(), boleto().DataCreditoLanc};
+    QString texto = Cnab::fill<H240>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H240>(kHeaderLote240, ctx, 240);
+    UpperAscii(texto);
+    m_numeroRemessa = numeroRemessa;
+    m_sequencia240 = 0;
+    std::fill(std::begin(m_quantidade240), std::end(m_quantidade240), 0);
+    std::fill(std::begin(m_valor240), std::end(m_valor240), Currency());
+    return texto;
+}
+
+QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
+{
+    const TVIRuCedente& c = cedente();
+    S240 ctx{&titulo, &c, AgenciaContaDigito().left(5),
+             Cnab::lookup(kOcorrencias240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+             {}, {}, {}, {}, {}, {}, {}, {}, m_sequencia240 + 1};
+
+    const QString especie = titulo.EspecieDoc.trimmed();
+    if (const std::optional<QString> codigo = Cnab::lookup(kEspecies240, QStringView(especie)))
+        ctx.especie = *codigo;
+    else if (std::any_of(std::begin(kEspecies240), std::end(kEspecies240), [&](const auto& e) { return especie == QLatin1String(e.value); }))
+        ctx.especie = especie;
+    else
+        throw EVIRuBoleto(QStringLiteral("Espécie de documento informada incorretamente!"));
+
+    const int indice = indiceCaracteristica(c.CaracTitulo);
+    if (LayoutVersaoLote() == 60) {
+        ctx.caracteristica = QLatin1String(c.ResponEmissao == TVIRuResponEmissao::tbBancoEmite ? "1" : "2")
+            + QLatin1String(c.IdentDistribuicao == TVIRuIdentDistribuicao::tbBancoDistribui ? "1" : "2");
+    } else {
+        static const char* const kCodigos[] = {"1", "5", "3", "4"};
+        if (indice < 0)   // no code of the bank's: the slip would go to another portfolio
+            throw EVIRuBoleto(QStringLiteral("Característica do título não aceita pelo Banco Safra no CNAB 240"));
+        ctx.caracteristica = QLatin1String(kCodigos[indice]) + QLatin1Char('2');
+    }
+
+    if (titulo.ValorMoraJuros > Currency()) {
+        const QString codigo = titulo.CodigoMora().isEmpty() ? QStringLiteral("1") : titulo.CodigoMora();
+        if (codigo.size() != 1)
+            throw EVIRuBoleto(QStringLiteral("Código de mora não cabe em 1 caractere do arquivo: %1").arg(codigo));
+        const QString valor = codigo == u"2" ? DefineValorMoraJuros(15, titulo)
+                                             : numeroQueCabe(EmCentavos(titulo.ValorMoraJuros), 15, QStringLiteral("Juros de mora"));
+        ctx.juros = codigo + data8(titulo.DataMoraJuros) + valor;
+    } else {
+        ctx.juros = QStringLiteral("300000000") + ZeroFill(0, 15);
+    }
+    if (ctx.juros.size() != 24)
+        throw EVIRuBoleto(QStringLiteral("Juros de mora não cabem em 15 dígitos do arquivo: %1").arg(FormataValorBR(titulo.ValorMoraJuros)));
+
+    switch (titulo.TipoDesconto) {
+    case TVIRuTipoDesconto::tdNaoConcederDesconto: ctx.desconto = QStringLiteral("0"); break;
+    case TVIRuTipoDesconto::tdValorFixoAteDataInformada: ctx.desconto = QStringLiteral("1"); break;
+    case TVIRuTipoDesconto::tdPercentualAteDataInformada: ctx.desconto = QStringLiteral("2"); break;
+    default: throw EVIRuBoleto(QStringLiteral("Tipo de desconto não aceito pelo Banco Safra no CNAB 240"));
+    }
+    ctx.desconto += titulo.ValorDesconto > Currency() ? data8(titulo.DataDesconto) : QStringLiteral("00000000");
+
+    // The protest code is also kept in the slip's first instruction, but only once the records exist.
+    QString instrucao1;
+    if (titulo.DataProtesto().isValid() && titulo.DiasDeProtesto() > 0) {
+        const QString atual = titulo.Instrucao1.trimmed();
+        static const QStringList kProtesto = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+                                              QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("9")};
+        instrucao1 = kProtesto.contains(atual) ? titulo.Instrucao1
+                                               : QLatin1String(titulo.TipoDiasProtesto() == TVIRuTipoDiasIntrucao::diUteis ? "2" : "1");
+        ctx.protesto = instrucao1.left(1) + numeroQueCabe(titulo.DiasDeProtesto(), 2, QStringLiteral("Prazo de protesto"));
+    } else {
+        instrucao1 = QStringLiteral("3");
+        ctx.protesto = QStringLiteral("300");
+    }
+
+    const QString instrucao2 = titulo.Instrucao2.trimmed();
+    ctx.baixa = (instrucao2.isEmpty() ? QStringLiteral(" ") : instrucao2.left(1))
+        + (titulo.DataBaixa.isValid() ? numeroQueCabe(titulo.Vencimento().daysTo(titulo.DataBaixa), 3, QStringLiteral("Prazo de baixa"))
+                                      : QStringLiteral("000"));
+
+    QString texto = Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'P'>, kSegmentoP240);
+    int registros = 1;
+    if (ctx.ocorrencia == u"01") {
+        ctx.multa = titulo.PercentualMulta > Currency() ? (titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("0");
+        const QStringList& m = titulo.Mensagem;
+        ctx.mensagem = m.isEmpty() ? QString() : PadRight(QStringView(m.at(0)).left(40), 40) + (m.size() > 1 ? m.at(1).left(40) : QString());
+        ctx.registro = m_sequencia240 + 2;
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'Q'>, kSegmentoQ240);
+        ctx.registro = m_sequencia240 + 3;
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'R'>, kSegmentoR240);
+        registros = 3;
+    }
+
+    // Every record of the slip exists: only now does it count.
+    m_sequencia240 += registros;
+    if (indice >= 0) {
+        ++m_quantidade240[indice];
+        m_valor240[indice] += titulo.ValorDocumento();
+    }
+    titulo.Instrucao1 = instrucao1;
+    return texto;
+}
+
+QString TVIRuBancoSafra::GerarRegistroTrailler240(const QStringList&)
+{
+    const R240 ctx{m_sequencia240, m_quantidade240, m_valor240};
+    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
 }
 
 QStringList TVIRuBancoSafra::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
     return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("trailer 400", 400, kTrailer400);
+        + layoutProblems("trailer 400", 400, kTrailer400) + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240)
+        + layoutProblems("header de lote 240", 240, kHeaderLote240)
+        + layoutProblems("segmento P", 240, kInicioSegmento<'P'>, kSegmentoP240)
+        + layoutProblems("segmento Q", 240, kInicioSegmento<'Q'>, kSegmentoQ240)
+        + layoutProblems("segmento R", 240, kInicioSegmento<'R'>, kSegmentoR240)
+        + layoutProblems("trailer de lote 240", 240, kTrailerLote240) + layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
 }
 
 // ---------------------------------------------------------------------------------------------

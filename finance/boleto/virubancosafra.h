@@ -25,8 +25,11 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
-    // Safra's own CNAB 240 layout is not written here: refused rather than the common one.
     QString GerarRegistroHeader240(int numeroRemessa) override;
+    // Segment P alone, or P, Q and R for an entry; the slip's Instrucao1 keeps the protest code
+    // written.
+    QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& remessa) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -49,4 +52,9 @@ private:
     int m_numeroRemessa = 0;
     int m_quantidade400 = 0;
     Currency m_total400;
+    // The 240 batch: records written, and slips and sums per characteristic (simple, linked,
+    // pledged, discounted).
+    int m_sequencia240 = 0;
+    int m_quantidade240[4] = {};
+    Currency m_valor240[4];
 };

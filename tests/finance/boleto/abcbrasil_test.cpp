@@ -123,11 +123,86 @@ TEST(ABCBrasil, RemittanceRefusesWhatDoesNotFit)
         EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(remessa.size(), 1);
     }
+}
+
+TEST(ABCBrasil, Remittance240MatchesTheReferenceFile)
+{
     TVIRuBoleto boleto;
     abc(boleto);
-    titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    boleto.Cedente().Convenio = QStringLiteral("987654");
+    boleto.Cedente().ResponEmissao = TVIRuResponEmissao::tbBancoEmite;
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
-    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+    TVIRuTitulo& t1 = titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    t1.CaracTitulo = TVIRuCaracTitulo::tcSimples;
+    t1.ValorMoraJuros = Currency::fromScaled(5, 2);
+    t1.DataMoraJuros = QDate(2025, 3, 11);
+    t1.setDataProtesto(QDate(2025, 3, 15));
+    t1.Instrucao2 = QStringLiteral(" 3 ");
+    t1.PercentualMulta = Currency(2);
+    t1.MultaValorFixo = true;   // no effect here: the fine is always a rate
+    t1.DataMulta = QDate(2025, 3, 11);
+    t1.Mensagem = {QStringLiteral("Pagar até o vencimento")};
+    auto nota = std::make_unique<TVIRuDadosNFe>();
+    nota->NumNFe = QStringLiteral("NF-1");
+    nota->ValorNFe = Currency(10);
+    nota->EmissaoNFe = QDate(2025, 1, 2);
+    nota->ChaveNFe = QStringLiteral("35250311222333000181550010000012341000012345");
+    t1.ListaDadosNFe.push_back(std::move(nota));
+    TVIRuTitulo& t2 = titulo(boleto, QStringLiteral("110"), QStringLiteral("72"), Currency(225), QDate(2025, 3, 10));
+    t2.CaracTitulo = TVIRuCaracTitulo::tcSimples;
+    t2.OcorrenciaOriginal.Tipo = T::toRemessaBaixar;
+    t2.setDataProtesto(QDate(2025, 3, 10));   // on the due date: no protest
+    // Masked on purpose: the headers carry the moment the file is written.
+    auto mascarada = [](const QByteArray& r) { return BoletoTeste::mascarar(BoletoTeste::mascarar(r, 1, {{144, 14}}), 2, {{192, 8}}); };
+    const QByteArray gerado = mascarada(boleto.GerarRemessaBytes(7));
+    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("abcbrasil_remessa_240.rem"));
+    if (gerado != esperado) {
+        QFile got(QStringLiteral("abcbrasil_remessa_240.rem.got"));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado);
+    // The codes written stay in the slip; the beneficiary's own settings are left alone.
+    EXPECT_EQ(t1.Instrucao1, QStringLiteral("1"));
+    EXPECT_EQ(t1.Instrucao2, QStringLiteral("3"));
+    EXPECT_EQ(t2.Instrucao1, QStringLiteral("3"));
+    EXPECT_EQ(t2.Instrucao2, QStringLiteral("2"));
+    EXPECT_EQ(boleto.Cedente().ResponEmissao, TVIRuResponEmissao::tbBancoEmite);
+    EXPECT_EQ(mascarada(boleto.GerarRemessaBytes(7)), esperado);
+}
+
+TEST(ABCBrasil, Remittance240RefusesWhatDoesNotFit)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TVIRuTitulo&)> mudar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"a protest code outside the bank's", [](TVIRuTitulo& t) { t.setDataProtesto(QDate(2025, 3, 15)); t.Instrucao1 = QStringLiteral("7"); },
+         "Código de protesto informado incorretamente!"},
+        {"a write-off code outside the bank's", [](TVIRuTitulo& t) { t.Instrucao2 = QStringLiteral("5"); },
+         "Código de Baixa/Devolução informado incorretamente!"},
+        {"protest after 120 days", [](TVIRuTitulo& t) { t.setDataProtesto(QDate(2025, 7, 8)); },
+         "Prazo de protesto não cabe em 2 dígitos do arquivo: 120 dias"},
+        {"an own number of 16 characters", [](TVIRuTitulo& t) { t.SeuNumero = QString(16, QLatin1Char('X')); },
+         "Seu número não cabe em 15 caracteres do arquivo: XXXXXXXXXXXXXXXX"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TVIRuBoleto boleto;
+        abc(boleto);
+        TVIRuBancoClass& b = boleto.Banco().BancoClass();
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("110"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+        t.CaracTitulo = TVIRuCaracTitulo::tcSimples;
+        b.GerarRegistroHeader240(1);
+        c.mudar(t);
+        const QString instrucao2 = t.Instrucao2;
+        EXPECT_EQ(msg([&] { b.GerarRegistroTransacao240(t); }), QString::fromUtf8(c.mensagem));
+        // Nothing of the refused slip reaches the trailer's counts or the slip.
+        EXPECT_TRUE(b.GerarRegistroTrailler240({}).startsWith(QStringLiteral("24600015         000002000000")));
+        EXPECT_EQ(t.Instrucao2, instrucao2);
+    }
 }
 
 TEST(ABCBrasil, OccurrenceCodesDependOnTheLayout)

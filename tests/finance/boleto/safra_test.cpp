@@ -107,11 +107,74 @@ TEST(Safra, RemittanceRefusesWhatDoesNotFit)
         EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().GerarRegistroTransacao400(t, remessa); }), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(remessa.size(), 1);
     }
+}
+
+TEST(Safra, Remittance240MatchesTheReferenceFile)
+{
     TVIRuBoleto boleto;
     safra(boleto);
-    titulo(boleto, QStringLiteral("1"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
     boleto.LayoutRemessa = TVIRuLayoutRemessa::c240;
-    EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }), QStringLiteral("CNAB 240 não implementado para esse Banco!"));
+    TVIRuTitulo& t1 = titulo(boleto, QStringLiteral("1"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+    t1.EspecieDoc = QStringLiteral("DM");
+    t1.ValorMoraJuros = Currency::fromScaled(5, 2);
+    t1.DataMoraJuros = QDate(2025, 3, 11);
+    t1.setDataProtesto(QDate(2025, 3, 17));
+    t1.setDiasDeProtesto(5);
+    t1.setTipoDiasProtesto(TVIRuTipoDiasIntrucao::diUteis);
+    t1.PercentualMulta = Currency(2);
+    t1.DataMulta = QDate(2025, 3, 11);
+    t1.Mensagem = {QStringLiteral("Pagar até o vencimento")};
+    TVIRuTitulo& t2 = titulo(boleto, QStringLiteral("1"), QStringLiteral("72"), Currency(225), QDate(2025, 3, 10));
+    t2.OcorrenciaOriginal.Tipo = T::toRemessaBaixar;
+    t2.EspecieDoc = QStringLiteral("17");
+    t2.Instrucao2 = QStringLiteral("1");
+    t2.DataBaixa = QDate(2025, 3, 15);
+    // Masked on purpose: the headers carry the moment the file is written.
+    auto mascarada = [](const QByteArray& r) { return BoletoTeste::mascarar(BoletoTeste::mascarar(r, 1, {{144, 14}}), 2, {{192, 8}}); };
+    const QByteArray gerado = mascarada(boleto.GerarRemessaBytes(7));
+    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("safra_remessa_240.rem"));
+    if (gerado != esperado) {
+        QFile got(QStringLiteral("safra_remessa_240.rem.got"));
+        if (got.open(QIODevice::WriteOnly))
+            got.write(gerado);
+    }
+    EXPECT_EQ(gerado, esperado);
+    // The protest code written stays in the slip's first instruction; no protest leaves "3".
+    EXPECT_EQ(t1.Instrucao1, QStringLiteral("2"));
+    EXPECT_EQ(t2.Instrucao1, QStringLiteral("3"));
+    // A second remittance counts only its own slips.
+    EXPECT_EQ(mascarada(boleto.GerarRemessaBytes(7)), esperado);
+}
+
+TEST(Safra, Remittance240RefusesWhatDoesNotFit)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TVIRuTitulo&)> mudar;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"a species outside the bank's list", [](TVIRuTitulo& t) { t.EspecieDoc = QStringLiteral("XX"); },
+         "Espécie de documento informada incorretamente!"},
+        {"a document number of 16 characters", [](TVIRuTitulo& t) { t.NumeroDocumento = QStringLiteral("NF1001-123456789"); },
+         "Número do documento não cabe em 15 caracteres do arquivo: NF1001-123456789"},
+        {"a write-off after 1000 days", [](TVIRuTitulo& t) { t.DataBaixa = QDate(2027, 12, 5); },
+         "Prazo de baixa não cabe em 3 dígitos do arquivo: 1000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TVIRuBoleto boleto;
+        safra(boleto);
+        TVIRuBancoClass& b = boleto.Banco().BancoClass();
+        TVIRuTitulo& t = titulo(boleto, QStringLiteral("1"), QStringLiteral("71"), Currency(150), QDate(2025, 3, 10));
+        t.EspecieDoc = QStringLiteral("DM");
+        b.GerarRegistroHeader240(1);
+        c.mudar(t);
+        EXPECT_EQ(msg([&] { b.GerarRegistroTransacao240(t); }), QString::fromUtf8(c.mensagem));
+        // Nothing of the refused slip reaches the trailer's counts.
+        EXPECT_TRUE(b.GerarRegistroTrailler240({}).startsWith(QStringLiteral("42200015         000002000000")));
+        EXPECT_EQ(t.Instrucao1, QString());
+    }
 }
 
 TEST(Safra, CodeTables)
