@@ -1,5 +1,6 @@
 // Banco ABC Brasil (246): the nosso número digit (modulo 10), the barcode's free field, the slip
-// fields and the CNAB 400 remittance with its final-beneficiary, message and invoice records.
+// fields, the CNAB 400 remittance with its final-beneficiary, message and invoice records, and
+// the CNAB 240 remittance.
 #pragma once
 
 #include "core/currency.h"

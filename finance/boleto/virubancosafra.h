@@ -1,5 +1,5 @@
-// Banco Safra (422): the nosso número digit, the barcode, the slip fields and the CNAB 400
-// remittance.
+// Banco Safra (422): the nosso número digit, the barcode, the slip fields and the CNAB 400 and
+// 240 remittances.
 #pragma once
 
 #include "core/currency.h"
