@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBancoDoNordeste,
         TVIRuTipoCobranca::cobBancoMercantil,
         TVIRuTipoCobranca::cobBancoDaAmazonia,
-        TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoOriginal,
+        TVIRuTipoCobranca::cobDaycoval, TVIRuTipoCobranca::cobBancoPine, TVIRuTipoCobranca::cobBancoPineBradesco, TVIRuTipoCobranca::cobBancoAlfa, TVIRuTipoCobranca::cobBancoRendimento, TVIRuTipoCobranca::cobMoneyPlus, TVIRuTipoCobranca::cobBancoC6, TVIRuTipoCobranca::cobBancoPefisa, TVIRuTipoCobranca::cobBancoOriginal,
         TVIRuTipoCobranca::cobUnicredRS, TVIRuTipoCobranca::cobUnicredSC, TVIRuTipoCobranca::cobUnicredES, TVIRuTipoCobranca::cobBancoSulcredi,
         TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra, TVIRuTipoCobranca::cobBancoABCBrasil,
         TVIRuTipoCobranca::cobBancoInter, TVIRuTipoCobranca::cobBS2, TVIRuTipoCobranca::cobBancoFibra, TVIRuTipoCobranca::cobBancoVotorantim, TVIRuTipoCobranca::cobBancoIndustrialBrasil,

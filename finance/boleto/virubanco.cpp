@@ -19,6 +19,7 @@
 #include "finance/boleto/virubancobs2.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancoc6.h"
+#include "finance/boleto/virubancopefisa.h"
 #include "finance/boleto/virubancocaixa.h"
 #include "finance/boleto/virubancocaixasicob.h"
 #include "finance/boleto/virubanconordeste.h"
@@ -119,6 +120,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
+    case TVIRuTipoCobranca::cobBancoPefisa: return std::make_unique<TVIRuBancoPefisa>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
     case TVIRuTipoCobranca::cobBancoInter: return std::make_unique<TVIRuBancoInter>(owner);
     case TVIRuTipoCobranca::cobBS2: return std::make_unique<TVIRuBancoBS2>(owner);

@@ -533,13 +533,20 @@ QString TVIRuBancoC6::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoC6::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
     const int codigo = int(LerInteiro(motivo).value_or(0));
+    if (QString texto = MotivoConhecido(tipo, codigo); !texto.isEmpty())
+        return texto;
+    return ZeroFill(codigo, 4) + QStringLiteral(" - Outros Motivos");
+}
+
+QString TVIRuBancoC6::MotivoConhecido(TVIRuTipoOcorrencia tipo, int codigo)
+{
     for (const Motivo& m : kMotivos) {
         if (m.tipo == tipo && m.codigo == codigo)
             return QString::fromUtf16(m.texto);
     }
     if (const auto geral = Cnab::lookup(kMotivosGerais, codigo))
         return *geral;
-    return ZeroFill(codigo, 4) + QStringLiteral(" - Outros Motivos");
+    return {};
 }
 
 // ---- remittance ----------------------------------------------------------------------------------

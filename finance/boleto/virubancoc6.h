@@ -32,6 +32,8 @@ public:
     // The text of a four-digit reason: the occurrence's own table, then the general one.
     QString CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo) override;
     using TVIRuBancoClass::CodMotivoRejeicaoToDescricao;
+    // The known text of a reason (own table, then the general one); empty when there is none.
+    static QString MotivoConhecido(TVIRuTipoOcorrencia tipo, int codigo);
     static QString TipoPagamentoToCodigo(TTipo_Pagamento tipo);
     static QStringList ProblemasDeLayout();
 
