@@ -628,7 +628,12 @@ void TVIRuBancoBTGPactual::LerRetorno400(const QStringList&)
 QString TVIRuBancoBTGPactual::GerarRegistroHeader240(int numeroRemessa)
 {
     const H ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    return Cnab::fill<H>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H>(kHeaderLote, ctx, 240);
+    const QString texto = Cnab::fill<H>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H>(kHeaderLote, ctx, 240);
+    // A new file starts its own batch: an earlier file that stopped before its trailers must
+    // not leave its slips in this one's totals.
+    m_totalDocumentos = Currency();
+    QtdRegsLote = 0;
+    return texto;
 }
 
 QString TVIRuBancoBTGPactual::GerarRegistroTransacao240(TVIRuTitulo& titulo)
