@@ -150,3 +150,37 @@ TEST(BTGPactual, OccurrenceAndReasonTables)
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoLiquidado, 4), QStringLiteral("04-Compensação Eletrônica"));
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoDebitoTarifas, 8), QStringLiteral("08-Custas de Protesto"));
 }
+
+TEST(BTGPactual, ReturnReadFromABuiltFile)
+{
+    TVIRuBoleto boleto;
+    btg(boleto);
+    TVIRuBancoClass& b = boleto.Banco().BancoClass();
+    const auto linha = [](QList<std::pair<int, QString>> campos) {
+        QString l(240, QLatin1Char(' '));
+        for (const auto& [inicio, valor] : campos)
+            l.replace(inicio - 1, valor.size(), valor);
+        return l;
+    };
+    QStringList arquivo = b.GerarRegistroHeader240(3).split(QStringLiteral("\r\n"));
+    arquivo << linha({{1, QStringLiteral("20800013")}, {14, QStringLiteral("T 06")}, {38, QStringLiteral("00000000001")},
+                      {58, QStringLiteral("01")}, {74, QStringLiteral("10032025000000000012345")}, {214, QStringLiteral("04")}})
+            << linha({{1, QStringLiteral("20800013")}, {14, QStringLiteral("U 06")}, {78, QStringLiteral("000000000012345")},
+                      {138, QStringLiteral("10032025")}, {158, QStringLiteral("00000000")}})
+            << linha({{1, QStringLiteral("20800013")}, {14, QStringLiteral("T 03")}, {38, QStringLiteral("00000000002")},
+                      {58, QStringLiteral("01")}, {214, QStringLiteral("90")}})
+            << linha({{1, QStringLiteral("20800013")}, {14, QStringLiteral("U 03")}, {138, QStringLiteral("10032025")},
+                      {158, QStringLiteral("12032025")}});
+    arquivo << b.GerarRegistroTrailler240({}).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(msg([&] { b.LerRetorno240(arquivo); }), QStringLiteral("(nenhuma mensagem)"));
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(l[0]->Carteira(), QStringLiteral("01"));
+    EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(l[0]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("04-Compensação Eletrônica")});
+    EXPECT_EQ(l[0]->DataOcorrencia, QDate(2025, 3, 10));
+    EXPECT_EQ(l[1]->OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
+    EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("XX-Outros motivos")});
+    EXPECT_EQ(l[1]->DataOcorrencia, QDate(2025, 3, 12));
+}
