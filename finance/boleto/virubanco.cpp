@@ -17,6 +17,7 @@
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virubancobrasilsicoob.h"
 #include "finance/boleto/virubancobs2.h"
+#include "finance/boleto/virubancobtgpactual.h"
 #include "finance/boleto/virubancobrb.h"
 #include "finance/boleto/virubancoc6.h"
 #include "finance/boleto/virubancopefisa.h"
@@ -119,6 +120,7 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobBancoDaAmazonia: return std::make_unique<TVIRuBancoAmazonia>(owner);
     case TVIRuTipoCobranca::cobBancoCora: return std::make_unique<TVIRuBancoCora>(owner);
     case TVIRuTipoCobranca::cobDaycoval: return std::make_unique<TVIRuBancoDaycoval>(owner);
+    case TVIRuTipoCobranca::cobBTGPactual: return std::make_unique<TVIRuBancoBTGPactual>(owner);
     case TVIRuTipoCobranca::cobBancoC6: return std::make_unique<TVIRuBancoC6>(owner);
     case TVIRuTipoCobranca::cobBancoPefisa: return std::make_unique<TVIRuBancoPefisa>(owner);
     case TVIRuTipoCobranca::cobBancoOriginal: return std::make_unique<TVIRuBancoOriginal>(owner);
