@@ -40,6 +40,12 @@ QString TVIRuBoletoFCClass::pastaExecutavel()
     return pasta.isEmpty() ? QDir::currentPath() : pasta;
 }
 
+QString TVIRuBoletoFCClass::semExtensao(const QString& nome)
+{
+    const QFileInfo info(nome);
+    return info.suffix().isEmpty() ? nome : nome.left(nome.size() - info.suffix().size() - 1);
+}
+
 QString TVIRuBoletoFCClass::NomeArquivo() const
 {
     if (m_nomeArquivoCompleto.isEmpty()) {
@@ -121,10 +127,7 @@ QString TVIRuBoletoFCClass::NomeArquivoPDFIndividual(const QString& nomeArquivo,
     }
     if (nomeArquivo.trimmed().isEmpty())
         return pastaExecutavel() + u'/' + digitos + QStringLiteral(".pdf");
-    const QFileInfo info(nomeArquivo);
-    const QString semExtensao = info.suffix().isEmpty() ? nomeArquivo
-                                                        : nomeArquivo.left(nomeArquivo.size() - info.suffix().size() - 1);
-    return semExtensao + u'_' + digitos + QStringLiteral(".pdf");
+    return semExtensao(nomeArquivo) + u'_' + digitos + QStringLiteral(".pdf");
 }
 
 void TVIRuBoletoFCClass::Imprimir()
@@ -146,13 +149,6 @@ void TVIRuBoletoFCClass::Imprimir(QIODevice* stream)
 }
 
 namespace {
-
-QString comExtensao(const QString& nome, const QString& extensao)
-{
-    const QFileInfo info(nome);
-    const QString semExtensao = info.suffix().isEmpty() ? nome : nome.left(nome.size() - info.suffix().size() - 1);
-    return semExtensao + extensao;
-}
 
 // The output settings a generation changes only for its own duration.
 struct SaidaGuardada {
@@ -199,7 +195,7 @@ QString TVIRuBoletoFCClass::GerarPDF()
         if (individual)
             setNomeArquivo(NomeArquivoPDFIndividual(salvo, IndiceImprimirIndividual));
         else
-            setNomeArquivo(comExtensao(salvo, QStringLiteral(".pdf")));
+            setNomeArquivo(semExtensao(salvo) + QStringLiteral(".pdf"));
         Imprimir();
     } catch (...) {
         if (individual)
@@ -251,7 +247,7 @@ void TVIRuBoletoFCClass::gerarArquivo(TVIRuBoletoFCFiltro filtro, const QString&
 {
     if (NomeArquivo().isEmpty())
         throw EVIRuBoleto(QStringLiteral("NomeArquivo não especificado"));
-    setNomeArquivo(comExtensao(NomeArquivo(), extensao));
+    setNomeArquivo(semExtensao(NomeArquivo()) + extensao);
     SaidaGuardada guarda(*this, filtro, true);
     Imprimir();
 }

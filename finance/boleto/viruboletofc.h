@@ -78,6 +78,8 @@ public:
 protected:
     // The folder outputs and logos default to.
     static QString pastaExecutavel();
+    // The name without its last extension ("x/boleto.pdf" gives "x/boleto").
+    static QString semExtensao(const QString& nome);
 
 private:
     void gerarArquivo(TVIRuBoletoFCFiltro filtro, const QString& extensao);

@@ -35,12 +35,6 @@ void TVIRuBoletoFCFortes::Imprimir(QIODevice* stream)
 
 namespace {
 
-QString semExtensao(const QString& nome)
-{
-    const QFileInfo info(nome);
-    return info.suffix().isEmpty() ? nome : nome.left(nome.size() - info.suffix().size() - 1);
-}
-
 // The pages as images, one HTML document that shows them in order.
 void gravarHtml(const QList<RenderedPage>& paginas, const QString& arquivo, const QString& titulo)
 {
