@@ -305,3 +305,63 @@ TEST(Upgrade, StepsCarryTheRowsOfAnOlderDatabaseAlong)
               QStringList({"1|10|1|N|2316|2304400|12.50|112.00", "2|11|1|N|2317|null|null|40.00"}));
     EXPECT_EQ(value(att, "select ema_dataevento from eventosmanifestacao"), "2016-12-01");
 }
+
+namespace {
+
+// The column names a "create table" block declares: the first word of each top-level item that
+// is not a constraint.
+QStringList declaredColumns(const QString& sql)
+{
+    QStringList columns;
+    const qsizetype open = sql.indexOf('(');
+    if (open < 0)
+        return columns;
+    int depth = 0;
+    QString item;
+    const auto flush = [&] {
+        QString word = item.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+        static const QStringList notColumns = {"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK"};
+        if (!word.isEmpty() && !notColumns.contains(word))
+            columns << word.remove('"');
+        item.clear();
+    };
+    for (qsizetype i = open + 1; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == '(')
+            ++depth;
+        if (c == ')' && depth-- == 0)
+            break;
+        if (c == ',' && depth == 0)
+            flush();
+        else
+            item += c;
+    }
+    flush();
+    return columns;
+}
+
+}  // namespace
+
+// The loader skips a block whose object exists, so a second declaration of a table, column or
+// procedure in a later file would be dropped without a word: each object is declared once.
+TEST(Catalogue, EveryBaseObjectIsDeclaredOnce)
+{
+    QHash<QString, QString> declaredIn;
+    const auto declare = [&](const QString& key, const QString& origin) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_FALSE(declaredIn.contains(key)) << "declared in " << declaredIn.value(key).toStdString()
+                                               << " and again in " << origin.toStdString();
+        declaredIn.insert(key, origin);
+    };
+    for (const BaseBlock& block : baseSchemaBlocks()) {
+        const QString kind = QString::number(int(block.kind));
+        if (block.kind == BaseBlock::Kind::Table) {
+            for (const QString& column : declaredColumns(block.sql))
+                declare(QStringLiteral("column ") + block.name + '.' + column, block.origin);
+        }
+        const QString key = block.kind == BaseBlock::Kind::Column ? QStringLiteral("column ") + block.relation + '.' + block.name
+                            : block.kind == BaseBlock::Kind::Row  ? QStringLiteral("row ") + block.relation + '.' + block.name
+                                                                  : kind + ' ' + block.name;
+        declare(key, block.origin);
+    }
+}

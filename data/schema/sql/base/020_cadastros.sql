@@ -147,7 +147,7 @@ create table contas_banc (
 --@ table CST_ICMS
 create table cst_icms (
   icm_codigo integer not null,
-  icm_descricao varchar(60) collate win_ptbr,
+  icm_descricao varchar(100) collate win_ptbr,
   primary key (icm_codigo)
 )
 

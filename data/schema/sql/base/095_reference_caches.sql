@@ -1,18 +1,6 @@
 -- The reference tables that the workstations keep as local copies, and the columns those
 -- copies carry that the tables above lack.
 
---@ column SITUACAO.SIT_DESCRICAO
-alter table situacao add sit_descricao varchar(12)
-
---@ column LOJAS.LOJ_NOME
-alter table lojas add loj_nome varchar(50)
-
---@ column LOJAS.LOJ_FANTASIA
-alter table lojas add loj_fantasia varchar(40)
-
---@ column LOJAS.LOJ_NOMEABR
-alter table lojas add loj_nomeabr varchar(6)
-
 --@ column LOJAS.LOJ_ENDERECO
 alter table lojas add loj_endereco varchar(50)
 
@@ -22,9 +10,6 @@ alter table lojas add loj_cep varchar(9)
 --@ column LOJAS.LOJ_BAIRRO
 alter table lojas add loj_bairro varchar(40)
 
---@ column LOJAS.LOJ_UF
-alter table lojas add loj_uf varchar(2)
-
 --@ column LOJAS.LOJ_FONE
 alter table lojas add loj_fone varchar(12)
 
@@ -33,9 +18,6 @@ alter table lojas add loj_celular varchar(12)
 
 --@ column LOJAS.LOJ_FAX
 alter table lojas add loj_fax varchar(12)
-
---@ column LOJAS.LOJ_CNPJ
-alter table lojas add loj_cnpj varchar(16)
 
 --@ column LOJAS.LOJ_CGF
 alter table lojas add loj_cgf varchar(25)
@@ -124,9 +106,6 @@ alter table lojas add loj_codigomat integer
 --@ column LOJAS.LOJ_CODATIVIDADE
 alter table lojas add loj_codatividade varchar(15)
 
---@ column LOJAS.LOJ_SITUACAO
-alter table lojas add loj_situacao varchar(1)
-
 --@ column LOJAS.EXP_CODIGO
 alter table lojas add exp_codigo varchar(40)
 
@@ -202,17 +181,8 @@ alter table lojas add loj_tipocnae varchar(1)
 --@ column LOJAS.LOJ_SENHA_PRIMARIA
 alter table lojas add loj_senha_primaria varchar(60)
 
---@ column MUNICIPIOS.MUN_NOME
-alter table municipios add mun_nome varchar(40)
-
 --@ column MUNICIPIOS.EST_CODIGO
 alter table municipios add est_codigo integer
-
---@ column FORMASPAG.FPG_DESCRICAO
-alter table formaspag add fpg_descricao varchar(30)
-
---@ column FORMASPAG.FPG_GERARRECLIQ
-alter table formaspag add fpg_gerarrecliq varchar(1)
 
 --@ column FORMASPAG.FPG_DESCONTO
 alter table formaspag add fpg_desconto numeric(18,2)
@@ -225,9 +195,6 @@ alter table formaspag add fpg_diasvencimento numeric(18,2)
 
 --@ column FORMASPAG.FPG_COBRANCA
 alter table formaspag add fpg_cobranca varchar(1)
-
---@ column FORMASPAG.FPG_CARNE
-alter table formaspag add fpg_carne varchar(1)
 
 --@ column FORMASPAG.FPG_TAXAADM
 alter table formaspag add fpg_taxaadm numeric(18,2)
@@ -286,12 +253,6 @@ alter table formaspag add cre_codigo integer
 --@ column CREDORES.CRE_CNPJ
 alter table credores add cre_cnpj varchar(25)
 
---@ column FUNCIONARIOS.FUN_NOME
-alter table funcionarios add fun_nome varchar(40)
-
---@ column FUNCIONARIOS.FUN_APELIDO
-alter table funcionarios add fun_apelido varchar(20)
-
 --@ column FUNCIONARIOS.FCA_CODIGO
 alter table funcionarios add fca_codigo integer
 
@@ -336,9 +297,6 @@ alter table funcionarios add ger_codigo integer
 
 --@ column FUNCIONARIOS.FUN_COMISSAO_GERENTE
 alter table funcionarios add fun_comissao_gerente numeric(18,2)
-
---@ column PRESTADORES.PRE_NOME
-alter table prestadores add pre_nome varchar(40)
 
 --@ column PRESTADORES.PRE_APELIDO
 alter table prestadores add pre_apelido varchar(20)
@@ -413,57 +371,6 @@ create table funcoes (
   primary key (fca_codigo)
 )
 
---@ column USUARIOS.USU_APELIDO
-alter table usuarios add usu_apelido varchar(20)
-
---@ column USUARIOS.USU_PERCDESC
-alter table usuarios add usu_percdesc numeric(18,2)
-
---@ column USUARIOS.USU_LIVRE
-alter table usuarios add usu_livre varchar(1)
-
---@ column USUARIOS.USU_DESC_CAIXA
-alter table usuarios add usu_desc_caixa numeric(18,2)
-
---@ column USUARIOS.USU_SITUACAO
-alter table usuarios add usu_situacao varchar(1)
-
---@ column USUARIOS.USU_SEXO
-alter table usuarios add usu_sexo varchar(1)
-
---@ column USUARIOS.USU_DESC_CAIXA_ANT
-alter table usuarios add usu_desc_caixa_ant numeric(18,2)
-
---@ column USUARIOS.USU_DESCFINANCEIRO
-alter table usuarios add usu_descfinanceiro numeric(18,2)
-
---@ column USUARIOS.USU_FUNDODECAIXA
-alter table usuarios add usu_fundodecaixa numeric(18,2)
-
---@ column USUARIOS.USU_DESCMAIORJUROS
-alter table usuarios add usu_descmaiorjuros numeric(18,2)
-
---@ column USUARIOS.USU_DTABERT
-alter table usuarios add usu_dtabert date
-
---@ column USUARIOS.USU_DTFECH
-alter table usuarios add usu_dtfech date
-
---@ column USUARIOS.USU_TABELAPRECOSVENDA
-alter table usuarios add usu_tabelaprecosvenda varchar(24)
-
---@ column USUARIOS.USU_PERCDESCENTREGA
-alter table usuarios add usu_percdescentrega numeric(18,2)
-
---@ column USUARIOS.USU_SEGMENTO
-alter table usuarios add usu_segmento varchar(1)
-
---@ column USUARIOS.USU_PERCDESCROTATIVIDADE
-alter table usuarios add usu_percdescrotatividade numeric(18,2)
-
---@ column PLANOSPAG.PLP_DESCRICAO
-alter table planospag add plp_descricao varchar(30)
-
 --@ column PLANOSPAG.PLP_COMISSAO
 alter table planospag add plp_comissao numeric(18,2)
 
@@ -502,9 +409,6 @@ alter table planospag add plp_situacao varchar(1)
 
 --@ column PLANOSPAG.PLP_INTERVALO
 alter table planospag add plp_intervalo integer
-
---@ column PLANOSPAG.PLP_PARCELAS
-alter table planospag add plp_parcelas integer
 
 --@ column PLANOSPAG.PLP_INTERVALOINICIAL
 alter table planospag add plp_intervaloinicial integer
@@ -552,9 +456,6 @@ create table jurosmensal (
   primary key (jme_ano)
 )
 
---@ column NATUREZASFISCAIS.NAF_DESCRICAO
-alter table naturezasfiscais add naf_descricao varchar(60)
-
 --@ column NATUREZASFISCAIS.NAF_OPERACAO
 alter table naturezasfiscais add naf_operacao varchar(1)
 
@@ -588,14 +489,8 @@ alter table naturezasfiscais add naf_cfopaux integer
 --@ column NATUREZASFISCAIS.IPI_CODIGO
 alter table naturezasfiscais add ipi_codigo integer
 
---@ column ROTAS.ROT_CODIGO
-alter table rotas add rot_codigo integer
-
 --@ column ROTAS.ROT_VLRENTREGA
 alter table rotas add rot_vlrentrega numeric(18,2)
-
---@ column CENTROS.CEN_DESCRICAO
-alter table centros add cen_descricao varchar(50)
 
 --@ column CENTROS.GRC_CODIGO
 alter table centros add grc_codigo integer
@@ -645,9 +540,6 @@ create table gruposlojas (
   primary key (gpl_codigo)
 )
 
---@ column MAQUINETAS.MAQ_DESCRICAO
-alter table maquinetas add maq_descricao varchar(40)
-
 --@ column MAQUINETAS.BAN_CONTA
 alter table maquinetas add ban_conta varchar(12)
 
@@ -656,9 +548,6 @@ alter table maquinetas add loj_codigo integer
 
 --@ column MAQUINETAS.MAQ_NUMERO
 alter table maquinetas add maq_numero varchar(20)
-
---@ column CST_ICMS.ICM_DESCRICAO
-alter table cst_icms add icm_descricao varchar(100)
 
 --@ column CST_ICMS.ICC_CODIGO
 alter table cst_icms add icc_codigo integer
@@ -781,9 +670,6 @@ create table softhouse (
   primary key (sof_codigo)
 )
 
---@ column SEGURADORAS.SEG_NOME
-alter table seguradoras add seg_nome varchar(60)
-
 --@ column SEGURADORAS.SEG_FANTASIA
 alter table seguradoras add seg_fantasia varchar(40)
 
@@ -857,9 +743,6 @@ create table terminais_impressoes (
   tim_endereco varchar(100),
   primary key (tim_codigo)
 )
-
---@ column CONFIG_PERFIL_LOJAS.CPL_VALOR
-alter table config_perfil_lojas add cpl_valor numeric(18,2)
 
 --@ table TABELA_CEST
 create table tabela_cest (

@@ -227,9 +227,6 @@ create table compromissos (
 --@ column COMPROMISSOS.COM_DESCRICAO
 alter table compromissos add com_descricao varchar(100)
 
---@ column APLICACOES.APL_DESCRICAO
-alter table aplicacoes add apl_descricao varchar(100)
-
 --@ table MOTIVOSCANCELAMENTOS
 create table motivoscancelamentos (
   mtc_codigo integer not null,

@@ -511,9 +511,6 @@ alter table itensntf add inf_liquido numeric(15,2)
 --@ column ESTOQUE.IPI_COD_ENT
 alter table estoque add ipi_cod_ent integer
 
---@ column CREDORES.CRE_SITUACAO
-alter table credores add cre_situacao varchar(1)
-
 --@ column ITENSPED.ITP_QTDEENT
 alter table itensped add itp_qtdeent numeric(15,4)
 

@@ -301,9 +301,6 @@ alter table insumos add ins_prccompra numeric(15,4)
 --@ column INSUMOS.GPI_CODIGO
 alter table insumos add gpi_codigo integer
 
---@ column INSUMOS.INS_SITUACAO
-alter table insumos add ins_situacao varchar(1)
-
 --@ column TRANSFERENCIAS.TRA_VRICMS
 alter table transferencias add tra_vricms numeric(15,2)
 
@@ -342,15 +339,6 @@ alter table itenssol add its_qtdeatend numeric(15,4)
 
 --@ column ITENSSOL.ITS_PRECO
 alter table itenssol add its_preco numeric(15,4)
-
---@ column CLIENTES.CLI_FANTASIA
-alter table clientes add cli_fantasia varchar(60)
-
---@ column CLIENTES.CLI_EMAIL
-alter table clientes add cli_email varchar(100)
-
---@ column CLIENTES.CLI_PONTOREF
-alter table clientes add cli_pontoref varchar(100)
 
 --@ column CLIENTES.CLI_CLIENTEPADRAO
 alter table clientes add cli_clientepadrao varchar(1)

@@ -18,9 +18,6 @@ alter table contasreceber add rec_juros numeric(15,2)
 --@ column CONTASRECEBER.BAN_CONTA
 alter table contasreceber add ban_conta varchar(12)
 
---@ column CONTASRECEBER.CBA_CONTA
-alter table contasreceber add cba_conta varchar(12)
-
 --@ column CONTASRECEBER.REC_LOTE
 alter table contasreceber add rec_lote integer
 
@@ -56,9 +53,6 @@ alter table contasreceber add rec_qrcodepix varchar(1000)
 
 --@ column CONTASRECEBER.CCC_NUMERO
 alter table contasreceber add ccc_numero integer
-
---@ column CONTASRECEBER.REC_CHEQUE
-alter table contasreceber add rec_cheque varchar(20)
 
 --@ column TESOURARIA.CCC_NUMERO
 alter table tesouraria add ccc_numero integer
@@ -320,12 +314,6 @@ create table itenscomlote (
   primary key (com_numero, pro_codigo, lot_numero)
 )
 
---@ column BENSPATRIMONIAIS.BEM_TIPO
-alter table benspatrimoniais add bem_tipo varchar(40) collate win_ptbr
-
---@ column BENSPATRIMONIAIS.BEM_TOMBO
-alter table benspatrimoniais add bem_tombo varchar(20)
-
 --@ column BENSPATRIMONIAIS.BEM_VALOR
 alter table benspatrimoniais add bem_valor numeric(15,2)
 
@@ -347,9 +335,6 @@ alter table benspatrimoniais add ins_codigo integer
 --@ column INSUMOS.INS_DATACADASTRO
 alter table insumos add ins_datacadastro date
 
---@ column INSUMOS.INS_PRCCOMPRA
-alter table insumos add ins_prccompra numeric(15,4)
-
 --@ column INSUMOS.CRE_CODIGO
 alter table insumos add cre_codigo integer
 
@@ -359,17 +344,8 @@ alter table insumos add ins_unidade varchar(6)
 --@ column INSUMOS.INS_MARCA
 alter table insumos add ins_marca varchar(2)
 
---@ column INSUMOS.GPI_CODIGO
-alter table insumos add gpi_codigo integer
-
 --@ column INSUMOS.USU_CODIGO
 alter table insumos add usu_codigo integer
-
---@ column INSUMOS.INS_SITUACAO
-alter table insumos add ins_situacao varchar(1)
-
---@ column INSUMOS.BEM_NUMERO
-alter table insumos add bem_numero integer
 
 --@ generator GEN_CODIGOINS
 create generator gen_codigoins
@@ -380,38 +356,8 @@ alter table notasfiscais add ntf_percdesc numeric(15,2)
 --@ column NOTASFISCAIS.NTF_LIQUIDO
 alter table notasfiscais add ntf_liquido numeric(15,2)
 
---@ column NOTASFISCAIS.NTF_VRBASECALC
-alter table notasfiscais add ntf_vrbasecalc numeric(15,2)
-
---@ column NOTASFISCAIS.NTF_VRICMS
-alter table notasfiscais add ntf_vricms numeric(15,2)
-
---@ column ITENSNTF.INF_PRECO
-alter table itensntf add inf_preco numeric(15,4)
-
---@ column ITENSNTF.INF_VALORDESC
-alter table itensntf add inf_valordesc numeric(15,2)
-
 --@ column ITENSNTF.INF_PERCDESC
 alter table itensntf add inf_percdesc numeric(15,2)
 
---@ column ITENSNTF.INF_LIQUIDO
-alter table itensntf add inf_liquido numeric(15,2)
-
---@ column ITENSNTF.INF_PERCICMS
-alter table itensntf add inf_percicms numeric(15,2)
-
---@ column ITENSNTF.INF_PERC_RED_ICMS
-alter table itensntf add inf_perc_red_icms numeric(15,2)
-
---@ column ITENSNTF.INF_VRBC
-alter table itensntf add inf_vrbc numeric(15,2)
-
 --@ column ITENSNTF.INF_VRICMS
 alter table itensntf add inf_vricms numeric(15,2)
-
---@ column ITENSNTF.INF_PERCIPI
-alter table itensntf add inf_percipi numeric(15,2)
-
---@ column ITENSNTF.INF_VRBCIPI
-alter table itensntf add inf_vrbcipi numeric(15,2)

@@ -233,32 +233,11 @@ create generator gen_numeroccf
 --@ generator GEN_NUMEROLOT
 create generator gen_numerolot
 
---@ column PRODUTOS.CLI_CODIGO
-alter table produtos add cli_codigo integer
-
---@ column ESTOQUE.PIS_CODIGO
-alter table estoque add pis_codigo integer
-
---@ column ESTOQUE.COF_CODIGO
-alter table estoque add cof_codigo integer
-
---@ column ESTOQUE.CNR_CODIGO
-alter table estoque add cnr_codigo integer
-
---@ column ESTOQUE.PRO_IMPOSTO
-alter table estoque add pro_imposto varchar(3)
-
 --@ column ESTOQUE.TCS_CODIGO
 alter table estoque add tcs_codigo integer
 
 --@ column ESTOQUE.IPI_COD_SAI
 alter table estoque add ipi_cod_sai integer
-
---@ column NOTASFISCAIS.NTF_NOTAFISCAL
-alter table notasfiscais add ntf_notafiscal integer
-
---@ column NOTASFISCAIS.NAF_CFOP
-alter table notasfiscais add naf_cfop integer
 
 --@ column NOTASFISCAIS.NTF_DATAEMISSAONF
 alter table notasfiscais add ntf_dataemissaonf date
@@ -283,15 +262,6 @@ alter table notasfiscais add tra_codigo integer
 
 --@ column NOTASFISCAIS.USU_CODIGO
 alter table notasfiscais add usu_codigo integer
-
---@ column NOTASFISCAIS.NTF_ESPECIE
-alter table notasfiscais add ntf_especie varchar(10)
-
---@ column NOTASFISCAIS.NTF_PRAZO
-alter table notasfiscais add ntf_prazo varchar(1)
-
---@ column NOTASFISCAIS.NTF_SERIE
-alter table notasfiscais add ntf_serie varchar(3)
 
 --@ column NOTASFISCAIS.VEN_NUMERO
 alter table notasfiscais add ven_numero integer
@@ -331,18 +301,6 @@ create generator gen_numerontfs5
 
 --@ generator GEN_NUMERORPS
 create generator gen_numerorps
-
---@ column ITENSNTF.NAF_CFOP
-alter table itensntf add naf_cfop integer
-
---@ column ITENSNTF.ICM_CODIGO
-alter table itensntf add icm_codigo integer
-
---@ column ITENSNTF.PIS_CODIGO
-alter table itensntf add pis_codigo integer
-
---@ column ITENSNTF.COF_CODIGO
-alter table itensntf add cof_codigo integer
 
 --@ column ITENSNTF.CNR_CODIGO
 alter table itensntf add cnr_codigo integer

@@ -2,9 +2,6 @@
 -- insurance lines of sales and simulations, the hour bank and the time-clock book, and the
 -- kitchen, turnstile and PIX flags of sales documents.
 
---@ column ORDENSSERVICOS_VOITENS.SOS_CODIGO
-alter table ordensservicos_voitens add sos_codigo integer
-
 --@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_DTFINAL
 alter table ordensservicos_voitensequipes add oiq_dtfinal date
 
@@ -127,15 +124,6 @@ alter table itensntf add inf_vricmsuf_dest numeric(15,2)
 --@ column ITENSNTF.INF_VRICMSUF_REM
 alter table itensntf add inf_vricmsuf_rem numeric(15,2)
 
---@ column ITENSNTF.INF_PERCICMS
-alter table itensntf add inf_percicms numeric(15,2)
-
---@ column ITENSNTF.INF_VRICMS
-alter table itensntf add inf_vricms numeric(15,2)
-
---@ column ITENSNTF.INF_VRBC
-alter table itensntf add inf_vrbc numeric(15,2)
-
 --@ column NOTASFISCAIS.NTF_VRBCFCP
 alter table notasfiscais add ntf_vrbcfcp numeric(15,2)
 
@@ -147,9 +135,3 @@ alter table notasfiscais add ntf_vricmsuf_dest numeric(15,2)
 
 --@ column NOTASFISCAIS.NTF_VRICMSUF_REM
 alter table notasfiscais add ntf_vricmsuf_rem numeric(15,2)
-
---@ column NOTASFISCAIS.NTF_VRBASECALC
-alter table notasfiscais add ntf_vrbasecalc numeric(15,2)
-
---@ column NOTASFISCAIS.NTF_VRICMS
-alter table notasfiscais add ntf_vricms numeric(15,2)

@@ -2,9 +2,6 @@
 -- and the bank item of a document, the payment dates of service-order team members, and the
 -- cheque part of a payable's treasury value.
 
---@ generator GEN_NUMEROITC
-create generator gen_numeroitc
-
 --@ column ITENSCEN.FPG_CODIGO
 alter table itenscen add fpg_codigo integer
 
@@ -16,9 +13,6 @@ alter table itenscen add itc_datacompetencia date
 
 --@ column ITENSCEN.BEM_NUMERO
 alter table itenscen add bem_numero integer
-
---@ generator GEN_NUMEROITB
-create generator gen_numeroitb
 
 --@ column ITENSBAN.ITB_CHEQUE
 alter table itensban add itb_cheque varchar(20)
@@ -47,25 +41,8 @@ alter table ordensservicos_voitensequipes add oiq_numdocpag2 varchar(30)
 --@ column CONTASPAGAR.PAG_VALORTESOURARIACHEQUE
 alter table contaspagar add pag_valortesourariacheque numeric(15,2)
 
---@ column TESOURARIA.TES_DOCUMENTO
-alter table tesouraria add tes_documento varchar(30)
-
--- The treasury rows the posting writes and the cheque batches it opens and closes.
-
---@ column TESOURARIA.FPG_CODIGO
-alter table tesouraria add fpg_codigo integer
-
 --@ column TESOURARIA.CEN_CODIGO
 alter table tesouraria add cen_codigo integer
-
---@ column TESOURARIA.TES_HORA
-alter table tesouraria add tes_hora time
-
---@ column TESOURARIA.TES_HISTORICO
-alter table tesouraria add tes_historico varchar(200)
-
---@ column TESOURARIA.TES_DATAALTERACAO
-alter table tesouraria add tes_dataalteracao date
 
 --@ column TESOURARIA.TES_TIPODOC
 alter table tesouraria add tes_tipodoc varchar(1)
@@ -76,32 +53,8 @@ alter table tesouraria add bem_numero integer
 --@ column TESOURARIA.ODS_NUMERO
 alter table tesouraria add ods_numero integer
 
---@ column TESOURARIA.USU_CODIGO
-alter table tesouraria add usu_codigo integer
-
---@ column TESOURARIA.TES_CONFIRMADO
-alter table tesouraria add tes_confirmado varchar(1)
-
---@ column TESOURARIA.TES_SITUACAO
-alter table tesouraria add tes_situacao varchar(1)
-
---@ column TESOURARIA.TES_LOTE
-alter table tesouraria add tes_lote integer
-
---@ column TESOURARIA.CBA_CONTA
-alter table tesouraria add cba_conta varchar(20)
-
---@ column TESOURARIA.TES_DATAVENC
-alter table tesouraria add tes_datavenc date
-
---@ column TESOURARIA.CLI_CODIGO
-alter table tesouraria add cli_codigo integer
-
 --@ column TESOURARIA.BAN_CONTA
 alter table tesouraria add ban_conta varchar(12)
-
---@ generator GEN_NUMEROTES
-create generator gen_numerotes
 
 --@ generator GEN_NUMEROCCH
 create generator gen_numerocch
@@ -123,39 +76,3 @@ alter table cccheques add ccc_datavenc date
 
 --@ column CCCHEQUES.DES_CODIGO
 alter table cccheques add des_codigo integer
-
---@ generator GEN_NUMEROCCF
-create generator gen_numeroccf
-
---@ column CCF.CCF_NUMLOTE
-alter table ccf add ccf_numlote integer
-
---@ column CCF.LOJ_CODIGO
-alter table ccf add loj_codigo integer
-
---@ column CCF.FPG_CODIGO
-alter table ccf add fpg_codigo integer
-
---@ column CCF.CCF_DOCUMENTO
-alter table ccf add ccf_documento varchar(30)
-
---@ column CCF.CCF_HISTORICO
-alter table ccf add ccf_historico varchar(200)
-
---@ column CCF.CCF_VALOR
-alter table ccf add ccf_valor numeric(15,2)
-
---@ column CCF.CCF_TIPO
-alter table ccf add ccf_tipo varchar(1)
-
---@ column CCF.CCF_TESOURARIA
-alter table ccf add ccf_tesouraria varchar(1)
-
---@ column CCF.CCF_DATA
-alter table ccf add ccf_data date
-
---@ column CCF.CEN_CODIGO
-alter table ccf add cen_codigo integer
-
---@ column CCF.USU_CODIGO
-alter table ccf add usu_codigo integer

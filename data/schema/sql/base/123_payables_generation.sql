@@ -53,6 +53,3 @@ alter table ordensservicos_voitensequipes add oiq_dtvenc2 date
 
 --@ column ORDENSSERVICOS_VOITENSEQUIPES.OIQ_VALORVENC2
 alter table ordensservicos_voitensequipes add oiq_valorvenc2 numeric(15,2)
-
---@ column COMPRAS.SIT_CODIGO
-alter table compras add sit_codigo integer
