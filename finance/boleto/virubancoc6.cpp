@@ -472,8 +472,8 @@ QString TVIRuBancoC6::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
     const QString carteira = titulo.Carteira();
     // A longer code or another carteira width would move the nosso número inside the barcode.
     if (codigo.size() > 12 || carteira.size() != 2 || !SoDigitos(carteira))
-        throw EVIRuBoleto(QStringLiteral("Código do beneficiário (até 12 dígitos) e carteira (2 dígitos) do C6 inválidos: %1 %2")
-                              .arg(cedente().CodigoCedente, carteira));
+        throw EVIRuBoleto(QStringLiteral("Código do beneficiário (até 12 dígitos) e carteira (2 dígitos) d%3 inválidos: %1 %2")
+                              .arg(cedente().CodigoCedente, carteira, fpApelido));
     return PadLeft(codigo, 12) + titulo.NossoNumero() + carteira
         + (cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite ? QLatin1Char('4') : QLatin1Char('3'));
 }
@@ -610,7 +610,7 @@ void TVIRuBancoC6::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& r
 {
     const QString especie = DefineEspecieDoc(titulo);
     if (especie.size() != 2)
-        throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para o C6: %1").arg(especie));
+        throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para %2: %1").arg(especie, fpApelido));
     // The detail carries the first 30 characters of the messages; the type 2 record the rest.
     QStringList linhas;
     for (const QString& m : titulo.Mensagem)

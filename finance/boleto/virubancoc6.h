@@ -41,6 +41,10 @@ protected:
     void LerCabecalhoRetorno400(const QStringList& retorno) override;
     void LerDetalheRetorno400(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;
 
+    // The bank named in refusals, with its article ("o C6", "a Pefisa"): banks on C6's layout
+    // refuse in their own name.
+    QString fpApelido = QStringLiteral("o C6");
+
 private:
     QString registroMensagem(const TVIRuTitulo& titulo, const QString& texto, int nRegistro);
 };

@@ -19,6 +19,7 @@ using T = TVIRuTipoOcorrencia;
 TVIRuBancoPefisa::TVIRuBancoPefisa(TVIRuBanco& owner) : TVIRuBancoC6(owner)
 {
     fpNome = QStringLiteral("PEFISA");
+    fpApelido = QStringLiteral("a Pefisa");
     fpNumero = 174;
     fpTamanhoConta = 12;
     fpCodigosMoraAceitos.clear();

@@ -62,8 +62,12 @@ void TVIRuTitulo::setCarteira(const QString& value)
     bool ok = false;
     const int n = value.trimmed().toInt(&ok);
     const int tamanho = m_boleto->Banco().TamanhoCarteira();
-    if (ok && n > 0)   // a bank without a portfolio size keeps the number as it is
-        m_carteira = tamanho > 0 ? PadLeft(QString::number(n), tamanho, QLatin1Char('0')) : QString::number(n);
+    // A bank without a portfolio size keeps the number as it is; a longer one is kept whole, so
+    // the bank refuses it instead of sending the title under another portfolio.
+    if (ok && n > 0) {
+        const QString numero = QString::number(n);
+        m_carteira = tamanho > numero.size() ? PadLeft(numero, tamanho, QLatin1Char('0')) : numero;
+    }
 }
 
 void TVIRuTitulo::setVencimento(const QDate& value)

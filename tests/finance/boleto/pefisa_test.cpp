@@ -129,6 +129,10 @@ TEST(BancoPefisa, ValuesThatWouldBeCutAreRefused)
     EXPECT_EQ(msg([&] { boleto.Banco().GerarRegistroTransacao400(t, remessa); }),
               QStringLiteral("A Pefisa aceita até 5 linhas de mensagem por título."));
     EXPECT_TRUE(remessa.isEmpty());
+    t.setCarteira(QStringLiteral("123"));
+    EXPECT_EQ(msg([&] { boleto.Banco().MontarCodigoBarras(t); }),
+              QStringLiteral("Código do beneficiário (até 12 dígitos) e carteira (2 dígitos) da Pefisa inválidos: %1 123")
+                  .arg(boleto.Cedente().CodigoCedente));
 }
 
 TEST(BancoPefisa, CodeTablesAndTexts)
