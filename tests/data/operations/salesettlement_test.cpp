@@ -30,6 +30,12 @@ QList<Currency> partes(Currency valor, int n)
     return out;
 }
 
+// A Saturday or Sunday moves to the Monday after.
+QDate diaUtil(const QDate& d)
+{
+    return d.dayOfWeek() > 5 ? d.addDays(8 - d.dayOfWeek()) : d;
+}
+
 Currency percentual(Currency valor, Currency perc)
 {
     return (valor * perc / Currency(100)).rounded(2);
@@ -270,6 +276,14 @@ TEST_F(SettlementTest, StoreParametersShapeWhatTheSettlementWrites)
          {QStringLiteral("update or insert into config_perfil_lojas (loj_codigo, pfl_codigo, cpl_perfil) values (1, 81, 'G') matching (loj_codigo, pfl_codigo)")},
          QStringLiteral("fen_codigo = 'C'"), {{2, 4, "10.00", h.addDays(-40)}},
          {QStringLiteral("select rec_datavenc from contasreceber order by rec_numero")}, {iso(h.addDays(-40)), iso(h.addDays(-40).addMonths(1))}},
+        {"forms with R 4 skip holidays of types 1 and 3, then the weekend",
+         {QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao, fpg_codigores) values (6, 'BOLETO', '4')"),
+          QStringLiteral("insert into feriados (fer_data, fer_tipo) values (current_date + 30, '1')"),
+          QStringLiteral("insert into feriados (fer_data, fer_tipo) values (current_date + 31, '3')")},
+         {}, {{2, 6, "30.00", h}},
+         {QStringLiteral("select rec_doc, rec_datavenc, rec_datavencorig, rec_valor from contasreceber order by rec_numero")},
+         {QStringLiteral("502-1-2/01|%1|%1|15.00").arg(iso(diaUtil(h.addDays(32)))),
+          QStringLiteral("502-1-2/02|%1|%1|15.00").arg(iso(diaUtil(h.addDays(60))))}},
         {"the customer's employee paying with form 5 is debited in his account instead of a title",
          {QStringLiteral("insert into funcionarios (fun_codigo, fun_nome, cli_codigo) values (12, 'PEDRO', 5)")},
          {}, {{3, 5, "100.00", h}},
@@ -419,4 +433,19 @@ TEST_F(SettlementTest, ReversalOfAPendingDocumentOnlyCancelsItsDeliveriesWithThe
     ASSERT_TRUE(estornar(513));
     EXPECT_EQ(all(QStringLiteral("select sit_codigo from entregas order by ent_numero")), QStringList({QStringLiteral("3"), QStringLiteral("1")}));
     EXPECT_EQ(one(QStringLiteral("select count(*) from caixas")), QStringLiteral("0"));
+}
+
+TEST_F(SettlementTest, ReversingAnEarlierDaysDocumentWritesTheCounterEntryWhenTheStoreSaysSo)
+{
+    parametro(339, "S");
+    venda(514, {{1, 4, "80.00", h}, {1, 4, "20.00", h}}, "100.00", QStringLiteral("ven_data = current_date - 1"));
+    ASSERT_TRUE(baixar(514)) << env.MensagemErroBD.toStdString();
+    ASSERT_TRUE(estornar(514)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select cxa_doc, cxa_historico, cxa_data, cxa_tipo, cxa_tipodoc, cxa_valorpago from caixas order by cxa_numero")),
+              QStringList({QStringLiteral("514/P1-1-2|MARIA DE SOUZA|%1|C|P|80.00").arg(iso(h)),
+                           QStringLiteral("514/P2-1-2|MARIA DE SOUZA|%1|C|P|20.00").arg(iso(h)),
+                           QStringLiteral("514/C-P1|CANC. MARIA DE SOUZA|%1|D|X|80.00").arg(iso(h)),
+                           QStringLiteral("514/P-P1|C/PART. MARIA DE SOUZA|%1|C|P|80.00").arg(iso(h)),
+                           QStringLiteral("514/C-P2|CANC. MARIA DE SOUZA|%1|D|X|20.00").arg(iso(h)),
+                           QStringLiteral("514/P-P2|C/PART. MARIA DE SOUZA|%1|C|P|20.00").arg(iso(h))}));
 }
