@@ -26,5 +26,6 @@ void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7
 void addTaxReplicationOperations(OperationCatalogue& c);  // 29 to 45, 50, 53 to 55
 void addNoteTaxOperations(OperationCatalogue& c);  // 18 to 21, 68
 void addSmallOperationFamiliesII(OperationCatalogue& c);  // 10, 11, 13 to 15, 17, 26, 27, 46, 47, 52, 65, 70
+void addSaleSettlementOperations(OperationCatalogue& c);  // 8, 9, 12, 16, 75, 76
 // Enters the remaining codes 10 to 76 without a statement, after every family has added its rows.
 void completeCatalogueII(OperationCatalogue& c);

@@ -60,6 +60,7 @@ const OperationCatalogue& catalogoOperacoesII()
         addTaxReplicationOperations(c);
         addSmallOperationFamiliesII(c);
         addNoteTaxOperations(c);
+        addSaleSettlementOperations(c);
         completeCatalogueII(c);
         return c;
     }();

@@ -62,6 +62,14 @@ struct DadosPainel {
     Currency MetaVendaUnidades;
 };
 
+// What dates a sale's settlement by the open cash day instead of today: the login store's
+// parameter 94, the CPL_PERFIL of its parameter 161 (empty when it has none) and DataCaixaAberto.
+struct DadosCaixaAberto {
+    QString loj_perfil94;
+    QString perfil161;
+    QDate DataCaixaAberto;
+};
+
 class OperationEnvironment : public AppInstance<OperationEnvironment> {
 public:
     explicit OperationEnvironment(std::function<Attachment&()> connection);
@@ -86,6 +94,8 @@ public:
     // Reads the dashboard's inputs at each run (Tdma reads the logged session); `painel` when unset.
     std::function<DadosPainel()> lerPainel;
     DadosPainel painelAtual() const { return lerPainel ? lerPainel() : painel; }
+    // Reads the open cash day at each settlement (Tdma); unset: no cash day, sales settle today.
+    std::function<DadosCaixaAberto()> lerCaixaAberto;
 
     // The dataset an operation fills; an in-memory table unless one was wired by name.
     void setSink(const QString& dataset, ResultSink* sink);

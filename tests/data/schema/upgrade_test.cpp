@@ -177,14 +177,20 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
-              QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
+              QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
+                           "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
                            "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
                            "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
-                           "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
+                           "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO",
+                           "ESTORNAR_FINANCEIRO_VENDA", "FU_DIAS_FERIADO", "FU_DIA_UTIL", "FU_INC_DEC_MES", "GERAR_CCF",
+                           "GERAR_CPP", "GERAR_CRC",
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
                            "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
                            "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
-                           "G_TABSALDOCREDITOSCLIENTES", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
+                           "G_TABSALDOCREDITOSCLIENTES", "INCLUSAO_CAIXA", "INCLUSAO_CCC",
+                           "INCLUSAO_CONTASRECEBER", "INCLUSAO_CONTCREDITOS",
+                           "INC_ALT_EXC_PAG", "PARCELAS_PLANO", "PERFIL_LOJA", "PONTOS_VENDA", "SALDOCCC", "SET_CONTEXTO",
+                           "VENCIMENTOS_PARCELAS"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
