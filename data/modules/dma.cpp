@@ -107,6 +107,12 @@ DadosPainel Tdma::dadosPainel() const
     return d;
 }
 
+DadosCaixaAberto Tdma::dadosCaixaAberto() const
+{
+    return {m_sessao.text(QStringLiteral("loj_perfil94")), m_sessao.text(QStringLiteral("loj_Perfil161")),
+            DataCaixaAberto};
+}
+
 void Tdma::ligaOperacoes()
 {
     m_cdsMpri = std::make_unique<Dataset>(QStringLiteral("cdsMpri"));
@@ -129,6 +135,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setSink(QStringLiteral("cdsMpri"), m_sinkMpri.get());
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
+    m_operacoes->lerCaixaAberto = [this] { return dadosCaixaAberto(); };
     setRespostaProcFinanceiros(&lResposta);   // payables generation answers where callers read it
 }
 

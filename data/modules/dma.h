@@ -73,6 +73,7 @@ public:
     // What the dashboard figures read of the logged session: the login's date, the store's CNPJ,
     // store parameters 103 and 324 and the month's sales goal (parameter 355, 0 when not above 0).
     DadosPainel dadosPainel() const;
+    DadosCaixaAberto dadosCaixaAberto() const;  // what dates a sale's settlement
     // What the operation executors run against: dmCon's main connection with its program-wide
     // transaction, the logged session's rights, the program-wide CodigoRetorno and the two
     // datasets above. Created with the module, so a form needs nothing else after the login.
@@ -89,6 +90,9 @@ public:
     // Set by the login: the store has transfers waiting to be received; the payment plans' base date.
     bool lTransferenciaPendente = false;
     QDate dDataBasePlano;
+    // The open cash day's date, set by the cash register when it opens a day; invalid when none
+    // is open. Sales settle on it under store parameters 94 and 161.
+    QDate DataCaixaAberto;
     // Wrong passwords per user, for every password dialog of the session.
     PasswordAttempts& tentativasSenha() { return m_tentativasSenha; }
 

@@ -6,6 +6,7 @@
 #include "data/modules/loginsession.h"
 #include "data/operations/operationcatalogue.h"
 #include "data/operations/operationrunner.h"
+#include "data/operations/salesettlementops.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
 
@@ -216,5 +217,34 @@ TEST_F(LoginSessionTest, DashboardFiguresFollowTheLoggedStoresSettings)
         secao3 = secao3.filter(QRegularExpression(QStringLiteral("^3\\|")));
         EXPECT_EQ(secao1, c.secao1.isEmpty() ? QStringList() : QStringList{c.secao1});
         EXPECT_EQ(secao3, c.secao3.isEmpty() ? QStringList() : QStringList{c.secao3});
+    }
+}
+
+// The settlement reads the login store's parameters 94 and 161 and the open day at each run.
+TEST_F(LoginSessionTest, SalesSettleOnTheOpenCashDayWhenTheStoreAsks)
+{
+    const QDate dia(2026, 3, 2);
+    struct Case {
+        const char* behaviour;
+        QStringList parametros;
+        QDate aberto;
+        QDate esperado;  // invalid: the database's today
+    };
+    const Case cases[] = {
+        {"parameters 94 S and 161 10 with a day open", {"94, 'S', 0", "161, '10', 0"}, dia, dia},
+        {"no day open", {"94, 'S', 0", "161, '10', 0"}, QDate(), QDate()},
+        {"parameter 94 not set", {"161, '10', 0"}, dia, QDate()},
+        {"parameter 161 missing", {"94, 'S', 0"}, dia, QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        exec(db.attachment(), {QStringLiteral("delete from config_perfil_lojas where loj_codigo = 1 and pfl_codigo in (94, 161)")});
+        for (const QString& p : c.parametros)
+            exec(db.attachment(), {QStringLiteral("insert into config_perfil_lojas values (1, %1)").arg(p)});
+        produceCaches(con, CacheAfterUpdate);
+        ASSERT_EQ(loadCache(perfis, *findCache(QStringLiteral("cdsCplo")), nullptr), CacheLoad::Loaded);
+        ASSERT_EQ(fill(QStringLiteral("5")), QString());
+        module.DataCaixaAberto = c.aberto;
+        EXPECT_EQ(dataBaixaVenda(module.dadosCaixaAberto(), false), c.esperado);
     }
 }
