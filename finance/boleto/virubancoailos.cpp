@@ -700,7 +700,8 @@ void TVIRuBancoAilos::LerCabecalhoRetorno240(const LineReader& header)
     c.setTipoInscricao(header.numberOr(18, 1, 0) == 1 ? TVIRuPessoa::pFisica : TVIRuPessoa::pJuridica);
 }
 
-void TVIRuBancoAilos::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
+void TVIRuBancoAilos::LerSegmentoT240(TVIRuBancoClass& banco, const LineReader& l, TVIRuTitulo& t, int posicaoNossoNumero,
+                                      int tamanhoNossoNumero)
 {
     t.SeuNumero = l.text(106, 25);
     t.NumeroDocumento = l.text(59, 15);
@@ -708,18 +709,20 @@ void TVIRuBancoAilos::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t
     if (const QDate d = l.date(74, 8); d.isValid())
         t.setVencimento(d);
     t.setValorDocumento(l.amount(82, 15));
-    t.setNossoNumero(l.text(38, 20));
+    t.setNossoNumero(l.text(posicaoNossoNumero, tamanhoNossoNumero));
     t.ValorDespesaCobranca = l.amount(199, 15);
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
+    t.OcorrenciaOriginal.Tipo = banco.CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
     for (int pos = 214; pos <= 222; pos += 2) {
         const QString motivo = l.text(pos, 2);
         if (motivo.trimmed().isEmpty())
             continue;
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
+            banco.CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
     }
 }
+
+void TVIRuBancoAilos::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t) { LerSegmentoT240(*this, l, t, 38, 20); }
 
 void TVIRuBancoAilos::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
 {

@@ -47,6 +47,10 @@ public:
     // The digits of a value zero-filled to `largura`; zeros on the left beyond it drop, any other
     // excess is refused with the field's and the bank's names.
     static QString DigitosQueCabem(const QString& valor, int largura, const char* campo, const QString& banco);
+    // A CNAB 240 segment T as the cooperatives read it (CrediSIS too): the nosso número at its
+    // own place, and every motive that is not blank, "00" included, with its text.
+    static void LerSegmentoT240(TVIRuBancoClass& banco, const Cnab::LineReader& linha, TVIRuTitulo& titulo,
+                                int posicaoNossoNumero, int tamanhoNossoNumero);
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
 

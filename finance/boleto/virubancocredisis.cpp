@@ -658,42 +658,15 @@ void TVIRuBancoCredisis::LerCabecalhoRetorno240(const LineReader& header)
 
 void TVIRuBancoCredisis::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
 {
-    t.SeuNumero = l.text(106, 25);
-    t.NumeroDocumento = l.text(59, 15);
-    t.setCarteira(l.text(58, 1));
-    if (const QDate d = l.date(74, 8); d.isValid())
-        t.setVencimento(d);
-    t.setValorDocumento(l.amount(82, 15));
-    t.setNossoNumero(l.text(52, 6));
-    t.ValorDespesaCobranca = l.amount(199, 15);
-    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.numberOr(16, 2, 0)));
-    for (int pos = 214; pos <= 222; pos += 2) {
-        const QString motivo = l.text(pos, 2);
-        if (motivo.trimmed().isEmpty())
-            continue;
-        t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(
-            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(LerInteiro(motivo).value_or(0))));
-    }
+    TVIRuBancoAilos::LerSegmentoT240(*this, l, t, 52, 6);
     if (t.NumeroDocumento.trimmed().isEmpty())
         t.NumeroDocumento = t.NossoNumero();
 }
 
 void TVIRuBancoCredisis::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& t)
 {
-    if (l.at(14) != QLatin1Char('U'))
-        return;   // other segments carry nothing this bank reads
-    t.ValorMoraJuros = l.amount(18, 15);
-    t.ValorDesconto = l.amount(33, 15);
-    t.ValorAbatimento = l.amount(48, 15);
-    t.ValorIOF = l.amount(63, 15);
-    t.ValorRecebido = l.amount(78, 15);
-    t.ValorOutrasDespesas = l.amount(108, 15);
-    t.ValorOutrosCreditos = l.amount(123, 15);
-    if (const QDate d = l.date(138, 8); d.isValid())
-        t.DataOcorrencia = d;
-    if (const QDate d = l.date(146, 8); d.isValid())
-        t.DataCredito = d;
+    if (l.at(14) == QLatin1Char('U'))   // other segments carry nothing this bank reads
+        TVIRuBancoClass::LerSegmentoURetorno240(l, t);
 }
 
 void TVIRuBancoCredisis::LerRetorno400(const QStringList& retorno)
