@@ -2,6 +2,7 @@
 #include "finance/boleto/virubancoailos.h"
 
 #include "finance/boleto/boletotexto.h"
+#include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/viruboleto.h"
 
 using namespace BoletoTexto;
@@ -161,29 +162,6 @@ constexpr Texto kRejeicoes240[] = {
     {95, u"95-Contrato não permite o envio de e-mail"},
 };
 
-constexpr Texto kTarifas[] = {
-    {1, u"01-Tarifa de Extrato de Posição"},
-    {2, u"02-Tarifa de Manutenção de Título Vencido"},
-    {3, u"03-Tarifa de Sustação"},
-    {4, u"04-Tarifa de Protesto"},
-    {5, u"05-Tarifa de Outras Instruções"},
-    {6, u"06-Tarifa de Outras Ocorrências"},
-    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, u"08-Custas de Protesto"},
-    {9, u"09-Custas de Sustação de Protesto"},
-    {10, u"10-Custas de Cartório Distribuidor"},
-    {11, u"11-Custas de Edital"},
-    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, u"14-Tarifa Sobre Reapresentação Automática"},
-    {15, u"15-Tarifa Sobre Rateio de Crédito"},
-    {16, u"16-Tarifa Sobre Informações Via Fax"},
-    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
-
 constexpr Texto kLiquidacoes240[] = {
     {1, u"01-Por Saldo"},
     {2, u"02-Por Conta"},
@@ -245,36 +223,37 @@ constexpr Texto kConfirmados400[] = {{0, u"00-Por meio magnético"}, {50, u"50-S
 // One motive group: the occurrence types it answers, its rows and the text of any other code.
 struct Grupo {
     std::initializer_list<T> tipos;
-    std::span<const Texto> textos;
+    std::optional<QString> (*texto)(int motivo);
     const char16_t* outro;
 };
 
+template <const auto& Tabela>
+std::optional<QString> daTabela(int motivo) { return Cnab::lookup(Tabela, motivo); }
+
+// The tariff texts are the layout's common ones, as Banco do Brasil's table holds them.
+std::optional<QString> tarifa(int motivo) { return TVIRuBancoBrasil::Texto(TVIRuBancoBrasil::Textos::Tarifas240, motivo); }
+
 const Grupo kGrupos240[] = {
-    {{T::toRetornoInstrucaoRejeitada, T::toRetornoRegistroConfirmado, T::toRetornoRegistroRecusado}, kRejeicoes240,
+    {{T::toRetornoInstrucaoRejeitada, T::toRetornoRegistroConfirmado, T::toRetornoRegistroRecusado}, daTabela<kRejeicoes240>,
      u"Ocorrencia(02,03,26)- retorno não mapeado"},
-    {{T::toRetornoDebitoTarifas}, kTarifas, u"Tarifas, retorno não mapeado"},
-    {{T::toRetornoBaixado, T::toRetornoLiquidado, T::toRetornoLiquidadoAposBaixaOuNaoRegistro}, kLiquidacoes240,
+    {{T::toRetornoDebitoTarifas}, tarifa, u"Tarifas, retorno não mapeado"},
+    {{T::toRetornoBaixado, T::toRetornoLiquidado, T::toRetornoLiquidadoAposBaixaOuNaoRegistro}, daTabela<kLiquidacoes240>,
      u"Liquidado, retorno não mapeado"},
 };
 
 const Grupo kGrupos400[] = {
-    {{T::toRetornoBaixado}, kBaixado400, u"Baixado, Motivo não mapeado"},
-    {{T::toRetornoComandoRecusado}, kRecusados400, u"Recusado, Motivo não mapeado"},
-    {{T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio}, kLiquidados400, u"Liquidado, retorno não mapeado"},
-    {{T::toRetornoRegistroConfirmado}, kConfirmados400, u"Confirmado, retorno não mapeado"},
+    {{T::toRetornoBaixado}, daTabela<kBaixado400>, u"Baixado, Motivo não mapeado"},
+    {{T::toRetornoComandoRecusado}, daTabela<kRecusados400>, u"Recusado, Motivo não mapeado"},
+    {{T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio}, daTabela<kLiquidados400>, u"Liquidado, retorno não mapeado"},
+    {{T::toRetornoRegistroConfirmado}, daTabela<kConfirmados400>, u"Confirmado, retorno não mapeado"},
 };
 
 template <std::size_t N>
 QString motivoDoGrupo(const Grupo (&grupos)[N], T tipo, int motivo)
 {
     for (const Grupo& g : grupos) {
-        if (std::find(g.tipos.begin(), g.tipos.end(), tipo) == g.tipos.end())
-            continue;
-        for (const Texto& t : g.textos) {
-            if (t.key == motivo)
-                return QString::fromUtf16(t.value);
-        }
-        return QString::fromUtf16(g.outro);
+        if (std::find(g.tipos.begin(), g.tipos.end(), tipo) != g.tipos.end())
+            return g.texto(motivo).value_or(QString::fromUtf16(g.outro));
     }
     return {};
 }
@@ -288,7 +267,7 @@ std::span<const Linha> ocorrencias(TVIRuLayoutRemessa layout)
 
 }  // namespace
 
-QString TVIRuBancoAilos::TextoTarifa(int motivo) { return Cnab::lookup(kTarifas, motivo).value_or(QString()); }
+QString TVIRuBancoAilos::TextoTarifa(int motivo) { return tarifa(motivo).value_or(QString()); }
 
 TVIRuTipoOcorrencia TVIRuBancoAilos::CodOcorrenciaToTipo(int codigo)
 {

@@ -1761,6 +1761,7 @@ bool umDe(T tipo, std::initializer_list<T> tipos)
 std::optional<QString> TVIRuBancoBrasil::Texto(Textos tabela, int codigo)
 {
     switch (tabela) {
+    case Textos::Tarifas240: return Cnab::lookup(kTarifas240, codigo);
     case Textos::Liquidacao240: return Cnab::lookup(kLiquidacao240, codigo);
     case Textos::Rejeicao240: return Cnab::lookup(kRejeicao240, codigo);
     case Textos::Baixa240: return Cnab::lookup(kBaixa240, codigo);
