@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TVIRuTipoCobranca::cobBicBanco, TVIRuTipoCobranca::cobHSBC, TVIRuTipoCobranca::cobSafraBradesco, TVIRuTipoCobranca::cobCitiBank, TVIRuTipoCobranca::cobBancoSafra, TVIRuTipoCobranca::cobBancoABCBrasil,
         TVIRuTipoCobranca::cobBancoInter, TVIRuTipoCobranca::cobBS2, TVIRuTipoCobranca::cobBancoFibra, TVIRuTipoCobranca::cobBancoVotorantim, TVIRuTipoCobranca::cobBancoIndustrialBrasil,
         TVIRuTipoCobranca::cobBTGPactual,
+        TVIRuTipoCobranca::cobBancoAilos, TVIRuTipoCobranca::cobCrediSIS,
     };
     const int banco = modo % int(std::size(bancos));
 

@@ -59,6 +59,8 @@
 #include "finance/boleto/virubancocitibank.h"
 #include "finance/boleto/virubancosafra.h"
 #include "finance/boleto/virubancoabcbrasil.h"
+#include "finance/boleto/virubancoailos.h"
+#include "finance/boleto/virubancocredisis.h"
 #include "finance/boleto/viruboleto.h"
 
 std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBanco& owner)
@@ -99,6 +101,8 @@ std::unique_ptr<TVIRuBancoClass> CriarBancoClass(TVIRuTipoCobranca tipo, TVIRuBa
     case TVIRuTipoCobranca::cobCitiBank: return std::make_unique<TVIRuBancoCitiBank>(owner);
     case TVIRuTipoCobranca::cobBancoSafra: return std::make_unique<TVIRuBancoSafra>(owner);
     case TVIRuTipoCobranca::cobBancoABCBrasil: return std::make_unique<TVIRuBancoABCBrasil>(owner);
+    case TVIRuTipoCobranca::cobBancoAilos: case TVIRuTipoCobranca::cobBancoCECRED: return std::make_unique<TVIRuBancoAilos>(owner);
+    case TVIRuTipoCobranca::cobCrediSIS: return std::make_unique<TVIRuBancoCredisis>(owner);
     case TVIRuTipoCobranca::cobSantander:
         return std::make_unique<TVIRuBancoSantander>(owner);
     case TVIRuTipoCobranca::cobBancoSofisaSantander:

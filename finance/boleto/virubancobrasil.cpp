@@ -1758,6 +1758,23 @@ bool umDe(T tipo, std::initializer_list<T> tipos)
 
 }  // namespace
 
+std::optional<QString> TVIRuBancoBrasil::Texto(Textos tabela, int codigo)
+{
+    switch (tabela) {
+    case Textos::Tarifas240: return Cnab::lookup(kTarifas240, codigo);
+    case Textos::Liquidacao240: return Cnab::lookup(kLiquidacao240, codigo);
+    case Textos::Rejeicao240: return Cnab::lookup(kRejeicao240, codigo);
+    case Textos::Baixa240: return Cnab::lookup(kBaixa240, codigo);
+    case Textos::Entrada240: return Cnab::lookup(kEntrada240, codigo);
+    case Textos::Descricao240: return Cnab::lookup(kDescricao240, codigo);
+    case Textos::Liquidacao400: return Cnab::lookup(kLiquidacao400, codigo);
+    case Textos::Rejeicao400: return Cnab::lookup(kRejeicao400, codigo);
+    case Textos::TituloCheque400: return Cnab::lookup(kMotivosTituloCheque400, codigo);
+    case Textos::Descricao400: return Cnab::lookup(kDescricao400, codigo);
+    }
+    return std::nullopt;
+}
+
 TVIRuTipoOcorrencia TVIRuBancoBrasil::CodOcorrenciaToTipo(int codigo)
 {
     const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kRetorno240, codigo) : Cnab::lookup(kRetorno400, codigo);

@@ -6,6 +6,8 @@
 
 #include "finance/boleto/virubancoclass.h"
 
+#include <optional>
+
 class TVIRuBancoBrasil : public TVIRuBancoClass {
 public:
     explicit TVIRuBancoBrasil(TVIRuBanco& owner);
@@ -38,6 +40,9 @@ public:
     QString MontarNossoNumeroConvenio(const TVIRuTitulo& titulo);
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
+    // The bank's motive and description texts, which CrediSIS and Ailos share.
+    enum class Textos { Tarifas240, Liquidacao240, Rejeicao240, Baixa240, Entrada240, Descricao240, Liquidacao400, Rejeicao400, TituloCheque400, Descricao400 };
+    static std::optional<QString> Texto(Textos tabela, int codigo);
 
 protected:
     bool api() const;
