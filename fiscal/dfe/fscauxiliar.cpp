@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -183,6 +184,16 @@ QString HashCSRTDaChave(const QString& csrt, const QString& chave)
 QString TextoFiltradoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos,
                          bool substituirQuebrasLinha, const QString& quebraDeLinha)
 {
+    // Most values are plain ASCII with nothing to escape, fold or trim: every step below
+    // would return them unchanged.
+    const bool simples = std::all_of(texto.begin(), texto.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u' ' && u <= u'~' && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\'';
+    });
+    if (simples && !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' '
+        && !(retirarEspacos && texto.contains(QLatin1String("  "))))
+        return texto;
+
     QString s = retirarAcentos ? RemoveAcentos(texto) : texto;
     s = fromWin1252(toWin1252(s));
     QString escapado;

@@ -38,7 +38,7 @@ QString TGerador::identacao() const
 void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 {
     const bool fim = tag.startsWith(u'/');
-    const QString texto = fim ? u'/' + Prefixo + tag.mid(1) : Prefixo + tag;
+    const QString texto = Prefixo.isEmpty() ? tag : fim ? u'/' + Prefixo + tag.mid(1) : Prefixo + tag;
     gtNivel(id);
 
     const int igual = texto.indexOf(QLatin1String("=\""));
@@ -54,7 +54,9 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 
     if (!listaContem(FIgnorarTagNivel, texto)) {
         if (!fim) {
-            m_tagNivel += u'<' + texto + u'>';
+            m_tagNivel += u'<';
+            m_tagNivel += texto;
+            m_tagNivel += u'>';
         } else {
             const QString nome = texto.mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
@@ -75,10 +77,15 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
     if (listaContem(FIgnorarTagIdentacao, texto))
         --m_opcoes.NivelIdentacao;
 
+    // Appended piece by piece: a concatenation would allocate a string per element.
+    QString& x = ArquivoFormatoXML;
     if (m_opcoes.IdentarXML)
-        ArquivoFormatoXML += identacao() + u'<' + texto + QStringLiteral(">\r\n");
-    else
-        ArquivoFormatoXML += u'<' + texto + u'>';
+        x += identacao();
+    x += u'<';
+    x += texto;
+    x += u'>';
+    if (m_opcoes.IdentarXML)
+        x += QLatin1String("\r\n");
 
     if (identar && !fim)
         ++m_opcoes.NivelIdentacao;
@@ -91,8 +98,8 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
     if (ocorrencias < 0)
         return;
     const QString idCampo = id.trimmed();
-    QString atrib = atributo.trimmed();
-    const QString nomeTag = Prefixo + tag.trimmed();
+    const QString atrib = atributo.trimmed();
+    const QString nomeTag = Prefixo.isEmpty() ? tag.trimmed() : Prefixo + tag.trimmed();
 
     OpcoesConteudo opcoes;
     opcoes.DecimalChar = m_opcoes.DecimalChar;
@@ -108,26 +115,52 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
     if (m_opcoes.SomenteValidar)
         return;
     gtCampo(nomeTag, c.vazio ? QString() : c.texto);
-    if (!atrib.isEmpty())
-        atrib.prepend(u' ');
 
+    // Appended piece by piece: a concatenation would allocate a string per field.
+    QString& x = ArquivoFormatoXML;
     if (ocorrencias == 1 && c.vazio) {
-        const QString vazio = m_opcoes.TagVaziaNoFormatoResumido ? QStringLiteral("/>") : QStringLiteral("></") + nomeTag + u'>';
+        if (m_opcoes.IdentarXML) {
+            x += identacao();
+            x += u'<';
+            x += nomeTag;
+        } else {
+            x += u'<';
+            x += nomeTag;
+            if (!atrib.isEmpty()) {
+                x += u' ';
+                x += atrib;
+            }
+        }
+        if (m_opcoes.TagVaziaNoFormatoResumido) {
+            x += QLatin1String("/>");
+        } else {
+            x += QLatin1String("></");
+            x += nomeTag;
+            x += u'>';
+        }
         if (m_opcoes.IdentarXML)
-            ArquivoFormatoXML += identacao() + u'<' + nomeTag + vazio + QStringLiteral("\r\n");
-        else
-            ArquivoFormatoXML += u'<' + nomeTag + atrib + vazio;
+            x += QLatin1String("\r\n");
         return;
     }
     if (ocorrencias == 1 || !c.vazio) {
-        const QString texto = parseTextoXML
-            ? TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha)
-            : c.texto;
-        const QString elemento = u'<' + nomeTag + atrib + u'>' + texto + QStringLiteral("</") + nomeTag + u'>';
         if (m_opcoes.IdentarXML)
-            ArquivoFormatoXML += identacao() + elemento + QStringLiteral("\r\n");
+            x += identacao();
+        x += u'<';
+        x += nomeTag;
+        if (!atrib.isEmpty()) {
+            x += u' ';
+            x += atrib;
+        }
+        x += u'>';
+        if (parseTextoXML)
+            x += TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha);
         else
-            ArquivoFormatoXML += elemento;
+            x += c.texto;
+        x += QLatin1String("</");
+        x += nomeTag;
+        x += u'>';
+        if (m_opcoes.IdentarXML)
+            x += QLatin1String("\r\n");
     }
 }
 
