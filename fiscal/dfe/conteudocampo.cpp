@@ -110,8 +110,20 @@ std::optional<Decimal> decimalDoValor(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return decimalDoTexto(v.value<Currency>().toString(Currency::kDecimals));
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        // Straight from the fixed-point value: its digits with four places.
+        const qint64 raw = v.value<Currency>().raw();
+        const quint64 magnitude = raw < 0 ? quint64(-(raw + 1)) + 1 : quint64(raw);
+        std::string digitos = std::to_string(magnitude);
+        if (digitos.size() <= std::size_t(Currency::kDecimals))
+            digitos.insert(0, std::size_t(Currency::kDecimals) + 1 - digitos.size(), '0');
+        const std::size_t tamInteiro = digitos.size() - std::size_t(Currency::kDecimals);
+        Decimal d;
+        d.negativo = raw < 0;
+        d.inteiro = digitos.substr(0, tamInteiro);
+        d.fracao = digitos.substr(tamInteiro);
+        return d;
+    }
     switch (v.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float: {

@@ -186,12 +186,15 @@ QString TextoFiltradoXML(bool retirarEspacos, const QString& texto, bool retirar
 {
     // Most values are plain ASCII with nothing to escape, fold or trim: every step below
     // would return them unchanged.
-    const bool simples = std::all_of(texto.begin(), texto.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= u' ' && u <= u'~' && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\'';
-    });
-    if (simples && !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' '
-        && !(retirarEspacos && texto.contains(QLatin1String("  "))))
+    bool simples = !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' ';
+    char16_t anterior = 0;
+    for (qsizetype i = 0; simples && i < texto.size(); ++i) {
+        const char16_t u = texto.at(i).unicode();
+        simples = u >= u' ' && u <= u'~' && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\''
+                  && !(retirarEspacos && u == u' ' && anterior == u' ');
+        anterior = u;
+    }
+    if (simples)
         return texto;
 
     QString s = retirarAcentos ? RemoveAcentos(texto) : texto;

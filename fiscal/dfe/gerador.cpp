@@ -9,15 +9,29 @@
 #include "core/win1252.h"
 
 #include <QFile>
-#include <QStringTokenizer>
 
 namespace {
 
 // True when the tag text begins with one of the "|"-separated items.
 bool listaContem(const QString& lista, const QString& tag)
 {
-    // Every group passes here: scan in place instead of splitting the list each time.
-    for (const auto item : QStringTokenizer(lista, u'|', Qt::SkipEmptyParts)) {
+    // Every group passes here: the list is scanned in place, not split, and a tag without
+    // "|" (all of them, in practice) can only match at its start.
+    const bool soNoInicio = !tag.contains(u'|');
+    const QStringView texto(lista);
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        qsizetype fim = texto.indexOf(u'|', inicio);
+        if (fim < 0)
+            fim = texto.size();
+        const QStringView item = texto.sliced(inicio, fim - inicio);
+        inicio = fim + 1;
+        if (item.isEmpty())
+            continue;
+        if (soNoInicio) {
+            if (tag.startsWith(item))
+                return true;
+            continue;
+        }
         for (qsizetype pos = tag.indexOf(item); pos >= 0; pos = tag.indexOf(item, pos + 1)) {
             if (pos == 0 || tag.at(pos - 1) == u'|')
                 return true;
@@ -41,8 +55,9 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
     const QString texto = Prefixo.isEmpty() ? tag : fim ? u'/' + Prefixo + tag.mid(1) : Prefixo + tag;
     gtNivel(id);
 
-    const int igual = texto.indexOf(QLatin1String("=\""));
-    const int igualComBranco = texto.indexOf(QLatin1String("= \""));
+    const bool comLayout = !LayoutArquivoTXT.isEmpty();  // else gtCampo below does nothing
+    const int igual = comLayout ? texto.indexOf(QLatin1String("=\"")) : -1;
+    const int igualComBranco = comLayout ? texto.indexOf(QLatin1String("= \"")) : -1;
     if (igual >= 0 || igualComBranco >= 0) {
         const int branco = texto.indexOf(u' ');
         const int sinal = branco >= 0 ? texto.indexOf(u'=', branco) : -1;
