@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <algorithm>
+#include <string_view>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
@@ -24,6 +25,14 @@ std::string_view local(const QString& nome, std::string& guarda)
     return guarda;
 }
 
+
+// Whether "<?xml" appears anywhere (a plain search: Qt's for a Latin-1 needle is far slower
+// over a whole invoice).
+bool contemXml(const QString& xml)
+{
+    const std::u16string_view texto(reinterpret_cast<const char16_t*>(xml.constData()), std::size_t(xml.size()));
+    return texto.find(u"<?xml") != std::u16string_view::npos;
+}
 
 QString semDeclaracao(const QString& xml)
 {
@@ -121,7 +130,7 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     // its reference is searched from the named element, which the declaration cannot hold.
     const bool tinhaDeclaracao = DeclaraUTF8(conteudoXML);
     const bool semNenhuma = !tinhaDeclaracao && !docElement.isEmpty()
-                            && conteudoXML.indexOf(QLatin1String("<?xml")) < 0;
+                            && !contemXml(conteudoXML);
     const QString xml = tinhaDeclaracao || semNenhuma ? conteudoXML : kDeclaracaoUtf8 + semDeclaracao(conteudoXML);
     const QString uri = URIDoElemento(xml, docElement, idAttr);
     const QString& convertido = semNenhuma ? conteudoXML : xml;
