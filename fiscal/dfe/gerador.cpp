@@ -9,31 +9,38 @@
 #include "core/win1252.h"
 
 #include <QFile>
+#include <string_view>
 
 namespace {
+
+std::u16string_view vista(const QString& s)
+{
+    return {reinterpret_cast<const char16_t*>(s.constData()), std::size_t(s.size())};
+}
 
 // True when the tag text begins with one of the "|"-separated items.
 bool listaContem(const QString& lista, const QString& tag)
 {
     // Every group passes here: the list is scanned in place, not split, and a tag without
     // "|" (all of them, in practice) can only match at its start.
-    const bool soNoInicio = !tag.contains(u'|');
-    const QStringView texto(lista);
-    for (qsizetype inicio = 0; inicio < texto.size();) {
-        qsizetype fim = texto.indexOf(u'|', inicio);
-        if (fim < 0)
+    const std::u16string_view texto = vista(lista);
+    const std::u16string_view t = vista(tag);
+    const bool soNoInicio = t.find(u'|') == std::u16string_view::npos;
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        std::size_t fim = texto.find(u'|', inicio);
+        if (fim == std::u16string_view::npos)
             fim = texto.size();
-        const QStringView item = texto.sliced(inicio, fim - inicio);
+        const std::u16string_view item = texto.substr(inicio, fim - inicio);
         inicio = fim + 1;
-        if (item.isEmpty())
+        if (item.empty())
             continue;
         if (soNoInicio) {
-            if (tag.startsWith(item))
+            if (t.substr(0, item.size()) == item)
                 return true;
             continue;
         }
-        for (qsizetype pos = tag.indexOf(item); pos >= 0; pos = tag.indexOf(item, pos + 1)) {
-            if (pos == 0 || tag.at(pos - 1) == u'|')
+        for (std::size_t pos = t.find(item); pos != std::u16string_view::npos; pos = t.find(item, pos + 1)) {
+            if (pos == 0 || t[pos - 1] == u'|')
                 return true;
         }
     }
