@@ -119,8 +119,7 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
 {
     if (ocorrencias < 0)
         return;
-    const QString idCampo = id.trimmed();
-    const QString atrib = atributo.trimmed();
+    const QString atrib = atributo.isEmpty() ? QString() : atributo.trimmed();
     const QString nomeTag = Prefixo.isEmpty() ? tag.trimmed() : Prefixo + tag.trimmed();
 
     OpcoesConteudo opcoes;
@@ -128,11 +127,11 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
     opcoes.SuprimirDecimais = m_opcoes.SuprimirDecimais;
     const ConteudoCampo c = ConteudoDoCampo(tipo, valor, min, max, ocorrencias, opcoes);
     if (!c.alertaImediato.isEmpty())
-        wAlerta(idCampo, nomeTag, descricao, c.alertaImediato);
+        wAlerta(id.trimmed(), nomeTag, descricao, c.alertaImediato);
 
     const QString alerta = AlertaDoCampo(c, ocorrencias, valor, 1);
     if (!alerta.isEmpty())
-        wAlerta(idCampo, nomeTag, descricao, alerta);
+        wAlerta(id.trimmed(), nomeTag, descricao, alerta);
 
     if (m_opcoes.SomenteValidar)
         return;
