@@ -121,6 +121,10 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
                                        const QString& idSignatureValue)
 {
     InicializarLibXml2();
+    // Invoice-sized buffers are kept; those a large document grew go at the next call.
+    constexpr std::size_t kRascunhoMaximo = 4 * 1024 * 1024;
+    if (m_rascunho && m_rascunho->texto.capacity() > kRascunhoMaximo)
+        m_rascunho.reset();
     if (!m_rascunho)
         m_rascunho = std::make_unique<Rascunho>();
     Rascunho& r = *m_rascunho;
