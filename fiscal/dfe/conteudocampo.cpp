@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -64,37 +65,44 @@ bool dataZero(const QDateTime& dt)
     return !dt.isValid() || dt.date() == kDataZero;
 }
 
-// Exact decimal digits of a value: sign, integer part, fraction part.
+// Exact decimal digits of a value: sign, integer part, fraction part. Plain bytes: every
+// decimal field of every document passes here.
 struct Decimal {
     bool negativo = false;
-    QString inteiro;
-    QString fracao;
+    std::string inteiro;
+    std::string fracao;
 };
 
-std::optional<Decimal> decimalDoTexto(QString s)
+std::optional<Decimal> decimalDoTexto(QStringView s)
 {
     s = s.trimmed();
     Decimal d;
     if (s.startsWith(u'-') || s.startsWith(u'+')) {
         d.negativo = s.startsWith(u'-');
-        s.remove(0, 1);
+        s = s.mid(1);
     }
     // Both "." and "," count as separator; all but the last are thousands separators.
     const qsizetype ultimo = std::max(s.lastIndexOf(u'.'), s.lastIndexOf(u','));
-    QString inteiro = ultimo >= 0 ? s.left(ultimo) : s;
-    const QString fracao = ultimo >= 0 ? s.mid(ultimo + 1) : QString();
-    inteiro.remove(u'.');
-    inteiro.remove(u',');
-    if (inteiro.isEmpty() && fracao.isEmpty())
-        return std::nullopt;
-    for (const QString& parte : {inteiro, fracao}) {
-        for (QChar c : parte) {
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
-        }
+    const QStringView inteiro = ultimo >= 0 ? s.left(ultimo) : s;
+    const QStringView fracao = ultimo >= 0 ? s.mid(ultimo + 1) : QStringView();
+    d.inteiro.reserve(std::size_t(inteiro.size()));
+    for (QChar c : inteiro) {
+        if (c == u'.' || c == u',')
+            continue;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        d.inteiro += char(c.unicode());
     }
-    d.inteiro = inteiro.isEmpty() ? QStringLiteral("0") : inteiro;
-    d.fracao = fracao;
+    d.fracao.reserve(std::size_t(fracao.size()));
+    for (QChar c : fracao) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        d.fracao += char(c.unicode());
+    }
+    if (d.inteiro.empty() && d.fracao.empty())
+        return std::nullopt;
+    if (d.inteiro.empty())
+        d.inteiro = "0";
     return d;
 }
 
@@ -102,8 +110,20 @@ std::optional<Decimal> decimalDoValor(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return decimalDoTexto(v.value<Currency>().toString(Currency::kDecimals));
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        // Straight from the fixed-point value: its digits with four places.
+        const qint64 raw = v.value<Currency>().raw();
+        const quint64 magnitude = raw < 0 ? quint64(-(raw + 1)) + 1 : quint64(raw);
+        std::string digitos = std::to_string(magnitude);
+        if (digitos.size() <= std::size_t(Currency::kDecimals))
+            digitos.insert(0, std::size_t(Currency::kDecimals) + 1 - digitos.size(), '0');
+        const std::size_t tamInteiro = digitos.size() - std::size_t(Currency::kDecimals);
+        Decimal d;
+        d.negativo = raw < 0;
+        d.inteiro = digitos.substr(0, tamInteiro);
+        d.fracao = digitos.substr(tamInteiro);
+        return d;
+    }
     switch (v.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float: {
@@ -136,32 +156,40 @@ std::optional<Decimal> decimalDoValor(const QVariant& v)
 // Rounds the digits to `casas` places, halves away from zero.
 QString arredonda(const Decimal& d, int casas)
 {
-    QString digitos = d.inteiro + d.fracao.leftJustified(casas + 1, u'0');
-    const bool sobe = digitos.at(d.inteiro.size() + casas) >= u'5';
-    digitos.truncate(d.inteiro.size() + casas);
+    std::string digitos = d.inteiro + d.fracao;
+    const std::size_t tamanho = d.inteiro.size() + std::size_t(casas);
+    if (digitos.size() < tamanho + 1)
+        digitos.resize(tamanho + 1, '0');
+    const bool sobe = digitos[tamanho] >= '5';
+    digitos.resize(tamanho);
     if (sobe) {
-        qsizetype i = digitos.size() - 1;
-        for (; i >= 0; --i) {
-            if (digitos.at(i) == u'9') {
-                digitos[i] = u'0';
+        std::size_t i = digitos.size();
+        for (; i > 0; --i) {
+            if (digitos[i - 1] == '9') {
+                digitos[i - 1] = '0';
             } else {
-                digitos[i] = QChar(digitos.at(i).unicode() + 1);
+                ++digitos[i - 1];
                 break;
             }
         }
-        if (i < 0)
-            digitos.prepend(u'1');
+        if (i == 0)
+            digitos.insert(digitos.begin(), '1');
     }
-    const qsizetype tamInteiro = digitos.size() - casas;
-    QString inteiro = digitos.left(tamInteiro);
-    while (inteiro.size() > 1 && inteiro.startsWith(u'0'))
-        inteiro.remove(0, 1);
-    const QString fracao = digitos.mid(tamInteiro);
-    const bool zero = !temDigitoNaoZero(inteiro) && !temDigitoNaoZero(fracao);
-    QString s = (d.negativo && !zero ? QStringLiteral("-") : QString()) + inteiro;
-    if (casas > 0)
-        s += u'.' + fracao;
-    return s;
+    const std::size_t tamInteiro = digitos.size() - std::size_t(casas);
+    std::size_t zerosAEsquerda = 0;
+    while (tamInteiro - zerosAEsquerda > 1 && digitos[zerosAEsquerda] == '0')
+        ++zerosAEsquerda;
+    const bool zero = digitos.find_first_not_of('0') == std::string::npos;
+    std::string r;
+    r.reserve(digitos.size() + 2);
+    if (d.negativo && !zero)
+        r += '-';
+    r.append(digitos, zerosAEsquerda, tamInteiro - zerosAEsquerda);
+    if (casas > 0) {
+        r += '.';
+        r.append(digitos, tamInteiro, std::string::npos);
+    }
+    return QString::fromLatin1(r.data(), qsizetype(r.size()));
 }
 
 } // namespace

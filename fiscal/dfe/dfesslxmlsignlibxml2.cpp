@@ -7,6 +7,9 @@
 #include "fiscal/dfe/viruxmldocument.h"
 
 #include <QFile>
+#include <QStringEncoder>
+#include <algorithm>
+#include <string_view>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
@@ -23,6 +26,14 @@ std::string_view local(const QString& nome, std::string& guarda)
 }
 
 
+// Whether "<?xml" appears anywhere (a plain search: Qt's for a Latin-1 needle is far slower
+// over a whole invoice).
+bool contemXml(const QString& xml)
+{
+    const std::u16string_view texto(reinterpret_cast<const char16_t*>(xml.constData()), std::size_t(xml.size()));
+    return texto.find(u"<?xml") != std::u16string_view::npos;
+}
+
 QString semDeclaracao(const QString& xml)
 {
     const int a = xml.indexOf(QLatin1String("<?xml"));
@@ -34,19 +45,6 @@ QString semDeclaracao(const QString& xml)
     QString r = xml;
     r.remove(a, b + 2 - a);
     return r;
-}
-
-QByteArray semQuebras(QByteArray b)
-{
-    char* destino = b.data();
-    const char* fim = destino + b.size();
-    char* escrito = destino;
-    for (const char* c = destino; c < fim; ++c) {
-        if (*c != '\r' && *c != '\n')
-            *escrito++ = *c;
-    }
-    b.truncate(escrito - destino);
-    return b;
 }
 
 QByteArray bytes(const std::string& s)
@@ -101,20 +99,60 @@ int TDFeSSLXmlSignLibXml2::ConferirModeloAssinatura(const ArvoreXml& a, const QS
     return -1;
 }
 
+struct TDFeSSLXmlSignLibXml2::Rascunho {
+    ArvoreXml arvore;
+    std::string texto;  // the document as UTF-8, without line breaks
+    std::string canonico;
+    std::string canonicoSignedInfo;
+    std::string saida;
+    QString certificado;  // the certificate whose Base64 form `certificadoBase64` holds
+    std::string certificadoBase64;
+};
+
+TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& ssl)
+    : TDFeSSLXmlSignClass(ssl)
+{
+}
+
+TDFeSSLXmlSignLibXml2::~TDFeSSLXmlSignLibXml2() = default;
+
 QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString& docElement, const QString& infElement,
                                        const QString&, const QString&, const QString& idSignature, const QString& idAttr,
                                        const QString& idSignatureValue)
 {
     InicializarLibXml2();
+    // Invoice-sized buffers are kept; those a large document grew go at the next call.
+    constexpr std::size_t kRascunhoMaximo = 4 * 1024 * 1024;
+    if (m_rascunho && m_rascunho->texto.capacity() > kRascunhoMaximo)
+        m_rascunho.reset();
+    if (!m_rascunho)
+        m_rascunho = std::make_unique<Rascunho>();
+    Rascunho& r = *m_rascunho;
+
+    // What is signed is the text with a UTF-8 declaration in front. A text without any
+    // declaration, as the writers give, is converted as it stands rather than copied first;
+    // its reference is searched from the named element, which the declaration cannot hold.
     const bool tinhaDeclaracao = DeclaraUTF8(conteudoXML);
-    const QString xml = tinhaDeclaracao ? conteudoXML : kDeclaracaoUtf8 + semDeclaracao(conteudoXML);
+    const bool semNenhuma = !tinhaDeclaracao && !docElement.isEmpty()
+                            && !contemXml(conteudoXML);
+    const QString xml = tinhaDeclaracao || semNenhuma ? conteudoXML : kDeclaracaoUtf8 + semDeclaracao(conteudoXML);
     const QString uri = URIDoElemento(xml, docElement, idAttr);
+    const QString& convertido = semNenhuma ? conteudoXML : xml;
+    const qsizetype prefixo = semNenhuma ? kDeclaracaoUtf8.size() : 0;
 
     // Line breaks go before signing, not after, so that what is signed is what is returned.
-    const QByteArray texto = semQuebras(xml.toUtf8());
-    ArvoreXml arvore;
+    std::string& texto = r.texto;
+    texto.resize(std::size_t(prefixo + convertido.size() * 3));
+    for (qsizetype i = 0; i < prefixo; ++i)
+        texto[std::size_t(i)] = char(kDeclaracaoUtf8.at(i).unicode());
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char* fimConvertido = utf8.appendToBuffer(texto.data() + prefixo, convertido);
+    texto.resize(std::size_t(fimConvertido - texto.data()));
+    texto.erase(std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n'; }), texto.end());
+
+    ArvoreXml& arvore = r.arvore;
     std::string erro;
-    if (!arvore.Analisar(std::string_view(texto.constData(), std::size_t(texto.size())), erro))
+    if (!arvore.Analisar(texto, erro))
         throw VIZAdARuZudoveziv(mensagemDeLeitura(arvore, erro));
     const int raiz = arvore.Raiz();
 
@@ -123,8 +161,8 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
         arvore.Desligar(anterior);  // re-signed, never signed twice
 
     std::string guarda;
-    std::string canonico;
-    canonico.reserve(std::size_t(texto.size()) + 256);
+    std::string& canonico = r.canonico;
+    canonico.clear();
     const std::string_view nomeAssinado = local(infElement, guarda);
     if (uri.isEmpty() || nomeAssinado.empty()) {
         arvore.Canonico(-1, canonico);
@@ -157,7 +195,8 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     const int signedInfo = arvore.Achar(assinatura, "SignedInfo");
     if (signedInfo < 0)
         throw VIZAdARuZudoveziv(QStringLiteral("Node SignedInfo não encontrado"));
-    std::string canonicoSignedInfo;
+    std::string& canonicoSignedInfo = r.canonicoSignedInfo;
+    canonicoSignedInfo.clear();
     arvore.Canonico(signedInfo, canonicoSignedInfo);
     const QByteArray valor = m_ssl.CalcHash(bytes(canonicoSignedInfo), m_ssl.SSLDgst, TSSLHashOutput::outBase64, true);
     const int signatureValue = arvore.Achar(assinatura, "SignatureValue");
@@ -168,21 +207,26 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     const int certificado = arvore.Achar(assinatura, "X509Certificate");
     if (certificado < 0)
         throw VIZAdARuZudoveziv(QStringLiteral("Node X509Certificate não encontrado"));
-    arvore.DefinirTexto(certificado, m_ssl.DadosCertificado().DERBase64.toStdString());
+    const QString& der = m_ssl.DadosCertificado().DERBase64;
+    if (der != r.certificado) {
+        r.certificado = der;
+        r.certificadoBase64 = der.toStdString();
+    }
+    arvore.DefinirTexto(certificado, r.certificadoBase64);
 
-    std::string saida;
-    saida.reserve(std::size_t(texto.size()) + 4096);
+    std::string& saida = r.saida;
+    saida.clear();
     const char* fechamento = arvore[destino].fechamento;
     if (arvore.LeituraDireta() && anterior < 0 && fechamento) {
         // The text as it came, with the signature spliced in before the end tag: a full
         // serialisation would only rewrite what was just read.
-        const char* inicio = texto.constData();
+        const char* inicio = texto.data();
         if (!tinhaDeclaracao) {
             inicio += kDeclaracaoUtf8.size();  // the declaration put in front above
         }
         saida.append(inicio, std::size_t(fechamento - inicio));
         arvore.SerializarNo(assinatura, saida);
-        saida.append(fechamento, std::size_t(texto.constData() + texto.size() - fechamento));
+        saida.append(fechamento, std::size_t(texto.data() + texto.size() - fechamento));
     } else {
         if (tinhaDeclaracao)
             saida = kDeclaracaoUtf8.toStdString();

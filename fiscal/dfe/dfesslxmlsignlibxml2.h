@@ -4,11 +4,14 @@
 
 #include "fiscal/dfe/dfesslclasses.h"
 
+#include <memory>
+
 class ArvoreXml;
 
 class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
 public:
-    using TDFeSSLXmlSignClass::TDFeSSLXmlSignClass;
+    explicit TDFeSSLXmlSignLibXml2(TDFeSSL& ssl);
+    ~TDFeSSLXmlSignLibXml2() override;
     QString NomeClasse() const override { return QStringLiteral("TDFeSSLXmlSignLibXml2"); }
 
     // Signs `infElement` (its Id attribute, `idAttr`, names the reference) and appends the
@@ -25,4 +28,10 @@ public:
 protected:
     // The signature element of a document, searched around `infElement`; -1 when none.
     virtual int ConferirModeloAssinatura(const ArvoreXml& arvore, const QString& infElement) const;
+
+private:
+    // Buffers kept from one document to the next: a batch of invoices then allocates almost
+    // nothing, instead of growing and returning the same hundred kilobytes every time.
+    struct Rascunho;
+    std::unique_ptr<Rascunho> m_rascunho;
 };

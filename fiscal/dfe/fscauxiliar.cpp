@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -183,6 +184,19 @@ QString HashCSRTDaChave(const QString& csrt, const QString& chave)
 QString TextoFiltradoXML(bool retirarEspacos, const QString& texto, bool retirarAcentos,
                          bool substituirQuebrasLinha, const QString& quebraDeLinha)
 {
+    // Most values are plain ASCII with nothing to escape, fold or trim: every step below
+    // would return them unchanged.
+    bool simples = !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' ';
+    char16_t anterior = 0;
+    for (qsizetype i = 0; simples && i < texto.size(); ++i) {
+        const char16_t u = texto.at(i).unicode();
+        simples = u >= u' ' && u <= u'~' && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'\''
+                  && !(retirarEspacos && u == u' ' && anterior == u' ');
+        anterior = u;
+    }
+    if (simples)
+        return texto;
+
     QString s = retirarAcentos ? RemoveAcentos(texto) : texto;
     s = fromWin1252(toWin1252(s));
     QString escapado;

@@ -9,17 +9,38 @@
 #include "core/win1252.h"
 
 #include <QFile>
-#include <QStringTokenizer>
+#include <string_view>
 
 namespace {
+
+std::u16string_view vista(const QString& s)
+{
+    return {reinterpret_cast<const char16_t*>(s.constData()), std::size_t(s.size())};
+}
 
 // True when the tag text begins with one of the "|"-separated items.
 bool listaContem(const QString& lista, const QString& tag)
 {
-    // Every group passes here: scan in place instead of splitting the list each time.
-    for (const auto item : QStringTokenizer(lista, u'|', Qt::SkipEmptyParts)) {
-        for (qsizetype pos = tag.indexOf(item); pos >= 0; pos = tag.indexOf(item, pos + 1)) {
-            if (pos == 0 || tag.at(pos - 1) == u'|')
+    // Every group passes here: the list is scanned in place, not split, and a tag without
+    // "|" (all of them, in practice) can only match at its start.
+    const std::u16string_view texto = vista(lista);
+    const std::u16string_view t = vista(tag);
+    const bool soNoInicio = t.find(u'|') == std::u16string_view::npos;
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        std::size_t fim = texto.find(u'|', inicio);
+        if (fim == std::u16string_view::npos)
+            fim = texto.size();
+        const std::u16string_view item = texto.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        if (item.empty())
+            continue;
+        if (soNoInicio) {
+            if (t.substr(0, item.size()) == item)
+                return true;
+            continue;
+        }
+        for (std::size_t pos = t.find(item); pos != std::u16string_view::npos; pos = t.find(item, pos + 1)) {
+            if (pos == 0 || t[pos - 1] == u'|')
                 return true;
         }
     }
@@ -38,11 +59,12 @@ QString TGerador::identacao() const
 void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 {
     const bool fim = tag.startsWith(u'/');
-    const QString texto = fim ? u'/' + Prefixo + tag.mid(1) : Prefixo + tag;
+    const QString texto = Prefixo.isEmpty() ? tag : fim ? u'/' + Prefixo + tag.mid(1) : Prefixo + tag;
     gtNivel(id);
 
-    const int igual = texto.indexOf(QLatin1String("=\""));
-    const int igualComBranco = texto.indexOf(QLatin1String("= \""));
+    const bool comLayout = !LayoutArquivoTXT.isEmpty();  // else gtCampo below does nothing
+    const int igual = comLayout ? texto.indexOf(QLatin1String("=\"")) : -1;
+    const int igualComBranco = comLayout ? texto.indexOf(QLatin1String("= \"")) : -1;
     if (igual >= 0 || igualComBranco >= 0) {
         const int branco = texto.indexOf(u' ');
         const int sinal = branco >= 0 ? texto.indexOf(u'=', branco) : -1;
@@ -54,7 +76,9 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 
     if (!listaContem(FIgnorarTagNivel, texto)) {
         if (!fim) {
-            m_tagNivel += u'<' + texto + u'>';
+            m_tagNivel += u'<';
+            m_tagNivel += texto;
+            m_tagNivel += u'>';
         } else {
             const QString nome = texto.mid(1);
             if (nome.startsWith(QLatin1String("det"))) {
@@ -75,10 +99,15 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
     if (listaContem(FIgnorarTagIdentacao, texto))
         --m_opcoes.NivelIdentacao;
 
+    // Appended piece by piece: a concatenation would allocate a string per element.
+    QString& x = ArquivoFormatoXML;
     if (m_opcoes.IdentarXML)
-        ArquivoFormatoXML += identacao() + u'<' + texto + QStringLiteral(">\r\n");
-    else
-        ArquivoFormatoXML += u'<' + texto + u'>';
+        x += identacao();
+    x += u'<';
+    x += texto;
+    x += u'>';
+    if (m_opcoes.IdentarXML)
+        x += QLatin1String("\r\n");
 
     if (identar && !fim)
         ++m_opcoes.NivelIdentacao;
@@ -90,44 +119,69 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
 {
     if (ocorrencias < 0)
         return;
-    const QString idCampo = id.trimmed();
-    QString atrib = atributo.trimmed();
-    const QString nomeTag = Prefixo + tag.trimmed();
+    const QString atrib = atributo.isEmpty() ? QString() : atributo.trimmed();
+    const QString nomeTag = Prefixo.isEmpty() ? tag.trimmed() : Prefixo + tag.trimmed();
 
     OpcoesConteudo opcoes;
     opcoes.DecimalChar = m_opcoes.DecimalChar;
     opcoes.SuprimirDecimais = m_opcoes.SuprimirDecimais;
     const ConteudoCampo c = ConteudoDoCampo(tipo, valor, min, max, ocorrencias, opcoes);
     if (!c.alertaImediato.isEmpty())
-        wAlerta(idCampo, nomeTag, descricao, c.alertaImediato);
+        wAlerta(id.trimmed(), nomeTag, descricao, c.alertaImediato);
 
     const QString alerta = AlertaDoCampo(c, ocorrencias, valor, 1);
     if (!alerta.isEmpty())
-        wAlerta(idCampo, nomeTag, descricao, alerta);
+        wAlerta(id.trimmed(), nomeTag, descricao, alerta);
 
     if (m_opcoes.SomenteValidar)
         return;
     gtCampo(nomeTag, c.vazio ? QString() : c.texto);
-    if (!atrib.isEmpty())
-        atrib.prepend(u' ');
 
+    // Appended piece by piece: a concatenation would allocate a string per field.
+    QString& x = ArquivoFormatoXML;
     if (ocorrencias == 1 && c.vazio) {
-        const QString vazio = m_opcoes.TagVaziaNoFormatoResumido ? QStringLiteral("/>") : QStringLiteral("></") + nomeTag + u'>';
+        if (m_opcoes.IdentarXML) {
+            x += identacao();
+            x += u'<';
+            x += nomeTag;
+        } else {
+            x += u'<';
+            x += nomeTag;
+            if (!atrib.isEmpty()) {
+                x += u' ';
+                x += atrib;
+            }
+        }
+        if (m_opcoes.TagVaziaNoFormatoResumido) {
+            x += QLatin1String("/>");
+        } else {
+            x += QLatin1String("></");
+            x += nomeTag;
+            x += u'>';
+        }
         if (m_opcoes.IdentarXML)
-            ArquivoFormatoXML += identacao() + u'<' + nomeTag + vazio + QStringLiteral("\r\n");
-        else
-            ArquivoFormatoXML += u'<' + nomeTag + atrib + vazio;
+            x += QLatin1String("\r\n");
         return;
     }
     if (ocorrencias == 1 || !c.vazio) {
-        const QString texto = parseTextoXML
-            ? TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha)
-            : c.texto;
-        const QString elemento = u'<' + nomeTag + atrib + u'>' + texto + QStringLiteral("</") + nomeTag + u'>';
         if (m_opcoes.IdentarXML)
-            ArquivoFormatoXML += identacao() + elemento + QStringLiteral("\r\n");
+            x += identacao();
+        x += u'<';
+        x += nomeTag;
+        if (!atrib.isEmpty()) {
+            x += u' ';
+            x += atrib;
+        }
+        x += u'>';
+        if (parseTextoXML)
+            x += TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha);
         else
-            ArquivoFormatoXML += elemento;
+            x += c.texto;
+        x += QLatin1String("</");
+        x += nomeTag;
+        x += u'>';
+        if (m_opcoes.IdentarXML)
+            x += QLatin1String("\r\n");
     }
 }
 

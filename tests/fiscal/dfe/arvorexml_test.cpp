@@ -30,6 +30,10 @@ TEST(ArvoreXml, CanonicalFormMatchesLibXml2)
         "<a xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:x=\"1\" p:y=\"2\" y=\"3\"><![CDATA[<&>]]>&#13;&#10;&#x9;</a>",
         "<a v=\"  l1\r\nl2\tx &#10; &lt;&quot;\">t\r\nu\rv</a>",
         "<a xml:lang=\"pt\"><?pi?><!--x--><b/></a>",
+        "<a b='x\"y&gt;' c=\"it's\">a>b 'q' \"d\" &amp;amp;</a>",
+        "<r xmlns:a=\"urn:x\" xmlns:b=\"urn:x\"><e b:k=\"1\" a:j=\"2\" k=\"0\" xmlns:c=\"urn:c\" c:a=\"3\"/></r>",
+        "<r xmlns=\"urn:a\"><s xmlns=\"urn:a\"><t xmlns=\"\"><u xmlns=\"urn:b\"/></t></s></r>",
+        "<a>a\xC3\xA7\xC3\xA3o &#xE9; &#x1F600; \xF0\x9F\x98\x80</a>",
     };
     for (const char* caso : casos) {
         SCOPED_TRACE(caso);
