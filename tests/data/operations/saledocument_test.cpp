@@ -68,7 +68,7 @@ TEST_F(SaleDocumentTest, Op16TurnsASimulationIntoAnOpenSaleWithItsItemsInsurance
                                  "|| '|' || ven_totaldesc || '|' || ven_totalliquido || '|' || ven_percdesc || '|' || ven_sacrificada "
                                  "|| '|' || pp1_codigo || '|' || fp1_codigo || '|' || pp2_codigo || '|' || fp2_codigo || '|' || "
                                  "ven_totalpp1 || '|' || ven_totalppa1 || '|' || ven_totalpp2 || '|' || ven_totalppa2 || '|' || "
-                                 "iif(ven_database2 = current_date, 'hoje', 'outro') || '|' || iif(ven_database3 is null, 'nula', 'data') from vendas")),
+                                 "iif(ven_database2 = current_date, 'hoje', 'fora') || '|' || iif(ven_database3 is null, 'nula', 'data') from vendas")),
               QStringLiteral("501|1|I|3|7|10.00|90.00|10.00|S|4|2|5|3|61.00|56.00|30.00|29.00|hoje|nula"))
         << "a 10% discount is past the seller's 5%";
     EXPECT_EQ(all(QStringLiteral("select pro_codigo, ivd_operacao, ivd_qtde, ivd_preco, ivd_total, ivd_desconto, ivd_liquido, "
@@ -78,7 +78,7 @@ TEST_F(SaleDocumentTest, Op16TurnsASimulationIntoAnOpenSaleWithItsItemsInsurance
     EXPECT_EQ(one(QStringLiteral("select ven_totalbruto from vendas")), QStringLiteral("100.00")) << "kept by the item trigger";
     EXPECT_EQ(all(QStringLiteral("select seg_numero, ven_numero, seg_vrtotal from seguros")), QStringList{QStringLiteral("70|501|15.00")});
     EXPECT_EQ(one(QStringLiteral("select sit_codigo || '|' || ven_numero || '|' || sim_gerou || '|' || "
-                                 "iif(sim_databaixa = current_date, 'hoje', 'outro') from simulador")),
+                                 "iif(sim_databaixa = current_date, 'hoje', 'fora') from simulador")),
               QStringLiteral("2|501|S|hoje"));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Transação realizada com sucesso")});
 }
@@ -128,7 +128,7 @@ TEST_F(SaleDocumentTest, Op28OnASettledSaleFailsWholeWithTheDatabaseMessage)
     TGerarProcedimentosBD p = operacao(28, true);
     p.IdNumero = 40;
     p.IdLoja1 = 1;
-    p.Tabela = QStringLiteral("2");
+    p.Tabela = QStringLiteral("12");
     EXPECT_FALSE(runI(p));
     EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("DAV BAIXADO OU CANCELADO"))) << env.MensagemErroBD.toStdString();
     ASSERT_EQ(dialogs.messageTexts().size(), 1);
@@ -188,7 +188,7 @@ TEST_F(SaleDocumentTest, Op42To44PayConsignedGoodsInALotAndUndoTheLot)
          QStringLiteral("insert into vendas_consignadas (vco_numero, ven_numero, sit_codigo) values (3, 60, 1)"),
          QStringLiteral("alter sequence gen_numerocxa restart with 9")});
     struct Linha { int turno; const char* banco; const char* situacao; const char* valor; };
-    for (const Linha& l : {Linha{0, "", "A", "20,004"}, Linha{3, "001", "L", "10"}}) {
+    for (const Linha& l : {Linha{0, "", "A", "20.004"}, Linha{3, "001", "L", "10"}}) {
         TGerarProcedimentosBD p = operacao(42, false);
         p.IdNumero = 60;
         p.IdUsuario = 7;

@@ -150,9 +150,9 @@ TEST_F(SimulatorTest, Op85WaitingForTheFactoryKeepsTheReservation)
 {
     simulacao("S", 4);
     ASSERT_TRUE(venda85()) << env.MensagemErroBD.toStdString();
-    EXPECT_EQ(one(QStringLiteral("select sit_codigo || '|' || ven_retornoentrega || '|' || iif(ven_dataadiaentrega is null, '-', 'data') "
+    EXPECT_EQ(one(QStringLiteral("select sit_codigo || '|' || ven_retornoentrega || '|' || iif(ven_dataadiaentrega is null, 'sem', 'com') "
                                  "from vendas")),
-              QStringLiteral("4|F|-"));
+              QStringLiteral("4|F|sem"));
     EXPECT_EQ(one(QStringLiteral("select sum(est_reserva) from estoque")), QStringLiteral("10.0000"));
 }
 
@@ -191,7 +191,7 @@ TEST_F(SimulatorTest, Op89DiscountsTheProductItems)
                         "values (9, 3, 1, 'P2', 1, 33.33, 33.33, '3')")});
     struct Case { const char* perc; QStringList itens; };
     const Case cases[] = {
-        {"12,5", {"1|7.50|12.50|52.50|7", "2|5.00|12.50|35.00|7", "3|-|-|-|0"}},
+        {"12.5", {"1|7.50|12.50|52.50|7", "2|5.00|12.50|35.00|7", "3|-|-|-|0"}},
         {"0", {"1|0.00|0.00|60.00|7", "2|0.00|0.00|40.00|7", "3|-|-|-|0"}},
     };
     for (const Case& c : cases) {
