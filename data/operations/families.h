@@ -5,7 +5,7 @@ class OperationCatalogue;
 
 // First library.
 void addTransferStockOperations(OperationCatalogue& c);          // 11 to 15, 19 to 23, 25, 26
-void addSimulatorOperations(OperationCatalogue& c);              // 87
+void addSimulatorOperations(OperationCatalogue& c);              // 57, 58, 63, 85, 87 to 89
 void addDashboardOperations(OperationCatalogue& c);              // 131
 void addPromotionTransferPendingOperations(OperationCatalogue& c);  // 132, 138, 139, 142
 void addPurchaseOperations(OperationCatalogue& c);               // 1 to 10, 17, 18, 45
@@ -20,6 +20,9 @@ void addBankPostingOperations(OperationCatalogue& c);             // 165, 178, 1
 void addVehicleOperations(OperationCatalogue& c);                 // 166, 167, 179
 void addServiceOrderOperations(OperationCatalogue& c);            // 108, 110, 113, 114, 119, 126, 127, 128
 void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
+void addSaleDocumentOperations(OperationCatalogue& c);            // 16, 28 to 30, 42 to 44
+void addDeliveryAssemblyOperations(OperationCatalogue& c);        // 75 to 84, 92, 94 to 97, 99, 103, 104
+void addSalesDeliveryCallCentreOperations(OperationCatalogue& c);  // 106, 107, 109, 112, 118
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

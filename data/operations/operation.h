@@ -14,7 +14,7 @@
 // A statement parameter and the property it takes its value from. Money goes rounded to two
 // places, dates as dates. A list property is parsed strictly as integers: the marker {NAME} in
 // the statement becomes :NAME1, :NAME2 ... (null when empty) and {NAME:decl} (in an execute
-// block's header, after another parameter) declares them.
+// block's header, after another parameter) declares them; "({NAME:decl})" is a header of the list alone.
 struct OperationBinding {
     using Property = std::variant<int TGerarProcedimentosBD::*, QString TGerarProcedimentosBD::*,
                                   Currency TGerarProcedimentosBD::*, QDate TGerarProcedimentosBD::*>;

@@ -47,6 +47,9 @@ const OperationCatalogue& catalogoOperacoesI()
         addVehicleOperations(c);
         addServiceOrderOperations(c);
         addServiceOrderAllowanceOperations(c);
+        addSaleDocumentOperations(c);
+        addDeliveryAssemblyOperations(c);
+        addSalesDeliveryCallCentreOperations(c);
         return c;
     }();
     return catalogue;

@@ -44,7 +44,11 @@ void expandList(QString& sql, QList<QPair<QString, DbValue>>& values, const QStr
         decls << QStringLiteral(", %1 integer = :%1").arg(name);
         values.append({name, items[i]});
     }
-    sql.replace(QLatin1Char('{') + marker + QStringLiteral(":decl}"), decls.join(QString()));
+    // A block whose only parameters are the list: "({NAME:decl})" becomes the whole header.
+    const QString joined = decls.join(QString());
+    sql.replace(QStringLiteral("({%1:decl})").arg(marker),
+                joined.isEmpty() ? QString() : QLatin1Char('(') + joined.mid(2) + QLatin1Char(')'));
+    sql.replace(QLatin1Char('{') + marker + QStringLiteral(":decl}"), joined);
     sql.replace(QLatin1Char('{') + marker + QLatin1Char('}'),
                 uses.isEmpty() ? QStringLiteral("null") : uses.join(QStringLiteral(", ")));
 }
