@@ -20,6 +20,8 @@ void addBankPostingOperations(OperationCatalogue& c);             // 165, 178, 1
 void addVehicleOperations(OperationCatalogue& c);                 // 166, 167, 179
 void addServiceOrderOperations(OperationCatalogue& c);            // 108, 110, 113, 114, 119, 126, 127, 128
 void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
+void addInvoiceOperations(OperationCatalogue& c);                 // 46, 47, 71, 86, 90, 91, 93, 100, 101, 140, 141, 150, 190
+void addFiscalDocumentOperations(OperationCatalogue& c);          // 168 to 172, 175, 185 to 188
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

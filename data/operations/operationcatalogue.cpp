@@ -47,6 +47,8 @@ const OperationCatalogue& catalogoOperacoesI()
         addVehicleOperations(c);
         addServiceOrderOperations(c);
         addServiceOrderAllowanceOperations(c);
+        addInvoiceOperations(c);
+        addFiscalDocumentOperations(c);
         return c;
     }();
     return catalogue;
