@@ -175,14 +175,18 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_EST_PED:ITENSPED:0", "ADICALTEXC_EST_VENDAS:ITENSVEN:0",
                            "ADICALTEXC_FIN_CP:CONTASPAG_FIN:0", "ADICALTEXC_FIN_ETA:CONTASPAG_ETA:0",
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
-                           "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
+                           "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
                            "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
                            "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
                            "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
-                           "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
+                           "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3",
+                           "GERAR_NF_DA_VENDA51", "GERAR_NF_DA_VENDA512", "GERAR_NF_DA_VENDA51NEGATIVO",
+                           "GERAR_NF_DA_VENDA51POSITIVO", "GERAR_NF_DA_VENDA51RATEIO", "GERAR_NF_DA_VENDA51ST",
+                           "G_ATUAL_PRECOS", "G_CRIA_GERADOR_NF_LOJA",
                            "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
+                           "G_NF_DA_VENDA", "G_NF_VENDADEDEVOLUCAO51", "G_NUMERO_NF_LOJA",
                            "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
                            "G_TABSALDOCREDITOSCLIENTES", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
 
