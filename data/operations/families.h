@@ -23,6 +23,8 @@ void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
 void addSaleDocumentOperations(OperationCatalogue& c);            // 16, 28 to 30, 42 to 44
 void addDeliveryAssemblyOperations(OperationCatalogue& c);        // 75 to 84, 92, 94 to 97, 99, 103, 104
 void addSalesDeliveryCallCentreOperations(OperationCatalogue& c);  // 106, 107, 109, 112, 118
+void addInvoiceOperations(OperationCatalogue& c);                 // 46, 47, 71, 86, 90, 91, 93, 100, 101, 140, 141, 150, 190
+void addFiscalDocumentOperations(OperationCatalogue& c);          // 168 to 172, 175, 185 to 188
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

@@ -50,6 +50,8 @@ const OperationCatalogue& catalogoOperacoesI()
         addSaleDocumentOperations(c);
         addDeliveryAssemblyOperations(c);
         addSalesDeliveryCallCentreOperations(c);
+        addInvoiceOperations(c);
+        addFiscalDocumentOperations(c);
         return c;
     }();
     return catalogue;

@@ -17,6 +17,14 @@
 
 namespace {
 
+// Expected names in any order, each once (each area adds its own), compared in the database's order.
+QStringList ordenada(QStringList names)
+{
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
 // True when the guard finds its object: after the upgrade every guarded step must.
 bool guardFinds(Attachment& att, const StepGuard& g)
 {
@@ -170,14 +178,14 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
     // Every trigger and procedure the steps install, active.
     EXPECT_EQ(rows(att, "select trim(rdb$trigger_name) || ':' || trim(rdb$relation_name) || ':' || rdb$trigger_inactive "
                         "from rdb$triggers where coalesce(rdb$system_flag, 0) = 0 order by 1"),
-              QStringList({"ADICALTEXC_CONTASPAGAR:CONTASPAGAR:0", "ADICALTEXC_C_PERFIL_USUARIOS:CONFIG_PERFIL_USUARIOS:0",
+              ordenada({"ADICALTEXC_CONTASPAGAR:CONTASPAGAR:0", "ADICALTEXC_C_PERFIL_USUARIOS:CONFIG_PERFIL_USUARIOS:0",
                            "ADICALTEXC_DACTE:DACTECOMPONENTES:0", "ADICALTEXC_EST_CEU:CONTROLE_ESTOQUE_UNIDADESITENS:0",
                            "ADICALTEXC_EST_PED:ITENSPED:0", "ADICALTEXC_EST_VENDAS:ITENSVEN:0",
                            "ADICALTEXC_FIN_CP:CONTASPAG_FIN:0", "ADICALTEXC_FIN_ETA:CONTASPAG_ETA:0",
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
-                           "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0"}));
+                           "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
-              QStringList({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
+              ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
                            "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
                            "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
@@ -185,7 +193,13 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ESTORNAR_FINANCEIRO_VENDA", "FU_DIAS_FERIADO", "FU_DIA_UTIL", "FU_INC_DEC_MES", "GERAR_CCF",
                            "GERAR_CPP", "GERAR_CRC",
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
+                           "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO", "GERAR_CPP", "GERAR_CRC",
+                           "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3",
+                           "GERAR_NF_DA_VENDA51", "GERAR_NF_DA_VENDA512", "GERAR_NF_DA_VENDA51NEGATIVO",
+                           "GERAR_NF_DA_VENDA51POSITIVO", "GERAR_NF_DA_VENDA51RATEIO", "GERAR_NF_DA_VENDA51ST",
+                           "G_ATUAL_PRECOS", "G_CRIA_GERADOR_NF_LOJA",
                            "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
+                           "G_NF_DA_VENDA", "G_NF_VENDADEDEVOLUCAO51", "G_NUMERO_NF_LOJA",
                            "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
                            "G_TABSALDOCREDITOSCLIENTES", "INCLUSAO_CAIXA", "INCLUSAO_CCC",
                            "INCLUSAO_CONTASRECEBER", "INCLUSAO_CONTCREDITOS",

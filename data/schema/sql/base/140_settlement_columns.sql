@@ -26,9 +26,6 @@ alter table contasreceber add cor_codigo integer
 --@ column CONTASRECEBER.REC_PERCDESCFINANCEIRO
 alter table contasreceber add rec_percdescfinanceiro numeric(15,2)
 
---@ column CONTASRECEBER.REC_DATAEMISSAOCHQ
-alter table contasreceber add rec_dataemissaochq date
-
 --@ column CONTASRECEBER.REC_CONCILIACAOINTEGRADA
 alter table contasreceber add rec_conciliacaointegrada varchar(1)
 
@@ -40,9 +37,6 @@ alter table contasreceber add rec_status varchar(1)
 
 --@ column CONTASRECEBER.PRE_CODIGO
 alter table contasreceber add pre_codigo integer
-
---@ column CAIXAS.VEN_NUMERO
-alter table caixas add ven_numero integer
 
 --@ column CAIXAS.CXA_CARTAO
 alter table caixas add cxa_cartao varchar(40)
@@ -61,9 +55,6 @@ alter table vendas add ven_numeroref integer
 
 --@ column VENDAS.VEN_PERCDESCFINANCEIRO
 alter table vendas add ven_percdescfinanceiro numeric(15,2)
-
---@ column VENDAS.VEN_NOFISCO
-alter table vendas add ven_nofisco integer
 
 --@ column VENDAS.FIA_CODIGO
 alter table vendas add fia_codigo integer
@@ -110,32 +101,5 @@ alter table lojas add loj_qtdpontosporvalor integer
 --@ column PRODUTOS.PRO_QTDPONTOSPORVALOR
 alter table produtos add pro_qtdpontosporvalor integer
 
---@ column ENTREGAS.USU_CODIGO
-alter table entregas add usu_codigo integer
-
---@ column ENTREGAS.ENT_HORA
-alter table entregas add ent_hora time
-
---@ column ENTREGAS.ENT_IMPRIMIR
-alter table entregas add ent_imprimir varchar(1)
-
---@ column MONTAGENS.SIT_CODIGO
-alter table montagens add sit_codigo integer
-
---@ column MONTAGENS.USU_CODIGO
-alter table montagens add usu_codigo integer
-
---@ column MONTAGENS.MON_HORA
-alter table montagens add mon_hora time
-
---@ column MONTAGENS.TBS_CODIGO
-alter table montagens add tbs_codigo integer
-
 --@ column FERIADOS.FER_TIPO
 alter table feriados add fer_tipo varchar(1)
-
---@ column FINANCEIRONTF.FPG_CODIGO
-alter table financeirontf add fpg_codigo integer
-
---@ column FINANCEIRONTF.FNF_DTVENC
-alter table financeirontf add fnf_dtvenc date

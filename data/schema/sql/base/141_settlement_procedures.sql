@@ -43,12 +43,6 @@ create table loteschequesvendas (
 --@ generator GEN_NUMEROCTC
 create generator gen_numeroctc
 
---@ generator GEN_NUMEROENT
-create generator gen_numeroent
-
---@ generator GEN_NUMEROMON
-create generator gen_numeromon
-
 --@ exception ERRO_PARAMETRO_INVALIDO
 create exception erro_parametro_invalido 'PARÂMETRO INVÁLIDO'
 
