@@ -8,20 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
-
-const Pairs kSituacao{{u"A"_s, u"ATIVO"_s}, {u"I"_s, u"INATIVO"_s}};
-const Pairs kSimNao{{u"S"_s, u"SIM"_s}, {u"N"_s, u"NÃO"_s}};
-
-ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pairs copias = {})
-{
-    return {lista, chave, mensagem, std::move(copias)};
-}
-
-CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& mensagem)
-{
-    return {tabela, chave, coluna, coluna, mensagem, QString(), QString()};
-}
+using namespace declaracoes;
 
 QueryCheck linhaDe(const QString& sql, const QString& mensagem, const QStringList& colunas, bool limpa = false)
 {
@@ -29,28 +16,6 @@ QueryCheck linhaDe(const QString& sql, const QString& mensagem, const QStringLis
     for (const QString& coluna : colunas)
         c.copies.append({coluna, coluna});
     return c;
-}
-
-DetailDeclaration detalhe(const QString& stem, const QString& tabela, const QString& chaves, const QString& sql,
-                          const QString& gerador = QString())
-{
-    DetailDeclaration d;
-    d.stem = stem;
-    d.table = tabela;
-    d.keyFields = chaves;
-    d.sql = sql;
-    d.generator = gerador;
-    return d;
-}
-
-RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
-                            const QString& campo, const QString& rotulo)
-{
-    RegisterDeclaration d(stem, tabela, chave);
-    if (!gerador.isEmpty())
-        d.generator(gerador);
-    d.descriptionField(campo).field(chave, u"Código"_s).field(campo, rotulo).required();
-    return d;
 }
 
 const char kCliente[] =
@@ -133,21 +98,21 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                           {u"L"_s, u"L-OFERTAS"_s}, {u"R"_s, u"R-REVISTAS"_s}, {u"0"_s, u"0-OUTROS"_s}})
                 .field(u"CLI_CARGO"_s, u"Cargo"_s)
                 .field(u"CLI_RENDA"_s, u"Valor da Renda"_s)
-                .field(u"CLI_SITUACAO"_s, u"Situação"_s).required().choices(kSituacao)
+                .field(u"CLI_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
                 .field(u"CLI_CARTAO"_s, u"Cartão"_s)
                 .choices({{u"A"_s, u"A. EXPRESS"_s}, {u"C"_s, u"CREDCARD"_s}, {u"E"_s, u"EC"_s}, {u"H"_s, u"HIPERCARD"_s},
                           {u"L"_s, u"LOJA"_s}, {u"N"_s, u"NOBRECARD"_s}, {u"M"_s, u"MARTERCARD"_s}, {u"V"_s, u"VISA"_s}})
-                .field(u"CLI_COBRANCA"_s, u"Cobrança"_s).choices(kSimNao)
-                .field(u"CLI_CLUBEFIDELIDADE"_s, u"Clube Fidelidade"_s).choices(kSimNao)
-                .field(u"CLI_SERASA"_s, u"Serasa"_s).choices(kSimNao)
-                .field(u"CLI_ESPECIAL"_s, u"Especial"_s).choices(kSimNao)
-                .field(u"CLI_BLOQUEIO"_s, u"Bloqueio"_s).choices(kSimNao)
-                .field(u"CLI_BOLETO"_s, u"Boleto"_s).choices(kSimNao)
-                .field(u"CLI_LN"_s, u"LN"_s).choices(kSimNao)
-                .field(u"CLI_SPC"_s, u"SPC"_s).choices(kSimNao)
-                .field(u"CLI_CARTACOBRANCA"_s, u"Carta Cobrança"_s).choices(kSimNao)
-                .field(u"CLI_CCC"_s, u"Conta Corrente"_s).choices(kSimNao)
-                .field(u"CLI_VENDAAPRAZO"_s, u"Venda a Prazo"_s).choices(kSimNao)
+                .field(u"CLI_COBRANCA"_s, u"Cobrança"_s).choices(simNao())
+                .field(u"CLI_CLUBEFIDELIDADE"_s, u"Clube Fidelidade"_s).choices(simNao())
+                .field(u"CLI_SERASA"_s, u"Serasa"_s).choices(simNao())
+                .field(u"CLI_ESPECIAL"_s, u"Especial"_s).choices(simNao())
+                .field(u"CLI_BLOQUEIO"_s, u"Bloqueio"_s).choices(simNao())
+                .field(u"CLI_BOLETO"_s, u"Boleto"_s).choices(simNao())
+                .field(u"CLI_LN"_s, u"LN"_s).choices(simNao())
+                .field(u"CLI_SPC"_s, u"SPC"_s).choices(simNao())
+                .field(u"CLI_CARTACOBRANCA"_s, u"Carta Cobrança"_s).choices(simNao())
+                .field(u"CLI_CCC"_s, u"Conta Corrente"_s).choices(simNao())
+                .field(u"CLI_VENDAAPRAZO"_s, u"Venda a Prazo"_s).choices(simNao())
                 .field(u"CLI_PRECO"_s, u"Tabela de Preço"_s).required()
                 .field(u"EMP_CODIGO"_s, u"Empresa que o Cliente Trabalha"_s)
                 .check(linhaDe(u"SELECT * FROM EMPRESAS WHERE EMP_CODIGO = :CODIGO"_s, u"EMPRESA não cadastrada"_s,
@@ -167,23 +132,18 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .field(u"FUN_CODIGO"_s, u"Vendedor"_s)
                 .inList(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
                 .field(u"GPL_CODIGO"_s, u"Grupo de Lojas"_s)
-                .lookup(descricao(u"GRUPOSLOJAS"_s, u"GPL_CODIGO"_s, u"GPL_DESCRICAO"_s, u"GRUPO não cadastrado"_s))
+                .lookup(descricao(u"GRUPOSLOJAS"_s, u"GPL_CODIGO"_s, u"GPL_DESCRICAO"_s, u"GPL_DESCRICAO"_s, u"GRUPO não cadastrado"_s))
                 .field(u"PRE_CODIGO"_s, u"Prestador de Serviços"_s)
-                .lookup(descricao(u"PRESTADORES"_s, u"PRE_CODIGO"_s, u"PRE_APELIDO"_s,
+                .lookup(descricao(u"PRESTADORES"_s, u"PRE_CODIGO"_s, u"PRE_APELIDO"_s, u"PRE_APELIDO"_s,
                                   u"Prestador de Serviços não cadastrado"_s))
                 .field(u"BAS_CODIGO"_s, u"Bandeira"_s)
-                .lookup(descricao(u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"BAS_DESCRICAO"_s,
+                .lookup(descricao(u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"BAS_DESCRICAO"_s, u"BAS_DESCRICAO"_s,
                                   u"BANDEIRA não cadastrada"_s))
                 .field(u"CLI_TOTPONTUACAO"_s, u"Pontuação"_s).readOnly()
-                .detail([] {
-                    DetailDeclaration d = detalhe(
-                        u"Refe"_s, u"REFCOMERCIAIS"_s, u"CLI_CODIGO;REF_CODIGO"_s,
+                .detail(detalhe(u"Refe"_s, u"REFCOMERCIAIS"_s, u"CLI_CODIGO;REF_CODIGO"_s,
                         u"SELECT C.*, R.REF_NOME, R.REF_FONE1, R.REF_TIPO FROM REFCOMERCIAIS C LEFT JOIN REFCLIENTES R "
-                        u"ON R.REF_CODIGO = C.REF_CODIGO WHERE C.CLI_CODIGO = :CLI_CODIGO ORDER BY R.REF_TIPO"_s);
-                    d.duplicateField = u"REF_CODIGO"_s;
-                    d.duplicateMessage = u"REFERÊNCIA já existente neste cliente"_s;
-                    return d;
-                }())
+                        u"ON R.REF_CODIGO = C.REF_CODIGO WHERE C.CLI_CODIGO = :CLI_CODIGO ORDER BY R.REF_TIPO"_s,
+                        QString(), u"REF_CODIGO"_s, u"REFERÊNCIA já existente neste cliente"_s))
                 .detailField(u"REF_CODIGO"_s, u"Referência"_s)
                 .check(linhaDe(u"SELECT REF_NOME, REF_FONE1, REF_TIPO FROM REFCLIENTES WHERE REF_CODIGO = :CODIGO"_s,
                                 u"REFERÊNCIA não cadastrada"_s, {u"REF_NOME"_s, u"REF_FONE1"_s, u"REF_TIPO"_s}))
@@ -208,27 +168,17 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                 u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
                                 u"GEN_CODIGOBAI"_s))
                 .detailField(u"BAI_NOME"_s, u"Bairro"_s).required()
-                .detail([] {
-                    DetailDeclaration d = detalhe(
-                        u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
+                .detail(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
                         u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F ON "
-                        u"F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s);
-                    d.duplicateField = u"FUN_CODIGO"_s;
-                    d.duplicateMessage = u"FUNCIONÁRIO já existente nesta rota"_s;
-                    return d;
-                }())
+                        u"F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
+                        QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s))
                 .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
                 .inList(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
                                 {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}}))
-                .detail([] {
-                    DetailDeclaration d = detalhe(
-                        u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
+                .detail(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
                         u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
-                        u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s);
-                    d.duplicateField = u"PRE_CODIGO"_s;
-                    d.duplicateMessage = u"PRESTADOR já existente nesta rota"_s;
-                    return d;
-                }())
+                        u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
+                        QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s))
                 .detailField(u"PRE_CODIGO"_s, u"Prestador"_s)
                 .inList(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
                                 {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})));

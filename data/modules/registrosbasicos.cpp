@@ -11,38 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
-
-const Pairs kSituacao{{u"A"_s, u"ATIVO"_s}, {u"I"_s, u"INATIVO"_s}};
-const Pairs kSimNao{{u"S"_s, u"SIM"_s}, {u"N"_s, u"NÃO"_s}};
-
-ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pairs copias = {})
-{
-    return {lista, chave, mensagem, std::move(copias)};
-}
+using namespace declaracoes;
+using Pairs = Pares;
 
 ListCheck loja(Pairs copias = {})
 {
     return naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s, std::move(copias));
-}
-
-CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
-                     const QString& mensagem)
-{
-    return {tabela, chave, coluna, campo, mensagem, QString(), QString()};
-}
-
-// A code-and-description register numbered from its generator.
-RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
-                            const QString& campo, const QString& rotulo, bool obrigatorio = true)
-{
-    RegisterDeclaration d(stem, tabela, chave);
-    if (!gerador.isEmpty())
-        d.generator(gerador);
-    d.descriptionField(campo).field(chave, u"Código"_s).readOnly().field(campo, rotulo);
-    if (obrigatorio)
-        d.required();
-    return d;
 }
 
 // The account of the chart of accounts by its (trimmed) code.
@@ -61,13 +35,9 @@ QueryCheck planoAtivo(const QString& mensagem = u"Plano de Pagamento não cadast
 // Targets per store of one hierarchy level.
 DetailDeclaration metas(const QString& stem, const QString& tabela, const QString& prefixo, const QString& chaveMestre)
 {
-    DetailDeclaration d;
-    d.stem = stem;
-    d.table = tabela;
-    d.keyFields = chaveMestre + u";"_s + prefixo + u"_ANO;"_s + prefixo + u"_MES;LOJ_CODIGO"_s;
-    d.sql = u"SELECT D.*, L.LOJ_NOMEABR FROM %1 D INNER JOIN LOJAS L ON L.LOJ_CODIGO = D.LOJ_CODIGO "
-            u"WHERE D.%2 = :%2 ORDER BY D.%3_ANO, D.%3_MES, D.LOJ_CODIGO"_s.arg(tabela, chaveMestre, prefixo);
-    return d;
+    return detalhe(stem, tabela, chaveMestre + u";"_s + prefixo + u"_ANO;"_s + prefixo + u"_MES;LOJ_CODIGO"_s,
+                   u"SELECT D.*, L.LOJ_NOMEABR FROM %1 D INNER JOIN LOJAS L ON L.LOJ_CODIGO = D.LOJ_CODIGO "
+                   u"WHERE D.%2 = :%2 ORDER BY D.%3_ANO, D.%3_MES, D.LOJ_CODIGO"_s.arg(tabela, chaveMestre, prefixo));
 }
 
 // A supplier by code, refused when missing or inactive.
@@ -157,7 +127,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
                 .field(u"ECF_NOSERIE"_s, u"Número de Série"_s).required()
                 .field(u"ECF_HR_INST_SB"_s, u"Hora Instalação SB"_s).mask(u"99:99:99;1;_"_s)
-                .field(u"ECF_SITUACAO"_s, u"Situação"_s).choices(kSituacao));
+                .field(u"ECF_SITUACAO"_s, u"Situação"_s).choices(situacoes()));
     declara(simples(u"Aidf"_s, u"AIDF"_s, u"AID_CODIGO"_s, u"GEN_CODIGOAID"_s, u"AID_DESCRICAO"_s, u"Descrição da Aidf"_s)
                 .field(u"AID_INI_FORM"_s, u"Formulário Inicial"_s).required()
                 .field(u"AID_FIN_FORM"_s, u"Formulário Final"_s).required()
@@ -171,7 +141,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                         {{u"BAN_TITULAR"_s, u"BAN_TITULAR"_s}}})
                 .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
                 .field(u"MAQ_NUMERO"_s, u"Número da Maquineta"_s)
-                .field(u"MAQ_SITUACAO"_s, u"Situação"_s).choices(kSituacao));
+                .field(u"MAQ_SITUACAO"_s, u"Situação"_s).choices(situacoes()));
 
     // --- the product with its stock and prices per store ---
     {
@@ -193,25 +163,21 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
             .field(u"GRU_CODIGO"_s, u"Grupo do Produto"_s).required()
             .field(u"CRE_CODIGO"_s, u"Código do Fornecedor"_s).required()
             .field(u"GEN_CODIGO"_s, u"Gênero"_s).inList(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
-            .field(u"PRO_TABELA"_s, u"Tabela de Preços"_s).required().choices(kSimNao)
-            .field(u"PRO_SITUACAO"_s, u"Situação"_s).required().choices(kSituacao)
+            .field(u"PRO_TABELA"_s, u"Tabela de Preços"_s).required().choices(simNao())
+            .field(u"PRO_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
             .field(u"PRO_TIPO"_s, u"Tipo"_s).required()
             .choices({{u"P"_s, u"PRODUTO"_s}, {u"S"_s, u"SERVIÇO"_s}, {u"B"_s, u"BEM"_s}})
-            .field(u"PRO_MONTAGEM"_s, u"Montagem"_s).required().choices(kSimNao)
+            .field(u"PRO_MONTAGEM"_s, u"Montagem"_s).required().choices(simNao())
             .field(u"PRO_ESTOQUE"_s, u"Estoque ( vender com estoque negativo / positivo )"_s).required()
             .choices({{u"P"_s, u"POSITIVO"_s}, {u"N"_s, u"NEGATIVO"_s}})
             .field(u"PRO_IAT"_s, u"IAT"_s).required()
             .field(u"PRO_BALANCA"_s, u"Balança"_s).required()
             .field(u"PRO_UNIDADE"_s, u"Unidade"_s).required()
             .field(u"PRO_PESO"_s, u"Peso"_s).required()
-            .field(u"PRO_KIT"_s, u"Kit"_s).choices(kSimNao)
+            .field(u"PRO_KIT"_s, u"Kit"_s).choices(simNao())
             .field(u"PRO_ROTATIVIDADE"_s, u"Rotatividade"_s)
             .choices({{u"A"_s, u"ALTA"_s}, {u"M"_s, u"MÉDIA"_s}, {u"B"_s, u"BAIXA"_s}, {u"F"_s, u"FORA DE LINHA"_s}});
-        DetailDeclaration esto;
-        esto.stem = u"Esto"_s;
-        esto.table = u"ESTOQUE"_s;
-        esto.keyFields = u"PRO_CODIGO;LOJ_CODIGO"_s;
-        esto.sql = QString::fromLatin1(kEstoque);
+        const DetailDeclaration esto = detalhe(u"Esto"_s, u"ESTOQUE"_s, u"PRO_CODIGO;LOJ_CODIGO"_s, QString::fromLatin1(kEstoque));
         d.detail(esto).detailField(u"PRO_FCP"_s, u"FCP"_s).readOnly();
         declara(d);
     }
@@ -237,11 +203,9 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .detail(metas(u"Secm"_s, u"SECCAOMETAS"_s, u"SEM"_s, u"SEC_CODIGO"_s))
                 .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
     {
-        DetailDeclaration fseg;
-        fseg.stem = u"FSeg"_s;
-        fseg.table = u"FAIXASEGUROGRUPO"_s;
-        fseg.keyFields = u"GRU_CODIGO;FSG_NUMERO"_s;
-        fseg.generator = u"GEN_NUMEROFSG"_s;
+        const DetailDeclaration fseg = detalhe(u"FSeg"_s, u"FAIXASEGUROGRUPO"_s, u"GRU_CODIGO;FSG_NUMERO"_s,
+            u"SELECT * FROM FAIXASEGUROGRUPO WHERE GRU_CODIGO = :GRU_CODIGO ORDER BY FSG_NUMERO"_s,
+            u"GEN_NUMEROFSG"_s);
         const ListCheck natureza = naLista(u"cdsNatu"_s, u"NAF_CFOP"_s, u"NATUREZA FISCAL não cadastrada"_s);
         declara(simples(u"Grup"_s, u"GRUPOSPRO"_s, u"GRU_CODIGO"_s, u"GEN_CODIGOGRU"_s, u"GRU_DESCRICAO"_s, u"Grupo"_s)
                     .select(u"SELECT G.*, C.SEC_DESCRICAO, L.LIN_DESCRICAO, S.SET_DESCRICAO, L.LIN_CODIGO, S.SET_CODIGO "
@@ -285,7 +249,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                         u"LEFT JOIN PLANOSPAG P ON P.PLP_CODIGO = C.PLP_CODIGO WHERE C.CRE_CODIGO = :CRE_CODIGO"_s)
                 .field(u"CRE_TIPO"_s, u"Tipo (C-credor - F-fornecedor )"_s).required()
                 .choices({{u"F"_s, u"FORNECEDOR"_s}, {u"C"_s, u"CREDOR"_s}})
-                .field(u"CRE_SITUACAO"_s, u"Situação"_s).required().choices(kSituacao)
+                .field(u"CRE_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
                 .field(u"CRE_CNPJ"_s, u"CPF/CNPJ"_s)
                 .field(u"CRE_ENDERECO"_s, u"Endereço"_s).required()
                 .field(u"CRE_CEP"_s, u"CEP"_s).required().mask(u"99999999"_s)
@@ -306,22 +270,14 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
 
     // --- payment forms, plans and cards ---
     {
-        DetailDeclaration fpif;
-        fpif.stem = u"FpIf"_s;
-        fpif.table = u"FORMASPAGITENSFINANCEIRO"_s;
-        fpif.keyFields = u"FPG_CODIGO;LOJ_CODIGO"_s;
-        fpif.sql = u"SELECT F.*, L.LOJ_NOMEABR FROM FORMASPAGITENSFINANCEIRO F INNER JOIN LOJAS L ON L.LOJ_CODIGO = "
-                   u"F.LOJ_CODIGO WHERE F.FPG_CODIGO = :FPG_CODIGO ORDER BY F.LOJ_CODIGO"_s;
-        fpif.duplicateField = u"LOJ_CODIGO"_s;
-        fpif.duplicateMessage = u"LOJA já existente nesta Forma de Pagamento"_s;
-        DetailDeclaration fptj;
-        fptj.stem = u"Fptj"_s;
-        fptj.table = u"FORMASPAGTAXAJUROS"_s;
-        fptj.keyFields = u"FPG_CODIGO;PLP_CODIGO"_s;
-        fptj.sql = u"SELECT F.*, P.PLP_DESCRICAO FROM FORMASPAGTAXAJUROS F INNER JOIN PLANOSPAG P ON P.PLP_CODIGO = "
-                   u"F.PLP_CODIGO WHERE F.FPG_CODIGO = :FPG_CODIGO ORDER BY F.PLP_CODIGO"_s;
-        fptj.duplicateField = u"PLP_CODIGO"_s;
-        fptj.duplicateMessage = u"PLANO de Pagamento já existente nesta forma de pagamento"_s;
+        const DetailDeclaration fpif = detalhe(u"FpIf"_s, u"FORMASPAGITENSFINANCEIRO"_s, u"FPG_CODIGO;LOJ_CODIGO"_s,
+            u"SELECT F.*, L.LOJ_NOMEABR FROM FORMASPAGITENSFINANCEIRO F INNER JOIN LOJAS L ON L.LOJ_CODIGO = "
+            u"F.LOJ_CODIGO WHERE F.FPG_CODIGO = :FPG_CODIGO ORDER BY F.LOJ_CODIGO"_s,
+            QString(), u"LOJ_CODIGO"_s, u"LOJA já existente nesta Forma de Pagamento"_s);
+        const DetailDeclaration fptj = detalhe(u"Fptj"_s, u"FORMASPAGTAXAJUROS"_s, u"FPG_CODIGO;PLP_CODIGO"_s,
+            u"SELECT F.*, P.PLP_DESCRICAO FROM FORMASPAGTAXAJUROS F INNER JOIN PLANOSPAG P ON P.PLP_CODIGO = "
+            u"F.PLP_CODIGO WHERE F.FPG_CODIGO = :FPG_CODIGO ORDER BY F.PLP_CODIGO"_s,
+            QString(), u"PLP_CODIGO"_s, u"PLANO de Pagamento já existente nesta forma de pagamento"_s);
         declara(simples(u"Fpga"_s, u"FORMASPAG"_s, u"FPG_CODIGO"_s, u"GEN_CODIGOFPG"_s, u"FPG_DESCRICAO"_s, u"Descrição"_s)
                     .select(u"SELECT F.*, B1.BAC_DESCRICAO AS BAC_DESCRICAOCFE, B2.BAC_DESCRICAO AS BAC_DESCRICAONFC, "
                             u"C.CRE_NOME, E.EVC_DESCRICAO FROM FORMASPAG F "
@@ -329,7 +285,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                             u"LEFT JOIN BANDEIRAS_CARTOES B2 ON B2.BAC_CODIGO = F.BCN_CODIGO "
                             u"LEFT JOIN CREDORES C ON C.CRE_CODIGO = F.CRE_CODIGO "
                             u"LEFT JOIN EVENTOSCONTABIL E ON E.EVC_CODIGO = F.EVC_CODIGO WHERE F.FPG_CODIGO = :FPG_CODIGO"_s)
-                    .field(u"FPG_SITUACAO"_s, u"Situação"_s).choices(kSituacao)
+                    .field(u"FPG_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                     .field(u"CRE_CODIGO"_s, u"Fornecedor"_s)
                     .validator(fornecedorAtivo(con))
                     .lookup(descricao(u"CREDORES"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"CRE_NOME"_s,
@@ -352,14 +308,11 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                     .detailField(u"PLP_CODIGO"_s, u"Plano"_s).check(planoAtivo()));
     }
     {
-        DetailDeclaration ppfp;
-        ppfp.stem = u"Ppfp"_s;
-        ppfp.table = u"PLANOSPAG_FORMASPAGAMENTOS"_s;
-        ppfp.keyFields = u"PLP_CODIGO;FPG_CODIGO"_s;
-        ppfp.sql = u"SELECT P.*, F.FPG_DESCRICAO FROM PLANOSPAG_FORMASPAGAMENTOS P INNER JOIN FORMASPAG F ON "
-                   u"F.FPG_CODIGO = P.FPG_CODIGO WHERE P.PLP_CODIGO = :PLP_CODIGO ORDER BY P.FPG_CODIGO"_s;
+        const DetailDeclaration ppfp = detalhe(u"Ppfp"_s, u"PLANOSPAG_FORMASPAGAMENTOS"_s, u"PLP_CODIGO;FPG_CODIGO"_s,
+            u"SELECT P.*, F.FPG_DESCRICAO FROM PLANOSPAG_FORMASPAGAMENTOS P INNER JOIN FORMASPAG F ON "
+            u"F.FPG_CODIGO = P.FPG_CODIGO WHERE P.PLP_CODIGO = :PLP_CODIGO ORDER BY P.FPG_CODIGO"_s);
         declara(simples(u"Plpa"_s, u"PLANOSPAG"_s, u"PLP_CODIGO"_s, u"GEN_CODIGOPLP"_s, u"PLP_DESCRICAO"_s, u"Descrição"_s)
-                    .field(u"PLP_SITUACAO"_s, u"Situação"_s).choices(kSituacao)
+                    .field(u"PLP_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                     .detail(ppfp)
                     .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
                     .check({u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
@@ -485,19 +438,15 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"FCA_CODIGO"_s, u"Função"_s).required()
                 .lookup(descricao(u"FUNCOES"_s, u"FCA_CODIGO"_s, u"FCA_NOME"_s, u"FCA_NOME"_s, u"FUNÇÃO não cadastrada"_s))
                 .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
-                .field(u"PRE_SITUACAO"_s, u"Situação"_s).required().choices(kSituacao)
+                .field(u"PRE_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
                 .field(u"MUN_CODIGO"_s, u"Código do Município"_s)
                 .lookup(descricao(u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, u"MUN_NOME"_s, u"MUN_NOME"_s,
                                   u"MUNICÍPIO não cadastrado"_s)));
     {
-        DetailDeclaration mvpa;
-        mvpa.stem = u"Mvpa"_s;
-        mvpa.table = u"METASVENDASPARTICIPANTES"_s;
-        mvpa.keyFields = u"MET_CODIGO;FUN_CODIGO"_s;
-        mvpa.sql = u"SELECT P.*, F.FUN_APELIDO FROM METASVENDASPARTICIPANTES P LEFT JOIN FUNCIONARIOS F ON "
-                   u"F.FUN_CODIGO = P.FUN_CODIGO WHERE P.MET_CODIGO = :MET_CODIGO ORDER BY P.FUN_CODIGO"_s;
-        mvpa.duplicateField = u"FUN_CODIGO"_s;
-        mvpa.duplicateMessage = u"PARTICIPANTE já existente nesta META"_s;
+        const DetailDeclaration mvpa = detalhe(u"Mvpa"_s, u"METASVENDASPARTICIPANTES"_s, u"MET_CODIGO;FUN_CODIGO"_s,
+            u"SELECT P.*, F.FUN_APELIDO FROM METASVENDASPARTICIPANTES P LEFT JOIN FUNCIONARIOS F ON "
+            u"F.FUN_CODIGO = P.FUN_CODIGO WHERE P.MET_CODIGO = :MET_CODIGO ORDER BY P.FUN_CODIGO"_s,
+            QString(), u"FUN_CODIGO"_s, u"PARTICIPANTE já existente nesta META"_s);
         declara(simples(u"Meta"_s, u"METAS"_s, u"MET_CODIGO"_s, u"GEN_CODIGOMET"_s, u"MET_DESCRICAO"_s, u"Descrição"_s)
                     .keepsCodigoRetorno()
                     .field(u"MET_DATA"_s, u"Data"_s).required()
@@ -511,7 +460,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Mtca"_s, u"MOTIVOSCANCELAMENTOS"_s, u"MTC_CODIGO"_s, u"GEN_CODIGOMTC"_s, u"MTC_DESCRICAO"_s,
                     u"Descrição"_s));
     declara(simples(u"Nfin"_s, u"NOTIFICACOESRAVO"_s, u"NFI_CODIGO"_s, u"GEN_CODIGONFI"_s, u"NFI_TITULO"_s, u"Título"_s, false)
-                .field(u"NFI_LEU"_s, u"Lida"_s).choices(kSimNao));
+                .field(u"NFI_LEU"_s, u"Lida"_s).choices(simNao()));
     declara(simples(u"Soss"_s, u"STATUS_OS"_s, u"SOS_CODIGO"_s, u"GEN_CODIGOSOS"_s, u"SOS_DESCRICAO"_s, u"Descrição"_s, false));
     declara(simples(u"Tpop"_s, u"TIPOS_OPERACOES"_s, u"TPO_CODIGO"_s, u"GEN_CODIGOTPO"_s, u"TPO_DESCRICAO"_s, u"Descrição"_s));
     {
@@ -533,7 +482,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
         declara(soft);
     }
     declara(simples(u"Txen"_s, u"TAXAS_ENTREGAS"_s, u"TXE_CODIGO"_s, u"GEN_CODIGOTXE"_s, u"TXE_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"TXE_SITUACAO"_s, u"Situação"_s).required().choices(kSituacao));
+                .field(u"TXE_SITUACAO"_s, u"Situação"_s).required().choices(situacoes()));
     declara(simples(u"Tbst"_s, u"TABELA_STATUS"_s, u"TBS_CODIGO"_s, u"GEN_CODIGOTBS"_s, u"TBS_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Dest"_s, u"DESTINOS"_s, u"DES_CODIGO"_s, u"GEN_CODIGODES"_s, u"DES_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Bene"_s, u"BENEFICIARIOS"_s, u"BEN_CODIGO"_s, u"GEN_CODIGOBEN"_s, u"BEN_NOME"_s, u"Nome"_s)

@@ -99,3 +99,57 @@ ContextoCadastros contextoDoLogin()
 {
     return {[] { return dma().sessao().loja; }, [] { return dma().sessao().hierarchy; }};
 }
+
+namespace declaracoes {
+
+const Pares& situacoes()
+{
+    static const Pares pares{{QStringLiteral("A"), QStringLiteral("ATIVO")}, {QStringLiteral("I"), QStringLiteral("INATIVO")}};
+    return pares;
+}
+
+const Pares& simNao()
+{
+    static const Pares pares{{QStringLiteral("S"), QStringLiteral("SIM")}, {QStringLiteral("N"), QStringLiteral("NÃO")}};
+    return pares;
+}
+
+ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias)
+{
+    return {lista, chave, mensagem, std::move(copias)};
+}
+
+CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
+                     const QString& mensagem)
+{
+    return {tabela, chave, coluna, campo, mensagem, QString(), QString()};
+}
+
+RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
+                            const QString& campo, const QString& rotulo, bool obrigatorio)
+{
+    RegisterDeclaration d(stem, tabela, chave);
+    d.descriptionField(campo).field(chave, QStringLiteral("Código"));
+    if (!gerador.isEmpty())
+        d.generator(gerador).readOnly();  // numbered on saving; an official code is typed
+    d.field(campo, rotulo);
+    if (obrigatorio)
+        d.required();
+    return d;
+}
+
+DetailDeclaration detalhe(const QString& stem, const QString& tabela, const QString& chaves, const QString& sql,
+                          const QString& gerador, const QString& campoUnico, const QString& mensagemRepetido)
+{
+    DetailDeclaration d;
+    d.stem = stem;
+    d.table = tabela;
+    d.keyFields = chaves;
+    d.sql = sql;
+    d.generator = gerador;
+    d.duplicateField = campoUnico;
+    d.duplicateMessage = mensagemRepetido;
+    return d;
+}
+
+}  // namespace declaracoes

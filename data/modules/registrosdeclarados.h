@@ -60,3 +60,20 @@ QString primeiroValor(SqlConnection& con, const QString& sql, const QList<QPair<
 // cache) and what the rules read of it.
 Register::ListResolver listasDoLogin();
 ContextoCadastros contextoDoLogin();
+
+// The small pieces the modules' declarations share.
+namespace declaracoes {
+using Pares = QList<QPair<QString, QString>>;
+const Pares& situacoes();  // "A" ATIVO, "I" INATIVO
+const Pares& simNao();     // "S" SIM, "N" NÃO
+ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias = {});
+CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
+                     const QString& mensagem);
+// A code-and-description register, numbered from its generator when one is named.
+RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
+                            const QString& campo, const QString& rotulo, bool obrigatorio = true);
+// A detail read by its own select; `campoUnico` is a code it must not hold twice.
+DetailDeclaration detalhe(const QString& stem, const QString& tabela, const QString& chaves, const QString& sql,
+                          const QString& gerador = QString(), const QString& campoUnico = QString(),
+                          const QString& mensagemRepetido = QString());
+}  // namespace declaracoes

@@ -177,30 +177,6 @@ alter table produtos add pro_mpreco3 numeric(18,2)
 --@ column PRODUTOS.PRO_MPRECO4
 alter table produtos add pro_mpreco4 numeric(18,2)
 
---@ column PRODUTOS.PRO_MPRECO5
-alter table produtos add pro_mpreco5 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO6
-alter table produtos add pro_mpreco6 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO7
-alter table produtos add pro_mpreco7 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO8
-alter table produtos add pro_mpreco8 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO9
-alter table produtos add pro_mpreco9 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO10
-alter table produtos add pro_mpreco10 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO11
-alter table produtos add pro_mpreco11 numeric(18,2)
-
---@ column PRODUTOS.PRO_MPRECO12
-alter table produtos add pro_mpreco12 numeric(18,2)
-
 --@ column PRODUTOS.PRO_PERCJUROS
 alter table produtos add pro_percjuros numeric(18,2)
 

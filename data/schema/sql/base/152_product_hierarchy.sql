@@ -94,12 +94,6 @@ alter table grupospro add gru_percicmsst_atacadista numeric(18,4)
 --@ column GRUPOSPRO.GRU_PERCICMSST_VAREJISTA
 alter table grupospro add gru_percicmsst_varejista numeric(18,4)
 
---@ column GRUPOSPRO.GRU_DESP_VAR
-alter table grupospro add gru_desp_var numeric(18,4)
-
---@ column GRUPOSPRO.GRU_DESP_ADM
-alter table grupospro add gru_desp_adm numeric(18,4)
-
 --@ column GRUPOSPRO.GRU_NCM
 alter table grupospro add gru_ncm varchar(10)
 

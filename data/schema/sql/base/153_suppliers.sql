@@ -100,9 +100,6 @@ alter table credores add cre_percicms_ant numeric(18,2)
 --@ column CREDORES.CRE_OUTROS
 alter table credores add cre_outros numeric(18,2)
 
---@ column CREDORES.CRE_MARKUP
-alter table credores add cre_markup numeric(18,2)
-
 --@ column CREDORES.CRE_PERCEMISSAOFISCAL
 alter table credores add cre_percemissaofiscal numeric(18,2)
 
