@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/formatting.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/dataset/sqlprovider.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "core/validation.h"
@@ -567,6 +568,90 @@ QString RegistrosBasicos::produtoPorCodigoBarras(const QString& codigoBarras) co
 QString RegistrosBasicos::produtoPorReferencia(const QString& referencia) const
 {
     return primeiroValor(conexao(), u"SELECT PRO_CODIGO FROM PRODUTOS WHERE PRO_REF = :CODIGO"_s, referencia);
+}
+
+struct RegistrosBasicos::Consulta {
+    std::unique_ptr<SqlProvider> provider;
+    std::unique_ptr<Dataset> dataset;
+};
+
+Dataset& RegistrosBasicos::consulta(const QString& nome, const QString& sql, const QString& tabela,
+                                    const QString& chave, const QList<QPair<QString, QVariant>>& parametros)
+{
+    auto& c = m_consultas[nome];
+    if (!c) {
+        c = std::make_shared<Consulta>();
+        c->provider = std::make_unique<SqlProvider>(conexao(), u"qr"_s + nome.mid(3), sql, tabela);
+        c->provider->setKeyFields(chave);
+        c->provider->setUpdateMode(SqlProvider::UpdateMode::WhereKeyOnly);
+        c->dataset = std::make_unique<Dataset>(nome);
+        c->dataset->setProvider(c->provider.get());
+        c->dataset->onReconcileError = MostraErroGravacao;
+    }
+    Dataset& ds = *c->dataset;
+    ds.close();
+    for (const auto& [param, valor] : parametros)
+        ds.setParam(param, valor);
+    ds.open();
+    return ds;
+}
+
+Dataset& RegistrosBasicos::cdsGrad(const QString& produto)
+{
+    return consulta(u"cdsGrad"_s,
+                    u"SELECT G.PRO_CODIGO, G.PRG_CODIGO, G.TAM_CODIGO, C.COR_DESCRICAO FROM PROD_GRADES G "
+                    u"INNER JOIN CORES C ON C.COR_CODIGO = G.COR_CODIGO WHERE G.PRO_CODIGO = :PRO_CODIGO "
+                    u"ORDER BY G.TAM_CODIGO, C.COR_DESCRICAO"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosBasicos::cdsInfoEstg(const QString& grade, int loja)
+{
+    return consulta(u"cdsInfoEstg"_s,
+                    u"SELECT E.LOJ_CODIGO, E.PRO_CODIGO, E.TAM_CODIGO, E.COR_CODIGO, C.COR_DESCRICAO, E.PRG_CODIGO, "
+                    u"E.ESG_ATUAL, E.ESG_APOIO, E.ESG_RESERVA FROM ESTOQUE_GRADES E INNER JOIN CORES C ON "
+                    u"C.COR_CODIGO = E.COR_CODIGO WHERE E.PRG_CODIGO = :PRG_CODIGO AND E.LOJ_CODIGO = :LOJ_CODIGO "
+                    u"ORDER BY E.TAM_CODIGO"_s,
+                    QString(), QString(), {{u"PRG_CODIGO"_s, grade}, {u"LOJ_CODIGO"_s, loja}});
+}
+
+namespace {
+
+// The serial numbers of a document's product, with the store and the product's description.
+QString sqlSeriais(const QString& documento)
+{
+    return u"SELECT S.SER_NUMERO, S.PRO_CODIGO, S.SER_SITUACAO, S.LOJ_CODIGO, S.COM_NUMERO, S.VEN_NUMERO, "
+           u"S.SDA_NUMERO, S.SER_DATACOMPRA, S.SER_DATAVENDA, S.SER_MOTOR, S.SER_ANOFABMOD, S.SER_RENAVAM, "
+           u"S.SER_NUMITEMCOM, S.ETA_NUMERO, L.LOJ_NOMEABR, P.PRO_DESCRICAO, COUNT(*) OVER () AS SER_QTDREG "
+           u"FROM SERIAIS S LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
+           u"LEFT JOIN LOJAS L ON L.LOJ_CODIGO = S.LOJ_CODIGO "
+           u"WHERE S.%1 = :%1 AND S.PRO_CODIGO = :PRO_CODIGO ORDER BY S.SER_NUMITEMCOM DESC"_s.arg(documento);
+}
+
+void motorObrigatorio(Dataset& ds)
+{
+    if (Field* motor = ds.findField(u"SER_MOTOR"_s)) {
+        motor->setRequired(true);
+        motor->setDisplayLabel(u"Motor"_s);
+    }
+}
+
+}  // namespace
+
+Dataset& RegistrosBasicos::cdsSeri(qint64 compra, const QString& produto)
+{
+    Dataset& ds = consulta(u"cdsSeri"_s, sqlSeriais(u"COM_NUMERO"_s), u"SERIAIS"_s, u"SER_NUMERO"_s,
+                           {{u"COM_NUMERO"_s, compra}, {u"PRO_CODIGO"_s, produto}});
+    motorObrigatorio(ds);
+    return ds;
+}
+
+Dataset& RegistrosBasicos::cdsSeea(qint64 entrada, const QString& produto)
+{
+    Dataset& ds = consulta(u"cdsSeea"_s, sqlSeriais(u"ETA_NUMERO"_s), u"SERIAIS"_s, u"SER_NUMERO"_s,
+                           {{u"ETA_NUMERO"_s, entrada}, {u"PRO_CODIGO"_s, produto}});
+    motorObrigatorio(ds);
+    return ds;
 }
 
 void RegistrosBasicos::regras(const QString& stem, Register& reg)

@@ -7,6 +7,9 @@
 
 #include "data/modules/registrosdeclarados.h"
 
+#include <QHash>
+#include <memory>
+
 // The call-centre module's look-ups that the registers share: an application's description and a
 // module with its application, each by :CODIGO.
 inline constexpr char kAplicacao[] = "SELECT APL_DESCRICAO FROM APLICACOES WHERE APL_CODIGO = :CODIGO";
@@ -21,13 +24,25 @@ public:
     // Product code of a barcode or of a reference (cdsProc, cdsProR); empty when none.
     QString produtoPorCodigoBarras(const QString& codigoBarras) const;
     QString produtoPorReferencia(const QString& referencia) const;
+    // The product's grid entries (size and colour), cdsGrad.
+    Dataset& cdsGrad(const QString& produto);
+    // Grid stock of one grid entry in one store, cdsInfoEstg.
+    Dataset& cdsInfoEstg(const QString& grade, int loja);
+    // Serial numbers entered in a purchase (cdsSeri) or in a fiscal entry (cdsSeea) for a
+    // product; rows typed here are saved to SERIAIS by their number.
+    Dataset& cdsSeri(qint64 compra, const QString& produto);
+    Dataset& cdsSeea(qint64 entrada, const QString& produto);
 
 protected:
     void regras(const QString& stem, Register& reg) override;
 
 private:
+    struct Consulta;
+    Dataset& consulta(const QString& nome, const QString& sql, const QString& tabela, const QString& chave,
+                      const QList<QPair<QString, QVariant>>& parametros);
     void regrasProduto(Register& reg);
     void regrasFornecedor(Register& reg);
+    QHash<QString, std::shared_ptr<Consulta>> m_consultas;
 };
 
 // The price preview of a product: the costs written into the record and the two sale prices.

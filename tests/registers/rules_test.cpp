@@ -653,3 +653,42 @@ TEST(Outros, QuotaSchedulesParticipantsAndTopics)
     EXPECT_EQ(set(piss, u"PCD_CODIGO"_s, u"1.1 "_s), u"(nothing thrown)"_s);
     EXPECT_EQ(piss.fieldByName(u"PCD_DESCRICAO"_s).asString(), u"CAIXA"_s);
 }
+
+TEST(Produtos, GridStockAndSerialNumbersOfADocument)
+{
+    RegistersFixture f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO) VALUES ('P1', 'MOTO')"_s,
+        u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (1, 'AZUL')"_s,
+        u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (2, 'AMARELO')"_s,
+        u"INSERT INTO PROD_GRADES (PRO_CODIGO, PRG_CODIGO, TAM_CODIGO, COR_CODIGO) VALUES ('P1', 'P1-M-1', 1, 1)"_s,
+        u"INSERT INTO PROD_GRADES (PRO_CODIGO, PRG_CODIGO, TAM_CODIGO, COR_CODIGO) VALUES ('P1', 'P1-M-2', 1, 2)"_s,
+        u"INSERT INTO ESTOQUE_GRADES (LOJ_CODIGO, PRO_CODIGO, TAM_CODIGO, COR_CODIGO, PRG_CODIGO, ESG_ATUAL) "
+        "VALUES (1, 'P1', 1, 1, 'P1-M-1', 4)"_s,
+        u"INSERT INTO SERIAIS (SER_NUMERO, PRO_CODIGO, COM_NUMERO, LOJ_CODIGO, SER_MOTOR, SER_NUMITEMCOM) "
+        "VALUES ('CHASSI1', 'P1', 10, 1, 'MOTOR1', 1)"_s,
+    });
+    RegistrosBasicos b(f.con, f.resolver(), f.contexto());
+    Dataset& grad = b.cdsGrad(u"P1"_s);
+    ASSERT_EQ(grad.recordCount(), 2);
+    EXPECT_EQ(grad.fieldByName(u"COR_DESCRICAO"_s).asString(), u"AMARELO"_s);  // by size, then colour
+    Dataset& estg = b.cdsInfoEstg(u"P1-M-1"_s, 1);
+    ASSERT_EQ(estg.recordCount(), 1);
+    EXPECT_EQ(estg.fieldByName(u"ESG_ATUAL"_s).asCurrency(), Currency(4));
+    EXPECT_TRUE(b.cdsInfoEstg(u"P1-M-1"_s, 2).isEmpty());
+
+    Dataset& seri = b.cdsSeri(10, u"P1"_s);
+    ASSERT_EQ(seri.recordCount(), 1);
+    EXPECT_EQ(seri.fieldByName(u"LOJ_NOMEABR"_s).asString(), u"MATRIZ"_s);
+    seri.append();
+    seri.fieldByName(u"SER_NUMERO"_s).setValue(u"CHASSI2"_s);
+    seri.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    seri.fieldByName(u"COM_NUMERO"_s).setValue(10);
+    ASSERT_NE(seri.firstMissingRequired(), nullptr);
+    EXPECT_EQ(requiredFieldMessage(*seri.firstMissingRequired()), u"Preencha o campo \" Motor\""_s);
+    seri.fieldByName(u"SER_MOTOR"_s).setValue(u"MOTOR2"_s);
+    seri.post();
+    ASSERT_EQ(seri.applyUpdates(0), 0);
+    EXPECT_EQ(b.cdsSeri(10, u"P1"_s).recordCount(), 2);
+    EXPECT_TRUE(b.cdsSeea(99, u"P1"_s).isEmpty());
+}

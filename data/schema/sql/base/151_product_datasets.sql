@@ -470,3 +470,24 @@ alter table estoque add cap_codigo varchar(10)
 
 --@ column ESTOQUE.PRO_EMITEFISCO
 alter table estoque add pro_emitefisco varchar(1)
+
+--@ column PROD_GRADES.PRG_CODIGO
+alter table prod_grades add prg_codigo varchar(14)
+
+--@ column ESTOQUE_GRADES.PRG_CODIGO
+alter table estoque_grades add prg_codigo varchar(14)
+
+--@ column ESTOQUE_GRADES.ESG_APOIO
+alter table estoque_grades add esg_apoio numeric(18,4)
+
+--@ column ESTOQUE_GRADES.ESG_RESERVA
+alter table estoque_grades add esg_reserva numeric(18,4)
+
+--@ column SERIAIS.COM_NUMERO
+alter table seriais add com_numero integer
+
+--@ column SERIAIS.SER_ANOFABMOD
+alter table seriais add ser_anofabmod varchar(9)
+
+--@ column SERIAIS.SER_NUMITEMCOM
+alter table seriais add ser_numitemcom integer
