@@ -189,7 +189,7 @@ void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con, con
 {
     // The query defines the fields; the declaration only decorates the ones it names.
     auto previous = m_cds->afterOpen;
-    m_cds->afterOpen = [this, previous, decl, &con, lists](Dataset& ds) {
+    m_cds->afterOpen = [previous, decl, &con, lists](Dataset& ds) {
         for (const FieldDeclaration& fs : decl.fields()) {
             if (Field* f = ds.findField(fs.name))
                 decorateField(*f, fs, con, lists);
@@ -199,7 +199,14 @@ void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con, con
                 return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();  // provisional -1 shows nothing
             });
         for (const DetailDeclaration& d : decl.details()) {
-            Dataset& detailSet = detail(d.stem);
+            Dataset* found = nullptr;
+            for (Dataset* nested : ds.nestedDetails()) {
+                if (nested->objectName() == QStringLiteral("cds") + d.stem)
+                    found = nested;
+            }
+            if (!found)
+                continue;
+            Dataset& detailSet = *found;
             bool duplicateDone = d.duplicateField.isEmpty();
             for (const FieldDeclaration& fs : d.fields) {
                 Field* f = detailSet.findField(fs.name);
