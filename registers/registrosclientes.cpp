@@ -215,10 +215,7 @@ void RegistrosClientes::regrasCliente(Register& reg)
 {
     SqlConnection& con = conexao();
     RegistrosClientes* self = this;
-    auto previous = reg.cds().afterOpen;
-    reg.cds().afterOpen = [previous, &con, self](Dataset& ds) {
-        if (previous)
-            previous(ds);
+    aoAbrir(reg, [&con, self](Dataset& ds) {
         // A CPF or CNPJ must be valid; another customer holding it refuses it (type "P" may share).
         ds.fieldByName(u"CLI_CPF_CNPJ"_s).setOnValidate([&con](Field& f, const QVariant& v) {
             if (v.isNull())
@@ -306,5 +303,5 @@ void RegistrosClientes::regrasCliente(Register& reg)
             if (self->lista(u"cdsPais"_s).lookup(u"PAI_CODIGO"_s, {v}, u"PAI_CODIGO"_s).isNull())
                 throw ValidationError(u"PAÍS não cadastrado"_s);
         });
-    };
+    });
 }

@@ -658,7 +658,6 @@ void RegistrosBasicos::regras(const QString& stem, Register& reg)
 {
     SqlConnection& con = conexao();
     auto hierarquia = contexto().hierarquia;
-    auto previous = reg.cds().afterOpen;
     std::function<void(Dataset&)> extra;
     if (stem == u"Prod"_s) {
         regrasProduto(reg);
@@ -724,23 +723,15 @@ void RegistrosBasicos::regras(const QString& stem, Register& reg)
             });
         };
     }
-    if (!extra)
-        return;
-    reg.cds().afterOpen = [previous, extra](Dataset& ds) {
-        if (previous)
-            previous(ds);
-        extra(ds);
-    };
+    if (extra)
+        aoAbrir(reg, extra);
 }
 
 void RegistrosBasicos::regrasProduto(Register& reg)
 {
     SqlConnection& con = conexao();
-    auto previous = reg.cds().afterOpen;
     RegistrosBasicos* self = this;
-    reg.cds().afterOpen = [previous, &con, self](Dataset& ds) {
-        if (previous)
-            previous(ds);
+    aoAbrir(reg, [&con, self](Dataset& ds) {
         ds.fieldByName(u"PRO_CODIGOBAR"_s).setOnValidate([&con](Field& f, const QVariant& v) {
             if (v.isNull())
                 return;
@@ -790,17 +781,14 @@ void RegistrosBasicos::regrasProduto(Register& reg)
         };
         ds.fieldByName(u"PRO_MAVISTA"_s).setOnValidate(previa);
         ds.fieldByName(u"PRO_MAPRAZO"_s).setOnValidate(previa);
-    };
+    });
 }
 
 void RegistrosBasicos::regrasFornecedor(Register& reg)
 {
     SqlConnection& con = conexao();
-    auto previous = reg.cds().afterOpen;
     RegistrosBasicos* self = this;
-    reg.cds().afterOpen = [previous, &con, self](Dataset& ds) {
-        if (previous)
-            previous(ds);
+    aoAbrir(reg, [&con, self](Dataset& ds) {
         // A document must be a valid CPF or CNPJ; one another supplier holds is refused with that
         // supplier's code in CodigoRetorno, and the record being typed stays as it is.
         ds.fieldByName(u"CRE_CNPJ"_s).setOnValidate([&con](Field& f, const QVariant& v) {
@@ -839,5 +827,5 @@ void RegistrosBasicos::regrasFornecedor(Register& reg)
             if (!uf.isEmpty())
                 d.fieldByName(u"CRE_UF"_s).setValue(uf);
         });
-    };
+    });
 }

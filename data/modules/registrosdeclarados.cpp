@@ -59,6 +59,16 @@ QVariant RegistrosDeclarados::colunaLoja(int loja, const QString& coluna) const
     return m_listas(QStringLiteral("cdsLoja")).lookup(QStringLiteral("LOJ_CODIGO"), {loja}, coluna);
 }
 
+void aoAbrir(Register& reg, std::function<void(Dataset&)> regras)
+{
+    auto previous = reg.cds().afterOpen;
+    reg.cds().afterOpen = [previous, regras = std::move(regras)](Dataset& ds) {
+        if (previous)
+            previous(ds);
+        regras(ds);
+    };
+}
+
 QString primeiroValor(SqlConnection& con, const QString& sql, const QVariant& parametro)
 {
     return primeiroValor(con, sql, QList<QPair<QString, QVariant>>{{QStringLiteral("CODIGO"), parametro}});

@@ -52,6 +52,10 @@ private:
     QHash<QString, std::shared_ptr<Register>> m_registros;
 };
 
+// Runs `regras` each time the register opens, after the declaration has decorated its fields:
+// the module's own checks replace or add to the declared ones.
+void aoAbrir(Register& reg, std::function<void(Dataset&)> regras);
+
 // The text of a one-row query of the program's own constants, first column; empty when none.
 QString primeiroValor(SqlConnection& con, const QString& sql, const QVariant& parametro);
 QString primeiroValor(SqlConnection& con, const QString& sql, const QList<QPair<QString, QVariant>>& parametros);
