@@ -4,6 +4,10 @@
 #include "data/dataset/registerdeclaration.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/fb/catalog.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "data/dataset/sqlconnection.h"
+#include "core/secrets.h"
 
 qint64& CodigoRetorno()
 {
@@ -35,12 +39,17 @@ Register::Register(SqlConnection& con, const QString& stem, const QString& sql, 
     };
 }
 
-Register::Register(SqlConnection& con, const RegisterDeclaration& decl)
+Register::Register(SqlConnection& con, const RegisterDeclaration& decl, ListResolver lists)
     : Register(con, decl.stem(), decl.selectSql(), decl.table(), decl.keyField())
 {
-    if (!decl.generatorName().isEmpty())
-        numberWith(decl.generatorName(), decl.keyField());
-    decorate(decl, con);
+    if (!decl.generatorName().isEmpty()) {
+        numberWith(decl.generatorName(), decl.keyField(), decl.setsCodigoRetorno());
+        Numbering& n = m_numbering[m_dsp->source()];
+        n.provisionalOnly = decl.numbersProvisionalOnly();
+        n.secondGenerator = decl.secondGenerator();
+        n.secondField = decl.secondNumberField();
+    }
+    decorate(decl, con, lists);
     if (decl.details().isEmpty())
         return;
     for (const DetailDeclaration& d : decl.details()) {
@@ -60,44 +69,159 @@ Register::Register(SqlConnection& con, const RegisterDeclaration& decl)
     keepMasterAndDetailsTogether(*m_cds);
 }
 
-void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con)
+namespace {
+
+// Secrets are shown masked; the record holds only their stored (encrypted) form.
+void makeEncrypted(Field& f)
+{
+    f.setSecret(true);
+    f.setOnGetText([](const Field&, const QVariant& v) {
+        return v.toString().isEmpty() ? QString() : QStringLiteral("********");
+    });
+    f.setOnSetText([](Field& field, const QString& text) {
+        field.setValue(Secrets::forInstallation().encrypt(text));
+    });
+}
+
+}  // namespace
+
+Field::Validate codeInSql(SqlConnection& con, const QueryCheck& c)
+{
+    return [&con, c](Field& f, const QVariant& value) {
+        const bool text = value.typeId() == QMetaType::QString;
+        const QVariant code = text ? QVariant(value.toString().trimmed()) : value;
+        const bool empty = code.isNull() || (text && code.toString().isEmpty())
+                           || (c.acceptZero && !text && code.toLongLong() == 0);
+        if (empty) {
+            if (c.clearWhenEmpty || text)
+                for (const auto& copy : c.copies)
+                    f.dataset().fieldByName(copy.first).clear();
+            return;
+        }
+        QVariantList found;
+        bool exists = false;
+        auto read = [&](Transaction& tx) {
+            Statement q(tx, c.sql);
+            q.bind(QStringLiteral("CODIGO"), DbValue(code));
+            q.execute();
+            exists = q.fetch();
+            for (const auto& copy : c.copies)
+                found << (exists ? q.value(q.columnIndex(copy.second)) : QVariant());
+        };
+        if (con.inTransaction()) {
+            read(*con.transaction());  // sees what the save in progress wrote
+        } else {
+            Transaction tx(con.attachment(), TxOptions::readOnlyCommitted());
+            read(tx);
+        }
+        if (!exists) {
+            if (text)
+                for (const auto& copy : c.copies)
+                    f.dataset().fieldByName(copy.first).clear();
+            throw ValidationError(c.message);
+        }
+        for (int i = 0; i < c.copies.size(); ++i)
+            f.dataset().fieldByName(c.copies[i].first).setValue(found.value(i));
+    };
+}
+
+namespace {
+
+// Every check a declared field has, in the order: the declaration's own validator, the list,
+// the query, the look-up of its description.
+Field::Validate checksOf(const FieldDeclaration& fs, SqlConnection& con, const Register::ListResolver& lists,
+                         Field::Validate first)
+{
+    QList<Field::Validate> checks;
+    if (first)
+        checks << first;
+    if (fs.validator)
+        checks << fs.validator;
+    if (fs.listCheck.isSet()) {
+        const ListCheck l = fs.listCheck;
+        checks << [lists, l](Field& f, const QVariant& v) {
+            if (!lists)
+                throw DatasetError(QStringLiteral("lista %1 indisponível").arg(l.list));
+            CodeCheck c{l.message, l.copies};
+            codeInList(lists(l.list), l.listKey, c)(f, v);
+        };
+    }
+    if (fs.queryCheck.isSet())
+        checks << codeInSql(con, fs.queryCheck);
+    if (fs.lookup.isSet()) {
+        const CodeLookup l = fs.lookup;
+        checks << codeByLookup(
+            [&con, l](const QVariant& code) {
+                return ConsultaCampo(con, l.table, l.descriptionColumn, l.keyColumn, code.toLongLong());
+            },
+            l.descriptionField, {l.message});
+    }
+    if (checks.isEmpty())
+        return {};
+    if (checks.size() == 1)
+        return checks.first();
+    return [checks](Field& f, const QVariant& v) {
+        for (const auto& check : checks)
+            check(f, v);
+    };
+}
+
+void decorateField(Field& f, const FieldDeclaration& fs, SqlConnection& con, const Register::ListResolver& lists,
+                   Field::Validate first = {})
+{
+    f.setDisplayLabel(fs.label);
+    f.setRequired(fs.required);
+    f.setReadOnly(fs.readOnly);
+    f.setVisible(fs.inGrid);
+    if (!fs.mask.isEmpty())
+        f.setDisplayFormat(fs.mask);
+    if (!fs.choices.isEmpty())
+        f.setOnGetText(fixedMapText(fs.choices));
+    if (fs.encrypted)
+        makeEncrypted(f);
+    if (Field::Validate check = checksOf(fs, con, lists, std::move(first)))
+        f.setOnValidate(check);
+}
+
+}  // namespace
+
+void Register::decorate(const RegisterDeclaration& decl, SqlConnection& con, const ListResolver& lists)
 {
     // The query defines the fields; the declaration only decorates the ones it names.
     auto previous = m_cds->afterOpen;
-    m_cds->afterOpen = [previous, decl, &con](Dataset& ds) {
+    m_cds->afterOpen = [previous, decl, &con, lists](Dataset& ds) {
         for (const FieldDeclaration& fs : decl.fields()) {
-            Field* f = ds.findField(fs.name);
-            if (!f)
-                continue;
-            f->setDisplayLabel(fs.label);
-            f->setRequired(fs.required);
-            f->setReadOnly(fs.readOnly);
-            f->setVisible(fs.inGrid);
-            if (!fs.mask.isEmpty())
-                f->setDisplayFormat(fs.mask);
-            if (!fs.choices.isEmpty())
-                f->setOnGetText(fixedMapText(fs.choices));
-            Field::Validate check = fs.validator;
-            if (fs.lookup.isSet()) {
-                const CodeLookup l = fs.lookup;
-                Field::Validate exists = codeByLookup(
-                    [&con, l](const QVariant& code) {
-                        return ConsultaCampo(con, l.table, l.descriptionColumn, l.keyColumn, code.toLongLong());
-                    },
-                    l.descriptionField, {l.message});
-                check = check ? Field::Validate([check, exists](Field& fd, const QVariant& v) {
-                                    check(fd, v);
-                                    exists(fd, v);
-                                })
-                              : exists;
-            }
-            if (check)
-                f->setOnValidate(check);
+            if (Field* f = ds.findField(fs.name))
+                decorateField(*f, fs, con, lists);
         }
         if (Field* key = ds.findField(decl.keyField()))
             key->setOnGetText([](const Field&, const QVariant& v) {
                 return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();  // provisional -1 shows nothing
             });
+        for (const DetailDeclaration& d : decl.details()) {
+            Dataset* found = nullptr;
+            for (Dataset* nested : ds.nestedDetails()) {
+                if (nested->objectName() == QStringLiteral("cds") + d.stem)
+                    found = nested;
+            }
+            if (!found)
+                continue;
+            Dataset& detailSet = *found;
+            bool duplicateDone = d.duplicateField.isEmpty();
+            for (const FieldDeclaration& fs : d.fields) {
+                Field* f = detailSet.findField(fs.name);
+                if (!f)
+                    continue;
+                Field::Validate dup;
+                if (!duplicateDone && fs.name.compare(d.duplicateField, Qt::CaseInsensitive) == 0) {
+                    dup = duplicateInDetail(detailSet, d.duplicateMessage);
+                    duplicateDone = true;
+                }
+                decorateField(*f, fs, con, lists, dup);
+            }
+            if (!duplicateDone && detailSet.findField(d.duplicateField))
+                refuseDuplicateInDetail(detailSet, d.duplicateField, d.duplicateMessage);
+        }
         if (previous)
             previous(ds);
     };
@@ -149,10 +273,15 @@ void Register::beforeUpdate(SqlProvider::UpdateRecord& r)
     if (r.kind == SqlProvider::UpdateKind::Insert) {
         const auto it = m_numbering.constFind(r.source);
         if (it != m_numbering.constEnd()) {
-            const qint64 next = Catalog::nextValue(r.tx, it->generator);
-            r.setNewValue(it->keyField, next);
-            if (it->setsCodigoRetorno)
-                CodigoRetorno() = r.newValue(it->keyField).toLongLong();
+            const QVariant typed = r.newValue(it->keyField);
+            if (!it->provisionalOnly || typed.isNull() || typed.toLongLong() < 0) {
+                const qint64 next = Catalog::nextValue(r.tx, it->generator);
+                r.setNewValue(it->keyField, next);
+                if (it->setsCodigoRetorno)
+                    CodigoRetorno() = r.newValue(it->keyField).toLongLong();
+            }
+            if (!it->secondGenerator.isEmpty())
+                r.setNewValue(it->secondField, Catalog::nextValue(r.tx, it->secondGenerator));
         }
     }
     if (afterNumbering)
@@ -251,7 +380,12 @@ Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck che
 
 void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QString& message)
 {
-    detail.fieldByName(codeField).setOnValidate([&detail, message](Field& f, const QVariant& value) {
+    detail.fieldByName(codeField).setOnValidate(duplicateInDetail(detail, message));
+}
+
+Field::Validate duplicateInDetail(Dataset& detail, const QString& message)
+{
+    return [&detail, message](Field& f, const QVariant& value) {
         if (value.isNull())
             return;
         // Re-typing the row's own code is accepted; another row holding it is not.
@@ -260,7 +394,7 @@ void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QS
             if (row.get() != current && detail.rowValue(*row, f.index()) == value)
                 throw ValidationError(message);
         }
-    });
+    };
 }
 
 void keepMasterAndDetailsTogether(Dataset& master)

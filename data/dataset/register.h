@@ -28,9 +28,12 @@ public:
     // row by a parameter named like the key; `table` takes the changes.
     Register(SqlConnection& con, const QString& stem, const QString& sql, const QString& table,
              const QString& keyFields);
+    // The lists that list checks look codes up in, by dataset name ("cdsLoja"); throws
+    // DatasetError for a list it does not know.
+    using ListResolver = std::function<Dataset&(const QString& name)>;
     // A register from its declaration: the row's select, numbering, and the fields' labels,
     // flags, formats, code checks and validators (its activity log: logRegisterChanges).
-    Register(SqlConnection& con, const RegisterDeclaration& decl);
+    Register(SqlConnection& con, const RegisterDeclaration& decl, ListResolver lists = {});
 
     Dataset& cds() { return *m_cds; }
     const Dataset& cds() const { return *m_cds; }
@@ -51,9 +54,16 @@ public:
     void openOn(const QVariant& key);
 
 private:
-    struct Numbering { QString generator; QString keyField; bool setsCodigoRetorno; };
+    struct Numbering {
+        QString generator;
+        QString keyField;
+        bool setsCodigoRetorno;
+        bool provisionalOnly = false;
+        QString secondGenerator;
+        QString secondField;
+    };
     void beforeUpdate(SqlProvider::UpdateRecord& r);
-    void decorate(const RegisterDeclaration& decl, SqlConnection& con);
+    void decorate(const RegisterDeclaration& decl, SqlConnection& con, const ListResolver& lists);
     QString m_stem;
     QString m_keyParam;
     std::unique_ptr<Dataset> m_cds;
@@ -68,6 +78,8 @@ Field::GetText fixedMapText(const QList<QPair<QString, QString>>& map);
 // A detail that must not hold the same code twice: setting `codeField` to a code another row of
 // the detail holds raises ValidationError(message). Re-typing the row's own code is accepted.
 void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QString& message);
+// The same check as a validate handler, to run before the code's other checks.
+Field::Validate duplicateInDetail(Dataset& detail, const QString& message);
 
 // How a register checks a code typed into a record. A null value, and zero where `acceptZero`,
 // passes without a look-up (clearing the descriptive fields when `clearWhenEmpty`); a code not
@@ -88,6 +100,8 @@ Field::Validate codeInQuery(Dataset& query, const QString& param, CodeCheck chec
 // found goes into `descriptiveField` (may be empty), an empty text refuses;
 Field::Validate codeByLookup(std::function<QString(const QVariant& code)> lookup, const QString& descriptiveField,
                              CodeCheck check);
+// with a one-row query of the program's own text (parameter :CODIGO), see QueryCheck;
+Field::Validate codeInSql(SqlConnection& con, const struct QueryCheck& check);
 // by reopening a register on the code (AbreCdsParamInteiro); an empty register refuses.
 Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck check);
 

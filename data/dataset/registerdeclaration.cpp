@@ -48,12 +48,17 @@ RegisterDeclaration& RegisterDeclaration::detail(DetailDeclaration detail)
         Catalog::requireIdentifier(key);
     if (!detail.generator.isEmpty())
         Catalog::requireIdentifier(detail.generator);
+    if (!detail.duplicateField.isEmpty())
+        Catalog::requireIdentifier(detail.duplicateField);
     m_details.append(std::move(detail));
+    m_decoratedDetail = -1;
     return *this;
 }
 
 QString RegisterDeclaration::detailSql(const DetailDeclaration& detail) const
 {
+    if (!detail.sql.isEmpty())
+        return detail.sql;
     const QStringList keys = detail.keyFields.split(QLatin1Char(';'));
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%2 ORDER BY %3")
         .arg(detail.table, m_key, keys.join(QStringLiteral(", ")));
@@ -73,14 +78,46 @@ RegisterDeclaration& RegisterDeclaration::field(const QString& name, const QStri
     f.name = name;
     f.label = label;
     m_fields.append(f);
+    m_decoratedDetail = -1;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::detailField(const QString& name, const QString& label)
+{
+    Q_ASSERT(!m_details.isEmpty());
+    Catalog::requireIdentifier(name);
+    FieldDeclaration f;
+    f.name = name;
+    f.label = label;
+    m_details.last().fields.append(f);
+    m_decoratedDetail = int(m_details.size()) - 1;
     return *this;
 }
 
 FieldDeclaration& RegisterDeclaration::last()
 {
+    if (m_decoratedDetail >= 0)
+        return m_details[m_decoratedDetail].fields.last();
     Q_ASSERT(!m_fields.isEmpty());
     return m_fields.last();
 }
+
+RegisterDeclaration& RegisterDeclaration::select(const QString& sql) { m_select = sql; return *this; }
+RegisterDeclaration& RegisterDeclaration::keepsCodigoRetorno() { m_setsCodigoRetorno = false; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::secondNumber(const QString& generator, const QString& field)
+{
+    Catalog::requireIdentifier(generator);
+    Catalog::requireIdentifier(field);
+    m_secondGenerator = generator;
+    m_secondField = field;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::numbersOnlyProvisional() { m_provisionalOnly = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::inList(ListCheck check) { last().listCheck = std::move(check); return *this; }
+RegisterDeclaration& RegisterDeclaration::check(QueryCheck check) { last().queryCheck = std::move(check); return *this; }
+RegisterDeclaration& RegisterDeclaration::encrypted() { last().encrypted = true; return *this; }
 
 RegisterDeclaration& RegisterDeclaration::width(int characters) { last().width = characters; return *this; }
 RegisterDeclaration& RegisterDeclaration::mask(const QString& format) { last().mask = format; return *this; }
@@ -121,6 +158,8 @@ const FieldDeclaration* RegisterDeclaration::findField(const QString& name) cons
 
 QString RegisterDeclaration::selectSql() const
 {
+    if (!m_select.isEmpty())
+        return m_select;
     QString columns = QStringLiteral("T.*");
     for (const FieldDeclaration& f : m_fields) {
         if (!f.lookup.isSet())

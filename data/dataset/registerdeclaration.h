@@ -25,6 +25,29 @@ struct CodeLookup {
     bool isSet() const { return !table.isEmpty(); }
 };
 
+// A code field checked against a list of the login's caches or code lists ("cdsLoja"), located
+// by `listKey`; `copies` are (record field, list column) filled from the row found.
+struct ListCheck {
+    QString list;
+    QString listKey;
+    QString message;
+    QList<QPair<QString, QString>> copies;
+    bool isSet() const { return !list.isEmpty(); }
+};
+
+// A code field checked by a one-row query of the program's own text with the parameter :CODIGO:
+// no row refuses with `message`; a row found copies its columns into the record. Null (and zero
+// where `acceptZero`) passes unchecked, clearing the copied fields when `clearWhenEmpty`; a text
+// code is trimmed first, and a blank one only clears them.
+struct QueryCheck {
+    QString sql;
+    QString message;
+    QList<QPair<QString, QString>> copies;  // record field, query column
+    bool acceptZero = false;
+    bool clearWhenEmpty = false;
+    bool isSet() const { return !sql.isEmpty(); }
+};
+
 struct FieldDeclaration {
     QString name;
     QString label;
@@ -39,8 +62,13 @@ struct FieldDeclaration {
     int column = 0;       // position within the row
     QList<QPair<QString, QString>> choices;  // a fixed code list (code, text): the editor is a list
     CodeLookup lookup;
+    ListCheck listCheck;
+    QueryCheck queryCheck;
     Field::Validate validator;
-    bool inGrid = true;   // a column of the search grid's listing of this register
+    bool inGrid = true;
+    // Kept encrypted with the installation key: the record holds the stored form, shown masked;
+    // what a user types through the field's text is encrypted before it reaches the record.
+    bool encrypted = false;   // a column of the search grid's listing of this register
 };
 
 // A detail table edited with the master: its rows are read by the master's key and saved in the
@@ -51,6 +79,10 @@ struct DetailDeclaration {
     QString keyFields;  // "ROT_CODIGO;RTB_NUMERO": the master's key first
     QString generator;  // numbers the last key field of a new row; empty: typed
     QString caption;
+    QString sql;        // the rows' select by the master's key parameter; empty: every column
+    QString duplicateField;    // a code the detail must not hold twice
+    QString duplicateMessage;  // its refusal ("LOJA já existente nesta Forma de Pagamento")
+    QList<FieldDeclaration> fields;  // decorations of the detail's fields (detailField)
 };
 
 struct RegisterListing {
@@ -77,6 +109,17 @@ public:
     RegisterDeclaration& listing(const QString& title);
     RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);
     RegisterDeclaration& detail(DetailDeclaration detail);
+    // Adds a field to the last detail; the calls after it decorate it.
+    RegisterDeclaration& detailField(const QString& name, const QString& label);
+    // The row's select (a program constant with the key parameter), for joined descriptive
+    // columns; they are shown and never written back.
+    RegisterDeclaration& select(const QString& sql);
+    // The master's new key does not go to CodigoRetorno.
+    RegisterDeclaration& keepsCodigoRetorno();
+    // A second column numbered from its own generator when the row is inserted.
+    RegisterDeclaration& secondNumber(const QString& generator, const QString& field);
+    // The generator numbers only a new row whose key is null or negative; a typed code is kept.
+    RegisterDeclaration& numbersOnlyProvisional();
     // Captions of the pages after "Dados" (page 1 onwards).
     RegisterDeclaration& pages(const QStringList& captions);
 
@@ -93,6 +136,9 @@ public:
     RegisterDeclaration& choices(QList<QPair<QString, QString>> codes);
     RegisterDeclaration& lookup(CodeLookup lookup);
     RegisterDeclaration& validator(Field::Validate check);
+    RegisterDeclaration& inList(ListCheck check);
+    RegisterDeclaration& check(QueryCheck check);
+    RegisterDeclaration& encrypted();
     RegisterDeclaration& notInGrid();
 
     const QString& stem() const { return m_stem; }
@@ -100,6 +146,10 @@ public:
     const QString& keyField() const { return m_key; }
     const QString& captionText() const { return m_caption; }
     const QString& generatorName() const { return m_generator; }
+    bool setsCodigoRetorno() const { return m_setsCodigoRetorno; }
+    const QString& secondGenerator() const { return m_secondGenerator; }
+    const QString& secondNumberField() const { return m_secondField; }
+    bool numbersProvisionalOnly() const { return m_provisionalOnly; }
     int moduleNumber() const { return m_module; }
     const QString& description() const { return m_description; }
     const RegisterListing& listingDeclaration() const { return m_listing; }
@@ -121,6 +171,12 @@ public:
 
 private:
     FieldDeclaration& last();
+    int m_decoratedDetail = -1;  // the detail whose last field the decorators apply to; -1: the master
+    QString m_select;
+    bool m_setsCodigoRetorno = true;
+    QString m_secondGenerator;
+    QString m_secondField;
+    bool m_provisionalOnly = false;
     QString m_stem;
     QString m_table;
     QString m_key;

@@ -2,6 +2,7 @@
 
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/registrosbasicos.h"
 #include "data/modules/registrousuarios.h"
 
 Tdmb::Tdmb(QObject* owner) : QObject(owner) {}
@@ -21,3 +22,10 @@ RegistroUsuarios& Tdmb::usuarios()
 Dataset& Tdmb::cdsUsua() { return usuarios().cdsUsua(); }
 Dataset& Tdmb::cdsCpus() { return usuarios().cdsCpus(); }
 SqlProvider& Tdmb::dspUsua() { return usuarios().dspUsua(); }
+
+RegistrosBasicos& Tdmb::registros()
+{
+    if (!m_registros)
+        m_registros = std::make_unique<RegistrosBasicos>(dmCon().conexao(), listasDoLogin(), contextoDoLogin());
+    return *m_registros;
+}

@@ -9,6 +9,7 @@
 class Dataset;
 class SqlProvider;
 class RegistroUsuarios;
+class RegistrosBasicos;
 
 class Tdmb : public QObject, public AppInstance<Tdmb> {
     Q_OBJECT
@@ -22,8 +23,13 @@ public:
     Dataset& cdsCpus();
     SqlProvider& dspUsua();
 
+    // The other registers (product, hierarchy, suppliers, payment, fiscal tables, small lists),
+    // by stem: registros().cds("Marc") is cdsMarc.
+    RegistrosBasicos& registros();
+
 private:
     std::unique_ptr<RegistroUsuarios> m_usuarios;
+    std::unique_ptr<RegistrosBasicos> m_registros;
 };
 
 inline Tdmb& dmb() { return Tdmb::instance("dmb"); }

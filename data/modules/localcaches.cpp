@@ -99,7 +99,8 @@ bool isSecretColumn(const QString& column)
     // By the words of the name: USU_PASS, LOJ_SENHA_PRIMARIA, LOJ_SENHAFP, NFE_TOKEN_CSC ...
     static const QStringList exact = {QStringLiteral("PASS"),   QStringLiteral("PASSWORD"), QStringLiteral("PWD"),
                                       QStringLiteral("HASH"),   QStringLiteral("TOKEN"),    QStringLiteral("SECRET"),
-                                      QStringLiteral("SALT"),   QStringLiteral("CSC"),      QStringLiteral("APIKEY")};
+                                      QStringLiteral("SALT"),   QStringLiteral("CSC"),      QStringLiteral("APIKEY"),
+                                      QStringLiteral("CHAVECLIENTECONTABILIDADE")};  // the accounting service's key
     const QStringList words = column.toUpper().split(QLatin1Char('_'), Qt::SkipEmptyParts);
     for (const QString& w : words) {
         if (w.startsWith(QLatin1String("SENHA")) || exact.contains(w))

@@ -64,8 +64,8 @@ QStringList rowsForEveryCache(int n)
     out << QStringLiteral("update veiculos set vei_situacao = 'A'");
     out << QStringLiteral("update credores set cre_cnpj = '12345678000195' where cre_codigo = %1").arg(n);
     out << QStringLiteral("update usuarios set usu_pass = 'segredo-usu' where usu_codigo = %1").arg(n);
-    out << QStringLiteral("update lojas set loj_senhafp = 'segredo-loj', loj_senha_primaria = 'segredo-pri' "
-                          "where loj_codigo = %1").arg(n);
+    out << QStringLiteral("update lojas set loj_senhafp = 'segredo-loj', loj_senha_primaria = 'segredo-pri', "
+                          "loj_chaveclientecontabilidade = 'segredo-cha' where loj_codigo = %1").arg(n);
     out << QStringLiteral("update funcionarios set fun_senhafp = 'segredo-fun' where fun_codigo = %1").arg(n);
     return out;
 }
@@ -143,7 +143,7 @@ TEST_F(LocalCaches, TheFilesCarryTheColumnsTheFormsRead)
     produceCaches(con, CacheExportable);
     Dataset lojas;
     loadCache(lojas, *findCache(QStringLiteral("cdsLoja")), nullptr);
-    EXPECT_EQ(lojas.fieldCount(), 75);
+    EXPECT_EQ(lojas.fieldCount(), 74);  // the accounting service's key stays in the database
     EXPECT_EQ(lojas.fieldByName(QStringLiteral("MUN_NOME")).asString(), QStringLiteral("Ç1ÃOXYZ"));
     Dataset usuarios;  // cdsUsua reads the login's file
     loadCache(usuarios, *findCache(QStringLiteral("cdsUsua")), nullptr);
@@ -160,7 +160,7 @@ TEST(LocalCacheDefinitions, RefuseSecretColumns)
     const struct { const char* column; bool secret; } cases[] = {
         {"USU_PASS", true},       {"LOJ_SENHA_PRIMARIA", true}, {"LOJ_SENHAFP", true},  {"FUN_SENHAFP", true},
         {"NFE_TOKEN_CSC", true},  {"USU_HASH", true},           {"USU_PERFIS", false},  {"LOJ_PASSAGEM", false},
-        {"FUN_LOGINFP", false},   {"LOJ_NOME", false},
+        {"FUN_LOGINFP", false},   {"LOJ_NOME", false},          {"LOJ_CHAVECLIENTECONTABILIDADE", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isSecretColumn(QString::fromLatin1(c.column)), c.secret) << c.column;
