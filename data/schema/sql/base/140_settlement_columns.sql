@@ -72,7 +72,7 @@ alter table vendas add tur_codigo integer
 alter table clientes add cli_tipocad varchar(1)
 
 --@ column CLIENTES.CLI_VLRULTCOMPRA
-alter table clientes add cli_vlrultcompra numeric(15,2)
+alter table clientes add cli_vlrultcompra numeric(18,2)
 
 --@ column CLIENTES.CLI_DTULTCOMPRA
 alter table clientes add cli_dtultcompra date
@@ -81,7 +81,7 @@ alter table clientes add cli_dtultcompra date
 alter table clientes add cli_numultcompra integer
 
 --@ column CLIENTES.CLI_VLRPRICOMPRA
-alter table clientes add cli_vlrpricompra numeric(15,2)
+alter table clientes add cli_vlrpricompra numeric(18,2)
 
 --@ column CLIENTES.CLI_DTPRICOMPRA
 alter table clientes add cli_dtpricompra date

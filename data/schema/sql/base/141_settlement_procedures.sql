@@ -22,8 +22,8 @@ create table contcreditos (
 create table formaspagtaxajuros (
   fpg_codigo integer not null,
   plp_codigo integer not null,
-  ftj_jurosdebito numeric(15,2),
-  ftj_juroscredito numeric(15,2),
+  ftj_jurosdebito numeric(18,2),
+  ftj_juroscredito numeric(18,2),
   primary key (fpg_codigo, plp_codigo)
 )
 

@@ -81,9 +81,6 @@ alter table produtos add pro_volumes integer
 --@ column PRODUTOS.PRO_TABELA
 alter table produtos add pro_tabela varchar(1)
 
---@ column PRODUTOS.PRO_MONTAGEM
-alter table produtos add pro_montagem varchar(1)
-
 --@ column PRODUTOS.PRO_ESTOQUE
 alter table produtos add pro_estoque varchar(1)
 
@@ -272,48 +269,6 @@ alter table estoque add est_hrinipromocao time
 
 --@ column ESTOQUE.EST_HRFINPROMOCAO
 alter table estoque add est_hrfinpromocao time
-
---@ column ESTOQUE.PRO_DESCONTO5
-alter table estoque add pro_desconto5 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO6
-alter table estoque add pro_desconto6 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO7
-alter table estoque add pro_desconto7 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO8
-alter table estoque add pro_desconto8 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO9
-alter table estoque add pro_desconto9 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO10
-alter table estoque add pro_desconto10 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO11
-alter table estoque add pro_desconto11 numeric(18,3)
-
---@ column ESTOQUE.PRO_DESCONTO12
-alter table estoque add pro_desconto12 numeric(18,3)
-
---@ column ESTOQUE.PRO_PRECO5
-alter table estoque add pro_preco5 numeric(18,4)
-
---@ column ESTOQUE.PRO_PRECO6
-alter table estoque add pro_preco6 numeric(18,4)
-
---@ column ESTOQUE.PRO_PRECO7
-alter table estoque add pro_preco7 numeric(18,4)
-
---@ column ESTOQUE.PRO_PRECO8
-alter table estoque add pro_preco8 numeric(18,4)
-
---@ column ESTOQUE.PRO_PRECO9
-alter table estoque add pro_preco9 numeric(18,4)
-
---@ column ESTOQUE.PRO_PRECO10
-alter table estoque add pro_preco10 numeric(18,4)
 
 --@ column ESTOQUE.PRO_PRECOP1
 alter table estoque add pro_precop1 numeric(18,4)

@@ -40,15 +40,6 @@ alter table formaspag add fpg_dataalteracao date
 --@ column FORMASPAG.FPG_HORAALTERACAO
 alter table formaspag add fpg_horaalteracao time
 
---@ table FORMASPAGTAXAJUROS
-create table formaspagtaxajuros (
-  fpg_codigo integer not null,
-  plp_codigo integer not null,
-  ftj_juroscredito numeric(18,2),
-  ftj_jurosdebito numeric(18,2),
-  primary key (fpg_codigo, plp_codigo)
-)
-
 --@ column PLANOSPAG.PLP_MOBILE
 alter table planospag add plp_mobile varchar(1)
 

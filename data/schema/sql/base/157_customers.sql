@@ -52,12 +52,6 @@ alter table clientes add pre_codigo integer
 --@ column CLIENTES.CLI_CODIGOCONTABIL
 alter table clientes add cli_codigocontabil integer
 
---@ column CLIENTES.CLI_NUMPRICOMPRA
-alter table clientes add cli_numpricompra integer
-
---@ column CLIENTES.CLI_NUMULTCOMPRA
-alter table clientes add cli_numultcompra integer
-
 --@ column CLIENTES.CLI_ENDERECO_ENT
 alter table clientes add cli_endereco_ent varchar(60)
 
@@ -106,9 +100,6 @@ alter table clientes add cli_uf_cob varchar(2)
 --@ column CLIENTES.CLI_ORGAOUFID
 alter table clientes add cli_orgaoufid varchar(2)
 
---@ column CLIENTES.CLI_PRECO
-alter table clientes add cli_preco varchar(2)
-
 --@ column CLIENTES.CLI_DECRETO
 alter table clientes add cli_decreto varchar(200)
 
@@ -126,9 +117,6 @@ alter table clientes add cli_end_mesmo_cob varchar(1)
 
 --@ column CLIENTES.CLI_TIPO
 alter table clientes add cli_tipo varchar(1)
-
---@ column CLIENTES.CLI_TIPOCAD
-alter table clientes add cli_tipocad varchar(1)
 
 --@ column CLIENTES.CLI_CRT
 alter table clientes add cli_crt varchar(1)
@@ -208,12 +196,6 @@ alter table clientes add cli_datanasc date
 --@ column CLIENTES.CLI_DATAADMISSAO
 alter table clientes add cli_dataadmissao date
 
---@ column CLIENTES.CLI_DTPRICOMPRA
-alter table clientes add cli_dtpricompra date
-
---@ column CLIENTES.CLI_DTULTCOMPRA
-alter table clientes add cli_dtultcompra date
-
 --@ column CLIENTES.CLI_DATASMS
 alter table clientes add cli_datasms date
 
@@ -265,17 +247,8 @@ alter table clientes add cli_percemissaonfe numeric(18,2)
 --@ column CLIENTES.CLI_PERCMENSAL
 alter table clientes add cli_percmensal numeric(18,2)
 
---@ column CLIENTES.CLI_PRAZOPAG
-alter table clientes add cli_prazopag numeric(18,2)
-
 --@ column CLIENTES.CLI_VRMENSALIDADE
 alter table clientes add cli_vrmensalidade numeric(18,2)
-
---@ column CLIENTES.CLI_VLRPRICOMPRA
-alter table clientes add cli_vlrpricompra numeric(18,2)
-
---@ column CLIENTES.CLI_VLRULTCOMPRA
-alter table clientes add cli_vlrultcompra numeric(18,2)
 
 --@ column CLIENTES.CLI_COMISSAO
 alter table clientes add cli_comissao numeric(18,5)
