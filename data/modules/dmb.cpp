@@ -2,6 +2,8 @@
 
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "core/secrets.h"
+#include "data/modules/registrolojas.h"
 #include "data/modules/registrousuarios.h"
 
 Tdmb::Tdmb(QObject* owner) : QObject(owner) {}
@@ -21,3 +23,16 @@ RegistroUsuarios& Tdmb::usuarios()
 Dataset& Tdmb::cdsUsua() { return usuarios().cdsUsua(); }
 Dataset& Tdmb::cdsCpus() { return usuarios().cdsCpus(); }
 SqlProvider& Tdmb::dspUsua() { return usuarios().dspUsua(); }
+
+RegistroLojas& Tdmb::lojas()
+{
+    if (!m_lojas) {
+        m_lojas = std::make_unique<RegistroLojas>(
+            dmCon().conexao(), [] { return Tdma::exists() ? dma().usuarioLogado() : 0; },
+            [](const QString& v) { return Secrets::forInstallation().encrypt(v); });
+    }
+    return *m_lojas;
+}
+
+Dataset& Tdmb::cdsLoja() { return lojas().cdsLoja(); }
+Dataset& Tdmb::cdsCplo() { return lojas().cdsCplo(); }

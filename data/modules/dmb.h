@@ -8,6 +8,7 @@
 
 class Dataset;
 class SqlProvider;
+class RegistroLojas;
 class RegistroUsuarios;
 
 class Tdmb : public QObject, public AppInstance<Tdmb> {
@@ -21,9 +22,14 @@ public:
     Dataset& cdsUsua();
     Dataset& cdsCpus();
     SqlProvider& dspUsua();
+    // The stores register: cdsLoja with its nested parameter values cdsCplo.
+    RegistroLojas& lojas();
+    Dataset& cdsLoja();
+    Dataset& cdsCplo();
 
 private:
     std::unique_ptr<RegistroUsuarios> m_usuarios;
+    std::unique_ptr<RegistroLojas> m_lojas;
 };
 
 inline Tdmb& dmb() { return Tdmb::instance("dmb"); }
