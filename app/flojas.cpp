@@ -25,18 +25,7 @@
 
 namespace {
 
-LoginSession& sessao()
-{
-    static LoginSession ninguem;  // never written: no session module, nobody logged in
-    return Tdma::exists() ? dma().sessao() : ninguem;
-}
-
 const QString kAcessoRestrito = QStringLiteral("Acesso restrito a ZENTRAVOLO");
-
-QString textoDoErro(const UserError& e)
-{
-    return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
-}
 
 }  // namespace
 

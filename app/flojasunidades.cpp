@@ -7,6 +7,7 @@
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/modules/dma.h"
+#include "data/modules/registrolojas.h"
 #include "platform/postalcodelookup.h"
 
 #include <QDate>
@@ -19,15 +20,6 @@
 namespace {
 
 using Codes = QList<QPair<QString, QString>>;
-
-Codes ufs()
-{
-    Codes list;
-    for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "DF", "CE", "ES", "GO", "MA", "MG", "MS", "PA", "PB",
-                           "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
-        list.append({QString::fromLatin1(uf), QString::fromLatin1(uf)});
-    return list;
-}
 
 NoPostalCodeLookup& semServico()
 {
@@ -70,7 +62,7 @@ const RegisterDeclaration& registroLojasUnidades()
                          QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
                          QStringLiteral("Pesquisa ( município )")})
             .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(4, 2)
-            .field(QStringLiteral("LUN_UF"), QStringLiteral("UF")).required().choices(ufs()).at(4, 3)
+            .field(QStringLiteral("LUN_UF"), QStringLiteral("UF")).required().choices(ufsBrasil()).at(4, 3)
             .field(QStringLiteral("LUN_FONE"), QStringLiteral("Fone")).width(12).at(5, 0)
             .field(QStringLiteral("LUN_CELULAR"), QStringLiteral("Celular")).width(12).at(5, 1)
             .field(QStringLiteral("LUN_CONTATO"), QStringLiteral("Contato")).upperCase().at(5, 2)

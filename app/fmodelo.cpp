@@ -97,6 +97,17 @@ void TfModelo::monta()
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
 }
 
+LoginSession& TfModelo::sessao()
+{
+    static LoginSession ninguem;  // never written: no session module, nobody logged in
+    return Tdma::exists() ? dma().sessao() : ninguem;
+}
+
+QString TfModelo::textoDoErro(const UserError& e)
+{
+    return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
+}
+
 std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString& texto, const QString& proposta)
 {
     return m_pedeTexto(titulo, texto, proposta);

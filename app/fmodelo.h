@@ -13,6 +13,8 @@
 #include <optional>
 
 class BandReport;
+class LoginSession;
+class UserError;
 class DatasetGrid;
 class FieldBinder;
 class QHBoxLayout;
@@ -73,6 +75,10 @@ protected:
     // What a descendant's own pages do when the state changes (runs at the end of AtualizaEstado).
     virtual void estadoMudou(bool /*editando*/) {}
     std::optional<QString> pedeTexto(const QString& titulo, const QString& texto, const QString& proposta = QString());
+    // The logged session (an empty one when there is no session module).
+    static LoginSession& sessao();
+    // A refusal as the user reads it: the message, and the database's text on the next line.
+    static QString textoDoErro(const UserError& e);
     // Puts a code the search window chose into `field` while editing, and focuses it.
     void poeCodigoPesquisado(const QString& kind, const QString& field);
     SqlConnection& conexao() const { return m_con; }

@@ -25,12 +25,6 @@ namespace {
 
 using Codes = QList<QPair<QString, QString>>;
 
-LoginSession& sessao()
-{
-    static LoginSession ninguem;  // never written: no session module, nobody logged in
-    return Tdma::exists() ? dma().sessao() : ninguem;
-}
-
 NoFingerprintReader& semLeitor()
 {
     static NoFingerprintReader leitor;
@@ -268,7 +262,7 @@ void TfUsuarios::alternaPerfil(const QString& campo)
     try {
         m_usuarios.alternaPerfil(sessao(), campo);
     } catch (const UserError& e) {
-        MostraMensagem(e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause());
+        MostraMensagem(textoDoErro(e));
     }
 }
 
@@ -288,7 +282,7 @@ void TfUsuarios::alternaAcessoLivre()
         gravaRegistro(cds());
     } catch (const UserError& e) {
         CancelaAlteracoes(cds());
-        MostraMensagem(e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause());
+        MostraMensagem(textoDoErro(e));
     }
 }
 
@@ -310,7 +304,7 @@ void TfUsuarios::capturaDigital(int n)
     try {
         RegistroUsuarios::gravaDigital(conexao(), sessao(), usuario, n, *modelo);
     } catch (const UserError& e) {
-        MostraMensagem(e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause());
+        MostraMensagem(textoDoErro(e));
         return;
     }
     reabre();
@@ -357,7 +351,7 @@ void TfUsuarios::concede(int alcance, bool permitir)
     try {
         RegistroUsuarios::concede(conexao(), sessao(), tipo, usuario, modulo, perfis, permitir);
     } catch (const UserError& e) {
-        MostraMensagem(e.message() + (e.cause().isEmpty() ? QString() : QStringLiteral("\r") + e.cause()));
+        MostraMensagem(textoDoErro(e));
         return;
     }
     MostraMensagem(QStringLiteral("Transação realizada com sucesso"));
@@ -380,7 +374,7 @@ void TfUsuarios::copiaPerfis()
     try {
         RegistroUsuarios::copiaPerfis(conexao(), sessao(), origem->trimmed().toInt(), para);
     } catch (const UserError& e) {
-        MostraMensagem(e.message() + (e.cause().isEmpty() ? QString() : QStringLiteral("\r") + e.cause()));
+        MostraMensagem(textoDoErro(e));
         return;
     }
     MostraMensagem(QStringLiteral("Transação realizada com sucesso"));

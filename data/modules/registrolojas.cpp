@@ -21,7 +21,9 @@ using Codes = QList<QPair<QString, QString>>;
 const Codes kSimNao = {{QStringLiteral("S"), QStringLiteral("SIM")}, {QStringLiteral("N"), QStringLiteral("NÃO")}};
 const Codes kEstoque = {{QStringLiteral("P"), QStringLiteral("POSITIVO")}, {QStringLiteral("N"), QStringLiteral("NEGATIVO")}};
 
-Codes ufs()
+}  // namespace
+
+QList<QPair<QString, QString>> ufsBrasil()
 {
     Codes list;
     for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "DF", "CE", "ES", "GO", "MA", "MG", "MS", "PA", "PB",
@@ -29,6 +31,8 @@ Codes ufs()
         list.append({QString::fromLatin1(uf), QString::fromLatin1(uf)});
     return list;
 }
+
+namespace {
 
 const QString kSqlCplo = QStringLiteral(
     "SELECT CPL.LOJ_CODIGO, CPL.PFL_CODIGO, CPL.CPL_PERFIL, CPL.CPL_VALOR, PFL.PFL_DESCRICAO "
@@ -66,7 +70,7 @@ const RegisterDeclaration& registroLojas()
                          QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
                          QStringLiteral("Pesquisa ( municípios )")})
             .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(2, 3)
-            .field(QStringLiteral("LOJ_UF"), QStringLiteral("Estado ( uf )")).required().choices(ufs()).at(2, 4)
+            .field(QStringLiteral("LOJ_UF"), QStringLiteral("Estado ( uf )")).required().choices(ufsBrasil()).at(2, 4)
             .field(QStringLiteral("LOJ_FONE"), QStringLiteral("Fone")).width(12).at(3, 0)
             .field(QStringLiteral("LOJ_CELULAR"), QStringLiteral("Celular")).width(12).at(3, 1)
             .field(QStringLiteral("LOJ_FAX"), QStringLiteral("Fax")).width(12).at(3, 2)
@@ -279,7 +283,8 @@ void RegistroLojas::preparaGravacao(SqlProvider::UpdateRecord& r)
     // Secrets typed in clear are stored encrypted; values read encrypted go back as they were.
     for (const QString& c : colunasSecretas()) {
         const QString v = r.newValue(c).toString();
-        if (v.isEmpty() || Secrets::isEncrypted(v) || v == r.oldValue(c).toString())
+        if (v.isEmpty() || Secrets::isEncrypted(v)
+            || (r.kind == SqlProvider::UpdateKind::Modify && v == r.oldValue(c).toString()))
             continue;
         r.setNewValue(c, m_cifra(v));
     }
@@ -390,9 +395,8 @@ int RegistroLojas::copiaPerfis(SqlConnection& con, const LoginSession& sessao, c
 
 std::optional<int> numeroInicialTerminal(int loja, int terminal, QString* recusa)
 {
-    const QString texto = QStringLiteral("%1%2000001")
-                              .arg(loja, 2, 10, QLatin1Char('0'))
-                              .arg(terminal, 2, 10, QLatin1Char('0'));
+    const QString texto = QStringLiteral("%1").arg(loja, 2, 10, QLatin1Char('0'))
+                          + QStringLiteral("%1").arg(terminal, 2, 10, QLatin1Char('0')) + QStringLiteral("000001");
     bool ok = false;
     const qlonglong numero = texto.toLongLong(&ok);
     if (loja >= 0 && terminal >= 0 && ok && numero <= std::numeric_limits<int>::max())

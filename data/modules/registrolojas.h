@@ -14,6 +14,9 @@ class LoginSession;
 class RegisterDeclaration;
 class SqlConnection;
 
+// The 27 states' codes, as a code list for UF fields.
+QList<QPair<QString, QString>> ufsBrasil();
+
 // The declaration the register and its form share.
 const RegisterDeclaration& registroLojas();
 

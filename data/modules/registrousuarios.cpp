@@ -305,6 +305,7 @@ void RegistroUsuarios::alternaPerfil(const LoginSession& sessao, const QString& 
     c.edit();
     f.setValue(novo);
     try {
+        c.post();
         gravaRegistro(cdsUsua());
     } catch (const UserError&) {
         CancelaAlteracoes(cdsUsua());
@@ -328,8 +329,8 @@ bool RegistroUsuarios::exclui(const LoginSession& sessao)
     }
     const QString apelido = u.fieldByName(QStringLiteral("USU_APELIDO")).asString();
     IniciaTransacaoGlobal(m_con);
-    // The logged user is the one who acted; the deleted user is the record.
-    if (!TGeraLogsUsuariosDAO::ExecutarSql(m_con, logRow(sessao.usuario, codigo, LogOperacao::Exclusao, codigo,
+    // The logged user is the one who acted, in both user columns; the deleted user is the record.
+    if (!TGeraLogsUsuariosDAO::ExecutarSql(m_con, logRow(sessao.usuario, sessao.usuario, LogOperacao::Exclusao, codigo,
                                                          QStringLiteral("EXC-%1-%2").arg(codigo).arg(apelido),
                                                          QString::number(codigo)))) {
         DesfazTransacaoGlobal(m_con, true, &u);

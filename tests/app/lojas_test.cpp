@@ -7,6 +7,7 @@
 #include "app/fperfillojas.h"
 #include "app/fregionaislojas.h"
 #include "core/secrets.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/modules/registrolojas.h"
 #include "platform/postalcodelookup.h"
 #include "tests/app/systemframe.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,11 +26,14 @@ struct StoresFrame : SystemFrame {
     {
         exec(db.attachment(), {
             QStringLiteral("INSERT INTO GRUPOSLOJAS (GPL_CODIGO, GPL_DESCRICAO) VALUES (1, 'GERAL')"),
-            QStringLiteral("UPDATE LOJAS SET LOJ_SENHA_PRIMARIA = 'XYZ#1', GPL_CODIGO = 1 WHERE LOJ_CODIGO = 1"),
+            QStringLiteral("UPDATE LOJAS SET LOJ_SENHA_PRIMARIA = 'XYZ#1', GPL_CODIGO = 1, LOJ_ENDERECO = 'RUA B', "
+                           "LOJ_CEP = '60000000', LOJ_BAIRRO = 'CENTRO', LOJ_UF = 'CE' WHERE LOJ_CODIGO = 1"),
             QStringLiteral("INSERT INTO LOJAS (LOJ_CODIGO, LOJ_NOME, LOJ_NOMEABR, GPL_CODIGO) VALUES (2, 'FILIAL', 'FIL', 1)"),
             QStringLiteral("INSERT INTO PERFIL_LOJAS (PFL_CODIGO, PFL_DESCRICAO, PFL_PERFIL, PFL_VALOR) VALUES (910, 'A', 'S', 1)"),
             QStringLiteral("INSERT INTO PERFIL_LOJAS (PFL_CODIGO, PFL_DESCRICAO, PFL_PERFIL, PFL_VALOR) VALUES (920, 'B', 'N', 0)"),
             QStringLiteral("INSERT INTO PERFIL_LOJAS (PFL_CODIGO, PFL_DESCRICAO, PFL_PERFIL, PFL_VALOR) VALUES (930, 'C', '2', 5)"),
+            QStringLiteral("ALTER SEQUENCE GEN_CODIGOGPL RESTART WITH 10"),
+            QStringLiteral("ALTER SEQUENCE GEN_CODIGOPFL RESTART WITH 1000"),
         });
         dialogs.clear();
     }
@@ -85,6 +90,9 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     clica(form, "btnAdicionar");
     EXPECT_EQ(estado(form), QStringLiteral("INCLUSÃO"));
     EXPECT_EQ(form.cds().fieldByName(QStringLiteral("LOJ_CRT")).asString(), QStringLiteral("2"));
+    // Set first: a value set on the record shows again in every editor.
+    form.cds().fieldByName(QStringLiteral("LOJ_UF")).setValue(QStringLiteral("CE"));
+    form.cds().fieldByName(QStringLiteral("LOJ_TOKEN_KAPI")).setValue(QStringLiteral("tok-123"));
     digita(form, "LOJ_CODIGO", QStringLiteral("7"));
     digita(form, "LOJ_NOME", QStringLiteral("LOJA SETE"));
     clica(form, "btnGravar");
@@ -95,13 +103,11 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     digita(form, "LOJ_ENDERECO", QStringLiteral("RUA A"));
     digita(form, "LOJ_CEP", QStringLiteral("60000000"));
     digita(form, "LOJ_BAIRRO", QStringLiteral("CENTRO"));
-    form.cds().fieldByName(QStringLiteral("LOJ_UF")).setValue(QStringLiteral("CE"));
     digita(form, "LOJ_SENHAFP", QStringLiteral("segredo1"));
     EXPECT_EQ(qobject_cast<QLineEdit*>(form.editor(QStringLiteral("LOJ_SENHAFP")))->echoMode(), QLineEdit::Password);
-    form.cds().fieldByName(QStringLiteral("LOJ_TOKEN_KAPI")).setValue(QStringLiteral("tok-123"));
     f.dialogs.answer(MsgAnswer::Nao);  // "Adiciona mais uma loja ?"
     clica(form, "btnGravar");
-    ASSERT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.lastMessage().toStdString();
+    ASSERT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f.dialogs.m_questions.last().text, QStringLiteral("Adiciona mais uma loja ?"));
     EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_CODIGOCONTABIL")), QStringLiteral("7"));
     for (const char* col : {"LOJ_SENHAFP", "LOJ_TOKEN_KAPI"}) {
@@ -158,7 +164,7 @@ TEST(TfLojas, RightsAndIdentityBelongToTheAdministration)
         EXPECT_FALSE(qobject_cast<QLineEdit*>(form.editor(QStringLiteral("LOJ_PIS")))->isReadOnly());
         digita(form, "LOJ_PIS", QStringLiteral("1,65"));
         clica(form, "btnGravar");
-        EXPECT_EQ(f.loja(1, QStringLiteral("LOJ_PIS")), QStringLiteral("1.65"));
+        EXPECT_EQ(f.loja(1, QStringLiteral("LOJ_PIS")), QStringLiteral("1.65")) << f.dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(f.loja(1, QStringLiteral("LOJ_SENHA_PRIMARIA")), QStringLiteral("XYZ#1"));
     }
     f.reg.abre(1);
@@ -271,7 +277,7 @@ TEST(RegistrosLojas, SmallRegistersAddThroughTheBaseForm)
         {"a region keeps its list as typed", [&] { return new TfRegionaisLojas(f.con); }, "RGL_IDLOJAS", QStringLiteral("1, 3"),
          QStringLiteral("SELECT RGL_IDLOJAS FROM REGIONAISLOJAS")},
         {"a parameter definition", [&] { return new TfPerfilLojas(f.con); }, "PFL_DESCRICAO", QStringLiteral("NOVO PARAMETRO"),
-         QStringLiteral("SELECT PFL_DESCRICAO FROM PERFIL_LOJAS WHERE PFL_CODIGO NOT IN (227, 910, 920, 930)")},
+         QStringLiteral("SELECT PFL_DESCRICAO FROM PERFIL_LOJAS WHERE PFL_CODIGO > 1000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);

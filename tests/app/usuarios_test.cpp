@@ -3,6 +3,7 @@
 // changed only by user 1 on every path.
 #include "app/fusuarios.h"
 #include "core/passwordhash.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/modules/registrousuarios.h"
 #include "platform/fingerprintreader.h"
 #include "tests/app/systemframe.h"
@@ -35,6 +36,7 @@ struct UsersFrame : SystemFrame {
                 exec(db.attachment(), {QStringLiteral("INSERT INTO CONFIG_PERFIL_USUARIOS (USU_CODIGO, PMS_CODIGO, CPU_PERFIL, "
                                                       "CPU_LIVRE) VALUES (%1, %2, 'N', 'N')").arg(user).arg(p)});
         }
+        exec(db.attachment(), {QStringLiteral("ALTER SEQUENCE GEN_CODIGOUSU RESTART WITH 10")});
         dialogs.clear();
     }
     // Character n of a user's rights text.
@@ -124,7 +126,7 @@ TEST(TfUsuarios, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     ASSERT_FALSE(f.dialogs.m_questions.isEmpty());
     EXPECT_EQ(f.dialogs.m_questions.last().text, QStringLiteral("Adiciona mais um usuário ?"));
     const int code = form.cds().fieldByName(QStringLiteral("USU_CODIGO")).asInteger();
-    ASSERT_GT(code, 5);
+    ASSERT_GT(code, 10);
     const QString hash = f.coluna(code, QStringLiteral("USU_PASS"));
     EXPECT_TRUE(PasswordHash::isHash(hash)) << hash.toStdString();
     EXPECT_EQ(conferirSenhaUsuario(f.con, code, QStringLiteral("ABCDEF")), SenhaConferida::Confere);
