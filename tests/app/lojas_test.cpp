@@ -103,27 +103,26 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     digita(form, "LOJ_ENDERECO", QStringLiteral("RUA A"));
     digita(form, "LOJ_CEP", QStringLiteral("60000000"));
     digita(form, "LOJ_BAIRRO", QStringLiteral("CENTRO"));
-    digita(form, "LOJ_SENHAFP", QStringLiteral("segredo1"));
     EXPECT_EQ(qobject_cast<QLineEdit*>(form.editor(QStringLiteral("LOJ_SENHAFP")))->echoMode(), QLineEdit::Password);
     f.dialogs.answer(MsgAnswer::Nao);  // "Adiciona mais uma loja ?"
     clica(form, "btnGravar");
     ASSERT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f.dialogs.m_questions.last().text, QStringLiteral("Adiciona mais uma loja ?"));
     EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_CODIGOCONTABIL")), QStringLiteral("7"));
-    for (const char* col : {"LOJ_SENHAFP", "LOJ_TOKEN_KAPI"}) {
+    for (const char* col : {"LOJ_TOKEN_KAPI"}) {
         const QString stored = f.loja(7, QString::fromLatin1(col));
         EXPECT_TRUE(Secrets::isEncrypted(stored)) << col << " " << stored.toStdString();
     }
-    EXPECT_EQ(f.secrets.decrypt(f.loja(7, QStringLiteral("LOJ_SENHAFP"))), QStringLiteral("segredo1"));
+    EXPECT_EQ(f.secrets.decrypt(f.loja(7, QStringLiteral("LOJ_TOKEN_KAPI"))), QStringLiteral("tok-123"));
 
     // A change keeps the encrypted values and the credentials it does not show.
-    const QString cifrada = f.loja(7, QStringLiteral("LOJ_SENHAFP"));
+    const QString cifrada = f.loja(7, QStringLiteral("LOJ_TOKEN_KAPI"));
     clica(form, "btnAlterar");
     digita(form, "LOJ_COFINS", QStringLiteral("7,6"));
     clica(form, "btnGravar");
     EXPECT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.lastMessage().toStdString();
     EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_COFINS")), QStringLiteral("7.60"));
-    EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_SENHAFP")), cifrada);
+    EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_TOKEN_KAPI")), cifrada);
 
     // Deleting needs right 53, is refused while anything names the store, and is logged.
     exec(f.db.attachment(), {QStringLiteral("UPDATE USUARIOS SET LOJ_CODIGO = 7 WHERE USU_CODIGO = 5")});

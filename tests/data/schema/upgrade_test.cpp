@@ -184,7 +184,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3", "G_ATUAL_PRECOS",
                            "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
                            "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
-                           "G_TABSALDOCREDITOSCLIENTES", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
+                           "G_TABSALDOCREDITOSCLIENTES", "G_TRANSF_PERFIL_USUARIO1", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
