@@ -64,19 +64,53 @@ int logado()
 }  // namespace
 
 TfModelo::TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent)
-    : QDialog(parent), m_decl(decl), m_con(con), m_reg(con, m_decl)
+    : QDialog(parent), m_decl(decl), m_con(con), m_proprio(std::make_unique<Register>(con, m_decl)), m_reg(*m_proprio)
+{
+    logRegisterChanges(m_reg, m_decl, [] { return logado(); });
+    monta();
+}
+
+TfModelo::TfModelo(const RegisterDeclaration& decl, Register& reg, SqlConnection& con, QWidget* parent)
+    : QDialog(parent), m_decl(decl), m_con(con), m_reg(reg)
+{
+    monta();
+}
+
+void TfModelo::monta()
 {
     setObjectName(QStringLiteral("f") + m_decl.stem());
     setWindowTitle(m_decl.captionText().isEmpty() ? QStringLiteral("Dazuziv Ezirozired - Modelo") : m_decl.captionText());
-    logRegisterChanges(m_reg, m_decl, [] { return logado(); });
     m_cdsPesquisa = std::make_unique<Dataset>(QStringLiteral("cdsPesquisa"));
-    m_dspPesquisa = std::make_unique<SqlProvider>(con, QStringLiteral("qrPesquisa"), m_decl.textSearchSql());
+    m_dspPesquisa = std::make_unique<SqlProvider>(m_con, QStringLiteral("qrPesquisa"), m_decl.textSearchSql());
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
+    m_pedeTexto = [this](const QString& titulo, const QString& texto, const QString& proposta) -> std::optional<QString> {
+        bool ok = false;
+        const QString t = QInputDialog::getText(this, titulo, texto, QLineEdit::Normal, proposta, &ok);
+        if (!ok)
+            return std::nullopt;
+        return t;
+    };
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());
     buildWidgets();
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
+}
+
+LoginSession& TfModelo::sessao()
+{
+    static LoginSession ninguem;  // never written: no session module, nobody logged in
+    return Tdma::exists() ? dma().sessao() : ninguem;
+}
+
+QString TfModelo::textoDoErro(const UserError& e)
+{
+    return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
+}
+
+std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString& texto, const QString& proposta)
+{
+    return m_pedeTexto(titulo, texto, proposta);
 }
 
 TfModelo::~TfModelo()
@@ -123,7 +157,7 @@ void TfModelo::buildWidgets()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = buildDadosPage();
-    PageControl1->addTab(TabSheet1, QStringLiteral("Dados"));
+    PageControl1->addTab(TabSheet1, m_decl.pageCaption(0));
     for (QWidget* extra : std::as_const(m_extraPages))
         PageControl1->addTab(extra, extra->windowTitle());
     TabSheet2 = buildPesquisasPage();
@@ -279,6 +313,8 @@ QWidget* TfModelo::buildEditor(const FieldDeclaration& f)
                 edit->setCursorPosition(pos);
             });
         }
+        if (f.secret)
+            edit->setEchoMode(QLineEdit::Password);  // shown masked, never in clear
         const int chars = f.width > 0 ? f.width : (field && field->size() > 0 ? qMin(field->size(), 60) : 10);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * chars / 2 + 12);
         m_binder->bind(edit, f.name);
@@ -412,6 +448,7 @@ void TfModelo::AtualizaEstado(bool editando, const QString& texto)
     btnGravar->setEnabled(editando);
     for (QWidget* w : std::as_const(m_detailGrids))
         w->setEnabled(editando);
+    estadoMudou(editando);
 }
 
 void TfModelo::ColoreCampoFoco(QWidget* w, bool focused)
@@ -652,11 +689,8 @@ void TfModelo::keyPressEvent(QKeyEvent* event)
         btnPesqClick();
         return;
     case Qt::Key_F12: {
-        bool ok = false;
-        const QString texto = QInputDialog::getText(this, QStringLiteral("Localizar"), QStringLiteral("Informe o Código:"),
-                                                    QLineEdit::Normal, QString(), &ok);
-        if (ok)
-            localizaCodigo(texto);
+        if (const std::optional<QString> texto = pedeTexto(QStringLiteral("Localizar"), QStringLiteral("Informe o Código:")))
+            localizaCodigo(*texto);
         return;
     }
     case Qt::Key_Return:

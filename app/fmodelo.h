@@ -13,6 +13,8 @@
 #include <optional>
 
 class BandReport;
+class LoginSession;
+class UserError;
 class DatasetGrid;
 class FieldBinder;
 class QHBoxLayout;
@@ -29,6 +31,9 @@ class TfModelo : public QDialog {
     Q_OBJECT
 public:
     TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent = nullptr);
+    // On a register a data module owns (its fields, numbering and log set up there); the
+    // declaration then gives the editors, the search and the listing.
+    TfModelo(const RegisterDeclaration& decl, Register& reg, SqlConnection& con, QWidget* parent = nullptr);
     ~TfModelo() override;
 
     const RegisterDeclaration& declaration() const { return m_decl; }
@@ -57,11 +62,23 @@ public:
     void setPesquisa(Pesquisa pesquisa) { m_pesquisa = std::move(pesquisa); }
     // Where the listing goes; the report preview by default.
     void setMostraRelatorio(std::function<void(BandReport&)> mostra) { m_mostraRelatorio = std::move(mostra); }
+    // The input box (title, prompt, proposal): the typed text, nothing when cancelled. Tests
+    // answer it; by default it is the desktop's input dialog.
+    using PedeTexto = std::function<std::optional<QString>(const QString& titulo, const QString& texto,
+                                                           const QString& proposta)>;
+    void setPedeTexto(PedeTexto pede) { m_pedeTexto = std::move(pede); }
 
 protected:
     // Extra rule before a deletion (a supervisor's password, a protected code); false stops it.
     virtual bool podeExcluir() { return true; }
     void AtualizaEstado(bool editando, const QString& texto);
+    // What a descendant's own pages do when the state changes (runs at the end of AtualizaEstado).
+    virtual void estadoMudou(bool /*editando*/) {}
+    std::optional<QString> pedeTexto(const QString& titulo, const QString& texto, const QString& proposta = QString());
+    // The logged session (an empty one when there is no session module).
+    static LoginSession& sessao();
+    // A refusal as the user reads it: the message, and the database's text on the next line.
+    static QString textoDoErro(const UserError& e);
     // Puts a code the search window chose into `field` while editing, and focuses it.
     void poeCodigoPesquisado(const QString& kind, const QString& field);
     SqlConnection& conexao() const { return m_con; }
@@ -74,6 +91,7 @@ protected:
     Pesquisa m_pesquisa;
 
 private:
+    void monta();
     void buildWidgets();
     QWidget* buildDadosPage();
     QWidget* buildPesquisasPage();
@@ -84,7 +102,8 @@ private:
 
     RegisterDeclaration m_decl;
     SqlConnection& m_con;
-    Register m_reg;
+    std::unique_ptr<Register> m_proprio;  // the register when the form builds its own
+    Register& m_reg;
     std::unique_ptr<Dataset> m_cdsPesquisa;
     std::unique_ptr<SqlProvider> m_dspPesquisa;
     FieldBinder* m_binder = nullptr;
@@ -93,6 +112,7 @@ private:
     QList<QWidget*> m_extraPages;
     QList<QWidget*> m_detailGrids;  // grids and their buttons, enabled while editing  // the declaration's pages after "Dados"
     std::function<void(BandReport&)> m_mostraRelatorio;
+    PedeTexto m_pedeTexto;
     bool m_editando = false;
 
 protected:

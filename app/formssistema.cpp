@@ -7,6 +7,13 @@
 #include "app/formopener.h"
 #include "app/fperfismodulossistema.h"
 #include "app/fsenha.h"
+#include "app/fgruposlojas.h"
+#include "app/flojas.h"
+#include "app/flojasunidades.h"
+#include "app/fperfillojas.h"
+#include "app/fregionaislojas.h"
+#include "app/fusuarios.h"
+#include "data/modules/dmb.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con)
 {
@@ -18,4 +25,10 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfSenha10"), [con] { return new TfSenha10(con()); });
     registro.add(QStringLiteral("TfSenha2"), [con] { return new TfSenha2(con()); });
     registro.add(QStringLiteral("TfSenha1"), [con] { return new TfSenha1(con()); });
+    registro.add(QStringLiteral("TfUsuarios"), [con] { return new TfUsuarios(dmb().usuarios(), con()); });
+    registro.add(QStringLiteral("TfLojas"), [con] { return new TfLojas(dmb().lojas(), con()); });
+    registro.add(QStringLiteral("TfGruposLojas"), [con] { return new TfGruposLojas(con()); });
+    registro.add(QStringLiteral("TfRegionaisLojas"), [con] { return new TfRegionaisLojas(con()); });
+    registro.add(QStringLiteral("TfLojasUnidades"), [con] { return new TfLojasUnidades(con()); });
+    registro.add(QStringLiteral("TfPerfilLojas"), [con] { return new TfPerfilLojas(con()); });
 }

@@ -238,6 +238,15 @@ Dataset& Register::addDetail(const QString& stem, const QString& sql, const QStr
     auto ds = std::make_unique<Dataset>(QStringLiteral("cds") + stem);
     ds->onReconcileError = MostraErroGravacao;
     m_dsp->addNestedDetail(*ds, QStringLiteral("qr") + stem, sql, table, keyFields);
+    // However the master is reopened (a search, a code typed), its details open with it.
+    Dataset* detail = ds.get();
+    auto previous = m_cds->afterOpen;
+    m_cds->afterOpen = [previous, detail](Dataset& master) {
+        if (previous)
+            previous(master);
+        if (!detail->active())
+            detail->open();
+    };
     m_details.push_back(std::move(ds));
     return *m_details.back();
 }

@@ -67,7 +67,7 @@ QString RegisterDeclaration::detailSql(const DetailDeclaration& detail) const
 QString RegisterDeclaration::pageCaption(int page) const
 {
     if (page <= 0)
-        return QStringLiteral("Dados");
+        return m_dataPage.isEmpty() ? QStringLiteral("Dados") : m_dataPage;
     return m_pages.value(page - 1, QStringLiteral("Dados %1").arg(page + 1));
 }
 
@@ -125,6 +125,8 @@ RegisterDeclaration& RegisterDeclaration::required() { last().required = true; r
 RegisterDeclaration& RegisterDeclaration::readOnly() { last().readOnly = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::upperCase() { last().upperCase = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::multiLine() { last().multiLine = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::secret() { last().secret = true; return *this; }
+RegisterDeclaration& RegisterDeclaration::dataPage(const QString& caption) { m_dataPage = caption; return *this; }
 RegisterDeclaration& RegisterDeclaration::page(int index) { last().page = index; return *this; }
 
 RegisterDeclaration& RegisterDeclaration::at(int row, int column)

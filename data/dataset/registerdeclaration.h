@@ -57,6 +57,7 @@ struct FieldDeclaration {
     bool readOnly = false;
     bool upperCase = false;
     bool multiLine = false;
+    bool secret = false;  // a password or token: its editor masks what it shows
     int page = 0;         // 0 the "Dados" page; further pages follow in the order given
     int row = -1;         // editor's row on its page; -1: one row after the previous field
     int column = 0;       // position within the row
@@ -122,6 +123,8 @@ public:
     RegisterDeclaration& numbersOnlyProvisional();
     // Captions of the pages after "Dados" (page 1 onwards).
     RegisterDeclaration& pages(const QStringList& captions);
+    // The caption of page 0 when it is not "Dados".
+    RegisterDeclaration& dataPage(const QString& caption);
 
     // Adds a field; the calls after it decorate it.
     RegisterDeclaration& field(const QString& name, const QString& label);
@@ -131,6 +134,7 @@ public:
     RegisterDeclaration& readOnly();
     RegisterDeclaration& upperCase();
     RegisterDeclaration& multiLine();
+    RegisterDeclaration& secret();
     RegisterDeclaration& page(int index);
     RegisterDeclaration& at(int row, int column);
     RegisterDeclaration& choices(QList<QPair<QString, QString>> codes);
@@ -188,5 +192,6 @@ private:
     ActivityLogDeclaration m_log;
     QList<FieldDeclaration> m_fields;
     QStringList m_pages;
+    QString m_dataPage;
     QList<DetailDeclaration> m_details;
 };

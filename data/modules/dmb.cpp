@@ -1,7 +1,9 @@
 #include "data/modules/dmb.h"
 
+#include "core/secrets.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/registrolojas.h"
 #include "data/modules/registrosbasicos.h"
 #include "data/modules/registrousuarios.h"
 
@@ -29,3 +31,15 @@ RegistrosBasicos& Tdmb::registros()
         m_registros = std::make_unique<RegistrosBasicos>(dmCon().conexao(), listasDoLogin(), contextoDoLogin());
     return *m_registros;
 }
+RegistroLojas& Tdmb::lojas()
+{
+    if (!m_lojas) {
+        m_lojas = std::make_unique<RegistroLojas>(
+            dmCon().conexao(), [] { return Tdma::exists() ? dma().usuarioLogado() : 0; },
+            [](const QString& v) { return Secrets::forInstallation().encrypt(v); });
+    }
+    return *m_lojas;
+}
+
+Dataset& Tdmb::cdsLoja() { return lojas().cdsLoja(); }
+Dataset& Tdmb::cdsCplo() { return lojas().cdsCplo(); }

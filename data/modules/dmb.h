@@ -8,6 +8,7 @@
 
 class Dataset;
 class SqlProvider;
+class RegistroLojas;
 class RegistroUsuarios;
 class RegistrosBasicos;
 
@@ -22,6 +23,10 @@ public:
     Dataset& cdsUsua();
     Dataset& cdsCpus();
     SqlProvider& dspUsua();
+    // The stores register: cdsLoja with its nested parameter values cdsCplo.
+    RegistroLojas& lojas();
+    Dataset& cdsLoja();
+    Dataset& cdsCplo();
 
     // The other registers (product, hierarchy, suppliers, payment, fiscal tables, small lists),
     // by stem: registros().cds("Marc") is cdsMarc.
@@ -30,6 +35,7 @@ public:
 private:
     std::unique_ptr<RegistroUsuarios> m_usuarios;
     std::unique_ptr<RegistrosBasicos> m_registros;
+    std::unique_ptr<RegistroLojas> m_lojas;
 };
 
 inline Tdmb& dmb() { return Tdmb::instance("dmb"); }

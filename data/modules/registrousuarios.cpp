@@ -1,7 +1,17 @@
 #include "data/modules/registrousuarios.h"
 
+#include "core/dialogs.h"
+#include "core/passwordhash.h"
+#include "core/usererror.h"
 #include "data/activitylog.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
 #include "data/dmcon.h"
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/modules/loginsession.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -116,11 +126,20 @@ void RegistroUsuarios::logChange(SqlProvider::UpdateRecord& r)
     // The log row goes in the save's own transaction: a refused log refuses the save, which then
     // rolls back whether or not the caller looks at lResposta.
     try {
+        guardaUsuario1(r);
         writeLogRow(r);
     } catch (const UserError&) {
         lResposta = false;
         throw;
     }
+}
+
+void RegistroUsuarios::guardaUsuario1(SqlProvider::UpdateRecord& r)
+{
+    const int logado = m_usuarioLogado ? m_usuarioLogado() : 0;
+    const QString campo = QStringLiteral("USU_CODIGO");
+    if (!podeAlterar(logado, r.newValue(campo).toInt()) || !podeAlterar(logado, r.oldValue(campo).toInt()))
+        throw UserError(recusaUsuario1());
 }
 
 void RegistroUsuarios::writeLogRow(SqlProvider::UpdateRecord& r)
@@ -149,4 +168,201 @@ void RegistroUsuarios::writeLogRow(SqlProvider::UpdateRecord& r)
                               .arg(r.newValue(QStringLiteral("PMS_DESCRICAO")).toString(), QStringLiteral(" - ALTERAÇÃO"));
     writeLog(r.tx, logRow(logado, r.newValue(QStringLiteral("USU_CODIGO")).toInt(), LogOperacao::Alteracao, int(pms),
                           texto, QString::number(pms)));
+}
+
+namespace {
+
+constexpr int kPerfisReservados[] = {53, 198};
+const QString kFalhou = QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados");
+
+// Runs `work` in a transaction of its own; a database failure becomes the form's message.
+void emTransacaoPropria(SqlConnection& con, const std::function<void(Transaction&)>& work)
+{
+    try {
+        Transaction tx(con.attachment());
+        work(tx);
+        tx.commit();
+    } catch (const DbError& e) {
+        throw UserError(kFalhou, e.message());
+    }
+}
+
+}  // namespace
+
+QString RegistroUsuarios::recusaUsuario1()
+{
+    return QStringLiteral("Impossível alterar a senha do USUÁRIO ZENTRAVOLO");
+}
+
+QString RegistroUsuarios::recusaSenha(const QString& senha, bool novoUsuario)
+{
+    if (senha.isEmpty() && !novoUsuario)
+        return QString();
+    if (senha.size() < 6)
+        return QStringLiteral("SENHA Inválida. Digite no mímimo 6 letras");
+    if (senha.size() > 10)
+        return QStringLiteral("SENHA Inválida. Digite no máximo 10 letras");
+    return QString();
+}
+
+void RegistroUsuarios::poeSenha(const QString& senha)
+{
+    if (senha.isEmpty())
+        return;
+    cdsUsua().fieldByName(QStringLiteral("USU_PASS")).setValue(PasswordHash::make(senha.toUpper()));
+}
+
+bool RegistroUsuarios::lePerfis(const QString& texto, QList<int>& perfis)
+{
+    perfis.clear();
+    const QStringList partes = texto.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& p : partes) {
+        bool ok = false;
+        const int n = p.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        perfis << n;
+    }
+    return !perfis.isEmpty();
+}
+
+int RegistroUsuarios::concede(SqlConnection& con, const LoginSession& sessao, Alcance alcance, int usuario,
+                              int modulo, const QList<int>& perfis, bool permitir)
+{
+    if (!sessao.logged())
+        throw UserError(QStringLiteral("Nenhum Usuário Logado"));
+    if (!sessao.hasRight(1))
+        throw UserError(QStringLiteral("Usuário sem acesso!"));
+    if (alcance != Alcance::Perfis && !podeAlterar(sessao.usuario, usuario))
+        throw UserError(recusaUsuario1());
+    // User 1's rows are left out unless user 1 asks; the reserved profiles always.
+    QString sql = QStringLiteral("UPDATE CONFIG_PERFIL_USUARIOS CPU SET CPU.CPU_PERFIL = :PERFIL "
+                                 "WHERE CPU.PMS_CODIGO NOT IN (%1, %2) AND (CPU.USU_CODIGO <> 1 OR :LOGADO = 1)")
+                      .arg(kPerfisReservados[0])
+                      .arg(kPerfisReservados[1]);
+    if (alcance != Alcance::Perfis)
+        sql += QStringLiteral(" AND CPU.USU_CODIGO = :USUARIO");
+    if (alcance == Alcance::Modulo)
+        sql += QStringLiteral(" AND CPU.PMS_CODIGO IN (SELECT PMS.PMS_CODIGO FROM PERFIL_MODULOSSISTEMA PMS "
+                              "WHERE PMS.MDS_CODIGO = :MODULO)");
+    if (alcance == Alcance::Perfis)
+        sql += QStringLiteral(" AND CPU.PMS_CODIGO = :PMS");
+    int changed = 0;
+    emTransacaoPropria(con, [&](Transaction& tx) {
+        Statement st(tx, sql);
+        st.bind("PERFIL", permitir ? QStringLiteral("S") : QStringLiteral("N"));
+        st.bind("LOGADO", sessao.usuario);
+        if (alcance != Alcance::Perfis)
+            st.bind("USUARIO", usuario);
+        if (alcance == Alcance::Modulo)
+            st.bind("MODULO", modulo);
+        if (alcance != Alcance::Perfis) {
+            st.execute();
+            changed += int(st.rowsAffected());
+            return;
+        }
+        for (int p : perfis) {
+            st.bind("PMS", p);
+            st.execute();
+            changed += int(st.rowsAffected());
+        }
+    });
+    return changed;
+}
+
+void RegistroUsuarios::copiaPerfis(SqlConnection& con, const LoginSession& sessao, int origem, int destino)
+{
+    if (!sessao.logged())
+        throw UserError(QStringLiteral("Nenhum Usuário Logado"));
+    if (!sessao.hasRight(1))
+        throw UserError(QStringLiteral("Usuário sem acesso!"));
+    if (!podeAlterar(sessao.usuario, destino))
+        throw UserError(recusaUsuario1());
+    const QString existe = QStringLiteral("SELECT 1 FROM USUARIOS WHERE USU_CODIGO = :C");
+    if (!ExisteRegistro(con, existe, {{QStringLiteral("C"), origem}}))
+        throw UserError(QStringLiteral("USUÁRIO de origem não localizado!"));
+    if (!ExisteRegistro(con, existe, {{QStringLiteral("C"), destino}}))
+        throw UserError(QStringLiteral("USUÁRIO de Destino não localizado!"));
+    emTransacaoPropria(con, [&](Transaction& tx) {
+        Statement st(tx, QStringLiteral("EXECUTE PROCEDURE G_TRANSF_PERFIL_USUARIO1(:ORIGEM, :DESTINO)"));
+        st.bind("ORIGEM", origem);
+        st.bind("DESTINO", destino);
+        st.execute();
+    });
+}
+
+void RegistroUsuarios::alternaPerfil(const LoginSession& sessao, const QString& campo)
+{
+    Dataset& c = cdsCpus();
+    if (!c.active() || !c.hasCurrent())
+        throw UserError(QStringLiteral("Nenhum registro selecionado."));
+    if (c.fieldByName(QStringLiteral("PMS_CODIGO")).asInteger() == 53 && sessao.usuario != 1)
+        throw UserError(QStringLiteral("Perfil de uso exclusivo administração do sistema"));
+    if (!podeAlterar(sessao.usuario, c.fieldByName(QStringLiteral("USU_CODIGO")).asInteger()))
+        throw UserError(recusaUsuario1());
+    Field& f = c.fieldByName(campo);
+    const QString novo = f.asString() == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
+    c.edit();
+    f.setValue(novo);
+    try {
+        c.post();
+        gravaRegistro(cdsUsua());
+    } catch (const UserError&) {
+        CancelaAlteracoes(cdsUsua());
+        throw;
+    }
+}
+
+bool RegistroUsuarios::exclui(const LoginSession& sessao)
+{
+    Dataset& u = cdsUsua();
+    if (!RegistroSelecionado(u))
+        return false;
+    const int codigo = u.fieldByName(QStringLiteral("USU_CODIGO")).asInteger();
+    if (codigo == 1) {
+        MostraMensagem(QStringLiteral("Impossível excluir o usuário zentravolo"));
+        return false;
+    }
+    if (!sessao.hasRight(1)) {
+        MostraMensagem(QStringLiteral("Usuário sem acesso!"));
+        return false;
+    }
+    const QString apelido = u.fieldByName(QStringLiteral("USU_APELIDO")).asString();
+    IniciaTransacaoGlobal(m_con);
+    // The logged user is the one who acted, in both user columns; the deleted user is the record.
+    if (!TGeraLogsUsuariosDAO::ExecutarSql(m_con, logRow(sessao.usuario, sessao.usuario, LogOperacao::Exclusao, codigo,
+                                                         QStringLiteral("EXC-%1-%2").arg(codigo).arg(apelido),
+                                                         QString::number(codigo)))) {
+        DesfazTransacaoGlobal(m_con, true, &u);
+        return false;
+    }
+    if (!ExcluirRegistro(u)) {
+        m_con.rollback();  // declined or refused: the log row goes too
+        return false;
+    }
+    try {
+        m_con.commit();
+    } catch (const DbError& e) {
+        m_con.rollback();
+        MostraMensagem(kFalhou + QStringLiteral("\r") + e.message());
+        return false;
+    }
+    return true;
+}
+
+void RegistroUsuarios::gravaDigital(SqlConnection& con, const LoginSession& sessao, int usuario, int n,
+                                    const QByteArray& modelo)
+{
+    if (n < 1 || n > 3 || modelo.isEmpty())
+        return;
+    if (!podeAlterar(sessao.usuario, usuario))
+        throw UserError(recusaUsuario1());
+    static const char* const kColunas[] = {"USU_TEMPLATE_1", "USU_TEMPLATE_2", "USU_TEMPLATE_3"};
+    emTransacaoPropria(con, [&](Transaction& tx) {
+        Statement st(tx, QStringLiteral("UPDATE USUARIOS SET %1 = :MODELO WHERE USU_CODIGO = :USUARIO")
+                             .arg(QLatin1String(kColunas[n - 1])));
+        st.bind("MODELO", modelo);
+        st.bind("USUARIO", usuario);
+        st.execute();
+    });
 }

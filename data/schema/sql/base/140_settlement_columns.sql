@@ -93,7 +93,7 @@ alter table clientes add cli_numpricompra integer
 alter table clientes add cli_prazopag integer
 
 --@ column LOJAS.LOJ_PERCCREDITOCLIENTE
-alter table lojas add loj_perccreditocliente numeric(15,2)
+alter table lojas add loj_perccreditocliente numeric(18,2)
 
 --@ column LOJAS.LOJ_QTDPONTOSPORVALOR
 alter table lojas add loj_qtdpontosporvalor integer

@@ -1,0 +1,245 @@
+#include "app/flojas.h"
+
+#include "app/formopener.h"
+#include "app/fgruposlojas.h"
+#include "app/flojasunidades.h"
+#include "app/fperfillojas.h"
+#include "app/fregionaislojas.h"
+#include "core/dialogs.h"
+#include "core/usererror.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/fb/dberror.h"
+#include "data/modules/dma.h"
+#include "data/modules/registrolojas.h"
+#include "ui/datasetgrid.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAcessoRestrito = QStringLiteral("Acesso restrito a ZENTRAVOLO");
+
+}  // namespace
+
+TfLojas::TfLojas(RegistroLojas& lojas, SqlConnection& con, QWidget* parent)
+    : TfModelo(registroLojas(), lojas.reg(), con, parent), m_lojas(lojas)
+{
+    setObjectName(QStringLiteral("fLojas"));
+    // Only user 1 changes a store's identity.
+    m_lojas.bloqueiaIdentidade(sessao().usuario != 1);
+    montaPerfis();
+    montaMenu();
+    Panel2->setText(QStringLiteral("[ Ins-Novo | Del-Excluir ] [ Pesquisas: F11-Fantasia | F12-Código ]"));
+    estadoMudou(false);
+}
+
+TfLojas::~TfLojas()
+{
+    m_lojas.bloqueiaIdentidade(false);
+}
+
+void TfLojas::montaMenu()
+{
+    QMenu* modulos = MainMenu1->addMenu(QStringLiteral("Módulos"));
+    struct Item { const char* nome; const char* texto; int modulo; std::function<QDialog*()> criar; bool exigeRestrito; };
+    SqlConnection& con = conexao();
+    const Item itens[] = {
+        {"GrupodeLojas1", "Grupo de Lojas", 2, [&con] { return new TfGruposLojas(con); }, false},
+        {"CadastrodePerfis1", "Cadastro de Perfis", 53, [&con] { return new TfPerfilLojas(con); }, true},
+        {"Regionais1", "Regionais", 2, [&con] { return new TfRegionaisLojas(con); }, false},
+        {"Unidades1", "Unidades", 2, [&con] { return new TfLojasUnidades(con); }, false},
+    };
+    for (const Item& i : itens) {
+        QAction* a = modulos->addAction(QString::fromUtf8(i.texto));
+        a->setObjectName(QString::fromLatin1(i.nome));
+        const int modulo = i.modulo;
+        const bool restrito = i.exigeRestrito;
+        auto criar = i.criar;
+        connect(a, &QAction::triggered, this, [modulo, restrito, criar] {
+            if (restrito) {
+                if (!sessao().logged()) {
+                    MostraMensagem(QStringLiteral("Nenhum Usuário Logado"));
+                    return;
+                }
+                if (!sessao().hasRight(53)) {
+                    MostraMensagem(kAcessoRestrito);
+                    return;
+                }
+            }
+            AbreFormPerfil(criar, QStringLiteral("USU_PERFIS"), QString(), modulo);
+        });
+    }
+}
+
+void TfLojas::montaPerfis()
+{
+    TabPerfis = new QWidget(this);
+    TabPerfis->setObjectName(QStringLiteral("TabPerfis"));
+    auto* v = new QVBoxLayout(TabPerfis);
+    auto* barra = new QHBoxLayout;
+    struct Botao { const char* nome; const char* texto; void (TfLojas::*acao)(); };
+    const Botao botoes[] = {{"btnAdicionarPerfil", "Adicionar", &TfLojas::btnAdicionarPerfilClick},
+                            {"btnExcluirPerfil", "Excluir", &TfLojas::btnExcluirPerfilClick},
+                            {"btnDesfazerPerfil", "Desfazer", &TfLojas::btnDesfazerPerfilClick},
+                            {"btnGravarPerfil", "Gravar", &TfLojas::btnGravarPerfilClick}};
+    for (const Botao& b : botoes) {
+        auto* w = new QPushButton(QString::fromUtf8(b.texto), TabPerfis);
+        w->setObjectName(QString::fromLatin1(b.nome));
+        w->setAutoDefault(false);
+        auto acao = b.acao;
+        connect(w, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
+        barra->addWidget(w);
+        m_botoesPerfis << w;
+    }
+    barra->addStretch();
+    v->addLayout(barra);
+    dbgPerfis = new DatasetGrid(m_lojas.cdsCplo(), TabPerfis);
+    dbgPerfis->setObjectName(QStringLiteral("dbgPerfis"));
+    dbgPerfis->setShade(QColor(186, 220, 220));
+    dbgPerfis->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                               | QAbstractItemView::AnyKeyPressed);
+    dbgPerfis->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copia = new QAction(QStringLiteral("Copiar Perfis entre Lojas"), dbgPerfis);
+    copia->setObjectName(QStringLiteral("CopiarPerfisentreLojas1"));
+    connect(copia, &QAction::triggered, this, [this] { CopiarPerfisentreLojasClick(); });
+    dbgPerfis->addAction(copia);
+    v->addWidget(dbgPerfis, 1);
+    memPermissoes = new QPlainTextEdit(TabPerfis);
+    memPermissoes->setObjectName(QStringLiteral("memPermissoes"));
+    memPermissoes->setReadOnly(true);
+    memPermissoes->setMaximumHeight(80);
+    v->addWidget(memPermissoes);
+    PageControl1->insertTab(PageControl1->indexOf(TabSheet2), TabPerfis, QStringLiteral("Perfis"));
+}
+
+void TfLojas::estadoMudou(bool editando)
+{
+    if (!TabPerfis)
+        return;
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabPerfis), !editando);
+}
+
+void TfLojas::btnAdicionarClick()
+{
+    if (!sessao().hasRight(53)) {
+        MostraMensagem(kAcessoRestrito);
+        return;
+    }
+    TfModelo::btnAdicionarClick();
+}
+
+void TfLojas::btnGravarClick()
+{
+    const bool nova = cds().state() == Dataset::State::Insert;
+    TfModelo::btnGravarClick();
+    if (editando())
+        return;  // the failure was shown; what was typed stays
+    if (nova && PerguntaConfirmacao(QStringLiteral("Adiciona mais uma loja ?")) == MsgAnswer::Sim)
+        btnAdicionarClick();
+}
+
+void TfLojas::btnDesfazerClick()
+{
+    TfModelo::btnDesfazerClick();
+}
+
+void TfLojas::btnExcluirClick()
+{
+    m_lojas.exclui(sessao());
+}
+
+// --- the store's parameter values ----------------------------------------------------------------
+
+void TfLojas::btnAdicionarPerfilClick()
+{
+    if (!RegistroSelecionado(cds()) || !cds().hasCurrent())
+        return;
+    try {
+        m_lojas.cdsCplo().append();
+    } catch (const UserError& e) {
+        MostraMensagem(textoDoErro(e));
+    }
+    dbgPerfis->setFocus();
+}
+
+void TfLojas::btnExcluirPerfilClick()
+{
+    Dataset& c = m_lojas.cdsCplo();
+    if (!c.active() || !c.hasCurrent()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+        return;
+    }
+    if (PerguntaConfirmacao(QStringLiteral("Exclui ?")) != MsgAnswer::Sim
+        || PerguntaConfirmacao(QStringLiteral("Confirma ?")) != MsgAnswer::Sim)
+        return;
+    c.remove();
+    btnGravarPerfilClick();
+}
+
+void TfLojas::btnDesfazerPerfilClick()
+{
+    m_lojas.cdsCplo().cancel();
+    CancelaAlteracoes(cds());
+}
+
+void TfLojas::btnGravarPerfilClick()
+{
+    Dataset& c = m_lojas.cdsCplo();
+    const QVariant parametro = c.hasCurrent() ? c.fieldByName(QStringLiteral("PFL_CODIGO")).value() : QVariant();
+    try {
+        c.post();
+    } catch (const UserError& e) {
+        MostraMensagem(textoDoErro(e));
+        return;
+    }
+    if (!VerificaCamposObrigatorios(c))
+        return;
+    QString falha;
+    try {
+        IniciaTransacaoGlobal(conexao());
+        gravaRegistro(cds());
+        conexao().commit();
+    } catch (const UserError& e) {
+        falha = textoDoErro(e);
+    } catch (const DbError& e) {
+        falha = e.message();
+    }
+    if (!falha.isEmpty()) {
+        DesfazTransacaoGlobal(conexao(), false, &cds());
+        MostraMensagem(falha);
+        return;
+    }
+    if (!parametro.isNull())
+        c.locate(QStringLiteral("PFL_CODIGO"), {parametro});
+}
+
+void TfLojas::CopiarPerfisentreLojasClick()
+{
+    const QString atual = cds().active() && cds().hasCurrent() ? cds().fieldByName(QStringLiteral("LOJ_CODIGO")).asString()
+                                                               : QString();
+    const std::optional<QString> origem =
+        pedeTexto(QStringLiteral("Localiza"), QStringLiteral("Informe o Código da Loja de Origem:"), atual);
+    if (!origem)
+        return;
+    const std::optional<QString> destino =
+        pedeTexto(QStringLiteral("Localiza"), QStringLiteral("Informe o Código da Loja de Destino:"));
+    if (!destino)
+        return;
+    int para = 0;
+    try {
+        para = RegistroLojas::copiaPerfis(conexao(), sessao(), *origem, *destino);
+    } catch (const UserError& e) {
+        MostraMensagem(textoDoErro(e));
+        return;
+    }
+    MostraMensagem(QStringLiteral("Transação realizada com sucesso"));
+    AbreCdsParamInteiro(cds(), para, QStringLiteral("LOJ_CODIGO"));
+}

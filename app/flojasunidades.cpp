@@ -1,0 +1,206 @@
+#include "app/flojasunidades.h"
+
+#include "core/dialogs.h"
+#include "core/usererror.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/modules/dma.h"
+#include "data/modules/registrolojas.h"
+#include "platform/postalcodelookup.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace {
+
+using Codes = QList<QPair<QString, QString>>;
+
+NoPostalCodeLookup& semServico()
+{
+    static NoPostalCodeLookup servico;
+    return servico;
+}
+
+QString digitos(const QString& texto)
+{
+    QString d;
+    for (QChar c : texto) {
+        if (c.isDigit())
+            d += c;
+    }
+    return d;
+}
+
+}  // namespace
+
+const RegisterDeclaration& registroLojasUnidades()
+{
+    static const RegisterDeclaration decl =
+        RegisterDeclaration(QStringLiteral("Lund"), QStringLiteral("LOJASUNIDADES"), QStringLiteral("LUN_CODIGO"))
+            .caption(QStringLiteral("Dazuziv Ezirozired - Lojas Unidades"))
+            .generator(QStringLiteral("GEN_CODIGOLUN"))
+            .module(2)
+            .descriptionField(QStringLiteral("LUN_NOME"))
+            .listing(QStringLiteral("LISTAGEM DE LOJA UNIDADES "))
+            .dataPage(QStringLiteral("Dados Cadastrais"))
+            .field(QStringLiteral("LUN_CODIGO"), QStringLiteral("Código")).readOnly().width(8).at(0, 0)
+            .field(QStringLiteral("LUN_NOME"), QStringLiteral("Nome")).required().upperCase().width(60).at(0, 1)
+            .field(QStringLiteral("LUN_FANTASIA"), QStringLiteral("Fantasia")).upperCase().width(60).at(1, 0)
+            .field(QStringLiteral("LUN_ENDERECO"), QStringLiteral("Endereço")).upperCase().width(60).at(2, 0)
+            .field(QStringLiteral("LUN_NUMERO"), QStringLiteral("Número")).width(10).at(2, 1)
+            .field(QStringLiteral("LUN_COMPL_ENDERECO"), QStringLiteral("Complemento Endereço")).upperCase().at(3, 0)
+            .field(QStringLiteral("LUN_BAIRRO"), QStringLiteral("Bairro")).upperCase().at(3, 1)
+            .field(QStringLiteral("LUN_CEP"), QStringLiteral("CEP")).width(9).at(4, 0)
+            .field(QStringLiteral("MUN_CODIGO"), QStringLiteral("Código / Município")).width(8).at(4, 1)
+                .lookup({QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"),
+                         QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
+                         QStringLiteral("Pesquisa ( município )")})
+            .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(4, 2)
+            .field(QStringLiteral("LUN_UF"), QStringLiteral("UF")).required().choices(ufsBrasil()).at(4, 3)
+            .field(QStringLiteral("LUN_FONE"), QStringLiteral("Fone")).width(12).at(5, 0)
+            .field(QStringLiteral("LUN_CELULAR"), QStringLiteral("Celular")).width(12).at(5, 1)
+            .field(QStringLiteral("LUN_CONTATO"), QStringLiteral("Contato")).upperCase().at(5, 2)
+            .field(QStringLiteral("LUN_CGF"), QStringLiteral("I.E")).at(6, 0)
+            .field(QStringLiteral("LUN_CNPJ"), QStringLiteral("CNPJ / CPF")).at(6, 1)
+            .field(QStringLiteral("LUN_EMAIL"), QStringLiteral("Email")).at(7, 0)
+            .field(QStringLiteral("LUN_SITE"), QStringLiteral("Site")).at(7, 1)
+            .field(QStringLiteral("LUN_SITUACAO"), QStringLiteral("Situação")).required()
+                .choices(Codes{{QStringLiteral("A"), QStringLiteral("ATIVO")}, {QStringLiteral("I"), QStringLiteral("INATIVO")}}).at(8, 0)
+            .field(QStringLiteral("LOJ_CODIGO"), QStringLiteral("Cód. / Loja")).width(6).at(8, 1)
+                .lookup({QStringLiteral("LOJAS"), QStringLiteral("LOJ_CODIGO"), QStringLiteral("LOJ_NOMEABR"),
+                         QStringLiteral("LOJ_NOMEABR"), QStringLiteral("Loja Não Cadastrado"), QString(), QString()})
+            .field(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("Loja")).readOnly().notInGrid().at(8, 2)
+            .field(QStringLiteral("LUN_DATACADASTRO"), QStringLiteral("Cadastro")).readOnly().notInGrid().at(9, 0)
+            .field(QStringLiteral("LUN_DATAALTERACAO"), QStringLiteral("Alteração")).readOnly().notInGrid().at(9, 1);
+    return decl;
+}
+
+TfLojasUnidades::TfLojasUnidades(SqlConnection& con, QWidget* parent)
+    : TfModelo(registroLojasUnidades(), con, parent), m_cep(&semServico())
+{
+    if (auto* cnpj = qobject_cast<QLineEdit*>(editor(QStringLiteral("LUN_CNPJ"))))
+        cnpj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), cnpj));
+    QToolButton* cep = botaoAoLado(QStringLiteral("LUN_CEP"), QStringLiteral("btnPesqCep"),
+                                   QStringLiteral("Pesquisa CEP pelo WebService dos Correios"));
+    connect(cep, &QToolButton::clicked, this, [this] { btnPesqCepClick(); });
+    gravaComEnter(QStringLiteral("LUN_SITUACAO"));
+    Panel2->setText(QStringLiteral("[ Ins-Novo ] [ F2-Pesquisas | F3-Dados Cadastrais | F11-Nome  | F12-Código ]"));
+}
+
+void TfLojasUnidades::btnAdicionarClick()
+{
+    TfModelo::btnAdicionarClick();
+    if (!editando())
+        return;  // refused (local mode)
+    Dataset& u = cds();
+    u.fieldByName(QStringLiteral("LUN_SITUACAO")).setValue(QStringLiteral("A"));
+    u.fieldByName(QStringLiteral("LUN_DATACADASTRO")).setValue(QDate::currentDate());
+    u.fieldByName(QStringLiteral("LUN_DATAALTERACAO")).setValue(QDate::currentDate());
+    if (Tdma::exists()) {
+        const LoginSession& s = dma().sessao();
+        const QVariant municipio = s.store.value(QStringLiteral("MUN_CODIGO"));
+        if (municipio.toInt() > 0) {
+            try {
+                u.fieldByName(QStringLiteral("MUN_CODIGO")).setValue(municipio);
+            } catch (const UserError&) {
+                // a store's municipality missing from the table leaves the field to be typed
+            }
+        }
+        if (!s.storeText(QStringLiteral("LOJ_UF")).isEmpty())
+            u.fieldByName(QStringLiteral("LUN_UF")).setValue(s.storeText(QStringLiteral("LOJ_UF")));
+        if (s.loja > 0)
+            u.fieldByName(QStringLiteral("LOJ_CODIGO")).setValue(s.loja);
+    }
+    if (QWidget* e = editor(QStringLiteral("LUN_NOME")))
+        e->setFocus();
+}
+
+void TfLojasUnidades::btnAlterarClick()
+{
+    TfModelo::btnAlterarClick();
+    if (!editando())
+        return;
+    cds().fieldByName(QStringLiteral("LUN_DATAALTERACAO")).setValue(QDate::currentDate());
+    if (QWidget* e = editor(QStringLiteral("LUN_NOME")))
+        e->setFocus();
+}
+
+void TfLojasUnidades::btnPesqCepClick()
+{
+    if (!m_cep->online()) {
+        MostraMensagem(QStringLiteral("PC sem Internet. Tente Novamente."));
+        return;
+    }
+    QString cep;
+    if (cds().active() && cds().hasCurrent())
+        cep = digitos(cds().fieldByName(QStringLiteral("LUN_CEP")).asString());
+    if (auto* e = qobject_cast<QLineEdit*>(editor(QStringLiteral("LUN_CEP"))); e && editando() && !e->text().isEmpty())
+        cep = digitos(e->text());
+    if (cep.isEmpty()) {
+        const std::optional<QString> t = pedeTexto(QStringLiteral("CEP"), QStringLiteral("Informe o Número do CEP:"));
+        if (!t)
+            return;
+        cep = digitos(*t);
+    }
+    if (cep.size() != 8) {
+        MostraMensagem(QStringLiteral("CEP inválido"));
+        return;
+    }
+    try {
+        MostraMensagem(textoEnderecosCep(m_cep->consulta(cep)));
+    } catch (const PostalCodeError& e) {
+        MostraMensagem(e.message());
+    }
+}
+
+void TfLojasUnidades::pesquisaDocumento()
+{
+    const std::optional<QString> modelo = pedeTexto(
+        QStringLiteral("Modelo"),
+        QStringLiteral("=================\r1 - CNPJ/CPF     \r2 - CGF          \r=================\rInforme o Modelo "),
+        QStringLiteral("1"));
+    if (!modelo)
+        return;
+    const std::optional<QString> texto = pedeTexto(QStringLiteral("Localizar"), QStringLiteral("Informe o Texto:"));
+    if (!texto)
+        return;
+    QString coluna;
+    if (modelo->trimmed() == QLatin1String("1"))
+        coluna = QStringLiteral("LUN_CNPJ");
+    else if (modelo->trimmed() == QLatin1String("2"))
+        coluna = QStringLiteral("LUN_CGF");
+    else
+        return;
+    qint64 codigo = 0;
+    try {
+        withTransaction(conexao(), [&](Transaction& tx) {
+            Statement st(tx, QStringLiteral("SELECT FIRST 1 LUN_CODIGO FROM LOJASUNIDADES WHERE %1 = :TEXTO "
+                                            "ORDER BY LUN_CODIGO").arg(coluna));
+            st.bind("TEXTO", *texto);
+            st.execute();
+            if (st.fetch())
+                codigo = st.asInt64(0);
+        });
+    } catch (const DbError& e) {
+        MostraMensagem(e.message());
+        return;
+    }
+    AbreCdsParamInteiro(cds(), codigo, QStringLiteral("LUN_CODIGO"));
+    if (cds().isEmpty())
+        MostraMensagem(QStringLiteral("Nenhum Registro Encontrado!"));
+}
+
+void TfLojasUnidades::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && !editando()) {
+        pesquisaDocumento();
+        return;
+    }
+    TfModelo::keyPressEvent(event);
+}
