@@ -12,29 +12,35 @@ QString ou(const QString& valor, const QString& vazio)
 
 }  // namespace
 
+namespace {
+
+// A stored list position ("0" to the last) turned into its value; empty gives the last one,
+// anything else stays as it is.
+template <size_t N>
+QString daLista(const QString& valor, const char* const (&lista)[N])
+{
+    if (valor.isEmpty())
+        return QLatin1String(lista[N - 1]);
+    bool ok = false;
+    const int i = valor.toInt(&ok);
+    if (ok && i >= 0 && static_cast<size_t>(i) < N && QString::number(i) == valor)
+        return QLatin1String(lista[i]);
+    return valor;
+}
+
+}  // namespace
+
 QString baudRateDaLista(const QString& valor)
 {
     static const char* const kTaxas[] = {"110",  "300",   "600",   "1200",  "2400",  "4800",  "9600",
                                          "14400", "19200", "38400", "56000", "57600", "115200"};
-    if (valor.isEmpty())
-        return QStringLiteral("115200");
-    bool ok = false;
-    const int i = valor.toInt(&ok);
-    if (ok && i >= 0 && i <= 12 && QString::number(i) == valor)
-        return QLatin1String(kTaxas[i]);
-    return valor;
+    return daLista(valor, kTaxas);
 }
 
 QString dataBitsDaLista(const QString& valor)
 {
     static const char* const kBits[] = {"5", "6", "7", "8"};
-    if (valor.isEmpty())
-        return QStringLiteral("8");
-    bool ok = false;
-    const int i = valor.toInt(&ok);
-    if (ok && i >= 0 && i <= 3 && QString::number(i) == valor)
-        return QLatin1String(kBits[i]);
-    return valor;
+    return daLista(valor, kBits);
 }
 
 ConfigEstacao ConfigEstacao::ler(const QString& pastaExec)

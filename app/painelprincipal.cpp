@@ -59,22 +59,24 @@ PainelPrincipal::PainelPrincipal(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 12; ++i)
         l1->addWidget(novo(QLatin1String(kRotulos[i]), plTop4), 1 + i / 3, i % 3);
 
+    // A panel with its title line and three figure lines.
+    auto tresLinhas = [&](QGroupBox* g, const char* atualizacao, const QString& titulo, const QString& linha) {
+        auto* l = new QGridLayout(g);
+        atualiza(g, l, atualizacao);
+        l->addWidget(novo(titulo, g), 0, 0, 1, 2);
+        for (int i = 1; i <= 3; ++i)
+            l->addWidget(novo(linha.arg(i), g), i, 0, 1, 3);
+        return l;
+    };
     plMelhoresHorarios = grupo(QStringLiteral("plMelhoresHorarios"), QStringLiteral("MELHORES HORÁRIOS|VENDAS(2)"));
-    auto* l2 = new QGridLayout(plMelhoresHorarios);
-    atualiza(plMelhoresHorarios, l2, "Image10");
-    l2->addWidget(novo(QStringLiteral("lblTituloVendaMensalHrs"), plMelhoresHorarios), 0, 0, 1, 2);
-    for (int i = 1; i <= 3; ++i)
-        l2->addWidget(novo(QStringLiteral("lblQtdVdaHr%1").arg(i), plMelhoresHorarios), i, 0, 1, 3);
+    QGridLayout* l2 = tresLinhas(plMelhoresHorarios, "Image10", QStringLiteral("lblTituloVendaMensalHrs"),
+                                 QStringLiteral("lblQtdVdaHr%1"));
     m_graficoHoras = new GraficoBarras(plMelhoresHorarios);
     m_graficoHoras->setObjectName(QStringLiteral("grfMelhoresHorarios"));
     l2->addWidget(m_graficoHoras, 4, 0, 1, 3);
 
     plMelhoresVendedores = grupo(QStringLiteral("plMelhoresVendedores"), QStringLiteral("MELHORES VENDEDORES|MÊS(3)"));
-    auto* l3 = new QGridLayout(plMelhoresVendedores);
-    atualiza(plMelhoresVendedores, l3, "Image13");
-    l3->addWidget(novo(QStringLiteral("lblTituloVendedorMensal"), plMelhoresVendedores), 0, 0, 1, 2);
-    for (int i = 1; i <= 3; ++i)
-        l3->addWidget(novo(QStringLiteral("lblVendedor%1").arg(i), plMelhoresVendedores), i, 0, 1, 3);
+    tresLinhas(plMelhoresVendedores, "Image13", QStringLiteral("lblTituloVendedorMensal"), QStringLiteral("lblVendedor%1"));
 
     plVendasMensais = grupo(QStringLiteral("plVendasMensais"), QStringLiteral("VENDAS MENSAIS(4)"));
     auto* l4 = new QGridLayout(plVendasMensais);
