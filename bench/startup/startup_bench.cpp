@@ -29,11 +29,11 @@ struct Instalacao {
         if (ambiente.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
             ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess::execute(QStringLiteral(DZ_CRIABANCO), {banco});
-        inicia();  // the first start brings the new database up to date
+        inicia(600000);  // the first start brings the new database up to date
     }
 
     // One start; false when the program did not report its window.
-    bool inicia()
+    bool inicia(int prazoMs = 60000)
     {
         QProcess p;
         p.setProcessEnvironment(ambiente);
@@ -42,10 +42,12 @@ struct Instalacao {
             return false;
         QByteArray saida;
         while (!saida.contains("janela principal mostrada")) {
-            if (!p.waitForReadyRead(60000))
+            if (!p.waitForReadyRead(prazoMs))
                 break;
             saida += p.readAllStandardOutput();
         }
+        // Only the way to the window is measured; the program is not waited for to end.
+        p.kill();
         p.waitForFinished(10000);
         return saida.contains("janela principal mostrada");
     }
