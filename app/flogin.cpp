@@ -1,6 +1,7 @@
 #include "app/flogin.h"
 
 #include "app/fpreview.h"
+#include "app/parametroloja.h"
 #include "core/dialogs.h"
 #include "data/activitylog.h"
 #include "data/dataset/dataset.h"
@@ -35,27 +36,6 @@ QDate dataDoServidor(SqlConnection& con)
         st.close();
     });
     return data;
-}
-
-struct Parametro {
-    bool existe = false;
-    QString perfil;
-    Currency valor;
-};
-
-Parametro parametroLoja(const Dataset& cplo, int loja, int numero)
-{
-    Parametro p;
-    const QString chave = QStringLiteral("LOJ_CODIGO;PFL_CODIGO");
-    const QVariant perfil = cplo.lookup(chave, {loja, numero}, QStringLiteral("CPL_PERFIL"));
-    const QVariant valor = cplo.lookup(chave, {loja, numero}, QStringLiteral("CPL_VALOR"));
-    p.existe = perfil.isValid() || valor.isValid();
-    p.perfil = perfil.toString();
-    if (valor.metaType() == QMetaType::fromType<Currency>())
-        p.valor = valor.value<Currency>();
-    else
-        p.valor = Currency::parse(valor.toString()).value_or(Currency());
-    return p;
 }
 
 LoginSources fontes(SqlConnection& con, const QDate& data)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QTimer>
+#include <cstdio>
 
 ProgramStart::ProgramStart(std::vector<Entry> creationOrder, const QString& lockFolder)
     : m_order(std::move(creationOrder))
@@ -56,6 +57,15 @@ int ProgramStart::exec()
     if (!TfPrincipal::exists())
         return 1;
     fPrincipal().showMaximized();
+    if (qEnvironmentVariableIsSet("DAZUZIV_SAIR_AO_MOSTRAR")) {
+        // The start-up benchmark: say the window is up, once the loop has painted it, and end.
+        QTimer::singleShot(0, qApp, [] {
+            std::fputs("janela principal mostrada\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        return QApplication::exec();
+    }
     QTimer::singleShot(0, &fPrincipal(), &TfPrincipal::entradaInicial);
     return QApplication::exec();
 }
