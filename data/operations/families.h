@@ -20,6 +20,7 @@ void addBankPostingOperations(OperationCatalogue& c);             // 165, 178, 1
 void addVehicleOperations(OperationCatalogue& c);                 // 166, 167, 179
 void addServiceOrderOperations(OperationCatalogue& c);            // 108, 110, 113, 114, 119, 126, 127, 128
 void addServiceOrderAllowanceOperations(OperationCatalogue& c);   // 135, 149
+void addMassReplicationOperations(OperationCatalogue& c);  // 31 to 41, 48 to 56, 59 to 62, 122 to 125, 129, 130, 152 to 164, 174, 180 to 184
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

@@ -47,6 +47,7 @@ const OperationCatalogue& catalogoOperacoesI()
         addVehicleOperations(c);
         addServiceOrderOperations(c);
         addServiceOrderAllowanceOperations(c);
+        addMassReplicationOperations(c);
         return c;
     }();
     return catalogue;
