@@ -25,6 +25,7 @@ void addDeliveryAssemblyOperations(OperationCatalogue& c);        // 75 to 84, 9
 void addSalesDeliveryCallCentreOperations(OperationCatalogue& c);  // 106, 107, 109, 112, 118
 void addInvoiceOperations(OperationCatalogue& c);                 // 46, 47, 71, 86, 90, 91, 93, 100, 101, 140, 141, 150, 190
 void addFiscalDocumentOperations(OperationCatalogue& c);          // 168 to 172, 175, 185 to 188
+void addMassReplicationOperations(OperationCatalogue& c);  // 31 to 41, 48 to 56, 59 to 62, 122 to 125, 129, 130, 152 to 164, 174, 180 to 184
 
 // Second library.
 void addSmallSalesOperations(OperationCatalogue& c);  // 3 to 7

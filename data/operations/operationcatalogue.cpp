@@ -52,6 +52,7 @@ const OperationCatalogue& catalogoOperacoesI()
         addSalesDeliveryCallCentreOperations(c);
         addInvoiceOperations(c);
         addFiscalDocumentOperations(c);
+        addMassReplicationOperations(c);
         return c;
     }();
     return catalogue;

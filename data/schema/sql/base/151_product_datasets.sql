@@ -30,17 +30,11 @@ alter table produtos add pro_codservicomunicipio varchar(15)
 --@ column PRODUTOS.ANP_CODIGO
 alter table produtos add anp_codigo varchar(12)
 
---@ column PRODUTOS.PRO_NCM
-alter table produtos add pro_ncm varchar(12)
-
 --@ column PRODUTOS.PRO_TITULONS
 alter table produtos add pro_titulons varchar(6)
 
 --@ column PRODUTOS.CRE_CODIGO
 alter table produtos add cre_codigo integer
-
---@ column PRODUTOS.GEN_CODIGO
-alter table produtos add gen_codigo integer
 
 --@ column PRODUTOS.COM_CODIGO
 alter table produtos add com_codigo integer
@@ -264,12 +258,6 @@ alter table estoque add est_transito numeric(18,4)
 --@ column ESTOQUE.PRO_DTULTCOMPRA
 alter table estoque add pro_dtultcompra date
 
---@ column ESTOQUE.EST_HRINIPROMOCAO
-alter table estoque add est_hrinipromocao time
-
---@ column ESTOQUE.EST_HRFINPROMOCAO
-alter table estoque add est_hrfinpromocao time
-
 --@ column ESTOQUE.PRO_PRECOP1
 alter table estoque add pro_precop1 numeric(18,4)
 
@@ -416,9 +404,6 @@ alter table estoque add pro_prcmedio numeric(18,2)
 
 --@ column ESTOQUE.PRO_ALIQAUX
 alter table estoque add pro_aliqaux numeric(18,2)
-
---@ column ESTOQUE.NAF_CFOPENT
-alter table estoque add naf_cfopent integer
 
 --@ column ESTOQUE.CAP_CODIGO
 alter table estoque add cap_codigo varchar(10)

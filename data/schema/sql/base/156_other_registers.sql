@@ -177,7 +177,7 @@ create table notificacoesravo (
   nfi_hora time,
   nfi_leu varchar(1),
   nfi_textonoticia blob sub_type text,
-  nfi_titulo varchar(200),
+  nfi_titulo varchar(200) collate win_ptbr,
   primary key (nfi_codigo)
 )
 
