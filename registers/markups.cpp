@@ -17,12 +17,25 @@ struct Recusa {
 
 Int128 raw(Currency c) { return c.raw(); }
 
+bool cabe64(Int128 v) { return v >= std::numeric_limits<qint64>::min() && v <= std::numeric_limits<qint64>::max(); }
+
 // num / den in raw units, halves to even: how every stored intermediate is kept.
 Currency quatro(Int128 num, Int128 den)
 {
     if (den < 0) {
         num = -num;
         den = -den;
+    }
+    if (cabe64(num) && cabe64(den)) {  // the usual case, without 128-bit division
+        const qint64 n = qint64(num), dd = qint64(den);
+        qint64 q = n / dd, rest = n % dd;
+        if (rest < 0) {
+            q -= 1;
+            rest += dd;
+        }
+        if (2 * rest > dd || (2 * rest == dd && (q & 1)))
+            q += 1;
+        return Currency::fromRaw(q);
     }
     Int128 q = num / den;
     Int128 rest = num % den;
@@ -44,7 +57,16 @@ Currency dois(Int128 num, Int128 den)
         num = -num;
         den = -den;
     }
-    return Currency::fromRaw(qint64(divRoundAway(num, den * 100) * 100));
+    den *= 100;
+    if (cabe64(num) && cabe64(den)) {
+        const qint64 n = qint64(num), dd = qint64(den);
+        qint64 q = n / dd;
+        const qint64 rest = n % dd;
+        if (2 * (rest < 0 ? -rest : rest) >= dd)
+            q += n < 0 ? -1 : 1;
+        return Currency::fromRaw(q * 100);
+    }
+    return Currency::fromRaw(qint64(divRoundAway(num, den) * 100));
 }
 
 Currency pct(Currency p, Currency b) { return quatro(raw(b) * raw(p), Int128(1000000)); }
@@ -790,6 +812,8 @@ ResultadoMarkup calculaMarkup(const TMarkups& m, MetodoMarkup metodo)
     r.forma = QLatin1String(modelo->codigo);
     r.escopo = modelo->escopo;
     r.cast = modelo->cast;
+    r.produtos.reserve(72);  // the divisor models' whole composition
+    r.estoque.reserve(12);
     try {
         modelo->calcula(m, r);
     } catch (const Recusa& e) {
