@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/appinstance.h"
+#include "registers/markupsdao.h"
 
 #include <QObject>
 
@@ -9,6 +10,9 @@ class Tdmpr : public QObject, public AppInstance<Tdmpr> {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // The price formation statements, prepared once for the purchase postings.
+    MarkupsWriter escritorMarkups;
 };
 
 inline Tdmpr& dmpr() { return Tdmpr::instance("dmpr"); }
