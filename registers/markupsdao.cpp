@@ -98,9 +98,9 @@ QString MarkupsWriter::texto(const ResultadoMarkup& r)
 void MarkupsWriter::grava(Transaction& tx, const TMarkups& m, const ResultadoMarkup& r)
 {
     // Statements are prepared on the transaction's attachment: another transaction prepares anew.
-    if (m_tx != &tx) {
+    if (m_tx != tx.serial()) {
         m_blocos.clear();
-        m_tx = &tx;
+        m_tx = tx.serial();
     }
     std::shared_ptr<Statement>& st = m_blocos[r.forma];
     if (!st)

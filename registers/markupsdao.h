@@ -5,6 +5,7 @@
 #include "registers/markups.h"
 
 #include <QHash>
+#include <QtGlobal>
 #include <memory>
 
 class OperationEnvironment;
@@ -23,7 +24,7 @@ public:
     static QString texto(const ResultadoMarkup& r);
 
 private:
-    Transaction* m_tx = nullptr;
+    quint64 m_tx = 0;  // the serial of the transaction the statements were prepared in
     QHash<QString, std::shared_ptr<Statement>> m_blocos;
 };
 

@@ -39,6 +39,8 @@ private:
 struct StatementData;
 
 struct TransactionData {
+    TransactionData();
+    quint64 serial;                 // unique in the process, never reused
     AttachmentData* att = nullptr;  // null once the attachment is gone
     Firebird::ITransaction* tra = nullptr;
     TxOptions opts;

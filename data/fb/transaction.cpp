@@ -2,6 +2,7 @@
 
 #include "data/fb/fbinternal.h"
 
+#include <atomic>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -64,6 +65,12 @@ std::vector<unsigned char> tpbFor(const TxOptions& o)
 
 } // namespace
 
+fbdetail::TransactionData::TransactionData()
+{
+    static std::atomic<quint64> ultimo{0};
+    serial = ++ultimo;
+}
+
 Transaction::Transaction(Attachment& att, const TxOptions& opts)
     : d(std::make_unique<fbdetail::TransactionData>())
 {
@@ -113,6 +120,11 @@ bool Transaction::isActive() const
 const TxOptions& Transaction::options() const
 {
     return d->opts;
+}
+
+quint64 Transaction::serial() const
+{
+    return d->serial;
 }
 
 void Transaction::commit()

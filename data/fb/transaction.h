@@ -36,6 +36,9 @@ public:
 
     bool isActive() const;
     const TxOptions& options() const;
+    // Names this transaction object for its whole life, unlike its address, which a later one
+    // can reuse: what is prepared for one transaction is never taken for another's.
+    quint64 serial() const;
 
     void commit();           // throws DbError; after a failure the transaction is still open
     void rollback();         // throws DbError
