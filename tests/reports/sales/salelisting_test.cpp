@@ -2,7 +2,10 @@
 // stores, periods, situations and sale types: each model's rows and totals against sums
 // computed here, each filter narrowing the rows, and hostile filter text changing nothing.
 #include "reports/listingform.h"
+#include "reports/sales/fm_vend01.h"
 #include "reports/sales/salelisting.h"
+#include "data/dataset/dataset.h"
+#include "data/modules/loginsession.h"
 #include "data/dataset/sqlconnection.h"
 #include "reports/engine/displayformat.h"
 #include "tests/data/schema/schematesting.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -522,4 +526,45 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     EXPECT_TRUE(out.message.isEmpty());
     EXPECT_TRUE(out.pages.isEmpty());
     EXPECT_EQ(dialogs.messageTexts(), QStringList({QStringLiteral("Não disponível no modo PDV")}));
+}
+
+TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
+{
+    Dataset lojas(QStringLiteral("cdsLoja"));
+    lojas.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
+    lojas.addField(QStringLiteral("LOJ_NOME"), FieldType::String, 50);
+    lojas.addField(QStringLiteral("LOJ_NOMEABR"), FieldType::String, 6);
+    lojas.createDataSet();
+    for (auto [code, name, abbrev] : {std::tuple{1, "LOJA CENTRO LTDA", "CENTRO"}, std::tuple{2, "LOJA AVENIDA LTDA", "AVENID"}}) {
+        lojas.append();
+        lojas.fieldByName(QStringLiteral("LOJ_CODIGO")).setValue(code);
+        lojas.fieldByName(QStringLiteral("LOJ_NOME")).setValue(QString::fromLatin1(name));
+        lojas.fieldByName(QStringLiteral("LOJ_NOMEABR")).setValue(QString::fromLatin1(abbrev));
+        lojas.post();
+    }
+    lojas.first();
+    LoginSession session;
+    session.usuario = 3;
+    session.loja = 2;
+    session.user.insert(QStringLiteral("USU_LIVRE"), QStringLiteral("N"));
+    session.user.insert(QStringLiteral("USU_PERFIS"), QString(197, QLatin1Char('N')) + QLatin1Char('I'));
+    session.store.insert(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("AVENID"));
+    session.params.insert(QStringLiteral("loj_perfil103"), QStringLiteral("L"));
+    session.dataServidor = QDate(2024, 3, 15);
+
+    const ListingContext c = saleListingContext(session, &lojas, QStringLiteral("L2.20.1"));
+    EXPECT_FALSE(c.freeUser);
+    EXPECT_EQ(c.loginStore, 2);
+    ASSERT_EQ(c.stores.size(), 2);
+    EXPECT_EQ(c.stores[1].name, QStringLiteral("LOJA AVENIDA LTDA"));
+    EXPECT_EQ(lojas.recNo(), 1);   // the shared store list stays where it was
+
+    TfM_Vend01 form(con, session, &lojas, QStringLiteral("L2.20.1"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Dedadav Ezurezovi - Listagem de Vendas"));
+    EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("cbTipoVenda"))->currentText(), QStringLiteral("0 - Vendas Interna"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edtCodigoLoj"))->text(), QStringLiteral("2"));
+    const FilterValues v = form.values();
+    EXPECT_EQ(v.item(QStringLiteral("cbSistema")), 0);   // parameter 103 "L": the sales documents
+    EXPECT_EQ(v.date(QStringLiteral("edtDe")), QDate(2024, 3, 15));
+    EXPECT_EQ(v.item(QStringLiteral("cbModelo")), 2);
 }
