@@ -257,6 +257,7 @@ QList<ClauseStep> exitSteps(bool exits)
                        : QStringLiteral(" AND EXISTS(SELECT INF.NTF_NUMERO FROM ITENSNTF INF INNER JOIN PRODUTOS PRO"
                                         " ON PRO.PRO_CODIGO=INF.PRO_CODIGO WHERE INF.NTF_NUMERO=NTF.NTF_NUMERO AND PRO.CRE_CODIGO=?) "),
                  {2, 3, 4, 5, 6});
+    out << value("edtCodigoFor", QStringLiteral(" AND PRO.CRE_CODIGO=?"), {1});
     // Only outgoing exits and only the sales operation codes count.
     ClauseStep fixed;
     fixed.kind = StepKind::Fixed;

@@ -368,10 +368,24 @@ QList<ListingModel> saleModels()
                                                   " ORDER BY FUN.FUN_APELIDO,R.VEN_PERCDESC DESC ",
                                                   " ORDER BY FUN.FUN_APELIDO,R.VEN_TOTALLIQUIDO DESC "});
     const QString notHere = QStringLiteral("Não disponível no modo PDV");
+    const QString exitItems = SaleQueries::exitItemRows();
+    const QList<SqlChoice> exitItemOrders = orders({" ORDER BY R.VEN_DATA, R.VEN_NUMERO, FUN.FUN_APELIDO ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, FUN.FUN_APELIDO ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_TOTALDESC DESC ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_PERCDESC DESC ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_TOTALLIQUIDO DESC "});
     for (ListingModel& each : m) {
         SourceShape pdv;
         pdv.source = 1;
         switch (each.number) {
+        case 1: case 7: case 25:
+            pdv.shape = exitItems;
+            pdv.orders = exitItemOrders;
+            break;
+        case 26:
+            pdv.shape = exitItems;
+            pdv.orders = fixedOrder(" ORDER BY CLI.CLI_NOME,R.VEN_DATA, R.VEN_NUMERO, PRO.PRO_DESCRICAO ");
+            break;
         case 2: case 3: case 5: case 16: case 23: case 24:
             pdv.shape = exitRows;
             pdv.orders = exitOrders;

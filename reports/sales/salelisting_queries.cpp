@@ -320,6 +320,50 @@ QString exitDocumentRows()
              part("notasfiscais", "ntf", "cast(200000000+ntf.ntf_numero as integer)", "ntf_totaldesc", "ntf_hora", "{WHERE2}"));
 }
 
+QString exitItemRows()
+{
+    auto part = [](const char* items, const char* i, const char* docs, const char* d, const char* number,
+                   const char* discount, const char* docDiscount, const char* where) {
+        return QStringLiteral(
+                   "select %2.pro_codigo, %5 ven_numero, %2.%2_qtde ivd_qtde, %2.%2_preco ivd_preco,"
+                   " %2.%2_total ivd_total, %2.%2_liquido ivd_liquido, %2.%6 ivd_desconto,"
+                   " cast(%2.%2_percdesc as numeric(15,2)) ivd_percdesconto, %4.loj_codigo loj_codigoi,"
+                   " %4.loj_codigo loj_codigoc, %4.fun_codigo, %4.sit_codigo, %4.cli_codigo, %4.%4_data ven_data,"
+                   " %4.%4_total ven_totalbruto, %4.%4_liquido ven_totalliquido, %4.%7 ven_totaldesc,"
+                   " %4.%4_quantidade ven_quant, cast(%4.%4_percdesc as numeric(15,2)) ven_percdesc, %4.usu_codigo"
+                   " from %1 %2 inner join %3 %4 on %4.%4_numero=%2.%4_numero"
+                   " inner join clientes cli on cli.cli_codigo=%4.cli_codigo"
+                   " inner join produtos pro on pro.pro_codigo=%2.pro_codigo where %8")
+            .arg(QLatin1String(items), QLatin1String(i), QLatin1String(docs), QLatin1String(d), QLatin1String(number),
+                 QLatin1String(discount), QLatin1String(docDiscount), QLatin1String(where));
+    };
+    return QStringLiteral(
+               "select r.pro_codigo, pro.pro_descricao, r.ven_numero, r.ivd_qtde, r.ivd_preco, r.ivd_total,"
+               " r.ivd_liquido, cast('F' as varchar(1)) ivd_tipo, cast('V' as varchar(1)) ivd_operacao, r.loj_codigoi,"
+               " r.ivd_desconto, r.ivd_percdesconto, r.fun_codigo, r.sit_codigo, r.cli_codigo,"
+               " cast('I' as varchar(1)) ven_tipo, r.ven_data, r.ven_totalbruto, r.ven_totalliquido, r.ven_totaldesc,"
+               " cli.cli_nome, sit.sit_descricao, fun.fun_apelido, pro.pro_cor, %1, %2, %3,"
+               " cast(' ' as varchar(20)) pre_apelido, r.ven_quant, r.ven_percdesc, fun.fun_apelido as FUN_APELIDOI,"
+               " r.usu_codigo as USU_CODIGDV, r.usu_codigo as USU_CODIGDI, r.loj_codigoc, loj.loj_nomeabr,"
+               " cast(' ' as varchar(35)) lot_numero, cast('1' as varchar(2)) ven_preco,"
+               " cast(0 as numeric(15,2)) ivd_prcvendadia, cast(0 as numeric(15,2)) ivd_vrdesc_prom, gru.gru_descricao,"
+               " mun.mun_nome, cli.cli_uf, cli.cli_dtpricompra, cli.cli_cargo, cli.cli_datanasc, cli.cli_sexo,"
+               " cli.cli_bairro, cli.cli_veioloja, 99 cvd_codigo, pro.pro_ncm, cast(' ' as varchar(900)) ven_obs"
+               " from (%4 union all %5) r"
+               " inner join clientes cli on cli.cli_codigo=r.cli_codigo"
+               " inner join situacao sit on sit.sit_codigo=r.sit_codigo"
+               " inner join produtos pro on pro.pro_codigo=r.pro_codigo"
+               " inner join lojas loj on loj.loj_codigo=r.loj_codigoc"
+               " inner join grupospro gru on gru.gru_codigo=pro.gru_codigo"
+               " inner join municipios mun on mun.mun_codigo=cli.mun_codigo"
+               " left join funcionarios fun on fun.fun_codigo=r.fun_codigo{ORDER}")
+        .arg(list(QStringLiteral("cast(0 as numeric(15,2)) ven_totalpp%1")), list(QStringLiteral("0 pp%1_codigo")),
+             list(QStringLiteral("0 fp%1_codigo")),
+             part("itens_sda", "isa", "saidas_apoio", "sda", "isa.sda_numero", "isa_desconto", "sda_desconto", "{WHERE}"),
+             part("itensntf", "inf", "notasfiscais", "ntf", "cast(200000000 + inf.ntf_numero as integer)", "inf_valordesc",
+                  "ntf_totaldesc", "{WHERE2}"));
+}
+
 QString exitSellerSynthesis()
 {
     auto part = [](const char* t, const char* a, const char* desc, const char* where) {

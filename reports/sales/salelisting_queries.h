@@ -23,5 +23,6 @@ QString documentsBySaleType();               // cdsVend34
 // 200000000 plus their number so the two never meet.
 QString exitDocumentRows();                  // cdsVend01
 QString exitSellerSynthesis();               // cdsVend05
+QString exitItemRows();                      // cdsVend06
 
 }

@@ -150,6 +150,10 @@ protected:
         sql << QStringLiteral("insert into notasfiscais (ntf_numero, loj_codigo, cli_codigo, fun_codigo, sit_codigo, usu_codigo,"
                               " ntf_data, ntf_databaixa, ntf_total, ntf_totaldesc, ntf_liquido, ntf_percdesc, ntf_quantidade,"
                               " naf_cfop) values (37, 2, 11, 2, 2, 1, '2024-03-07', '2024-03-07', 120, 20, 100, 16.67, 1, 5102)");
+        sql << QStringLiteral("insert into itens_sda (sda_numero, isa_numero, pro_codigo, isa_qtde, isa_preco, isa_total,"
+                              " isa_desconto, isa_liquido) values (37, 1, 'P1', 1, 80, 80, 0, 80)");
+        sql << QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde, inf_preco, inf_total,"
+                              " inf_valordesc, inf_liquido) values (37, 1, 'P1', 2, 60, 120, 20, 100)");
         exec(db.attachment(), sql);
     }
 
@@ -515,6 +519,12 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
 
     v.set(QStringLiteral("cbVendacomDesconto"), 0);   // with a discount: the invoice only
     EXPECT_EQ(listedNumbers(run(2, v).pages), QList<int>({200000037}));
+
+    v = march(1);
+    v.set(QStringLiteral("cbSistema"), 1);
+    out = run(1, v);
+    EXPECT_EQ(listedNumbers(out.pages), QList<int>({37, 200000037}));
+    EXPECT_EQ(summary(out.pages), QStringLiteral("200,00|20,00|180,00|QTD. DE ITENS:|2"));
 
     v = march(6);
     v.set(QStringLiteral("cbSistema"), 1);
