@@ -318,9 +318,13 @@ QList<ListingModel> saleModels()
                                        " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_TOTALDESC DESC ",
                                        " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_TOTALBRUTO DESC "}),
                                lay("TfR_Vend87"));
-    dates.pieces = {QueryPiece{QStringLiteral("{DATA}"), QStringLiteral("cbData"),
-                               {SqlChoice{0, QStringLiteral("ven.ven_data")}, SqlChoice{1, QStringLiteral("ven.ven_databaixa")},
-                                SqlChoice{2, QStringLiteral("ven.ven_datacanc")}}}};
+    auto dateColumn = [](const char* key, const char* alias) {
+        const QString a = QString::fromLatin1(alias);
+        return QueryPiece{QString::fromLatin1(key), QStringLiteral("cbData"),
+                          {SqlChoice{0, QStringLiteral("%1.%1_data").arg(a)}, SqlChoice{1, QStringLiteral("%1.%1_databaixa").arg(a)},
+                           SqlChoice{2, QStringLiteral("%1.%1_datacanc").arg(a)}}};
+    };
+    dates.pieces = {dateColumn("{DATA}", "ven"), dateColumn("{DATA_SDA}", "sda"), dateColumn("{DATA_NTF}", "ntf")};
     m << dates;
     m << model(14, "14 - Vendas Conta Corrrente", "cdsVend31", SaleQueries::sellerBySaleType(),
                fixedOrder(" ORDER BY FUN.FUN_APELIDO "), lay("TfR_Vend88"));
@@ -385,6 +389,14 @@ QList<ListingModel> saleModels()
         case 26:
             pdv.shape = exitItems;
             pdv.orders = fixedOrder(" ORDER BY CLI.CLI_NOME,R.VEN_DATA, R.VEN_NUMERO, PRO.PRO_DESCRICAO ");
+            break;
+        case 13:
+            pdv.shape = SaleQueries::exitDateAndSeller();
+            pdv.orders = each.orders;
+            break;
+        case 14:
+            pdv.shape = SaleQueries::exitSellerTotals();
+            pdv.orders = each.orders;
             break;
         case 2: case 3: case 5: case 16: case 23: case 24:
             pdv.shape = exitRows;

@@ -364,6 +364,44 @@ QString exitItemRows()
                   "ntf_totaldesc", "{WHERE2}"));
 }
 
+QString exitDateAndSeller()
+{
+    auto part = [](const char* docs, const char* d, const char* items, const char* i, const char* date, const char* discount,
+                   const char* where) {
+        return QStringLiteral(
+                   "select %5 ven_data, %2.loj_codigo codigo1, %2.fun_codigo codigo2,"
+                   " sum((select cast(count(1) as numeric(18,2)) from %3 %4 where %2.%2_numero=%4.%2_numero)) ven_qtditens,"
+                   " cast(count(1) as numeric(18,2)) ven_qtdvendas, sum(%2.%2_total) ven_totalbruto,"
+                   " sum(%2.%6) ven_totaldesc from %1 %2 inner join clientes cli on cli.cli_codigo=%2.cli_codigo"
+                   " where %7 group by 1,2,3")
+            .arg(QLatin1String(docs), QLatin1String(d), QLatin1String(items), QLatin1String(i), QLatin1String(date),
+                 QLatin1String(discount), QLatin1String(where));
+    };
+    return QStringLiteral(
+               "select r.ven_data, r.codigo1, loj.loj_nomeabr nome1, r.codigo2, fun.fun_apelido nome2,"
+               " sum(r.ven_qtditens) ven_qtditens, sum(r.ven_qtdvendas) ven_qtdvendas,"
+               " sum(r.ven_totalbruto) ven_totalbruto, sum(r.ven_totaldesc) ven_totaldesc"
+               " from (%1 union all %2) r inner join lojas loj on loj.loj_codigo=r.codigo1"
+               " left join funcionarios fun on fun.fun_codigo=r.codigo2 group by 1,2,3,4,5{ORDER}")
+        .arg(part("saidas_apoio", "sda", "itens_sda", "isa", "{DATA_SDA}", "sda_desconto", "{WHERE}"),
+             part("notasfiscais", "ntf", "itensntf", "inf", "{DATA_NTF}", "ntf_totaldesc", "{WHERE2}"));
+}
+
+QString exitSellerTotals()
+{
+    auto part = [](const char* docs, const char* d, const char* discount, const char* where) {
+        return QStringLiteral("select %2.fun_codigo, sum(%2.%2_total) bruto, sum(%2.%3) desconto, sum(%2.%2_liquido) liquido"
+                              " from %1 %2 inner join clientes cli on cli.cli_codigo=%2.cli_codigo where %4 group by 1")
+            .arg(QLatin1String(docs), QLatin1String(d), QLatin1String(discount), QLatin1String(where));
+    };
+    return QStringLiteral(
+               "select r.fun_codigo, fun.fun_apelido, sum(r.bruto) as VEN_TOTALBRUTO, sum(r.desconto) as VEN_TOTALDESC,"
+               " sum(r.liquido) as VEN_TOTALLIQUIDO, cast(0 as numeric(15,2)) as VEN_TOTALPRCTABELA,"
+               " cast(0 as numeric(15,2)) as VEN_TOTALBONIFICACAO"
+               " from (%1 union all %2) r left join funcionarios fun on fun.fun_codigo=r.fun_codigo group by 1,2{ORDER}")
+        .arg(part("saidas_apoio", "sda", "sda_desconto", "{WHERE}"), part("notasfiscais", "ntf", "ntf_totaldesc", "{WHERE2}"));
+}
+
 QString exitSellerSynthesis()
 {
     auto part = [](const char* t, const char* a, const char* desc, const char* where) {

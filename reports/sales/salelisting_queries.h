@@ -24,5 +24,7 @@ QString documentsBySaleType();               // cdsVend34
 QString exitDocumentRows();                  // cdsVend01
 QString exitSellerSynthesis();               // cdsVend05
 QString exitItemRows();                      // cdsVend06
+QString exitDateAndSeller();                 // cdsVend29: {DATA_SDA} and {DATA_NTF} are the date columns
+QString exitSellerTotals();                  // cdsVend31
 
 }

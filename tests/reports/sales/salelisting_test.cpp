@@ -529,6 +529,8 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     v = march(6);
     v.set(QStringLiteral("cbSistema"), 1);
     EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("2,00|200,00|20,00|180,00|2,00"));
+    EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("2,00|2,00|200,00|20,00"));
+    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
 
     dialogs.clear();
     EXPECT_EQ(run(15, v).message, QStringLiteral("Não disponível no modo PDV"));
