@@ -390,6 +390,20 @@ QList<ListingModel> saleModels()
             pdv.shape = exitItems;
             pdv.orders = fixedOrder(" ORDER BY CLI.CLI_NOME,R.VEN_DATA, R.VEN_NUMERO, PRO.PRO_DESCRICAO ");
             break;
+        case 8:
+            pdv.shape = SaleQueries::exitDocumentsByGroup();
+            break;
+        case 9:
+            pdv.shape = SaleQueries::exitCustomersByGroup();
+            break;
+        case 10: case 20:
+            pdv.shape = SaleQueries::exitCustomersAndProducts();
+            pdv.orders = fixedOrder(each.number == 10 ? " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,GP.GRU_DESCRICAO,VEN_QUANT DESC "
+                                                      : " ORDER BY C.CLI_NOME,VEN_QUANT DESC ");
+            break;
+        case 11: case 12:
+            pdv.shape = SaleQueries::exitGroupTotals(each.number == 12);
+            break;
         case 13:
             pdv.shape = SaleQueries::exitDateAndSeller();
             pdv.orders = each.orders;

@@ -402,6 +402,99 @@ QString exitSellerTotals()
         .arg(part("saidas_apoio", "sda", "sda_desconto", "{WHERE}"), part("notasfiscais", "ntf", "ntf_totaldesc", "{WHERE2}"));
 }
 
+namespace {
+
+// Each exit and invoice with its net and discount after the customer's financial discount and
+// the quantity of its items (as sold: no sign, no conversion).
+QString exitDocuments()
+{
+    auto part = [](const char* docs, const char* d, const char* items, const char* i, const char* number,
+                   const char* discount, const char* where) {
+        const QString gross = QStringLiteral("%1.%1_total").arg(QLatin1String(d));
+        const QString financial = QStringLiteral("((%1 * coalesce(cli.cli_percdescfinanceiro,0))/100)").arg(gross);
+        return QStringLiteral(
+                   "select %5 ven_numero, %2.sit_codigo, %2.loj_codigo, %2.cli_codigo, %2.%2_data ven_data,"
+                   " %2.%2_databaixa ven_databaixa, cast(%2.%2_percdesc as numeric(15,4)) ven_percdesc,"
+                   " %8 ven_totalbruto, %8 - %9 - coalesce(%2.%6,0) ven_totalliquido,"
+                   " %9 + coalesce(%2.%6,0) ven_totaldesc,"
+                   " cast(coalesce((select sum(%4.%4_qtde) from %3 %4 where %4.%2_numero=%2.%2_numero),0) as numeric(15,4)) ven_quant"
+                   " from %1 %2 inner join clientes cli on cli.cli_codigo=%2.cli_codigo where %7")
+            .arg(QLatin1String(docs), QLatin1String(d), QLatin1String(items), QLatin1String(i), QLatin1String(number),
+                 QLatin1String(discount), QLatin1String(where), gross, financial);
+    };
+    return QStringLiteral("(%1 union all %2) rr")
+        .arg(part("saidas_apoio", "sda", "itens_sda", "isa", "sda.sda_numero", "sda_desconto", "{WHERE}"),
+             part("notasfiscais", "ntf", "itensntf", "inf", "cast(200000000+ntf.ntf_numero as integer)", "ntf_totaldesc",
+                  "{WHERE2}"));
+}
+
+const QString kExitSums = QStringLiteral(
+    "cast(sum(rr.ven_totalbruto) as numeric(15,4)) as VEN_TOTALBRUTO, cast(sum(rr.ven_totalliquido) as numeric(15,4)) as VEN_TOTALLIQUIDO,"
+    " cast(sum(rr.ven_totaldesc) as numeric(15,4)) as VEN_TOTALDESC, cast(sum(rr.ven_quant) as numeric(15,4)) as VEN_QUANT");
+
+}  // namespace
+
+QString exitDocumentsByGroup()
+{
+    return QStringLiteral(
+               "select c.cli_uf, rr.ven_numero, rr.sit_codigo, rr.loj_codigo, rr.cli_codigo, cast('I' as varchar(1)) ven_tipo,"
+               " rr.ven_data, c.cli_nome, c.cli_cpf_cnpj, c.cli_endereco, c.cli_numero, m.mun_nome, l.loj_nomeabr,"
+               " g.gpl_descricao, rr.ven_databaixa, rr.ven_percdesc, %2"
+               " from %1 inner join clientes c on c.cli_codigo=rr.cli_codigo"
+               " inner join municipios m on m.mun_codigo=c.mun_codigo inner join lojas l on l.loj_codigo=rr.loj_codigo"
+               " left join gruposlojas g on g.gpl_codigo=c.gpl_codigo"
+               " group by 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 order by g.gpl_descricao, ven_quant desc")
+        .arg(exitDocuments(), kExitSums);
+}
+
+QString exitCustomersByGroup()
+{
+    return QStringLiteral(
+               "select rr.loj_codigo, rr.cli_codigo, c.cli_nome, c.cli_cpf_cnpj, c.cli_endereco, c.cli_numero,"
+               " m.mun_nome, l.loj_nomeabr, g.gpl_descricao, %2"
+               " from %1 inner join clientes c on c.cli_codigo=rr.cli_codigo"
+               " inner join municipios m on m.mun_codigo=c.mun_codigo inner join lojas l on l.loj_codigo=rr.loj_codigo"
+               " left join gruposlojas g on g.gpl_codigo=c.gpl_codigo"
+               " group by 1,2,3,4,5,6,7,8,9 order by g.gpl_descricao, ven_quant desc")
+        .arg(exitDocuments(), kExitSums);
+}
+
+QString exitGroupTotals(bool byCustomer)
+{
+    const QString key = byCustomer ? QStringLiteral("rr.cli_codigo as CODIGO, c.cli_nome as DESCRICAO")
+                                   : QStringLiteral("c.gpl_codigo as CODIGO, g.gpl_descricao as DESCRICAO");
+    const QString join = byCustomer ? QString() : QStringLiteral(" left join gruposlojas g on g.gpl_codigo=c.gpl_codigo");
+    return QStringLiteral(
+               "select %2, sum(rr.ven_totalbruto) as VEN_TOTALBRUTO, sum(rr.ven_totalliquido) as VEN_TOTALLIQUIDO,"
+               " sum(rr.ven_totaldesc) as VEN_TOTALDESC, cast(0 as numeric(15,2)) as VEN_TOTALLIQUIDOBONIF,"
+               " sum(rr.ven_quant) as VEN_QUANT, cast(0 as numeric(15,2)) as VEN_QUANTBONIF"
+               " from %1 inner join clientes c on c.cli_codigo=rr.cli_codigo%3 group by 1,2 order by ven_quant desc")
+        .arg(exitDocuments(), key, join);
+}
+
+QString exitCustomersAndProducts()
+{
+    auto part = [](const char* items, const char* i, const char* docs, const char* d, const char* where) {
+        return QStringLiteral(
+                   "select %4.cli_codigo, %2.pro_codigo, sum(%2.%2_total) ivd_vendabruta, sum(%2.%2_liquido) ivd_vendaliquida,"
+                   " sum(%2.%2_qtde) ivd_quant from %1 %2 inner join %3 %4 on %4.%4_numero=%2.%4_numero"
+                   " inner join clientes cli on cli.cli_codigo=%4.cli_codigo inner join produtos pro on pro.pro_codigo=%2.pro_codigo"
+                   " where %5 group by 1,2")
+            .arg(QLatin1String(items), QLatin1String(i), QLatin1String(docs), QLatin1String(d), QLatin1String(where));
+    };
+    return QStringLiteral(
+               "select r.cli_codigo, c.cli_nome, c.cli_cpf_cnpj, c.cli_endereco, c.cli_numero, m.mun_nome,"
+               " g.gpl_descricao, r.pro_codigo, p.pro_descricao, gp.gru_descricao,"
+               " sum(r.ivd_vendabruta) as VEN_TOTALBRUTO,"
+               " sum(r.ivd_vendaliquida - ((r.ivd_vendaliquida * coalesce(c.cli_percdescfinanceiro,0))/100)) as VEN_TOTALLIQUIDO,"
+               " sum(r.ivd_quant) as VEN_QUANT"
+               " from (%1 union all %2) r inner join clientes c on c.cli_codigo=r.cli_codigo"
+               " inner join municipios m on m.mun_codigo=c.mun_codigo inner join produtos p on p.pro_codigo=r.pro_codigo"
+               " inner join grupospro gp on gp.gru_codigo=p.gru_codigo left join gruposlojas g on g.gpl_codigo=c.gpl_codigo"
+               " group by 1,2,3,4,5,6,7,8,9,10{ORDER}")
+        .arg(part("itens_sda", "isa", "saidas_apoio", "sda", "{WHERE}"), part("itensntf", "inf", "notasfiscais", "ntf", "{WHERE2}"));
+}
+
 QString exitSellerSynthesis()
 {
     auto part = [](const char* t, const char* a, const char* desc, const char* where) {

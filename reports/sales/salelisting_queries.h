@@ -26,5 +26,9 @@ QString exitSellerSynthesis();               // cdsVend05
 QString exitItemRows();                      // cdsVend06
 QString exitDateAndSeller();                 // cdsVend29: {DATA_SDA} and {DATA_NTF} are the date columns
 QString exitSellerTotals();                  // cdsVend31
+QString exitDocumentsByGroup();              // cdsVend25
+QString exitCustomersByGroup();              // cdsVend26
+QString exitCustomersAndProducts();          // cdsVend27
+QString exitGroupTotals(bool byCustomer);    // cdsVend28
 
 }
