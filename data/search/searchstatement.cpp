@@ -1,5 +1,7 @@
 #include "data/search/searchstatement.h"
 
+#include "data/search/sqlfilter.h"
+
 QString invalidCodeMessage() { return QStringLiteral("Código a ser buscado deve ser numérico!!!"); }
 
 QString invalidFieldMessage() { return QStringLiteral("Opção de \"Buscar por\" inválida!!!"); }
@@ -63,53 +65,55 @@ SearchStatement buildSearchStatement(const SearchKind& kind, const SearchRequest
     }
     out.field = field;
 
-    QStringList where;
+    SqlFilter where;
     if (!kind.fixedCondition.isEmpty())
-        where << kind.fixedCondition;
-    const QString search = searchCondition(kind, *field, request, out);
-    if (search.isEmpty()) {
-        out.refusal = invalidCodeMessage();
-        out.params.clear();
-        return out;
+        where.add(kind.fixedCondition);
+    BoundValues searchValues;
+    {
+        SearchStatement probe;
+        const QString search = searchCondition(kind, *field, request, probe);
+        if (search.isEmpty()) {
+            out.refusal = invalidCodeMessage();
+            return out;
+        }
+        where.addNamed(search, probe.params);
     }
-    where << search;
 
     switch (kind.restriction) {
     case SearchRestriction::Segment:
-        if (!context.segment.isNull() && context.segment.toString() != QLatin1String("9")) {
-            where << QStringLiteral("PRO.PRO_SEGMENTO = :SEGMENTO");
-            out.params << qMakePair(QStringLiteral("SEGMENTO"), QVariant(context.segment.toString()));
-        }
+        if (!context.segment.isNull() && context.segment.toString() != QLatin1String("9"))
+            where.addNamed(QStringLiteral("PRO.PRO_SEGMENTO = :SEGMENTO"),
+                           {qMakePair(QStringLiteral("SEGMENTO"), QVariant(context.segment.toString()))});
         break;
     case SearchRestriction::EcfStore:
-        if (context.freeAccess.isNull() || context.freeAccess.toString() == QLatin1String("N")) {
-            where << QStringLiteral("ECF.LOJ_CODIGO = :LOJA");
-            out.params << qMakePair(QStringLiteral("LOJA"), QVariant(context.store));
-        }
+        if (context.freeAccess.isNull() || context.freeAccess.toString() == QLatin1String("N"))
+            where.addNamed(QStringLiteral("ECF.LOJ_CODIGO = :LOJA"),
+                           {qMakePair(QStringLiteral("LOJA"), QVariant(context.store))});
         break;
     case SearchRestriction::InsumoModule: {
         const QString key = request.key.toUpper();
         if (key.size() > 4 && (key.at(4) == QLatin1Char('1') || key.at(4) == QLatin1Char('2')))
-            where << QStringLiteral("INS.MDI_CODIGO = %1").arg(key.at(4));  // one of two program digits
+            where.add(QStringLiteral("INS.MDI_CODIGO = %1").arg(key.at(4)));  // one of two program digits
         break;
     }
     case SearchRestriction::None:
         break;
     }
     if (!kind.extraCondition.isEmpty())
-        where << kind.extraCondition;
+        where.add(kind.extraCondition);
     if (field->situation && !kind.situationPrefix.isEmpty()) {
         // A kind whose box is disabled keeps "Ativos".
         const QString s = situationCondition(kind, kind.situationEnabled ? request.situation : SearchSituation::Active);
         if (!s.isEmpty())
-            where << s;
+            where.add(s);
     }
+    out.params = where.values();
 
     QStringList select;
     for (const SearchColumn& c : kind.columnsFor(*field))
         select << c.expr;
     out.sql = QStringLiteral("SELECT %1 FROM %2%3 WHERE %4 ORDER BY %5")
                   .arg(select.join(QStringLiteral(", ")), kind.source, field->extraJoin,
-                       where.join(QStringLiteral(" AND ")), field->order);
+                       where.joined(QStringLiteral(" AND ")), field->order);
     return out;
 }

@@ -58,6 +58,7 @@ void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal pxPer
     painter.save();
     for (const RenderedBand& band : page.bands)
         paintBand(painter, band, pxPerMm);
+    flushGlyphs(painter);
     painter.restore();
 }
 
@@ -80,12 +81,30 @@ void PagePainter::paintBand(QPainter& p, const RenderedBand& band, qreal s)
         p.fillRect(r, band.background);
     for (const RenderedItem& item : band.items)
         paintItem(p, item, s);
+    flushGlyphs(p);
     paintFrame(p, r, band.frame, s);
+}
+
+void PagePainter::flushGlyphs(QPainter& p)
+{
+    if (m_pending.indexes.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(m_pending.font);
+    run.setGlyphIndexes(m_pending.indexes);
+    run.setPositions(m_pending.positions);
+    p.setPen(m_pending.color);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    m_pending.indexes.clear();
+    m_pending.positions.clear();
 }
 
 void PagePainter::paintItem(QPainter& p, const RenderedItem& item, qreal s)
 {
     const QRectF r = scaled(item.rect, s);
+    // Anything but a plain text keeps its drawing order with the texts before it.
+    if (item.kind != RenderedKind::Text || item.background.isValid() || !item.frame.isEmpty())
+        flushGlyphs(p);
     if (item.background.isValid() && item.kind != RenderedKind::Shape)
         p.fillRect(r, item.background);
     switch (item.kind) {
@@ -111,7 +130,6 @@ void PagePainter::paintText(QPainter& p, const RenderedItem& item, qreal s)
     const qreal ascent = m_shaper.ascentMm(item.font) * s;
     const qreal lineHeight = m_shaper.lineHeightMm(item.font) * s;
     const QStringList printed = item.printedLines();
-    p.setPen(item.color);
     QGlyphRun run;
     for (qsizetype i = 0; i < printed.size(); ++i) {
         const QString& line = printed.at(i);
@@ -143,9 +161,18 @@ void PagePainter::paintText(QPainter& p, const RenderedItem& item, qreal s)
                 run.setGlyphIndexes(keptIdx);
                 run.setPositions(keptPos);
             }
-            p.drawGlyphRun(QPointF(x, baseline), run);
+            const QRawFont font = run.rawFont();
+            if (!m_pending.indexes.isEmpty() && (m_pending.color != item.color || !(m_pending.font == font)))
+                flushGlyphs(p);
+            m_pending.font = font;
+            m_pending.color = item.color;
+            m_pending.indexes.append(run.glyphIndexes());
+            for (const QPointF& pos : run.positions())
+                m_pending.positions.append(QPointF(x + pos.x(), baseline + pos.y()));
             continue;
         }
+        flushGlyphs(p);
+        p.setPen(item.color);
         // Italic, underline or a character the face lacks: let Qt lay it out.
         QFont f = item.font;
         f.setFamily(TextShaper::resolvedFamily(item.font.family()));

@@ -3,6 +3,11 @@
 
 #include "reports/engine/textshaper.h"
 
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+
 class QPainter;
 struct RenderedPage;
 struct RenderedBand;
@@ -23,6 +28,15 @@ private:
     void paintRichText(QPainter& p, const RenderedItem& item, qreal s);
     void paintShape(QPainter& p, const RenderedItem& item, qreal s);
     void paintImage(QPainter& p, const RenderedItem& item, qreal s);
+    void flushGlyphs(QPainter& p);
 
     TextShaper m_shaper;
+    // Consecutive shaped texts of one face and colour go out as one glyph run: a PDF or a
+    // printer pays its set-up per run, and a listing row is a dozen texts alike.
+    struct PendingGlyphs {
+        QRawFont font;
+        QColor color;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    } m_pending;
 };

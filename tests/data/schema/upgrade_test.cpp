@@ -204,8 +204,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "G_TABSALDOCREDITOSCLIENTES", "INCLUSAO_CAIXA", "INCLUSAO_CCC",
                            "INCLUSAO_CONTASRECEBER", "INCLUSAO_CONTCREDITOS",
                            "INC_ALT_EXC_PAG", "PARCELAS_PLANO", "PERFIL_LOJA", "PONTOS_VENDA", "SALDOCCC", "SET_CONTEXTO",
-                           "VENCIMENTOS_PARCELAS"}));
-                           "G_TABSALDOCREDITOSCLIENTES", "G_TRANSF_PERFIL_USUARIO1", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
+                           "VENCIMENTOS_PARCELAS", "G_TRANSF_PERFIL_USUARIO1"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -1,0 +1,93 @@
+// The general sales listing's item layout (model 1, portrait) over 100,000 sale items to PDF:
+// the layout's rules, group-free totals and the shared frame, from rows made on demand.
+#include "reports/engine/bandreport.h"
+#include "reports/engine/reportdatasource.h"
+#include "reports/sales/salelisting_models.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class GeneratedItems : public ReportDataSource {
+public:
+    explicit GeneratedItems(int count) : m_count(count) {}
+    void first() override { m_row = 1; m_eof = m_count == 0; }
+    void next() override
+    {
+        if (m_row < m_count)
+            ++m_row;
+        else
+            m_eof = true;
+    }
+    void prior() override
+    {
+        m_eof = false;
+        if (m_row > 1)
+            --m_row;
+    }
+    bool eof() const override { return m_eof; }
+    int recordNumber() const override { return m_count ? m_row : 0; }
+    int recordCount() const override { return m_count; }
+    QVariant fieldValue(const QString& name) const override
+    {
+        if (name == u"VEN_NUMERO")
+            return 1 + m_row / 3;
+        if (name == u"IVD_TOTAL")
+            return QVariant::fromValue(Currency::fromUnits(100 + m_row % 50));
+        if (name == u"IVD_DESCONTO")
+            return QVariant::fromValue(Currency::fromUnits(m_row % 7));
+        if (name == u"IVD_LIQUIDO")
+            return QVariant::fromValue(Currency::fromUnits(100 + m_row % 50 - m_row % 7));
+        if (name == u"IVD_OPERACAO")
+            return m_row % 11 ? QStringLiteral("V") : QStringLiteral("D");
+        return displayText(name);
+    }
+    QString displayText(const QString& name) const override
+    {
+        if (name == u"VEN_DATA")
+            return QDate(2024, 3, 1 + m_row % 28).toString(QStringLiteral("dd/MM/yyyy"));
+        if (name == u"CLI_NOME")
+            return QStringLiteral("CLIENTE AÇAÍ Nº %1").arg(m_row % 997);
+        if (name == u"PRO_CODIGO")
+            return QString::number(7890000 + m_row % 5000);
+        if (name == u"PRO_DESCRICAO")
+            return QStringLiteral("PRODUTO DE TESTE MESA DE JANTAR %1").arg(m_row % 5000);
+        if (name == u"IVD_QTDE")
+            return QStringLiteral("1,0000");
+        if (name == u"IVD_PRECO")
+            return QStringLiteral("100,0000");
+        return fieldValue(name).toString();
+    }
+
+private:
+    int m_count;
+    int m_row = 1;
+    bool m_eof = true;
+};
+
+void BM_SaleListingItemsToPdf(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vendas.pdf"));
+    const ListingLayout layout = SaleListing::saleModelLayout(QStringLiteral("TfR_Vend79"));
+    ListingHeaderLines header;
+    header.store = QStringLiteral("1 - CENTRO");
+    header.title = QStringLiteral("L2.20.1  LISTAGEM DE VENDAS ANALÍTICA");
+    header.period = QStringLiteral("PERÍODO DE 01/03/2024 ATÉ 31/03/2024");
+    for (auto _ : state) {
+        GeneratedItems data(rows);
+        auto report = buildListingReport(layout, data, ListingHandOver(), header);
+        report->savePdf(path);
+    }
+    state.counters["rows"] = rows;
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaleListingItemsToPdf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

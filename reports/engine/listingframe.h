@@ -1,0 +1,25 @@
+// The frame every listing shares: paper and margins, the centred header lines (store, address,
+// title, period) and the grey page footer with "PÁGINA: " and the time of printing.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class BandReport;
+
+struct ListingFrameSpec {
+    bool landscape = false;
+    bool a4 = false;              // Letter otherwise
+    bool address = false;         // the layout has the store address line
+    bool period = true;           // the layout has the period line
+};
+
+namespace ListingFrame {
+
+// Sets the page and adds the page header (qrLoja, qrEndereco, qrTitulo, qrPeriodo) and the page
+// footer (QRBand5). Returns the printable width in mm.
+qreal build(BandReport& report, const ListingFrameSpec& spec);
+// The listings' typeface: Tahoma at that size.
+QFont font(qreal points, bool bold = false);
+
+}

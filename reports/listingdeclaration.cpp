@@ -1,0 +1,214 @@
+#include "reports/listingdeclaration.h"
+
+#include "core/currency.h"
+
+#include <algorithm>
+
+int FilterValues::item(const QString& control) const
+{
+    const QVariant v = m_values.value(control);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+const ListingStore* ListingContext::store(int code) const
+{
+    for (const ListingStore& s : stores)
+        if (s.code == code)
+            return &s;
+    return nullptr;
+}
+
+const ListingControl* ListingDeclaration::control(const QString& name) const
+{
+    for (const ListingControl& c : controls)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+const ListingModel* ListingDeclaration::model(int number) const
+{
+    for (const ListingModel& m : models)
+        if (m.number == number)
+            return &m;
+    return nullptr;
+}
+
+namespace {
+
+QString refusalFor(const ListingDeclaration& decl, const QString& control, const QString& what)
+{
+    const ListingControl* c = decl.control(control);
+    return QStringLiteral("%1 inválido em \"%2\": %3")
+        .arg(QStringLiteral("Valor"), c ? c->caption : control, what);
+}
+
+QString pick(const ClauseStep& step, const FilterValues& values)
+{
+    if (step.selector.isEmpty())
+        return step.fragments.value(0);
+    const int item = values.item(step.selector);
+    return item >= 0 && item < step.fragments.size() ? step.fragments[item] : QString();
+}
+
+QVariantList repeated(const QVariant& value, const QString& fragment)
+{
+    return QVariantList(fragment.count(QLatin1Char('?')), value);
+}
+
+}  // namespace
+
+ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep>& steps, int model,
+                          const FilterValues& values, const ListingContext& context, const QString& prefix)
+{
+    ListingClause out{SqlFilter(prefix), QString()};
+    for (const ClauseStep& step : steps) {
+        if (!step.models.isEmpty() && !step.models.contains(model))
+            continue;
+        const QString text = values.text(step.control);
+        switch (step.kind) {
+        case StepKind::Fixed:
+            out.filter.add(step.fragments.value(0));
+            break;
+        case StepKind::Choice: {
+            const int item = values.item(step.control);
+            if (item >= 0 && item < step.fragments.size() && !step.fragments[item].isEmpty())
+                out.filter.add(step.fragments[item]);
+            break;
+        }
+        case StepKind::Period: {
+            const QString fragment = pick(step, values);
+            if (!fragment.isEmpty())
+                out.filter.add(fragment, {values.date(decl.startDate), values.date(decl.endDate)});
+            break;
+        }
+        case StepKind::Store: {
+            if (!context.freeUser) {
+                out.filter.add(step.fragments.value(1), repeated(context.loginStore, step.fragments.value(1)));
+                break;
+            }
+            if (text.isEmpty())
+                break;
+            const auto list = parseCodeList(text);
+            if (!list) {
+                out.refusal = refusalFor(decl, step.control, QStringLiteral("informe códigos separados por vírgula."));
+                return out;
+            }
+            out.filter.addList(step.fragments.value(0), *list);
+            break;
+        }
+        case StepKind::List: {
+            if (text.isEmpty()) {
+                if (!step.whenEmpty.isEmpty())
+                    out.filter.add(step.whenEmpty);
+                break;
+            }
+            const QString fragment = pick(step, values);
+            if (fragment.isEmpty())
+                break;
+            const auto list = parseCodeList(text);
+            if (!list) {
+                out.refusal = refusalFor(decl, step.control, QStringLiteral("informe códigos separados por vírgula."));
+                return out;
+            }
+            out.filter.addList(fragment, *list);
+            break;
+        }
+        case StepKind::Value: {
+            if (text.isEmpty()) {
+                if (!step.whenEmpty.isEmpty())
+                    out.filter.add(step.whenEmpty);
+                break;
+            }
+            const QString fragment = pick(step, values);
+            if (fragment.isEmpty())
+                break;
+            const ListingControl* c = decl.control(step.control);
+            QVariant value = text;
+            if (c && c->kind == ControlKind::Decimal) {
+                QString number = text;
+                if (step.decimalComma)
+                    number.replace(QLatin1Char(','), QLatin1Char('.'));
+                const auto parsed = Currency::parse(number);
+                if (!parsed) {
+                    out.refusal = refusalFor(decl, step.control, QStringLiteral("informe um número."));
+                    return out;
+                }
+                value = QVariant::fromValue(*parsed);
+            } else if (c && c->kind == ControlKind::Text && c->maxLength > 0 && text.size() > c->maxLength) {
+                out.refusal = refusalFor(decl, step.control,
+                                         QStringLiteral("informe no máximo %1 caracteres.").arg(c->maxLength));
+                return out;
+            } else if (!c || c->kind == ControlKind::Code) {
+                const auto parsed = parseCode(text);
+                if (!parsed) {
+                    out.refusal = refusalFor(decl, step.control, QStringLiteral("informe um código numérico."));
+                    return out;
+                }
+                value = *parsed;
+            }
+            out.filter.add(fragment, repeated(value, fragment));
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+QString buildStatement(const ListingModel& model, const QString& shape, const QList<SqlChoice>& orders,
+                       const QStringList& clauses, int orderItem, const FilterValues& values)
+{
+    QString sql = shape;
+    sql.replace(QStringLiteral("{WHERE2}"), clauses.value(1));
+    sql.replace(QStringLiteral("{WHERE}"), clauses.value(0));
+    for (const QueryPiece& piece : model.pieces)
+        sql.replace(piece.key, chooseById(piece.choices, values.item(piece.control), piece.choices.value(0).text));
+    QString order = chooseById(orders, -1);
+    if (order.isEmpty())
+        order = chooseById(orders, orderItem);
+    sql.replace(QStringLiteral("{ORDER}"), order);
+    return sql;
+}
+
+ListingStatement buildListingStatement(const ListingDeclaration& decl, const ListingModel& model,
+                                       const FilterValues& values, const ListingContext& context)
+{
+    ListingStatement out;
+    const int source = decl.sourceControl.isEmpty() ? 0 : std::max(0, values.item(decl.sourceControl));
+    QString shape = model.shape;
+    QList<SqlChoice> orders = model.orders;
+    QList<ClauseStep> steps = decl.steps;
+    QList<ClauseStep> second;
+    if (source > 0) {
+        const SourceShape* other = nullptr;
+        for (const SourceShape& s : model.otherSources)
+            if (s.source == source)
+                other = &s;
+        if (!other || other->shape.isEmpty() || source > decl.sources.size()) {
+            out.unavailable = other ? other->unavailable : QString();
+            return out;
+        }
+        shape = other->shape;
+        orders = other->orders;
+        steps = decl.sources[source - 1].steps;
+        second = decl.sources[source - 1].secondSteps;
+    }
+    ListingClause first = buildClause(decl, steps, model.number, values, context, QStringLiteral("F"));
+    if (!first.refusal.isEmpty()) {
+        out.refusal = first.refusal;
+        return out;
+    }
+    QStringList clauses{first.filter.text()};
+    out.params = first.filter.values();
+    if (!second.isEmpty()) {
+        ListingClause other = buildClause(decl, second, model.number, values, context, QStringLiteral("G"));
+        if (!other.refusal.isEmpty()) {
+            out.refusal = other.refusal;
+            return out;
+        }
+        clauses << other.filter.text();
+        out.params << other.filter.values();
+    }
+    out.sql = buildStatement(model, shape, orders, clauses, values.item(decl.orderControl), values);
+    return out;
+}

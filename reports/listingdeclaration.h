@@ -1,0 +1,155 @@
+// A listing as data: its menu entry and right, the controls of its parameter form, how each
+// control becomes a fixed fragment with bound values, its models (query shape, order, layout).
+// One parameter form and one runner serve every listing declared this way.
+#pragma once
+
+#include "data/search/sqlfilter.h"
+#include "reports/listinglayout.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+// What the parameter form holds when "&Ok" is pressed: combos and radio groups by item index
+// (never by text), edits by text, date pickers by date.
+class FilterValues {
+public:
+    void set(const QString& control, const QVariant& value) { m_values.insert(control, value); }
+    QString text(const QString& control) const { return m_values.value(control).toString().trimmed(); }
+    int item(const QString& control) const;   // -1 when nothing is chosen
+    QDate date(const QString& control) const { return m_values.value(control).toDate(); }
+    bool has(const QString& control) const { return m_values.contains(control); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+// A store of the store list, for header lines.
+struct ListingStore {
+    int code = 0;
+    QString name, fantasy, abbrev, cnpj, ie, address, number, cep, district, city, uf;
+};
+
+// The logged session as a listing sees it.
+struct ListingContext {
+    bool freeUser = true;        // USU_LIVRE neither "N" nor null
+    int loginStore = 0;
+    QString loginStoreAbbrev;
+    QString menuCode;            // the menu code the form was opened under
+    QList<ListingStore> stores;
+    const ListingStore* store(int code) const;
+};
+
+enum class ControlKind { Code, CodeList, Text, Decimal, Choice, Radio, Date };
+
+// One control of the parameter form; `name` is its objectName.
+struct ListingControl {
+    QString name;
+    QString caption;
+    ControlKind kind = ControlKind::Code;
+    QStringList items;           // Choice, Radio
+    int defaultItem = 0;
+    QString defaultText;
+    int maxLength = 0;           // Text: longer texts are refused (0: any length)
+    QString nameEdit;            // read-only name beside a code edit
+    QString lookupTable;         // Enter in the code edit reads lookupField by the code (program constants)
+    QString lookupField;
+    QString lookupKey;
+    QString notFound;            // message when the code is not registered
+};
+
+enum class StepKind {
+    Value,    // a code, text or decimal: each "?" takes the value
+    List,     // a list of codes: each "?" takes the whole list, bound element by element
+    Choice,   // the control's item picks its fragment (empty adds nothing)
+    Period,   // the selector's item picks "COL BETWEEN ? AND ?", bound with the two dates
+    Store,    // a list of stores for free users, the login store for the others
+    Fixed,    // the fragment, always (for the models named)
+};
+
+// How one control becomes a fragment of the WHERE clause.
+struct ClauseStep {
+    StepKind kind = StepKind::Value;
+    QString control;
+    QList<int> models;           // empty: every model
+    QString selector;            // a choice whose item picks one of `fragments` (Value, List, Period)
+    QStringList fragments;
+    QString whenEmpty;           // added when the control is empty
+    bool decimalComma = false;   // Decimal: "2,5" is 2.5
+};
+
+// A piece of a query shape picked from a whitelist by the item of a control ("{DATA}").
+struct QueryPiece {
+    QString key;
+    QString control;
+    QList<SqlChoice> choices;
+};
+
+// A second source of rows (the sales listing's "PDV"): its clauses and, per model, its shape.
+struct ListingSource {
+    QList<ClauseStep> steps;          // {WHERE}
+    QList<ClauseStep> secondSteps;    // {WHERE2}, for shapes that unite two tables
+};
+
+// A model's statement under another source; an empty shape does not run there.
+struct SourceShape {
+    int source = 0;
+    QString shape;
+    QList<SqlChoice> orders;
+    QString unavailable;              // told to the user when the shape is empty
+};
+
+struct ListingModel {
+    int number = 0;              // the caption's leading number
+    QString caption;
+    QString dataset;             // "cdsVend01": the declared dataset the shape fills
+    QString shape;               // the text with {WHERE}, {ORDER} and the pieces' keys
+    QList<QueryPiece> pieces;
+    QList<SqlChoice> orders;     // by the order control's item; an id of -1 serves every item
+    QList<SourceShape> otherSources;  // a source not named here does not run the model
+    bool itemRows = false;       // empty message with one "!" instead of two
+    ListingLayout layout;
+};
+
+struct ListingDeclaration {
+    QString formClass;           // "TfM_Vend01"
+    QString caption;
+    QList<ListingControl> controls;
+    QList<ClauseStep> steps;
+    QString modelControl;        // the radio group "Listar por"
+    QString orderControl;
+    QString sourceControl;       // the choice of source; item 0 runs `steps` and the models' shapes
+    QList<ListingSource> sources;   // item 1 onwards
+    QString startDate, endDate;  // the period's date pickers
+    QString storeControl;        // the store filter edit, for the header line
+    QString brokerCodeControl;   // the broker whose name the header may carry
+    QString brokerNameControl;
+    QList<ListingModel> models;
+    // Pictures of the datasets' fields; other exact numbers print as "###,##0.00".
+    QHash<QString, QString> displayFormats;
+
+    const ListingControl* control(const QString& name) const;
+    const ListingModel* model(int number) const;
+};
+
+// The WHERE clause of a run, or the refusal of a value that is no code.
+struct ListingClause {
+    SqlFilter filter;
+    QString refusal;
+};
+// The statement of one run under the chosen source: empty sql when the model does not run
+// there (with the message to show, if any).
+struct ListingStatement {
+    QString sql;
+    BoundValues params;
+    QString refusal;
+    QString unavailable;
+};
+ListingStatement buildListingStatement(const ListingDeclaration& decl, const ListingModel& model,
+                                       const FilterValues& values, const ListingContext& context);
+ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep>& steps, int model,
+                          const FilterValues& values, const ListingContext& context, const QString& prefix = "F");
+// The statement text: shape, clauses, pieces and order.
+QString buildStatement(const ListingModel& model, const QString& shape, const QList<SqlChoice>& orders,
+                       const QStringList& clauses, int orderItem, const FilterValues& values);

@@ -1,0 +1,275 @@
+#include "reports/listingform.h"
+
+#include "core/dialogs.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Every typed text goes upper case, as the listings compare it.
+class UpperLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString up = e->text().toUpper();
+        if (up != e->text()) {
+            QKeyEvent upper(e->type(), e->key(), e->modifiers(), up, e->isAutoRepeat(), ushort(e->count()));
+            QLineEdit::keyPressEvent(&upper);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
+ListingForm::ListingForm(SqlConnection& connection, ListingRunner& runner, const FilterValues& start, QWidget* parent)
+    : QDialog(parent), m_con(connection), m_runner(runner), m_decl(runner.declaration())
+{
+    setObjectName(m_decl.formClass);
+    setWindowTitle(m_decl.caption);
+    build();
+    setValues(start);
+    fillStoreTree();
+}
+
+void ListingForm::build()
+{
+    auto* filters = new QWidget;
+    filters->setObjectName(QStringLiteral("plFundoAux"));
+    auto* form = new QFormLayout(filters);
+    for (const ListingControl& c : m_decl.controls) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::Choice: {
+            auto* combo = new QComboBox;
+            combo->addItems(c.items);
+            w = combo;
+            break;
+        }
+        case ControlKind::Radio: {
+            auto* box = new QWidget;
+            auto* row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* group = new QButtonGroup(box);
+            group->setObjectName(c.name + QStringLiteral("Group"));
+            for (int i = 0; i < c.items.size(); ++i) {
+                auto* radio = new QRadioButton(c.items[i]);
+                group->addButton(radio, i);
+                row->addWidget(radio);
+            }
+            w = box;
+            break;
+        }
+        case ControlKind::Date: {
+            auto* date = new QDateEdit;
+            date->setCalendarPopup(true);
+            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            w = date;
+            break;
+        }
+        default: {
+            auto* edit = new UpperLineEdit;
+            if (c.kind == ControlKind::Code && !c.lookupTable.isEmpty())
+                edit->setToolTip(QStringLiteral("Informe ( o código e pressione [ENTER] para buscar )"));
+            edit->installEventFilter(this);
+            if (!c.nameEdit.isEmpty()) {
+                auto* pair = new QWidget;
+                auto* row = new QHBoxLayout(pair);
+                row->setContentsMargins(0, 0, 0, 0);
+                auto* name = new QLineEdit;
+                name->setObjectName(c.nameEdit);
+                name->setReadOnly(true);
+                name->setFocusPolicy(Qt::NoFocus);
+                m_controls.insert(c.nameEdit, name);
+                edit->setMaximumWidth(80);
+                row->addWidget(edit);
+                row->addWidget(name);
+                edit->setObjectName(c.name);
+                m_controls.insert(c.name, edit);
+                form->addRow(c.caption, pair);
+                continue;
+            }
+            w = edit;
+            break;
+        }
+        }
+        w->setObjectName(c.name);
+        m_controls.insert(c.name, w);
+        form->addRow(c.caption, w);
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setWidget(filters);
+    scroll->setWidgetResizable(true);
+
+    m_models = new QListWidget;
+    m_models->setObjectName(m_decl.modelControl);
+    for (const ListingModel& m : m_decl.models)
+        m_models->addItem(m.caption);
+    m_stores = new QTreeWidget;
+    m_stores->setObjectName(QStringLiteral("TreeView1"));
+    m_stores->setHeaderHidden(true);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Listar por")));
+    right->addWidget(m_models, 3);
+    right->addWidget(m_stores, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(scroll, 3);
+    body->addLayout(right, 2);
+
+    m_ok = new QPushButton(QStringLiteral("&Ok"));
+    m_ok->setObjectName(QStringLiteral("btnOk"));
+    m_close = new QPushButton(QStringLiteral("&Fechar"));
+    m_close->setObjectName(QStringLiteral("btnCancelar"));
+    connect(m_ok, &QPushButton::clicked, this, [this] { run(); });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_close);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(body);
+    main->addLayout(buttons);
+    resize(734, 637);
+}
+
+void ListingForm::fillStoreTree()
+{
+    QList<ListingStore> stores = m_runner.context().stores;
+    std::sort(stores.begin(), stores.end(), [](const ListingStore& a, const ListingStore& b) { return a.abbrev < b.abbrev; });
+    for (const ListingStore& s : stores)
+        new QTreeWidgetItem(m_stores, {s.abbrev + QLatin1Char('(') + QString::number(s.code) + QLatin1Char(')')});
+}
+
+FilterValues ListingForm::values() const
+{
+    FilterValues v;
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        if (auto* combo = qobject_cast<QComboBox*>(it.value()))
+            v.set(it.key(), combo->currentIndex());
+        else if (auto* date = qobject_cast<QDateEdit*>(it.value()))
+            v.set(it.key(), date->date());
+        else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            v.set(it.key(), edit->text());
+        else if (auto* group = it.value()->findChild<QButtonGroup*>())
+            v.set(it.key(), group->checkedId());
+    }
+    v.set(m_decl.modelControl, m_models->currentRow() + 1);
+    return v;
+}
+
+void ListingForm::setValues(const FilterValues& v)
+{
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        if (!v.has(it.key()))
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(it.value()))
+            combo->setCurrentIndex(v.item(it.key()));
+        else if (auto* date = qobject_cast<QDateEdit*>(it.value()))
+            date->setDate(v.date(it.key()));
+        else if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            edit->setText(v.text(it.key()));
+        else if (auto* group = it.value()->findChild<QButtonGroup*>()) {
+            if (QAbstractButton* b = group->button(v.item(it.key())))
+                b->setChecked(true);
+        }
+    }
+    if (v.has(m_decl.modelControl))
+        m_models->setCurrentRow(v.item(m_decl.modelControl) - 1);
+}
+
+ListingOutcome ListingForm::run(ListingOutput output, const QString& path)
+{
+    ListingRequest request;
+    request.values = values();
+    request.model = request.values.item(m_decl.modelControl);
+    request.output = output;
+    request.path = path;
+    m_ok->setEnabled(false);
+    m_close->setEnabled(false);
+    m_last = ListingOutcome();
+    try {
+        m_last = m_runner.run(request);
+    } catch (const DbError& e) {
+        MostraMensagem(e.message());
+    }
+    // A user who lists only the login store sees which store was listed.
+    if (!m_runner.context().freeUser)
+        if (auto* store = qobject_cast<QLineEdit*>(m_controls.value(m_decl.storeControl)))
+            store->setText(QString::number(m_runner.context().loginStore));
+    m_ok->setEnabled(true);
+    m_close->setEnabled(true);
+    return m_last;
+}
+
+void ListingForm::lookUp(const QString& control)
+{
+    const ListingControl* c = m_decl.control(control);
+    auto* code = qobject_cast<QLineEdit*>(m_controls.value(control));
+    auto* name = c ? qobject_cast<QLineEdit*>(m_controls.value(c->nameEdit)) : nullptr;
+    if (!c || !code || !name || c->lookupTable.isEmpty())
+        return;
+    if (code->text().trimmed().isEmpty()) {
+        name->clear();
+        return;
+    }
+    QString found;
+    if (const auto value = parseCode(code->text())) {
+        try {
+            withTransaction(m_con, [&](Transaction& tx) {
+                // Table, field and key are the declaration's constants; the code is bound.
+                Statement q(tx, QStringLiteral("select %1 from %2 where %3 = :codigo").arg(c->lookupField, c->lookupTable, c->lookupKey));
+                q.bind("codigo", DbValue(*value));
+                q.execute();
+                if (q.fetch())
+                    found = q.asString(0).trimmed();
+            });
+        } catch (const DbError& e) {
+            MostraMensagem(e.message() + QStringLiteral(" na rotina getPesquisa! "));
+        }
+    }
+    if (found.isEmpty()) {
+        MostraMensagem(c->notFound);
+        code->clear();
+        name->clear();
+        code->setFocus();
+        return;
+    }
+    name->setText(found);
+}
+
+bool ListingForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            lookUp(watched->objectName());
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+// A listing's layout as data: paper, header kind, columns, groups and totals. One builder turns
+// it into a band report on the shared frame; the rules every sales layout shares (discount
+// percentage, payment-form value, exclusive payment form, operation and situation texts) are
+// cell kinds the builder computes.
+#pragma once
+
+#include "core/currency.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class BandReport;
+class ReportDataSource;
+
+enum class CellKind {
+    Field,             // the field as the dataset shows it
+    DiscountPercent,   // discount / gross x 100, "0,00" unless both are above zero
+    PaymentFormValue,  // the plan totals, or those paid in the filtered payment form
+    Operation,         // "VDA", "SRV", "DEV", "TRC" from IVD_OPERACAO
+    Situation,         // the situation's description, "PENDENTE" when unknown
+};
+
+struct LayoutColumn {
+    QString caption;
+    QString field;            // the dataset field (Field) or the name the computed label gets
+    qreal width = 20;         // mm
+    Qt::Alignment align = Qt::AlignLeft;
+    CellKind cell = CellKind::Field;
+    bool total = false;       // summed into the group footers and the summary
+};
+
+// A summary line: caption and the sum of a field (or the payment-form value), or the row count.
+struct LayoutTotal {
+    QString caption;
+    QString field;            // empty with PaymentFormValue; "#" counts the rows
+    CellKind cell = CellKind::Field;
+    QString name;             // the value label's name (qrBrutoGer)
+};
+
+enum class StoreLine { Long, Short, LongPlainList };
+enum class TitleKind { Separate, WithPeriod };
+enum class BrokerOn { None, Period, Title };
+
+struct ListingLayout {
+    QString name;             // "TfR_Vend01"
+    QString title;            // without the menu code
+    StoreLine store = StoreLine::Short;
+    bool address = false;
+    TitleKind titleKind = TitleKind::Separate;
+    BrokerOn broker = BrokerOn::None;
+    bool landscape = false;
+    bool a4 = false;
+    QString groupField;       // one group level; empty: none
+    QString groupCaption;     // the field the group header shows
+    QList<LayoutColumn> columns;
+    QList<LayoutTotal> totals;
+    bool exclusivePaymentForm = false;   // rows paid in another form are left out
+};
+
+// Values the run hands to the layout.
+struct ListingHandOver {
+    int codigoFormaPagUnica = 0;     // only this payment form (0: any)
+    int codigoFormaPagFiltro = 0;    // the single payment form of the filter (0: none or several)
+    Currency valorAuxiliarListagem;
+    QHash<int, QString> situations;  // SIT_CODIGO -> description
+};
+
+// Header lines a run writes before the layout prints.
+struct ListingHeaderLines {
+    QString store, address, title, period;
+};
+
+// Builds the band report of a layout over `data`; the report reads `handOver` as it prints.
+std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, ReportDataSource& data,
+                                               const ListingHandOver& handOver, const ListingHeaderLines& header);

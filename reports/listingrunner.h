@@ -1,0 +1,56 @@
+// One runner for every declared listing: builds the clause and the statement, opens the model's
+// dataset with the values bound, says "Nenhum registro a ser listado" when it is empty, and
+// otherwise prints the layout to the preview, a printer, PDF, text, CSV or XLSX.
+#pragma once
+
+#include "data/search/sqlfilter.h"
+#include "reports/engine/renderedpage.h"
+#include "reports/listingdeclaration.h"
+
+#include <functional>
+
+class Dataset;
+class SqlConnection;
+
+enum class ListingOutput { Preview, Print, Pdf, Text, Csv, Xlsx, Pages };
+
+struct ListingRequest {
+    int model = 0;
+    FilterValues values;
+    ListingOutput output = ListingOutput::Preview;
+    QString path;            // the file of Pdf, Text, Csv and Xlsx
+};
+
+struct ListingOutcome {
+    QString message;         // what the user was told instead of a layout; empty when it printed
+    int rows = 0;
+    QList<RenderedPage> pages;   // Pages only
+    ListingHandOver handOver;
+    QString sql;
+    BoundValues params;
+};
+
+class ListingRunner {
+public:
+    ListingRunner(SqlConnection& connection, const ListingDeclaration& declaration, ListingContext context);
+
+    // The listing's own work between opening the dataset and printing: hand-over values, the
+    // choice between two layouts. It may answer a message that replaces the layout.
+    using Prepare = std::function<QString(const ListingModel&, const FilterValues&, Dataset&, ListingHandOver&,
+                                          ListingLayout&)>;
+    Prepare prepare;
+
+    // Runs one listing; database errors reach the caller as DbError.
+    ListingOutcome run(const ListingRequest& request);
+    // The header lines a layout gets for these filters.
+    ListingHeaderLines headerLines(const ListingLayout& layout, const FilterValues& values) const;
+
+    const ListingDeclaration& declaration() const { return m_decl; }
+    const ListingContext& context() const { return m_context; }
+    ListingContext& context() { return m_context; }
+
+private:
+    SqlConnection& m_con;
+    const ListingDeclaration& m_decl;
+    ListingContext m_context;
+};

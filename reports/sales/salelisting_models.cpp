@@ -1,0 +1,440 @@
+// The 28 models of "Listar por": dataset, query shape, orders by "Ordem", and layout.
+#include "reports/sales/salelisting_models.h"
+
+#include "reports/sales/salelisting_queries.h"
+
+#include <tuple>
+
+namespace SaleListing {
+
+namespace {
+
+using Q = SaleQueries::DocumentVariant;
+constexpr Qt::Alignment R = Qt::AlignRight;
+constexpr Qt::Alignment C = Qt::AlignHCenter;
+constexpr Qt::Alignment L = Qt::AlignLeft;
+
+LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align = L,
+                 CellKind cell = CellKind::Field, bool total = false)
+{
+    return LayoutColumn{QString::fromUtf8(caption), QString::fromUtf8(field), width, align, cell, total};
+}
+LayoutColumn money(const char* caption, const char* field, qreal width = 18)
+{
+    return col(caption, field, width, R, CellKind::Field, true);
+}
+
+QList<SqlChoice> orders(std::initializer_list<const char*> byItem)
+{
+    QList<SqlChoice> out;
+    int id = 0;
+    for (const char* o : byItem)
+        out << SqlChoice{id++, QString::fromUtf8(o)};
+    return out;
+}
+QList<SqlChoice> fixedOrder(const char* o)
+{
+    return {SqlChoice{-1, QString::fromUtf8(o)}};
+}
+
+ListingLayout header(const char* name, StoreLine store, bool address, TitleKind kind, const char* title, BrokerOn broker)
+{
+    ListingLayout l;
+    l.name = QString::fromUtf8(name);
+    l.store = store;
+    l.address = address;
+    l.titleKind = kind;
+    l.title = QString::fromUtf8(title);
+    l.broker = broker;
+    return l;
+}
+
+// The synthetic listing: one line per sale, with the payment-form value and six totals.
+ListingLayout synthetic(ListingLayout l)
+{
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),       col("DT.VENDA", "VEN_DATA", 14),
+                 col("DT.BAIXA", "VEN_DATABAIXA", 14),     col("HORA", "VEN_HORABAIXA", 10),
+                 col("DT.CANC", "VEN_DATACANC", 14),       col("LJ", "LOJ_CODIGO", 5),
+                 col("TV", "VEN_TIPO", 4, C),              col("VENDEDOR", "FUN_APELIDO", 18),
+                 col("CÓDIGO", "CLI_CODIGO", 10, C),       col("CLIENTE", "CLI_NOME", 36),
+                 col("VLR BRT", "VEN_TOTALBRUTO", 15, R),  col("VLR DESC", "VEN_TOTALDESC", 14, R),
+                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                 col("VLR LÍQ", "VEN_TOTALLIQUIDO", 15, R),
+                 col("VLR.F.PAG", "qrVlrFPag", 15, R, CellKind::PaymentFormValue)};
+    l.totals = {LayoutTotal{QStringLiteral("TOTAL BRUTO:"), QStringLiteral("VEN_TOTALBRUTO"), CellKind::Field, QStringLiteral("qrBrutoGer")},
+                LayoutTotal{QStringLiteral("TOTAL DE DESCONTO:"), QStringLiteral("VEN_TOTALDESC"), CellKind::Field, QStringLiteral("qrDescontoGer")},
+                LayoutTotal{QStringLiteral("TOTAL LÍQUIDO:"), QStringLiteral("VEN_TOTALLIQUIDO"), CellKind::Field, QStringLiteral("qrLiquidoGer")},
+                LayoutTotal{QStringLiteral("TOTAL P/ FORMA PAG:"), QString(), CellKind::PaymentFormValue, QStringLiteral("qrTotalForGer")},
+                LayoutTotal{QStringLiteral("TOTAL EM ENTREGAS:"), QStringLiteral("VEN_VALORENT"), CellKind::Field, QStringLiteral("qrTotalEnt")},
+                LayoutTotal{QStringLiteral("TOTAL EM MONTAGENS:"), QStringLiteral("VEN_VALORMON"), CellKind::Field, QStringLiteral("qrTotalMon")},
+                LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), CellKind::Field, QStringLiteral("qrQtdVendas")}};
+    return l;
+}
+
+// Document lines with the amounts summed per group and in the summary.
+ListingLayout documents(ListingLayout l, const char* groupField = "")
+{
+    l.groupField = QString::fromUtf8(groupField);
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),   col("DT.VENDA", "VEN_DATA", 14),
+                 col("DT.BAIXA", "VEN_DATABAIXA", 14), col("LJ", "LOJ_CODIGO", 5),
+                 col("VENDEDOR", "FUN_APELIDO", 18),   col("CLIENTE", "CLI_NOME", 40),
+                 col("SIT.", "qrSituacao", 14, L, CellKind::Situation),
+                 money("VLR BRT", "VEN_TOTALBRUTO"),   money("VLR DESC", "VEN_TOTALDESC"),
+                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                 money("VLR LÍQ", "VEN_TOTALLIQUIDO")};
+    l.totals = {LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), CellKind::Field, QString()}};
+    return l;
+}
+
+ListingLayout items(ListingLayout l, const char* groupField = "")
+{
+    l.groupField = QString::fromUtf8(groupField);
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),      col("DATA", "VEN_DATA", 14),
+                 col("CLIENTE", "CLI_NOME", 30),          col("PRODUTO", "PRO_CODIGO", 16),
+                 col("DESCRIÇÃO", "PRO_DESCRICAO", 40),   col("OP", "qrOperacao", 6, C, CellKind::Operation),
+                 col("QTDE", "IVD_QTDE", 10, R),          col("PREÇO", "IVD_PRECO", 14, R),
+                 money("TOTAL", "IVD_TOTAL"),             money("DESC", "IVD_DESCONTO", 14),
+                 money("LÍQUIDO", "IVD_LIQUIDO")};
+    l.totals = {LayoutTotal{QStringLiteral("QTD. DE ITENS:"), QStringLiteral("#"), CellKind::Field, QString()}};
+    return l;
+}
+
+ListingLayout customerDocuments(ListingLayout l, const char* groupField)
+{
+    l.groupField = QString::fromUtf8(groupField);
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),  col("DT.BAIXA", "VEN_DATABAIXA", 14),
+                 col("CLIENTE", "CLI_NOME", 40),      col("CPF/CNPJ", "CLI_CPF_CNPJ", 20),
+                 col("MUNICÍPIO", "MUN_NOME", 24),    col("UF", "CLI_UF", 5),
+                 money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
+                 money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
+    return l;
+}
+
+ListingLayout customers(ListingLayout l)
+{
+    l.groupField = QStringLiteral("GPL_DESCRICAO");
+    l.columns = {col("CÓDIGO", "CLI_CODIGO", 10, C),  col("CLIENTE", "CLI_NOME", 44),
+                 col("CPF/CNPJ", "CLI_CPF_CNPJ", 20), col("MUNICÍPIO", "MUN_NOME", 24),
+                 col("LOJA", "LOJ_NOMEABR", 10),      money("VLR BRT", "VEN_TOTALBRUTO"),
+                 money("VLR DESC", "VEN_TOTALDESC"),  money("VLR LÍQ", "VEN_TOTALLIQUIDO"),
+                 money("QTDE", "VEN_QUANT", 12)};
+    return l;
+}
+
+ListingLayout customerProducts(ListingLayout l, const char* groupField)
+{
+    l.groupField = QString::fromUtf8(groupField);
+    l.columns = {col("CLIENTE", "CLI_NOME", 36),        col("PRODUTO", "PRO_CODIGO", 16),
+                 col("DESCRIÇÃO", "PRO_DESCRICAO", 44), col("GRUPO", "GRU_DESCRICAO", 24),
+                 money("VLR BRT", "VEN_TOTALBRUTO"),    money("VLR LÍQ", "VEN_TOTALLIQUIDO"),
+                 money("QTDE", "VEN_QUANT", 12)};
+    return l;
+}
+
+ListingLayout groupTotals(ListingLayout l)
+{
+    l.columns = {col("CÓDIGO", "CODIGO", 10, C),          col("DESCRIÇÃO", "DESCRICAO", 44),
+                 money("VLR BRT", "VEN_TOTALBRUTO"),      money("VLR DESC", "VEN_TOTALDESC"),
+                 money("VLR LÍQ", "VEN_TOTALLIQUIDO"),    money("LÍQ. BONIF", "VEN_TOTALLIQUIDOBONIF"),
+                 money("QTDE", "VEN_QUANT", 12),          money("QTDE BONIF", "VEN_QUANTBONIF", 12)};
+    return l;
+}
+
+ListingModel model(int number, const char* caption, const char* dataset, QString shape, QList<SqlChoice> order,
+                   ListingLayout layout, bool itemRows = false)
+{
+    ListingModel m;
+    m.number = number;
+    m.caption = QString::fromUtf8(caption);
+    m.dataset = QString::fromUtf8(dataset);
+    m.shape = std::move(shape);
+    m.orders = std::move(order);
+    m.layout = std::move(layout);
+    m.itemRows = itemRows;
+    return m;
+}
+
+const char* const kItemOrder1 = " ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO,FUI.FUN_APELIDO ";
+
+QList<SqlChoice> itemOrders()
+{
+    return orders({kItemOrder1, kItemOrder1, " ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO, VEN.VEN_TOTALDESC DESC ",
+                   " ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO, VEN.VEN_PERCDESC DESC ",
+                   " ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO, VEN.VEN_TOTALLIQUIDO DESC "});
+}
+
+QList<SqlChoice> documentOrders()
+{
+    return orders({" ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO ", " ORDER BY VEN.VEN_NUMERO ", " ORDER BY VEN.VEN_TOTALDESC DESC ",
+                   " ORDER BY VEN.VEN_PERCDESC DESC ", " ORDER BY VEN.VEN_TOTALLIQUIDO DESC "});
+}
+
+QList<SqlChoice> groupedOrders(const char* first, const char* numberColumn)
+{
+    const QString f = QString::fromUtf8(first);
+    const QString n = QString::fromUtf8(numberColumn);
+    return {SqlChoice{0, QStringLiteral(" ORDER BY %1, V.VEN_DATABAIXA ").arg(f)},
+            SqlChoice{1, QStringLiteral(" ORDER BY %1, %2 ").arg(f, n)},
+            SqlChoice{2, QStringLiteral(" ORDER BY %1, VEN_TOTALDESC DESC ").arg(f)},
+            SqlChoice{3, QStringLiteral(" ORDER BY %1, VEN_PERCDESC DESC ").arg(f)},
+            SqlChoice{4, QStringLiteral(" ORDER BY %1, VEN_TOTALLIQUIDO DESC ").arg(f)}};
+}
+
+QList<ListingLayout> layouts()
+{
+    using S = StoreLine;
+    using T = TitleKind;
+    using B = BrokerOn;
+    QList<ListingLayout> l;
+    l << items(header("TfR_Vend79", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None));
+    ListingLayout landscape = items(header("TfR_Vend04", S::Short, false, T::WithPeriod,
+                                           "LISTAGEM DE VENDAS - ANALÍTICA - PERÍODO DE ", B::None));
+    landscape.landscape = true;
+    l << landscape;
+    ListingLayout vend01 = synthetic(header("TfR_Vend01", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
+    vend01.exclusivePaymentForm = true;
+    l << vend01;
+    l << documents(header("TfR_Vend27", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    l << documents(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "FUN_APELIDO");
+    l << documents(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "PRE_APELIDO");
+    ListingLayout vend50 = header("TfR_Vend50", S::Short, false, T::Separate, "LISTAGEM DE VENDAS POR VENDEDOR", B::None);
+    vend50.columns = {col("LJ", "LOJ_CODIGO", 6),         col("LOJA", "LOJ_NOMEABR", 12),
+                      col("CÓD.", "FUN_CODIGO", 8, C),   col("VENDEDOR", "FUN_APELIDO", 30),
+                      money("QTD. VENDAS", "VEN_QTDVDA", 14), money("VLR BRT", "VEN_BRUTO"),
+                      money("VLR DESC", "VEN_DESCONTO"), money("VLR LÍQ", "VEN_LIQUIDO"),
+                      money("QTD. ITENS", "VEN_QTDITEM", 14)};
+    l << vend50;
+    l << items(header("TfR_Vend70", S::Short, false, T::WithPeriod,
+                      "LISTAGEM DE VENDAS PARA ANÁLISE DE DESCONTOS - PERÍODO DE ", B::None));
+    l << customerDocuments(header("TfR_Vend83", S::LongPlainList, false, T::Separate,
+                                  "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES E DAV", B::Period), "GPL_DESCRICAO");
+    l << customers(header("TfR_Vend84", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period));
+    l << customerProducts(header("TfR_Vend85", S::Long, false, T::Separate,
+                                 "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES/PRODUTOS", B::Period), "GPL_DESCRICAO");
+    l << groupTotals(header("TfR_Vend86", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period));
+    ListingLayout vend87 = header("TfR_Vend87", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR DATA E VENDEDOR", B::Period);
+    vend87.groupField = QStringLiteral("VEN_DATA");
+    vend87.columns = {col("DATA", "VEN_DATA", 16),       col("LJ", "CODIGO1", 6),
+                      col("LOJA", "NOME1", 12),          col("VENDEDOR", "NOME2", 30),
+                      money("ITENS", "VEN_QTDITENS", 12), money("VENDAS", "VEN_QTDVENDAS", 12),
+                      money("VLR BRT", "VEN_TOTALBRUTO"), money("VLR DESC", "VEN_TOTALDESC")};
+    l << vend87;
+    for (const char* name : {"TfR_Vend88", "TfR_Vend89"}) {
+        ListingLayout cc = header(name, S::Long, true, T::Separate, "LISTAGEM DE VENDAS - CONTA CORRENTE", B::Period);
+        cc.columns = {col("CÓD.", "FUN_CODIGO", 8, C),            col("VENDEDOR", "FUN_APELIDO", 30),
+                      money("VLR BRT", "VEN_TOTALBRUTO"),         money("VLR DESC", "VEN_TOTALDESC"),
+                      money("VLR LÍQ", "VEN_TOTALLIQUIDO"),       money("PREÇO TABELA", "VEN_TOTALPRCTABELA"),
+                      money("BONIFICAÇÃO", "VEN_TOTALBONIFICACAO")};
+        l << cc;
+    }
+    ListingLayout vend93 = header("TfR_Vend93", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SOMATÓRIO CORRETORES", B::None);
+    vend93.columns = {col("CÓD.", "PRE_CODIGO", 8, C),     col("CORRETOR", "PRE_APELIDO", 30),
+                      money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
+                      money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
+    l << vend93;
+    ListingLayout wide = documents(header("TfR_Vend104", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    wide.landscape = true;
+    l << wide;
+    for (auto [name, title, kind, group] :
+         {std::tuple{"TfR_Vend105", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", T::WithPeriod, ""},
+          std::tuple{"TfR_Vend106", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA", T::Separate, "CLI_NOME"}}) {
+        ListingLayout t = header(name, S::Short, false, kind, title, B::Title);
+        t.landscape = true;
+        t.groupField = QString::fromUtf8(group);
+        t.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),     col("DT.BAIXA", "VEN_DATABAIXA", 14),
+                     col("CLIENTE", "CLI_NOME", 36),         col("VENDEDOR", "FUN_APELIDO", 16),
+                     money("INT/EXT", "VEN_VDAINTEXT", 14),  money("O.S.", "VEN_ODSINTEXT", 14),
+                     money("CONSIG.", "VEN_VDACONSIGNACAO", 14), money("GARANTIA", "VEN_ODSGARANTIA", 14),
+                     money("BONIF.", "VEN_VDABONIFICACAO", 14),  money("TROCA", "VEN_VDATROCA", 14),
+                     money("DEVOL.", "VEN_VDADEVOLUCAO", 14),    money("LOJA", "VEN_VDALOJA", 14)};
+        l << t;
+    }
+    l << items(header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None));
+    l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
+    l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
+    l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
+    l << documents(header("TfR_Vend140", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    ListingLayout fantasy = documents(header("TfR_Vend141", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    fantasy.landscape = true;
+    fantasy.columns[5] = col("CLIENTE / FANTASIA", "VEN_FANTCLI", 40);
+    l << fantasy;
+    l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
+    l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");
+    l << items(header("TfR_Vend147", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None));
+    ListingLayout vend150 = synthetic(header("TfR_Vend150", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
+    vend150.exclusivePaymentForm = true;
+    l << vend150;
+    return l;
+}
+
+}  // namespace
+
+ListingLayout saleModelLayout(const QString& name)
+{
+    static const QList<ListingLayout> all = layouts();
+    for (const ListingLayout& l : all)
+        if (l.name == name)
+            return l;
+    return ListingLayout();
+}
+
+QList<ListingModel> saleModels()
+{
+    auto lay = [](const char* name) { return saleModelLayout(QString::fromUtf8(name)); };
+    const QString items = SaleQueries::itemRows();
+    QList<ListingModel> m;
+    m << model(1, "1 - Analítica", "cdsVend06", items, itemOrders(), lay("TfR_Vend79"), true);
+    m << model(2, "2 - Sintética", "cdsVend01", SaleQueries::documentRows(Q::BlankNotes), documentOrders(), lay("TfR_Vend01"));
+    m << model(3, "3 - Sintética com Fiador, NSU e Financeiro", "cdsVend01", SaleQueries::documentRows(Q::Notes),
+               documentOrders(), lay("TfR_Vend27"));
+    m << model(4, "4 - Agrupada por Vendedor - Sintética", "cdsVend01", SaleQueries::documentRows(Q::Notes),
+               orders({" ORDER BY FUN.FUN_APELIDO,VEN.VEN_DATA, VEN.VEN_NUMERO ", " ORDER BY FUN.FUN_APELIDO,VEN.VEN_NUMERO ",
+                       " ORDER BY FUN.FUN_APELIDO,VEN.VEN_TOTALDESC DESC ", " ORDER BY FUN.FUN_APELIDO,VEN.VEN_PERCDESC DESC ",
+                       " ORDER BY FUN.FUN_APELIDO,VEN.VEN_TOTALLIQUIDO DESC "}),
+               lay("TfR_Vend10"));
+    m << model(5, "5 - Agrupada por Corretor - Sintética", "cdsVend01", SaleQueries::documentRows(Q::Notes),
+               orders({" ORDER BY PRE.PRE_APELIDO,VEN.VEN_DATA, VEN.VEN_NUMERO ", " ORDER BY PRE.PRE_APELIDO,VEN.VEN_NUMERO ",
+                       " ORDER BY PRE.PRE_APELIDO,VEN.VEN_TOTALDESC DESC ", " ORDER BY PRE.PRE_APELIDO,VEN.VEN_PERCDESC DESC ",
+                       " ORDER BY PRE.PRE_APELIDO,VEN.VEN_TOTALLIQUIDO DESC "}),
+               lay("TfR_Vend47"));
+    m << model(6, "6 - Síntese por Vendedor", "cdsVend05", SaleQueries::sellerSynthesis(),
+               orders({" ORDER BY FUN.FUN_APELIDO ", " ORDER BY FUN.FUN_APELIDO", " ORDER BY VEN_DESCONTO DESC ",
+                       " ORDER BY VEN_DESCONTO DESC ", " ORDER BY VEN_LIQUIDO DESC "}),
+               lay("TfR_Vend50"));
+    m << model(7, "7 - Análise de Descontos", "cdsVend06", items, itemOrders(), lay("TfR_Vend70"), true);
+    m << model(8, "8 - Agrupada por Grupo de Clientes e DAV", "cdsVend25", SaleQueries::documentsByGroup(),
+               groupedOrders("G.GPL_DESCRICAO", "R.VEN_NUMERO"), lay("TfR_Vend83"));
+    m << model(9, "9 -  Agrupada por Grupo de Clientes e Clientes", "cdsVend26", SaleQueries::customersByGroup(), {},
+               lay("TfR_Vend84"));
+    const char* const byGroupProducts = " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,GP.GRU_DESCRICAO, VEN_QUANT DESC ";
+    m << model(10, "10 - Agrupada por Grupo de Clientes, Clientes, Grupos de Produtos e Produtos", "cdsVend27",
+               SaleQueries::customersAndProducts(), fixedOrder(byGroupProducts), lay("TfR_Vend85"));
+    m << model(11, "11 - Agrupada por Grupo de Clientes", "cdsVend28", SaleQueries::groupTotals(false), {}, lay("TfR_Vend86"));
+    m << model(12, "12 - Agrupada por Clientes", "cdsVend28", SaleQueries::groupTotals(true), {}, lay("TfR_Vend86"));
+    ListingModel dates = model(13, "13 - Agrupada Data e Vendedores", "cdsVend29", SaleQueries::dateAndSeller(),
+                               orders({" ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_QTDVENDAS DESC ",
+                                       " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_QTDVENDAS DESC ",
+                                       " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_TOTALDESC DESC ",
+                                       " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_TOTALDESC DESC ",
+                                       " ORDER BY VEN_DATA,FUN.FUN_APELIDO,VEN_TOTALBRUTO DESC "}),
+                               lay("TfR_Vend87"));
+    auto dateColumn = [](const char* key, const char* alias) {
+        const QString a = QString::fromLatin1(alias);
+        return QueryPiece{QString::fromLatin1(key), QStringLiteral("cbData"),
+                          {SqlChoice{0, QStringLiteral("%1.%1_data").arg(a)}, SqlChoice{1, QStringLiteral("%1.%1_databaixa").arg(a)},
+                           SqlChoice{2, QStringLiteral("%1.%1_datacanc").arg(a)}}};
+    };
+    dates.pieces = {dateColumn("{DATA}", "ven"), dateColumn("{DATA_SDA}", "sda"), dateColumn("{DATA_NTF}", "ntf")};
+    m << dates;
+    m << model(14, "14 - Vendas Conta Corrrente", "cdsVend31", SaleQueries::sellerBySaleType(),
+               fixedOrder(" ORDER BY FUN.FUN_APELIDO "), lay("TfR_Vend88"));
+    m << model(15, "15 - Somatório Corretor a Corretor", "cdsVend01", SaleQueries::brokerTotals(),
+               orders({" ORDER BY PRE.PRE_APELIDO ", " ORDER BY PRE.PRE_APELIDO ", " ORDER BY VEN_TOTALDESC DESC ",
+                       " ORDER BY VEN_TOTALDESC DESC ", " ORDER BY VEN_TOTALLIQUIDO DESC "}),
+               lay("TfR_Vend93"));
+    m << model(16, "16 - Sintética Paisagem", "cdsVend01", SaleQueries::documentRows(Q::OwnCommission), documentOrders(),
+               lay("TfR_Vend104"));
+    m << model(17, "17 - Sintética Tipos de Vendas", "cdsVend34", SaleQueries::documentsBySaleType(),
+               orders({" ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO ", " ORDER BY VEN.VEN_NUMERO ", "", "", ""}), lay("TfR_Vend105"));
+    // Grouped by customer: every order keeps the customers together.
+    m << model(18, "18 - Sintética Tipos de Vendas - Agrupada por Cliente", "cdsVend34", SaleQueries::documentsBySaleType(),
+               orders({" ORDER BY CLI.CLI_NOME,VEN.VEN_DATA, VEN.VEN_NUMERO ", " ORDER BY CLI.CLI_NOME,VEN.VEN_NUMERO ",
+                       " ORDER BY CLI.CLI_NOME ", " ORDER BY CLI.CLI_NOME ", " ORDER BY CLI.CLI_NOME "}),
+               lay("TfR_Vend106"));
+    m << model(19, "19 - Analítica com Contas a Receber", "cdsVend06", items, itemOrders(), lay("TfR_Vend110"), true);
+    m << model(20, "20 - Agrupada por Clientes e Produtos", "cdsVend27", SaleQueries::customersAndProducts(),
+               orders({" ORDER BY CLI_NOME,VEN_QUANT DESC ", " ORDER BY C.CLI_NOME,VEN_QUANT DESC ", " ORDER BY C.CLI_NOME,VEN_QUANT DESC ",
+                       " ORDER BY C.CLI_NOME,VEN_QUANT DESC ", " ORDER BY C.CLI_NOME,VEN_QUANT DESC "}),
+               lay("TfR_Vend112"));
+    m << model(21, "21 - Agrupada por Estado ( PED )", "cdsVend25", SaleQueries::documentsByGroup(),
+               groupedOrders("C.CLI_UF", "R.VEN_NUMERO"), lay("TfR_Vend116"));
+    m << model(22, "22 - Agrupada por Estado..Município (PED)", "cdsVend25", SaleQueries::documentsByGroup(),
+               groupedOrders("C.CLI_UF, M.MUN_NOME", "R.VEN_NUMERO"), lay("TfR_Vend117"));
+    m << model(23, "23 - Sintética com NSU, Núm. Aut. do Cartão e Financeiro - (PED)", "cdsVend01",
+               SaleQueries::documentRows(Q::Notes), documentOrders(), lay("TfR_Vend140"));
+    m << model(24, "24 - Sintética Paisagem com Fantasia Expandido (PED)", "cdsVend01",
+               SaleQueries::documentRows(Q::OwnCommission), documentOrders(), lay("TfR_Vend141"));
+    m << model(25, "25 - Sintética com detalhe do Cliente e Itens", "cdsVend06", items, itemOrders(), lay("TfR_Vend143"), true);
+    m << model(26, "26 - Agrupada por Cliente e Venda", "cdsVend06", items,
+               fixedOrder(" ORDER BY CLI.CLI_NOME,VEN.VEN_DATA, VEN.VEN_NUMERO, PRO.PRO_DESCRICAO "), lay("TfR_Vend146"), true);
+    m << model(27, "27 - Analítica Sintética", "cdsVend06", items, itemOrders(), lay("TfR_Vend147"), true);
+    m << model(28, "28 - Sintética com Número de Ordem de Produção", "cdsVend01", SaleQueries::documentRows(Q::BlankNotes),
+               documentOrders(), lay("TfR_Vend150"));
+
+    // The exits and invoices ("PDV"). "5 - Total Líquido" orders by the net total here too.
+    const QString exitRows = SaleQueries::exitDocumentRows();
+    const QList<SqlChoice> exitOrders = orders({" ORDER BY R.VEN_DATA, R.VEN_NUMERO ", " ORDER BY R.VEN_NUMERO ",
+                                                " ORDER BY R.VEN_TOTALDESC DESC ", " ORDER BY R.VEN_PERCDESC DESC ",
+                                                " ORDER BY R.VEN_TOTALLIQUIDO DESC "});
+    const QList<SqlChoice> exitBySeller = orders({" ORDER BY FUN.FUN_APELIDO,R.VEN_DATA, R.VEN_NUMERO ",
+                                                  " ORDER BY FUN.FUN_APELIDO,R.VEN_NUMERO ",
+                                                  " ORDER BY FUN.FUN_APELIDO,R.VEN_TOTALDESC DESC ",
+                                                  " ORDER BY FUN.FUN_APELIDO,R.VEN_PERCDESC DESC ",
+                                                  " ORDER BY FUN.FUN_APELIDO,R.VEN_TOTALLIQUIDO DESC "});
+    const QString notHere = QStringLiteral("Não disponível no modo PDV");
+    const QString exitItems = SaleQueries::exitItemRows();
+    const QList<SqlChoice> exitItemOrders = orders({" ORDER BY R.VEN_DATA, R.VEN_NUMERO, FUN.FUN_APELIDO ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, FUN.FUN_APELIDO ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_TOTALDESC DESC ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_PERCDESC DESC ",
+                                                    " ORDER BY R.VEN_DATA, R.VEN_NUMERO, R.VEN_TOTALLIQUIDO DESC "});
+    for (ListingModel& each : m) {
+        SourceShape pdv;
+        pdv.source = 1;
+        switch (each.number) {
+        case 1: case 7: case 25:
+            pdv.shape = exitItems;
+            pdv.orders = exitItemOrders;
+            break;
+        case 26:
+            pdv.shape = exitItems;
+            pdv.orders = fixedOrder(" ORDER BY CLI.CLI_NOME,R.VEN_DATA, R.VEN_NUMERO, PRO.PRO_DESCRICAO ");
+            break;
+        case 8:
+            pdv.shape = SaleQueries::exitDocumentsByGroup();
+            break;
+        case 9:
+            pdv.shape = SaleQueries::exitCustomersByGroup();
+            break;
+        case 10: case 20:
+            pdv.shape = SaleQueries::exitCustomersAndProducts();
+            pdv.orders = fixedOrder(each.number == 10 ? " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,GP.GRU_DESCRICAO,VEN_QUANT DESC "
+                                                      : " ORDER BY C.CLI_NOME,VEN_QUANT DESC ");
+            break;
+        case 11: case 12:
+            pdv.shape = SaleQueries::exitGroupTotals(each.number == 12);
+            break;
+        case 13:
+            pdv.shape = SaleQueries::exitDateAndSeller();
+            pdv.orders = each.orders;
+            break;
+        case 14:
+            pdv.shape = SaleQueries::exitSellerTotals();
+            pdv.orders = each.orders;
+            break;
+        case 2: case 3: case 5: case 16: case 23: case 24:
+            pdv.shape = exitRows;
+            pdv.orders = exitOrders;
+            break;
+        case 4:
+            pdv.shape = exitRows;
+            pdv.orders = exitBySeller;
+            break;
+        case 6:
+            pdv.shape = SaleQueries::exitSellerSynthesis();
+            // The outer query's own columns: the inner ones are not grouped there.
+            pdv.orders = orders({" ORDER BY FUN.FUN_APELIDO ", " ORDER BY FUN.FUN_APELIDO", " ORDER BY VEN_DESCONTO DESC ",
+                                 " ORDER BY VEN_DESCONTO DESC ", " ORDER BY VEN_LIQUIDO DESC "});
+            break;
+        case 17: case 18: case 19: case 21: case 22: case 27: case 28:
+            break;   // this source does not list them, and says nothing
+        default:
+            pdv.unavailable = notHere;
+            break;
+        }
+        each.otherSources << pdv;
+    }
+    return m;
+}
+
+}  // namespace SaleListing

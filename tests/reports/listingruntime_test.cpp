@@ -1,0 +1,54 @@
+// The pieces every declared listing shares: the structured filter, the registry of the report
+// data modules' listing datasets.
+#include "data/search/sqlfilter.h"
+#include "reports/listingdatasets.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(SqlFilter, ValuesAreBoundBesideFixedFragments)
+{
+    SqlFilter f(QStringLiteral("F"));
+    f.add(QStringLiteral("VEN.VEN_DATA BETWEEN ? AND ?"), {QDate(2024, 3, 1), QDate(2024, 3, 31)});
+    f.add(QStringLiteral(" AND CLI.CLI_UF=?"), {QStringLiteral("CE' OR '1'='1")});
+    f.addList(QStringLiteral(" AND (A IN (?) OR B IN (?))"), {3, 5});
+    f.add(QStringLiteral(" AND VEN.SIT_CODIGO<=2"));
+    EXPECT_EQ(f.text(), QStringLiteral("VEN.VEN_DATA BETWEEN :F1 AND :F2 AND CLI.CLI_UF=:F3"
+                                       " AND (A IN (:F4,:F5) OR B IN (:F6,:F7)) AND VEN.SIT_CODIGO<=2"));
+    ASSERT_EQ(f.values().size(), 7);
+    EXPECT_EQ(f.values()[2].second.toString(), QStringLiteral("CE' OR '1'='1"));
+    EXPECT_EQ(f.values()[6].second.toLongLong(), 5);
+}
+
+TEST(SqlFilter, CodeListsAcceptOnlyWholeCodes)
+{
+    struct Case { const char* text; bool ok; };
+    const Case cases[] = {{"1,2,3", true}, {" 7 ", true}, {"1,,2", false}, {"1;2", false}, {"1) OR (1=1", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseCodeList(QString::fromLatin1(c.text)).has_value(), c.ok);
+    }
+    EXPECT_EQ(chooseById({{0, QStringLiteral(" ORDER BY A ")}, {1, QStringLiteral(" ORDER BY B ")}}, 1), QStringLiteral(" ORDER BY B "));
+    EXPECT_EQ(chooseById({{0, QStringLiteral(" ORDER BY A ")}}, 7), QString());
+}
+
+TEST(ListingDatasets, TheReportDataModulesDeclareTheirListingDatasets)
+{
+    EXPECT_EQ(listingDatasets().size(), 468);
+    const ListingDatasetInfo* vend01 = findListingDataset(QStringLiteral("TdmRela"), QStringLiteral("cdsVend01"));
+    ASSERT_NE(vend01, nullptr);
+    EXPECT_EQ(vend01->fieldCount, 63);
+    EXPECT_EQ(vend01->query(), QStringLiteral("qrVend01"));
+    EXPECT_EQ(vend01->tables.value(0), QStringLiteral("VENDAS"));
+    EXPECT_TRUE(vend01->moreReaders);
+    EXPECT_EQ(vend01->title, QStringLiteral("LISTAGEM DE COMISSÃO POR CORRETOR"));
+    const ListingDatasetInfo* etiq = findListingDataset(QStringLiteral("TdmVRel"), QStringLiteral("cdsEtiqProd"));
+    ASSERT_NE(etiq, nullptr);
+    EXPECT_EQ(etiq->source, QStringLiteral("in memory"));
+    EXPECT_TRUE(etiq->tables.isEmpty());
+    int modules = 0;
+    for (const char* m : {"TdmRela", "Tdmrg", "TdmVRel", "TdmRE", "TdmRV", "TdmReld", "TdmRele"})
+        for (const ListingDatasetInfo& d : listingDatasets())
+            modules += d.module == QLatin1String(m);
+    EXPECT_EQ(modules, 468);
+}

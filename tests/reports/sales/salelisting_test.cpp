@@ -1,0 +1,589 @@
+// The general sales listing run from its declaration on a database holding sales of several
+// stores, periods, situations and sale types: each model's rows and totals against sums
+// computed here, each filter narrowing the rows, and hostile filter text changing nothing.
+#include "reports/listingform.h"
+#include "reports/sales/fm_vend01.h"
+#include "reports/sales/salelisting.h"
+#include "data/dataset/dataset.h"
+#include "data/modules/loginsession.h"
+#include "data/dataset/sqlconnection.h"
+#include "reports/engine/displayformat.h"
+#include "tests/data/schema/schematesting.h"
+#include "tests/reports/engine/reporttesting.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+// One sale document with one or two items.
+struct Sale {
+    int numero, loja, cliente, vendedor, situacao;
+    const char* tipo;
+    QDate data, baixa;
+    qint64 bruto, desconto;     // centavos
+    int fp1, pp1, fp2, pp2;     // payment forms and plans of the two payment parts
+    qint64 pp2Valor;            // centavos in the second part; the first takes the rest
+    int corretor;
+    const char* produto;        // the item's product
+    int qtde;
+};
+
+const QDate kMar(2024, 3, 1);
+const Sale kSales[] = {
+    {1, 1, 10, 1, 2, "I", QDate(2024, 3, 5), QDate(2024, 3, 5), 10000, 1000, 3, 99, 0, 0, 0, 0, "P1", 2},
+    {2, 1, 11, 2, 2, "E", QDate(2024, 3, 10), QDate(2024, 3, 10), 5000, 0, 3, 10, 5, 99, 2000, 5, "P1", 1},
+    {3, 2, 10, 1, 2, "C", QDate(2024, 3, 15), QDate(2024, 3, 15), 3000, 500, 5, 1, 0, 0, 0, 0, "P2", 2},
+    {4, 1, 12, 2, 1, "I", QDate(2024, 3, 20), QDate(), 20000, 0, 3, 1, 0, 0, 0, 0, "P1", 4},
+    {5, 1, 10, 1, 3, "I", QDate(2024, 3, 8), QDate(2024, 3, 8), 7000, 0, 3, 1, 0, 0, 0, 0, "P1", 1},
+    {6, 2, 11, 2, 2, "I", QDate(2024, 4, 2), QDate(2024, 4, 2), 4000, 0, 5, 1, 0, 0, 0, 0, "P1", 1},
+    {7, 1, 11, 1, 2, "T", QDate(2024, 3, 12), QDate(2024, 3, 12), 1500, 0, 3, 1, 0, 0, 0, 0, "P1", 1},
+    {8, 2, 12, 2, 2, "B", QDate(2024, 3, 18), QDate(2024, 3, 18), 6000, 0, 5, 1, 0, 0, 0, 0, "P2", 3},
+};
+
+QString money(qint64 cents)
+{
+    return DisplayFormat::number(Currency::fromRaw(cents * 100), QStringLiteral("###,##0.00"));
+}
+
+QString date(const QDate& d)
+{
+    return d.isValid() ? QStringLiteral("'%1'").arg(d.toString(Qt::ISODate)) : QStringLiteral("null");
+}
+
+QString cents(qint64 c)
+{
+    return QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
+}
+
+class SaleListingTest : public ::testing::Test {
+protected:
+    TestDb db{upgradedTemplate()};
+    SqlConnection con{db.attachment()};
+    RecordingDialogs dialogs;
+    ListingRunner runner{con, SaleListing::declaration(), context()};
+
+    static ListingContext context()
+    {
+        ListingContext c;
+        c.loginStore = 1;
+        c.loginStoreAbbrev = QStringLiteral("CENTRO");
+        c.menuCode = QStringLiteral("L6.21");
+        c.stores = {ListingStore{1, "LOJA CENTRO LTDA", "CENTRO FANTASIA", "CENTRO", "12345678000199", "0612345", "RUA A", "10",
+                                 "60000-000", "ALDEOTA", "FORTALEZA", "CE"},
+                    ListingStore{2, "LOJA AVENIDA LTDA", "AVENIDA FANTASIA", "AVENID", "98765432000188", "0698765", "AV B", "200",
+                                 "60100-000", "CENTRO", "FORTALEZA", "CE"}};
+        return c;
+    }
+
+    void SetUp() override
+    {
+        SaleListing::setUp(runner, con);
+        QStringList sql = {
+            "insert into situacao (sit_codigo, sit_descricao) values (1, 'PENDENTE')",
+            "insert into situacao (sit_codigo, sit_descricao) values (2, 'BAIXADA')",
+            "insert into situacao (sit_codigo, sit_descricao) values (3, 'CANCELADA')",
+            "insert into lojas (loj_codigo, loj_nomeabr) values (1, 'CENTRO')",
+            "insert into lojas (loj_codigo, loj_nomeabr) values (2, 'AVENID')",
+            "update or insert into usuarios (usu_codigo, usu_apelido) values (1, 'ZENTRAVOLO') matching (usu_codigo)",
+            "insert into funcionarios (fun_codigo, fun_apelido) values (1, 'ANA')",
+            "insert into funcionarios (fun_codigo, fun_apelido) values (2, 'BETO')",
+            "insert into prestadores (pre_codigo, pre_nome, pre_apelido, pre_comissao) values (5, 'CARLOS CORRETOR', 'CARLOS', 2)",
+            "insert into municipios (mun_codigo, mun_nome) values (1, 'FORTALEZA')",
+            "insert into municipios (mun_codigo, mun_nome) values (2, 'SAO PAULO')",
+            "insert into gruposlojas (gpl_codigo, gpl_descricao) values (1, 'ATACADO')",
+            "insert into gruposlojas (gpl_codigo, gpl_descricao) values (2, 'VAREJO')",
+            "insert into grupospro (gru_codigo, gru_descricao) values (1, 'MOVEIS')",
+            "insert into produtos (pro_codigo, pro_descricao, gru_codigo, cre_codigo) values ('P1', 'MESA', 1, 7)",
+            "insert into produtos (pro_codigo, pro_descricao, gru_codigo, cre_codigo, pro_unidinversao, pro_pesokg) "
+            "values ('P2', 'CADEIRA', 1, 8, 12, 0.5)",
+            "insert into clientes (cli_codigo, cli_nome, cli_uf, mun_codigo, gpl_codigo, cli_percdescfinanceiro) "
+            "values (10, 'ANTONIO', 'CE', 1, 1, 10)",
+            "insert into clientes (cli_codigo, cli_nome, cli_uf, mun_codigo, gpl_codigo) values (11, 'BEATRIZ', 'SP', 2, 2)",
+            "insert into clientes (cli_codigo, cli_nome, cli_uf, mun_codigo) values (12, 'CAIO', 'CE', 1)",
+        };
+        for (const Sale& s : kSales) {
+            // Items go in while the sale is pending (settled sales refuse item changes); the
+            // sale's own totals are written after them, since the item trigger recomputes them.
+            sql << QStringLiteral("insert into vendas (ven_numero, sit_codigo) values (%1, 1)").arg(s.numero);
+            sql << QStringLiteral("insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao,"
+                                  " ivd_qtde, ivd_preco, ivd_total, ivd_desconto, ivd_liquido) values (%1, 1, %2, '%3', %4, 'V',"
+                                  " %5, %6, %7, %8, %9)")
+                       .arg(s.numero).arg(s.loja).arg(QLatin1String(s.produto)).arg(s.vendedor).arg(s.qtde)
+                       .arg(cents(s.bruto / s.qtde), cents(s.bruto), cents(s.desconto), cents(s.bruto - s.desconto));
+            const qint64 liquido = s.bruto - s.desconto;
+            sql << QStringLiteral("update or insert into vendas (ven_numero, loj_codigo, cli_codigo, fun_codigo, sit_codigo, usu_codigo,"
+                                  " ven_tipo, ven_data, ven_databaixa, ven_datacanc, ven_totalbruto, ven_totaldesc,"
+                                  " ven_totalliquido, ven_percdesc, ven_quant, fp1_codigo, pp1_codigo, ven_totalpp1,"
+                                  " fp2_codigo, pp2_codigo, ven_totalpp2, pre_codigo, ven_valorent, ven_valormon)"
+                                  " values (%1, %2, %3, %4, %5, 1, '%6', %7, %8, %9, %10, %11, %12, %13, %14, %15, %16, %17,"
+                                  " %18, %19, %20, %21, 0, 0) matching (ven_numero)")
+                       .arg(s.numero).arg(s.loja).arg(s.cliente).arg(s.vendedor).arg(s.situacao)
+                       .arg(QLatin1String(s.tipo), date(s.data), date(s.baixa),
+                            s.situacao == 3 ? date(s.baixa.addDays(1)) : QStringLiteral("null"), cents(s.bruto),
+                            cents(s.desconto), cents(liquido), cents(s.bruto ? s.desconto * 10000 / s.bruto : 0))
+                       .arg(s.qtde).arg(s.fp1).arg(s.pp1).arg(cents(liquido - s.pp2Valor))
+                       .arg(s.fp2 ? QString::number(s.fp2) : QStringLiteral("null"))
+                       .arg(s.pp2 ? QString::number(s.pp2) : QStringLiteral("null"))
+                       .arg(cents(s.pp2Valor))
+                       .arg(s.corretor ? QString::number(s.corretor) : QStringLiteral("null"));
+        }
+        // Exits and invoices: exit 37 and invoice 37 count; a return exit and an exit of a
+        // purchase operation code do not.
+        const char* exit = "insert into saidas_apoio (sda_numero, loj_codigo, cli_codigo, fun_codigo, sit_codigo, usu_codigo,"
+                           " sda_data, sda_databaixa, sda_total, sda_desconto, sda_liquido, sda_percdesc, sda_quantidade,"
+                           " sda_tipomov, naf_cfop) values (%1, 1, 10, 1, 2, 1, '2024-03-06', '2024-03-06', 80, 0, 80, 0, 1, '%2', %3)";
+        sql << QString::fromLatin1(exit).arg(37).arg(QStringLiteral("1")).arg(5102)
+            << QString::fromLatin1(exit).arg(38).arg(QStringLiteral("2")).arg(5102)
+            << QString::fromLatin1(exit).arg(39).arg(QStringLiteral("1")).arg(1102);
+        sql << QStringLiteral("insert into notasfiscais (ntf_numero, loj_codigo, cli_codigo, fun_codigo, sit_codigo, usu_codigo,"
+                              " ntf_data, ntf_databaixa, ntf_total, ntf_totaldesc, ntf_liquido, ntf_percdesc, ntf_quantidade,"
+                              " naf_cfop) values (37, 2, 11, 2, 2, 1, '2024-03-07', '2024-03-07', 120, 20, 100, 16.67, 1, 5102)");
+        sql << QStringLiteral("insert into itens_sda (sda_numero, isa_numero, pro_codigo, isa_qtde, isa_preco, isa_total,"
+                              " isa_desconto, isa_liquido) values (37, 1, 'P1', 1, 80, 80, 0, 80)");
+        sql << QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde, inf_preco, inf_total,"
+                              " inf_valordesc, inf_liquido) values (37, 1, 'P1', 2, 60, 120, 20, 100)");
+        exec(db.attachment(), sql);
+    }
+
+    // The form's start values for March 2024, all stores, settlement dates.
+    FilterValues march(int model) const
+    {
+        SaleListing::StartValues start;
+        start.serverDate = kMar;
+        start.loginStore = 1;
+        start.storeParam103 = QStringLiteral("S");
+        FilterValues v = SaleListing::startValues(start);
+        v.set(QStringLiteral("edtDe"), kMar);
+        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+        v.set(QStringLiteral("edtCodigoLoj"), QString());
+        v.set(QStringLiteral("edtCodigoSit"), QString());
+        v.set(QStringLiteral("cbModelo"), model);
+        return v;
+    }
+
+    ListingOutcome run(int model, const FilterValues& values)
+    {
+        ListingRequest r;
+        r.model = model;
+        r.values = values;
+        r.output = ListingOutput::Pages;
+        return runner.run(r);
+    }
+
+    // The sales the default filters take in March: settled or pending by settlement date,
+    // sale types I, E, C, S, P.
+    static bool defaultMarch(const Sale& s)
+    {
+        const QString t = QLatin1String(s.tipo);
+        return s.baixa.isValid() && s.baixa >= kMar && s.baixa <= QDate(2024, 3, 31) && s.situacao <= 2
+               && QStringList{"I", "E", "C", "S", "P"}.contains(t);
+    }
+
+    static QList<int> numbers(const std::function<bool(const Sale&)>& keep)
+    {
+        QList<int> out;
+        for (const Sale& s : kSales)
+            if (keep(s))
+                out << s.numero;
+        return out;
+    }
+
+    static qint64 sum(const std::function<bool(const Sale&)>& keep, qint64 Sale::*field)
+    {
+        qint64 total = 0;
+        for (const Sale& s : kSales)
+            if (keep(s))
+                total += s.*field;
+        return total;
+    }
+};
+
+// The first column of each detail row: the documents listed, in order.
+QList<int> listedNumbers(const QList<RenderedPage>& pages)
+{
+    QList<int> out;
+    for (const QString& row : textsOf(pages, QStringLiteral("QRBand3")))
+        out << row.section(QLatin1Char('|'), 0, 0).toInt();
+    return out;
+}
+
+QString summary(const QList<RenderedPage>& pages)
+{
+    return textsOf(pages, QStringLiteral("QRBand4")).join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+TEST_F(SaleListingTest, SyntheticListingPrintsEverySaleWithItsTotals)
+{
+    const ListingOutcome out = run(2, march(2));
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    EXPECT_EQ(listedNumbers(out.pages), numbers(defaultMarch));
+    const QStringList rows = textsOf(out.pages, QStringLiteral("QRBand3"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], QStringLiteral("1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00"));
+    const qint64 bruto = sum(defaultMarch, &Sale::bruto);
+    const qint64 desconto = sum(defaultMarch, &Sale::desconto);
+    EXPECT_EQ(summary(out.pages),
+              QStringLiteral("TOTAL BRUTO:|%1|TOTAL DE DESCONTO:|%2|TOTAL LÍQUIDO:|%3|TOTAL P/ FORMA PAG:|%3|"
+                             "TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|QTD. DE VENDAS:|3")
+                  .arg(money(bruto), money(desconto), money(bruto - desconto)));
+    const QStringList head = textsOf(out.pages, QStringLiteral("QRBand1"));
+    EXPECT_EQ(head.value(0),
+              QStringLiteral("1 - LOJA CENTRO LTDA - CENTRO FANTASIA - CNPJ: 12345678000199 - I.E: 0612345|"
+                             "RUA A, 10 - CEP: 60000-000 - ALDEOTA - FORTALEZA-CE|L6.21  LISTAGEM DE VENDAS - SINTÉTICA|"
+                             "PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
+}
+
+TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
+{
+    // March's three sales: gross 180,00, discount 15,00; customer 10 has a 10 % financial
+    // discount (sales 1 and 3), sale 3's two chairs are 12 sale units.
+    const qint64 bruto = sum(defaultMarch, &Sale::bruto);
+    ASSERT_EQ(bruto, 18000);
+    const QString items = QStringLiteral("180,00|15,00|165,00|QTD. DE ITENS:|3");
+    const QString docs = QStringLiteral("180,00|15,00|165,00|QTD. DE VENDAS:|3");
+    const QString synthetic = QStringLiteral("TOTAL BRUTO:|180,00|TOTAL DE DESCONTO:|15,00|TOTAL LÍQUIDO:|165,00|"
+                                             "TOTAL P/ FORMA PAG:|165,00|TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|"
+                                             "QTD. DE VENDAS:|3");
+    const QString byGroup = QStringLiteral("180,00|28,00|152,00|15,00");
+    struct Case { int model; QString summary; int rows; };
+    const Case cases[] = {
+        {1, items, 3},     {2, synthetic, 3}, {3, docs, 3},  {4, docs, 3},
+        {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
+        {6, QStringLiteral("3,00|180,00|15,00|165,00|5,00"), 3},
+        {7, items, 3},     {8, byGroup, 3},   {9, byGroup, 3},
+        {10, QStringLiteral("180,00|153,50|15,00"), 3},
+        {11, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
+        {12, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
+        {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
+        {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
+        {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
+        {16, docs, 3},     {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {19, items, 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
+        {21, byGroup, 3},  {22, byGroup, 3},  {23, docs, 3}, {24, docs, 3},
+        {25, items, 3},    {26, items, 3},    {27, items, 3}, {28, synthetic, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        EXPECT_EQ(out.rows, c.rows);
+        EXPECT_EQ(summary(out.pages), c.summary);
+        EXPECT_TRUE(textsOf(out.pages, QStringLiteral("QRBand1")).value(0).contains(QStringLiteral("L6.21  LISTAGEM DE VENDAS")))
+            << textsOf(out.pages, QStringLiteral("QRBand1")).value(0).toStdString();
+    }
+}
+
+TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
+{
+    FilterValues v = march(11);
+    v.set(QStringLiteral("cbTipoVenda"), 18);   // "99 - Todas": the exchange and the bonus sale too
+    const ListingOutcome out = run(11, v);
+    // Non-bonus gross 180 + 15 (exchange); bonus net 60,00 and 3 x 12 x 0,5 = 18 units.
+    EXPECT_EQ(summary(out.pages), QStringLiteral("195,00|28,00|167,00|60,00|16,00|18,00"));
+    EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(167));
+}
+
+TEST_F(SaleListingTest, EveryFilterNarrowsTheRows)
+{
+    struct Case {
+        const char* behaviour;
+        const char* control;
+        QVariant value;
+        std::function<bool(const Sale&)> keep;
+    };
+    const Case cases[] = {
+        {"one store", "edtCodigoLoj", "2", [](const Sale& s) { return defaultMarch(s) && s.loja == 2; }},
+        {"a list of stores", "edtCodigoLoj", "1,2", defaultMarch},
+        {"a seller", "edtCodigoVen", "1", [](const Sale& s) { return defaultMarch(s) && s.vendedor == 1; }},
+        {"a customer", "edtCodigoCli", "11", [](const Sale& s) { return defaultMarch(s) && s.cliente == 11; }},
+        {"a broker", "edtCodigoCor", "5", [](const Sale& s) { return defaultMarch(s) && s.corretor == 5; }},
+        {"the customer's state", "edtUF", "SP", [](const Sale& s) { return defaultMarch(s) && s.cliente == 11; }},
+        {"the customer group", "edtCodigoGpl", "1", [](const Sale& s) { return defaultMarch(s) && s.cliente == 10; }},
+        {"sales with a discount", "cbVendacomDesconto", 0, [](const Sale& s) { return defaultMarch(s) && s.desconto > 0; }},
+        {"sales without a discount", "cbVendacomDesconto", 1, [](const Sale& s) { return defaultMarch(s) && s.desconto == 0; }},
+        {"a minimum discount percentage", "edtPercDesconto", "12,5",
+         [](const Sale& s) { return defaultMarch(s) && s.desconto * 1000 >= s.bruto * 125; }},
+        {"a payment form in any part", "edtCodigoFpgs", "5",
+         [](const Sale& s) { return defaultMarch(s) && (s.fp1 == 5 || s.fp2 == 5); }},
+        {"one sale type", "cbTipoVenda", 0, [](const Sale& s) { return defaultMarch(s) && QLatin1String(s.tipo) == u"I"; }},
+        {"with an entry payment", "cbFinanceiro", 0, [](const Sale& s) { return defaultMarch(s) && (s.pp1 == 99 || s.pp2 == 99); }},
+        {"without an entry payment", "cbFinanceiro", 1, [](const Sale& s) { return defaultMarch(s) && s.pp1 != 99 && s.pp2 != 99; }},
+        {"an item of the supplier", "edtCodigoFor", "8",
+         [](const Sale& s) { return defaultMarch(s) && QLatin1String(s.produto) == u"P2"; }},
+        {"the entry date instead of the settlement", "cbData", 0,
+         [](const Sale& s) {
+             return s.data.month() == 3 && s.situacao <= 2 && QStringList{"I", "E", "C"}.contains(QLatin1String(s.tipo));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        FilterValues v = march(2);
+        v.set(QString::fromLatin1(c.control), c.value);
+        const ListingOutcome out = run(2, v);
+        const QList<int> expected = numbers(c.keep);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_LT(expected.size(), 5);
+        EXPECT_EQ(listedNumbers(out.pages), expected);
+    }
+}
+
+TEST_F(SaleListingTest, HostileFilterTextChangesNothing)
+{
+    struct Case { const char* control; const char* text; QString message; };
+    const QString empty = QStringLiteral("Nenhum registro a ser listado!!");
+    const Case cases[] = {
+        {"edtUF", "'", empty},
+        {"edtUF", "CE' OR '1'='1", QStringLiteral("Valor inválido em \"UF. ex: (CE,SP)\": informe no máximo 2 caracteres.")},
+        {"edtCodigoCli", "10 OR 1=1", QStringLiteral("Valor inválido em \"Cliente\": informe um código numérico.")},
+        {"edtCodigoLoj", "1) OR (1=1", QStringLiteral("Valor inválido em \"Loja(s) - ex: (1,2,3,..)\": informe códigos separados por vírgula.")},
+        {"edtCodigoFpgs", "3)) OR ((1=1", QStringLiteral("Valor inválido em \"Formas de Pagamentos ex: (1,2,3..)\": informe códigos separados por vírgula.")},
+        {"edtPercDesconto", "0 OR 1=1", QStringLiteral("Valor inválido em \"% Desconto\": informe um número.")},
+        {"edtCodigoSit", "2; DELETE FROM VENDAS", QStringLiteral("Valor inválido em \"Situação\": informe um código numérico.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        dialogs.clear();
+        FilterValues v = march(2);
+        v.set(QString::fromLatin1(c.control), QString::fromUtf8(c.text));
+        const ListingOutcome out = run(2, v);
+        EXPECT_TRUE(out.pages.isEmpty());
+        EXPECT_EQ(dialogs.lastMessage(), c.message);
+    }
+    EXPECT_EQ(value(db.attachment(), QStringLiteral("select count(*) from vendas")), QStringLiteral("8"));
+}
+
+TEST_F(SaleListingTest, EmptyResultsSayWhatTheModelSays)
+{
+    FilterValues v = march(1);
+    v.set(QStringLiteral("edtDe"), QDate(2020, 1, 1));
+    v.set(QStringLiteral("edtAte"), QDate(2020, 1, 31));
+    EXPECT_EQ(run(1, v).message, QStringLiteral("Nenhum registro a ser listado!"));
+    EXPECT_TRUE(dialogs.m_questions.isEmpty());   // the portrait question comes only with rows
+    EXPECT_EQ(run(2, v).message, QStringLiteral("Nenhum registro a ser listado!!"));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList({QStringLiteral("Nenhum registro a ser listado!"), QStringLiteral("Nenhum registro a ser listado!!")}));
+}
+
+TEST_F(SaleListingTest, ModelOneAsksPortraitOrLandscape)
+{
+    dialogs.answer(MsgAnswer::Nao);
+    const ListingOutcome out = run(1, march(1));
+    ASSERT_EQ(dialogs.m_questions.size(), 1);
+    EXPECT_EQ(dialogs.m_questions[0].text, QStringLiteral("Sim-Retrato Não-Paisagem ?"));
+    // Landscape: the title carries the period.
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand1")).value(0),
+              QStringLiteral("1 - CENTRO|L6.21  LISTAGEM DE VENDAS - ANALÍTICA - PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
+}
+
+TEST_F(SaleListingTest, PaymentFormsFilterAndExclusiveFormShapeTheSyntheticListing)
+{
+    FilterValues v = march(2);
+    v.set(QStringLiteral("edtCodigoFpgs"), QStringLiteral("3"));
+    ListingOutcome out = run(2, v);
+    EXPECT_EQ(out.handOver.codigoFormaPagFiltro, 3);
+    // Sale 2 paid 30,00 in form 3 and 20,00 in form 5.
+    QStringList rows = textsOf(out.pages, QStringLiteral("QRBand3"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[1].endsWith(QStringLiteral("|50,00|30,00"))) << rows[1].toStdString();
+
+    v = march(2);
+    v.set(QStringLiteral("EdtCodigoForU"), QStringLiteral("3"));
+    out = run(2, v);
+    EXPECT_EQ(listedNumbers(out.pages), QList<int>({1}));   // paid in form 3 and no other
+    EXPECT_TRUE(summary(out.pages).startsWith(QStringLiteral("TOTAL BRUTO:|100,00|TOTAL DE DESCONTO:|10,00|TOTAL LÍQUIDO:|90,00")));
+    EXPECT_TRUE(summary(out.pages).endsWith(QStringLiteral("QTD. DE VENDAS:|3")));   // still counts every sale
+}
+
+TEST_F(SaleListingTest, ARestrictedUserListsOnlyTheLoginStore)
+{
+    runner.context().freeUser = false;
+    FilterValues v = march(2);
+    v.set(QStringLiteral("edtCodigoLoj"), QStringLiteral("2"));
+    const ListingOutcome out = run(2, v);
+    EXPECT_EQ(listedNumbers(out.pages), numbers([](const Sale& s) { return defaultMarch(s) && s.loja == 1; }));
+}
+
+TEST_F(SaleListingTest, StoreLinesFollowTheFilter)
+{
+    struct Case { const char* filter; const char* layout; QString store; };
+    const Case cases[] = {
+        {"", "TfR_Vend27", QStringLiteral("1 - CENTRO")},
+        {"2", "TfR_Vend27", QStringLiteral("2 - AVENID")},
+        {"1,2", "TfR_Vend27", QStringLiteral("LOJAS: 1,2")},
+        {"1,2", "TfR_Vend83", QStringLiteral("1,2")},
+        {"9", "TfR_Vend84", QStringLiteral("9")},   // not in the store list: the code alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        FilterValues v = march(2);
+        v.set(QStringLiteral("edtCodigoLoj"), QString::fromLatin1(c.filter));
+        ListingLayout l;
+        for (const ListingModel& m : SaleListing::declaration().models)
+            if (m.layout.name == QLatin1String(c.layout))
+                l = m.layout;
+        EXPECT_EQ(runner.headerLines(l, v).store, c.store);
+    }
+    FilterValues v = march(2);
+    v.set(QStringLiteral("edtCodigoCor"), QStringLiteral("5"));
+    v.set(QStringLiteral("edtCorretor"), QStringLiteral("CARLOS"));
+    const ListingHeaderLines h = runner.headerLines(SaleListing::declaration().model(2)->layout, v);
+    EXPECT_EQ(h.period, QStringLiteral("PERÍODO DE 01/03/2024 ATÉ 31/03/2024 - 5-CARLOS"));
+}
+
+TEST_F(SaleListingTest, TheRunnerWritesPdfCsvAndXlsx)
+{
+    QTemporaryDir dir;
+    for (auto [output, name] : {std::pair{ListingOutput::Pdf, "vendas.pdf"}, std::pair{ListingOutput::Csv, "vendas.csv"},
+                                std::pair{ListingOutput::Xlsx, "vendas.xlsx"}, std::pair{ListingOutput::Text, "vendas.txt"}}) {
+        SCOPED_TRACE(name);
+        ListingRequest r;
+        r.model = 2;
+        r.values = march(2);
+        r.output = output;
+        r.path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(runner.run(r).message.isEmpty());
+        EXPECT_GT(QFileInfo(r.path).size(), 100);
+    }
+    QFile csv(dir.filePath(QStringLiteral("vendas.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).contains(QStringLiteral("ANTONIO")));
+}
+
+TEST_F(SaleListingTest, TheFormLooksCodesUpAndRunsTheChosenModel)
+{
+    SaleListing::StartValues start;
+    start.serverDate = kMar;
+    start.loginStore = 1;
+    ListingForm form(con, runner, SaleListing::startValues(start));
+    auto* seller = form.findChild<QLineEdit*>(QStringLiteral("edtCodigoVen"));
+    ASSERT_NE(seller, nullptr);
+    seller->setText(QStringLiteral("1"));
+    form.lookUp(QStringLiteral("edtCodigoVen"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edtVendedor"))->text(), QStringLiteral("ANA"));
+    seller->setText(QStringLiteral("9"));
+    form.lookUp(QStringLiteral("edtCodigoVen"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("VENDEDOR não cadastrado"));
+    EXPECT_TRUE(seller->text().isEmpty());
+
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("AVENID(2)"));
+    EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("cbTipoVenda"))->currentText(), QStringLiteral("8 - Vendas (0,1,6,17 )"));
+
+    FilterValues v = march(2);
+    form.setValues(v);
+    const ListingOutcome out = form.run(ListingOutput::Pages);
+    EXPECT_EQ(listedNumbers(out.pages), numbers(defaultMarch));
+    EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+}
+
+TEST(SaleListingStart, RestrictedUsersStartOnTheirDefaultSaleType)
+{
+    SaleListing::StartValues start;
+    start.freeUser = false;
+    start.rights = QString(197, QLatin1Char('N')) + QLatin1Char('E');
+    EXPECT_EQ(SaleListing::startValues(start).item(QStringLiteral("cbTipoVenda")), 1);
+    start.rights = QStringLiteral("SSS");
+    EXPECT_EQ(SaleListing::startValues(start).item(QStringLiteral("cbTipoVenda")), 8);
+    EXPECT_EQ(SaleListing::startSource(QStringLiteral("L")), 0);
+    EXPECT_EQ(SaleListing::startSource(QString()), 1);
+    EXPECT_EQ(SaleListing::codigoFormaPagFiltro(QStringLiteral("3")), 3);
+    EXPECT_EQ(SaleListing::codigoFormaPagFiltro(QStringLiteral("3,5")), 0);
+    EXPECT_EQ(SaleListing::codigoFormaPagFiltro(QStringLiteral("123,5")), 0);
+}
+
+TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
+{
+    FilterValues v = march(2);
+    v.set(QStringLiteral("cbSistema"), 1);
+    ListingOutcome out = run(2, v);
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    EXPECT_EQ(listedNumbers(out.pages), QList<int>({37, 200000037}));
+    EXPECT_TRUE(summary(out.pages).startsWith(QStringLiteral("TOTAL BRUTO:|200,00|TOTAL DE DESCONTO:|20,00|TOTAL LÍQUIDO:|180,00")))
+        << summary(out.pages).toStdString();
+
+    v.set(QStringLiteral("cbVendacomDesconto"), 0);   // with a discount: the invoice only
+    EXPECT_EQ(listedNumbers(run(2, v).pages), QList<int>({200000037}));
+
+    v = march(1);
+    v.set(QStringLiteral("cbSistema"), 1);
+    out = run(1, v);
+    EXPECT_EQ(listedNumbers(out.pages), QList<int>({37, 200000037}));
+    EXPECT_EQ(summary(out.pages), QStringLiteral("200,00|20,00|180,00|QTD. DE ITENS:|2"));
+
+    v = march(6);
+    v.set(QStringLiteral("cbSistema"), 1);
+    EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("2,00|200,00|20,00|180,00|2,00"));
+    EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("2,00|2,00|200,00|20,00"));
+    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
+    // Customer 10's financial discount of 10 % takes 8,00 off exit 37.
+    for (int model : {8, 9})
+        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|3,00")) << model;
+    for (int model : {10, 20})
+        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|172,00|3,00")) << model;
+    for (int model : {11, 12})
+        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|0,00|3,00|0,00")) << model;
+
+    dialogs.clear();
+    EXPECT_EQ(run(15, v).message, QStringLiteral("Não disponível no modo PDV"));
+    out = run(17, v);
+    EXPECT_TRUE(out.message.isEmpty());
+    EXPECT_TRUE(out.pages.isEmpty());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList({QStringLiteral("Não disponível no modo PDV")}));
+}
+
+TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
+{
+    Dataset lojas(QStringLiteral("cdsLoja"));
+    lojas.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
+    lojas.addField(QStringLiteral("LOJ_NOME"), FieldType::String, 50);
+    lojas.addField(QStringLiteral("LOJ_NOMEABR"), FieldType::String, 6);
+    lojas.createDataSet();
+    for (auto [code, name, abbrev] : {std::tuple{1, "LOJA CENTRO LTDA", "CENTRO"}, std::tuple{2, "LOJA AVENIDA LTDA", "AVENID"}}) {
+        lojas.append();
+        lojas.fieldByName(QStringLiteral("LOJ_CODIGO")).setValue(code);
+        lojas.fieldByName(QStringLiteral("LOJ_NOME")).setValue(QString::fromLatin1(name));
+        lojas.fieldByName(QStringLiteral("LOJ_NOMEABR")).setValue(QString::fromLatin1(abbrev));
+        lojas.post();
+    }
+    lojas.first();
+    LoginSession session;
+    session.usuario = 3;
+    session.loja = 2;
+    session.user.insert(QStringLiteral("USU_LIVRE"), QStringLiteral("N"));
+    session.user.insert(QStringLiteral("USU_PERFIS"), QString(197, QLatin1Char('N')) + QLatin1Char('I'));
+    session.store.insert(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("AVENID"));
+    session.params.insert(QStringLiteral("loj_perfil103"), QStringLiteral("L"));
+    session.dataServidor = QDate(2024, 3, 15);
+
+    const ListingContext c = saleListingContext(session, &lojas, QStringLiteral("L2.20.1"));
+    EXPECT_FALSE(c.freeUser);
+    EXPECT_EQ(c.loginStore, 2);
+    ASSERT_EQ(c.stores.size(), 2);
+    EXPECT_EQ(c.stores[1].name, QStringLiteral("LOJA AVENIDA LTDA"));
+    EXPECT_EQ(lojas.recNo(), 1);   // the shared store list stays where it was
+
+    TfM_Vend01 form(con, session, &lojas, QStringLiteral("L2.20.1"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Dedadav Ezurezovi - Listagem de Vendas"));
+    EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("cbTipoVenda"))->currentText(), QStringLiteral("0 - Vendas Interna"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edtCodigoLoj"))->text(), QStringLiteral("2"));
+    const FilterValues v = form.values();
+    EXPECT_EQ(v.item(QStringLiteral("cbSistema")), 0);   // parameter 103 "L": the sales documents
+    EXPECT_EQ(v.date(QStringLiteral("edtDe")), QDate(2024, 3, 15));
+    EXPECT_EQ(v.item(QStringLiteral("cbModelo")), 2);
+}
