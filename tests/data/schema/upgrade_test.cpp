@@ -184,9 +184,11 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_CRC_CCC", "GERAR_ITENSKIT", "GERAR_LOGS_V2", "GERAR_LOGS_V3",
                            "GERAR_NF_DA_VENDA51", "GERAR_NF_DA_VENDA512", "GERAR_NF_DA_VENDA51NEGATIVO",
                            "GERAR_NF_DA_VENDA51POSITIVO", "GERAR_NF_DA_VENDA51RATEIO", "GERAR_NF_DA_VENDA51ST",
+                           "GERAR_NF_TRANSF_ETA51", "GERAR_NOTAFISCAL51",
                            "G_ATUAL_PRECOS", "G_CRIA_GERADOR_NF_LOJA",
                            "G_DA_TRANSF_SOLICITACAO", "G_FINPED_CONTASPAGAR", "G_ITENSKIT_PROPOSTA",
-                           "G_NF_DA_VENDA", "G_NF_VENDADEDEVOLUCAO51", "G_NUMERO_NF_LOJA",
+                           "G_ITENS_DOCUMENTO", "G_NF_CABECALHO", "G_NF_CONTRAPARTIDA_ETA", "G_NF_DA_VENDA", "G_NF_DE_NF_COMPRA51", "G_NF_ITENS",
+                           "G_NF_VENDADEDEVOLUCAO51", "G_NUMERO_NF_LOJA",
                            "G_SAIDA_DA_ENTRADA_ALMOX", "G_SAIDA_REQUISICAO_ALMOX", "G_SALDOTABCREDITOSCREDORES",
                            "G_TABSALDOCREDITOSCLIENTES", "INC_ALT_EXC_PAG", "SALDOCCC", "SET_CONTEXTO"}));
 
