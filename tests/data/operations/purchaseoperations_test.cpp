@@ -1,4 +1,5 @@
-// Purchase and fiscal-entry operations (4 to 7, 45).
+// Purchase and fiscal-entry operations (2 to 7, 17, 18, 45).
+#include "moneytesting.h"
 #include "operationstesting.h"
 #include "tests/support/printers.h"
 
@@ -163,4 +164,113 @@ TEST_F(PurchaseOperationsTest, Op18WritesAnOrdersPayablesOnce)
     EXPECT_FALSE(runI(p));
     EXPECT_EQ(one(QStringLiteral("select count(*) from contaspagar")), QStringLiteral("3"));
     EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("FINANCEIRO ja gerado"))) << dialogs.messageTexts().last().toStdString();
+}
+
+TEST_F(PurchaseOperationsTest, Op3InvoicesAPurchaseBackToItsSupplierOnce)
+{
+    compra(50, 2, QString());
+    run({QStringLiteral("update lojas set loj_uf = 'CE' where loj_codigo = 2"),
+         QStringLiteral("insert into clientes (cli_codigo, cli_nome, cli_cpf_cnpj, cli_uf) values (8, 'ATACADO', '11222333000181', 'PE')"),
+         QStringLiteral("alter sequence gen_numerontf2 restart with 300")});
+    TGerarProcedimentosBD p = operacao(3, true);
+    p.IdNumero = 50;
+    p.IdLoja1 = 2;
+    p.IdUsuario = 7;
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+
+    EXPECT_EQ(all(QStringLiteral("select ntf_notafiscal, cli_codigo, loj_codigo, naf_cfop, ntf_tipo, ntf_finalidade, ntf_emitida, "
+                                 "usu_codigo, com_numero, ntf_total, ntf_liquido, ntf_quantidade from notasfiscais")),
+              QStringList{QStringLiteral("301|8|2|6202|S|4|N|7|50|13.00|13.00|3.0000")});
+    EXPECT_EQ(all(QStringLiteral("select i.inf_item, i.pro_codigo, i.inf_qtde, i.inf_preco, i.inf_total, i.naf_cfop "
+                                 "from itensntf i order by i.inf_item")),
+              (QStringList{QStringLiteral("1|P1|2.0000|5.0000|10.00|6202"), QStringLiteral("2|P2|1.0000|3.0000|3.00|6202")}));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Já existe nota fiscal de saída da compra 50.")))
+        << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(QStringLiteral("select count(*) from notasfiscais")), QStringLiteral("1"));
+}
+
+TEST_F(PurchaseOperationsTest, Op3RefusesWhatItCannotInvoice)
+{
+    compra(51, 2, QString());
+    const struct {
+        int compra;
+        bool cliente;
+        const char* mensagem;
+    } casos[] = {
+        {99, true, "Compra 99 não cadastrada."},
+        {51, false, "Fornecedor da compra 51 sem cadastro de cliente com o mesmo CNPJ/CPF."},
+    };
+    for (const auto& c : casos) {
+        if (c.cliente)
+            run({QStringLiteral("update or insert into clientes (cli_codigo, cli_nome, cli_cpf_cnpj) values (8, 'ATACADO', '11222333000181') matching (cli_codigo)")});
+        else
+            run({QStringLiteral("delete from clientes where cli_codigo = 8")});
+        TGerarProcedimentosBD p = operacao(3, true);
+        p.IdNumero = c.compra;
+        p.IdLoja1 = 2;
+        p.IdUsuario = 7;
+        EXPECT_FALSE(runI(p));
+        EXPECT_TRUE(env.MensagemErroBD.contains(QString::fromUtf8(c.mensagem))) << env.MensagemErroBD.toStdString();
+        EXPECT_EQ(one(QStringLiteral("select count(*) from notasfiscais")), QStringLiteral("0"));
+    }
+}
+
+TEST_F(PurchaseOperationsTest, Op2InvoicesAFiscalEntrysTransferOnceAndMarksTheEntry)
+{
+    run({QStringLiteral("update lojas set loj_uf = 'CE'"),
+         QStringLiteral("update lojas set cli_codigo = 1 where loj_codigo = 2"),
+         QStringLiteral("insert into entradas_apoio (eta_numero, loj_codigo, cre_codigo, eta_gerou_nf) values (40, 1, 3, 'N')"),
+         QStringLiteral("insert into itens_eta (eta_numero, ita_numero, pro_codigo, ita_qtde, ita_preco, ita_total) values (40, 1, 'P2', 3, 4, 12)"),
+         QStringLiteral("alter sequence gen_numerontf1 restart with 80")});
+    TGerarProcedimentosBD p = operacao(2, true);
+    p.IdNumero = 40;
+    p.IdLoja1 = 1;
+    p.IdLoja2 = 2;
+    p.IdUsuario = 7;
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+
+    EXPECT_EQ(all(QStringLiteral("select n.ntf_notafiscal, n.cli_codigo, n.loj_codigo, n.naf_cfop, n.ntf_tipo, n.ntf_total, "
+                                 "i.inf_item, i.pro_codigo, i.inf_qtde, i.inf_preco, i.naf_cfop "
+                                 "from notasfiscais n join itensntf i on i.ntf_numero = n.ntf_numero")),
+              QStringList{QStringLiteral("81|1|1|5152|S|12.00|1|P2|3.0000|4.0000|5152")});
+    EXPECT_EQ(one(QStringLiteral("select eta_gerou_nf from entradas_apoio")), QStringLiteral("S"));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Nota Fiscal já gerada."))) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(QStringLiteral("select count(*) from notasfiscais")), QStringLiteral("1"));
+
+    run({QStringLiteral("update entradas_apoio set eta_gerou_nf = 'N'"), QStringLiteral("update lojas set cli_codigo = null")});
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Loja de destino 2 sem cliente cadastrado para a nota fiscal.")))
+        << env.MensagemErroBD.toStdString();
+}
+
+TEST_F(PurchaseOperationsTest, Op17SellsAFiscalEntrysGoodsForTheTypedTotalOnce)
+{
+    run({QStringLiteral("update lojas set loj_uf = 'CE'"),
+         QStringLiteral("update clientes set cli_uf = 'CE' where cli_codigo = 1"),
+         QStringLiteral("insert into entradas_apoio (eta_numero, loj_codigo, cre_codigo, eta_gerou_nf) values (41, 2, 3, 'N')"),
+         QStringLiteral("insert into itens_eta (eta_numero, ita_numero, pro_codigo, ita_qtde, ita_preco, ita_total) values (41, 1, 'P1', 1, 10, 10)"),
+         QStringLiteral("insert into itens_eta (eta_numero, ita_numero, pro_codigo, ita_qtde, ita_preco, ita_total) values (41, 2, 'P2', 2, 10, 20)"),
+         QStringLiteral("alter sequence gen_numerontf2 restart with 5")});
+    TGerarProcedimentosBD p = operacao(17, true);
+    p.IdNumero = 41;
+    p.IdLoja1 = 2;
+    p.IdLoja2 = 1;
+    p.IdUsuario = 7;
+    p.Valor = dinheiro("100.00");
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+
+    EXPECT_EQ(one(QStringLiteral("select ntf_notafiscal || '|' || cli_codigo || '|' || naf_cfop || '|' || ntf_total from notasfiscais")),
+              QStringLiteral("6|1|5102|100.00"));
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, inf_qtde, inf_preco, inf_total, inf_liquido from itensntf order by inf_item")),
+              (QStringList{QStringLiteral("P1|1.0000|33.3300|33.33|33.33"), QStringLiteral("P2|2.0000|33.3350|66.67|66.67")}))
+        << "the last line takes the rounding";
+    EXPECT_EQ(one(QStringLiteral("select eta_gerou_nf from entradas_apoio")), QStringLiteral("S"));
+
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Nota Fiscal já gerada."))) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(QStringLiteral("select count(*) from notasfiscais")), QStringLiteral("1"));
 }
