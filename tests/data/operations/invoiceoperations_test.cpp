@@ -150,9 +150,9 @@ TEST_F(InvoiceOperationsTest, Op86BillsASaleOnceWithItsStoresNextNumber)
         EXPECT_EQ(itens(numero, "inf_item, pro_codigo, inf_qtde, inf_preco, inf_total, inf_valordesc, inf_liquido, naf_cfop, "
                                 "icm_codigo, ipi_codigo, cnr_codigo, coalesce(cis_codigo, 0), inf_vrbc, coalesce(inf_sit_trib, '-'), "
                                 "inf_prccompra, inf_prccusto"),
-                  QStringList({QStringLiteral("1|P1|2.0000|15.0000|30.00|1.00|29.00|%1|60|53|999|%2|0.00|-|10.00000000|12.00000000")
+                  QStringList({QStringLiteral("1|P1|2.0000|15.0000|30.00|1.00|29.00|%1|60|53|999|%2|0.00|-|10.0000|12.0000")
                                    .arg(QLatin1String(c.cfop)).arg(c.loja == 1 ? 301 : 341),
-                               QStringLiteral("2|P2|1.0000|40.0000|40.00|0.00|40.00|%1|60|53|999|%2|0.00|-|22.00000000|26.00000000")
+                               QStringLiteral("2|P2|1.0000|40.0000|40.00|0.00|40.00|%1|60|53|999|%2|0.00|-|22.0000|26.0000")
                                    .arg(QLatin1String(c.cfop)).arg(c.loja == 1 ? 302 : 0)}));
         EXPECT_EQ(one(QStringLiteral("select ntf_numero || '|' || ven_nofisco from vendas where ven_numero = %1").arg(numeroVenda)),
                   QStringLiteral("%1|11").arg(numero));

@@ -67,10 +67,10 @@ alter table notasfiscais add org_codigo integer
 alter table itensntf add inf_vrii numeric(15,2)
 
 --@ column ITENSNTF.INF_PRCCOMPRA
-alter table itensntf add inf_prccompra numeric(18,8)
+alter table itensntf add inf_prccompra numeric(18,4)
 
 --@ column ITENSNTF.INF_PRCCUSTO
-alter table itensntf add inf_prccusto numeric(18,8)
+alter table itensntf add inf_prccusto numeric(18,4)
 
 --@ column ITENSNTF.CIS_CODIGO
 alter table itensntf add cis_codigo integer

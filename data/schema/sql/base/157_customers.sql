@@ -212,7 +212,7 @@ alter table clientes add cli_im varchar(20)
 alter table clientes add cli_idestrangeiro varchar(20)
 
 --@ column CLIENTES.CLI_CARGO
-alter table clientes add cli_cargo varchar(20)
+alter table clientes add cli_cargo varchar(40)
 
 --@ column CLIENTES.CLI_NACIONALIDADE
 alter table clientes add cli_nacionalidade varchar(15)

@@ -8,12 +8,6 @@ create table cargaordemproducaoitens (
   primary key (cop_numero, ven_numero)
 )
 
---@ column VENDAS.FIA_CODIGO
-alter table vendas add fia_codigo integer
-
---@ column VENDAS.PRE_CODIGO
-alter table vendas add pre_codigo integer
-
 --@ column VENDAS.PRE_COMISSAO
 alter table vendas add pre_comissao numeric(15,2)
 
@@ -22,9 +16,6 @@ alter table vendas add ger_codigo integer
 
 --@ column VENDAS.GER_COMISSAO
 alter table vendas add ger_comissao numeric(15,2)
-
---@ column VENDAS.USU_CODIGD
-alter table vendas add usu_codigd integer
 
 --@ column VENDAS.TPO_CODIGO
 alter table vendas add tpo_codigo integer
@@ -38,18 +29,6 @@ alter table vendas add mtc_codigo integer
 --@ column VENDAS.VEN_TOTALDESCPROMOCIONAL
 alter table vendas add ven_totaldescpromocional numeric(15,2)
 
---@ column VENDAS.VEN_SACRIFICADA
-alter table vendas add ven_sacrificada varchar(1) default 'N'
-
---@ column VENDAS.VEN_AGUARDAFABRICA
-alter table vendas add ven_aguardafabrica varchar(1) default 'N'
-
---@ column ITENSVEN.IVD_PERCDESCONTO
-alter table itensven add ivd_percdesconto numeric(15,2)
-
---@ column ITENSVEN.USU_CODIGD
-alter table itensven add usu_codigd integer
-
 --@ column ITENSVEN.IVD_PRCVENDADIA
 alter table itensven add ivd_prcvendadia numeric(15,4)
 
@@ -58,44 +37,11 @@ alter table itensven add ivd_vrdesc_prom numeric(15,2)
 
 --@ column ITENSVEN.IVD_DTINIPROMOCAO
 alter table itensven add ivd_dtinipromocao date
-
---@ column CLIENTES.CLI_DTPRICOMPRA
-alter table clientes add cli_dtpricompra date
-
---@ column CLIENTES.CLI_CARGO
-alter table clientes add cli_cargo varchar(40)
-
---@ column CLIENTES.CLI_DATANASC
-alter table clientes add cli_datanasc date
-
---@ column CLIENTES.CLI_SEXO
-alter table clientes add cli_sexo varchar(1)
-
---@ column CLIENTES.CLI_VEIOLOJA
-alter table clientes add cli_veioloja varchar(1)
-
---@ column CLIENTES.GPL_CODIGO
-alter table clientes add gpl_codigo integer
-
---@ column CLIENTES.CLI_PERCDESCFINANCEIRO
-alter table clientes add cli_percdescfinanceiro numeric(15,2)
-
---@ column PRODUTOS.PRO_NCM
-alter table produtos add pro_ncm varchar(12)
 --@ column ITENSVEN.BEM_NUMERO
 alter table itensven add bem_numero integer
 
---@ column CLIENTES.ROT_CODIGO
-alter table clientes add rot_codigo integer
-
---@ column PRODUTOS.CRE_CODIGO
-alter table produtos add cre_codigo integer
-
 --@ column SAIDAS_APOIO.FUN_CODIGO
 alter table saidas_apoio add fun_codigo integer
-
---@ column SAIDAS_APOIO.SDA_DATABAIXA
-alter table saidas_apoio add sda_databaixa date
 
 --@ column SAIDAS_APOIO.SDA_DATACANC
 alter table saidas_apoio add sda_datacanc date
