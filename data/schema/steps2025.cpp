@@ -1,4 +1,4 @@
-// Catalogue steps of 2025, in running order: the last of the catalogue.
+// Catalogue steps of 2025, in running order.
 #include "data/schema/catalogue.h"
 #include "data/schema/steplist.h"
 

@@ -93,6 +93,7 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     // Set first: a value set on the record shows again in every editor.
     form.cds().fieldByName(QStringLiteral("LOJ_UF")).setValue(QStringLiteral("CE"));
     form.cds().fieldByName(QStringLiteral("LOJ_TOKEN_KAPI")).setValue(QStringLiteral("tok-123"));
+    form.cds().fieldByName(QStringLiteral("LOJ_SENHAFP")).setValue(QStringLiteral("farmacia-20-letras!!"));
     digita(form, "LOJ_CODIGO", QStringLiteral("7"));
     digita(form, "LOJ_NOME", QStringLiteral("LOJA SETE"));
     clica(form, "btnGravar");
@@ -109,11 +110,12 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     ASSERT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f.dialogs.m_questions.last().text, QStringLiteral("Adiciona mais uma loja ?"));
     EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_CODIGOCONTABIL")), QStringLiteral("7"));
-    for (const char* col : {"LOJ_TOKEN_KAPI"}) {
+    for (const char* col : {"LOJ_TOKEN_KAPI", "LOJ_SENHAFP"}) {
         const QString stored = f.loja(7, QString::fromLatin1(col));
         EXPECT_TRUE(Secrets::isEncrypted(stored)) << col << " " << stored.toStdString();
     }
     EXPECT_EQ(f.secrets.decrypt(f.loja(7, QStringLiteral("LOJ_TOKEN_KAPI"))), QStringLiteral("tok-123"));
+    EXPECT_EQ(f.secrets.decrypt(f.loja(7, QStringLiteral("LOJ_SENHAFP"))), QStringLiteral("farmacia-20-letras!!"));
 
     // A change keeps the encrypted values and the credentials it does not show.
     const QString cifrada = f.loja(7, QStringLiteral("LOJ_TOKEN_KAPI"));

@@ -73,11 +73,11 @@ TEST(Resume, HalfDoneStepsGetTheirMissingObjectsAndRowsOnTheNextStart)
     EXPECT_EQ(value(att, "select lin_codigo from seccao where sec_codigo = 7"), "1");
     EXPECT_EQ(value(att, "select ped_liquido from pedidos where ped_numero = 1"), "3.00");
     EXPECT_EQ(value(att, "select gen_id(gen_codigolin, 0) from rdb$database"), "1");
-    EXPECT_EQ(r.comandosEnviados, 9 + 1 + 12);  // the missing work, the seccao update, the unguarded steps
+    EXPECT_EQ(r.comandosEnviados, 9 + 1 + 13);  // the missing work, the seccao update, the unguarded steps
 
     // Complete now: a further new marker file sends only the unguarded steps.
     QFile::remove(MarcadorAtualizacao::caminho(db.root()));
-    EXPECT_EQ(AtualizarBanco(att, db.root()).comandosEnviados, 12);
+    EXPECT_EQ(AtualizarBanco(att, db.root()).comandosEnviados, 13);
 }
 
 // The base schema holds the parameter rows that dated steps rewrite, so a new database gets

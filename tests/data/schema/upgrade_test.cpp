@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 245u);
+    ASSERT_EQ(steps.size(), 246u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "01-25.04.2025");
+    EXPECT_EQ(steps.back().key, "01-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -85,9 +85,10 @@ TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
         if (step.guard.kind == StepGuard::Kind::None)
             ++unguarded;
     }
-    // The widenings of ROT_NOME, PRO_APLICACAO and VEN_OBS, the text of store parameter 227 and
-    // of permission 374, the promotion-service drops and the proposal and sale-items triggers.
-    EXPECT_EQ(unguarded, 8);
+    // The widenings of ROT_NOME, PRO_APLICACAO, VEN_OBS and LOJ_SENHAFP, the text of store
+    // parameter 227 and of permission 374, the promotion-service drops and the proposal and
+    // sale-items triggers.
+    EXPECT_EQ(unguarded, 9);
 
     // The running order is the catalogue's, not the keys' order.
     const auto at = [&](const char* key) {
@@ -169,6 +170,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
     // Widened, dropped and moved columns.
     EXPECT_EQ(columnType(att, "ROTAS", "ROT_NOME"), "37:100");
     EXPECT_EQ(columnType(att, "PERFIL_MODULOSSISTEMA", "PMS_DESCRICAO"), "37:200");
+    EXPECT_EQ(columnType(att, "LOJAS", "LOJ_SENHAFP"), "37:200");
     EXPECT_EQ(columnType(att, "EVENTOSCONTABIL", "PCC_CODIGODEV"), "none");
     EXPECT_EQ(columnType(att, "EVENTOSCONTABIL", "PCC_CODIGOCRE"), "none");
     EXPECT_EQ(columnType(att, "ITENSMNE", "NTF_NUMERO"), "none");
@@ -253,8 +255,8 @@ TEST(Upgrade, NewMarkerFileOnAnUpToDateDatabaseSendsOnlyTheUnguardedStep)
 
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.falhas, QStringList());
-    // The statements of the eight steps without a guard.
-    EXPECT_EQ(r.comandosEnviados, 12);
+    // The statements of the nine steps without a guard.
+    EXPECT_EQ(r.comandosEnviados, 13);
     expectEveryStepMarked(db.root());
     EXPECT_EQ(columnType(db.attachment(), "ROTAS", "ROT_NOME"), "37:100");
 }
