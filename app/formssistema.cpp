@@ -13,7 +13,9 @@
 #include "app/fperfillojas.h"
 #include "app/fregionaislojas.h"
 #include "app/fusuarios.h"
+#include "data/modules/dma.h"
 #include "data/modules/dmb.h"
+#include "reports/sales/fm_vend01.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con)
 {
@@ -31,4 +33,8 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfRegionaisLojas"), [con] { return new TfRegionaisLojas(con()); });
     registro.add(QStringLiteral("TfLojasUnidades"), [con] { return new TfLojasUnidades(con()); });
     registro.add(QStringLiteral("TfPerfilLojas"), [con] { return new TfPerfilLojas(con()); });
+    // The listing reads the menu code it was opened under (two menu entries open it).
+    registro.add(QStringLiteral("TfM_Vend01"), [con] {
+        return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
 }

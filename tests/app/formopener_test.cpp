@@ -90,6 +90,17 @@ TEST(FormRegistry, ANameNotRegisteredOpensNothingAndSaysSoWithTheCaption)
                     QStringLiteral("1.5"), 42);
     EXPECT_EQ(caption, QStringLiteral("Dazuziv Ezirozired - Aplicações"));
     EXPECT_EQ(sCodigoMenu(), QStringLiteral("1.5"));
+
+    // A listing opens the same way, under the menu code it was called with.
+    caption.clear();
+    quandoModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    AbreFormPorNome(registro, QStringLiteral("TfM_Vend01"), QStringLiteral("Listagem de Vendas"),
+                    QStringLiteral("USU_PERFIS"), QStringLiteral("L2.20.1"), 2);
+    EXPECT_FALSE(caption.isEmpty()) << f.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(sCodigoMenu(), QStringLiteral("L2.20.1"));
 }
 
 TEST(Animar, FadesInIn17StepsOnATimerTheFormOwns)
