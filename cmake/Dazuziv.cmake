@@ -1,5 +1,11 @@
 # Shared build conventions: one static library per folder, one test program per folder.
 
+# Named headers rather than a project file: the generated precompiled header
+# is then the same in every checkout, so ccache can share it between them.
+set(DZ_PCH_HEADERS
+  <algorithm> <cstdint> <memory> <optional> <stdexcept> <string> <vector>
+  <QByteArray> <QDate> <QDateTime> <QList> <QString> <QStringList> <QTime> <QVariant>)
+
 set(DZ_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 # dz_library(<target> SOURCES ... [DEPS ...])
@@ -10,7 +16,7 @@ function(dz_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   target_compile_options(${target} PRIVATE ${DZ_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  target_precompile_headers(${target} PRIVATE ${DZ_PCH_HEADERS})
 endfunction()
 
 # dz_test(<target> SOURCES ... [DEPS ...])
@@ -20,7 +26,7 @@ function(dz_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE dz_testsupport ${ARG_DEPS})
   target_compile_options(${target} PRIVATE ${DZ_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  target_precompile_headers(${target} PRIVATE ${DZ_PCH_HEADERS})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
