@@ -579,7 +579,7 @@ TEST_F(SpedFile, TheWholeFileMatchesTheCheckedReference)
     fillStock();
     fillOther();
     const QString written = maskDates(fromWin1252(save()));
-    QFile reference(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("referencia_completa.txt")));
+    QFile reference(qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) + QStringLiteral("/tests/fiscal/sped/referencia_completa.txt"));
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     const QString expected = QString::fromUtf8(reference.readAll());
     EXPECT_EQ(written.split(QStringLiteral("\r\n")), expected.split(QStringLiteral("\r\n")));
