@@ -62,7 +62,8 @@ int ProgramStart::exec()
         QTimer::singleShot(0, qApp, [] {
             std::fputs("janela principal mostrada\n", stdout);
             std::fflush(stdout);
-            QCoreApplication::quit();
+            // exit(), not quit(): quit() would close the window, and closing asks the user first.
+            QCoreApplication::exit(0);
         });
         return QApplication::exec();
     }
