@@ -749,7 +749,14 @@ PdfSink::PdfSink(const QString& path, const QPageLayout& layout)
     d->layout = layout;
 }
 
-PdfSink::~PdfSink() = default;
+PdfSink::~PdfSink()
+{
+    // A generation that stopped half-way leaves no file a reader would call damaged.
+    if (d->file.isOpen()) {
+        d->file.close();
+        d->file.remove();
+    }
+}
 
 void PdfSink::begin(const ReportInfo& info)
 {

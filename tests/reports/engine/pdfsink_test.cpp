@@ -175,6 +175,19 @@ TEST(PdfSink, TheLogoGoesInOnceAndAReportWithoutPagesWritesNoFile)
     EXPECT_FALSE(QFile::exists(empty));
 }
 
+TEST(PdfSink, AGenerationStoppedHalfWayLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("interrompido.pdf"));
+    {
+        PdfSink sink(path, QPageLayout());
+        sink.begin(ReportInfo{});
+        sink.addPage(listingPage(1, logo()));
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST(PdfSink, AFileThatCannotBeWrittenIsReportedByName)
 {
     PdfSink sink(QStringLiteral("/nonexistent-folder/saida.pdf"), QPageLayout());
