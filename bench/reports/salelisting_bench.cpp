@@ -1,6 +1,7 @@
 // The general sales listing's item layout (model 1, portrait) over 100,000 sale items to PDF:
 // the layout's rules, group-free totals and the shared frame, from rows made on demand.
 #include "reports/engine/bandreport.h"
+#include "reports/engine/pagesink.h"
 #include "reports/engine/reportdatasource.h"
 #include "reports/sales/salelisting_models.h"
 
@@ -88,6 +89,28 @@ void BM_SaleListingItemsToPdf(benchmark::State& state)
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 
+// The same pages laid out and dropped: what the PDF itself costs is the difference.
+void BM_SaleListingItemsLaidOut(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const ListingLayout layout = SaleListing::saleModelLayout(QStringLiteral("TfR_Vend79"));
+    ListingHeaderLines header;
+    header.store = QStringLiteral("1 - CENTRO");
+    header.title = QStringLiteral("L2.20.1  LISTAGEM DE VENDAS ANALÍTICA");
+    header.period = QStringLiteral("PERÍODO DE 01/03/2024 ATÉ 31/03/2024");
+    int pages = 0;
+    for (auto _ : state) {
+        GeneratedItems data(rows);
+        auto report = buildListingReport(layout, data, ListingHandOver(), header);
+        PageCounter counter;
+        report->generate(counter);
+        pages = counter.count;
+    }
+    state.counters["rows"] = rows;
+    state.counters["pages"] = pages;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaleListingItemsLaidOut)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaleListingItemsToPdf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

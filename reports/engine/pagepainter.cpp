@@ -29,28 +29,6 @@ void paintFrame(QPainter& p, const QRectF& r, const FrameLines& frame, qreal s)
         p.drawLine(r.topRight(), r.bottomRight());
 }
 
-QRectF fitted(const QRectF& box, QSizeF image, ImageFit fit, qreal s)
-{
-    if (image.isEmpty())
-        return box;
-    switch (fit) {
-    case ImageFit::Stretch:
-        return box;
-    case ImageFit::KeepAspect: {
-        const QSizeF size = image.scaled(box.size(), Qt::KeepAspectRatio);
-        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    }
-    case ImageFit::Center: {
-        // Natural size at 96 dpi.
-        const QSizeF size(image.width() * 25.4 / 96 * s, image.height() * 25.4 / 96 * s);
-        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    }
-    case ImageFit::TopLeft:
-        return QRectF(box.topLeft(), QSizeF(image.width() * 25.4 / 96 * s, image.height() * 25.4 / 96 * s));
-    }
-    return box;
-}
-
 } // namespace
 
 void PagePainter::paint(QPainter& painter, const RenderedPage& page, qreal pxPerMm)
@@ -236,7 +214,7 @@ void PagePainter::paintImage(QPainter& p, const RenderedItem& item, qreal s)
     if (item.image.isNull())
         return;
     const QRectF box = scaled(item.rect, s);
-    const QRectF target = fitted(box, item.image.size(), item.imageFit, s);
+    const QRectF target = fittedImage(box, item.image.size(), item.imageFit, s);
     if (!item.pixelated) {
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -244,13 +222,44 @@ void PagePainter::paintImage(QPainter& p, const RenderedItem& item, qreal s)
         p.restore();
         return;
     }
-    // Bar and QR codes: one sharp block per run of dark modules, crisp at any resolution.
-    const QImage img = item.image.convertToFormat(QImage::Format_Grayscale8);
-    const qreal cw = target.width() / img.width();
-    const qreal ch = target.height() / img.height();
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
+    for (const QRectF& block : darkModuleBlocks(item.image, target))
+        p.drawRect(block);
+    p.restore();
+}
+
+QRectF PagePainter::fittedImage(const QRectF& box, QSizeF image, ImageFit fit, qreal s)
+{
+    if (image.isEmpty())
+        return box;
+    switch (fit) {
+    case ImageFit::Stretch:
+        return box;
+    case ImageFit::KeepAspect: {
+        const QSizeF size = image.scaled(box.size(), Qt::KeepAspectRatio);
+        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    case ImageFit::Center: {
+        // Natural size at 96 dpi.
+        const QSizeF size(image.width() * 25.4 / 96 * s, image.height() * 25.4 / 96 * s);
+        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    case ImageFit::TopLeft:
+        return QRectF(box.topLeft(), QSizeF(image.width() * 25.4 / 96 * s, image.height() * 25.4 / 96 * s));
+    }
+    return box;
+}
+
+QList<QRectF> PagePainter::darkModuleBlocks(const QImage& image, const QRectF& target)
+{
+    const QImage img = image.convertToFormat(QImage::Format_Grayscale8);
+    QList<QRectF> out;
+    if (img.isNull())
+        return out;
+    const qreal cw = target.width() / img.width();
+    const qreal ch = target.height() / img.height();
     for (int y = 0; y < img.height(); ++y) {
         const uchar* row = img.constScanLine(y);
         int x = 0;
@@ -262,8 +271,8 @@ void PagePainter::paintImage(QPainter& p, const RenderedItem& item, qreal s)
             const int start = x;
             while (x < img.width() && row[x] < 128)
                 ++x;
-            p.drawRect(QRectF(target.left() + start * cw, target.top() + y * ch, (x - start) * cw, ch));
+            out.append(QRectF(target.left() + start * cw, target.top() + y * ch, (x - start) * cw, ch));
         }
     }
-    p.restore();
+    return out;
 }

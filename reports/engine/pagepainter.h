@@ -1,11 +1,13 @@
 // Paints pages of the page model on any QPainter: the preview, a printer, a PDF, an image.
 #pragma once
 
+#include "reports/engine/reporttypes.h"
 #include "reports/engine/textshaper.h"
 
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QRawFont>
 
 class QPainter;
@@ -20,6 +22,12 @@ public:
     void paint(QPainter& painter, const RenderedPage& page, qreal pxPerMm);
     // The page as a white image at `dpi`, for checks and thumbnails.
     QImage toImage(const RenderedPage& page, qreal dpi);
+
+    // Where an image of that size lands in box (device units, s device units per mm).
+    static QRectF fittedImage(const QRectF& box, QSizeF image, ImageFit fit, qreal s);
+    // Bar and QR codes: the runs of dark modules of a one-pixel-per-module image laid over
+    // target, drawn as sharp blocks so they stay crisp at any resolution.
+    static QList<QRectF> darkModuleBlocks(const QImage& image, const QRectF& target);
 
 private:
     void paintBand(QPainter& p, const RenderedBand& band, qreal s);

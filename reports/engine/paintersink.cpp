@@ -2,8 +2,6 @@
 
 #include "reports/engine/reporterror.h"
 
-#include <QCoreApplication>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #ifdef __GLIBC__
@@ -12,9 +10,7 @@
 
 namespace {
 
-constexpr int kPdfResolution = 1200;
-
-// Qt's PDF engine (also behind printing through CUPS) takes a 16 MB buffer to compress every
+// Qt's PDF engine (behind printing through CUPS) takes a 16 MB buffer to compress every
 // page and frees it again. Without a padded heap top each page maps, touches and unmaps it,
 // which cost four times the drawing of a listing page; padded, the heap reuses the range.
 void keepHeapTopForPdf()
@@ -63,37 +59,6 @@ void PainterSink::end()
 {
     if (m_painter.isActive())
         m_painter.end();
-}
-
-PdfSink::PdfSink(const QString& path, const QPageLayout& layout)
-    : m_path(path)
-    , m_writer(std::make_unique<QPdfWriter>(path))
-{
-    m_writer->setResolution(kPdfResolution);
-    m_writer->setCreator(QCoreApplication::applicationName());
-    m_painter = std::make_unique<PainterSink>(*m_writer, layout);
-}
-
-PdfSink::~PdfSink() = default;
-
-void PdfSink::begin(const ReportInfo& info)
-{
-    m_writer->setTitle(info.title);
-    m_painter->begin(info);
-}
-
-void PdfSink::addPage(RenderedPage&& page)
-{
-    try {
-        m_painter->addPage(std::move(page));
-    } catch (const ReportError&) {
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(m_path));
-    }
-}
-
-void PdfSink::end()
-{
-    m_painter->end();
 }
 
 void preparePrinter(QPrinter& printer, const QPageLayout& layout)

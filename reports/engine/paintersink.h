@@ -9,7 +9,6 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPdfWriter;
 class QPrinter;
 
 class PainterSink : public PageSink {
@@ -27,21 +26,6 @@ private:
     PagePainter m_pagePainter;
     qreal m_pxPerMm = 1;
     bool m_firstPage = true;
-};
-
-// A PDF file of the pages, with the report's title; fonts embedded.
-class PdfSink : public PageSink {
-public:
-    PdfSink(const QString& path, const QPageLayout& layout);
-    ~PdfSink() override;
-    void begin(const ReportInfo& info) override;
-    void addPage(RenderedPage&& page) override;
-    void end() override;
-
-private:
-    QString m_path;
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<PainterSink> m_painter;
 };
 
 // Sets a printer up for the report's paper: full page, no margins, as many copies as it had.

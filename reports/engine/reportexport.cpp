@@ -1,7 +1,7 @@
 #include "reports/engine/reportexport.h"
 
 #include "reports/engine/csvexport.h"
-#include "reports/engine/paintersink.h"
+#include "reports/engine/pdfsink.h"
 #include "reports/engine/textexport.h"
 #include "reports/engine/xlsxexport.h"
 

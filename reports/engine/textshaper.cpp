@@ -97,6 +97,16 @@ qreal TextShaper::emMm(const QFont& font)
 
 TextShaper::Face& TextShaper::face(const QFont& font)
 {
+    if (m_lastFace && font == m_lastFont)
+        return *m_lastFace;
+    Face& f = findFace(font);
+    m_lastFont = font;
+    m_lastFace = &f;
+    return f;
+}
+
+TextShaper::Face& TextShaper::findFace(const QFont& font)
+{
     const QString family = resolvedFamily(font.family());
     const bool bold = isWeightBold(font);
     const bool italic = font.italic();
@@ -226,6 +236,26 @@ bool TextShaper::shape(const QFont& font, QStringView text, qreal pxPerMm, QGlyp
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     widthPx = x;
+    return true;
+}
+
+bool TextShaper::glyphs(const QFont& font, QStringView text, QList<quint32>& indexes, qreal& widthMm, QRawFont& rawFace)
+{
+    Face& f = face(font);
+    if (!f.raw.isValid() || !f.styleMatches)
+        return false;
+    indexes.resize(0);
+    indexes.reserve(text.size());
+    qreal x = 0;
+    Face::Glyph g;
+    for (const QChar c : text) {
+        if (!f.glyph(c.unicode(), g))
+            return false;
+        indexes.append(g.index);
+        x += g.advance;
+    }
+    widthMm = x / kReferencePixels * emMm(font);
+    rawFace = f.raw;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QStringList>
 #include <memory>
 
@@ -33,6 +34,11 @@ public:
     // face lacks a glyph or a style (italic, underline): the caller draws it as text instead.
     bool shape(const QFont& font, QStringView text, qreal pxPerMm, QGlyphRun& run, qreal& widthPx);
 
+    // One line's glyph indexes (one per character) and width in mm, with the face they index,
+    // for writers that place glyphs by their advances. False as shape() is, ignoring underline
+    // and strike-out, which such a writer draws itself.
+    bool glyphs(const QFont& font, QStringView text, QList<quint32>& indexes, qreal& widthMm, QRawFont& face);
+
     // Rich text laid out at widthMm; the document's units are 1/96 inch.
     void prepareRichText(QTextDocument& doc, const QString& html, const QFont& font, qreal widthMm);
     qreal richTextHeightMm(const QString& html, const QFont& font, qreal widthMm);
@@ -41,7 +47,11 @@ public:
 private:
     struct Face;
     Face& face(const QFont& font);
+    Face& findFace(const QFont& font);
 
     QHash<QString, std::shared_ptr<Face>> m_faces;
+    // A listing asks for the same font item after item.
+    QFont m_lastFont;
+    Face* m_lastFace = nullptr;
     QImage m_richTextDevice;
 };

@@ -1,6 +1,8 @@
 // The pieces every declared listing shares: the structured filter, the registry of the report
 // data modules' listing datasets.
 #include "data/search/sqlfilter.h"
+#include "data/dataset/dataset.h"
+#include "reports/dmvrel.h"
 #include "reports/listingdatasets.h"
 #include "tests/support/printers.h"
 
@@ -51,4 +53,26 @@ TEST(ListingDatasets, TheReportDataModulesDeclareTheirListingDatasets)
         for (const ListingDatasetInfo& d : listingDatasets())
             modules += d.module == QLatin1String(m);
     EXPECT_EQ(modules, 468);
+}
+
+TEST(ListingDatasets, TheProductsToLabelCountTheirLabelsAndRows)
+{
+    TdmVRel dm;
+    Dataset& etiq = dm.cdsEtiqProd();
+    EXPECT_EQ(dm.PRO_QTDETQ(), 0);
+    EXPECT_EQ(dm.PRO_QTDREG(), 0);
+    int codigo = 1;
+    for (int labels : {2, 5, 1}) {
+        etiq.append();
+        etiq.fieldByName(QStringLiteral("PRO_CODIGO")).setValue(QString::number(codigo++));
+        etiq.fieldByName(QStringLiteral("PRO_DESCRICAO")).setValue(QStringLiteral("CADEIRA DE AÇO"));
+        etiq.fieldByName(QStringLiteral("PRO_QTDE")).setValue(labels);
+        etiq.post();
+    }
+    EXPECT_EQ(dm.PRO_QTDETQ(), 8);
+    EXPECT_EQ(dm.PRO_QTDREG(), 3);
+    etiq.first();
+    etiq.remove();
+    EXPECT_EQ(dm.PRO_QTDETQ(), 6);
+    EXPECT_EQ(dm.PRO_QTDREG(), 2);
 }

@@ -22,6 +22,19 @@ QString pdfText(const QString& path, bool layout)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QImage pdfPageImage(const QString& path, int page, int dpi)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return QImage();
+    QProcess p;
+    const QString n = QString::number(page);
+    p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"), n,
+                   QStringLiteral("-l"), n, path});
+    p.waitForFinished(30000);
+    return QImage::fromData(p.readAllStandardOutput()).convertToFormat(QImage::Format_Grayscale8);
+}
+
 QByteArray zipMember(const QString& zipPath, const QString& member)
 {
     unzFile zip = unzOpen64(QFile::encodeName(zipPath).constData());
