@@ -99,7 +99,8 @@ bool TOAuth::GerarToken()
     }
     bool resultado = true;
     if (Token.isEmpty() || !Expire.isValid() || Expire <= QDateTime::currentDateTime()) {
-        const QByteArray credencial = toWin1252(ClientID() + u':' + ClientSecret());
+        const QString id = ClientID();          // asked first: its refusal comes before the secret's
+        const QByteArray credencial = toWin1252(id + u':' + ClientSecret());
         resultado = requisitarToken(QStringLiteral("Basic ") + QString::fromLatin1(credencial.toBase64()));
     }
     if (m_boleto.OnDepoisAutenticar)

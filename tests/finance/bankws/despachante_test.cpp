@@ -117,7 +117,7 @@ TEST_F(Despachante, RegistroPedeTokenEEnviaOCorpoNaOrdemDoBanco)
         "\"valorAbatimento\":1,\"quantidadeDiasProtesto\":0,\"codigoAceite\":\"N\",\"codigoTipoTitulo\":2,"
         "\"descricaoTipoTitulo\":\"DM\",\"indicadorPermissaoRecebimentoParcial\":\"S\","
         "\"campoUtilizacaoBeneficiario\":\"NF 1234A\",\"numeroTituloBeneficiario\":\"PEDIDO-77\","
-        "\"numeroTituloCliente\":\"31285570000000123\",\"mensagemBloquetoOcorrencia\":\"NãO RECEBER APóS 30 DIAS\","
+        "\"numeroTituloCliente\":\"00031285570000000123\",\"mensagemBloquetoOcorrencia\":\"NãO RECEBER APóS 30 DIAS\","
         "\"pagador\":{\"tipoInscricao\":1,\"numeroInscricao\":12345678909,\"nome\":\"José da Silva\","
         "\"endereco\":\"Rua das Flores 10\",\"cep\":80010000,\"cidade\":\"Curitiba\",\"bairro\":\"Centro\",\"uf\":\"PR\"},"
         "\"indicadorPix\":\"N\"}"));
@@ -221,7 +221,7 @@ TEST_F(Despachante, OLogGuardaPedidoERespostaSemSegredos)
     EXPECT_TRUE(log.contains(QStringLiteral("URL: [POST] https://") + servidor().host()
                              + QStringLiteral("/cobrancas/v2/boletos?gw-dev-app-key=****")));
     EXPECT_TRUE(log.contains(QStringLiteral("Authorization: ****")));
-    EXPECT_TRUE(log.contains(QStringLiteral("\"numeroTituloCliente\":\"31285570000000123\"")));
+    EXPECT_TRUE(log.contains(QStringLiteral("\"numeroTituloCliente\":\"00031285570000000123\"")));
     for (const QString& segredo : {QStringLiteral("segredo-do-cliente"), QStringLiteral("tok-abc-123"),
                                    QString::fromLatin1(QByteArray("cliente-id:segredo-do-cliente").toBase64()),
                                    QStringLiteral("chave-app-dev")})
@@ -280,16 +280,16 @@ TEST_F(Despachante, OperacoesDoBBPorCaminhoMetodoECorpo)
     using O = TVIRuTipoOcorrencia;
     const Caso casos[] = {
         {TOperacao::tpBaixa, O::toRemessaBaixar, "POST",
-         "/cobrancas/v2/boletos/31285570000000123/baixar?gw-dev-app-key=chave-app-dev", "{\"numeroConvenio\":3128557}"},
+         "/cobrancas/v2/boletos/00031285570000000123/baixar?gw-dev-app-key=chave-app-dev", "{\"numeroConvenio\":3128557}"},
         {TOperacao::tpConsultaDetalhe, O::toRemessaBaixar, "GET",
-         "/cobrancas/v2/boletos/31285570000000123?gw-dev-app-key=chave-app-dev&numeroConvenio=3128557", ""},
+         "/cobrancas/v2/boletos/00031285570000000123?gw-dev-app-key=chave-app-dev&numeroConvenio=3128557", ""},
         {TOperacao::tpPIXConsultar, O::toRemessaBaixar, "GET",
-         "/cobrancas/v2/boletos/31285570000000123/pix?gw-dev-app-key=chave-app-dev&numeroConvenio=3128557", ""},
+         "/cobrancas/v2/boletos/00031285570000000123/pix?gw-dev-app-key=chave-app-dev&numeroConvenio=3128557", ""},
         {TOperacao::tpAltera, O::toRemessaAlterarVencimento, "PATCH",
-         "/cobrancas/v2/boletos/31285570000000123?gw-dev-app-key=chave-app-dev",
+         "/cobrancas/v2/boletos/00031285570000000123?gw-dev-app-key=chave-app-dev",
          "{\"numeroConvenio\":3128557,\"indicadorNovaDataVencimento\":\"S\",\"alteracaoData\":{\"novaDataVencimento\":\"20.05.2026\"}}"},
         {TOperacao::tpAltera, O::toRemessaSustarProtesto, "PATCH",
-         "/cobrancas/v2/boletos/31285570000000123?gw-dev-app-key=chave-app-dev",
+         "/cobrancas/v2/boletos/00031285570000000123?gw-dev-app-key=chave-app-dev",
          "{\"numeroConvenio\":3128557,\"indicadorSustacaoProtesto\":\"S\"}"},
     };
     for (const Caso& c : casos) {
@@ -328,8 +328,8 @@ TEST_F(Despachante, DetalheDoTituloPreencheEstadoValoresEPagador)
     EXPECT_EQ(r.ValorPago, Currency::fromRaw(1251000));
     EXPECT_EQ(r.DataBaixa, QDate(2026, 5, 21));
     EXPECT_EQ(r.Sacado.NomeSacado, QStringLiteral("JOSE DA SILVA"));
-    // no "id": the number is rebuilt from the digitable line
-    EXPECT_EQ(r.NossoNumero, QStringLiteral("00031285570000000123"));
+    // no "id": the number is rebuilt from the digitable line (positions 12-18 and 20-29)
+    EXPECT_EQ(r.NossoNumero, QStringLiteral("00031285570000001230"));
 }
 
 TEST_F(Despachante, ConsultaDeListaValidaOFiltroAntesDeEnviar)
@@ -356,7 +356,7 @@ TEST_F(Despachante, ConsultaDeListaValidaOFiltroAntesDeEnviar)
     const QList<PedidoRecebido> p = servidor().pedidos();
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[1].caminho, QStringLiteral("/cobrancas/v2/boletos?gw-dev-app-key=chave-app-dev&indicadorSituacao=A"
-                                           "&agenciaBeneficiario=1234&contaBeneficiario=0000012345&cpfPagador=123456789"
+                                           "&agenciaBeneficiario=1234&contaBeneficiario=000000012345&cpfPagador=123456789"
                                            "&digitoCPFPagador=09&dataInicioVencimento=01.05.2026"));
     ASSERT_EQ(b.ListaConsultaRetornoWeb().size(), 2u);
     EXPECT_EQ(b.ListaConsultaRetornoWeb()[1]->DadosRet.TituloRet.EstadoTituloCobranca, QStringLiteral("Liquidado"));
