@@ -207,6 +207,9 @@ bool TBoletoWS::Enviar()
         }
         for (size_t i = 0; i < titulos.size(); ++i) {
             m_cliente->FTitulo = titulos[i].get();
+            // a title refused before its request is sent must not report the previous answer
+            m_leitor->FCodRetorno = 0;
+            m_leitor->FMsg.clear();
             const QString corpo = m_cliente->GerarRemessa();
             resultado = m_cliente->Enviar();
             m_retornoWS = m_cliente->FRetornoWS;

@@ -231,6 +231,21 @@ TEST_F(Despachante, OLogGuardaPedidoERespostaSemSegredos)
               QFileDevice::Permissions());
 }
 
+TEST_F(Despachante, FalhaNoSegundoTituloGuardaOPrimeiroEDizOMotivo)
+{
+    TVIRuTitulo& primeiro = titulo(boleto, QStringLiteral("1"));
+    titulo(boleto, QStringLiteral("2")).Sacado.CNPJCPF.clear();
+    TVIRuTitulo& terceiro = titulo(boleto, QStringLiteral("3"));
+    servidor().responder(200, kToken);
+    servidor().responder(201, kRegistrado);
+    EXPECT_EQ(msg([&] { boleto.Enviar(); }),
+              QStringLiteral("Erro: TBoletoW_BancoBrasil_API CPF/CNPJ do pagador não informado. "));
+    EXPECT_EQ(primeiro.RetornoWeb().HTTPResultCode, 201);
+    EXPECT_EQ(terceiro.RetornoWeb().HTTPResultCode, 0);
+    EXPECT_EQ(servidor().pedidos().size(), 2);
+    EXPECT_EQ(textoLog(boleto).count(QStringLiteral("Falha Envio: TBoletoW_BancoBrasil_API CPF/CNPJ do pagador")), 1);
+}
+
 TEST_F(Despachante, CertificadoDoServidorNaoConfiavelRecusaAConexao)
 {
     titulo(boleto, QStringLiteral("9"));
