@@ -58,6 +58,8 @@ public:
     QString VersaoDF = QStringLiteral("1.2");
     QString ArquivoCRT;
     QString ArquivoKEY;
+    QString ArquivoCA;       // PEM bundle trusted for the banks' servers instead of the system's
+    bool UseCertificateHTTP = true;   // the token requests present the client certificate
     TSSLCryptLib SSLCryptLib = TSSLCryptLib::cryNone;
     TSSLHttpLib SSLHttpLib = TSSLHttpLib::httpOpenSSL;
     TSSLXmlSignLib SSLXmlSignLib = TSSLXmlSignLib::xsNone;

@@ -1,0 +1,124 @@
+#include "finance/bankws/boletowsrest.h"
+
+#include "finance/bankws/oauth.h"
+
+TBoletoWSREST::TBoletoWSREST(TBoletoWS& boletoWS, TVIRuBoleto& boleto) : TBoletoWSClass(boletoWS, boleto)
+{
+    FTipoRegistro = QStringLiteral("json");
+}
+
+QString TBoletoWSREST::GerarRemessa()
+{
+    FHTTPSend.Cabecalhos.clear();
+    GerarHeader();
+    GerarDados();
+    return FPDadosMsg;
+}
+
+TBoletoWSREST& TBoletoWSREST::AddHeaderParam(const QString& nome, const QString& valor)
+{
+    FHeaderParamsList.emplace_back(nome, valor);
+    return *this;
+}
+
+void TBoletoWSREST::DefinirAuthorization() { NaoImplementado(QStringLiteral("Authorization")); }
+void TBoletoWSREST::DefinirURL() { NaoImplementado(QStringLiteral("DefinirURL")); }
+void TBoletoWSREST::GerarHeader() { NaoImplementado(QStringLiteral("GerarHeader")); }
+void TBoletoWSREST::GerarDados() { NaoImplementado(QStringLiteral("GerarDados")); }
+
+void TBoletoWSREST::DefinirContentType()
+{
+    if (FPContentType.isEmpty())
+        FPContentType = QStringLiteral("text/xml; charset=utf-8");
+}
+
+QString TBoletoWSREST::GerarTokenAutenticacao()
+{
+    DoLog(QStringLiteral("Autenticando Token... "), TNivelLog::logSimples);
+    DefinirParamOAuth();
+    OAuth().ParamsOAuth = FParamsOAuth;
+    if (OAuth().GerarToken())
+        return OAuth().Token;
+    DoLog(QStringLiteral("Erro ao gerar token de Autenticação: %1").arg(OAuth().ErroComunicacao), TNivelLog::logSimples);
+    return {};
+}
+
+void TBoletoWSREST::DefinirParamOAuth()
+{
+    CarregarCertificadosSSL();
+    FParamsOAuth = QStringLiteral("grant_type=") + OAuth().GrantType() + QStringLiteral("&scope=") + OAuth().Scope();
+}
+
+bool TBoletoWSREST::Enviar()
+{
+    TRetornoEnvioClass* leitor = Leitor();
+    leitor->FCodRetorno = 0;
+    leitor->FMsg.clear();
+    DefinirAuthorization();
+    DefinirURL();
+    DefinirContentType();
+    CarregarCertificadosSSL();
+    const TVIRuWebService& ws = WebService();
+    FHTTPSend.ProxyHost = ws.ProxyHost;
+    FHTTPSend.ProxyPort = ws.ProxyPort;
+    FHTTPSend.ProxyUser = ws.ProxyUser;
+    FHTTPSend.ProxyPass = ws.ProxyPass;
+    DoLog(QStringLiteral("Comando Enviar: ") + NomeClasse(), TNivelLog::logSimples);
+    DoLog(QStringLiteral("Comando Enviar: ") + FPDadosMsg, TNivelLog::logSimples);
+    executarRequisicao();
+    const int codigo = leitor->FHTTPResultCode;
+    const bool resultado = codigo >= 200 && codigo <= 207;
+    DoLog(QStringLiteral("Retorno Envio: ") + NomeClasse(), TNivelLog::logSimples);
+    DoLog(QStringLiteral("Código do Envio: %1 1.1 %2").arg(codigo).arg(m_razao), TNivelLog::logSimples);
+    if (resultado) {
+        DoLog(QStringLiteral("Retorno Envio: ") + FRetornoWS, TNivelLog::logParanoico);
+    } else {
+        QString linha = QStringLiteral("Retorno Envio: ");
+        if (leitor->FCodRetorno > 0)
+            linha += QStringLiteral("\r\nErrorCode=%1").arg(leitor->FCodRetorno);
+        DoLog(linha + QStringLiteral("\r\nResult=") + FRetornoWS, TNivelLog::logParanoico);
+    }
+    DoLog(QStringLiteral("Header:\r\n") + m_cabecalhosResposta.join(QStringLiteral("\r\n")), TNivelLog::logParanoico);
+    return resultado;
+}
+
+void TBoletoWSREST::executarRequisicao()
+{
+    FHTTPSend.TimeOut = WebService().TimeOut;
+    QStringList& linhas = FHTTPSend.Cabecalhos;
+    linhas.clear();
+    if (!FPAccept.isEmpty())
+        linhas.append(QStringLiteral("Accept: ") + FPAccept);
+    for (const QString* linha : {&FPAuthorization, &FPKeyUser, &FPIdentificador})
+        if (!linha->isEmpty())
+            linhas.append(*linha);
+    linhas.append(FPHeaders);
+    for (const auto& [nome, valor] : FHeaderParamsList)
+        linhas.append(nome + QStringLiteral(": ") + valor);
+    FHTTPSend.ContentType = FPContentType;
+    const QString metodo = MetodoHTTPToStr(FMetodoHTTP);
+    DoLog(QStringLiteral("URL: [%1] %2").arg(metodo, FPURL), TNivelLog::logSimples);
+    DoLog(QStringLiteral("Header:\r\n") + linhas.join(QStringLiteral("\r\n")), TNivelLog::logParanoico);
+    const HttpResposta resposta = FHTTPSend.Executar(metodo, FPURL, FPDadosMsg.toUtf8());
+    FRetornoWS = resposta.corpo.isEmpty() ? QString() : TextoDaResposta(resposta.corpo);
+    m_razao = resposta.razao;
+    m_cabecalhosResposta = resposta.cabecalhos;
+    TRetornoEnvioClass* leitor = Leitor();
+    leitor->FCodRetorno = resposta.erroTransporte;
+    leitor->FMsg = QStringLiteral("HTTP_Code=%1 %2 %3").arg(resposta.status).arg(resposta.razao, FRetornoWS).trimmed();
+    leitor->FHTTPResultCode = resposta.status;
+    // No answer at all (refused connection, unverifiable certificate, time-out) is no bank
+    // answer a reader could turn into rejections: it stops the send with the transport's text.
+    if (resposta.erroTransporte != 0 && resposta.status == 0)
+        throw EVIRuBoletoWSException(QStringLiteral("Falha de comunicação com o banco: ") + resposta.erroTexto);
+}
+
+bool TRetornoEnvioREST::RetornoEnvio(int indice)
+{
+    if (FVIRuBoleto.ListadeBoletos().empty() || Operacao() == TOperacao::tpConsulta)
+        return LerListaRetorno();
+    FVIRuTitulo = FVIRuBoleto.ListadeBoletos().at(size_t(indice)).get();
+    const bool resultado = LerRetorno(FVIRuTitulo->RetornoWeb());
+    FVIRuTitulo->QrCode();   // takes the PIX data of the answer when the title has none
+    return resultado;
+}

@@ -1,0 +1,178 @@
+#include "finance/bankws/httpcliente.h"
+
+#include "core/win1252.h"
+
+#include <QStringDecoder>
+#include <curl/curl.h>
+#include <zlib.h>
+
+#include <memory>
+
+namespace {
+
+struct CurlInit {
+    CurlInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+size_t receberCorpo(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
+    return tamanho * n;
+}
+
+size_t receberCabecalho(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    auto* resposta = static_cast<HttpResposta*>(destino);
+    const QString linha = QString::fromLatin1(dados, qsizetype(tamanho * n)).trimmed();
+    if (linha.startsWith(QLatin1String("HTTP/"))) {
+        // a new status line (after a redirect or 100 Continue) starts the headers again
+        resposta->cabecalhos.clear();
+        const QStringList partes = linha.split(u' ');
+        resposta->protocolo = partes.value(0).mid(5);
+        resposta->razao = partes.mid(2).join(u' ');
+    }
+    if (!linha.isEmpty())
+        resposta->cabecalhos.append(linha);
+    return tamanho * n;
+}
+
+bool ehPem(const QByteArray& dados) { return dados.contains("-----BEGIN"); }
+
+QByteArray inflar(const QByteArray& dados)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK)   // 32: gzip or zlib header, detected
+        return {};
+    QByteArray saida;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    char bloco[16384];
+    int rc = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(bloco);
+        z.avail_out = sizeof bloco;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&z);
+            return {};
+        }
+        saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
+    } while (rc != Z_STREAM_END && z.avail_in > 0);
+    inflateEnd(&z);
+    return saida;
+}
+
+}  // namespace
+
+void HttpCliente::LimparCertificados()
+{
+    Certificado.clear();
+    ChavePrivada.clear();
+    ArquivoCRT.clear();
+    ArquivoKEY.clear();
+}
+
+HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, const QByteArray& corpo)
+{
+    static CurlInit init;
+    HttpResposta resposta;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    CURL* c = curl.get();
+    const QByteArray urlBytes = url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(TimeOut > 0 ? TimeOut : 0));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca = ArquivoCA.toLocal8Bit();
+    if (!ca.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+
+    curl_blob certBlob{}, keyBlob{};
+    const QByteArray crtArquivo = ArquivoCRT.toLocal8Bit(), keyArquivo = ArquivoKEY.toLocal8Bit();
+    if (!Certificado.isEmpty()) {
+        certBlob = {const_cast<char*>(Certificado.constData()), size_t(Certificado.size()), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &certBlob);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, ehPem(Certificado) ? "PEM" : "DER");
+    } else if (!crtArquivo.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_SSLCERT, crtArquivo.constData());
+    }
+    if (!ChavePrivada.isEmpty()) {
+        keyBlob = {const_cast<char*>(ChavePrivada.constData()), size_t(ChavePrivada.size()), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &keyBlob);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, ehPem(ChavePrivada) ? "PEM" : "DER");
+    } else if (!keyArquivo.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_SSLKEY, keyArquivo.constData());
+    }
+
+    QByteArray proxy, proxyUsuario, proxySenha;
+    if (!ProxyHost.isEmpty()) {
+        proxy = (ProxyHost + (ProxyPort.isEmpty() ? QString() : u':' + ProxyPort)).toUtf8();
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        if (!ProxyUser.isEmpty()) {
+            proxyUsuario = ProxyUser.toUtf8();
+            proxySenha = ProxyPass.toUtf8();
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUsuario.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxySenha.constData());
+        }
+    }
+
+    curl_slist* lista = nullptr;
+    QList<QByteArray> guardadas;
+    auto juntar = [&](const QString& linha) {
+        guardadas.append(linha.toUtf8());
+        lista = curl_slist_append(lista, guardadas.last().constData());
+    };
+    for (const QString& linha : Cabecalhos)
+        juntar(linha);
+    juntar(ContentType.isEmpty() ? QStringLiteral("Content-Type:") : QStringLiteral("Content-Type: ") + ContentType);
+    juntar(QStringLiteral("Expect:"));
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> guardaLista(lista, &curl_slist_free_all);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista);
+
+    const QByteArray metodoBytes = metodo.toUpper().toLatin1();
+    if (metodoBytes == "GET" && corpo.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(corpo.size()));
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo.constData());
+        if (metodoBytes != "POST")
+            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodoBytes.constData());
+    }
+
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, receberCorpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, receberCabecalho);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
+    char erro[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+
+    const CURLcode rc = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    resposta.status = int(status);
+    if (rc != CURLE_OK) {
+        resposta.erroTransporte = int(rc);
+        resposta.erroTexto = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+    }
+    return resposta;
+}
+
+QString TextoDaResposta(const QByteArray& corpo)
+{
+    QByteArray bytes = corpo;
+    const bool gzip = bytes.size() > 2 && uchar(bytes[0]) == 0x1f && uchar(bytes[1]) == 0x8b;
+    const bool zlib = bytes.size() > 2 && uchar(bytes[0]) == 0x78
+        && ((uchar(bytes[0]) << 8) | uchar(bytes[1])) % 31 == 0;
+    if (gzip || zlib) {
+        const QByteArray inflado = inflar(bytes);
+        if (!inflado.isEmpty())
+            bytes = inflado;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8(bytes);
+    if (utf8.hasError())
+        texto = fromWin1252(bytes);
+    return texto;
+}

@@ -1,0 +1,37 @@
+// One HTTPS exchange through libcurl for the bank clients: client certificate and key (bytes or
+// file names), proxy, time-out and an optional trusted CA file. Peer and host are always
+// verified; nothing here can turn that off.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct HttpResposta {
+    int status = 0;             // 0 when no answer came
+    QString razao;              // reason text of the status line
+    QString protocolo = QStringLiteral("1.1");
+    QByteArray corpo;           // as received (decompressed by the caller when needed)
+    QStringList cabecalhos;     // answer header lines
+    int erroTransporte = 0;     // libcurl's code, 0 when the exchange completed
+    QString erroTexto;          // libcurl's text for it
+};
+
+class HttpCliente {
+public:
+    int TimeOut = 5000;         // milliseconds
+    QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
+    QString ArquivoCA;          // PEM bundle trusted instead of the system's, when set
+    QByteArray Certificado;     // PEM or DER bytes; wins over ArquivoCRT
+    QByteArray ChavePrivada;    // PEM or DER bytes; wins over ArquivoKEY
+    QString ArquivoCRT, ArquivoKEY;
+    QStringList Cabecalhos;     // complete header lines, sent in order
+    QString ContentType;        // none sent when empty
+
+    void LimparCertificados();
+    HttpResposta Executar(const QString& metodo, const QString& url, const QByteArray& corpo);
+};
+
+// The body as text: gzip or zlib data inflated first, then UTF-8, or Windows-1252 when the
+// bytes are not valid UTF-8.
+QString TextoDaResposta(const QByteArray& corpo);

@@ -1,0 +1,44 @@
+#include "finance/bankws/utilws.h"
+
+namespace BoletoWSUtil {
+
+QString Digitos(const QString& texto)
+{
+    QString s;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            s += c;
+    return s;
+}
+
+qint64 DigitosComoInteiro(const QString& texto)
+{
+    return Digitos(texto).left(18).toLongLong();
+}
+
+QString Data(const QDate& data, const QString& formato)
+{
+    return data.isValid() ? data.toString(formato) : QString();
+}
+
+int DiasEntre(const QDate& de, const QDate& ate)
+{
+    return de.isValid() && ate.isValid() ? int(de.daysTo(ate)) : 0;
+}
+
+QString Centavos(Currency valor, int largura)
+{
+    const qint64 raw = valor.raw();   // four places: cents are raw / 100, halves to even
+    qint64 cents = raw / 100;
+    const qint64 resto = raw % 100;
+    if (resto > 50 || (resto == 50 && (cents % 2) != 0))
+        ++cents;
+    return QString::number(cents).rightJustified(largura, u'0');
+}
+
+Currency MoedaDeTexto(const QString& texto)
+{
+    return Currency::parse(texto.trimmed()).value_or(Currency());
+}
+
+}  // namespace BoletoWSUtil
