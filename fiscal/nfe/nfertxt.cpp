@@ -299,7 +299,10 @@ bool TNFeRTXT::LerTxt()
             if (!r.tem("indPag"))
                 p.indPag = TfscIndicadorPagamento::ipNenhum;
         } else if (id == QLatin1String("YA04")) {
-            r.aplicar(CatalogoCard(), ultimo(NFe.pag, id), ctx);
+            // The layout has no integration type: a card group is an integrated payment.
+            TpagCollectionItem& p = ultimo(NFe.pag, id);
+            r.aplicar(CatalogoCard(), p, ctx);
+            p.tpIntegra = TtpIntegra::tiPagIntegrado;
         } else if (id == QLatin1String("YA09")) {
             r.valor("vTroco", NFe.pag.vTroco);
         } else if (id == QLatin1String("Z")) {
