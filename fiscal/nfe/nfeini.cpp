@@ -210,6 +210,14 @@ const Apelido kApelidos[] = {
     {"vDesc", "ValorDesconto"}, {"vFrete", "ValorFrete"},       {"vSeg", "ValorSeguro"},
 };
 
+// Sections the reader also finds under the layout's group name, used when the writer's name
+// is absent; numbered ones keep their numbers.
+const Apelido kSecoes[] = {
+    {"Identificacao", "ide"}, {"Emitente", "emit"},   {"Destinatario", "dest"}, {"Transportador", "transp"},
+    {"Fatura", "fat"},        {"Duplicata", "dup"},   {"Volume", "vol"},        {"Lacre", "lacres"},
+    {"DadosAdicionais", "infAdic"}, {"InfAdic", "obsCont"}, {"ObsFisco", "obsFisco"},
+};
+
 // ---- the two directions ----
 
 class Gravacao {
@@ -294,9 +302,29 @@ public:
     static constexpr bool lendo = true;
     explicit Leitura(ContextoNFe& c) : ctx(c) {}
 
-    template <class G>
-    void secao(const QString& nome, CatalogoNFe<G> catalogo, G& g, Renomes renomes = {})
+    // The section under the writer's name, or else under the layout's group name.
+    QString secaoLida(const QString& nome) const
     {
+        if (ini.existe(nome))
+            return nome;
+        for (const Apelido& a : kSecoes) {
+            const QLatin1String palavra(a.chave);
+            if (!nome.startsWith(palavra, Qt::CaseInsensitive))
+                continue;
+            const QString resto = nome.mid(palavra.size());
+            if (!resto.isEmpty() && !resto.front().isDigit())
+                continue;
+            const QString outra = QString::fromLatin1(a.outra) + resto;
+            if (ini.existe(outra))
+                return outra;
+        }
+        return nome;
+    }
+
+    template <class G>
+    void secao(const QString& nomeEscrito, CatalogoNFe<G> catalogo, G& g, Renomes renomes = {})
+    {
+        const QString nome = secaoLida(nomeEscrito);
         if (!ini.existe(nome))
             return;
         for (const auto& c : catalogo) {
@@ -359,25 +387,26 @@ public:
         for (int i = 0; i < largura; ++i)
             maximo *= 10;
         const QString primeira = secaoNumerada(palavra, 1, largura);
-        if (!ini.existe(primeira))
+        if (!ini.existe(secaoLida(primeira)))
             return;
         l.Clear();
         for (int n = 1; n < maximo; ++n) {
             const QString nome = secaoNumerada(palavra, n, largura);
-            if (!ini.existe(nome))
+            if (!ini.existe(secaoLida(nome)))
                 break;
             entrada(l.New(), nome);
         }
     }
-    bool presente(const QString& secao, bool) const { return ini.existe(secao); }
+    bool presente(const QString& secao, bool) const { return ini.existe(secaoLida(secao)); }
 
     TextoIni ini;
     ContextoNFe& ctx;
 
 private:
     // The key's value, or the value of one of its other names; null when none is there.
-    QString ler(const QString& secao, const char* chave) const
+    QString ler(const QString& secaoEscrita, const char* chave) const
     {
+        const QString secao = secaoLida(secaoEscrita);
         QString t = ini.valor(secao, QString::fromLatin1(chave));
         for (const Apelido& a : kApelidos) {
             if (!t.isNull())

@@ -164,6 +164,30 @@ TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
     EXPECT_EQ(n.pag.vTroco, M("5"));
 }
 
+TEST_F(NFeIni, SectionsAreAlsoFoundUnderTheLayoutsGroupNames)
+{
+    const TNFe n = lerIni(QStringLiteral(
+        "[ide]\nnNF=7\n[emit]\nxNome=ACME\n[dest]\nxNome=CLIENTE\n[transp]\nmodFrete=9\n[vol001]\nqVol=2\n"
+        "[lacres001001]\nnLacre=L1\n[Lacre001002]\nnLacre=L2\n[fat]\nnFat=F1\n[dup001]\nnDup=001\ndVenc=10/01/2027\n"
+        "[infAdic]\ninfCpl=OBS\n[obsCont001]\nxCampo=Pedido\nxTexto=77\n[Transportador]\nvagao=V1\n"));
+    EXPECT_EQ(n.Ide.nNF, 7);
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("ACME"));
+    EXPECT_EQ(n.Dest.xNome, QStringLiteral("CLIENTE"));
+    // With both names present only the writer's is read.
+    EXPECT_EQ(n.Transp.vagao, QStringLiteral("V1"));
+    EXPECT_EQ(n.Transp.modFrete, TfscModalidadeFrete::mfContaEmitente);
+    ASSERT_EQ(n.Transp.Vol.Count(), 1);
+    EXPECT_EQ(n.Transp.Vol[0].qVol, 2);
+    ASSERT_EQ(n.Transp.Vol[0].Lacres.Count(), 2);
+    EXPECT_EQ(n.Transp.Vol[0].Lacres[1].nLacre, QStringLiteral("L2"));
+    EXPECT_EQ(n.Cobr.Fat.nFat, QStringLiteral("F1"));
+    ASSERT_EQ(n.Cobr.Dup.Count(), 1);
+    EXPECT_EQ(n.Cobr.Dup[0].dVenc.date(), QDate(2027, 1, 10));
+    EXPECT_EQ(n.InfAdic.infCpl, QStringLiteral("OBS"));
+    ASSERT_EQ(n.InfAdic.obsCont.Count(), 1);
+    EXPECT_EQ(n.InfAdic.obsCont[0].xTexto, QStringLiteral("77"));
+}
+
 TEST_F(NFeIni, TextsThatCannotBeReadAreRefusedWithTheReason)
 {
     struct Caso {
