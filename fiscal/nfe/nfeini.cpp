@@ -398,6 +398,8 @@ public:
         }
     }
     bool presente(const QString& secao, bool) const { return ini.existe(secaoLida(secao)); }
+    // A key's text as written; empty when absent.
+    QString texto(const QString& secao, const char* chave) const { return ler(secao, chave); }
 
     TextoIni ini;
     ContextoNFe& ctx;
@@ -578,7 +580,20 @@ void mapear(D& d, TNFe& n)
                        : !r.RefNFP.CNPJCPF.trimmed().isEmpty()                             ? QStringLiteral("NFP")
                        : !r.refCTe.trimmed().isEmpty()                                     ? QStringLiteral("CTe")
                                                                                            : QStringLiteral("ECF");
-        d.valor(s, "Tipo", tipo);
+        if constexpr (D::lendo) {
+            // Without a kind, the first reference key present and filled tells it.
+            tipo.clear();
+            for (auto [chave, kind] : {std::pair{"refNFe", "NFe"}, std::pair{"refNFeSig", "NFe"}, std::pair{"refCTe", "CTe"},
+                                       std::pair{"nECF", "ECF"}, std::pair{"IE", "NFP"}, std::pair{"CNPJ", "NF"}}) {
+                if (tipo.isEmpty() && !d.texto(s, chave).isEmpty())
+                    tipo = QString::fromLatin1(kind);
+            }
+            const QString escrito = d.texto(s, "Tipo");
+            if (!escrito.isEmpty() && escrito != QLatin1String("FIM"))
+                tipo = escrito;
+        } else {
+            d.valor(s, "Tipo", tipo);
+        }
         tipo = tipo.toUpper();
         if (tipo == QLatin1String("NFE") || tipo == QLatin1String("SAT")) {
             if (d.presente(s, !r.refNFe.trimmed().isEmpty()))

@@ -169,7 +169,13 @@ TEST_F(NFeIni, SectionsAreAlsoFoundUnderTheLayoutsGroupNames)
     const TNFe n = lerIni(QStringLiteral(
         "[ide]\nnNF=7\n[emit]\nxNome=ACME\n[dest]\nxNome=CLIENTE\n[transp]\nmodFrete=9\n[vol001]\nqVol=2\n"
         "[lacres001001]\nnLacre=L1\n[Lacre001002]\nnLacre=L2\n[fat]\nnFat=F1\n[dup001]\nnDup=001\ndVenc=10/01/2027\n"
-        "[infAdic]\ninfCpl=OBS\n[obsCont001]\nxCampo=Pedido\nxTexto=77\n[Transportador]\nvagao=V1\n"));
+        "[infAdic]\ninfCpl=OBS\n[obsCont001]\nxCampo=Pedido\nxTexto=77\n[Transportador]\nvagao=V1\n"
+        "[NFRef001]\nrefCTe=35261211222333000181570010000000011000000010\n[NFRef002]\nCNPJ=11222333000181\nnNF=5\n"));
+    // A reference without its kind takes the kind of the first reference key it fills.
+    ASSERT_EQ(n.Ide.NFref.Count(), 2);
+    EXPECT_EQ(n.Ide.NFref[0].refCTe, QStringLiteral("35261211222333000181570010000000011000000010"));
+    EXPECT_EQ(n.Ide.NFref[1].RefNF.CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(n.Ide.NFref[1].RefNF.nNF, 5);
     EXPECT_EQ(n.Ide.nNF, 7);
     EXPECT_EQ(n.Emit.xNome, QStringLiteral("ACME"));
     EXPECT_EQ(n.Dest.xNome, QStringLiteral("CLIENTE"));
