@@ -761,7 +761,22 @@ TNFeIniReader::TNFeIniReader(TNFe& nfe) : NFe(nfe) {}
 bool TNFeIniReader::LerIni(const QString& textoOuArquivo)
 {
     QString texto = textoOuArquivo;
-    if (!(texto.contains(u'[') && texto.contains(u']') && texto.contains(u'='))) {
+    if (texto.contains(u'[') && texto.contains(u']') && texto.contains(u'=')) {
+        // A text form may carry a character as "\x" and its two-digit code in the Windows code page.
+        static const QRegularExpression escape(QStringLiteral("\\\\x([0-9A-Fa-f]{2})"));
+        QStringDecoder w1252("windows-1252");
+        QString convertido;
+        qsizetype desde = 0;
+        for (auto it = escape.globalMatch(texto); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const char byte = char(m.captured(1).toInt(nullptr, 16));
+            convertido += QStringView(texto).mid(desde, m.capturedStart() - desde);
+            convertido += w1252.isValid() ? QString(w1252.decode(QByteArrayView(&byte, 1))) : QString(QChar::fromLatin1(byte));
+            desde = m.capturedEnd();
+        }
+        convertido += QStringView(texto).mid(desde);
+        texto = convertido;
+    } else {
         if (texto.isEmpty() || (texto.contains(u'<') && texto.contains(u'>')) || texto.size() >= 255)
             throw EVIRuException(QStringLiteral("String INI informada não é válida."));
         QFile f(texto);

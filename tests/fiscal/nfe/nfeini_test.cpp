@@ -144,12 +144,14 @@ TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
 {
     const TNFe n = lerIni(QStringLiteral(
         "[infNFe]\nversao=4.00\n[Identificacao]\nCodigo=123\nNaturezaOperacao=VENDA\nModelo=55\nNumero=9\n"
+        "xJust=SEM CONEX\\xC3O \\x80 \\xZZ\n"
         "Emissao=15-12-2026 14:05:09\n[Emitente]\nCNPJCPF=11222333000181\nxNome=ACME\n"
         "[Produto001]\nCodigo=P1\nxProd=PARAFUSO\nqCom=1.234,5\nvUnCom=0.5\n[Produto002]\ncProd=P2\nqCom=1,234.5\n"
         "[Total]\nValorNota=2.469\n[pag001]\ntPag=01\nvPag=10\nvTroco=5\n[pag002]\ntPag=03\nvPag=1\nvTroco=0\n"));
     EXPECT_EQ(n.infNFe.Versao, 4.0);
     EXPECT_EQ(n.Ide.cNF, 123);
     EXPECT_EQ(n.Ide.natOp, QStringLiteral("VENDA"));
+    EXPECT_EQ(n.Ide.xJust, QStringLiteral("SEM CONEXÃO € \\xZZ"));
     EXPECT_EQ(n.Ide.modelo, 55);
     EXPECT_EQ(n.Ide.nNF, 9);
     EXPECT_EQ(n.Ide.dEmi, QDateTime(QDate(2026, 12, 15), QTime(14, 5, 9)));
