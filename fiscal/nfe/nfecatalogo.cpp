@@ -3,6 +3,7 @@
 #include "fiscal/dfe/chaveacesso.h"
 #include "fiscal/dfe/fscauxiliar.h"
 #include "fiscal/dfe/fscvalidador.h"
+#include "fiscal/dfe/vizadaruzudoveziv.h"
 
 #include "core/texts.h"
 
@@ -31,7 +32,11 @@ QVariant vv(const T& x) { return QVariant::fromValue(x); }
 QVariant vv(const QVariant& x) { return x; }
 
 // Field value, condition and check of a catalogue row, over the row's group `g` and the run `c`.
-#define V(expr) [](const G& g, const ContextoNFe& c) -> QVariant { (void)g; (void)c; return vv(expr); }
+#define V(expr) VL(expr, expr)
+// A value written from `expr` and read back into the model's field `alvo`.
+#define VL(expr, alvo)                                                                                            \
+    [](const G& g, const ContextoNFe& c) -> QVariant { (void)g; (void)c; return vv(expr); },                     \
+    [](G& g, const QString& texto, const ContextoNFe& c) { (void)c; LerValor(alvo, texto); }
 #define Q(expr) [](const G& g, const ContextoNFe& c) -> bool { (void)g; (void)c; return (expr); }
 #define A(expr) [](const G& g, const ContextoNFe& c) -> QString { (void)g; (void)c; return (expr); }
 #define SEM nullptr
@@ -47,7 +52,7 @@ QString digitos(const QString& s) { return SomenteNumeros(s); }
 QString ieOuIsento(const QString& ie) { return ie.trimmed() == QLatin1String("ISENTO") ? ie : digitos(ie); }
 bool contingencia(const TIde& i) { return i.dhCont.isValid() || !i.xJust.isEmpty(); }
 QString uf(const ContextoNFe& c) { return SiglaUFPorCodigo(c.nfe->Ide.cUF); }
-bool homologacao(const ContextoNFe& c) { return c.nfe->Ide.tpAmb == TfscTipoAmbiente::taHomologacao; }
+bool homologacao(const ContextoNFe& c) { return c.comoNoXml && c.nfe->Ide.tpAmb == TfscTipoAmbiente::taHomologacao; }
 bool estrangeiro(const TDest& d)
 {
     return !d.idEstrangeiro.isEmpty() || (d.EnderDest.cPais != 0 && d.EnderDest.cPais != 1058);
@@ -70,6 +75,114 @@ const Currency kCem(100);
 
 } // namespace
 
+namespace {
+
+[[noreturn]] void conteudoInvalido(const QString& texto)
+{
+    throw EVIRuException(QStringLiteral("Conteúdo inválido: ") + texto);
+}
+
+int digitosEm(const QString& t, int inicio, int tamanho)
+{
+    int n = 0;
+    for (int i = inicio; i < inicio + tamanho; ++i) {
+        if (i >= t.size() || !t.at(i).isDigit() || t.at(i).unicode() > 127)
+            conteudoInvalido(t);
+        n = n * 10 + (t.at(i).unicode() - '0');
+    }
+    return n;
+}
+
+} // namespace
+
+void LerValor(QString& alvo, const QString& texto) { alvo = texto; }
+
+void LerValor(int& alvo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = true;
+    alvo = t.isEmpty() ? 0 : t.toInt(&ok);
+    if (!ok)
+        conteudoInvalido(texto);
+}
+
+void LerValor(double& alvo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = true;
+    alvo = t.isEmpty() ? 0 : t.toDouble(&ok);
+    if (!ok)
+        conteudoInvalido(texto);
+}
+
+void LerValor(Decimal& alvo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        alvo = Decimal();
+        return;
+    }
+    const std::optional<Decimal> d = Decimal::parse(t, QLatin1Char('.'));
+    if (!d)
+        conteudoInvalido(texto);
+    alvo = *d;
+}
+
+void LerValor(Currency& alvo, const QString& texto)
+{
+    Decimal d;
+    LerValor(d, texto);
+    try {
+        alvo = d.toCurrency();
+    } catch (const std::exception&) {
+        conteudoInvalido(texto);
+    }
+}
+
+void LerValor(QDateTime& alvo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        alvo = QDateTime();
+        return;
+    }
+    QDate data(1899, 12, 30);
+    int resto = 0;
+    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+        data = QDate(digitosEm(t, 0, 4), digitosEm(t, 5, 2), digitosEm(t, 8, 2));
+        if (!data.isValid())
+            conteudoInvalido(texto);
+        if (t.size() == 10) {
+            alvo = QDateTime(data, QTime(0, 0));
+            return;
+        }
+        if (t.at(10) != u'T' && t.at(10) != u' ')
+            conteudoInvalido(texto);
+        resto = 11;
+    }
+    // hh:mm:ss, and whatever follows (fractions, the UTC offset) is left out.
+    if (t.size() < resto + 8 || t.at(resto + 2) != u':' || t.at(resto + 5) != u':')
+        conteudoInvalido(texto);
+    const QTime hora(digitosEm(t, resto, 2), digitosEm(t, resto + 3, 2), digitosEm(t, resto + 6, 2));
+    if (!hora.isValid())
+        conteudoInvalido(texto);
+    alvo = QDateTime(data, hora);
+}
+
+#define DZ_NFE_DEFINE_LER(E, F)                                                                                   \
+    void LerValor(E& alvo, const QString& texto)                                                                  \
+    {                                                                                                             \
+        bool ok = false;                                                                                          \
+        alvo = F(ok, texto.trimmed());                                                                            \
+    }
+DZ_NFE_CODIGOS(DZ_NFE_DEFINE_LER)
+#undef DZ_NFE_DEFINE_LER
+
+void LerValor(TtpGuia& alvo, const QString& texto) { alvo = TextoParaTpGuia(texto.trimmed()); }
+void LerValor(TindMultaJuros& alvo, const QString& texto) { alvo = TextoParaIndMultaJuros(texto.trimmed()); }
+void LerValor(TtpCompraGov& alvo, const QString& texto) { alvo = TextoParaTpCompraGov(texto.trimmed()); }
+void LerValor(TindPerecimento& alvo, const QString& texto) { alvo = TextoParaIndPerecimento(texto.trimmed()); }
+
 QVariant ValorDecimal(const Decimal& d) { return d.toString(); }
 QVariant ValorData(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
@@ -78,40 +191,40 @@ CatalogoNFe<TIde> CatalogoIde()
     using G = TIde;
     static const CampoNFe<G> k[] = {
         {"B02", "cUF", I, 2, 2, O1, "Código IBGE da UF", V(g.cUF), 0, 0, SEM, A(seFalso(CodigoUFValido(g.cUF)))},
-        {"B03", "cNF", S, 8, 8, O1, "Código do Documento Fiscal", V(c.chave.mid(35, 8))},
+        {"B03", "cNF", S, 8, 8, O1, "Código do Documento Fiscal", VL(c.chave.mid(35, 8), g.cNF)},
         {"B04", "natOp", S, 1, 60, O1, "Descrição da Natureza da Operação", V(g.natOp)},
-        {"B05", "indPag", S, 1, 1, O1, "Indicador da forma de pagamento", V(IndPagParaTexto(g.indPag)), 0, 4},
+        {"B05", "indPag", S, 1, 1, O1, "Indicador da forma de pagamento", VL(IndPagParaTexto(g.indPag), g.indPag), 0, 4},
         {"B06", "mod", I, 2, 2, O1, "Modelo do Documento Fiscal", V(g.modelo)},
         {"B07", "serie", I, 1, 3, O1, "Série do Documento Fiscal", V(g.serie)},
         {"B08", "nNF", I, 1, 9, O1, "Numero do Documento Fiscal", V(g.nNF)},
-        {"B09", "dEmi", D, 10, 10, O1, "Data de emissão", V(ValorData(g.dEmi)), 0, 3},
-        {"B10", "dSaiEnt", D, 10, 10, O0, "Data de saída ou entrada da mercadoria/produto", V(ValorData(g.dSaiEnt)), 0, 3},
-        {"B10a", "hSaiEnt", H, 8, 8, O0, "Hora de saída ou entrada da mercadoria/produto", V(ValorData(g.hSaiEnt)), 0, 3,
+        {"B09", "dEmi", D, 10, 10, O1, "Data de emissão", VL(ValorData(g.dEmi), g.dEmi), 0, 3},
+        {"B10", "dSaiEnt", D, 10, 10, O0, "Data de saída ou entrada da mercadoria/produto", VL(ValorData(g.dSaiEnt), g.dSaiEnt), 0, 3},
+        {"B10a", "hSaiEnt", H, 8, 8, O0, "Hora de saída ou entrada da mercadoria/produto", VL(ValorData(g.hSaiEnt), g.hSaiEnt), 0, 3,
          Q(g.dSaiEnt.isValid())},
-        {"B09", "dhEmi", S, 25, 25, O1, "Data de emissão", V(DataHoraNFe(g.dEmi, uf(c))), 3},
+        {"B09", "dhEmi", S, 25, 25, O1, "Data de emissão", VL(DataHoraNFe(g.dEmi, uf(c)), g.dEmi), 3},
         {"B10", "dhSaiEnt", S, 25, 25, O0, "Data de saída ou entrada da mercadoria/produto",
-         V(DataHoraNFe(g.dSaiEnt, uf(c))), 3, 0, Q(c.modelo == 55 && g.dSaiEnt.isValid())},
-        {"B11", "tpNF", S, 1, 1, O1, "Tipo do Documento Fiscal", V(TpNFParaTexto(g.tpNF))},
-        {"B11a", "idDest", S, 1, 1, O1, "Destino da Operação", V(IdDestParaTexto(g.idDest)), 3},
+         VL(DataHoraNFe(g.dSaiEnt, uf(c)), g.dSaiEnt), 3, 0, Q(c.modelo == 55 && g.dSaiEnt.isValid())},
+        {"B11", "tpNF", S, 1, 1, O1, "Tipo do Documento Fiscal", VL(TpNFParaTexto(g.tpNF), g.tpNF)},
+        {"B11a", "idDest", S, 1, 1, O1, "Destino da Operação", VL(IdDestParaTexto(g.idDest), g.idDest), 3},
         {"B12", "cMunFG", I, 7, 7, O1, "Código do Município FG", V(g.cMunFG), 0, 0, SEM,
          A(seFalso(CodigoMunicipioValido(g.cMunFG)))},
-        {"B12a", "NFref", S, 0, 0, O0, "", SEM, 0, 3, SEM, SEM, Grupo},
-        {"B21", "tpImp", S, 1, 1, O1, "Formato de Impressão do Documento Auxiliar", V(TpImpParaTexto(g.tpImp))},
-        {"B22", "tpEmis", S, 1, 1, O1, "Tipo de Emissão", V(TpEmisParaTexto(g.tpEmis))},
+        {"B12a", "NFref", S, 0, 0, O0, "", SEM, SEM, 0, 3, SEM, SEM, Grupo},
+        {"B21", "tpImp", S, 1, 1, O1, "Formato de Impressão do Documento Auxiliar", VL(TpImpParaTexto(g.tpImp), g.tpImp)},
+        {"B22", "tpEmis", S, 1, 1, O1, "Tipo de Emissão", VL(TpEmisParaTexto(g.tpEmis), g.tpEmis)},
         {"B23", "cDV", I, 1, 1, O1, "Digito Verificador", V(g.cDV)},
-        {"B24", "tpAmb", S, 1, 1, O1, "Identificação do Ambiente", V(TpAmbParaTexto(g.tpAmb))},
-        {"B25", "finNFe", S, 1, 1, O1, "Finalidade de emissão da NFe", V(FinNFeParaTexto(g.finNFe))},
-        {"B25a", "indFinal", S, 1, 1, O1, "Indicador de Operação com Consumidor Final", V(IndFinalParaTexto(g.indFinal)), 3},
-        {"B25b", "indPres", S, 1, 1, O1, "Indicador de Presença do Consumidor Final", V(IndPresParaTexto(g.indPres)), 3},
-        {"B25b", "indIntermed", S, 1, 1, O0, "Indicador de Intermediador/marketplace", V(IndIntermedParaTexto(g.indIntermed)), 4},
-        {"B26", "procEmi", S, 1, 1, O1, "Processo de emissão do DF-e", V(ProcEmiParaTexto(g.procEmi))},
+        {"B24", "tpAmb", S, 1, 1, O1, "Identificação do Ambiente", VL(TpAmbParaTexto(g.tpAmb), g.tpAmb)},
+        {"B25", "finNFe", S, 1, 1, O1, "Finalidade de emissão da NFe", VL(FinNFeParaTexto(g.finNFe), g.finNFe)},
+        {"B25a", "indFinal", S, 1, 1, O1, "Indicador de Operação com Consumidor Final", VL(IndFinalParaTexto(g.indFinal), g.indFinal), 3},
+        {"B25b", "indPres", S, 1, 1, O1, "Indicador de Presença do Consumidor Final", VL(IndPresParaTexto(g.indPres), g.indPres), 3},
+        {"B25b", "indIntermed", S, 1, 1, O0, "Indicador de Intermediador/marketplace", VL(IndIntermedParaTexto(g.indIntermed), g.indIntermed), 4},
+        {"B26", "procEmi", S, 1, 1, O1, "Processo de emissão do DF-e", VL(ProcEmiParaTexto(g.procEmi), g.procEmi)},
         {"B27", "verProc", S, 1, 20, O1, "Versão do processo de emissão", V(g.verProc)},
-        {"B28", "dhCont", S, 19, 19, O1, "Data e Hora da entrada em contingência", V(DataHoraNFe(g.dhCont, uf(c), false)), 0, 3,
+        {"B28", "dhCont", S, 19, 19, O1, "Data e Hora da entrada em contingência", VL(DataHoraNFe(g.dhCont, uf(c), false), g.dhCont), 0, 3,
          Q(contingencia(g))},
-        {"B28", "dhCont", S, 25, 25, O1, "Data e Hora da entrada em contingência", V(DataHoraNFe(g.dhCont, uf(c))), 3, 0,
+        {"B28", "dhCont", S, 25, 25, O1, "Data e Hora da entrada em contingência", VL(DataHoraNFe(g.dhCont, uf(c)), g.dhCont), 3, 0,
          Q(contingencia(g))},
         {"B29", "xJust", S, 1, 256, O1, "Justificativa da entrada em contingência", V(g.xJust), 0, 0, Q(contingencia(g))},
-        {"B12a", "NFref", S, 0, 0, O0, "", SEM, 3, 0, SEM, SEM, Grupo},
+        {"B12a", "NFref", S, 0, 0, O0, "", SEM, SEM, 3, 0, SEM, SEM, Grupo},
     };
     return k;
 }
@@ -152,7 +265,7 @@ CatalogoNFe<TRefECF> CatalogoRefECF()
 {
     using G = TRefECF;
     static const CampoNFe<G> k[] = {
-        {"B20k", "mod", S, 2, 2, O1, "Modelo do Documento Fiscal", V(ECFModRefParaTexto(g.modelo))},
+        {"B20k", "mod", S, 2, 2, O1, "Modelo do Documento Fiscal", VL(ECFModRefParaTexto(g.modelo), g.modelo)},
         {"B20l", "nECF", I, 3, 3, O1, "Número de ordem seqüencial do ECF", V(g.nECF)},
         {"B20m", "nCOO", I, 6, 6, O1, "Número do Contador de Ordem de Operação - COO", V(g.nCOO)},
     };
@@ -166,12 +279,12 @@ CatalogoNFe<TEmit> CatalogoEmit()
         {"C02/C02a", "CNPJ", S, 0, 14, O1, "", V(g.CNPJCPF), 0, 0, SEM, SEM, DocCPF},
         {"C03", "xNome", S, 2, 60, O1, "Razão social ou Nome", V(g.xNome)},
         {"C04", "xFant", S, 1, 60, O0, "Nome fantasia", V(g.xFant)},
-        {"C05", "enderEmit", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"C17", "IE", S, 0, 14, O1, "Inscrição Estadual", V(g.IE == QLatin1String("ISENTO") ? g.IE : digitos(g.IE))},
+        {"C05", "enderEmit", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"C17", "IE", S, 0, 14, O1, "Inscrição Estadual", VL(ieOuIsento(g.IE), g.IE)},
         {"C18", "IEST", S, 2, 14, O0, "Inscrição Estadual do Substituto tributário", V(g.IEST)},
         {"C19", "IM", S, 1, 15, O0, "Inscrição Municipal", V(g.IM)},
         {"C20", "CNAE", S, 7, 7, O0, "Classificação Nacional de Atividades Econômicas", V(g.CNAE), 0, 0, Q(!g.IM.isEmpty())},
-        {"C21", "CRT", S, 1, 1, O1, "Código de Regime Tributário", V(CRTParaTexto(g.CRT)), 2},
+        {"C21", "CRT", S, 1, 1, O1, "Código de Regime Tributário", VL(CRTParaTexto(g.CRT), g.CRT), 2},
     };
     return k;
 }
@@ -188,9 +301,9 @@ CatalogoNFe<TEndereco> CatalogoEnderEmit()
         {"C11", "xMun", S, 2, 60, O1, "Nome do município", V(g.xMun)},
         {"C12", "UF", S, 2, 2, O1, "Sigla da UF", V(g.UF), 0, 0, SEM, A(seFalso(SiglaUFValida(g.UF)))},
         {"C13", "CEP", I, 8, 8, O1, "CEP", V(g.CEP)},
-        {"C14", "cPais", I, 4, 4, O0, "Código do País", V(1058)},
+        {"C14", "cPais", I, 4, 4, O0, "Código do País", VL(1058, g.cPais)},
         {"C15", "xPais", S, 1, 60, O0, "Nome do País", V(g.xPais)},
-        {"C16", "fone", S, 6, 14, O0, "Telefone", V(digitos(g.fone))},
+        {"C16", "fone", S, 6, 14, O0, "Telefone", VL(digitos(g.fone), g.fone)},
     };
     return k;
 }
@@ -203,13 +316,13 @@ CatalogoNFe<TAvulsa> CatalogoAvulsa()
         {"D03", "xOrgao", S, 1, 60, O1, "Orgão emitente", V(g.xOrgao)},
         {"D04", "matr", S, 1, 60, O1, "Matrícula do agente", V(g.matr)},
         {"D05", "xAgente", S, 1, 60, O1, "Nome do agente", V(g.xAgente)},
-        {"D06", "fone", S, 6, 14, O0, "Telefone", V(digitos(g.fone))},
+        {"D06", "fone", S, 6, 14, O0, "Telefone", VL(digitos(g.fone), g.fone)},
         {"D07", "UF", S, 2, 2, O1, "Sigla da UF", V(g.UF), 0, 0, SEM, A(seFalso(SiglaUFValida(g.UF)))},
         {"D08", "nDAR", S, 1, 60, O0, "Número do Documento Arrecadação de Receita", V(g.nDAR)},
-        {"D09", "dEmi", D, 10, 10, O0, "Data de emissão", V(ValorData(g.dEmi))},
+        {"D09", "dEmi", D, 10, 10, O0, "Data de emissão", VL(ValorData(g.dEmi), g.dEmi)},
         {"D10", "vDAR", D2, 1, 15, O0, "Valor total constante no Documento de arrecadação de Receita", V(g.vDAR)},
         {"D11", "repEmi", S, 1, 60, O1, "Repartição Fiscal emitente", V(g.repEmi)},
-        {"D12", "dPag", D, 10, 10, O0, "Data de pagamento do Documento de Arrecadação", V(ValorData(g.dPag))},
+        {"D12", "dPag", D, 10, 10, O0, "Data de pagamento do Documento de Arrecadação", VL(ValorData(g.dPag), g.dPag)},
     };
     return k;
 }
@@ -222,10 +335,10 @@ CatalogoNFe<TDest> CatalogoDest()
         {"E03a", "idEstrangeiro", S, 0, 20, O1, "Documento de Identificação do Estrangeiro", V(g.idEstrangeiro), 3, 0,
          Q(estrangeiro(g))},
         {"E04", "xNome", S, 2, 60, ON, "Razão social ou Nome",
-         V(homologacao(c) ? QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL") : g.xNome)},
-        {"E05", "enderDest", S, 0, 0, O0, "", SEM, 0, 0, Q(c.modelo == 55 || !g.EnderDest.xLgr.isEmpty()), SEM, Grupo},
-        {"E16a", "indIEDest", S, 1, 1, O1, "Indicador da IE do Destinatário", V(IndIEDestParaTexto(g.indIEDest)), 3.1},
-        {"E17", "IE", S, 0, 14, O1, "Inscrição Estadual", V(ieOuIsento(g.IE)), 0, 0,
+         VL(homologacao(c) ? QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL") : g.xNome, g.xNome)},
+        {"E05", "enderDest", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(c.modelo == 55 || !g.EnderDest.xLgr.isEmpty()), SEM, Grupo},
+        {"E16a", "indIEDest", S, 1, 1, O1, "Indicador da IE do Destinatário", VL(IndIEDestParaTexto(g.indIEDest), g.indIEDest), 3.1},
+        {"E17", "IE", S, 0, 14, O1, "Inscrição Estadual", VL(ieOuIsento(g.IE), g.IE), 0, 0,
          Q(g.indIEDest != TfscindIEDest::inIsento && (!g.IE.isEmpty() || c.versao < 3)
            && !(c.modelo == 65 && !g.IE.isEmpty() && g.IE.trimmed().isEmpty()))},
         {"E18", "ISUF", S, 8, 9, O0, "Inscrição na SUFRAMA", V(g.ISUF)},
@@ -250,7 +363,7 @@ CatalogoNFe<TEndereco> CatalogoEnderDest()
         {"E14", "cPais", I, 2, 4, O0, "Código do País", V(g.cPais), 0, 0, SEM,
          A(seFalso(g.cPais <= 0 || CodigoPaisValido(g.cPais) == 1))},
         {"E15", "xPais", S, 2, 60, O0, "Nome do País", V(g.xPais)},
-        {"E16", "fone", S, 6, 14, O0, "Telefone", V(digitos(g.fone))},
+        {"E16", "fone", S, 6, 14, O0, "Telefone", VL(digitos(g.fone), g.fone)},
     };
     return k;
 }
@@ -271,9 +384,9 @@ CatalogoNFe<TEndereco> CatalogoEnderDest()
     {L "11", "cPais", I, 2, 4, O0, "Código do País", V(g.cPais), 0, 0, SEM,                                      \
      A(seFalso(g.cPais <= 0 || CodigoPaisValido(g.cPais) == 1))},                                               \
     {L "12", "xPais", S, 2, 60, O0, "Nome do País", V(g.xPais)},                                                \
-    {L "13", "fone", S, 6, 14, O0, "Telefone", V(digitos(g.fone))},                                             \
+    {L "13", "fone", S, 6, 14, O0, "Telefone", VL(digitos(g.fone), g.fone)},                                             \
     {L "14", "email", S, 1, 60, O0, "Endereço de E-mail", V(g.Email)},                                          \
-    {L "15", "IE", S, 2, 14, O0, "Inscrição Estadual", V(digitos(g.IE)), 0, 0, Q(g.IE != QLatin1String("ISENTO"))}, \
+    {L "15", "IE", S, 2, 14, O0, "Inscrição Estadual", VL(digitos(g.IE), g.IE), 0, 0, Q(g.IE != QLatin1String("ISENTO"))}, \
     {L "15", "IE", S, 0, 14, O1, "Inscrição Estadual", V(g.IE), 0, 0, Q(g.IE == QLatin1String("ISENTO"))}
 
 CatalogoNFe<TLocal> CatalogoRetirada()
@@ -298,49 +411,50 @@ CatalogoNFe<TProd> CatalogoProd()
         {"I03", "cEAN", S, 0, 14, O1, "Código de Barra do Item", V(g.cEAN), 0, 0, SEM, A(alertaGTIN(g.cEAN))},
         {"I03a", "cBarra", S, 3, 30, O0, "Código de Barras próprio ou de terceiros", V(g.cBarra)},
         {"I04", "xProd", S, 1, 120, O1, "Descrição do Produto ou Serviço",
-         V(g.nItem == 1 && c.modelo == 65 && homologacao(c)
+         VL(g.nItem == 1 && c.modelo == 65 && homologacao(c)
                ? QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL")
-               : g.xProd)},
+               : g.xProd,
+            g.xProd)},
         {"I05", "NCM", S, 2, 8, O1, "Código NCM", V(g.NCM), 2, 0, SEM,
          A(seFalso(digitos(g.NCM).size() == 2 || digitos(g.NCM).size() == 8))},
         {"I05", "NCM", S, 2, 8, O0, "Código NCM", V(g.NCM), 0, 2, SEM,
          A(seFalso(digitos(g.NCM).size() == 2 || digitos(g.NCM).size() == 8))},
-        {"I05a", "NVE", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"I05w", "CEST", S, 7, 7, O0, "Código Identificador da Substitução Tributária", V(digitos(g.CEST)), 0, 4},
-        {"I05c", "CEST", S, 7, 7, O1, "Código Identificador da Substitução Tributária", V(digitos(g.CEST)), 4, 0,
+        {"I05a", "NVE", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"I05w", "CEST", S, 7, 7, O0, "Código Identificador da Substitução Tributária", VL(digitos(g.CEST), g.CEST), 0, 4},
+        {"I05c", "CEST", S, 7, 7, O1, "Código Identificador da Substitução Tributária", VL(digitos(g.CEST), g.CEST), 4, 0,
          Q(!digitos(g.CEST).isEmpty())},
-        {"I05d", "indEscala", S, 1, 1, O0, "Indicador de Escala de Produção", V(IndEscalaParaTexto(g.indEscala)), 4, 0,
+        {"I05d", "indEscala", S, 1, 1, O0, "Indicador de Escala de Produção", VL(IndEscalaParaTexto(g.indEscala), g.indEscala), 4, 0,
          Q(!digitos(g.CEST).isEmpty())},
         {"I05e", "CNPJFab", S, 14, 14, O0, "CNPJ do Fabricante da Mercadoria", V(g.CNPJFab), 4, 0,
          Q(!digitos(g.CEST).isEmpty())},
         {"I05f", "cBenef", S, 8, 10, O0, "Código de Benefício Fiscal na UF aplicado ao item", V(g.cBenef), 4},
-        {"I05g", "gCred", S, 0, 0, O0, "", SEM, 4, 0, SEM, SEM, Grupo},
+        {"I05g", "gCred", S, 0, 0, O0, "", SEM, SEM, 4, 0, SEM, SEM, Grupo},
         {"I06", "EXTIPI", S, 2, 3, O0, "EX_TIPI", V(g.EXTIPI)},
-        {"I08", "CFOP", E, 4, 4, O1, "CFOP", V(digitos(g.CFOP))},
+        {"I08", "CFOP", E, 4, 4, O1, "CFOP", VL(digitos(g.CFOP), g.CFOP)},
         {"I09", "uCom", S, 1, 6, O1, "Unidade Comercial", V(g.uCom)},
         {"I10", "qCom", D4, 0, 15, O1, "Quantidade Comercial", V(g.qCom)},
-        {"I10a", "vUnCom", D10, 0, 21, O1, "Valor Unitário de Comercialização", V(ValorDecimal(g.vUnCom)), 0, 0, SEM, SEM, Unit},
+        {"I10a", "vUnCom", D10, 0, 21, O1, "Valor Unitário de Comercialização", VL(ValorDecimal(g.vUnCom), g.vUnCom), 0, 0, SEM, SEM, Unit},
         {"I11", "vProd", D2, 0, 15, O1, "Valor Total Bruto dos Produtos ou Serviços", V(g.vProd)},
         {"I12", "cEANTrib", S, 0, 14, O1, "Código de Barra do Item Tributação", V(g.cEANTrib), 0, 0, SEM, A(alertaGTIN(g.cEANTrib))},
         {"I12a", "cBarraTrib", S, 3, 30, O0, "Código de Barras próprio ou de terceiros (Tributação)", V(g.cBarraTrib)},
         {"I13", "uTrib", S, 1, 6, O1, "Unidade Tributável", V(g.uTrib)},
         {"I14", "qTrib", D4, 0, 15, O1, "Quantidade Tributável", V(g.qTrib)},
-        {"I14a", "vUnTrib", D10, 0, 21, O1, "Valor unitário de Tributação", V(ValorDecimal(g.vUnTrib)), 0, 0, SEM, SEM, Unit},
+        {"I14a", "vUnTrib", D10, 0, 21, O1, "Valor unitário de Tributação", VL(ValorDecimal(g.vUnTrib), g.vUnTrib), 0, 0, SEM, SEM, Unit},
         {"I15", "vFrete", D2, 0, 15, O0, "Valor Total do Frete", V(g.vFrete)},
         {"I16", "vSeg", D2, 0, 15, O0, "Valor Total do Seguro", V(g.vSeg)},
         {"I17", "vDesc", D2, 0, 15, O0, "Valor do desconto", V(g.vDesc)},
         {"I17a", "vOutro", D2, 0, 15, O0, "Outras Despesas Acessórias", V(g.vOutro)},
-        {"I17b", "indTot", S, 1, 1, O1, "Indicador de soma no total da NFe", V(IndTotParaTexto(g.IndTot)), 2},
-        {"I18", "DI", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"I50", "detExport", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
+        {"I17b", "indTot", S, 1, 1, O1, "Indicador de soma no total da NFe", VL(IndTotParaTexto(g.IndTot), g.IndTot), 2},
+        {"I18", "DI", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"I50", "detExport", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
         {"I30", "xPed", S, 1, 15, O0, "Pedido", V(g.xPed)},
-        {"I31", "nItemPed", S, 1, 6, O0, "Item do Pedido de Compra da DI – adição", V(digitos(g.nItemPed))},
+        {"I31", "nItemPed", S, 1, 6, O0, "Item do Pedido de Compra da DI – adição", VL(digitos(g.nItemPed), g.nItemPed)},
         {"I70", "nFCI", S, 36, 36, O0, "Número de Controle da FCI", V(g.nFCI)},
-        {"I80", "rastro", S, 0, 0, O0, "", SEM, 4, 0, SEM, SEM, Grupo},
-        {"J01", "veicProd", S, 0, 0, O0, "", SEM, 0, 0, Q(!g.veicProd.chassi.trimmed().isEmpty()), SEM, Grupo},
-        {"K01", "med", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"L01", "arma", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"L01", "comb", S, 0, 0, O0, "", SEM, 0, 0, Q(g.comb.cProdANP > 0), SEM, Grupo},
+        {"I80", "rastro", S, 0, 0, O0, "", SEM, SEM, 4, 0, SEM, SEM, Grupo},
+        {"J01", "veicProd", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(!g.veicProd.chassi.trimmed().isEmpty()), SEM, Grupo},
+        {"K01", "med", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"L01", "arma", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"L01", "comb", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(g.comb.cProdANP > 0), SEM, Grupo},
         {"L109", "nRECOPI", S, 20, 20, O0, "Número do RECOPI", V(g.nRECOPI), 0, 0, SEM,
          A(seFalso(g.nRECOPI.trimmed().isEmpty() || NumeroRECOPIValido(g.nRECOPI)))},
     };
@@ -353,9 +467,9 @@ CatalogoNFe<TCredPresumidoCollectionItem> CatalogoGCred()
     static const CampoNFe<G> k[] = {
         {"I05h", "cCredPresumido", S, 8, 10, O1, "Código de Benefício Fiscal de Crédito Presumido na UF aplicado ao item",
          V(g.cCredPresumido)},
-        {"I05i", "pCredPresumido", D4, 1, 7, O1, "Percentual do Crédito Presumido", V(ValorDecimal(g.pCredPresumido)), 0, 0,
+        {"I05i", "pCredPresumido", D4, 1, 7, O1, "Percentual do Crédito Presumido", VL(ValorDecimal(g.pCredPresumido), g.pCredPresumido), 0, 0,
          SEM, SEM, Taxa},
-        {"I05j", "vCredPresumido", D2, 1, 15, O1, "Valor do Crédito Presumido", V(ValorDecimal(g.vCredPresumido))},
+        {"I05j", "vCredPresumido", D2, 1, 15, O1, "Valor do Crédito Presumido", VL(ValorDecimal(g.vCredPresumido), g.vCredPresumido)},
     };
     return k;
 }
@@ -365,20 +479,20 @@ CatalogoNFe<TDICollectionItem> CatalogoDI()
     using G = TDICollectionItem;
     static const CampoNFe<G> k[] = {
         {"I19", "nDI", S, 1, 15, O1, "Numero do Documento de Importação DI/DSI/DA", V(g.nDi)},
-        {"I20", "dDI", D, 10, 10, O1, "Data de registro da DI/DSI/DA", V(ValorData(g.dDi))},
+        {"I20", "dDI", D, 10, 10, O1, "Data de registro da DI/DSI/DA", VL(ValorData(g.dDi), g.dDi)},
         {"I21", "xLocDesemb", S, 1, 60, O1, "Local de Desembaraço", V(g.xLocDesemb)},
         {"I22", "UFDesemb", S, 2, 2, O1, "Sigla da UF onde ocorreu o Desembaraço Aduaneiro", V(g.UFDesemb), 0, 0, SEM,
          A(seFalso(SiglaUFValida(g.UFDesemb)))},
-        {"I23", "dDesemb", D, 10, 10, O1, "Data do Desembaraço Aduaneiro", V(ValorData(g.dDesemb))},
-        {"I23a", "tpViaTransp", S, 1, 2, O1, "Via de Transporte Internacional", V(TpViaTranspParaTexto(g.tpViaTransp)), 3},
+        {"I23", "dDesemb", D, 10, 10, O1, "Data do Desembaraço Aduaneiro", VL(ValorData(g.dDesemb), g.dDesemb)},
+        {"I23a", "tpViaTransp", S, 1, 2, O1, "Via de Transporte Internacional", VL(TpViaTranspParaTexto(g.tpViaTransp), g.tpViaTransp), 3},
         {"I23b", "vAFRMM", D2, 0, 15, O1, "Valor da AFRMM", V(g.vAFRMM), 3, 0, Q(g.tpViaTransp == TfscTipoViaTransp::tvMaritima)},
         {"I23b", "vAFRMM", D2, 0, 15, O0, "Valor da AFRMM", V(g.vAFRMM), 3, 0, Q(g.tpViaTransp != TfscTipoViaTransp::tvMaritima)},
-        {"I23c", "tpIntermedio", S, 1, 1, O1, "Forma de Importação", V(TpIntermedioParaTexto(g.tpIntermedio)), 3},
+        {"I23c", "tpIntermedio", S, 1, 1, O1, "Forma de Importação", VL(TpIntermedioParaTexto(g.tpIntermedio), g.tpIntermedio), 3},
         {"I23d/I23d1", "CNPJ", S, 0, 14, O0, "", V(g.CNPJ), 3, 0, SEM, SEM, DocCPF},
         {"I23e", "UFTerceiro", S, 2, 2, O0, "Sigla da UF", V(g.UFTerceiro), 3, 0, SEM,
          A(seFalso(g.UFTerceiro.isEmpty() || SiglaUFValida(g.UFTerceiro)))},
         {"I24", "cExportador", S, 1, 60, O1, "Código do exportador", V(g.cExportador)},
-        {"I25", "adi", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
+        {"I25", "adi", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
     };
     return k;
 }
@@ -403,7 +517,7 @@ CatalogoNFe<TdetExportCollectionItem> CatalogoDetExport()
     static const CampoNFe<G> k[] = {
         {"I51", "nDraw", S, 1, 20, O0, "Número do Drawback", V(g.nDraw), 0, 0, SEM,
          A(seFalso(g.nDraw.trimmed().isEmpty() || NumeroDrawbackValido(g.nDraw)))},
-        {"I52", "exportInd", S, 0, 0, O0, "", SEM, 0, 0, Q(!g.nRE.isEmpty() || !g.chNFe.isEmpty()), SEM, Grupo},
+        {"I52", "exportInd", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(!g.nRE.isEmpty() || !g.chNFe.isEmpty()), SEM, Grupo},
     };
     return k;
 }
@@ -413,7 +527,7 @@ CatalogoNFe<TdetExportCollectionItem> CatalogoExportInd()
     using G = TdetExportCollectionItem;
     static const CampoNFe<G> k[] = {
         {"I53", "nRE", S, 0, 12, O1, "Número do Registro de Exportação", V(g.nRE), 0, 0, SEM, A(seFalso(NumeroREValido(g.nRE)))},
-        {"I54", "chNFe", E, 44, 44, O1, "Chave de acesso das NF-e referenciadas", V(digitos(g.chNFe)), 0, 0, SEM,
+        {"I54", "chNFe", E, 44, 44, O1, "Chave de acesso das NF-e referenciadas", VL(digitos(g.chNFe), g.chNFe), 0, 0, SEM,
          A(seFalso(ChaveDFeValida(g.chNFe)))},
         {"I55", "qExport", D4, 0, 15, O1, "Qtde Exportada", V(g.qExport)},
     };
@@ -426,8 +540,8 @@ CatalogoNFe<TRastroCollectionItem> CatalogoRastro()
     static const CampoNFe<G> k[] = {
         {"I81", "nLote", S, 1, 20, O1, "Número do Lote do medicamento", V(g.nLote)},
         {"I82", "qLote", D3, 0, 11, O1, "Quantidade de produto no Lote do medicamento", V(g.qLote)},
-        {"I83", "dFab", D, 10, 10, O1, "Data de fabricação", V(ValorData(g.dFab))},
-        {"I84", "dVal", D, 10, 10, O1, "Data de validade", V(ValorData(g.dVal))},
+        {"I83", "dFab", D, 10, 10, O1, "Data de fabricação", VL(ValorData(g.dFab), g.dFab)},
+        {"I84", "dVal", D, 10, 10, O1, "Data de validade", VL(ValorData(g.dVal), g.dVal)},
         {"I85", "cAgreg", S, 1, 20, O0, "Código de Agregação", V(g.cAgreg)},
     };
     return k;
@@ -437,7 +551,7 @@ CatalogoNFe<TveicProd> CatalogoVeicProd()
 {
     using G = TveicProd;
     static const CampoNFe<G> k[] = {
-        {"J02", "tpOp", S, 1, 1, O1, "Tipo da operação", V(VeiculoTipoOperacaoParaTexto(g.tpOP))},
+        {"J02", "tpOp", S, 1, 1, O1, "Tipo da operação", VL(VeiculoTipoOperacaoParaTexto(g.tpOP), g.tpOP)},
         {"J03", "chassi", S, 17, 17, O1, "Número do chassi", V(g.chassi)},
         {"J04", "cCor", S, 1, 4, O1, "Cor do Veículo", V(g.cCor)},
         {"J05", "xCor", S, 1, 40, O1, "Descrição da Cor", V(g.xCor)},
@@ -458,7 +572,7 @@ CatalogoNFe<TveicProd> CatalogoVeicProd()
         {"J19", "tpVeic", I, 0, 2, O1, "Tipo de Veículo", V(g.tpVeic)},
         {"J20", "espVeic", I, 0, 1, O1, "Espécie de veículo", V(g.espVeic)},
         {"J21", "VIN", S, 0, 1, O1, "Condição do VIN", V(g.VIN)},
-        {"J22", "condVeic", S, 0, 1, O1, "Condições do Veículo", V(VeiculoCondicaoParaTexto(g.condVeic))},
+        {"J22", "condVeic", S, 0, 1, O1, "Condições do Veículo", VL(VeiculoCondicaoParaTexto(g.condVeic), g.condVeic)},
         {"J23", "cMod", S, 0, 6, O1, "Modelo do Veículo", V(g.cMod)},
         {"J24", "cCorDENATRAN", S, 0, 2, O1, "Código da Cor DENATRAN", V(g.cCorDENATRAN), 2},
         {"J25", "lota", I, 1, 3, O1, "Indicador de lotação", V(g.lota), 2},
@@ -477,8 +591,8 @@ CatalogoNFe<TMedCollectionItem> CatalogoMed()
         {"K01b", "xMotivoIsencao", S, 1, 255, O0, "Código de Produto da ANVISA", V(g.xMotivoIsencao), 4},
         {"K02", "nLote", S, 1, 20, O1, "Número do Lote do medicamento", V(g.nLote), 0, 4},
         {"K03", "qLote", D3, 0, 11, O1, "Quantidade de produto no Lote do medicamento", V(g.qLote), 0, 4},
-        {"K04", "dFab", D, 10, 10, O1, "Data de fabricação", V(ValorData(g.dFab)), 0, 4},
-        {"K05", "dVal", D, 10, 10, O1, "Data de validade", V(ValorData(g.dVal)), 0, 4},
+        {"K04", "dFab", D, 10, 10, O1, "Data de fabricação", VL(ValorData(g.dFab), g.dFab), 0, 4},
+        {"K05", "dVal", D, 10, 10, O1, "Data de validade", VL(ValorData(g.dVal), g.dVal), 0, 4},
         {"K06", "vPMC", D2, 0, 15, O1, "Preço Máximo ao Consumidor", V(g.vPMC)},
     };
     return k;
@@ -488,7 +602,7 @@ CatalogoNFe<TArmaCollectionItem> CatalogoArma()
 {
     using G = TArmaCollectionItem;
     static const CampoNFe<G> k[] = {
-        {"L02", "tpArma", S, 1, 1, O1, "Indicador do tipo de arma de fogo", V(TipoArmaParaTexto(g.tpArma))},
+        {"L02", "tpArma", S, 1, 1, O1, "Indicador do tipo de arma de fogo", VL(TipoArmaParaTexto(g.tpArma), g.tpArma)},
         {"L03", "nSerie", S, 1, 15, O1, "Número de série", V(g.nSerie)},
         {"L04", "nCano", S, 1, 15, O1, "Numero de série do cano", V(g.nCano)},
         {"L05", "descr", S, 1, 256, O1, "Descrição completa", V(g.descr)},
@@ -521,11 +635,11 @@ CatalogoNFe<TComb> CatalogoComb()
         {"L104", "qTemp", D4, 1, 16, O1, "Quantidade de combustível faturada à temperatura ambiente.", V(g.qTemp), 0, 0,
          Q(!g.qTemp.isZero())},
         {"L120", "UFCons", S, 2, 2, O1, "Sigla da UF de consumo", V(g.UFcons), 0, 0, SEM, A(seFalso(SiglaUFValida(g.UFcons)))},
-        {"L105", "CIDE", S, 0, 0, O0, "", SEM, 0, 0,
+        {"L105", "CIDE", S, 0, 0, O0, "", SEM, SEM, 0, 0,
          Q(g.CIDE.qBCProd > Currency() || g.CIDE.vAliqProd > Currency() || g.CIDE.vCIDE > Currency()), SEM, Grupo},
-        {"LA11", "encerrante", S, 0, 0, O0, "", SEM, 0, 0, Q(g.encerrante.nBico > 0), SEM, Grupo},
+        {"LA11", "encerrante", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(g.encerrante.nBico > 0), SEM, Grupo},
         {"LA17", "pBio", D4, 1, 7, O0, "Percentual do índice de mistura do Biodiesel", V(g.pBio)},
-        {"LA18", "origComb", S, 0, 0, O0, "", SEM, 0, 0, Q(g.origComb.Count() > 0), SEM, Grupo},
+        {"LA18", "origComb", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(g.origComb.Count() > 0), SEM, Grupo},
     };
     return k;
 }
@@ -558,7 +672,7 @@ CatalogoNFe<TorigCombCollectionItem> CatalogoOrigComb()
 {
     using G = TorigCombCollectionItem;
     static const CampoNFe<G> k[] = {
-        {"LA19", "indImport", S, 1, 1, O1, "indicador de importação", V(IndImportParaTexto(g.indImport))},
+        {"LA19", "indImport", S, 1, 1, O1, "indicador de importação", VL(IndImportParaTexto(g.indImport), g.indImport)},
         {"LA20", "cUFOrig", I, 2, 2, O1, "Código IBGE da UF", V(g.cUFOrig)},
         {"LA21", "pOrig", D4, 1, 7, O1, "Percentual originário para a UF", V(g.pOrig)},
     };
@@ -569,10 +683,10 @@ CatalogoNFe<TICMS> CatalogoICMS()
 {
     using G = TICMS;
     static const CampoNFe<G> k[] = {
-        {"N11", "orig", S, 1, 1, O1, "Origem da mercadoria", V(OrigParaTexto(g.orig))},
-        {"N12", "CST", S, 2, 2, O1, "Código da situação tributária ", V(CSTICMSParaTexto(g.CST))},
-        {"N12a", "CSOSN", S, 3, 3, O1, "Código de Situação da Operação – Simples Nacional", V(CSOSNIcmsParaTexto(g.CSOSN))},
-        {"N13", "modBC", S, 1, 1, O1, "Modalidade de determinação da BC do ICMS", V(ModBCParaTexto(g.modBC))},
+        {"N11", "orig", S, 1, 1, O1, "Origem da mercadoria", VL(OrigParaTexto(g.orig), g.orig)},
+        {"N12", "CST", S, 2, 2, O1, "Código da situação tributária ", VL(CSTICMSParaTexto(g.CST), g.CST)},
+        {"N12a", "CSOSN", S, 3, 3, O1, "Código de Situação da Operação – Simples Nacional", VL(CSOSNIcmsParaTexto(g.CSOSN), g.CSOSN)},
+        {"N13", "modBC", S, 1, 1, O1, "Modalidade de determinação da BC do ICMS", VL(ModBCParaTexto(g.modBC), g.modBC)},
         {"N14", "pRedBC", D4, 1, 7, O1, "Percentual da Redução de BC", V(g.pRedBC), 0, 0, SEM, SEM, Taxa},
         {"N14a", "cBenefRBC", S, 8, 10, O0, "Código de Benefício Fiscal na UF aplicado ao item quando houver RBC.", V(g.cBenefRBC)},
         {"N15", "vBC", D2, 1, 15, O1, "Valor da BC do ICMS", V(g.vBC)},
@@ -589,7 +703,7 @@ CatalogoNFe<TICMS> CatalogoICMS()
          V(g.pFCPDif), 0, 0, SEM, SEM, Taxa},
         {"N17e", "vFCPDif", D2, 1, 15, O1, "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido", V(g.vFCPDif)},
         {"N17f", "vFCPEfet", D2, 1, 15, O1, "Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", V(g.vFCPEfet)},
-        {"N18", "modBCST", S, 1, 1, O1, "Modalidade de determinação da BC do ICMS ST", V(ModBCSTParaTexto(g.modBCST))},
+        {"N18", "modBCST", S, 1, 1, O1, "Modalidade de determinação da BC do ICMS ST", VL(ModBCSTParaTexto(g.modBCST), g.modBCST)},
         {"N19", "pMVAST", D4, 1, 7, O1, "Percentual da margem de valor Adicionado do ICMS ST", V(g.pMVAST), 0, 0, SEM, SEM, Taxa},
         {"N20", "pRedBCST", D4, 1, 7, O1, "Percentual da Redução de BC do ICMS ST", V(g.pRedBCST), 0, 0, SEM, SEM, Taxa},
         {"N21", "vBCST", D2, 1, 15, O1, "Valor da BC do ICMS ST", V(g.vBCST)},
@@ -609,8 +723,8 @@ CatalogoNFe<TICMS> CatalogoICMS()
          0, 0, SEM, SEM, Taxa},
         {"N27d", "vFCPSTRet", D2, 1, 15, O1, "Valor do FCP retido por Substituição Tributária", V(g.vFCPSTRet)},
         {"N27a", "vICMSDeson", D2, 1, 15, O1, "Valor do ICMS Desoneração", V(g.vICMSDeson)},
-        {"N28", "motDesICMS", S, 1, 2, O1, "Motivo da desoneração do ICMS", V(MotDesICMSParaTexto(g.motDesICMS))},
-        {"N28b", "indDeduzDeson", S, 1, 1, O1, "", V(TIndicadorExParaTexto(g.indDeduzDeson))},
+        {"N28", "motDesICMS", S, 1, 2, O1, "Motivo da desoneração do ICMS", VL(MotDesICMSParaTexto(g.motDesICMS), g.motDesICMS)},
+        {"N28b", "indDeduzDeson", S, 1, 1, O1, "", VL(TIndicadorExParaTexto(g.indDeduzDeson), g.indDeduzDeson)},
         {"N29", "pCredSN", D4, 1, 7, O1, "Alíquota aplicável de cálculo do crédito (Simples Nacional).", V(g.pCredSN), 0, 0, SEM,
          SEM, Taxa},
         {"N30", "vCredICMSSN", D2, 1, 15, O1,
@@ -618,7 +732,7 @@ CatalogoNFe<TICMS> CatalogoICMS()
         {"N31", "vBCSTDest", D2, 1, 15, O1, "BC do ICMS ST da UF de destino", V(g.vBCSTDest)},
         {"N32", "vICMSSTDest", D2, 1, 15, O1, "BC do ICMS ST da UF de destino", V(g.vICMSSTDest)},
         {"N33a", "vICMSSTDeson", D2, 1, 15, O1, "Valor do ICMS- ST desonerado", V(g.vICMSSTDeson)},
-        {"N33b", "motDesICMSST", S, 1, 2, O1, "Motivo da desoneração do ICMS- ST", V(MotDesICMSParaTexto(g.motDesICMSST))},
+        {"N33b", "motDesICMSST", S, 1, 2, O1, "Motivo da desoneração do ICMS- ST", VL(MotDesICMSParaTexto(g.motDesICMSST), g.motDesICMSST)},
         {"N34", "pRedBCEfet", D4, 1, 7, O1, "Percentual de redução da base de cálculo efetiva", V(g.pRedBCEfet), 0, 0, SEM, SEM,
          Taxa},
         {"N35", "vBCEfet", D2, 1, 15, O1, "Valor da base de cálculo efetiva", V(g.vBCEfet)},
@@ -631,7 +745,7 @@ CatalogoNFe<TICMS> CatalogoICMS()
         {"N15", "adRemICMSReten", D4, 1, 5, O1, "Alíquota ad rem do imposto com retenção ", V(g.adRemICMSReten)},
         {"N17", "vICMSMonoReten", D2, 1, 15, O1, "Valor do ICMS com retenção", V(g.vICMSMonoReten)},
         {"N17", "pRedAdRem", D2, 1, 5, O1, "Percentual de redução do valor da alíquota adrem do ICMS", V(g.pRedAdRem)},
-        {"N33b", "motRedAdRem", S, 1, 1, O1, "Motivo da redução do adrem", V(MotRedAdRemParaTexto(g.motRedAdRem))},
+        {"N33b", "motRedAdRem", S, 1, 1, O1, "Motivo da redução do adrem", VL(MotRedAdRemParaTexto(g.motRedAdRem), g.motRedAdRem)},
         {"N17", "vICMSMonoOp", D2, 1, 15, O1, "Valor do ICMS da operação", V(g.vICMSMonoOp)},
         {"N17", "vICMSMonoDif", D2, 1, 15, O1, "Valor do ICMS diferido", V(g.vICMSMonoDif)},
         {"N15", "qBCMonoRet", D4, 1, 15, O1, "Quantidade tributada retida anteriormente", V(g.qBCMonoRet)},
@@ -650,7 +764,7 @@ CatalogoNFe<TIPI> CatalogoIPI()
         {"O04", "cSelo", S, 1, 60, O0, "Código do selo", V(g.cSelo)},
         {"O05", "qSelo", I, 1, 12, O0, "Quantidade de selo de controle", V(g.qSelo)},
         {"O06", "cEnq", S, 3, 3, O1, "Código de Enquadramento Legal do IPI", V(g.cEnq)},
-        {"O09", "CST", S, 2, 2, O1, "Código da situação tributária ", V(CSTIPIParaTexto(g.CST))},
+        {"O09", "CST", S, 2, 2, O1, "Código da situação tributária ", VL(CSTIPIParaTexto(g.CST), g.CST)},
         {"O10", "vBC", D2, 1, 15, O1, "Valor da BC do ICMS", V(g.vBC)},
         {"O13", "pIPI", D4, 1, 7, O1, "Alíquota do IPI", V(g.pIPI), 0, 0, SEM, SEM, Taxa},
         {"O11", "qUnid", D4, 1, 16, O1,
@@ -677,7 +791,7 @@ CatalogoNFe<TPIS> CatalogoPIS()
 {
     using G = TPIS;
     static const CampoNFe<G> k[] = {
-        {"Q06", "CST", S, 2, 2, O1, "Código da situação tributária ", V(CSTPISParaTexto(g.CST))},
+        {"Q06", "CST", S, 2, 2, O1, "Código da situação tributária ", VL(CSTPISParaTexto(g.CST), g.CST)},
         {"Q07", "vBC", D2, 1, 15, O1, "Valor da BC do ICMS", V(g.vBC)},
         {"Q08", "pPIS", D4, 1, 7, O1, "Alíquota do PIS (em percentual)", V(g.pPIS), 0, 0, SEM, SEM, Taxa},
         {"Q10", "qBCProd", D4, 1, 16, O1, "BC da CIDE", V(g.qBCProd)},
@@ -697,7 +811,7 @@ CatalogoNFe<TPISST> CatalogoPISST()
         {"R05", "vAliqProd", D4, 1, 15, O1, "Valor da alíquota (em reais)", V(g.vAliqProd)},
         {"R06", "vPIS", D2, 1, 15, O1, "Valor do PIS", V(g.vPIS)},
         {"R07", "indSomaPISST", S, 1, 1, O1, "Indica se o valor do PIS ST compõe o valor total da NF-e",
-         V(IndSomaPISSTParaTexto(g.indSomaPISST)), 4, 0, Q(g.indSomaPISST != TIndSomaPISST::ispNenhum)},
+         VL(IndSomaPISSTParaTexto(g.indSomaPISST), g.indSomaPISST), 4, 0, Q(g.indSomaPISST != TIndSomaPISST::ispNenhum)},
     };
     return k;
 }
@@ -706,7 +820,7 @@ CatalogoNFe<TCOFINS> CatalogoCOFINS()
 {
     using G = TCOFINS;
     static const CampoNFe<G> k[] = {
-        {"S06", "CST", S, 2, 2, O1, "Código da situação tributária ", V(CSTCOFINSParaTexto(g.CST))},
+        {"S06", "CST", S, 2, 2, O1, "Código da situação tributária ", VL(CSTCOFINSParaTexto(g.CST), g.CST)},
         {"S07", "vBC", D2, 1, 15, O1, "Valor da BC do ICMS", V(g.vBC)},
         {"S08", "pCOFINS", D4, 1, 7, O1, "Alíquota da COFINS (em percentual)", V(g.pCOFINS), 0, 0, SEM, SEM, Taxa},
         {"S09", "qBCProd", D4, 1, 16, O1, "BC da CIDE", V(g.qBCProd)},
@@ -726,7 +840,7 @@ CatalogoNFe<TCOFINSST> CatalogoCOFINSST()
         {"T05", "vAliqProd", D4, 1, 15, O1, "Valor da alíquota (em reais)", V(g.vAliqProd)},
         {"T06", "vCOFINS", D2, 1, 15, O1, "Valor do COFINS", V(g.vCOFINS)},
         {"T07", "indSomaCOFINSST", S, 1, 1, O1, "Indica se o valor da COFINS ST compõe o valor total da NF-e",
-         V(IndSomaCOFINSSTParaTexto(g.indSomaCOFINSST)), 4, 0, Q(g.indSomaCOFINSST != TIndSomaCOFINSST::iscNenhum)},
+         VL(IndSomaCOFINSSTParaTexto(g.indSomaCOFINSST), g.indSomaCOFINSST), 4, 0, Q(g.indSomaCOFINSST != TIndSomaCOFINSST::iscNenhum)},
     };
     return k;
 }
@@ -741,18 +855,18 @@ CatalogoNFe<TISSQN> CatalogoISSQN()
         {"U05", "cMunFG", I, 7, 7, O1, "Código do Município FG", V(g.cMunFG), 0, 0, SEM, A(seFalso(CodigoMunicipioValido(g.cMunFG)))},
         {"U06", "cListServ", S, 5, 5, O1, "Lista Prestação de Serviços", V(g.cListServ), 3.1},
         {"U06", "cListServ", S, 3, 4, O1, "Lista Prestação de Serviços", V(g.cListServ), 0, 3.1},
-        {"U07", "cSitTrib", S, 1, 1, O1, "Código de Tributação do ISSQN", V(ISSQNcSitTribParaTexto(g.cSitTrib)), 2, 3},
+        {"U07", "cSitTrib", S, 1, 1, O1, "Código de Tributação do ISSQN", VL(ISSQNcSitTribParaTexto(g.cSitTrib), g.cSitTrib), 2, 3},
         {"U07", "vDeducao", D2, 1, 15, O0, "Valor da Dedução", V(g.vDeducao), 3.1},
         {"U08", "vOutro", D2, 1, 15, O0, "Valor Outras Deduções", V(g.vOutro), 3.1},
         {"U09", "vDescIncond", D2, 1, 15, O0, "Valor Desconto Incondicionado", V(g.vDescIncond), 3.1},
         {"U10", "vDescCond", D2, 1, 15, O0, "Valor Desconto Condicionado", V(g.vDescCond), 3.1},
         {"U12", "vISSRet", D2, 1, 15, O0, "Valor Retenção ISS", V(g.vISSRet), 3.1},
-        {"U13", "indISS", S, 1, 1, O1, "Indicador da Exigibilidade do ISS", V(IndISSParaTexto(g.indISS)), 3.1},
+        {"U13", "indISS", S, 1, 1, O1, "Indicador da Exigibilidade do ISS", VL(IndISSParaTexto(g.indISS), g.indISS), 3.1},
         {"U14", "cServico", S, 1, 20, O0, "Código do Serviço", V(g.cServico), 3.1},
         {"U15", "cMun", I, 1, 7, O0, "Código IBGE do município", V(g.cMun), 3.1},
         {"U16", "cPais", I, 1, 4, O0, "Código do País", V(g.cPais), 3.1},
         {"U17", "nProcesso", S, 1, 30, O0, "Número do Processo", V(g.nProcesso), 3.1},
-        {"U18", "indIncentivo", S, 1, 1, O1, "Indicador de Incentivo Fiscal", V(IndIncentivoParaTexto(g.indIncentivo)), 3.1},
+        {"U18", "indIncentivo", S, 1, 1, O1, "Indicador de Incentivo Fiscal", VL(IndIncentivoParaTexto(g.indIncentivo), g.indIncentivo), 3.1},
     };
     return k;
 }
@@ -823,13 +937,13 @@ CatalogoNFe<TISSQNtot> CatalogoISSQNtot()
         {"W20", "vISS", D2, 1, 15, O0, "Valor do Imposto sobre Serviço", V(g.vISS)},
         {"W21", "vPIS", D2, 1, 15, O0, "Valor do PIS", V(g.vPIS)},
         {"W22", "vCOFINS", D2, 1, 15, O0, "Valor do COFINS", V(g.vCOFINS)},
-        {"W22a", "dCompet", D, 10, 10, O1, "Data da Prestação do Serviço", V(ValorData(g.dCompet)), 3.1},
+        {"W22a", "dCompet", D, 10, 10, O1, "Data da Prestação do Serviço", VL(ValorData(g.dCompet), g.dCompet), 3.1},
         {"W22b", "vDeducao", D2, 1, 15, O0, "Valor da Dedução", V(g.vDeducao), 3.1},
         {"W22c", "vOutro", D2, 1, 15, O0, "Valor Outras Deduções", V(g.vOutro), 3.1},
         {"W22d", "vDescIncond", D2, 1, 15, O0, "Valor Desconto Incondicionado", V(g.vDescIncond), 3.1},
         {"W22e", "vDescCond", D2, 1, 15, O0, "Valor Desconto Condicionado", V(g.vDescCond), 3.1},
         {"W22f", "vISSRet", D2, 1, 15, O0, "Valor Retenção ISS", V(g.vISSRet), 3.1},
-        {"W22g", "cRegTrib", S, 1, 1, O0, "Código do Regime Especial de Tributação", V(RegTribISSQNParaTexto(g.cRegTrib)), 3.1, 0,
+        {"W22g", "cRegTrib", S, 1, 1, O0, "Código do Regime Especial de Tributação", VL(RegTribISSQNParaTexto(g.cRegTrib), g.cRegTrib), 3.1, 0,
          Q(g.cRegTrib != TfscRegTribISSQN::RTISSNenhum)},
     };
     return k;
@@ -856,7 +970,7 @@ CatalogoNFe<TTransporta> CatalogoTransporta()
     static const CampoNFe<G> k[] = {
         {"X04/X05", "CNPJ", S, 0, 14, O1, "", V(g.CNPJCPF), 0, 0, Q(!g.CNPJCPF.trimmed().isEmpty()), SEM, DocCPF},
         {"X06", "xNome", S, 1, 60, O0, "Razão social ou Nome", V(g.xNome)},
-        {"X07", "IE", S, 2, 14, O0, "Inscrição Estadual", V(ieOuIsento(g.IE))},
+        {"X07", "IE", S, 2, 14, O0, "Inscrição Estadual", VL(ieOuIsento(g.IE), g.IE)},
         {"X08", "xEnder", S, 1, 60, O0, "Endereço Completo", V(g.xEnder)},
         {"X09", "xMun", S, 1, 60, O0, "Nome do município", V(g.xMun)},
         {"X10", "UF", S, 1, 2, O0, "Sigla da UF", V(g.UF), 0, 0, Q(!g.UF.trimmed().isEmpty()), A(seFalso(SiglaUFValida(g.UF)))},
@@ -873,8 +987,8 @@ CatalogoNFe<TretTransp> CatalogoRetTransp()
         {"X13", "vBCRet", D2, 1, 15, O1, "BC da Retenção do ICMS", V(g.vBCRet)},
         {"X14", "pICMSRet", D2, 1, 5, O1, "Alíquota da Retenção", V(g.pICMSRet)},
         {"X15", "vICMSRet", D2, 1, 15, O1, "Valor do ICMS Retido", V(g.vICMSRet)},
-        {"X16", "CFOP", E, 4, 4, O1, "CFOP", V(digitos(g.CFOP))},
-        {"X17", "cMunFG", S, 7, 7, O1, "Código do Município FG", V(QString::number(g.cMunFG)), 0, 0, SEM,
+        {"X16", "CFOP", E, 4, 4, O1, "CFOP", VL(digitos(g.CFOP), g.CFOP)},
+        {"X17", "cMunFG", S, 7, 7, O1, "Código do Município FG", VL(QString::number(g.cMunFG), g.cMunFG), 0, 0, SEM,
          A(seFalso(CodigoMunicipioValido(g.cMunFG)))},
     };
     return k;
@@ -912,7 +1026,7 @@ CatalogoNFe<TVolCollectionItem> CatalogoVol()
         {"X30", "nVol", S, 1, 60, O0, "Numeração dos volumes transportados", V(g.nVol)},
         {"X31", "pesoL", D3, 1, 15, O0, "Peso Líquido (em kg)", V(g.pesoL)},
         {"X32", "pesoB", D3, 1, 15, O0, "Peso Bruto (em kg)", V(g.pesoB)},
-        {"X33", "lacres", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
+        {"X33", "lacres", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
     };
     return k;
 }
@@ -935,8 +1049,8 @@ CatalogoNFe<TDupCollectionItem> CatalogoDup()
     static const CampoNFe<G> k[] = {
         {"Y08", "nDup", S, 1, 60, O1, "Número da duplicata", V(g.nDup), 4},
         {"Y08", "nDup", S, 1, 60, O0, "Número da duplicata", V(g.nDup), 0, 4},
-        {"Y09", "dVenc", D, 10, 10, O1, "Data de vencimento", V(ValorData(g.dVenc)), 4},
-        {"Y09", "dVenc", D, 10, 10, O0, "Data de vencimento", V(ValorData(g.dVenc)), 0, 4},
+        {"Y09", "dVenc", D, 10, 10, O1, "Data de vencimento", VL(ValorData(g.dVenc), g.dVenc), 4},
+        {"Y09", "dVenc", D, 10, 10, O0, "Data de vencimento", VL(ValorData(g.dVenc), g.dVenc), 0, 4},
         {"Y10", "vDup", D2, 1, 15, O1, "Valor da duplicata", V(g.vDup)},
     };
     return k;
@@ -946,16 +1060,16 @@ CatalogoNFe<TpagCollectionItem> CatalogoDetPag()
 {
     using G = TpagCollectionItem;
     static const CampoNFe<G> k[] = {
-        {"YA01b", "indPag", S, 1, 1, O0, "Indicador da forma de pagamento", V(IndPagParaTexto(g.indPag)), 4},
-        {"YA02", "tPag", S, 2, 2, O1, "Forma de Pagamento", V(FormaPagamentoParaTexto(g.tPag))},
+        {"YA01b", "indPag", S, 1, 1, O0, "Indicador da forma de pagamento", VL(IndPagParaTexto(g.indPag), g.indPag), 4},
+        {"YA02", "tPag", S, 2, 2, O1, "Forma de Pagamento", VL(FormaPagamentoParaTexto(g.tPag), g.tPag)},
         {"YA02a", "xPag", S, 2, 60, O0, "Descrição da forma de Pagamento", V(g.xPag)},
         {"YA03", "vPag", D2, 1, 15, O1, "Valor do Pagamento", V(g.vPag)},
-        {"YA03a", "dPag", D, 10, 10, O0, "Data de pagamento do Documento de Arrecadação", V(ValorData(g.dPag))},
+        {"YA03a", "dPag", D, 10, 10, O0, "Data de pagamento do Documento de Arrecadação", VL(ValorData(g.dPag), g.dPag)},
         {"YA03c", "CNPJPag", S, 14, 14, O1, "CNPJ Transacional do Pagamento", V(g.CNPJPag), 0, 0,
          Q(!g.CNPJPag.isEmpty() || !g.UFPag.isEmpty())},
         {"YA03d", "UFPag", S, 2, 2, O1, "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido",
          V(g.UFPag), 0, 0, Q(!g.CNPJPag.isEmpty() || !g.UFPag.isEmpty())},
-        {"YA04", "card", S, 0, 0, O0, "", SEM, 0, 0, Q(g.tpIntegra != TtpIntegra::tiNaoInformado), SEM, Grupo},
+        {"YA04", "card", S, 0, 0, O0, "", SEM, SEM, 0, 0, Q(g.tpIntegra != TtpIntegra::tiNaoInformado), SEM, Grupo},
     };
     return k;
 }
@@ -964,9 +1078,9 @@ CatalogoNFe<TpagCollectionItem> CatalogoCard()
 {
     using G = TpagCollectionItem;
     static const CampoNFe<G> k[] = {
-        {"YA04a", "tpIntegra", S, 1, 1, O1, "Tipo de Integração para pagamento", V(TpIntegraParaTexto(g.tpIntegra))},
+        {"YA04a", "tpIntegra", S, 1, 1, O1, "Tipo de Integração para pagamento", VL(TpIntegraParaTexto(g.tpIntegra), g.tpIntegra)},
         {"YA05", "CNPJ", S, 14, 14, O0, "CNPJ(MF)", V(g.CNPJ)},
-        {"YA06", "tBand", S, 2, 2, O0, "Bandeira da Operadora de Cartão", V(BandeiraCartaoParaTexto(g.tBand))},
+        {"YA06", "tBand", S, 2, 2, O0, "Bandeira da Operadora de Cartão", VL(BandeiraCartaoParaTexto(g.tBand), g.tBand)},
         {"YA07", "cAut", S, 1, 128, O0, "Número da Autorização", V(g.cAut)},
         {"YA07a", "CNPJReceb", S, 14, 14, O0, "CNPJ do beneficiário do pagamento", V(g.CNPJReceb)},
         {"YA07b", "idTermPag", S, 0, 40, O0, "Identificador do terminal de pagamento", V(g.idTermPag)},
@@ -991,9 +1105,9 @@ CatalogoNFe<TInfAdic> CatalogoInfAdic()
     static const CampoNFe<G> k[] = {
         {"Z02", "infAdFisco", S, 1, 2000, O0, "Informações adicionais de interesse do Fisco", V(g.infAdFisco)},
         {"Z03", "infCpl", S, 1, 5000, O0, "Informações complementares de interesse do Contribuinte", V(g.infCpl)},
-        {"Z04", "obsCont", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"Z07", "obsFisco", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"Z10", "procRef", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
+        {"Z04", "obsCont", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"Z07", "obsFisco", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"Z10", "procRef", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
     };
     return k;
 }
@@ -1003,8 +1117,8 @@ CatalogoNFe<TprocRefCollectionItem> CatalogoProcRef()
     using G = TprocRefCollectionItem;
     static const CampoNFe<G> k[] = {
         {"Z11", "nProc", S, 1, 60, O1, "Identificador do processo ou ato concessório", V(g.nProc)},
-        {"Z12", "indProc", S, 1, 1, O1, "Indicador da origem do processo", V(IndProcParaTexto(g.indProc))},
-        {"Z13", "tpAto", S, 2, 2, O0, "Tipo do Ato Concessório", V(TpAtoParaTexto(g.tpAto)), 0, 0, Q(g.tpAto != TtpAto::taNenhum)},
+        {"Z12", "indProc", S, 1, 1, O1, "Indicador da origem do processo", VL(IndProcParaTexto(g.indProc), g.indProc)},
+        {"Z13", "tpAto", S, 2, 2, O0, "Tipo do Ato Concessório", VL(TpAtoParaTexto(g.tpAto), g.tpAto), 0, 0, Q(g.tpAto != TtpAto::taNenhum)},
     };
     return k;
 }
@@ -1041,11 +1155,11 @@ CatalogoNFe<Tcana> CatalogoCana()
     static const CampoNFe<G> k[] = {
         {"ZC02", "safra", S, 4, 9, O0, "Identificação da safra", V(g.safra)},
         {"ZC03", "ref", S, 4, 9, O0, "Mês e ano de referência", V(g.ref)},
-        {"ZC04", "forDia", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
-        {"ZC07", "qTotMes", D10, 1, 21, O1, "Quantidade Total do Mês", V(ValorDecimal(g.qTotMes))},
-        {"ZC08", "qTotAnt", D10, 1, 21, O1, "Quantidade Total Anterior", V(ValorDecimal(g.qTotAnt))},
-        {"ZC09", "qTotGer", D10, 1, 21, O1, "Quantidade Total Geral", V(ValorDecimal(g.qTotGer))},
-        {"ZC10", "deduc", S, 0, 0, O0, "", SEM, 0, 0, SEM, SEM, Grupo},
+        {"ZC04", "forDia", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
+        {"ZC07", "qTotMes", D10, 1, 21, O1, "Quantidade Total do Mês", VL(ValorDecimal(g.qTotMes), g.qTotMes)},
+        {"ZC08", "qTotAnt", D10, 1, 21, O1, "Quantidade Total Anterior", VL(ValorDecimal(g.qTotAnt), g.qTotAnt)},
+        {"ZC09", "qTotGer", D10, 1, 21, O1, "Quantidade Total Geral", VL(ValorDecimal(g.qTotGer), g.qTotGer)},
+        {"ZC10", "deduc", S, 0, 0, O0, "", SEM, SEM, 0, 0, SEM, SEM, Grupo},
         {"ZC13", "vFor", D2, 1, 15, O1, "Valor dos Fornecimentos", V(g.vFor)},
         {"ZC14", "vTotDed", D2, 1, 15, O1, "Valor Total da Dedução", V(g.vTotDed)},
         {"ZC15", "vLiqFor", D2, 1, 15, O1, "Valor Líquido dos Fornecimentos", V(g.vLiqFor)},
@@ -1071,10 +1185,164 @@ CatalogoNFe<TinfRespTec> CatalogoInfRespTec()
         {"#083", "xContato", S, 2, 60, O1, "Nome da pessoa a ser contatada", V(g.xContato)},
         {"#084", "email", S, 6, 60, O1, "Endereço de E-mail", V(g.email)},
         {"#085", "fone", S, 7, 12, O1, "Telefone", V(g.fone)},
-        {"#086", "idCSRT", I, 2, 2, O1, "Identificador do código de segurança do responsável técnico", V(c.idCSRT), 0, 0,
+        {"#086", "idCSRT", I, 2, 2, O1, "Identificador do código de segurança do responsável técnico", VL(c.idCSRT, g.idCSRT), 0, 0,
          Q(c.idCSRT != 0 && !c.hashCSRT.isEmpty())},
-        {"#087", "hashCSRT", S, 28, 28, O1, "Hash do token do código de segurança do responsável técnico", V(c.hashCSRT), 0, 0,
+        {"#087", "hashCSRT", S, 28, 28, O1, "Hash do token do código de segurança do responsável técnico", VL(c.hashCSRT, g.hashCSRT), 0, 0,
          Q(c.idCSRT != 0 && !c.hashCSRT.isEmpty())},
     };
+    return k;
+}
+
+// ---- tax-reform groups: written by the INI text only; rates and amounts are exact decimals ----
+
+namespace {
+#define DZ_REFORMA(tag, campo) {"", tag, D10, 0, 21, O0, "", VL(ValorDecimal(g.campo), g.campo)}
+#define DZ_REFORMA_INT(tag, campo) {"", tag, I, 0, 9, O0, "", V(g.campo)}
+// gIBSUF, gIBSMun and gCBS: rate and amount of their own, then the same sub-groups.
+#define DZ_REFORMA_ESFERA(aliquota, valor)                                                                     \
+    DZ_REFORMA(#aliquota, aliquota), DZ_REFORMA(#valor, valor), DZ_REFORMA("vTribOp", vTribOp),              \
+        DZ_REFORMA("pDif", gDif.pDif), DZ_REFORMA("vDif", gDif.vDif), DZ_REFORMA("vDevTrib", gDevTrib.vDevTrib), \
+        DZ_REFORMA("pRedAliq", gRed.pRedAliq), DZ_REFORMA("pAliqEfet", gRed.pAliqEfet),                      \
+        DZ_REFORMA_INT("CST", gDeson.CST), DZ_REFORMA_INT("cClassTrib", gDeson.cClassTrib),                   \
+        DZ_REFORMA("vBC", gDeson.vBC), DZ_REFORMA("pAliq", gDeson.pAliq), DZ_REFORMA("vDeson", gDeson.vDeson)
+} // namespace
+
+CatalogoNFe<TIBSCBSSel> CatalogoIBSCBSSel()
+{
+    using G = TIBSCBSSel;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA_INT("CST", CST),
+        DZ_REFORMA_INT("cClassTrib", cClassTrib),
+        {"", "indPerecimento", S, 0, 1, O0, "", VL(IndPerecimentoParaTexto(g.indPerecimento), g.indPerecimento)},
+    };
+    return k;
+}
+
+CatalogoNFe<Tseletivo> CatalogoSeletivo()
+{
+    using G = Tseletivo;
+    static const CampoNFe<G> k[] = {DZ_REFORMA_INT("CST", CST), DZ_REFORMA_INT("cClassTrib", cClassTrib)};
+    return k;
+}
+
+CatalogoNFe<TgImpSel> CatalogoGImpSel()
+{
+    using G = TgImpSel;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA("vBCImpSel", vBCImpSel), DZ_REFORMA("pImpSel", pImpSel), DZ_REFORMA("pImpSelEspec", pImpSelEspec),
+        {"", "uTrib", S, 0, 6, O0, "", V(g.uTrib)},  DZ_REFORMA("qTrib", qTrib),    DZ_REFORMA("vImpSel", vImpSel),
+    };
+    return k;
+}
+
+CatalogoNFe<TgIBSCBS> CatalogoGIBSCBS()
+{
+    using G = TgIBSCBS;
+    static const CampoNFe<G> k[] = {DZ_REFORMA("vBC", vBC)};
+    return k;
+}
+
+CatalogoNFe<TgIBSUF> CatalogoGIBSUF()
+{
+    using G = TgIBSUF;
+    static const CampoNFe<G> k[] = {DZ_REFORMA_ESFERA(pIBSUF, vIBSUF)};
+    return k;
+}
+
+CatalogoNFe<TgIBSMun> CatalogoGIBSMun()
+{
+    using G = TgIBSMun;
+    static const CampoNFe<G> k[] = {DZ_REFORMA_ESFERA(pIBSMun, vIBSMun)};
+    return k;
+}
+
+CatalogoNFe<TgCBS> CatalogoGCBS()
+{
+    using G = TgCBS;
+    static const CampoNFe<G> k[] = {DZ_REFORMA_ESFERA(pCBS, vCBS)};
+    return k;
+}
+
+CatalogoNFe<TgIBSCBSCredPres> CatalogoGCredPres()
+{
+    using G = TgIBSCBSCredPres;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA_INT("cCredPres", cCredPres), DZ_REFORMA("pCredPres", pCredPres), DZ_REFORMA("vCredPres", vCredPres),
+        DZ_REFORMA("vCredPresCondSus", vCredPresCondSus),
+    };
+    return k;
+}
+
+CatalogoNFe<TgIBSCBSMono> CatalogoGIBSCBSMono()
+{
+    using G = TgIBSCBSMono;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA("qBCMono", qBCMono),           DZ_REFORMA("adRemIBS", adRemIBS),
+        DZ_REFORMA("adRemCBS", adRemCBS),         DZ_REFORMA("vIBSMono", vIBSMono),
+        DZ_REFORMA("vCBSMono", vCBSMono),         DZ_REFORMA("qBCMonoReten", qBCMonoReten),
+        DZ_REFORMA("adRemIBSReten", adRemIBSReten), DZ_REFORMA("vIBSMonoReten", vIBSMonoReten),
+        DZ_REFORMA("pCredPresIBS", pCredPresIBS), DZ_REFORMA("vCredPresIBS", vCredPresIBS),
+        DZ_REFORMA("pCredPresCBS", pCredPresCBS), DZ_REFORMA("vCredPresCBS", vCredPresCBS),
+        DZ_REFORMA("pDifIBS", pDifIBS),           DZ_REFORMA("vIBSMonoDif", vIBSMonoDif),
+        DZ_REFORMA("pDifCBS", pDifCBS),           DZ_REFORMA("vCBSMonoDif", vCBSMonoDif),
+        DZ_REFORMA("vTotIBSMono", vTotIBSMono),   DZ_REFORMA("vTotCBSMono", vTotCBSMono),
+    };
+    return k;
+}
+
+CatalogoNFe<TIBSCBSSelTot> CatalogoIBSCBSSelTot()
+{
+    using G = TIBSCBSSelTot;
+    static const CampoNFe<G> k[] = {DZ_REFORMA("vBCIBSCBS", vBCIBSCBS), DZ_REFORMA("vTotNF", vTotNF)};
+    return k;
+}
+
+CatalogoNFe<TgSel> CatalogoGSel()
+{
+    using G = TgSel;
+    static const CampoNFe<G> k[] = {DZ_REFORMA("vBCSel", vBCSel), DZ_REFORMA("vImpSel", vImpSel)};
+    return k;
+}
+
+CatalogoNFe<TgIBS> CatalogoGIBSTot()
+{
+    using G = TgIBS;
+    static const CampoNFe<G> k[] = {DZ_REFORMA("vCresPres", vCresPres), DZ_REFORMA("vCredPresCondSus", vCredPresCondSus)};
+    return k;
+}
+
+CatalogoNFe<TgIBSUFTot> CatalogoGIBSUFTot()
+{
+    using G = TgIBSUFTot;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA("vDif", vDif), DZ_REFORMA("vDevTrib", vDevTrib), DZ_REFORMA("vDeson", vDeson), DZ_REFORMA("vIBSUF", vIBSUF),
+    };
+    return k;
+}
+
+CatalogoNFe<TgIBSMunTot> CatalogoGIBSMunTot()
+{
+    using G = TgIBSMunTot;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA("vDif", vDif),       DZ_REFORMA("vDevTrib", vDevTrib), DZ_REFORMA("vDeson", vDeson),
+        DZ_REFORMA("vIBSMun", vIBSMun), DZ_REFORMA("vIBSTot", vIBSTot),
+    };
+    return k;
+}
+
+CatalogoNFe<TgCBSTot> CatalogoGCBSTot()
+{
+    using G = TgCBSTot;
+    static const CampoNFe<G> k[] = {
+        DZ_REFORMA("vCresPres", vCresPres), DZ_REFORMA("vCredPresCondSus", vCredPresCondSus), DZ_REFORMA("vDif", vDif),
+        DZ_REFORMA("vDevTrib", vDevTrib),   DZ_REFORMA("vDeson", vDeson),                     DZ_REFORMA("vCBS", vCBS),
+    };
+    return k;
+}
+
+CatalogoNFe<TgMono> CatalogoGMono()
+{
+    using G = TgMono;
+    static const CampoNFe<G> k[] = {DZ_REFORMA("vTotIBSMono", vTotIBSMono), DZ_REFORMA("vTotCBSMono", vTotCBSMono)};
     return k;
 }

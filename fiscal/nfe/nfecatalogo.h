@@ -1,6 +1,7 @@
 // The field catalogues of the NF-e groups: for each element its layout ID, tag, type, size,
-// occurrence, alert description, the versions that carry it, and how its value is read from
-// the model. The XML writer walks them through TGerador; the readers walk the same tables.
+// occurrence, alert description, the versions that carry it, how its value is taken from the
+// model and how a read text is put back. The XML writer walks them through TGerador; the XML,
+// INI and TXT readers and the INI writer walk the same tables.
 #pragma once
 
 #include "fiscal/nfe/nfeclasses.h"
@@ -22,6 +23,7 @@ struct ContextoNFe {
     bool fatObrigatorio = true;   // the writer's CamposFatObrigatorios
     int idCSRT = 0;
     QString hashCSRT;             // empty: no CSRT configured
+    bool comoNoXml = true;        // false: values as the model holds them, without the XML's substitutions
 };
 
 // Occurrence codes beyond the layout's 0 and 1.
@@ -49,6 +51,8 @@ struct CampoNFe {
     int ocorrencia;
     const char* descricao;
     QVariant (*valor)(const G&, const ContextoNFe&);
+    // The field's text in the XML's form back into the model (see LerValor).
+    void (*ler)(G&, const QString&, const ContextoNFe&);
     double desde = 0;   // written from this layout version on
     double ate = 0;     // and below this one; 0 leaves it open
     bool (*quando)(const G&, const ContextoNFe&) = nullptr;       // written only when true
@@ -74,6 +78,46 @@ const CampoNFe<G>& CampoPorTag(CatalogoNFe<G> catalogo, const char* tag)
     }
     throw std::logic_error(std::string("NF-e catalogue without the tag ") + tag);
 }
+
+// The codes the readers turn back into the model's enumerations.
+#define DZ_NFE_CODIGOS(X)                                                                                         \
+    X(TfscIndicadorPagamento, TextoParaIndPag) X(TfscTipoNFe, TextoParaTpNF) X(TfscDestinoOperacao, TextoParaIdDest) \
+    X(TfscTipoImpressao, TextoParaTpImp) X(TfscTipoEmissao, TextoParaTpEmis) X(TfscTipoAmbiente, TextoParaTpAmb)   \
+    X(TfscFinalidadeNFe, TextoParaFinNFe) X(TfscConsumidorFinal, TextoParaIndFinal)                               \
+    X(TfscPresencaComprador, TextoParaIndPres) X(TindIntermed, TextoParaIndIntermed)                              \
+    X(TfscProcessoEmissao, TextoParaProcEmi) X(TfscECFModRef, TextoParaECFModRef) X(TfscCRT, TextoParaCRT)         \
+    X(TfscindIEDest, TextoParaIndIEDest) X(TfscIndEscala, TextoParaIndEscala) X(TfscIndicadorTotal, TextoParaIndTot) \
+    X(TfscTipoViaTransp, TextoParaTpViaTransp) X(TfscTipoIntermedio, TextoParaTpIntermedio)                       \
+    X(TfscTipoOperacao, TextoParaVeiculoTipoOperacao) X(TfscCondicaoVeiculo, TextoParaVeiculoCondicao)            \
+    X(TfscTipoArma, TextoParaTipoArma) X(TindImport, TextoParaIndImport) X(TfscOrigemMercadoria, TextoParaOrig)   \
+    X(TfscCSTIcms, TextoParaCSTICMS) X(TfscCSOSNIcms, TextoParaCSOSNIcms) X(TfscDeterminacaoBaseIcms, TextoParaModBC) \
+    X(TfscDeterminacaoBaseIcmsST, TextoParaModBCST) X(TfscMotivoDesoneracaoICMS, TextoParaMotDesICMS)            \
+    X(TmotRedAdRem, TextoParaMotRedAdRem) X(TIndicadorEx, TextoParaTIndicadorEx) X(TfscCstIpi, TextoParaCSTIPI)   \
+    X(TfscCstPis, TextoParaCSTPIS) X(TIndSomaPISST, TextoParaIndSomaPISST) X(TfscCstCofins, TextoParaCSTCOFINS)    \
+    X(TIndSomaCOFINSST, TextoParaIndSomaCOFINSST) X(TfscISSQNcSitTrib, TextoParaISSQNcSitTrib)                    \
+    X(TfscindISS, TextoParaIndISS) X(TfscindIncentivo, TextoParaIndIncentivo)                                     \
+    X(TfscRegTribISSQN, TextoParaRegTribISSQN) X(TfscModalidadeFrete, TextoParaModFrete)                          \
+    X(TfscFormaPagamento, TextoParaFormaPagamento) X(TtpIntegra, TextoParaTpIntegra)                              \
+    X(TfscBandeiraCartao, TextoParaBandeiraCartao) X(TfscIndicadorProcesso, TextoParaIndProc) X(TtpAto, TextoParaTpAto)
+
+// A field's text in the XML's form (dates "YYYY-MM-DD", date-times with or without their
+// offset, which is dropped, "." as the decimal point) into a model value. An empty text gives
+// the empty value; a code outside its table gives the table's first value; a number or date
+// that does not convert throws EVIRuException naming the text.
+void LerValor(QString& alvo, const QString& texto);
+void LerValor(int& alvo, const QString& texto);
+void LerValor(double& alvo, const QString& texto);
+void LerValor(Currency& alvo, const QString& texto);
+void LerValor(Decimal& alvo, const QString& texto);
+void LerValor(QDateTime& alvo, const QString& texto);
+#define DZ_NFE_DECLARA_LER(E, F) void LerValor(E& alvo, const QString& texto);
+DZ_NFE_CODIGOS(DZ_NFE_DECLARA_LER)
+#undef DZ_NFE_DECLARA_LER
+// These four refuse a code outside their table with the conversion's own error.
+void LerValor(TtpGuia& alvo, const QString& texto);
+void LerValor(TindMultaJuros& alvo, const QString& texto);
+void LerValor(TtpCompraGov& alvo, const QString& texto);
+void LerValor(TindPerecimento& alvo, const QString& texto);
 
 // A decimal as the text the field writer takes.
 QVariant ValorDecimal(const Decimal& d);
@@ -134,3 +178,20 @@ CatalogoNFe<Tcana> CatalogoCana();
 CatalogoNFe<TDeducCollectionItem> CatalogoDeduc();
 CatalogoNFe<TinfRespTec> CatalogoInfRespTec();
 CatalogoNFe<TinfIntermed> CatalogoInfIntermed();
+// The tax-reform groups, which only the INI text carries.
+CatalogoNFe<TIBSCBSSel> CatalogoIBSCBSSel();
+CatalogoNFe<Tseletivo> CatalogoSeletivo();
+CatalogoNFe<TgImpSel> CatalogoGImpSel();
+CatalogoNFe<TgIBSCBS> CatalogoGIBSCBS();
+CatalogoNFe<TgIBSUF> CatalogoGIBSUF();
+CatalogoNFe<TgIBSMun> CatalogoGIBSMun();
+CatalogoNFe<TgCBS> CatalogoGCBS();
+CatalogoNFe<TgIBSCBSCredPres> CatalogoGCredPres();
+CatalogoNFe<TgIBSCBSMono> CatalogoGIBSCBSMono();
+CatalogoNFe<TIBSCBSSelTot> CatalogoIBSCBSSelTot();
+CatalogoNFe<TgSel> CatalogoGSel();
+CatalogoNFe<TgIBS> CatalogoGIBSTot();
+CatalogoNFe<TgIBSUFTot> CatalogoGIBSUFTot();
+CatalogoNFe<TgIBSMunTot> CatalogoGIBSMunTot();
+CatalogoNFe<TgCBSTot> CatalogoGCBSTot();
+CatalogoNFe<TgMono> CatalogoGMono();

@@ -9,6 +9,16 @@
 
 #include <QString>
 
+// A field's own overrides where one group writes it differently from its catalogue row.
+struct TNFeWAjuste {
+    int ocorrencia = -1;
+    const char* id = nullptr;
+    TfscTipoCampo tipo = TfscTipoCampo::tcStrOrig;  // tcStrOrig: keep the row's type
+    int min = 0;
+    int max = 0;
+    const char* descricao = nullptr;
+};
+
 class TNFeW {
 public:
     struct TGeradorOpcoes {
@@ -43,15 +53,7 @@ public:
     TfscTipoEmissao tpEmis = TfscTipoEmissao::teNormal;
 
 private:
-    // A field's own overrides where one group writes it differently from its catalogue row.
-    struct Ajuste {
-        int ocorrencia = -1;
-        const char* id = nullptr;
-        TfscTipoCampo tipo = TfscTipoCampo::tcStrOrig;  // tcStrOrig: keep the row's type
-        int min = 0;
-        int max = 0;
-        const char* descricao = nullptr;
-    };
+    using Ajuste = TNFeWAjuste;
 
     template <class G>
     void campo(const CampoNFe<G>& c, const G& g, const Ajuste& a = {});

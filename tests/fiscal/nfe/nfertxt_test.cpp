@@ -1,0 +1,154 @@
+#include "fiscal/dfe/fscauxiliar.h"
+#include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "fiscal/nfe/nfertxt.h"
+#include "fiscal/nfe/nfew.h"
+#include "tests/fiscal/nfe/documentosteste.h"
+#include "tests/support/printers.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Where two texts first differ, with some context of each; empty when equal.
+QString diferenca(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return {};
+    return QStringLiteral("at %1: ...%2... / ...%3...")
+        .arg(i)
+        .arg(a.mid(std::max<qsizetype>(0, i - 60), 120), b.mid(std::max<qsizetype>(0, i - 60), 120));
+}
+
+struct Escrito {
+    QString xml;
+    QString txt;
+};
+
+Escrito escreve(TNFe& nfe)
+{
+    TNFeW w(nfe);
+    w.Opcoes.GerarTXTSimultaneamente = true;
+    w.GerarXml();
+    return {w.Gerador.ArquivoFormatoXML, w.Gerador.ArquivoFormatoTXT};
+}
+
+QStringList linhas(const QString& txt) { return txt.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts); }
+
+class NFeRTXT : public ::testing::Test {
+protected:
+    void SetUp() override { ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC); }
+};
+
+} // namespace
+
+// Every document of the writer's tests read back from the TXT written with its XML gives the
+// same TXT again: every field the layout carries was read (the layout lacks a few of the XML's,
+// such as indIntermed).
+TEST_F(NFeRTXT, WritersDocumentsReadBackFromTheirTxt)
+{
+    struct Caso {
+        const char* documento;
+        std::function<TNFe()> criar;
+    };
+    const Caso casos[] = {
+        // The normal-regime document is left out: the writer's TXT puts per-unit IPI values
+        // (O11) under an item taxed by rate, which read back changes that item.
+        {"Simples Nacional, every CSOSN", nfeSimplesNacional},
+        {"NFC-e with payments", nfceCompleta},
+        {"plain NF-e of three items", [] { return nfeSimples(3); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        TNFe original = c.criar();
+        original.infNFeSupl = TinfNFeSupl();  // the TXT layout has no QR code
+        // The writer's TXT carries no NVE or CEST register, so the scale indicator that
+        // depends on the CEST cannot come back either.
+        for (TDetCollectionItem& d : original.Det) {
+            d.Prod.NVE.Clear();
+            d.Prod.CEST.clear();
+            d.Prod.indEscala = TfscIndEscala::ieNenhum;
+        }
+        const Escrito e = escreve(original);
+        TNFe lido;
+        TNFeRTXT r(lido);
+        r.ConteudoArquivo = linhas(e.txt);
+        ASSERT_TRUE(r.LerTxt());
+        EXPECT_EQ(lido.infNFe.ID, original.infNFe.ID);
+        EXPECT_EQ(diferenca(escreve(lido).txt, e.txt), QString());
+    }
+}
+
+TEST_F(NFeRTXT, OnlyTxtFilesOfAKnownVersionAreRead)
+{
+    struct Caso {
+        const char* arquivo;
+        QStringList linhas;
+        bool lido;
+    };
+    const Caso casos[] = {
+        {"header and 4.00", {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1")}, true},
+        {"byte-order mark before the header", {QStringLiteral("\uFEFFNOTAFISCAL|1"), QStringLiteral("A|3.10|NFe1")}, true},
+        {"spaced header", {QStringLiteral("NOTA FISCAL|1"), QStringLiteral("A|2.00|NFe1")}, true},
+        {"unknown version", {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.01|NFe1")}, false},
+        {"an XML file", {QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<NFe/>")}, false},
+        {"empty", {}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        TNFe n;
+        TNFeRTXT r(n);
+        r.ConteudoArquivo = c.linhas;
+        EXPECT_EQ(r.LerTxt(), c.lido);
+        EXPECT_EQ(n.infNFe.ID, c.lido ? QStringLiteral("NFe1") : QString());
+    }
+}
+
+TEST_F(NFeRTXT, FieldsThatDoNotConvertStopTheReadingWithTheirName)
+{
+    struct Caso {
+        const char* defeito;
+        QString registro;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"date that is no date", QStringLiteral("B|35|1|VENDA|55|1|1|2026-99-01T00:00:00-03:00"),
+         QStringLiteral("Erro ao ler o campo dhEmi. Conteúdo inválido = 2026-99-01T00:00:00-03:00")},
+        {"item register before any item", QStringLiteral("I|P1"), QStringLiteral("Registro I sem o registro a que pertence")},
+        {"seal before any volume", QStringLiteral("X33|L1"), QStringLiteral("Registro X33 sem o registro a que pertence")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.defeito);
+        TNFe n;
+        TNFeRTXT r(n);
+        r.ConteudoArquivo = {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1"), c.registro};
+        QString mensagem;
+        try {
+            r.LerTxt();
+        } catch (const EVIRuException& e) {
+            mensagem = e.message();
+        }
+        EXPECT_EQ(mensagem, c.mensagem);
+    }
+}
+
+TEST_F(NFeRTXT, FilesAreLoadedByTheirPath)
+{
+    QTemporaryDir dir;
+    TNFe n;
+    TNFeRTXT r(n);
+    EXPECT_FALSE(r.CarregarArquivo(dir.filePath(QStringLiteral("nao-existe.txt"))));
+    QFile f(dir.filePath(QStringLiteral("nota.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("NOTAFISCAL|1\r\nA|4.00|NFe1\r\nC|EMPRESA \xC1GUA|\r\n");  // Windows code page
+    f.close();
+    ASSERT_TRUE(r.CarregarArquivo(f.fileName()));
+    ASSERT_TRUE(r.LerTxt());
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("EMPRESA ÁGUA"));
+}
