@@ -113,3 +113,67 @@ TEST_F(DocumentsFromInvoicesTest, FiscalEntryFromAnEntryInvoice)
     EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Nota fiscal 2 não é de entrada.")));
     EXPECT_EQ(one(QStringLiteral("select count(*) from entradas_apoio")), QStringLiteral("1"));
 }
+
+// 13: the fiscal exit of a fiscal transfer, once.
+TEST_F(OperationsTest, FiscalExitOfAFiscalTransfer)
+{
+    run({QStringLiteral("update lojas set loj_uf = 'SP' where loj_codigo = 1"),
+         QStringLiteral("update lojas set loj_uf = 'RJ', cli_codigo = 1 where loj_codigo = 2"),
+         QStringLiteral("insert into transferencias (tra_numero, loj_codigoo, loj_codigod, tra_tipo) values (30, 1, 2, 'F')"),
+         QStringLiteral("insert into itenstra (tra_numero, itr_numero, pro_codigo, itr_qtde, itr_preco, itr_total, itr_percicms) "
+                        "values (30, 1, 'P1', 3, 12.5, 37.5, 12)"),
+         QStringLiteral("insert into itenstra (tra_numero, itr_numero, pro_codigo, itr_qtde, itr_preco, itr_total) "
+                        "values (30, 2, 'P2', 1, 10, 10)"),
+         QStringLiteral("insert into transferencias (tra_numero, loj_codigoo, loj_codigod, tra_tipo) values (31, 1, 2, 'N')")});
+    TGerarProcedimentosBD p = operacao(13, true);
+    p.IdNumero = 30;
+    p.IdLoja1 = 1;
+    p.IdUsuario = 7;
+    ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(all(QStringLiteral("select loj_codigo, cli_codigo, sit_codigo, naf_cfop, usu_codigo, sda_tipomov, sda_total, sda_quantidade, "
+                                 "iif(sda_data = current_date, 'hoje', '-') from saidas_apoio")),
+              QStringList{QStringLiteral("1|1|2|6152|7|1|47.50|4.0000|hoje")});
+    EXPECT_EQ(all(QStringLiteral("select isa_item, pro_codigo, isa_qtde, isa_preco, isa_total, isa_liquido, isa_percicms, naf_cfop "
+                                 "from itens_sda order by isa_numero")),
+              QStringList({QStringLiteral("1|P1|3.0000|12.5000|37.50|37.50|12.00|6152"),
+                           QStringLiteral("2|P2|1.0000|10.0000|10.00|10.00|0.00|6152")}));
+    EXPECT_EQ(one(QStringLiteral("select tra_gerou_apoio from transferencias where tra_numero = 30")), QStringLiteral("S"));
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Fisco de saída já gerado da transferência 30."))) << env.MensagemErroBD.toStdString();
+    p.IdNumero = 31;
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("TIPO deve ser fiscal.")));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from saidas_apoio")), QStringLiteral("1"));
+}
+
+// 14: the invoice of a used or damaged goods movement, once, never of a cancelled one.
+TEST_F(DocumentsFromInvoicesTest, InvoiceOfAUsedGoodsMovement)
+{
+    run({QStringLiteral("update lojas set cli_codigo = 1 where loj_codigo = 2"),
+         QStringLiteral("alter sequence gen_numerontf restart with 100"),
+         QStringLiteral("insert into entradas_ua (eua_numero, loj_codigo, sit_codigo, cre_codigo, eua_tipomov) values (40, 2, 2, 5, 'S')"),
+         QStringLiteral("insert into itens_eua (eua_numero, iua_numero, pro_codigo, iua_qtde, iua_preco, iua_total) values (40, 1, 'P1', 2, 7.5, 15)"),
+         QStringLiteral("insert into entradas_ua (eua_numero, loj_codigo, sit_codigo, eua_tipomov) values (41, 2, 2, 'E')"),
+         QStringLiteral("insert into itens_eua (eua_numero, iua_numero, pro_codigo, iua_qtde, iua_preco, iua_total) values (41, 1, 'P2', 1, 4, 4)"),
+         QStringLiteral("insert into entradas_ua (eua_numero, loj_codigo, sit_codigo, eua_tipomov) values (42, 2, 3, 'S')")});
+    struct Case {
+        int movimento;
+        const char* nota;  // customer|type|CFOP|store
+    };
+    for (const Case& c : {Case{40, "4|S|5949|2"}, Case{41, "1|E|1949|2"}}) {
+        SCOPED_TRACE(c.movimento);
+        ASSERT_TRUE(runI(op(14, c.movimento))) << env.MensagemErroBD.toStdString();
+        const QString ntf = one(QStringLiteral("select ntf_numero from entradas_ua where eua_numero = %1").arg(c.movimento));
+        EXPECT_EQ(one(QStringLiteral("select cli_codigo || '|' || ntf_tipo || '|' || naf_cfop || '|' || loj_codigo from notasfiscais "
+                                     "where ntf_numero = %1").arg(ntf)),
+                  QLatin1String(c.nota));
+        EXPECT_EQ(all(QStringLiteral("select count(*) from itensntf where ntf_numero = %1").arg(ntf)), QStringList{QStringLiteral("1")});
+    }
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, inf_qtde, inf_total from itensntf i join entradas_ua m on m.ntf_numero = i.ntf_numero "
+                                 "order by m.eua_numero")),
+              QStringList({QStringLiteral("P1|2.0000|15.00"), QStringLiteral("P2|1.0000|4.00")}));
+    EXPECT_FALSE(runI(op(14, 40)));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Nota Fiscal já gerada.")));
+    EXPECT_FALSE(runI(op(14, 42)));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("Movimento 42 cancelado.")));
+}
