@@ -136,6 +136,7 @@ void Tdma::ligaOperacoes()
     m_operacoes->setSink(QStringLiteral("cdsPndc"), m_sinkPndc.get());
     m_operacoes->lerPainel = [this] { return dadosPainel(); };
     m_operacoes->lerCaixaAberto = [this] { return dadosCaixaAberto(); };
+    m_operacoes->crtLojaAtual = [this] { return m_sessao.storeText(QStringLiteral("LOJ_CRT")); };
     setRespostaProcFinanceiros(&lResposta);   // payables generation answers where callers read it
 }
 

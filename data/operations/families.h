@@ -33,5 +33,9 @@ void addTaxReplicationOperations(OperationCatalogue& c);  // 29 to 45, 50, 53 to
 void addNoteTaxOperations(OperationCatalogue& c);  // 18 to 21, 68
 void addSmallOperationFamiliesII(OperationCatalogue& c);  // 10, 11, 13 to 15, 17, 26, 27, 46, 47, 52, 65, 70
 void addSaleSettlementOperations(OperationCatalogue& c);  // 8, 9, 12, 16, 75, 76
+void addDocumentNoteOperations(OperationCatalogue& c);  // 1, 2, 25, 51, 69
+void addProductionOrderOperations(OperationCatalogue& c);  // 22 to 24, 48, 66
+void addPurchaseTransferPriceOperations(OperationCatalogue& c);  // 28, 49, 63, 64, 67
+void addDeliveryItemOperations(OperationCatalogue& c);  // 60 to 62, 71 to 74
 // Enters the remaining codes 10 to 76 without a statement, after every family has added its rows.
 void completeCatalogueII(OperationCatalogue& c);

@@ -67,6 +67,10 @@ const OperationCatalogue& catalogoOperacoesII()
         addSmallOperationFamiliesII(c);
         addNoteTaxOperations(c);
         addSaleSettlementOperations(c);
+        addDocumentNoteOperations(c);
+        addProductionOrderOperations(c);
+        addPurchaseTransferPriceOperations(c);
+        addDeliveryItemOperations(c);
         completeCatalogueII(c);
         return c;
     }();

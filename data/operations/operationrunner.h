@@ -84,6 +84,9 @@ public:
     // The logged user's code, for operations that record who did them without a parameter
     // (or write it instead of IdUsuario); 0 when nobody is logged in.
     std::function<int()> usuarioLogado;
+    // The login store's tax regime (LOJ_CRT of the store list), for the notes that mark the Simples
+    // Nacional by it; empty when unset.
+    std::function<QString()> crtLojaAtual;
     // Where CodigoRetorno lives (the program-wide value); an own value until wired.
     void setCodigoRetorno(qint64* target) { m_codigoRetorno = target ? target : &m_ownCodigoRetorno; }
     qint64& CodigoRetorno() { return *m_codigoRetorno; }

@@ -32,7 +32,8 @@ begin
     suspend;
 end
 
--- The lines of a purchase ("C"), a fiscal entry ("E") or a transfer ("T"), in line order.
+-- The lines of a purchase ("C"), a fiscal entry ("E"), a transfer ("T") or a used or damaged
+-- goods movement ("U"), in line order.
 --@ procedure G_ITENS_DOCUMENTO
 create or alter procedure g_itens_documento (p_tipo varchar(1), p_numero integer)
 returns (item integer, pro_codigo varchar(14), qtde numeric(15,4), preco numeric(18,4), total numeric(15,2))
@@ -49,6 +50,10 @@ begin
     else if (p_tipo = 'T') then
         for select itr_numero, pro_codigo, itr_qtde, itr_preco, itr_total from itenstra
             where tra_numero = :p_numero order by itr_numero
+            into :item, :pro_codigo, :qtde, :preco, :total do suspend;
+    else if (p_tipo = 'U') then
+        for select iua_numero, pro_codigo, iua_qtde, iua_preco, iua_total from itens_eua
+            where eua_numero = :p_numero order by iua_numero
             into :item, :pro_codigo, :qtde, :preco, :total do suspend;
 end
 
