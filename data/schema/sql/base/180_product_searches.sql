@@ -1,9 +1,6 @@
 -- What the price, cost and open-title searches read that no other register has declared: the
--- product's photo and popular-pharmacy flag, the stock row's location and supplier stock, the
+-- product's photo, the stock row's location and supplier stock, the
 -- similar products of a main product, and the card authorisation of current-account entries.
-
---@ column PRODUTOS.PRO_FARMAPOPULAR
-alter table produtos add pro_farmapopular varchar(1)
 
 --@ column PRODUTOS.PRO_FOTO
 alter table produtos add pro_foto blob sub_type 0
