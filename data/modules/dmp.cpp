@@ -111,6 +111,30 @@ Tdmp::Tdmp(SqlConnection& con, QObject* owner) : QObject(owner), AppInstance<Tdm
     m_cdsPesqVenc = dataset(QStringLiteral("PesqVenc"), kSqlVenc, m_dspPesqVenc);
     m_cdsPesqRec = dataset(QStringLiteral("PesqRec"), kSqlRec, m_dspPesqRec);
     m_cdsPesqSeri = dataset(QStringLiteral("PesqSeri"), kSqlSeri, m_dspPesqSeri);
+    m_cdsPesqTabp = dataset(QStringLiteral("PesqTabp"), QString(), m_dspPesqTabp);
+    m_cdsPesqProd = dataset(QStringLiteral("PesqProd"), QString(), m_dspPesqProd);
+    m_cdsPesqCart = dataset(QStringLiteral("PesqCart"), QString(), m_dspPesqCart);
+}
+
+void Tdmp::abreResultado(Dataset& ds, const QString& sql, const QList<QPair<QString, QVariant>>& params)
+{
+    auto* dsp = static_cast<SqlProvider*>(ds.provider());
+    ds.close();
+    ds.clearParams();
+    ds.clearFields();
+    dsp->setSql(sql);
+    for (const auto& p : params)
+        ds.setParam(p.first, p.second);
+    ds.disableControls();
+    try {
+        ds.open();
+    } catch (...) {
+        ds.close();
+        ds.clearFields();
+        ds.enableControls();
+        throw;
+    }
+    ds.enableControls();
 }
 
 Tdmp::~Tdmp() = default;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class Dataset;
@@ -38,12 +39,25 @@ private:
     QList<QPair<QString, QVariant>> m_values;
 };
 
+// What the cost search uses of the products register: the product fixed as main product
+// (sProdutoPrincipal), its product dataset (Tdmpr.cdsProd) and its similar products
+// (Tdmpr.cdsPros). The products module sets these; an empty one means: no main product fixed,
+// nothing to reopen, and similar products written straight to PROD_SIMILARES.
+struct ProdutoPrincipal {
+    std::function<QString()> codigo;                 // empty text when none is fixed
+    std::function<bool()> aberto;                    // the register's product dataset is open
+    std::function<void(const QString&)> reabre;      // reopens it on a product code
+    std::function<void(const QString& principal, const QString& similar)> adicionaSimilar;  // throws on failure
+};
+
 class Tdmp : public QObject, public AppInstance<Tdmp> {
     Q_OBJECT
 public:
     explicit Tdmp(QObject* owner = nullptr);  // on dmCon's main connection
     explicit Tdmp(SqlConnection& con, QObject* owner = nullptr);
     ~Tdmp() override;
+
+    ProdutoPrincipal produtoPrincipal;
 
     // The kind of the next generic search ("Clie", "Prod" ...), written by the caller.
     QString sTabela;
@@ -80,15 +94,23 @@ public:
     Dataset& cdsPesqSeri() const { return *m_cdsPesqSeri; }
     void PesquisaSeriais(const SearchFilter& filtro, const QString& cMens);
 
+    // The price and volume search, the cost and margin search and the open receivables search:
+    // each window builds its statement (program constants, values bound) and runs it here.
+    Dataset& cdsPesqTabp() const { return *m_cdsPesqTabp; }
+    Dataset& cdsPesqProd() const { return *m_cdsPesqProd; }
+    Dataset& cdsPesqCart() const { return *m_cdsPesqCart; }
+    // Closes the dataset, replaces its statement and opens it; a failure leaves it closed. Throws DbError.
+    void abreResultado(Dataset& ds, const QString& sql, const QList<QPair<QString, QVariant>>& params);
+
 private:
     std::unique_ptr<Dataset> dataset(const QString& name, const QString& sql, std::unique_ptr<SqlProvider>& provider);
     void reabre(Dataset& ds, SqlProvider& dsp, const QString& sql, const QList<QPair<QString, QVariant>>& params);
 
     SqlConnection& m_con;
     std::unique_ptr<SqlProvider> m_dspPesquisa, m_dspPesqMoni, m_dspPesqCtcl, m_dspPesqTctc, m_dspPesqCccl,
-        m_dspPesqVenc, m_dspPesqRec, m_dspPesqSeri;
+        m_dspPesqVenc, m_dspPesqRec, m_dspPesqSeri, m_dspPesqTabp, m_dspPesqProd, m_dspPesqCart;
     std::unique_ptr<Dataset> m_cdsPesquisa, m_cdsPesqMoni, m_cdsPesqCtcl, m_cdsPesqTctc, m_cdsPesqCccl, m_cdsPesqVenc,
-        m_cdsPesqRec, m_cdsPesqSeri;
+        m_cdsPesqRec, m_cdsPesqSeri, m_cdsPesqTabp, m_cdsPesqProd, m_cdsPesqCart;
 };
 
 inline Tdmp& dmp() { return Tdmp::instance("dmp"); }

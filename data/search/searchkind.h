@@ -14,6 +14,10 @@ struct SearchColumn {
     QString title;
     int width = -1;         // pixels; -1 keeps the grid's default width
     QString displayFormat;  // number mask, when the column has one
+    int right = 0;          // the user right without which the column stays out of the statement
+
+    // The result column's name: the alias after " AS ", else the part after the table alias.
+    QString name() const;
 };
 
 // How the typed text meets the searched column.

@@ -117,3 +117,48 @@ SearchStatement buildSearchStatement(const SearchKind& kind, const SearchRequest
                        where.joined(QStringLiteral(" AND ")), field->order);
     return out;
 }
+
+QString SearchColumn::name() const
+{
+    const qsizetype as = expr.lastIndexOf(QStringLiteral(" AS "), -1, Qt::CaseInsensitive);
+    if (as >= 0)
+        return expr.mid(as + 4).trimmed().toUpper();
+    return expr.mid(expr.lastIndexOf(QLatin1Char('.')) + 1).trimmed().toUpper();
+}
+
+QList<SearchColumn> allowedColumns(const QList<SearchColumn>& columns, const std::function<bool(int)>& hasRight)
+{
+    QList<SearchColumn> list;
+    for (const SearchColumn& c : columns) {
+        if (c.right == 0 || (hasRight && hasRight(c.right)))
+            list << c;
+    }
+    return list;
+}
+
+QString selectList(const QList<SearchColumn>& columns, const std::function<bool(int)>& hasRight)
+{
+    QStringList list;
+    for (const SearchColumn& c : allowedColumns(columns, hasRight))
+        list << c.expr;
+    return list.join(QStringLiteral(", "));
+}
+
+// The text is cast wider than any searched column, so a text longer than the column finds
+// nothing instead of failing.
+QString modeCondition(const QString& column, SearchMode mode, const QString& text, const QString& name,
+                      BoundValues& values)
+{
+    switch (mode) {
+    case SearchMode::Exact:
+        values << qMakePair(name, QVariant(text));
+        return QStringLiteral("%1 = CAST(:%2 AS VARCHAR(300))").arg(column, name);
+    case SearchMode::Start:
+        values << qMakePair(name, QVariant(text + QLatin1Char('%')));
+        return QStringLiteral("%1 LIKE CAST(:%2 AS VARCHAR(300))").arg(column, name);
+    case SearchMode::Anywhere:
+        break;
+    }
+    values << qMakePair(name, QVariant(QLatin1Char('%') + text + QLatin1Char('%')));
+    return QStringLiteral("%1 LIKE CAST(:%2 AS VARCHAR(300))").arg(column, name);
+}

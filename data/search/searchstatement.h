@@ -4,7 +4,10 @@
 
 #include "data/search/searchkind.h"
 
+#include "data/search/sqlfilter.h"
+
 #include <QPair>
+#include <functional>
 #include <QVariant>
 
 // The logged user's values some kinds restrict by.
@@ -35,3 +38,12 @@ QString invalidFieldMessage();  // a "Buscar por" entry the kind does not know
 
 SearchStatement buildSearchStatement(const SearchKind& kind, const SearchRequest& request,
                                      const SearchContext& context = {});
+
+// The select list of the columns the user may see: a column whose right the user lacks is left
+// out of the statement, so its values never leave the database.
+QString selectList(const QList<SearchColumn>& columns, const std::function<bool(int)>& hasRight);
+QList<SearchColumn> allowedColumns(const QList<SearchColumn>& columns, const std::function<bool(int)>& hasRight);
+// The condition comparing a column with a typed text by "Tipo de Busca" (anywhere, start, exact),
+// the text bound under `name`.
+QString modeCondition(const QString& column, SearchMode mode, const QString& text, const QString& name,
+                      BoundValues& values);

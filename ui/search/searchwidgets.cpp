@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,4 +133,46 @@ LinhaEscolhida linhaEscolhida(const Dataset& ds)
     if (ds.fieldCount() > 1 && isTextField(ds.field(1)))
         linha.descricao = ds.field(1).asString();
     return linha;
+}
+
+PedeTexto pedeTextoPadrao(QWidget* parent)
+{
+    return [parent](const QString& titulo, const QString& texto, const QString& proposta) -> std::optional<QString> {
+        bool ok = false;
+        const QString t = QInputDialog::getText(parent, titulo, texto, QLineEdit::Normal, proposta, &ok);
+        if (!ok)
+            return std::nullopt;
+        return t;
+    };
+}
+
+void aplicaColunasPorNome(Dataset& ds, QTableView* grade, DatasetModel* model, const QList<SearchColumn>& layout,
+                          const QStringList& ordem)
+{
+    for (const SearchColumn& c : layout) {
+        Field* f = ds.findField(c.name());
+        if (!f)
+            continue;
+        if (!c.title.isEmpty())
+            f->setDisplayLabel(c.title);
+        if (!c.displayFormat.isEmpty())
+            f->setDisplayFormat(c.displayFormat);
+    }
+    if (model->columnCount() > 0)
+        emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    QHeaderView* header = grade->horizontalHeader();
+    for (int i = 0; i < model->columnCount(); ++i)
+        grade->setColumnHidden(i, !ordem.contains(model->fieldAt(i)->name()));
+    int visual = 0;
+    for (const QString& nome : ordem) {
+        const int col = model->columnOf(nome);
+        if (col < 0)
+            continue;
+        header->moveSection(header->visualIndex(col), visual++);
+    }
+    for (const SearchColumn& c : layout) {
+        const int col = model->columnOf(c.name());
+        if (col >= 0 && c.width >= 0)
+            grade->setColumnWidth(col, c.width);
+    }
 }

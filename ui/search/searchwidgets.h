@@ -5,6 +5,7 @@
 #include "data/search/searchkind.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Dataset;
@@ -39,3 +40,14 @@ struct LinhaEscolhida {
     std::optional<QString> descricao; // the second column, when it is a text column
 };
 LinhaEscolhida linhaEscolhida(const Dataset& ds);
+
+// The input box (caption, prompt, proposal): the typed text, nothing when cancelled. Tests
+// answer it; by default it is the desktop's input dialog over `parent`.
+using PedeTexto = std::function<std::optional<QString>(const QString& titulo, const QString& texto,
+                                                       const QString& proposta)>;
+PedeTexto pedeTextoPadrao(QWidget* parent);
+
+// Titles, widths and masks by column name (columns the statement left out are skipped); grid
+// columns not in `grade` are hidden, the others shown in its order.
+void aplicaColunasPorNome(Dataset& ds, QTableView* grade, DatasetModel* model, const QList<SearchColumn>& layout,
+                          const QStringList& ordem);

@@ -190,7 +190,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
               ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
                            "CONSULTA_FINANCEIRO", "CONSULTA_VLRDEBITO", "CONS_LIMITE_VENDA", "CONS_VALOR_MENSAL",
-                           "DADOS_CARNE", "DADOS_CONTRATO", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
+                           "DADOS_CARNE", "DADOS_CONTRATO", "DUPL_INSUMOS", "ESTORNAR_ESTOQUE", "ESTORNAR_ESTOQUE_ALMOX",
                            "ESTORNAR_ESTOQUE_EXTERNO", "ESTORNAR_ESTOQUE_PRODUCAO",
                            "ESTORNAR_FINANCEIRO_VENDA", "FU_DIAS_FERIADO", "FU_DIA_UTIL", "FU_INC_DEC_MES", "GERAR_CCF",
                            "GERAR_CPP", "GERAR_CRC",

@@ -1,0 +1,75 @@
+// The factor tables read from the login's caches, and the simulator's payment rule.
+#include "data/dataset/dataset.h"
+#include "data/modules/loginsession.h"
+#include "sales/dmv.h"
+#include "sales/paymenttables.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(PaymentTables, CachesBecomeTheFactorTables)
+{
+    Dataset fato(QStringLiteral("cdsFato"));
+    for (const char* c : {"FAT_CODIGO", "LOJ_CODIGO", "PLP_CODIGO", "FPG_CODIGO"})
+        fato.addField(QString::fromLatin1(c), FieldType::Integer);
+    fato.addField(QStringLiteral("FAT_JUROS"), FieldType::Numeric, 15, 2);
+    fato.addField(QStringLiteral("FAT_INDICEACRESC"), FieldType::Numeric, 15, 6);
+    fato.addField(QStringLiteral("FAT_PRAZOMEDIO"), FieldType::String, 1);
+    fato.createDataSet();
+    fato.append();
+    fato.fieldByName(QStringLiteral("FAT_CODIGO")).setAsInteger(1);
+    fato.fieldByName(QStringLiteral("LOJ_CODIGO")).setAsInteger(2);
+    fato.fieldByName(QStringLiteral("PLP_CODIGO")).setAsInteger(3);
+    fato.fieldByName(QStringLiteral("FPG_CODIGO")).setAsInteger(4);
+    fato.fieldByName(QStringLiteral("FAT_JUROS")).setAsCurrency(Currency::fromRaw(25000));
+    fato.fieldByName(QStringLiteral("FAT_INDICEACRESC")).setAsDecimal(*Decimal::parse(u"1.123456"));
+    fato.fieldByName(QStringLiteral("FAT_PRAZOMEDIO")).setValue(QStringLiteral("S"));
+    fato.post();
+    Dataset forma(QStringLiteral("cdsForm"));
+    forma.addField(QStringLiteral("FPG_CODIGO"), FieldType::Integer);
+    forma.addField(QStringLiteral("FPG_CODIGORES"), FieldType::String, 1);
+    forma.addField(QStringLiteral("FPG_TIPO"), FieldType::String, 1);
+    forma.createDataSet();
+    forma.append();
+    forma.fieldByName(QStringLiteral("FPG_CODIGO")).setAsInteger(4);
+    forma.fieldByName(QStringLiteral("FPG_CODIGORES")).setValue(QStringLiteral("2"));
+    forma.fieldByName(QStringLiteral("FPG_TIPO")).setValue(QStringLiteral("D"));
+    forma.post();
+    LoginSession s;
+    s.params[QStringLiteral("Loj_perfil81")] = QStringLiteral("2");
+    s.params[QStringLiteral("Loj_perfil82")] = QStringLiteral("3");
+
+    const PaymentFactors::Tables t = tabelasFatores(fato, forma, s);
+    ASSERT_EQ(t.factors.size(), 1);
+    EXPECT_EQ(t.factors[0].plan, 3);
+    EXPECT_EQ(t.factors[0].interest, Currency::fromRaw(25000));
+    EXPECT_EQ(t.factors[0].increase, *Decimal::parse(u"1.123456"));
+    EXPECT_EQ(t.factors[0].averageTerm, QStringLiteral("S"));
+    ASSERT_EQ(t.forms.size(), 1);
+    EXPECT_EQ(t.forms[0].summary, QStringLiteral("2"));
+    EXPECT_EQ(t.forms[0].priceTable, QString());  // a cache without the column reads empty
+    EXPECT_EQ(t.method81, QStringLiteral("2"));
+    EXPECT_EQ(t.method82, QStringLiteral("3"));
+}
+
+TEST(PaymentTables, SimulatorReadsThePaymentRuleOfItsCurrentRow)
+{
+    Tdmv dmv;
+    dmv.cdsSimu().createDataSet();
+    dmv.cdsSimu().append();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("4"));
+    dmv.cdsSimu().post();
+    PaymentFactors::Tables t;
+    t.method82 = QStringLiteral("R");
+    PaymentFactors::FactorRow plano;
+    plano.plan = 3;
+    plano.form = 4;
+    plano.increase = Decimal(2);
+    t.factors << plano;
+    t.forms << PaymentFactors::PaymentForm{4, QStringLiteral("2"), QStringLiteral("D"), QString()};
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(150));
+    dmv.cdsSimu().edit();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("5"));
+    dmv.cdsSimu().post();
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(300));  // the plan's factor
+}

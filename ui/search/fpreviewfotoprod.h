@@ -1,0 +1,23 @@
+// The product photo window ("Dazuziv Ezirozired - Foto") and the picture rule the product
+// searches share: the photo blob as JPEG, else PRODUTOS/<code>.BMP or .JPG under the document folder.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+
+// The product's picture; a null image when there is none. The file names are matched without
+// regard to letter case (installations copied from Windows).
+QImage fotoProduto(const QString& codigo, const QByteArray& foto, const QString& pastaGed);
+
+class TfPreviewFotoProd : public QDialog {
+    Q_OBJECT
+public:
+    TfPreviewFotoProd(const QImage& foto, QWidget* parent = nullptr);
+    // Reads the product's photo (or picture file) and shows it modally.
+    static void Executar(const QString& codigo);
+
+private:
+    QLabel* imgFoto;
+};
