@@ -11,9 +11,6 @@ create exception e_transferencia_qtde 'Transferência não gerada: item com quan
 --@ column NOTASFISCAIS.NTF_CF_VINCULADO
 alter table notasfiscais add ntf_cf_vinculado varchar(20)
 
---@ column ESTOQUE.EST_DTALTERACAO
-alter table estoque add est_dtalteracao date
-
 --@ column ACERTOS.ACE_GEROUFISCO
 alter table acertos add ace_geroufisco varchar(1)
 
