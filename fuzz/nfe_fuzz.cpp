@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes, of any size, to the NF-e readers: the XML reader, the INI reader (as
-// a text, never as a file name) and the TXT reader. A refusal is an EVIRuException; anything
+// Feeds arbitrary bytes, of any size, to one of the NF-e readers (built once per reader): the
+// XML reader, the INI reader (as a text, never as a file name) or the TXT reader. A refusal is an EVIRuException; anything
 // else (a crash, a hang, a leak, another exception, undefined behaviour) is a finding.
 #include "fiscal/dfe/leitor.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     const QString texto = TextoDoArquivoXML(bytes);
+#ifdef FUZZ_NFE_XML
     {
         TNFe nfe;
         TNFeR r(nfe);
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         } catch (const EVIRuException&) {
         }
     }
+#elif defined(FUZZ_NFE_INI)
     {
         TNFe nfe;
         TNFeIniReader r(nfe);
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         } catch (const EVIRuException&) {
         }
     }
+#else
     {
         TNFe nfe;
         TNFeRTXT r(nfe);
@@ -41,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         } catch (const EVIRuException&) {
         }
     }
+#endif
     return 0;
 }
