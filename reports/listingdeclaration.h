@@ -57,6 +57,11 @@ struct ListingControl {
     QString lookupField;
     QString lookupKey;
     QString notFound;            // message when the code is not registered
+    QString searchKind;          // the search window's kind (Tdmp.sTabela) behind the button beside the edit
+    QString searchButton;        // that button's objectName
+    QString searchHint;          // its tool tip
+    QString focusAfter;          // the control that takes the focus after a chosen row
+    bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
 };
 
 enum class StepKind {

@@ -7,7 +7,9 @@
 #include "data/dataset/dataset.h"
 #include "data/modules/loginsession.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/modules/dmp.h"
 #include "reports/engine/displayformat.h"
+#include "tests/app/modal.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -490,6 +493,67 @@ TEST_F(SaleListingTest, TheFormLooksCodesUpAndRunsTheChosenModel)
     const ListingOutcome out = form.run(ListingOutput::Pages);
     EXPECT_EQ(listedNumbers(out.pages), numbers(defaultMarch));
     EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+}
+
+// Answers the search window about to open: finds `text` and confirms its first row, or, with
+// no text, closes it with Esc.
+void answerSearch(const QString& text)
+{
+    quandoModal([text](QWidget* window) {
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        if (text.isEmpty()) {
+            tecla(edit, Qt::Key_Escape);
+            return;
+        }
+        edit->setText(text);
+        tecla(edit, Qt::Key_Return);
+        tecla(window->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+    });
+}
+
+TEST_F(SaleListingTest, SearchButtonsFillTheCodeAndNameAndBuildThePaymentFormList)
+{
+    exec(db.attachment(), {"update clientes set cli_situacao = 'A'",
+                           "insert into formaspag (fpg_codigo, fpg_descricao, fpg_situacao) values (3, 'CHEQUE', 'A')",
+                           "insert into formaspag (fpg_codigo, fpg_descricao, fpg_situacao) values (5, 'CARTAO', 'A')"});
+    Tdmp dmp(con);
+    SaleListing::StartValues start;
+    start.serverDate = kMar;
+    ListingForm form(con, runner, SaleListing::startValues(start));
+    form.show();
+    for (const ListingControl& c : SaleListing::declaration().controls)
+        if (!c.searchButton.isEmpty()) {
+            EXPECT_NE(form.findChild<QPushButton*>(c.searchButton), nullptr) << c.searchButton.toStdString();
+        }
+    auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+
+    answerSearch(QStringLiteral("ANTONIO"));
+    form.findChild<QPushButton*>(QStringLiteral("btnPesqClie"))->click();
+    EXPECT_EQ(dmp.sTabela, QStringLiteral("Clie"));
+    EXPECT_EQ(text("edtCodigoCli"), QStringLiteral("10"));
+    EXPECT_EQ(text("edtCliente"), QStringLiteral("ANTONIO"));
+    ASSERT_NE(form.focusWidget(), nullptr);
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("edtCodigoFor"));
+
+    answerSearch(QString());   // closed without a choice: nothing changes
+    form.search(QStringLiteral("edtCodigoCli"));
+    EXPECT_EQ(text("edtCodigoCli"), QStringLiteral("10"));
+    EXPECT_EQ(text("edtCliente"), QStringLiteral("ANTONIO"));
+
+    // Each chosen payment form joins the list, a repeated one too.
+    for (const char* form_ : {"CHEQUE", "CARTAO", "CHEQUE"}) {
+        answerSearch(QString::fromLatin1(form_));
+        form.search(QStringLiteral("edtCodigoFpgs"));
+    }
+    EXPECT_EQ(text("edtCodigoFpgs"), QStringLiteral("3,5,3"));
+    EXPECT_EQ(dmp.sTabela, QStringLiteral("FPGA"));
+
+    answerSearch(QStringLiteral("CARTAO"));
+    form.search(QStringLiteral("EdtCodigoForU"));
+    EXPECT_EQ(text("EdtCodigoForU"), QStringLiteral("5"));
+    EXPECT_EQ(text("edtFormaPagU"), QStringLiteral("CARTAO"));
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnFormaPag"))->toolTip(),
+              QStringLiteral("Pesquisa ( Forma de Pagamento )"));
 }
 
 TEST(SaleListingStart, RestrictedUsersStartOnTheirDefaultSaleType)
