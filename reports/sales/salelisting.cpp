@@ -448,6 +448,14 @@ void setUp(ListingRunner& runner, SqlConnection& connection)
             q.execute();
             while (q.fetch())
                 hand.situations.insert(q.asInt(0), q.asString(1).trimmed());
+            Statement plans(tx, QStringLiteral("select plp_codigo, plp_descricao from planospag"));
+            plans.execute();
+            while (plans.fetch())
+                hand.plans.insert(plans.asInt(0), plans.asString(1).trimmed());
+            Statement forms(tx, QStringLiteral("select fpg_codigo, fpg_descricao from formaspag"));
+            forms.execute();
+            while (forms.fetch())
+                hand.paymentForms.insert(forms.asInt(0), forms.asString(1).trimmed());
         });
         if (model.number == 14
             && PerguntaConfirmacao(QStringLiteral("Sim-Analítico - Não-Sintético ? "), MsgKind::Confirmacao, 3, 1) != 6)

@@ -71,6 +71,61 @@ ListingLayout synthetic(ListingLayout l)
     return l;
 }
 
+LayoutColumn small(LayoutColumn c, const char* totalName = "")
+{
+    c.points = 6;
+    c.totalName = QString::fromUtf8(totalName);
+    return c;
+}
+LayoutColumn onGrey(LayoutColumn c, QColor grey = QColor(0xD7, 0xD7, 0xD7))
+{
+    c.captionBackground = grey;
+    return c;
+}
+
+// One line per sale with guarantor, phone, card NSU and the first plan; the later plans on a
+// continuation band under it. A4 landscape.
+ListingLayout withPlans(ListingLayout l)
+{
+    l.landscape = true;
+    l.a4 = true;
+    LayoutColumn gross = money("VDA BRT", "VEN_TOTALBRUTO", 15);
+    gross.totalName = QStringLiteral("qrBrutoGer");
+    LayoutColumn discount = money("VLR.DESC", "VEN_TOTALDESC", 14);
+    discount.totalName = QStringLiteral("qrDescontoGer");
+    LayoutColumn net = money("VDA LÍQ", "VEN_TOTALLIQUIDO", 15);
+    net.totalName = QStringLiteral("qrLiquidoGer");
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),
+                 col("DT.VENDA", "VEN_DATA", 14),
+                 col("DT.BAIXA", "VEN_DATABAIXA", 14),
+                 col("LJ", "LOJ_CODIGO", 5),
+                 col("TV", "VEN_TIPO", 4, C),
+                 col("VENDEDOR", "FUN_APELIDO", 16),
+                 col("CLIENTE", "CLI_NOME", 34),
+                 small(col("FIADOR", "CLI_NOMEFIA", 26)),
+                 col("FONE", "VEN_CELCLI", 18),
+                 small(col("NSU", "VEN_NSU1", 16)),
+                 gross,
+                 discount,
+                 col("% D/A", "qrPercentual", 9, R, CellKind::DiscountPercent),
+                 net,
+                 onGrey(small(col("PLANO", "qrPlano1", 14, C, CellKind::FirstPlanName))),
+                 onGrey(small(col("FORMA PAG", "qrForma1", 20, C, CellKind::FirstPlanForm))),
+                 onGrey(small(col("VLR TOTAL", "VEN_TOTALPP1", 14, R))),
+                 onGrey(small(col("VLR. PAR", "qrVlrParc1", 13, R, CellKind::FirstPlanInstalment))),
+                 onGrey(small(col("VLR. FINC", "qrVlrFPag", 14, R, CellKind::PaymentFormValue, true), "qrTotalForGer"),
+                        QColor(0xC0, 0xC0, 0xC0))};
+    l.planLines = {PlanLineLabel{QStringLiteral("VEN_NSU1"), QStringLiteral("qrNSU"), PlanPart::Nsu},
+                   PlanLineLabel{QStringLiteral("qrPlano1"), QStringLiteral("qrPlanoPag"), PlanPart::PlanCode},
+                   PlanLineLabel{QStringLiteral("qrForma1"), QStringLiteral("qrFormaPag"), PlanPart::FormName},
+                   PlanLineLabel{QStringLiteral("VEN_TOTALPP1"), QStringLiteral("qrValor"), PlanPart::Total},
+                   PlanLineLabel{QStringLiteral("qrVlrParc1"), QStringLiteral("qrValorParcela"), PlanPart::Instalment}};
+    l.countPrefix = QStringLiteral("QTD. VENDAS: ");
+    l.totalsCaption = QStringLiteral("TOTAIS:");
+    l.summaryBackground = QColor(0xF7, 0xF7, 0xF7);
+    return l;
+}
+
 // Document lines with the amounts summed per group and in the summary.
 ListingLayout documents(ListingLayout l, const char* groupField = "")
 {
@@ -194,7 +249,7 @@ QList<ListingLayout> layouts()
     ListingLayout vend01 = synthetic(header("TfR_Vend01", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend01.exclusivePaymentForm = true;
     l << vend01;
-    l << documents(header("TfR_Vend27", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    l << withPlans(header("TfR_Vend27", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
     l << documents(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "FUN_APELIDO");
     l << documents(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "PRE_APELIDO");
     ListingLayout vend50 = header("TfR_Vend50", S::Short, false, T::Separate, "LISTAGEM DE VENDAS POR VENDEDOR", B::None);
