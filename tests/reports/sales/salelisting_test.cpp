@@ -309,6 +309,8 @@ TEST_F(SaleListingTest, ModelThreeShowsTheFirstPlanOnTheSaleAndTheOthersBelowIt)
           " ven_totalpp3 = 7, ven_nsu3 = 'N3' where ven_numero = 3"});
     const ListingOutcome out = run(3, march(3));
     ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    ASSERT_FALSE(out.pages.isEmpty());
+    EXPECT_EQ(out.pages[0].size.toSize(), QSize(297, 210));   // A4 landscape
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0),
               QStringLiteral("NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FIADOR|FONE|NSU|VDA BRT|VLR.DESC|% D/A|VDA LÍQ|"
                              "PLANO|FORMA PAG|VLR TOTAL|VLR. PAR|VLR. FINC"));
