@@ -106,6 +106,8 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
     switch (part) {
     case PlanPart::Nsu:
         return d.fieldValue(QStringLiteral("VEN_NSU%1").arg(n)).toString().trimmed();
+    case PlanPart::Authorisation:
+        return d.fieldValue(QStringLiteral("VEN_CARTAO%1").arg(n)).toString().trimmed();
     case PlanPart::PlanCode:
         return QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
     case PlanPart::FormName:
@@ -188,7 +190,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             ->font = tahoma(8, true);
     }
 
-    ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4.5);
+    ReportBand* detail = r.addBand(BandKind::Detail, layout.detailName, 4.5);
     detail->shadeAlternateRows = true;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         const LayoutColumn& c = layout.columns[i];

@@ -39,7 +39,7 @@ struct LayoutColumn {
 };
 
 // What a line of a plan continuation label shows, for the plans after the first.
-enum class PlanPart { Nsu, PlanCode, FormName, Total, Instalment };
+enum class PlanPart { Nsu, Authorisation, PlanCode, FormName, Total, Instalment };
 struct PlanLineLabel {
     QString under;            // the detail column's field it prints under
     QString name;             // qrPlanoPag
@@ -67,6 +67,7 @@ struct ListingLayout {
     BrokerOn broker = BrokerOn::None;
     bool landscape = false;
     bool a4 = false;
+    QString detailName = QStringLiteral("QRBand3");
     QString groupField;       // one group level; empty: none
     QString groupCaption;     // the field the group header shows
     QList<LayoutColumn> columns;

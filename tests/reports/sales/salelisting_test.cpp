@@ -262,10 +262,11 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
                                              "TOTAL P/ FORMA PAG:|165,00|TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|"
                                              "QTD. DE VENDAS:|3");
     const QString byGroup = QStringLiteral("180,00|28,00|152,00|15,00");
+    const QString plans = QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00");
     struct Case { int model; QString summary; int rows; };
     const Case cases[] = {
         {1, items, 3},     {2, synthetic, 3},
-        {3, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00"), 3},  {4, docs, 3},
+        {3, plans, 3},     {4, docs, 3},
         {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
         {6, QStringLiteral("3,00|180,00|15,00|165,00|5,00"), 3},
         {7, items, 3},     {8, byGroup, 3},   {9, byGroup, 3},
@@ -275,10 +276,10 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
         {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
-        {16, docs, 3},     {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, items, 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
-        {21, byGroup, 3},  {22, byGroup, 3},  {23, docs, 3}, {24, docs, 3},
+        {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
         {25, items, 3},    {26, items, 3},    {27, items, 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
@@ -292,7 +293,7 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
     }
 }
 
-TEST_F(SaleListingTest, ModelThreeShowsTheFirstPlanOnTheSaleAndTheOthersBelowIt)
+TEST_F(SaleListingTest, PlanLayoutsShowTheFirstPlanOnTheSaleAndTheOthersBelowIt)
 {
     // Sale 2 pays an entry (99) with a second plan and a fourth; sale 3's second plan total is
     // negative, its third counts.
@@ -303,32 +304,45 @@ TEST_F(SaleListingTest, ModelThreeShowsTheFirstPlanOnTheSaleAndTheOthersBelowIt)
           "insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
           "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO')",
           "insert into formaspag (fpg_codigo, fpg_descricao) values (7, 'CARTAO DE CREDITO PARCELADO')",
-          "update vendas set pp1_codigo = 99, ven_nsu2 = 'N2', pp4_codigo = 3, fp4_codigo = 7, ven_totalpp4 = 12,"
-          " ven_nsu4 = 'N4' where ven_numero = 2",
+          "update vendas set pp1_codigo = 99, ven_nsu2 = 'N2', ven_cartao2 = 'A2', pp4_codigo = 3, fp4_codigo = 7,"
+          " ven_totalpp4 = 12, ven_nsu4 = 'N4', ven_cartao4 = 'A4' where ven_numero = 2",
           "update vendas set pp2_codigo = 10, fp2_codigo = 3, ven_totalpp2 = -5, pp3_codigo = 77, fp3_codigo = 9,"
-          " ven_totalpp3 = 7, ven_nsu3 = 'N3' where ven_numero = 3"});
-    const ListingOutcome out = run(3, march(3));
-    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
-    ASSERT_FALSE(out.pages.isEmpty());
-    EXPECT_EQ(out.pages[0].size.toSize(), QSize(297, 210));   // A4 landscape
-    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0),
-              QStringLiteral("NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FIADOR|FONE|NSU|VDA BRT|VLR.DESC|% D/A|VDA LÍQ|"
-                             "PLANO|FORMA PAG|VLR TOTAL|VLR. PAR|VLR. FINC"));
-    // The first plan on the sale's row: 99 alone is "AVISTA", the entry of a second plan "ENTR".
-    const QStringList rows = textsOf(out.pages, QStringLiteral("QRBand3"));
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[0].endsWith(QStringLiteral("|100,00|10,00|10,00|90,00|AVISTA|DINHEIRO|90,00|90,00|90,00"))) << rows[0].toStdString();
-    EXPECT_TRUE(rows[1].endsWith(QStringLiteral("|50,00|0,00|0,00|50,00|ENTR|DINHEIRO|30,00|30,00|62,00"))) << rows[1].toStdString();
-    EXPECT_TRUE(rows[2].endsWith(QStringLiteral("|30,00|5,00|16,67|25,00|UMA VEZ|CARTAO|25,00|25,00|27,00"))) << rows[2].toStdString();
-    // Below: NSU, plan, form (cut to 15), total and instalment, one line per later plan; none
-    // under the single-plan sale 1; a negative second plan leaves its line empty.
-    EXPECT_EQ(textsOf(out.pages, QStringLiteral("ChildBand1")),
-              QStringList({QStringLiteral("N2\nN4|99\n3|CARTAO\nCARTAO DE CREDI|20,00\n12,00|20,00\n4,00"),
-                           QStringLiteral("\nN3|\n77||0,00\n7,00|0,00\n7,00")}));
-    const qint64 net = sum(defaultMarch, &Sale::bruto) - sum(defaultMarch, &Sale::desconto);
-    EXPECT_EQ(summary(out.pages), QStringLiteral("QTD. VENDAS: 3|TOTAIS:|%1|%2|%3|%4")
-                                      .arg(money(sum(defaultMarch, &Sale::bruto)), money(sum(defaultMarch, &Sale::desconto)),
-                                           money(net), money(net + 1200 - 500 + 700)));
+          " ven_totalpp3 = 7, ven_nsu3 = 'N3', ven_cartao3 = 'A3' where ven_numero = 3"});
+    const QString amounts = QStringLiteral("|VDA BRT|VLR.DESC|% D/A|VDA LÍQ|PLANO|FORMA PAG|VLR TOTAL|VLR. PAR|VLR. FINC");
+    // Plan, form (cut to 15), total and instalment of the later plans, a line each; a negative
+    // second plan leaves its line empty.
+    const QString sale2 = QStringLiteral("99\n3|CARTAO\nCARTAO DE CREDI|20,00\n12,00|20,00\n4,00");
+    const QString sale3 = QStringLiteral("\n77||0,00\n7,00|0,00\n7,00");
+    struct Case {
+        int model;
+        QString detail, lead, sale2Cards, sale3Cards;
+    };
+    const Case cases[] = {
+        {3, "QRBand3", "NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FIADOR|FONE|NSU", "N2\nN4|", "\nN3|"},
+        {16, "QRBand6", "NÚMERO|DT.VENDA|DT.BAIXA|TV|LJ|VENDEDOR|CLIENTE|FANTASIA|FONE|% VEND|% INT|% GER", "", ""},
+        {23, "QRBand3", "NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FONE|NSU|NÚM. AUT.", "N2\nN4|A2\nA4|", "\nN3|\nA3|"},
+        {24, "QRBand6", "NÚMERO|DT.VENDA|DT.BAIXA|TV|LJ|VENDEDOR|CLIENTE|FANTASIA|FONE", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        ASSERT_FALSE(out.pages.isEmpty());
+        EXPECT_EQ(out.pages[0].size.toSize(), QSize(297, 210));   // A4 landscape
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0), c.lead + amounts);
+        // The first plan on the sale's row: 99 alone is "AVISTA", the entry of a second plan "ENTR".
+        const QStringList rows = textsOf(out.pages, c.detail);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_TRUE(rows[0].endsWith(QStringLiteral("|100,00|10,00|10,00|90,00|AVISTA|DINHEIRO|90,00|90,00|90,00"))) << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].endsWith(QStringLiteral("|50,00|0,00|0,00|50,00|ENTR|DINHEIRO|30,00|30,00|62,00"))) << rows[1].toStdString();
+        EXPECT_TRUE(rows[2].endsWith(QStringLiteral("|30,00|5,00|16,67|25,00|UMA VEZ|CARTAO|25,00|25,00|27,00"))) << rows[2].toStdString();
+        // Nothing under the single-plan sale 1.
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("ChildBand1")), QStringList({c.sale2Cards + sale2, c.sale3Cards + sale3}));
+        const qint64 net = sum(defaultMarch, &Sale::bruto) - sum(defaultMarch, &Sale::desconto);
+        EXPECT_EQ(summary(out.pages), QStringLiteral("QTD. VENDAS: 3|TOTAIS:|%1|%2|%3|%4")
+                                          .arg(money(sum(defaultMarch, &Sale::bruto)), money(sum(defaultMarch, &Sale::desconto)),
+                                               money(net), money(net + 1200 - 500 + 700)));
+    }
 }
 
 TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
