@@ -608,6 +608,17 @@ TEST_F(SaleListingTest, SearchButtonsFillTheCodeAndNameAndBuildThePaymentFormLis
     EXPECT_EQ(text("edtFormaPagU"), QStringLiteral("CARTAO"));
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnFormaPag"))->toolTip(),
               QStringLiteral("Pesquisa ( Forma de Pagamento )"));
+
+    // The seller search shows the full name, Enter on the same code the nickname.
+    exec(db.attachment(), {"update funcionarios set fun_nome = 'ANA MARIA SOUZA', fca_codigo = 1, loj_codigo = 1,"
+                           " fun_situacao = 'A' where fun_codigo = 1"});
+    answerSearch(QStringLiteral("ANA MARIA SOUZA"));
+    form.findChild<QPushButton*>(QStringLiteral("btnPesqVend"))->click();
+    EXPECT_EQ(text("edtCodigoVen"), QStringLiteral("1"));
+    EXPECT_EQ(text("edtVendedor"), QStringLiteral("ANA MARIA SOUZA"));
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("edtCodigoCor"));
+    form.lookUp(QStringLiteral("edtCodigoVen"));
+    EXPECT_EQ(text("edtVendedor"), QStringLiteral("ANA"));
 }
 
 TEST(SaleListingStart, RestrictedUsersStartOnTheirDefaultSaleType)
