@@ -52,7 +52,8 @@ struct ListingControl {
     int defaultItem = 0;
     QString defaultText;
     int maxLength = 0;           // Text: longer texts are refused (0: any length)
-    QString nameEdit;            // read-only name beside a code edit
+    QString nameEdit;            // name beside a code edit, read-only unless nameEditable
+    bool nameEditable = false;
     QString lookupTable;         // Enter in the code edit reads lookupField by the code (program constants)
     QString lookupField;
     QString lookupKey;

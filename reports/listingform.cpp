@@ -110,8 +110,10 @@ void ListingForm::build()
             if (!c.nameEdit.isEmpty()) {
                 auto* name = new QLineEdit;
                 name->setObjectName(c.nameEdit);
-                name->setReadOnly(true);
-                name->setFocusPolicy(Qt::NoFocus);
+                if (!c.nameEditable) {
+                    name->setReadOnly(true);
+                    name->setFocusPolicy(Qt::NoFocus);
+                }
                 m_controls.insert(c.nameEdit, name);
                 edit->setMaximumWidth(80);
                 row->addWidget(name);

@@ -348,6 +348,7 @@ QList<ListingControl> controls()
                                          "FORMA DE PAGAMENTO não cadastrada"),
                                     "Fpga", "btnFormaPag", "EdtCodigoForU");
     unica.searchHint = QStringLiteral("Pesquisa ( Forma de Pagamento )");
+    unica.nameEditable = true;   // an ordinary edit, unlike the other names
     c << unica;
     c << choice("cbRegrasPromocionais", "Vendas de Regras Promocionais", kOneTwoNine, 2);
     c << choice("cbOrdemProducao", "Vendas com Ordem de Produção", kOneTwoNine, 2);

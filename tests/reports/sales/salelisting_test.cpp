@@ -606,6 +606,8 @@ TEST_F(SaleListingTest, SearchButtonsFillTheCodeAndNameAndBuildThePaymentFormLis
     form.search(QStringLiteral("EdtCodigoForU"));
     EXPECT_EQ(text("EdtCodigoForU"), QStringLiteral("5"));
     EXPECT_EQ(text("edtFormaPagU"), QStringLiteral("CARTAO"));
+    EXPECT_FALSE(form.findChild<QLineEdit*>(QStringLiteral("edtFormaPagU"))->isReadOnly());
+    EXPECT_TRUE(form.findChild<QLineEdit*>(QStringLiteral("edtCliente"))->isReadOnly());
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnFormaPag"))->toolTip(),
               QStringLiteral("Pesquisa ( Forma de Pagamento )"));
 
