@@ -52,11 +52,17 @@ struct ListingControl {
     int defaultItem = 0;
     QString defaultText;
     int maxLength = 0;           // Text: longer texts are refused (0: any length)
-    QString nameEdit;            // read-only name beside a code edit
+    QString nameEdit;            // name beside a code edit, read-only unless nameEditable
+    bool nameEditable = false;
     QString lookupTable;         // Enter in the code edit reads lookupField by the code (program constants)
     QString lookupField;
     QString lookupKey;
     QString notFound;            // message when the code is not registered
+    QString searchKind;          // the search window's kind (Tdmp.sTabela) behind the button beside the edit
+    QString searchButton;        // that button's objectName
+    QString searchHint;          // its tool tip
+    QString focusAfter;          // the control that takes the focus after a chosen row
+    bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
 };
 
 enum class StepKind {

@@ -5,6 +5,8 @@
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "data/modules/dmp.h"
+#include "ui/search/fpesquisas.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -96,25 +98,39 @@ void ListingForm::build()
             if (c.kind == ControlKind::Code && !c.lookupTable.isEmpty())
                 edit->setToolTip(QStringLiteral("Informe ( o código e pressione [ENTER] para buscar )"));
             edit->installEventFilter(this);
+            if (c.nameEdit.isEmpty() && c.searchKind.isEmpty()) {
+                w = edit;
+                break;
+            }
+            // The code edit with the name it stands for and the search button beside it.
+            auto* pair = new QWidget;
+            auto* row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(edit);
             if (!c.nameEdit.isEmpty()) {
-                auto* pair = new QWidget;
-                auto* row = new QHBoxLayout(pair);
-                row->setContentsMargins(0, 0, 0, 0);
                 auto* name = new QLineEdit;
                 name->setObjectName(c.nameEdit);
-                name->setReadOnly(true);
-                name->setFocusPolicy(Qt::NoFocus);
+                if (!c.nameEditable) {
+                    name->setReadOnly(true);
+                    name->setFocusPolicy(Qt::NoFocus);
+                }
                 m_controls.insert(c.nameEdit, name);
                 edit->setMaximumWidth(80);
-                row->addWidget(edit);
                 row->addWidget(name);
-                edit->setObjectName(c.name);
-                m_controls.insert(c.name, edit);
-                form->addRow(c.caption, pair);
-                continue;
             }
-            w = edit;
-            break;
+            if (!c.searchKind.isEmpty()) {
+                auto* button = new QPushButton(QStringLiteral("..."));
+                button->setObjectName(c.searchButton);
+                button->setToolTip(c.searchHint);
+                button->setAutoDefault(false);
+                button->setFocusPolicy(Qt::NoFocus);
+                connect(button, &QPushButton::clicked, this, [this, name = c.name] { search(name); });
+                row->addWidget(button);
+            }
+            edit->setObjectName(c.name);
+            m_controls.insert(c.name, edit);
+            form->addRow(c.caption, pair);
+            continue;
         }
         }
         w->setObjectName(c.name);
@@ -262,6 +278,25 @@ void ListingForm::lookUp(const QString& control)
         return;
     }
     name->setText(found);
+}
+
+void ListingForm::search(const QString& control)
+{
+    const ListingControl* c = m_decl.control(control);
+    auto* code = qobject_cast<QLineEdit*>(m_controls.value(control));
+    if (!c || !code || c->searchKind.isEmpty() || !Tdmp::exists())
+        return;
+    dmp().sTabela = c->searchKind;  // shared by every search window: set right before opening one
+    int chosen = 0;
+    QString description;
+    if (!TfPesquisas::Pesquisa(chosen, description) || chosen <= 0)
+        return;
+    const QString text = QString::number(chosen);
+    code->setText(c->searchAppends && !code->text().isEmpty() ? code->text() + QLatin1Char(',') + text : text);
+    if (auto* name = qobject_cast<QLineEdit*>(m_controls.value(c->nameEdit)))
+        name->setText(description);
+    if (QWidget* next = m_controls.value(c->focusAfter))
+        next->setFocus();
 }
 
 bool ListingForm::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // The one parameter form of the declared listings: filters on the left built from the
 // declaration's controls, the models ("Listar por") and the store list on the right, "&Ok" and
-// "&Fechar" below. "&Ok" hands the values to the runner; Enter in a code edit looks the code up.
+// "&Fechar" below. "&Ok" hands the values to the runner; Enter in a code edit looks the code up,
+// its search button opens the search window.
 #pragma once
 
 #include "reports/listingrunner.h"
@@ -26,6 +27,9 @@ public:
     ListingOutcome run(ListingOutput output = ListingOutput::Preview, const QString& path = QString());
     // Enter in a code edit: the name beside it, or the declared message and an empty code.
     void lookUp(const QString& control);
+    // The search button beside a code edit: the search window of its kind; a chosen row fills
+    // the code (or joins a list) and the name, and the focus moves on. Nothing changes otherwise.
+    void search(const QString& control);
 
     ListingOutcome lastOutcome() const { return m_last; }
 

@@ -68,6 +68,66 @@ QString operationText(const QString& op)
     return QStringLiteral("TRC");
 }
 
+// The instalment of plan n: codes 1 to 76 count the instalments, 77, 88 and 99 are paid at once.
+QString instalment(const ReportDataSource& d, int n)
+{
+    const Currency total = money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
+    if (total <= Currency())
+        return QString();
+    const int plan = code(d, QStringLiteral("PP%1_CODIGO").arg(n));
+    if (plan >= 1 && plan <= 76)
+        return DisplayFormat::number(total / qint64(plan), kMoney);
+    if (plan == 77 || plan == 88 || plan == 99)
+        return DisplayFormat::number(total, kMoney);
+    return QString();
+}
+
+// Plan n's payment-form name, cut to 15 characters; empty when the form is unknown.
+QString formName(const ListingHandOver& hand, const ReportDataSource& d, int n)
+{
+    return hand.paymentForms.value(code(d, QStringLiteral("FP%1_CODIGO").arg(n))).left(15);
+}
+
+// The first plan's name, shown only for a registered plan: 99 is the entry of a second plan
+// or a payment in cash.
+QString firstPlanName(const ListingLayout& lay, const ListingHandOver& hand, const ReportDataSource& d)
+{
+    const int plan = code(d, QStringLiteral("PP1_CODIGO"));
+    if (!hand.plans.contains(plan))
+        return QString();
+    if (plan == 99)
+        return code(d, QStringLiteral("PP2_CODIGO")) > 0 ? lay.entryText : QStringLiteral("AVISTA");
+    return hand.plans.value(plan);
+}
+
+// Plan n's text in a continuation label.
+QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSource& d, int n)
+{
+    switch (part) {
+    case PlanPart::Nsu:
+        return d.fieldValue(QStringLiteral("VEN_NSU%1").arg(n)).toString().trimmed();
+    case PlanPart::Authorisation:
+        return d.fieldValue(QStringLiteral("VEN_CARTAO%1").arg(n)).toString().trimmed();
+    case PlanPart::PlanCode:
+        return QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
+    case PlanPart::FormName:
+        return formName(hand, d, n);
+    case PlanPart::Total:
+        return DisplayFormat::number(money(d, QStringLiteral("VEN_TOTALPP%1").arg(n)), kMoney);
+    case PlanPart::Instalment:
+        return instalment(d, n);
+    }
+    return QString();
+}
+
+const QString kSummaryTotal = QStringLiteral("qrTotGer");
+
+// The label of a column's total: its own name in the summary when the layout gives one.
+QString totalLabel(const LayoutColumn& c, const QString& prefix, qsizetype i)
+{
+    return prefix == kSummaryTotal && !c.totalName.isEmpty() ? c.totalName : prefix + QString::number(i + 1);
+}
+
 struct Totals {
     QList<Currency> group, report;
     QList<Currency> extraReport;   // the summary lines
@@ -114,6 +174,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         ReportItem* l = heads->addLabel(QStringLiteral("qrCab%1").arg(i + 1), at[i], layout.columns[i].caption);
         l->font = tahoma(7, true);
         l->alignment = layout.columns[i].align;
+        l->background = layout.columns[i].captionBackground;
     }
 
     auto totals = std::make_shared<Totals>();
@@ -129,7 +190,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             ->font = tahoma(8, true);
     }
 
-    ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4.5);
+    ReportBand* detail = r.addBand(BandKind::Detail, layout.detailName, 4.5);
     detail->shadeAlternateRows = true;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         const LayoutColumn& c = layout.columns[i];
@@ -137,6 +198,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                                ? detail->addDataText(QStringLiteral("qrDet%1").arg(i + 1), at[i], c.field)
                                : detail->addLabel(c.field, at[i], QString());
         item->alignment = c.align;
+        item->font = tahoma(c.points);
     }
 
     const ListingLayout lay = layout;
@@ -168,6 +230,16 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             case CellKind::Situation:
                 text = hand.situations.value(code(data, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
                 break;
+            case CellKind::FirstPlanName:
+                text = firstPlanName(lay, hand, data);
+                break;
+            case CellKind::FirstPlanForm:
+                text = formName(hand, data, 1);
+                break;
+            case CellKind::FirstPlanInstalment:
+                if (hand.plans.contains(code(data, QStringLiteral("PP1_CODIGO"))))
+                    text = instalment(data, 1);
+                break;
             }
             if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
@@ -185,10 +257,48 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         }
     };
 
+    if (!layout.planLines.isEmpty()) {
+        ReportBand* child = r.addChild(detail, QStringLiteral("ChildBand1"), 4);
+        for (const PlanLineLabel& p : layout.planLines) {
+            qsizetype i = 0;
+            while (i < layout.columns.size() && layout.columns[i].field != p.under)
+                ++i;
+            ReportItem* l = child->addLabel(p.name, i < at.size() ? at[i] : at.constLast(), QString());
+            l->font = tahoma(6);
+            l->background = QColor(0xDF, 0xDF, 0xDF);
+            l->autoStretch = true;
+            if (i < layout.columns.size())
+                l->alignment = layout.columns[i].align;
+        }
+        // The second plan's total decides: zero prints nothing; a negative one leaves the
+        // first line empty (values "0,00") under the later plans.
+        child->beforePrint = [lay, hand, &data](ReportBand& band, bool& print) {
+            const Currency second = money(data, QStringLiteral("VEN_TOTALPP2"));
+            if (second == Currency()) {
+                print = false;
+                return;
+            }
+            for (const PlanLineLabel& p : lay.planLines) {
+                QString text = p.part == PlanPart::Total || p.part == PlanPart::Instalment ? DisplayFormat::number(Currency(), kMoney)
+                                                                                           : QString();
+                if (second > Currency())
+                    text = planLine(p.part, hand, data, 2);
+                for (int n = 3; n <= 5; ++n) {
+                    if (money(data, QStringLiteral("VEN_TOTALPP%1").arg(n)) <= Currency())
+                        continue;
+                    const QString line = planLine(p.part, hand, data, n);
+                    if (p.part != PlanPart::FormName || !line.isEmpty())
+                        text += QLatin1Char('\r') + line;
+                }
+                band.item(p.name)->caption = text;
+            }
+        };
+    }
+
     auto addColumnTotals = [&](ReportBand* band, const QString& prefix) {
         for (qsizetype i = 0; i < layout.columns.size(); ++i)
             if (layout.columns[i].total) {
-                ReportItem* l = band->addLabel(prefix + QString::number(i + 1), at[i], QString());
+                ReportItem* l = band->addLabel(totalLabel(layout.columns[i], prefix, i), at[i], QString());
                 l->alignment = layout.columns[i].align;
                 l->font = tahoma(7, true);
             }
@@ -196,7 +306,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     auto formatColumnTotals = [lay](ReportBand& band, const QList<Currency>& sums, const QString& prefix) {
         for (qsizetype i = 0; i < lay.columns.size(); ++i)
             if (lay.columns[i].total)
-                band.item(prefix + QString::number(i + 1))->caption = DisplayFormat::number(sums[i], kMoney);
+                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], kMoney);
     };
 
     if (group) {
@@ -212,7 +322,19 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     const qreal lines = layout.totals.size();
     ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5 + 4.5 * lines);
     summary->frame.top = true;
-    addColumnTotals(summary, QStringLiteral("qrTotGer"));
+    summary->background = layout.summaryBackground;
+    if (!layout.countPrefix.isEmpty())
+        summary->addLabel(QStringLiteral("qrQtdVendas"), QRectF(0.5, 0.5, 40, 4), QString())->font = tahoma(7, true);
+    if (!layout.totalsCaption.isEmpty()) {
+        qsizetype first = 0;
+        while (first < layout.columns.size() && !layout.columns[first].total)
+            ++first;
+        const qreal right = first < at.size() ? at[first].left() - 1 : width;
+        ReportItem* caption = summary->addLabel(QStringLiteral("qrTotais"), QRectF(right - 30, 0.5, 30, 4), layout.totalsCaption);
+        caption->font = tahoma(7, true);
+        caption->alignment = Qt::AlignRight;
+    }
+    addColumnTotals(summary, kSummaryTotal);
     for (qsizetype i = 0; i < layout.totals.size(); ++i) {
         const qreal y = 5 + 4.5 * i;
         const LayoutTotal& t = layout.totals[i];
@@ -224,7 +346,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         value->alignment = Qt::AlignRight;
     }
     summary->beforePrint = [totals, lay, formatColumnTotals, &data](ReportBand& band, bool&) {
-        formatColumnTotals(band, totals->report, QStringLiteral("qrTotGer"));
+        formatColumnTotals(band, totals->report, kSummaryTotal);
+        if (ReportItem* count = band.item(QStringLiteral("qrQtdVendas")))
+            count->caption = lay.countPrefix + DisplayFormat::number(qint64(data.recordCount()), QStringLiteral("###,##0"));
         for (qsizetype i = 0; i < lay.totals.size(); ++i) {
             const LayoutTotal& t = lay.totals[i];
             ReportItem* value = band.item(t.name.isEmpty() ? QStringLiteral("qrTotal%1").arg(i + 1) : t.name);

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,6 +21,9 @@ enum class CellKind {
     PaymentFormValue,  // the plan totals, or those paid in the filtered payment form
     Operation,         // "VDA", "SRV", "DEV", "TRC" from IVD_OPERACAO
     Situation,         // the situation's description, "PENDENTE" when unknown
+    FirstPlanName,     // the first plan's name: the entry text, "AVISTA" or the plan's description
+    FirstPlanForm,     // the first plan's payment-form name, cut to 15 characters
+    FirstPlanInstalment,  // the first plan's instalment
 };
 
 struct LayoutColumn {
@@ -29,6 +33,17 @@ struct LayoutColumn {
     Qt::Alignment align = Qt::AlignLeft;
     CellKind cell = CellKind::Field;
     bool total = false;       // summed into the group footers and the summary
+    qreal points = 7;         // the detail text's size
+    QColor captionBackground; // invalid: the header band's
+    QString totalName;        // the summary label of the column total (qrBrutoGer); default qrTotGer<n>
+};
+
+// What a line of a plan continuation label shows, for the plans after the first.
+enum class PlanPart { Nsu, Authorisation, PlanCode, FormName, Total, Instalment };
+struct PlanLineLabel {
+    QString under;            // the detail column's field it prints under
+    QString name;             // qrPlanoPag
+    PlanPart part;
 };
 
 // A summary line: caption and the sum of a field (or the payment-form value), or the row count.
@@ -52,11 +67,18 @@ struct ListingLayout {
     BrokerOn broker = BrokerOn::None;
     bool landscape = false;
     bool a4 = false;
+    QString detailName = QStringLiteral("QRBand3");
     QString groupField;       // one group level; empty: none
     QString groupCaption;     // the field the group header shows
     QList<LayoutColumn> columns;
     QList<LayoutTotal> totals;
     bool exclusivePaymentForm = false;   // rows paid in another form are left out
+    QString entryText = QStringLiteral("ENTR");   // the first plan's name when it is the entry of a second one
+    // A band under each sale with one line per later plan; prints when the second plan has a total.
+    QList<PlanLineLabel> planLines;
+    QString countPrefix;      // the summary's row count at its left ("QTD. VENDAS: "); empty: none
+    QString totalsCaption;    // the caption before the column totals ("TOTAIS:")
+    QColor summaryBackground;
 };
 
 // Values the run hands to the layout.
@@ -65,6 +87,8 @@ struct ListingHandOver {
     int codigoFormaPagFiltro = 0;    // the single payment form of the filter (0: none or several)
     Currency valorAuxiliarListagem;
     QHash<int, QString> situations;  // SIT_CODIGO -> description
+    QHash<int, QString> plans;       // PLP_CODIGO -> description
+    QHash<int, QString> paymentForms;   // FPG_CODIGO -> description
 };
 
 // Header lines a run writes before the layout prints.

@@ -30,6 +30,15 @@ ListingControl code(const char* name, const char* caption, const char* nameEdit 
     return c;
 }
 
+// The search button beside a code edit.
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
+{
+    c.searchKind = QString::fromUtf8(kind);
+    c.searchButton = QString::fromUtf8(button);
+    c.focusAfter = QString::fromUtf8(focusAfter);
+    return c;
+}
+
 ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
                       ControlKind kind = ControlKind::Choice)
 {
@@ -273,24 +282,39 @@ QList<ListingControl> controls()
     ListingControl store = plain("edtCodigoLoj", "Loja(s) - ex: (1,2,3,..)", ControlKind::CodeList);
     c << store;
     c << choice("cbSistema", "Sistema", {QStringLiteral("PED"), QStringLiteral("PDV")}, 0, ControlKind::Radio);
-    c << code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO", "VENDEDOR não cadastrado");
-    c << code("edtCodigoCor", "Corretor", "edtCorretor", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "CORRETOR não cadastrado");
-    c << code("edtCodigoCli", "Cliente", "edtCliente", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "CLIENTE não cadastrado");
-    c << code("edtCodigoFor", "Fornecedor", "edtFornecedor", "CREDORES", "CRE_NOME", "CRE_CODIGO", "FORNECEDOR não cadastrado");
-    c << code("edtNumeroBem", "Bem", "edtBem", "BENSPATRIMONIAIS", "BEM_TIPO", "BEM_NUMERO", "BEM não cadastrado");
-    c << plain("edtCodigoFpgs", "Formas de Pagamentos ex: (1,2,3..)", ControlKind::CodeList);
-    c << code("edtCodigoMot", "Motivo de Cancelamento", "edtMotivo", "MOTIVOSCANCELAMENTOS", "MTC_DESCRICAO", "MTC_CODIGO",
-              "MOTIVO não cadastrado!");
-    c << code("edtCodigoUsu", "Usuário", "edtUsuario", "USUARIOS", "USU_APELIDO", "USU_CODIGO", "USUÁRIO não cadastrado");
+    c << searched(code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO", "VENDEDOR não cadastrado"),
+                  "Vend", "btnPesqVend", "edtCodigoCor");
+    c << searched(code("edtCodigoCor", "Corretor", "edtCorretor", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "CORRETOR não cadastrado"),
+                  "Pres", "btnPesqCorr", "edtCodigoCli");
+    c << searched(code("edtCodigoCli", "Cliente", "edtCliente", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "CLIENTE não cadastrado"),
+                  "Clie", "btnPesqClie", "edtCodigoFor");
+    c << searched(code("edtCodigoFor", "Fornecedor", "edtFornecedor", "CREDORES", "CRE_NOME", "CRE_CODIGO", "FORNECEDOR não cadastrado"),
+                  "Cred", "btnPesqForn", "edtNumeroBem");
+    c << searched(code("edtNumeroBem", "Bem", "edtBem", "BENSPATRIMONIAIS", "BEM_TIPO", "BEM_NUMERO", "BEM não cadastrado"), "Bens",
+                  "btnPesqBem", "edtCodigoFpgs");
+    ListingControl forms = searched(plain("edtCodigoFpgs", "Formas de Pagamentos ex: (1,2,3..)", ControlKind::CodeList), "FPGA",
+                                    "btnPesqForm", "edtCodigoFpgs");
+    forms.searchAppends = true;   // repeated searches build the list
+    c << forms;
+    c << searched(code("edtCodigoMot", "Motivo de Cancelamento", "edtMotivo", "MOTIVOSCANCELAMENTOS", "MTC_DESCRICAO",
+                       "MTC_CODIGO", "MOTIVO não cadastrado!"),
+                  "MTCA", "btnPesqMotc", "edtCodigoUsu");
+    c << searched(code("edtCodigoUsu", "Usuário", "edtUsuario", "USUARIOS", "USU_APELIDO", "USU_CODIGO", "USUÁRIO não cadastrado"),
+                  "Usua", "btnPesqUsua", "edtCodigoSta");
     c << choice("cbCaixa", "Destino", {QStringLiteral("Caixa"), QStringLiteral("Venda")}, 1, ControlKind::Radio);
-    c << code("edtCodigoSta", "Descrição do Status", "edtDescricaoStatus", "STATUS_OS", "SOS_DESCRICAO", "SOS_CODIGO",
-              "Status não cadastrado");
-    c << code("edtCodigoTpo", "Tipo de Operação", "edtTipoOperacao", "TIPOS_OPERACOES", "TPO_DESCRICAO", "TPO_CODIGO",
-              "TIPO DE OPERAÇÃO não cadastrada");
-    c << code("edtCodigoGpl", "Grupo de Lojas", "edtGrupoLojas", "GRUPOSLOJAS", "GPL_DESCRICAO", "GPL_CODIGO",
-              "GRUPO de LOJA não cadastrado");
-    c << code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada");
-    c << code("edtCodigoAva", "Cliente Avalista", "edtAvalista", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "AVALISTA não cadastrado");
+    c << searched(code("edtCodigoSta", "Descrição do Status", "edtDescricaoStatus", "STATUS_OS", "SOS_DESCRICAO",
+                       "SOS_CODIGO", "Status não cadastrado"),
+                  "Soss", "btnPesqStat", "edtCodigoTpo");
+    c << searched(code("edtCodigoTpo", "Tipo de Operação", "edtTipoOperacao", "TIPOS_OPERACOES", "TPO_DESCRICAO",
+                       "TPO_CODIGO", "TIPO DE OPERAÇÃO não cadastrada"),
+                  "Tpop", "btnPesqTpop", "edtCodigoGpl");
+    c << searched(code("edtCodigoGpl", "Grupo de Lojas", "edtGrupoLojas", "GRUPOSLOJAS", "GPL_DESCRICAO", "GPL_CODIGO",
+                       "GRUPO de LOJA não cadastrado"),
+                  "GPLJ", "btnPesqGrupLoja", "edtCodigoRot");
+    c << searched(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada"), "Rota",
+                  "btnRotas", "edtCodigoAva");
+    c << searched(code("edtCodigoAva", "Cliente Avalista", "edtAvalista", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "AVALISTA não cadastrado"),
+                  "Clie", "btnPesqAval", "edtCodigoSit");
     c << choice("cbOrigem", "Origem", {QStringLiteral("DAV"), QStringLiteral("Cliente")}, 0, ControlKind::Radio);
     ListingControl sit = code("edtCodigoSit", "Situação", "edtSituacao", "SITUACAO", "SIT_DESCRICAO", "SIT_CODIGO",
                               "SITUAÇÃO não cadastrada");
@@ -319,8 +343,12 @@ QList<ListingControl> controls()
     uf.maxLength = 2;   // one state, compared whole
     c << uf;
     c << choice("cbPix", "Cobrança PIX", kOneTwoNine, 2);
-    ListingControl unica = code("EdtCodigoForU", "Somente Nesta Forma de Pag. p/ o mod. list. 2 (sintética)", "edtFormaPagU",
-                                "FORMASPAG", "FPG_DESCRICAO", "FPG_CODIGO", "FORMA DE PAGAMENTO não cadastrada");
+    ListingControl unica = searched(code("EdtCodigoForU", "Somente Nesta Forma de Pag. p/ o mod. list. 2 (sintética)",
+                                         "edtFormaPagU", "FORMASPAG", "FPG_DESCRICAO", "FPG_CODIGO",
+                                         "FORMA DE PAGAMENTO não cadastrada"),
+                                    "Fpga", "btnFormaPag", "EdtCodigoForU");
+    unica.searchHint = QStringLiteral("Pesquisa ( Forma de Pagamento )");
+    unica.nameEditable = true;   // an ordinary edit, unlike the other names
     c << unica;
     c << choice("cbRegrasPromocionais", "Vendas de Regras Promocionais", kOneTwoNine, 2);
     c << choice("cbOrdemProducao", "Vendas com Ordem de Produção", kOneTwoNine, 2);
@@ -421,6 +449,14 @@ void setUp(ListingRunner& runner, SqlConnection& connection)
             q.execute();
             while (q.fetch())
                 hand.situations.insert(q.asInt(0), q.asString(1).trimmed());
+            Statement plans(tx, QStringLiteral("select plp_codigo, plp_descricao from planospag"));
+            plans.execute();
+            while (plans.fetch())
+                hand.plans.insert(plans.asInt(0), plans.asString(1).trimmed());
+            Statement forms(tx, QStringLiteral("select fpg_codigo, fpg_descricao from formaspag"));
+            forms.execute();
+            while (forms.fetch())
+                hand.paymentForms.insert(forms.asInt(0), forms.asString(1).trimmed());
         });
         if (model.number == 14
             && PerguntaConfirmacao(QStringLiteral("Sim-Analítico - Não-Sintético ? "), MsgKind::Confirmacao, 3, 1) != 6)

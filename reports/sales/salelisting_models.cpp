@@ -71,6 +71,65 @@ ListingLayout synthetic(ListingLayout l)
     return l;
 }
 
+LayoutColumn small(LayoutColumn c, const char* totalName = "")
+{
+    c.points = 6;
+    c.totalName = QString::fromUtf8(totalName);
+    return c;
+}
+LayoutColumn onGrey(LayoutColumn c, QColor grey = QColor(0xD7, 0xD7, 0xD7))
+{
+    c.captionBackground = grey;
+    return c;
+}
+
+// One line per sale: `lead` columns, the amounts, the first plan and the payment-form value;
+// the later plans on a continuation band under it, a line per plan in each label under its
+// column (the plan labels, and `cards`' under their own columns). A4 landscape.
+ListingLayout withPlans(ListingLayout l, QList<LayoutColumn> lead, QList<PlanLineLabel> cards = {})
+{
+    l.landscape = true;
+    l.a4 = true;
+    LayoutColumn gross = money("VDA BRT", "VEN_TOTALBRUTO", 15);
+    gross.totalName = QStringLiteral("qrBrutoGer");
+    LayoutColumn discount = money("VLR.DESC", "VEN_TOTALDESC", 14);
+    discount.totalName = QStringLiteral("qrDescontoGer");
+    LayoutColumn net = money("VDA LÍQ", "VEN_TOTALLIQUIDO", 15);
+    net.totalName = QStringLiteral("qrLiquidoGer");
+    l.columns = std::move(lead);
+    l.columns << gross << discount << col("% D/A", "qrPercentual", 9, R, CellKind::DiscountPercent) << net
+              << onGrey(small(col("PLANO", "qrPlano1", 14, C, CellKind::FirstPlanName)))
+              << onGrey(small(col("FORMA PAG", "qrForma1", 20, C, CellKind::FirstPlanForm)))
+              << onGrey(small(col("VLR TOTAL", "VEN_TOTALPP1", 14, R)))
+              << onGrey(small(col("VLR. PAR", "qrVlrParc1", 13, R, CellKind::FirstPlanInstalment)))
+              << onGrey(small(col("VLR. FINC", "qrVlrFPag", 14, R, CellKind::PaymentFormValue, true), "qrTotalForGer"),
+                        QColor(0xC0, 0xC0, 0xC0));
+    l.planLines = std::move(cards);
+    l.planLines << PlanLineLabel{QStringLiteral("qrPlano1"), QStringLiteral("qrPlanoPag"), PlanPart::PlanCode}
+                << PlanLineLabel{QStringLiteral("qrForma1"), QStringLiteral("qrFormaPag"), PlanPart::FormName}
+                << PlanLineLabel{QStringLiteral("VEN_TOTALPP1"), QStringLiteral("qrValor"), PlanPart::Total}
+                << PlanLineLabel{QStringLiteral("qrVlrParc1"), QStringLiteral("qrValorParcela"), PlanPart::Instalment};
+    l.countPrefix = QStringLiteral("QTD. VENDAS: ");
+    l.totalsCaption = QStringLiteral("TOTAIS:");
+    l.summaryBackground = QColor(0xF7, 0xF7, 0xF7);
+    return l;
+}
+
+// The sale's number, dates, store, type, seller and customer, store before type or after it.
+QList<LayoutColumn> saleLead(bool storeFirst)
+{
+    QList<LayoutColumn> c = {col("NÚMERO", "VEN_NUMERO", 12, C), col("DT.VENDA", "VEN_DATA", 14),
+                             col("DT.BAIXA", "VEN_DATABAIXA", 14)};
+    if (storeFirst)
+        c << col("LJ", "LOJ_CODIGO", 5) << col("TV", "VEN_TIPO", 4, C);
+    else
+        c << col("TV", "VEN_TIPO", 4) << col("LJ", "LOJ_CODIGO", 5, C);
+    c << col("VENDEDOR", "FUN_APELIDO", 16) << col("CLIENTE", "CLI_NOME", 34);
+    return c;
+}
+
+PlanLineLabel nsuLines() { return PlanLineLabel{QStringLiteral("VEN_NSU1"), QStringLiteral("qrNSU"), PlanPart::Nsu}; }
+
 // Document lines with the amounts summed per group and in the summary.
 ListingLayout documents(ListingLayout l, const char* groupField = "")
 {
@@ -194,7 +253,11 @@ QList<ListingLayout> layouts()
     ListingLayout vend01 = synthetic(header("TfR_Vend01", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend01.exclusivePaymentForm = true;
     l << vend01;
-    l << documents(header("TfR_Vend27", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
+    const char* const kPlansTitle = "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ";
+    l << withPlans(header("TfR_Vend27", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
+                   saleLead(true) << small(col("FIADOR", "CLI_NOMEFIA", 26)) << col("FONE", "VEN_CELCLI", 18)
+                                  << small(col("NSU", "VEN_NSU1", 16)),
+                   {nsuLines()});
     l << documents(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "FUN_APELIDO");
     l << documents(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "PRE_APELIDO");
     ListingLayout vend50 = header("TfR_Vend50", S::Short, false, T::Separate, "LISTAGEM DE VENDAS POR VENDEDOR", B::None);
@@ -232,8 +295,12 @@ QList<ListingLayout> layouts()
                       money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
                       money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
     l << vend93;
-    ListingLayout wide = documents(header("TfR_Vend104", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
-    wide.landscape = true;
+    ListingLayout wide = withPlans(header("TfR_Vend104", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
+                                   saleLead(false) << small(col("FANTASIA", "VEN_FANTCLI", 22)) << small(col("FONE", "VEN_CELCLI", 16))
+                                                   << small(col("% VEND", "FUN_COMISSAO", 8, R))
+                                                   << small(col("% INT", "PRE_COMISSAO", 8, R))
+                                                   << small(col("% GER", "GER_COMISSAO", 8, R)));
+    wide.detailName = QStringLiteral("QRBand6");
     l << wide;
     for (auto [name, title, kind, group] :
          {std::tuple{"TfR_Vend105", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", T::WithPeriod, ""},
@@ -253,10 +320,14 @@ QList<ListingLayout> layouts()
     l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
     l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
     l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
-    l << documents(header("TfR_Vend140", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
-    ListingLayout fantasy = documents(header("TfR_Vend141", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title));
-    fantasy.landscape = true;
-    fantasy.columns[5] = col("CLIENTE / FANTASIA", "VEN_FANTCLI", 40);
+    l << withPlans(header("TfR_Vend140", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
+                   saleLead(true) << col("FONE", "VEN_CELCLI", 18) << small(col("NSU", "VEN_NSU1", 16))
+                                  << small(col("NÚM. AUT.", "VEN_CARTAO1", 16)),
+                   {nsuLines(), PlanLineLabel{QStringLiteral("VEN_CARTAO1"), QStringLiteral("qrAuto"), PlanPart::Authorisation}});
+    ListingLayout fantasy = withPlans(header("TfR_Vend141", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
+                                      saleLead(false) << small(col("FANTASIA", "VEN_FANTCLI", 46))
+                                                      << small(col("FONE", "VEN_CELCLI", 16)));
+    fantasy.detailName = QStringLiteral("QRBand6");
     l << fantasy;
     l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
     l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");

@@ -7,7 +7,9 @@
 #include "data/dataset/dataset.h"
 #include "data/modules/loginsession.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/modules/dmp.h"
 #include "reports/engine/displayformat.h"
+#include "tests/app/modal.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -259,9 +262,11 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
                                              "TOTAL P/ FORMA PAG:|165,00|TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|"
                                              "QTD. DE VENDAS:|3");
     const QString byGroup = QStringLiteral("180,00|28,00|152,00|15,00");
+    const QString plans = QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00");
     struct Case { int model; QString summary; int rows; };
     const Case cases[] = {
-        {1, items, 3},     {2, synthetic, 3}, {3, docs, 3},  {4, docs, 3},
+        {1, items, 3},     {2, synthetic, 3},
+        {3, plans, 3},     {4, docs, 3},
         {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
         {6, QStringLiteral("3,00|180,00|15,00|165,00|5,00"), 3},
         {7, items, 3},     {8, byGroup, 3},   {9, byGroup, 3},
@@ -271,10 +276,10 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
         {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
-        {16, docs, 3},     {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, items, 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
-        {21, byGroup, 3},  {22, byGroup, 3},  {23, docs, 3}, {24, docs, 3},
+        {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
         {25, items, 3},    {26, items, 3},    {27, items, 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
@@ -285,6 +290,58 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         EXPECT_EQ(summary(out.pages), c.summary);
         EXPECT_TRUE(textsOf(out.pages, QStringLiteral("QRBand1")).value(0).contains(QStringLiteral("L6.21  LISTAGEM DE VENDAS")))
             << textsOf(out.pages, QStringLiteral("QRBand1")).value(0).toStdString();
+    }
+}
+
+TEST_F(SaleListingTest, PlanLayoutsShowTheFirstPlanOnTheSaleAndTheOthersBelowIt)
+{
+    // Sale 2 pays an entry (99) with a second plan and a fourth; sale 3's second plan total is
+    // negative, its third counts.
+    exec(db.attachment(),
+         {"insert into planospag (plp_codigo, plp_descricao) values (1, 'UMA VEZ')",
+          "insert into planospag (plp_codigo, plp_descricao) values (10, 'DEZ VEZES')",
+          "insert into planospag (plp_codigo, plp_descricao) values (99, 'A VISTA')",
+          "insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
+          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO')",
+          "insert into formaspag (fpg_codigo, fpg_descricao) values (7, 'CARTAO DE CREDITO PARCELADO')",
+          "update vendas set pp1_codigo = 99, ven_nsu2 = 'N2', ven_cartao2 = 'A2', pp4_codigo = 3, fp4_codigo = 7,"
+          " ven_totalpp4 = 12, ven_nsu4 = 'N4', ven_cartao4 = 'A4' where ven_numero = 2",
+          "update vendas set pp2_codigo = 10, fp2_codigo = 3, ven_totalpp2 = -5, pp3_codigo = 77, fp3_codigo = 9,"
+          " ven_totalpp3 = 7, ven_nsu3 = 'N3', ven_cartao3 = 'A3' where ven_numero = 3"});
+    const QString amounts = QStringLiteral("|VDA BRT|VLR.DESC|% D/A|VDA LÍQ|PLANO|FORMA PAG|VLR TOTAL|VLR. PAR|VLR. FINC");
+    // Plan, form (cut to 15), total and instalment of the later plans, a line each; a negative
+    // second plan leaves its line empty.
+    const QString sale2 = QStringLiteral("99\n3|CARTAO\nCARTAO DE CREDI|20,00\n12,00|20,00\n4,00");
+    const QString sale3 = QStringLiteral("\n77||0,00\n7,00|0,00\n7,00");
+    struct Case {
+        int model;
+        QString detail, lead, sale2Cards, sale3Cards;
+    };
+    const Case cases[] = {
+        {3, "QRBand3", "NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FIADOR|FONE|NSU", "N2\nN4|", "\nN3|"},
+        {16, "QRBand6", "NÚMERO|DT.VENDA|DT.BAIXA|TV|LJ|VENDEDOR|CLIENTE|FANTASIA|FONE|% VEND|% INT|% GER", "", ""},
+        {23, "QRBand3", "NÚMERO|DT.VENDA|DT.BAIXA|LJ|TV|VENDEDOR|CLIENTE|FONE|NSU|NÚM. AUT.", "N2\nN4|A2\nA4|", "\nN3|\nA3|"},
+        {24, "QRBand6", "NÚMERO|DT.VENDA|DT.BAIXA|TV|LJ|VENDEDOR|CLIENTE|FANTASIA|FONE", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        ASSERT_FALSE(out.pages.isEmpty());
+        EXPECT_EQ(out.pages[0].size.toSize(), QSize(297, 210));   // A4 landscape
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0), c.lead + amounts);
+        // The first plan on the sale's row: 99 alone is "AVISTA", the entry of a second plan "ENTR".
+        const QStringList rows = textsOf(out.pages, c.detail);
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_TRUE(rows[0].endsWith(QStringLiteral("|100,00|10,00|10,00|90,00|AVISTA|DINHEIRO|90,00|90,00|90,00"))) << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].endsWith(QStringLiteral("|50,00|0,00|0,00|50,00|ENTR|DINHEIRO|30,00|30,00|62,00"))) << rows[1].toStdString();
+        EXPECT_TRUE(rows[2].endsWith(QStringLiteral("|30,00|5,00|16,67|25,00|UMA VEZ|CARTAO|25,00|25,00|27,00"))) << rows[2].toStdString();
+        // Nothing under the single-plan sale 1.
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("ChildBand1")), QStringList({c.sale2Cards + sale2, c.sale3Cards + sale3}));
+        const qint64 net = sum(defaultMarch, &Sale::bruto) - sum(defaultMarch, &Sale::desconto);
+        EXPECT_EQ(summary(out.pages), QStringLiteral("QTD. VENDAS: 3|TOTAIS:|%1|%2|%3|%4")
+                                          .arg(money(sum(defaultMarch, &Sale::bruto)), money(sum(defaultMarch, &Sale::desconto)),
+                                               money(net), money(net + 1200 - 500 + 700)));
     }
 }
 
@@ -490,6 +547,80 @@ TEST_F(SaleListingTest, TheFormLooksCodesUpAndRunsTheChosenModel)
     const ListingOutcome out = form.run(ListingOutput::Pages);
     EXPECT_EQ(listedNumbers(out.pages), numbers(defaultMarch));
     EXPECT_TRUE(form.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+}
+
+// Answers the search window about to open: finds `text` and confirms its first row, or, with
+// no text, closes it with Esc.
+void answerSearch(const QString& text)
+{
+    quandoModal([text](QWidget* window) {
+        auto* edit = window->findChild<QLineEdit*>(QStringLiteral("edtTexto"));
+        if (text.isEmpty()) {
+            tecla(edit, Qt::Key_Escape);
+            return;
+        }
+        edit->setText(text);
+        tecla(edit, Qt::Key_Return);
+        tecla(window->findChild<QTableView*>(QStringLiteral("dbgPesquisas")), Qt::Key_Return);
+    });
+}
+
+TEST_F(SaleListingTest, SearchButtonsFillTheCodeAndNameAndBuildThePaymentFormList)
+{
+    exec(db.attachment(), {"update clientes set cli_situacao = 'A'",
+                           "insert into formaspag (fpg_codigo, fpg_descricao, fpg_situacao) values (3, 'CHEQUE', 'A')",
+                           "insert into formaspag (fpg_codigo, fpg_descricao, fpg_situacao) values (5, 'CARTAO', 'A')"});
+    Tdmp dmp(con);
+    SaleListing::StartValues start;
+    start.serverDate = kMar;
+    ListingForm form(con, runner, SaleListing::startValues(start));
+    form.show();
+    for (const ListingControl& c : SaleListing::declaration().controls)
+        if (!c.searchButton.isEmpty()) {
+            EXPECT_NE(form.findChild<QPushButton*>(c.searchButton), nullptr) << c.searchButton.toStdString();
+        }
+    auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+
+    answerSearch(QStringLiteral("ANTONIO"));
+    form.findChild<QPushButton*>(QStringLiteral("btnPesqClie"))->click();
+    EXPECT_EQ(dmp.sTabela, QStringLiteral("Clie"));
+    EXPECT_EQ(text("edtCodigoCli"), QStringLiteral("10"));
+    EXPECT_EQ(text("edtCliente"), QStringLiteral("ANTONIO"));
+    ASSERT_NE(form.focusWidget(), nullptr);
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("edtCodigoFor"));
+
+    answerSearch(QString());   // closed without a choice: nothing changes
+    form.search(QStringLiteral("edtCodigoCli"));
+    EXPECT_EQ(text("edtCodigoCli"), QStringLiteral("10"));
+    EXPECT_EQ(text("edtCliente"), QStringLiteral("ANTONIO"));
+
+    // Each chosen payment form joins the list, a repeated one too.
+    for (const char* form_ : {"CHEQUE", "CARTAO", "CHEQUE"}) {
+        answerSearch(QString::fromLatin1(form_));
+        form.search(QStringLiteral("edtCodigoFpgs"));
+    }
+    EXPECT_EQ(text("edtCodigoFpgs"), QStringLiteral("3,5,3"));
+    EXPECT_EQ(dmp.sTabela, QStringLiteral("FPGA"));
+
+    answerSearch(QStringLiteral("CARTAO"));
+    form.search(QStringLiteral("EdtCodigoForU"));
+    EXPECT_EQ(text("EdtCodigoForU"), QStringLiteral("5"));
+    EXPECT_EQ(text("edtFormaPagU"), QStringLiteral("CARTAO"));
+    EXPECT_FALSE(form.findChild<QLineEdit*>(QStringLiteral("edtFormaPagU"))->isReadOnly());
+    EXPECT_TRUE(form.findChild<QLineEdit*>(QStringLiteral("edtCliente"))->isReadOnly());
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnFormaPag"))->toolTip(),
+              QStringLiteral("Pesquisa ( Forma de Pagamento )"));
+
+    // The seller search shows the full name, Enter on the same code the nickname.
+    exec(db.attachment(), {"update funcionarios set fun_nome = 'ANA MARIA SOUZA', fca_codigo = 1, loj_codigo = 1,"
+                           " fun_situacao = 'A' where fun_codigo = 1"});
+    answerSearch(QStringLiteral("ANA MARIA SOUZA"));
+    form.findChild<QPushButton*>(QStringLiteral("btnPesqVend"))->click();
+    EXPECT_EQ(text("edtCodigoVen"), QStringLiteral("1"));
+    EXPECT_EQ(text("edtVendedor"), QStringLiteral("ANA MARIA SOUZA"));
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("edtCodigoCor"));
+    form.lookUp(QStringLiteral("edtCodigoVen"));
+    EXPECT_EQ(text("edtVendedor"), QStringLiteral("ANA"));
 }
 
 TEST(SaleListingStart, RestrictedUsersStartOnTheirDefaultSaleType)
