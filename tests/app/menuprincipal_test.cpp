@@ -448,3 +448,75 @@ TEST_F(Menus, SupportButtonsUseTheirSettingsAndNoShell)
     janela->menuLateral().popupPaineis()->actions().first()->trigger();
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Nenhum Usuário Logado"));
 }
+
+TEST_F(Menus, LocalCachesNeedTheRightThenRunTheLoginAgain)
+{
+    loga(5, {}, direitos({2}));
+    entrada(QStringLiteral("&Binários"))->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Usuário sem acesso!")}) << "rewriting every cache is a bulk job";
+
+    dma->sessao().user[QStringLiteral("USU_PERFIS")] = direitos({53});
+    janela->setCacheDesatualizado(true);
+    // Each window is closed as it comes; the item lets pending events run between the two.
+    QStringList janelas;
+    QList<QWidget*> vistas;
+    int tentativas = 0;
+    std::function<void()> fecha = [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || vistas.contains(w)) {
+            if (++tentativas < 10000)
+                QTimer::singleShot(0, fecha);
+            return;
+        }
+        vistas << w;
+        janelas << QLatin1String(w->metaObject()->className());
+        if (janelas.size() < 2)
+            QTimer::singleShot(0, fecha);
+        static_cast<QDialog*>(w)->reject();
+    };
+    QTimer::singleShot(0, fecha);
+    entrada(QStringLiteral("&Binários"))->trigger();
+    EXPECT_EQ(janelas, QStringList({QStringLiteral("TfM_Bina01"), QStringLiteral("TfLogin")}))
+        << "the caches once, then the login without a second round of caches";
+    EXPECT_FALSE(janela->lCacheDesatualizado());
+}
+
+TEST_F(Menus, TransfersRunTheLoginAgainWhileTheWindowIsLocked)
+{
+    loga();
+    acao("actTransferencias")->trigger();
+    EXPECT_EQ(chamadas, (std::vector<Chamada>{{QStringLiteral("TfTransferencias"), QString(), 119}}));
+
+    janela->HabilitaModulos(false);
+    QStringList janelas;
+    quandoModal([&](QWidget* w) {
+        janelas << QLatin1String(w->metaObject()->className());
+        static_cast<QDialog*>(w)->reject();
+    });
+    acao("actTransferencias")->trigger();
+    EXPECT_EQ(janelas, QStringList{QStringLiteral("TfLogin")}) << "the login checks the pending transfer again";
+}
+
+TEST_F(Menus, AnotherStoresDashboardTakesOnlyAWholeNumber)
+{
+    loga();
+    quandoModal([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Loja"));
+        auto* campo = w->findChild<QLineEdit*>();
+        EXPECT_EQ(campo->text(), QStringLiteral("1")) << "prefilled with the user's store";
+        campo->setText(QStringLiteral("2a"));
+        static_cast<QDialog*>(w)->accept();
+    });
+    janela->menuLateral().popupPaineis()->actions().first()->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("'2a' não é um valor inteiro válido.")});
+}
+
+TEST_F(Menus, SairAsksBeforeClosingAndIsSilentHeadless)
+{
+    janela->show();
+    dialogs.answer(MsgAnswer::Nao);
+    acao("actSair")->trigger();
+    ASSERT_EQ(dialogs.m_questions.size(), 1);
+    EXPECT_EQ(dialogs.m_questions[0].text, QStringLiteral("Deseja Realmente Fechar a Aplicação ? "));
+    EXPECT_TRUE(janela->isVisible());
+}
