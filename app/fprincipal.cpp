@@ -7,6 +7,8 @@
 #include "app/formssistema.h"
 #include "app/fsobre.h"
 #include "app/ftelaabert.h"
+#include "app/menulateral.h"
+#include "app/menuprincipal.h"
 #include "app/painelprincipal.h"
 #include "app/parametroloja.h"
 #include "core/calendar.h"
@@ -46,10 +48,6 @@ namespace {
 
 // The connection's key that the database's own code reads back.
 constexpr qint64 kChaveContexto = 1;
-
-// Entries whose enabling follows one position of the user's rights text.
-const std::pair<const char*, int> kEntradasPorDireito[] = {
-    {"Gerenciais1", 191}, {"menu_1_61", 190}, {"Lojas2", 188}, {"Deposito1", 187}, {"Comisses1", 186}};
 
 const char* const kAcoesModulos[] = {
     "actCaixas", "actModuloClientes", "actBaterPonto", "actCompras", "actEstoques", "actDFe", "actFiscos",
@@ -164,6 +162,11 @@ TfPrincipal::TfPrincipal(QWidget* parent)
     plMenu = new QWidget(central);  // the side panel of category buttons hangs here
     plMenu->setObjectName(QStringLiteral("plMenu"));
     plMenu->setFixedWidth(225);
+    auto* coluna = new QVBoxLayout(plMenu);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    m_lateral = new MenuLateral(*this, plMenu);
+    coluna->addWidget(m_lateral);
+    m_acoes = m_lateral->acoes();
     h->addWidget(plMenu);
     auto* plPrincipal = new QWidget(central);
     plPrincipal->setObjectName(QStringLiteral("plPrincipal"));
@@ -171,6 +174,7 @@ TfPrincipal::TfPrincipal(QWidget* parent)
     criaCabecalho(plPrincipal);
     m_paineis = new PainelPrincipal(plPrincipal);
     connect(m_paineis, &PainelPrincipal::atualizar, this, &TfPrincipal::AtualizaPaineis);
+    m_lateral->ligaPopup(m_paineis);
     v->addWidget(m_paineis, 1);
     auto* baixo = new QHBoxLayout;
     ReMensagens = new QTextEdit(plPrincipal);
@@ -210,29 +214,8 @@ void TfPrincipal::criaEntradas()
     m_login->setShortcut(Qt::Key_F12);
     connect(m_login, &QAction::triggered, this, &TfPrincipal::Login1Click);
 
-    auto entrada = [this](const QString& nome, const QString& texto) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(nome);
-        m_entradas.insert(nome, a);
-    };
-    for (const auto& [nome, direito] : kEntradasPorDireito)
-        entrada(QLatin1String(nome), QLatin1String(nome));
-    for (const auto& e : kEntradasModulos)
-        entrada(QLatin1String(e[0]), QString::fromUtf8(e[1]));
-    entrada(QStringLiteral("Adm1"), QStringLiteral("Adm"));
-    entrada(QStringLiteral("N1131Grupos1"), QStringLiteral("2.3.8 - Ordem de Serviços - Grupos"));
-    entrada(QStringLiteral("porGrupo1"), QStringLiteral("2.3.15 - Vendedores - Grupos"));
-
-    auto* lista = new QObject(this);  // the side panel's action list
-    lista->setObjectName(QStringLiteral("ActionListPrincipal"));
-    for (const char* nome : kAcoesModulos) {
-        auto* a = new QAction(QLatin1String(nome), lista);
-        a->setObjectName(QLatin1String(nome));
-        m_acoes.insert(QLatin1String(nome), a);
-    }
-    auto* transf = new QAction(QStringLiteral("actTransferencias"), lista);
-    transf->setObjectName(QStringLiteral("actTransferencias"));
-    m_acoes.insert(transf->objectName(), transf);
+    m_menu = new MenuPrincipal(*this, menuBar(), m_login);
+    m_entradas = m_menu->entradas();
 }
 
 void TfPrincipal::criaCabecalho(QWidget* pai)
@@ -373,8 +356,7 @@ void TfPrincipal::mostraUsuario()
         lblLoja->setText(QString::number(s.loja) + QLatin1Char('-') + s.storeText(QStringLiteral("LOJ_NOMEABR")));
     // Position n of the rights text, for user 1 too.
     const QString perfis = s.user.value(QStringLiteral("USU_PERFIS")).toString();
-    for (const auto& [nome, direito] : kEntradasPorDireito)
-        m_entradas.value(QLatin1String(nome))->setEnabled(perfis.size() >= direito && perfis.at(direito - 1) == QLatin1Char('S'));
+    m_menu->aplicaDireitos(perfis);
     HabilitaModulos(!m.lTransferenciaPendente);
     AjustaMenusGrupos();
     Dataset& cplo = m.cache(QStringLiteral("cdsCplo"));
@@ -435,6 +417,10 @@ void TfPrincipal::AtualizaPaineis()
 
 void TfPrincipal::abreFormulario(const QString& classe, const QString& titulo, const QString& codigoMenu, int modulo)
 {
+    if (m_servicos.abreFormulario) {
+        m_servicos.abreFormulario(classe, titulo, codigoMenu, modulo);
+        return;
+    }
     AbreFormPorNome(m_formularios, classe, titulo, QStringLiteral("USU_PERFIS"), codigoMenu, modulo);
 }
 

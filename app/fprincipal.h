@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <functional>
 
+class MenuLateral;
+class MenuPrincipal;
 class PainelPrincipal;
 class QAction;
 class QLabel;
@@ -28,6 +30,8 @@ struct ServicosPrincipal {
     std::function<bool(const QString& endereco)> abreEndereco;
     std::function<VerificacaoAtualizacao(const QString& manifesto)> verificaAtualizacao;
     std::function<QList<NotificacaoDia>(const ConnectionParams&)> lerNotificacoes;
+    // When set, the menus and the side panel hand their forms here instead of the opener.
+    std::function<void(const QString& classe, const QString& titulo, const QString& codigoMenu, int modulo)> abreFormulario;
     static ServicosPrincipal padrao();
 };
 
@@ -48,6 +52,7 @@ public:
     ~TfPrincipal() override;
 
     void setServicos(ServicosPrincipal servicos) { m_servicos = std::move(servicos); }
+    const ServicosPrincipal& servicos() const { return m_servicos; }
 
     // The first showing; runs once.
     void FormShow();
@@ -88,6 +93,9 @@ public:
     const RelogioServidor& relogio() const { return m_relogio; }
     QDate dDataSistema() const { return m_dDataSistema; }
     bool lCacheDesatualizado() const { return m_lCacheDesatualizado; }
+    void setCacheDesatualizado(bool desatualizado) { m_lCacheDesatualizado = desatualizado; }
+    MenuPrincipal& menu() const { return *m_menu; }
+    MenuLateral& menuLateral() const { return *m_lateral; }
     const ConfigEstacao& estacao() const { return m_estacao; }
     const ConfigPrincipal& config() const { return m_config; }
     QString sVersaoSistema() const { return QLatin1String(kVersaoSistema); }
@@ -125,6 +133,8 @@ private:
     QAction* m_login = nullptr;
     QWidget* plMenu = nullptr;
     PainelPrincipal* m_paineis = nullptr;
+    MenuPrincipal* m_menu = nullptr;
+    MenuLateral* m_lateral = nullptr;
     QTextEdit* ReMensagens = nullptr;
     QLabel* lblUsuario = nullptr;
     QLabel* lblLoja = nullptr;
