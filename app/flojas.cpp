@@ -5,6 +5,7 @@
 #include "app/flojasunidades.h"
 #include "app/fperfillojas.h"
 #include "app/fregionaislojas.h"
+#include "app/paginasloja.h"
 #include "core/dialogs.h"
 #include "core/usererror.h"
 #include "data/dataset/datasethelpers.h"
@@ -36,6 +37,7 @@ TfLojas::TfLojas(RegistroLojas& lojas, SqlConnection& con, QWidget* parent)
     // Only user 1 changes a store's identity.
     m_lojas.bloqueiaIdentidade(sessao().usuario != 1);
     montaPerfis();
+    montaParametros();
     montaMenu();
     Panel2->setText(QStringLiteral("[ Ins-Novo | Del-Excluir ] [ Pesquisas: F11-Fantasia | F12-Código ]"));
     estadoMudou(false);
@@ -120,11 +122,64 @@ void TfLojas::montaPerfis()
     PageControl1->insertTab(PageControl1->indexOf(TabSheet2), TabPerfis, QStringLiteral("Perfis"));
 }
 
+void TfLojas::montaParametros()
+{
+    TabParametros = new QWidget(this);
+    TabParametros->setObjectName(QStringLiteral("TabParametros"));
+    auto* v = new QVBoxLayout(TabParametros);
+    pgcParametros = new QTabWidget(TabParametros);
+    pgcParametros->setObjectName(QStringLiteral("pgcParametros"));
+    v->addWidget(pgcParametros);
+    for (const char* stem : {"Terf", "Fato", "Encp", "Ctde", "Msgc", "Timp"}) {
+        PaginaDetalhe* p = criaPaginaLoja(QLatin1String(stem), m_lojas, conexao(), pgcParametros);
+        pgcParametros->addTab(p, p->estado());
+        connect(p, &PaginaDetalhe::estadoMudou, this, [this, p](bool editando) { subPaginaEditando(p, editando); });
+        m_paginas << p;
+    }
+    PaginaDetalhe* fatores = pagina(QStringLiteral("Fato"));
+    fatores->grade()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* replicador = new QAction(QStringLiteral("Replicador Fator"), fatores->grade());
+    replicador->setObjectName(QStringLiteral("ReplicadorFator1"));
+    connect(replicador, &QAction::triggered, this, [this, fatores] { ReplicadorFatorClick(conexao(), fatores->cds()); });
+    fatores->grade()->addAction(replicador);
+    PageControl1->insertTab(PageControl1->indexOf(TabSheet2), TabParametros, QStringLiteral("Parâmetros"));
+}
+
+PaginaDetalhe* TfLojas::pagina(const QString& stem) const
+{
+    for (PaginaDetalhe* p : m_paginas) {
+        if (p->objectName() == QStringLiteral("Tab") + stem)
+            return p;
+    }
+    return nullptr;
+}
+
+// While a sub-page edits, the store, the other tabs and the other sub-pages wait.
+void TfLojas::subPaginaEditando(PaginaDetalhe* origem, bool editando)
+{
+    for (PaginaDetalhe* p : std::as_const(m_paginas)) {
+        if (p != origem)
+            p->habilitaBotoes(!editando);
+    }
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (PageControl1->widget(i) != TabParametros)
+            PageControl1->setTabEnabled(i, !editando);
+    }
+    for (int i = 0; i < pgcParametros->count(); ++i) {
+        if (pgcParametros->widget(i) != origem)
+            pgcParametros->setTabEnabled(i, !editando);
+    }
+    for (QPushButton* b : {btnAdicionar, btnAlterar, btnExcluir})
+        b->setEnabled(!editando);
+}
+
 void TfLojas::estadoMudou(bool editando)
 {
     if (!TabPerfis)
         return;
     PageControl1->setTabEnabled(PageControl1->indexOf(TabPerfis), !editando);
+    if (TabParametros)
+        PageControl1->setTabEnabled(PageControl1->indexOf(TabParametros), !editando);
 }
 
 void TfLojas::btnAdicionarClick()

@@ -5,7 +5,9 @@
 #include "app/fmodelo.h"
 
 class DatasetGrid;
+class PaginaDetalhe;
 class QPlainTextEdit;
+class QTabWidget;
 class RegistroLojas;
 
 class TfLojas : public TfModelo {
@@ -26,15 +28,23 @@ public:
     void btnDesfazerPerfilClick();
     void CopiarPerfisentreLojasClick();
 
+    // A sub-page of "Parâmetros" by its table's stem ("Terf", "Fato", "Encp", "Ctde", "Msgc", "Timp").
+    PaginaDetalhe* pagina(const QString& stem) const;
+
 protected:
     void estadoMudou(bool editando) override;
 
 private:
     void montaPerfis();
     void montaMenu();
+    void montaParametros();
+    void subPaginaEditando(PaginaDetalhe* origem, bool editando);
     RegistroLojas& m_lojas;
     QWidget* TabPerfis = nullptr;
     DatasetGrid* dbgPerfis = nullptr;
     QPlainTextEdit* memPermissoes = nullptr;
     QList<QWidget*> m_botoesPerfis;
+    QWidget* TabParametros = nullptr;
+    QTabWidget* pgcParametros = nullptr;
+    QList<PaginaDetalhe*> m_paginas;
 };

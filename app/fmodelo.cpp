@@ -228,8 +228,10 @@ QWidget* TfModelo::buildDadosPage()
             line->addStretch();
         page.grid->setRowStretch(page.lastRow + 1, 1);
     }
-    for (const DetailDeclaration& d : m_decl.details())
-        pages[0].grid->addWidget(buildDetail(d, pages[0].widget), ++pages[0].lastRow, 0);
+    for (const DetailDeclaration& d : m_decl.details()) {
+        if (!d.ownPage)
+            pages[0].grid->addWidget(buildDetail(d, pages[0].widget), ++pages[0].lastRow, 0);
+    }
     btnPesq = new QToolButton(pages[0].widget);
     btnPesq->setObjectName(QStringLiteral("btnPesq"));
     btnPesq->setText(QStringLiteral("..."));
@@ -287,24 +289,24 @@ QWidget* TfModelo::buildDetail(const DetailDeclaration& d, QWidget* page)
     return box;
 }
 
-QWidget* TfModelo::buildEditor(const FieldDeclaration& f)
+QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& binder)
 {
     QWidget* w = nullptr;
     if (!f.choices.isEmpty()) {
         auto* combo = new LookupEditor;
         combo->setCodes(f.choices);
-        m_binder->bind(combo, f.name);
+        binder.bind(combo, f.name);
         w = combo;
     } else if (f.multiLine) {
         auto* text = new QPlainTextEdit;
-        m_binder->bind(text, f.name);
+        binder.bind(text, f.name);
         w = text;
     } else {
         auto* edit = new QLineEdit;
-        const Field* field = cds().findField(f.name);
+        const Field* field = ds.findField(f.name);
         const bool numeric = field && (field->type() == FieldType::Numeric || field->type() == FieldType::Float);
         if (f.upperCase || numeric) {
-            connect(edit, &QLineEdit::textEdited, edit, [edit, upper = f.upperCase, numeric](const QString& t) {
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper = f.upperCase, numeric](const QString& t) {
                 const int pos = edit->cursorPosition();
                 QString v = upper ? t.toUpper() : t;
                 if (numeric)
@@ -317,10 +319,16 @@ QWidget* TfModelo::buildEditor(const FieldDeclaration& f)
             edit->setEchoMode(QLineEdit::Password);  // shown masked, never in clear
         const int chars = f.width > 0 ? f.width : (field && field->size() > 0 ? qMin(field->size(), 60) : 10);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * chars / 2 + 12);
-        m_binder->bind(edit, f.name);
+        binder.bind(edit, f.name);
         w = edit;
     }
     w->setObjectName(f.name);
+    return w;
+}
+
+QWidget* TfModelo::buildEditor(const FieldDeclaration& f)
+{
+    QWidget* w = criaEditorCampo(f, cds(), *m_binder);
     w->installEventFilter(this);
     ColoreCampoFoco(w, false);
     return w;

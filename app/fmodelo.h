@@ -27,6 +27,10 @@ class QToolButton;
 class SqlConnection;
 class SqlProvider;
 
+// The editor of a declared field bound to `ds`: a code list, a memo or a line edit (upper case
+// and the decimal comma as declared), named after the field.
+QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& binder);
+
 class TfModelo : public QDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,12 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "app/fempresas.h"
+#include "app/fimpressoras.h"
+#include "app/flojasconfig.h"
+#include "app/ftopicos.h"
+#include "data/modules/registrosbasicos.h"
+#include "registers/dmc.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con)
 {
@@ -37,4 +43,8 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfM_Vend01"), [con] {
         return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
+    registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
+    registro.add(QStringLiteral("TfTopicos"), [con] { return new TfTopicos(dmb().registros(), con()); });
+    registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
+    registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
 }

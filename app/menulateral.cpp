@@ -1,5 +1,6 @@
 #include "app/menulateral.h"
 
+#include "app/batidaponto.h"
 #include "app/falterarsenha.h"
 #include "app/fprincipal.h"
 #include "app/menuprincipal.h"
@@ -379,7 +380,19 @@ void MenuLateral::propria(const QString& acao)
         abreSemDireito(QStringLiteral("TfConfigPosPrinter"), a->text());
     else if (acao == QLatin1String("actAcertoEstoque"))
         abreSemDireito(QString(), a->text());  // its window is still to come
-    // actBaterPonto: the time clock connects its own handler to the action.
+    else if (acao == QLatin1String("actBaterPonto"))
+        actBaterPontoExecute();
+}
+
+void MenuLateral::actBaterPontoExecute()
+{
+    if (!TdmCon::exists())
+        return;
+    try {
+        BatidaPonto(dmCon().conexao(), ServicosPonto::padrao(dmCon().conexao())).actBaterPontoExecute();
+    } catch (const std::exception& e) {
+        MostraMensagem(QString::fromUtf8(e.what()), MsgKind::Informacao);
+    }
 }
 
 void MenuLateral::abreSemDireito(const QString& classe, const QString& titulo)

@@ -77,6 +77,7 @@ private:
     void actSairExecute();
     void actAcessoRemotoExecute();
     void actAltearSenhaUsuarioExecute();
+    void actBaterPontoExecute();
     void actAreaDownloadExecute();
 
     TfPrincipal& m_janela;

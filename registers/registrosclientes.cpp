@@ -184,8 +184,19 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                 {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})));
 
     declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s));
+    // The companies customers work in; every edit upper case.
     declara(simples(u"Empr"_s, u"EMPRESAS"_s, u"EMP_CODIGO"_s, u"GEN_CODIGOEMP"_s, u"EMP_NOME"_s, u"Nome"_s)
-                .field(u"EMP_FONE"_s, u"Fone"_s).mask(u"99-9999-9999;1;_"_s));
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Empresas"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE EMPRESAS"_s)
+                .field(u"EMP_ENDERECO"_s, u"Endereço"_s).upperCase().width(40)
+                .field(u"EMP_NUMERO"_s, u"Número"_s).upperCase().width(6)
+                .field(u"EMP_BAIRRO"_s, u"Bairro"_s).upperCase().width(40)
+                .field(u"EMP_CIDADE"_s, u"Cidade"_s).upperCase().width(30)
+                .field(u"EMP_CEP"_s, u"CEP"_s).mask(u"99999999;1;_"_s).width(9)
+                .field(u"EMP_UF"_s, u"UF"_s).upperCase().width(2)
+                .field(u"EMP_FONE"_s, u"Fone"_s).mask(u"99-9999-9999;1;_"_s).width(12));
     declara(simples(u"Refc"_s, u"REFCLIENTES"_s, u"REF_CODIGO"_s, u"GEN_CODIGOREF"_s, u"REF_NOME"_s, u"Nome"_s)
                 .field(u"REF_TIPO"_s, u"Tipo"_s).required()
                 .choices({{u"P"_s, u"PESSOAL"_s}, {u"C"_s, u"COMERCIAL"_s}}));

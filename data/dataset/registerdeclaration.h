@@ -84,6 +84,7 @@ struct DetailDeclaration {
     QString duplicateField;    // a code the detail must not hold twice
     QString duplicateMessage;  // its refusal ("LOJA já existente nesta Forma de Pagamento")
     QList<FieldDeclaration> fields;  // decorations of the detail's fields (detailField)
+    bool ownPage = false;  // edited on a page of its own with its own buttons, not under the master's fields
 };
 
 struct RegisterListing {

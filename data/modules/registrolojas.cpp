@@ -10,6 +10,8 @@
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
+#include "data/modules/detalheslojas.h"
+#include "data/modules/dma.h"
 #include "data/modules/loginsession.h"
 
 #include <limits>
@@ -46,7 +48,7 @@ const QString kFalhou = QStringLiteral("ATENÇÃO: transações não efetivadas 
 
 const RegisterDeclaration& registroLojas()
 {
-    static const RegisterDeclaration decl =
+    static const RegisterDeclaration decl = comDetalhesLoja(
         RegisterDeclaration(QStringLiteral("Loja"), QStringLiteral("LOJAS"), QStringLiteral("LOJ_CODIGO"))
             .caption(QStringLiteral("Dazuziv Ezirozired - Lojas"))
             .module(2)
@@ -160,7 +162,7 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_VALORENTREGA"), QStringLiteral("% Frt. Entrega")).page(2).at(4, 1)
             // Outside services.
             .field(QStringLiteral("LOJ_TOKEN_KAPI"), QStringLiteral("Token RavoApi")).page(3).secret().notInGrid()
-            .field(QStringLiteral("LOJ_TOKEN_MBOX"), QStringLiteral("Token MapBox")).page(3).secret().notInGrid();
+            .field(QStringLiteral("LOJ_TOKEN_MBOX"), QStringLiteral("Token MapBox")).page(3).secret().notInGrid());
     return decl;
 }
 
@@ -200,6 +202,10 @@ RegistroLojas::RegistroLojas(SqlConnection& con, std::function<int()> usuarioLog
     m_reg.dsp().setCascadeUpdates(true);
     keepMasterAndDetailsTogether(cdsLoja());
     defineParametros();
+    regrasDetalhesLoja(m_reg, m_con, m_usuarioLogado, [] {
+        return Tdma::exists() && dma().sessao().dataServidor.isValid() ? dma().sessao().dataServidor
+                                                                         : QDate::currentDate();
+    });
     // The code is typed; a new store starts from the register's defaults.
     cdsLoja().onNewRecord = [this](Dataset& ds) {
         for (const char* f : {"LOJ_ESTOQUEATUAL", "LOJ_ESTOQUEAPOIO", "LOJ_CALCICMSST", "LOJ_DECRETO32900"})

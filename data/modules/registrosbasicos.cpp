@@ -376,14 +376,22 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                     u"Descrição"_s));
 
     // --- other registers ---
-    declara(simples(u"Topi"_s, u"TOPICOS"_s, u"TOP_CODIGO"_s, u"GEN_CODIGOTOP"_s, u"TOP_DESCRICAO"_s, u"Descrição"_s, false)
+    declara(simples(u"Topi"_s, u"TOPICOS"_s, u"TOP_CODIGO"_s, u"GEN_CODIGOTOP"_s, u"TOP_DESCRICAO"_s,
+                    u"Descrição do Tópico"_s, false)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Tópicos"_s)
+                .module(341)
+                .listing(u"LISTAGEM DE TÓPICOS"_s)
                 .select(u"SELECT T.*, M.MDS_DESCRICAO, A.APL_DESCRICAO, M.APL_CODIGO FROM TOPICOS T "
                         u"LEFT JOIN MODULOSSISTEMA M ON M.MDS_CODIGO = T.MDS_CODIGO "
                         u"LEFT JOIN APLICACOES A ON A.APL_CODIGO = M.APL_CODIGO WHERE T.TOP_CODIGO = :TOP_CODIGO"_s)
-                .field(u"MDS_CODIGO"_s, u"Descrição Módulo"_s).required()
+                .field(u"MDS_CODIGO"_s, u"Descrição Módulo"_s).required().width(8)
                 .check({QString::fromLatin1(kModuloComAplicacao), u"Módulo Não Cadastrado."_s,
                         {{u"MDS_DESCRICAO"_s, u"MDS_DESCRICAO"_s}, {u"APL_CODIGO"_s, u"APL_CODIGO"_s},
-                         {u"APL_DESCRICAO"_s, u"APL_DESCRICAO"_s}}}));
+                         {u"APL_DESCRICAO"_s, u"APL_DESCRICAO"_s}}})
+                .field(u"MDS_DESCRICAO"_s, u"Descrição Módulo"_s).readOnly().width(50)
+                .field(u"APL_CODIGO"_s, u"Código"_s).readOnly().width(8)
+                .field(u"APL_DESCRICAO"_s, u"Descrição Aplicação"_s).readOnly().width(50));
     declara(simples(u"Agen"_s, u"AGENDA"_s, u"AGE_CODIGO"_s, u"GEN_CODIGOAGE"_s, u"AGE_NOME"_s, u"Nome"_s)
                 .field(u"AGE_CEP"_s, u"CEP"_s).mask(u"99999-999;1;_"_s)
                 .field(u"AGE_ANIV"_s, u"Aniversário"_s).mask(u"99/99;1;_"_s));

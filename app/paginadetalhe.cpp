@@ -1,0 +1,209 @@
+#include "app/paginadetalhe.h"
+
+#include "app/fmodelo.h"
+#include "core/dialogs.h"
+#include "core/usererror.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/registerdeclaration.h"
+#include "data/dataset/sqlconnection.h"
+#include "ui/datasetgrid.h"
+#include "ui/fieldbinder.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+PaginaDetalhe::PaginaDetalhe(const DetailDeclaration& detalhe, PaginaDetalheDeclaracao pagina, Dataset& mestre,
+                             Dataset& cds, SqlConnection& con, QWidget* parent)
+    : QWidget(parent), m_pagina(std::move(pagina)), m_mestre(mestre), m_cds(cds), m_con(con)
+{
+    setObjectName(u"Tab"_s + detalhe.stem);
+    auto* v = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    struct Botao { const char* nome; const char* texto; void (PaginaDetalhe::*acao)(); };
+    const Botao botoes[] = {{"btnAdicionar", "Adicionar", &PaginaDetalhe::btnAdicionarClick},
+                            {"btnAlterar", "Alterar", &PaginaDetalhe::btnAlterarClick},
+                            {"btnExcluir", "Excluir", &PaginaDetalhe::btnExcluirClick},
+                            {"btnDesfazer", "Desfazer", &PaginaDetalhe::btnDesfazerClick},
+                            {"btnGravar", "Gravar", &PaginaDetalhe::btnGravarClick}};
+    for (const Botao& b : botoes) {
+        auto* w = new QPushButton(QString::fromUtf8(b.texto), this);
+        w->setObjectName(QLatin1String(b.nome) + detalhe.stem);
+        w->setAutoDefault(false);
+        auto acao = b.acao;
+        connect(w, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
+        barra->addWidget(w);
+        m_botoes << w;
+    }
+    m_desfazer = m_botoes.at(3);
+    m_gravar = m_botoes.at(4);
+    m_desfazer->setEnabled(false);
+    m_gravar->setEnabled(false);
+    barra->addStretch();
+    m_estado = new QLabel(m_pagina.estadoCriacao, this);
+    m_estado->setObjectName(u"plEstado"_s + detalhe.stem);
+    barra->addWidget(m_estado);
+    v->addLayout(barra);
+
+    m_binder = new FieldBinder(m_cds, this);
+    auto* campos = new QFormLayout;
+    for (const FieldDeclaration& f : detalhe.fields) {
+        QWidget* e = criaEditorCampo(f, m_cds, *m_binder);
+        e->setParent(this);
+        e->setEnabled(false);
+        e->installEventFilter(this);
+        m_editores.insert(f.name.toUpper(), e);
+        campos->addRow(f.label, e);
+    }
+    v->addLayout(campos);
+    m_grade = new DatasetGrid(m_cds, this);
+    m_grade->setObjectName(u"dbg"_s + detalhe.stem);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setShade(QColor(186, 220, 220));
+    v->addWidget(m_grade, 1);
+}
+
+QWidget* PaginaDetalhe::editor(const QString& campo) const
+{
+    return m_editores.value(campo.toUpper());
+}
+
+QString PaginaDetalhe::estado() const
+{
+    return m_estado->text();
+}
+
+void PaginaDetalhe::habilitaBotoes(bool on)
+{
+    for (QPushButton* b : std::as_const(m_botoes))
+        b->setEnabled(on && (b == m_desfazer || b == m_gravar ? m_editando : !m_editando));
+    m_grade->setEnabled(on && !m_editando);
+}
+
+void PaginaDetalhe::mudaEstado(bool editando, const QString& texto)
+{
+    m_editando = editando;
+    m_estado->setText(texto);
+    for (QWidget* e : std::as_const(m_editores))
+        e->setEnabled(editando);
+    habilitaBotoes(true);
+    emit estadoMudou(editando);
+}
+
+void PaginaDetalhe::btnAdicionarClick()
+{
+    if (!RegistroSelecionado(m_mestre))
+        return;
+    mudaEstado(true, u"Inclusão"_s);
+    try {
+        if (!m_cds.active())
+            m_cds.open();
+        m_cds.append();
+    } catch (const UserError& e) {
+        mudaEstado(false, m_pagina.estadoDepois);
+        MostraMensagem(e.fullText());
+        return;
+    }
+    if (QWidget* e = editor(m_pagina.primeiroCampo))
+        e->setFocus();
+}
+
+void PaginaDetalhe::btnAlterarClick()
+{
+    if (!RegistroSelecionado(m_pagina.alterarExigeLinha ? m_cds : m_mestre))
+        return;
+    mudaEstado(true, u"Alteração"_s);
+    try {
+        if (!m_cds.active())
+            m_cds.open();
+        if (m_cds.isEmpty())
+            m_cds.append();  // nothing to change yet: a new row
+        else
+            m_cds.edit();
+    } catch (const UserError& e) {
+        mudaEstado(false, m_pagina.estadoDepois);
+        MostraMensagem(e.fullText());
+        return;
+    }
+    if (!m_pagina.campoFixo.isEmpty() && m_cds.state() == Dataset::State::Edit) {
+        if (QWidget* e = editor(m_pagina.campoFixo))
+            e->setEnabled(false);  // the typed key stays until Gravar or Desfazer
+    }
+    const QString foco = m_pagina.campoAlterar.isEmpty() ? m_pagina.primeiroCampo : m_pagina.campoAlterar;
+    if (QWidget* e = editor(foco))
+        e->setFocus();
+}
+
+void PaginaDetalhe::btnExcluirClick()
+{
+    if (!RegistroSelecionado(m_cds))
+        return;
+    if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim)
+        return;
+    m_cds.remove();
+    grava();
+}
+
+void PaginaDetalhe::btnDesfazerClick()
+{
+    mudaEstado(false, m_pagina.estadoDepois);
+    CancelaAlteracoes(m_cds);
+}
+
+void PaginaDetalhe::btnGravarClick()
+{
+    if (!VerificaCamposObrigatorios(m_cds))
+        return;
+    const bool nova = m_cds.state() == Dataset::State::Insert;
+    try {
+        m_cds.post();
+    } catch (const UserError& e) {
+        MostraMensagem(e.fullText());
+        return;  // still editing: the user corrects it
+    }
+    mudaEstado(false, m_pagina.estadoDepois);
+    if (!grava())
+        return;
+    if (depoisDeGravar) {
+        depoisDeGravar(nova);
+        return;
+    }
+    if (nova && !m_pagina.perguntaNova.isEmpty() && PerguntaConfirmacao(m_pagina.perguntaNova) == MsgAnswer::Sim)
+        btnAdicionarClick();
+}
+
+bool PaginaDetalhe::grava()
+{
+    QString falha;
+    try {
+        IniciaTransacaoGlobal(m_con);
+        gravaRegistro(m_mestre);
+        m_con.commit();
+        return true;
+    } catch (const UserError& e) {  // the database's refusals too, with its message
+        falha = e.fullText();
+    }
+    // The page's pending changes are discarded; the database's reason is shown.
+    m_con.rollback();
+    CancelaAlteracoes(m_cds);
+    MostraMensagem(falha);
+    return false;
+}
+
+bool PaginaDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_editando) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && watched == editor(m_pagina.ultimoCampo)) {
+            btnGravarClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

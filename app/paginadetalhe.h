@@ -1,0 +1,76 @@
+// A detail table of a register edited on a page of its own (a store's fiscal terminals, factors,
+// closed periods…): the declared detail's editors, its grid, the buttons Adicionar, Alterar,
+// Excluir, Desfazer and Gravar, and a state panel. Rows are applied through the master's
+// provider in the program-wide transaction; a failed apply discards the page's pending changes.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+class Dataset;
+class DatasetGrid;
+class FieldBinder;
+class QLabel;
+class QPushButton;
+class SqlConnection;
+struct DetailDeclaration;
+
+// What one page says beyond its detail's declaration.
+struct PaginaDetalheDeclaracao {
+    QString estadoCriacao;   // the state panel at creation
+    QString estadoDepois;    // the state panel after Gravar or Desfazer
+    QString perguntaNova;    // asked after a new row was saved; Sim adds another
+    QString primeiroCampo;   // focused by Adicionar
+    QString campoAlterar;    // focused by Alterar (empty: the first one)
+    QString campoFixo;       // a typed key: read-only while its row is changed
+    QString ultimoCampo;     // Enter here runs Gravar while editing
+    bool alterarExigeLinha = false;  // Alterar needs a row of the page (else only the master shown)
+};
+
+class PaginaDetalhe : public QWidget {
+    Q_OBJECT
+public:
+    PaginaDetalhe(const DetailDeclaration& detalhe, PaginaDetalheDeclaracao pagina, Dataset& mestre, Dataset& cds,
+                  SqlConnection& con, QWidget* parent = nullptr);
+
+    Dataset& cds() { return m_cds; }
+    bool editando() const { return m_editando; }
+    QWidget* editor(const QString& campo) const;
+    DatasetGrid* grade() const { return m_grade; }
+    QString estado() const;
+    // Enables the buttons (the owner turns them off while another page edits).
+    void habilitaBotoes(bool on);
+
+    void btnAdicionarClick();
+    void btnAlterarClick();
+    void btnExcluirClick();
+    void btnDesfazerClick();
+    void btnGravarClick();
+
+    // After a row was saved, in place of the new-row question (`nova`: it was added).
+    std::function<void(bool nova)> depoisDeGravar;
+
+signals:
+    void estadoMudou(bool editando);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mudaEstado(bool editando, const QString& texto);
+    bool grava();
+    PaginaDetalheDeclaracao m_pagina;
+    Dataset& m_mestre;
+    Dataset& m_cds;
+    SqlConnection& m_con;
+    FieldBinder* m_binder = nullptr;
+    DatasetGrid* m_grade = nullptr;
+    QLabel* m_estado = nullptr;
+    QPushButton* m_desfazer = nullptr;
+    QPushButton* m_gravar = nullptr;
+    QList<QPushButton*> m_botoes;
+    QHash<QString, QWidget*> m_editores;
+    bool m_editando = false;
+};
