@@ -163,6 +163,21 @@ PrecosPeloPreco2 precosPeloPreco2(Currency liquido2, Currency maVista, Currency 
     return {liquido2 - percentual4(liquido2, maVista), acrescido(liquido2, mPreco3), acrescido(liquido2, mPreco4)};
 }
 
+MargemPreco margemLida(const PrecoLoja& p)
+{
+    const Currency custo = p.perfil147 == QLatin1String("1") ? p.prcCompra : p.prcCusto;
+    if (p.prcCompra <= Currency() || p.preco <= Currency() || p.prcCusto <= Currency() || custo <= Currency())
+        return {};
+    const Currency liquido = p.preco - p.desconto;
+    Currency venda;
+    if (p.emPromocao)
+        venda = (p.perfil108 == QLatin1String("S") || p.perfil108 == QLatin1String("D")) ? liquido : p.promocional;
+    else
+        venda = p.perfil108 == QLatin1String("N") ? liquido : p.preco;
+    const Currency lucro = venda - custo;
+    return {lucro.rounded(2), Decimal::divide(Decimal(lucro) * Decimal(100), Decimal(custo), 12).toCurrency().rounded(2)};
+}
+
 Currency margemSobreVenda(Currency lucro, Currency precoLiquido)
 {
     if (lucro <= Currency() || precoLiquido == Currency())

@@ -6,6 +6,7 @@
 #include "core/currency.h"
 #include "core/decimal.h"
 
+#include <QString>
 #include <optional>
 
 // Price arithmetic rounds every intermediate result to four places with halves to even; R2 is
@@ -74,6 +75,16 @@ struct PrecosPeloPreco2 {
     Currency preco1, preco3, preco4;
 };
 PrecosPeloPreco2 precosPeloPreco2(Currency liquido2, Currency maVista, Currency mPreco3, Currency mPreco4);
+// The margin and profit a store row shows for one of its prices when it is read, at two places:
+// the cost basis by store parameter 147 ("1" the purchase price, else the cost), the sale value by
+// parameter 108 and the promotion; zero unless purchase price, price and cost are all above 0.
+struct PrecoLoja {
+    Currency prcCompra, prcCusto;
+    Currency preco, desconto, promocional;
+    bool emPromocao = false;
+    QString perfil108, perfil147;
+};
+MargemPreco margemLida(const PrecoLoja& p);
 // Margin over the net sale price of a stock row's calculated fields; 0 without profit or net price.
 Currency margemSobreVenda(Currency lucro, Currency precoLiquido);
 }  // namespace calculos

@@ -280,18 +280,13 @@ QString sqlEstoque()
         const QString i = QString::number(n);
         for (const QString& col : {u"PRO_PRECO"_s, u"PRO_DESCONTO"_s, u"PRO_PRECOP"_s, u"EST_QTDINI"_s, u"EST_QTDFIN"_s})
             c << u"E."_s + col + i;
-        const QString liquido = u"(E.PRO_PRECO%1 - COALESCE(E.PRO_DESCONTO%1, 0))"_s.arg(i);
-        const QString venda =
-            u"(CASE WHEN CURRENT_DATE BETWEEN E.EST_DTINIPROMOCAO AND E.EST_DTFINPROMOCAO THEN "
-            u"(CASE WHEN P108.CPL_PERFIL IN ('S', 'D') THEN %1 ELSE COALESCE(E.PRO_PRECOP%2, 0) END) "
-            u"ELSE (CASE WHEN P108.CPL_PERFIL = 'N' THEN %1 ELSE E.PRO_PRECO%2 END) END)"_s.arg(liquido, i);
-        const QString custo = u"(CASE WHEN P147.CPL_PERFIL = '1' THEN P.PRO_PRCCOMPRA ELSE P.PRO_PRCCUSTO END)"_s;
-        const QString calcula = u"COALESCE(P.PRO_PRCCOMPRA, 0) > 0 AND COALESCE(E.PRO_PRECO%1, 0) > 0 "
-                                u"AND COALESCE(P.PRO_PRCCUSTO, 0) > 0 AND COALESCE(%2, 0) > 0"_s.arg(i, custo);
-        c << u"CAST(CASE WHEN %1 THEN %2 - %3 ELSE 0 END AS NUMERIC(15,2)) AS PRO_LPRECO%4"_s.arg(calcula, venda, custo, i)
-          << u"CAST(CASE WHEN %1 THEN (%2 - %3) * 100 / %3 ELSE 0 END AS NUMERIC(15,2)) AS PRO_MPRECO%4"_s.arg(
-                 calcula, venda, custo, i);
+        // Filled when the rows are read (margemLida): twenty-four such expressions made the
+        // statement's preparation cost more than everything else of opening a product.
+        c << u"CAST(0 AS NUMERIC(15,2)) AS PRO_LPRECO"_s + i << u"CAST(0 AS NUMERIC(15,2)) AS PRO_MPRECO"_s + i;
     }
+    c << u"P108.CPL_PERFIL AS EST_PERFIL108"_s << u"P147.CPL_PERFIL AS EST_PERFIL147"_s
+      << u"P.PRO_PRCCOMPRA AS EST_PRCCOMPRA"_s << u"P.PRO_PRCCUSTO AS EST_PRCCUSTO"_s
+      << u"IIF(CURRENT_DATE BETWEEN E.EST_DTINIPROMOCAO AND E.EST_DTFINPROMOCAO, 'S', 'N') AS EST_EMPROMOCAO"_s;
     c << u"CASE WHEN P106.CPL_PERFIL = 'S' THEN COALESCE(E.EST_ATUAL, 0) - COALESCE(E.EST_AVARIA, 0) "
          u"ELSE COALESCE(E.EST_ATUAL, 0) END AS EST_ATUAL"_s
       << u"CASE WHEN P106.CPL_PERFIL = 'S' THEN COALESCE(E.EST_ATUAL, 0) - COALESCE(E.EST_AVARIA, 0) "
@@ -299,12 +294,17 @@ QString sqlEstoque()
       << u"COALESCE(CURRENT_DATE - E.PRO_DTULTCOMPRA, 0) AS EST_DIASAQUISICAO"_s
       << u"COALESCE(CURRENT_DATE - E.PRO_DTULTVENDA, 0) AS EST_DIASVENDA"_s;
     return u"SELECT "_s + c.join(u", "_s)
-           + u" FROM ESTOQUE E INNER JOIN PRODUTOS P ON P.PRO_CODIGO = E.PRO_CODIGO "
-             u"INNER JOIN LOJAS L ON L.LOJ_CODIGO = E.LOJ_CODIGO AND L.LOJ_SITUACAO = 'A' "
-             u"INNER JOIN CONFIG_PERFIL_LOJAS P106 ON P106.LOJ_CODIGO = E.LOJ_CODIGO AND P106.PFL_CODIGO = 106 "
-             u"INNER JOIN CONFIG_PERFIL_LOJAS P108 ON P108.LOJ_CODIGO = E.LOJ_CODIGO AND P108.PFL_CODIGO = 108 "
-             u"INNER JOIN CONFIG_PERFIL_LOJAS P147 ON P147.LOJ_CODIGO = E.LOJ_CODIGO AND P147.PFL_CODIGO = 147 "
-             u"WHERE E.PRO_CODIGO = :PRO_CODIGO ORDER BY E.LOJ_CODIGO"_s;
+           // The stock key drives the plan: the outer joins are read after the product's rows, and
+           // the conditions below keep them as strict as inner joins (a store without its three
+           // parameters, or not active, shows no row).
+           + u" FROM ESTOQUE E LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = E.PRO_CODIGO "
+             u"LEFT JOIN LOJAS L ON L.LOJ_CODIGO = E.LOJ_CODIGO "
+             u"LEFT JOIN CONFIG_PERFIL_LOJAS P106 ON P106.LOJ_CODIGO = E.LOJ_CODIGO AND P106.PFL_CODIGO = 106 "
+             u"LEFT JOIN CONFIG_PERFIL_LOJAS P108 ON P108.LOJ_CODIGO = E.LOJ_CODIGO AND P108.PFL_CODIGO = 108 "
+             u"LEFT JOIN CONFIG_PERFIL_LOJAS P147 ON P147.LOJ_CODIGO = E.LOJ_CODIGO AND P147.PFL_CODIGO = 147 "
+             u"WHERE E.PRO_CODIGO = :PRO_CODIGO AND P.PRO_CODIGO IS NOT NULL AND L.LOJ_SITUACAO = 'A' "
+             u"AND P106.LOJ_CODIGO IS NOT NULL AND P108.LOJ_CODIGO IS NOT NULL AND P147.LOJ_CODIGO IS NOT NULL "
+             u"ORDER BY E.LOJ_CODIGO"_s;
 }
 
 const QString kMascaraData = u"99/99/9999;1;_"_s;
@@ -523,6 +523,40 @@ void RegistrosProdutos::regras(const QString& stem, Register& reg)
     }
 }
 
+namespace {
+
+// The margin and profit of each price of the stock rows as read, written into the rows as fetched
+// (no change to apply).
+void preencheMargens(Dataset& esto)
+{
+    auto idx = [&](const QString& nome) { return esto.fieldByName(nome).index(); };
+    auto cur = [&](const DatasetRow& row, const QString& nome) {
+        const QVariant v = row.values.value(idx(nome));
+        return v.isNull() ? Currency() : v.value<Currency>();
+    };
+    for (auto& row : esto.store().rows) {
+        calculos::PrecoLoja p;
+        p.prcCompra = cur(*row, u"EST_PRCCOMPRA"_s);
+        p.prcCusto = cur(*row, u"EST_PRCCUSTO"_s);
+        p.emPromocao = row->values.value(idx(u"EST_EMPROMOCAO"_s)).toString() == u"S"_s;
+        p.perfil108 = row->values.value(idx(u"EST_PERFIL108"_s)).toString().trimmed();
+        p.perfil147 = row->values.value(idx(u"EST_PERFIL147"_s)).toString().trimmed();
+        for (int n = 1; n <= 12; ++n) {
+            const QString i = QString::number(n);
+            p.preco = cur(*row, u"PRO_PRECO"_s + i);
+            p.desconto = cur(*row, u"PRO_DESCONTO"_s + i);
+            p.promocional = cur(*row, u"PRO_PRECOP"_s + i);
+            const MargemPreco m = calculos::margemLida(p);
+            const Field& l = esto.fieldByName(u"PRO_LPRECO"_s + i);
+            const Field& mp = esto.fieldByName(u"PRO_MPRECO"_s + i);
+            row->values[l.index()] = l.coerce(QVariant::fromValue(m.lucro));
+            row->values[mp.index()] = mp.coerce(QVariant::fromValue(m.margem));
+        }
+    }
+}
+
+}  // namespace
+
 void RegistrosProdutos::regrasProduto(Register& reg)
 {
     reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) { antesDeGravar(r); };
@@ -535,8 +569,10 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         validacoesProduto(prod);
         calculosProduto(prod);
         for (Dataset* d : prod.nestedDetails()) {
-            if (d->objectName() == u"cdsEsto"_s)
+            if (d->objectName() == u"cdsEsto"_s) {
+                preencheMargens(*d);
                 calculosEstoque(*d);
+            }
             if (d->objectName() == u"cdsPeca"_s)  // a provisional part number shows nothing
                 d->fieldByName(u"PCA_CODIGO"_s).setOnGetText([](const Field&, const QVariant& v) {
                     return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();

@@ -169,3 +169,4 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+

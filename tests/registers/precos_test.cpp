@@ -161,6 +161,28 @@ TEST(Precos, StorePriceMargins)
         EXPECT_EQ(m(k.lucro), r->lucro);
         EXPECT_EQ(m(k.margem), r->margem);
     }
+    // A store row as read: the cost basis of parameter 147, the sale value of parameter 108 and the
+    // promotion, at two places.
+    struct Lida { const char* behaviour; bool promocao; const char* p108; const char* p147; const char* lucro;
+                  const char* margem; };
+    const Lida lidas[] = {
+        {"the price over the purchase price", false, "S", "1", "50", "100"},
+        {"the net price under 108 N", false, "N", "1", "40", "80"},
+        {"the cost basis other than 1", false, "S", "2", "40", "66.67"},
+        {"the net price in a promotion under 108 D", true, "D", "1", "40", "80"},
+        {"the promotional price otherwise", true, "N", "1", "25", "50"},
+    };
+    for (const Lida& k : lidas) {
+        SCOPED_TRACE(k.behaviour);
+        calculos::PrecoLoja p{m("50"), m("60"), m("100"), m("10"), m("75"), k.promocao,
+                              QString::fromLatin1(k.p108), QString::fromLatin1(k.p147)};
+        const MargemPreco r = calculos::margemLida(p);
+        EXPECT_EQ(m(k.lucro), r.lucro);
+        EXPECT_EQ(m(k.margem), r.margem);
+    }
+    calculos::PrecoLoja semPreco{m("50"), m("60"), Currency(), Currency(), Currency(), false, u"S"_s, u"1"_s};
+    EXPECT_EQ(Currency(), calculos::margemLida(semPreco).margem);  // a price of 0 shows margin 0
+
     const auto v = calculos::precosPeloPreco2(m("200"), m("10"), m("20"), m("5"));
     EXPECT_EQ(m("180"), v.preco1);
     EXPECT_EQ(m("240"), v.preco3);
