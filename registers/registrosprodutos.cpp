@@ -846,7 +846,7 @@ void RegistrosProdutos::calculosProduto(Dataset& prod)
         for (Dataset* d : p.nestedDetails())
             if (d->objectName() == u"cdsEsto"_s)
                 esto = d;
-        if (esto && esto->hasCurrent()) {
+        if (esto && esto->hasCurrent() && lista(u"cdsLoja"_s).findField(u"LOJ_CRT"_s)) {
             const int loja = esto->fieldByName(u"LOJ_CODIGO"_s).asInteger();
             const int pisEntrada = esto->fieldByName(u"PIS_CODIGOENT"_s).asInteger();
             if (colunaLoja(loja, u"LOJ_CRT"_s).toString().trimmed() == u"2"_s && (pisEntrada == 50 || pisEntrada == 51))

@@ -2,6 +2,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/modules/registrosbasicos.h"
+#include "registers/calculospreco.h"
 #include "registers/dmpr.h"
 #include "registers/registrosprodutos.h"
 #include "tests/registers/registersfixture.h"
@@ -469,4 +470,70 @@ TEST(Produtos, GridItemCodesFollowParameter52)
     grad.fieldByName(u"COR_CODIGO"_s).setValue(7);
     EXPECT_EQ(*codigoItemGrade(u"2"_s, CodigoRetorno(), 7), grad.fieldByName(u"PRG_CODIGO"_s).asString());
     EXPECT_EQ(u"AZUL"_s, grad.fieldByName(u"COR_DESCRICAO"_s).asString());
+}
+
+// The cost handlers run as the fields are typed in the product: purchase values, the model "B"
+// cost, the ICMS credit, a store price's margin, and model "5"'s suggestion from the login store.
+TEST(Produtos, CostsAndPricesFollowTheTypedFields)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    f.setParameter(74, u"B"_s);
+    f.setParameter(147, u"1"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    prod.edit();
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("100"));
+    prod.fieldByName(u"PRO_DESCONTOCOMPRA"_s).setValue(cur("5"));
+    EXPECT_EQ(money("5"), prod.fieldByName(u"PRO_VLRDESCONTOCOMPRA"_s).asCurrency());
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("200"));
+    EXPECT_EQ(money("10"), prod.fieldByName(u"PRO_VLRDESCONTOCOMPRA"_s).asCurrency());
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("100"));
+    prod.fieldByName(u"PRO_DESCONTOCOMPRA"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_IPI"_s).setValue(cur("10"));
+    prod.fieldByName(u"PRO_FRETEFISCAL"_s).setValue(cur("5"));
+    prod.fieldByName(u"PRO_ICMS"_s).setValue(cur("12"));
+    EXPECT_EQ(money("129.36"), prod.fieldByName(u"PRO_PRCCUSTO"_s).asCurrency());
+    EXPECT_EQ(money("129.36"), prod.fieldByName(u"PRO_CUSTOFISCAL"_s).asCurrency());
+    EXPECT_EQ(precos::percentual4(money("115.5"), money("12")), prod.fieldByName(u"PRO_CREDITOICMS"_s).asCurrency());
+
+    Dataset& esto = detalhe(r, "Esto");
+    esto.edit();
+    esto.fieldByName(u"PRO_PRECO1"_s).setValue(cur("180"));
+    EXPECT_EQ(money("80"), esto.fieldByName(u"PRO_LPRECO1"_s).asCurrency());
+    EXPECT_EQ(money("80"), esto.fieldByName(u"PRO_MPRECO1"_s).asCurrency());
+    esto.cancel();
+
+    // Model "5" reads the login store's expenses (store 1 in the list), whatever row the list is on.
+    f.setParameter(74, u"5"_s);
+    f.listNamed(u"cdsLoja"_s).last();
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    prod.edit();
+    prod.fieldByName(u"PRO_IPI"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_FRETEFISCAL"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_MAVISTA"_s).setValue(cur("20"));
+    EXPECT_EQ(u"PREÇO 1:62,50\r PREÇO 2:50,00"_s, dialogs.lastMessage());
+    EXPECT_EQ(money("62.5"), r.nPrecoSugerido1);
+    prod.fieldByName(u"PRO_MAPRAZO"_s).setValue(cur("100"));  // nothing left of 100: no suggestion
+    EXPECT_EQ(1, dialogs.messageTexts().size());
+}
+
+// The simulator's dataset: each typed field runs its calculation, as the form's typing does.
+TEST(Produtos, SimulatorRunsThroughItsDataset)
+{
+    ProdutosFixture f;
+    Tdmpr dm(f.con, f.resolver(), f.contexto(), f.ambiente());
+    Dataset& simp = dm.cdsSimp();
+    EXPECT_EQ(107, simp.fieldCount());
+    simp.append();
+    simp.fieldByName(u"PRO_PRCCOMPRALIQUIDOII"_s).setValue(cur("100"));
+    simp.fieldByName(u"PRO_PERCICMSVENDA"_s).setValue(cur("10"));
+    simp.fieldByName(u"PRO_PERCCOMISSAO"_s).setValue(cur("5"));
+    simp.fieldByName(u"PRO_PERCLUCROPRECO1"_s).setValue(cur("15"));
+    EXPECT_EQ(money("142.86"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
+    EXPECT_EQ(u"142,86"_s, simp.fieldByName(u"PRO_PRECOVENDA1"_s).displayText());
+    EXPECT_EQ(money("117.65"), simp.fieldByName(u"PRO_VALORVENDAMARGEMZERO"_s).asCurrency());
+    simp.fieldByName(u"PRO_PRCVENDASIMULAR"_s).setValue(cur("200"));
+    EXPECT_EQ(money("200"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
 }
