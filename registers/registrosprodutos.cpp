@@ -573,6 +573,15 @@ void RegistrosProdutos::regrasProduto(Register& reg)
                 preencheMargens(*d);
                 calculosEstoque(*d);
             }
+            if (d->objectName() == u"cdsPrdc"_s)  // the input's total follows its quantity
+                d->fieldByName(u"PRC_QUANT"_s).setOnValidate([](Field& f, const QVariant& v) {
+                    Dataset& c = f.dataset();
+                    const Decimal quantidade = v.isNull()                             ? Decimal()
+                                               : v.typeId() == qMetaTypeId<Decimal>() ? v.value<Decimal>()
+                                                                                      : Decimal(v.value<Currency>());
+                    const Decimal total = Decimal(c.fieldByName(u"INS_PRCCOMPRA"_s).asCurrency()) * quantidade;
+                    c.fieldByName(u"PRC_TOTAL"_s).setAsDecimal(total);
+                });
             if (d->objectName() == u"cdsPeca"_s)  // a provisional part number shows nothing
                 d->fieldByName(u"PCA_CODIGO"_s).setOnGetText([](const Field&, const QVariant& v) {
                     return v.isNull() || v.toLongLong() < 0 ? QString() : v.toString();

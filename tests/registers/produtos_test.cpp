@@ -153,6 +153,11 @@ TEST(Produtos, OpensAndAppliesTheProductWithItsSatellites)
     }
     EXPECT_EQ(u"7.500000"_s, detalhe(r, "Prdc").fieldByName(u"PRC_TOTAL"_s).value().value<Decimal>().toString());
     EXPECT_EQ(money("8"), detalhe(r, "Prft").fieldByName(u"PFT_TOTAL"_s).asCurrency());
+    Dataset& prdc = detalhe(r, "Prdc");
+    prdc.edit();
+    prdc.fieldByName(u"PRC_QUANT"_s).setValue(cur("4.125"));
+    EXPECT_EQ(u"10.312500"_s, prdc.fieldByName(u"PRC_TOTAL"_s).value().value<Decimal>().toString());
+    prdc.cancel();
     // Margin of price 1 over the purchase price (parameter 147 = "1"): 100 over 50.
     EXPECT_EQ(money("100"), detalhe(r, "Esto").fieldByName(u"PRO_MPRECO1"_s).asCurrency());
 
