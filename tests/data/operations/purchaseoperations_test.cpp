@@ -102,7 +102,9 @@ TEST_F(PurchaseOperationsTest, Op6SetsTheQuantityStillDueOnOpenOrdersForEverySto
          QStringLiteral("insert into itensped (ped_numero, itp_numero, pro_codigo, itp_qtde) values (3, 3, 'P2', 8)")});
     ASSERT_TRUE(runI(operacao(6, true))) << env.MensagemErroBD.toStdString();
     EXPECT_EQ(all(QStringLiteral("select pro_codigo, loj_codigo, est_pedido from estoque order by 1, 2")),
-              QStringList({QStringLiteral("P1|1|11.0000"), QStringLiteral("P1|2|11.0000"), QStringLiteral("P2|1|0.0000")}));
+              // P2's row in store 2 is the database's; the operation sets it like every other row.
+              QStringList({QStringLiteral("P1|1|11.0000"), QStringLiteral("P1|2|11.0000"), QStringLiteral("P2|1|0.0000"),
+                           QStringLiteral("P2|2|0.0000")}));
 }
 
 TEST_F(PurchaseOperationsTest, Op45BuysFromTheLowestCodedActiveSupplierOfTheCustomersNumber)
