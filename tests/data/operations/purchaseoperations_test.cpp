@@ -118,6 +118,8 @@ TEST_F(PurchaseOperationsTest, Op45BuysFromTheLowestCodedActiveSupplierOfTheCust
          QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde, inf_preco, inf_total, inf_liquido, "
                         "inf_vrbc, inf_percicms, inf_vrbcipi, inf_percipi, inf_vrfrete) values (60, 1, 'P1', 4, 25, 100, 90, 90, 18, 90, 10, 2)"),
          QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde) values (60, 2, 'P2', 1)"),
+         // P2 is the product without a row in store 2 (the database made one per store).
+         QStringLiteral("delete from estoque where pro_codigo = 'P2' and loj_codigo = 2"),
          QStringLiteral("alter sequence gen_numerocom restart with 70")});
     TGerarProcedimentosBD p = operacao(45, true);
     p.IdNumero = 60;
