@@ -150,4 +150,4 @@ BENCHMARK_CAPTURE(BM_Gravacao, 33, true)->Unit(benchmark::kSecond)->Iterations(1
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// main() with the Qt application the schema upgrade needs is in produtos_bench.cpp.

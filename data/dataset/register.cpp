@@ -54,6 +54,8 @@ Register::Register(SqlConnection& con, const RegisterDeclaration& decl, ListReso
         return;
     for (const DetailDeclaration& d : decl.details()) {
         Dataset& detail = addDetail(d.stem, decl.detailSql(d), d.table, d.keyFields);
+        if (d.mergeOnInsert)
+            m_dsp->setMergeOnInsert(QStringLiteral("qr") + d.stem);
         if (d.generator.isEmpty())
             continue;
         const QString numbered = d.keyFields.split(QLatin1Char(';')).constLast();

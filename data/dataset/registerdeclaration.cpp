@@ -43,7 +43,8 @@ RegisterDeclaration& RegisterDeclaration::pages(const QStringList& captions)
 
 RegisterDeclaration& RegisterDeclaration::detail(DetailDeclaration detail)
 {
-    Catalog::requireIdentifier(detail.table);
+    if (!detail.table.isEmpty())  // no table: a read-only detail
+        Catalog::requireIdentifier(detail.table);
     for (const QString& key : detail.keyFields.split(QLatin1Char(';')))
         Catalog::requireIdentifier(key);
     if (!detail.generator.isEmpty())

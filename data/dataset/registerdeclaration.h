@@ -76,7 +76,7 @@ struct FieldDeclaration {
 // master's transaction; a deleted master takes them along.
 struct DetailDeclaration {
     QString stem;       // "RtBa": dataset cds<stem>
-    QString table;
+    QString table;      // empty: read only
     QString keyFields;  // "ROT_CODIGO;RTB_NUMERO": the master's key first
     QString generator;  // numbers the last key field of a new row; empty: typed
     QString caption;
@@ -85,6 +85,7 @@ struct DetailDeclaration {
     QString duplicateMessage;  // its refusal ("LOJA já existente nesta Forma de Pagamento")
     QList<FieldDeclaration> fields;  // decorations of the detail's fields (detailField)
     bool ownPage = false;  // edited on a page of its own with its own buttons, not under the master's fields
+    bool mergeOnInsert = false;  // a new row updates one already holding its key (made by a trigger)
 };
 
 struct RegisterListing {

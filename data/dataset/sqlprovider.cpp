@@ -299,6 +299,8 @@ void SqlProvider::applyRow(Transaction& tx, const Level& level, Dataset& ds, Dat
             marks << QStringLiteral("?");
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(level.table, cols.join(QStringLiteral(", ")),
                                                                      marks.join(QStringLiteral(", ")));
+        if (m_mergeOnInsert.contains(level.source) && !level.keys.isEmpty())
+            sql = QStringLiteral("UPDATE OR ") + sql + QStringLiteral(" MATCHING (%1)").arg(level.keys.join(QStringLiteral(", ")));
     } else if (kind == UpdateKind::Modify) {
         for (const Field* f : ds.fields()) {
             if (writable(*f) && (f->providerFlags() & pfInUpdate)

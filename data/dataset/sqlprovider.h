@@ -51,6 +51,10 @@ public:
     void addNestedDetail(Dataset& detail, const QString& source, const QString& sql, const QString& table,
                          const QString& keyFields);
 
+    // New rows of the level `source` update a row already holding their key (one a trigger
+    // made) instead of failing on it: UPDATE OR INSERT matching the key columns.
+    void setMergeOnInsert(const QString& source) { m_mergeOnInsert << source; }
+
     BeforeUpdate beforeUpdateRecord;
     // Runs once at the start of every apply, before any row.
     std::function<void()> beforeApply;
@@ -80,6 +84,7 @@ private:
     bool m_cascadeDeletes = false;
     bool m_cascadeUpdates = false;
     QList<Level> m_details;
+    QStringList m_mergeOnInsert;
 };
 
 // The field type that holds a column of the given engine description.

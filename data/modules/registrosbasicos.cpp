@@ -178,7 +178,8 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
             .field(u"PRO_KIT"_s, u"Kit"_s).choices(simNao())
             .field(u"PRO_ROTATIVIDADE"_s, u"Rotatividade"_s)
             .choices({{u"A"_s, u"ALTA"_s}, {u"M"_s, u"MÉDIA"_s}, {u"B"_s, u"BAIXA"_s}, {u"F"_s, u"FORA DE LINHA"_s}});
-        const DetailDeclaration esto = detalhe(u"Esto"_s, u"ESTOQUE"_s, u"PRO_CODIGO;LOJ_CODIGO"_s, QString::fromLatin1(kEstoque));
+        DetailDeclaration esto = detalhe(u"Esto"_s, u"ESTOQUE"_s, u"PRO_CODIGO;LOJ_CODIGO"_s, QString::fromLatin1(kEstoque));
+        esto.mergeOnInsert = true;  // the new product's row per store already exists (trigger)
         d.detail(esto).detailField(u"PRO_FCP"_s, u"FCP"_s).readOnly();
         declara(d);
     }

@@ -200,7 +200,7 @@ TEST_F(TdmaOperacoes, ReversalsAndTheLogRunInTheProgramWideTransaction)
                          QStringLiteral("insert into itensace (ace_numero, iac_numero, pro_codigo, iac_qtde, iac_tipoace) "
                                         "values (12, 1, 'P1', 4, 'E')"),
                          QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual) values ('P1', 1, 10)")});
-    const QString stock = QStringLiteral("select cast(est_atual as integer) from estoque");
+    const QString stock = QStringLiteral("select cast(est_atual as integer) from estoque where loj_codigo = 1");
 
     con->conexao().startTransaction();
     dma.Estornar_Estoque(12, QStringLiteral("A"));

@@ -62,7 +62,7 @@ TEST_F(OperationsTest, Op87RemovesOldEmptySimulationsAndReleasesExpiredReservati
               QStringList({QStringLiteral("2|1|0|-|-"), QStringLiteral("3|1|0|-|-"),
                            QStringLiteral("4|3|7|CANCELOU LOGANDO PERFIL 323|hoje"), QStringLiteral("5|1|0|-|-"),
                            QStringLiteral("6|1|0|-|-")}));
-    EXPECT_EQ(all(QStringLiteral("select pro_codigo, cast(est_reserva as integer) from estoque order by 1")),
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, cast(est_reserva as integer) from estoque where loj_codigo = 1 order by 1")),
               QStringList({QStringLiteral("P1|3"), QStringLiteral("P2|3")}));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 

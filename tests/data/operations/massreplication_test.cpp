@@ -73,6 +73,8 @@ void dados(OperationsTest& t)
                               "'D', 2, 'A', '1234567890'", "'E', 3, 'A', null"};
     for (const char* p : produtos)
         s << QStringLiteral("insert into produtos (pro_codigo, gru_codigo, pro_situacao, pro_ncm) values (%1)").arg(QLatin1String(p));
+    // The database gives every new product a row per store; D and E are the products without any.
+    s << QStringLiteral("delete from estoque where pro_codigo in ('D', 'E')");
     for (const char* p : {"A", "B", "C"}) {
         for (int loja = 0; loja <= 2; ++loja)
             s << QStringLiteral("insert into estoque (pro_codigo, loj_codigo, icm_codigo, pro_imposto, est_hrinipromocao, "

@@ -83,7 +83,7 @@ TEST_F(OperationsTest, CancelledWeighingPurchaseRemovesItsPayablesAndReturnsTheS
     EXPECT_EQ(all(QStringLiteral("select pag_documento from contaspagar")), QStringList{QStringLiteral("13/FO1")});
     EXPECT_EQ(one(QStringLiteral("select count(*) from tabela_creditos_credores")), QStringLiteral("0"));
     EXPECT_EQ(one(QStringLiteral("select sit_codigo from compras")), QStringLiteral("3"));
-    EXPECT_EQ(all(QStringLiteral("select pro_codigo, loj_codigo, est_atual from estoque order by 1, 2")),
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, loj_codigo, est_atual from estoque where est_atual <> 0 order by 1, 2")),
               QStringList({QStringLiteral("MILHO|1|5.0000"), QStringLiteral("MILHO|2|105.5000"), QStringLiteral("SOJA|2|7.0000")}));
 }
 

@@ -102,7 +102,9 @@ TEST_F(PurchaseOperationsTest, Op6SetsTheQuantityStillDueOnOpenOrdersForEverySto
          QStringLiteral("insert into itensped (ped_numero, itp_numero, pro_codigo, itp_qtde) values (3, 3, 'P2', 8)")});
     ASSERT_TRUE(runI(operacao(6, true))) << env.MensagemErroBD.toStdString();
     EXPECT_EQ(all(QStringLiteral("select pro_codigo, loj_codigo, est_pedido from estoque order by 1, 2")),
-              QStringList({QStringLiteral("P1|1|11.0000"), QStringLiteral("P1|2|11.0000"), QStringLiteral("P2|1|0.0000")}));
+              // P2's row in store 2 is the database's; the operation sets it like every other row.
+              QStringList({QStringLiteral("P1|1|11.0000"), QStringLiteral("P1|2|11.0000"), QStringLiteral("P2|1|0.0000"),
+                           QStringLiteral("P2|2|0.0000")}));
 }
 
 TEST_F(PurchaseOperationsTest, Op45BuysFromTheLowestCodedActiveSupplierOfTheCustomersNumber)
@@ -116,6 +118,8 @@ TEST_F(PurchaseOperationsTest, Op45BuysFromTheLowestCodedActiveSupplierOfTheCust
          QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde, inf_preco, inf_total, inf_liquido, "
                         "inf_vrbc, inf_percicms, inf_vrbcipi, inf_percipi, inf_vrfrete) values (60, 1, 'P1', 4, 25, 100, 90, 90, 18, 90, 10, 2)"),
          QStringLiteral("insert into itensntf (ntf_numero, inf_numero, pro_codigo, inf_qtde) values (60, 2, 'P2', 1)"),
+         // P2 is the product without a row in store 2 (the database made one per store).
+         QStringLiteral("delete from estoque where pro_codigo = 'P2' and loj_codigo = 2"),
          QStringLiteral("alter sequence gen_numerocom restart with 70")});
     TGerarProcedimentosBD p = operacao(45, true);
     p.IdNumero = 60;

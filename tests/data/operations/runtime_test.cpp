@@ -97,7 +97,7 @@ TEST_F(OperationsTest, FailureWithItsOwnTransactionUndoesEverythingAndSaysWhy)
         << env.MensagemErroBD.toStdString();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{QStringLiteral("Transação não efetivada no banco de dados. ") + env.MensagemErroBD});
-    EXPECT_EQ(one(QStringLiteral("select est_atual from estoque where pro_codigo = 'P1'")), QStringLiteral("5.0000"))
+    EXPECT_EQ(one(QStringLiteral("select est_atual from estoque where pro_codigo = 'P1' and loj_codigo = 1")), QStringLiteral("5.0000"))
         << "the stock put back before the refusal is undone too";
     EXPECT_EQ(one(QStringLiteral("select sit_codigo from vendas where ven_numero = 10")), QStringLiteral("1"));
 
@@ -119,7 +119,7 @@ TEST_F(OperationsTest, FailureInTheCallersTransactionShowsNothingAndLeavesTheDec
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
     EXPECT_TRUE(caller.isActive());
     caller.rollback();
-    EXPECT_EQ(one(QStringLiteral("select est_atual from estoque where pro_codigo = 'P1'")), QStringLiteral("5.0000"));
+    EXPECT_EQ(one(QStringLiteral("select est_atual from estoque where pro_codigo = 'P1' and loj_codigo = 1")), QStringLiteral("5.0000"));
 }
 
 TEST_F(OperationsTest, CodesWithoutAStatementAreRefusedNotSent)

@@ -13,6 +13,8 @@ public:
         run({QStringLiteral("insert into produtos (pro_codigo, pro_prccompra, pro_prccusto, pro_montagem) values ('P1', 5, 6, 'S')"),
              QStringLiteral("insert into produtos (pro_codigo, pro_prccompra, pro_prccusto) values ('P2', 3, 4)"),
              QStringLiteral("insert into produtos (pro_codigo) values ('P3')"),
+             // P3 is the product without stock rows (the database made one per store).
+             QStringLiteral("delete from estoque where pro_codigo = 'P3'"),
              QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, pro_preco1, pro_preco2, pro_preco4, pro_preco12, "
                             "pro_desconto2, pro_desconto12) values ('P1', 1, 10, 10, 12, 14, 20, 1, 2)"),
              QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, pro_preco1, pro_preco2, pro_preco4, pro_preco12) "

@@ -440,7 +440,7 @@ TEST_F(OperationsTest, ExternalControlReversalMovesTheGoodsOutWithAnAsset)
          QStringLiteral("insert into cont_estoque_externo (cee_numero, loj_codigo, sit_codigo, cee_tipomov, cee_numorg) values (42, 1, 2, 'E', 41)"),
          QStringLiteral("insert into itenscee (cee_numero, ice_numero, pro_codigo, ice_qtde) values (42, 1, 'P1', 2)"),
          QStringLiteral("insert into estoque (pro_codigo, loj_codigo, est_atual, est_externo) values ('P1', 1, 10, 5)")});
-    const QString stock = QStringLiteral("select cast(est_atual as integer), cast(est_externo as integer) from estoque");
+    const QString stock = QStringLiteral("select cast(est_atual as integer), cast(est_externo as integer) from estoque where loj_codigo = 1");
     estornar(att(), [](Transaction& tx) { Estornar_Estoque_Externo(tx, 41); });
     EXPECT_EQ(all(stock), QStringList{QStringLiteral("10|0")}) << "the exit no longer counts its goods out";
     estornar(att(), [](Transaction& tx) { Estornar_Estoque_Externo(tx, 42); });

@@ -142,7 +142,7 @@ TEST_F(SimulatorTest, Op85TurnsASimulationIntoASaleAndReleasesItsReservation)
               QStringLiteral("4|150.00|10.00|140.00|6.67|20.00|30.00|4|140.00|V|5|9|ENTREGAR À TARDE|1"))
         << "the item trigger keeps gross and discount";
     EXPECT_EQ(one(QStringLiteral("select sit_codigo || '|' || ven_numero || '|' || sim_gerou from simulador")), QStringLiteral("2|701|S"));
-    EXPECT_EQ(all(QStringLiteral("select pro_codigo, est_reserva from estoque order by 1")),
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, est_reserva from estoque where loj_codigo = 1 order by 1")),
               QStringList({QStringLiteral("P1|3.0000"), QStringLiteral("P2|4.0000")}));
 }
 
@@ -179,7 +179,7 @@ TEST_F(SimulatorTest, Op88CancelsAndReleasesOnlyAnOpenSimulationsReservation)
     EXPECT_EQ(one(QStringLiteral("select sit_codigo || '|' || usu_codigo || '|' || sim_obs || '|' || "
                                  "iif(sim_datacanc = current_date, 'hoje', '-') from simulador")),
               QStringLiteral("3|7|CANCELADO MANUALMENTE|hoje"));
-    EXPECT_EQ(all(QStringLiteral("select pro_codigo, est_reserva from estoque order by 1")),
+    EXPECT_EQ(all(QStringLiteral("select pro_codigo, est_reserva from estoque where loj_codigo = 1 order by 1")),
               QStringList({QStringLiteral("P1|3.0000"), QStringLiteral("P2|4.0000")}))
         << "the second cancellation gives nothing back again";
 }

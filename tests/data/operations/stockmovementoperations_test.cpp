@@ -18,7 +18,9 @@ TEST_F(OperationsTest, Op23AddsTheCountedQuantityOnlyToAnExistingProductsRow)
         ASSERT_TRUE(runI(p)) << env.MensagemErroBD.toStdString();
     }
     EXPECT_EQ(all(QStringLiteral("select pro_codigo, loj_codigo, coalesce(est_contagem, -1) from estoque order by 1, 2")),
-              QStringList({QStringLiteral("P1|1|5.0000"), QStringLiteral("P1|2|-1.0000"), QStringLiteral("P9|1|-1.0000")}));
+              // P2 has its row in every store from the database, so its count lands there too.
+              QStringList({QStringLiteral("P1|1|5.0000"), QStringLiteral("P1|2|-1.0000"), QStringLiteral("P2|1|1.5000"),
+                           QStringLiteral("P2|2|-1.0000"), QStringLiteral("P9|1|-1.0000")}));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 }
 

@@ -23,7 +23,7 @@ create table produtosfichatecnica (
   pro_codigo varchar(14) not null,
   pft_codigo varchar(14) not null,
   fct_quant numeric(15,4),
-  fct_perda numeric(15,2),
+  fct_perda numeric(15,4),
   primary key (pro_codigo, pft_codigo)
 )
 

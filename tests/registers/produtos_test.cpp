@@ -1,0 +1,544 @@
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "data/modules/registrosbasicos.h"
+#include "registers/calculospreco.h"
+#include "registers/dmpr.h"
+#include "registers/registrosprodutos.h"
+#include "tests/registers/registersfixture.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+QVariant cur(const char* text) { return QVariant::fromValue(money(text)); }
+
+// A product P1 with a row in every satellite, its component P2 and the registers they point to.
+struct ProdutosFixture : RegistersFixture {
+    ProdutosFixture()
+    {
+        exec(db.attachment(), {
+            u"UPDATE OR INSERT INTO SETORES (SET_CODIGO, SET_DESCRICAO) VALUES (1, 'MÓVEIS') MATCHING (SET_CODIGO)"_s,
+            u"UPDATE OR INSERT INTO LINHAS (LIN_CODIGO, LIN_DESCRICAO, SET_CODIGO) VALUES (1, 'SALA', 1) MATCHING (LIN_CODIGO)"_s,
+            u"INSERT INTO UNIDADES (UND_CODIGO, UND_DESCRICAO) VALUES ('UN', 'UNIDADE')"_s,
+            u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (7, 'AZUL')"_s,
+            u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('1', 'PEQUENO')"_s,
+            u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('2', 'MÉDIO')"_s,
+            u"INSERT INTO PROD_GRADES_TAMANHOS (PGT_NUMERO, PGT_DESCRICAO) VALUES (1, 'CAMISAS')"_s,
+            u"INSERT INTO PROD_GRADES_TAMANHOSITENS (PGT_NUMERO, TAM_CODIGO, PGT_ORDEM) VALUES (1, '1', 1)"_s,
+            u"INSERT INTO INSUMOS (INS_CODIGO, INS_DESCRICAO, INS_PRCCOMPRA, INS_UNIDADE) VALUES (1, 'TECIDO', 2.5, 'MT')"_s,
+            u"INSERT INTO CST_IPI (IPI_CODIGO, IPI_DESCRICAO) VALUES (50, 'SAÍDA TRIBUTADA')"_s,
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, PRO_SITUACAO, "
+            "PRO_TIPOITEM, PRO_PRCCOMPRA, PRO_PRCCUSTO, PRO_PRCCOMPRAFISCAL, PRO_CODIGOBAR, PRO_REF) "
+            "VALUES ('P2', 'PÉ DE MESA', 1, 1, 1, 'A', '01', 10, 10, 4, '7890000000002', 'REF-P2')"_s,
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, PRO_SITUACAO, "
+            "PRO_TIPOITEM, PRO_PRCCOMPRA, PRO_PRCCUSTO, PRO_UNIDADE, PRO_CODIGOBAR, PRO_REF, PGT_NUMERO) "
+            "VALUES ('P1', 'MESA', 1, 1, 1, 'A', '00', 50, 60, 'UN', '7890000000001', 'REF-P1', 1)"_s,
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, PRO_SITUACAO, PRO_TIPOITEM) "
+            "VALUES ('P3', 'PARADO', 1, 1, 1, 'I', '01')"_s,
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, PRO_SITUACAO, PRO_TIPOITEM) "
+            "VALUES ('P''4', 'COM APÓSTROFO', 1, 1, 1, 'A', '04')"_s,
+            u"UPDATE PRODUTOS SET PRO_DESCFISCAL = PRO_DESCRICAO, PRO_TABELA = 'S', PRO_TIPO = 'P', PRO_MONTAGEM = 'N', "
+            "ICA_CODIGO = 0, PRO_UNIDADE = 'UN'"_s,
+            u"UPDATE ESTOQUE SET PRO_PRECO1 = 100, PRO_PRECO7 = 70, EST_ATUAL = 5 WHERE PRO_CODIGO = 'P1'"_s,
+            u"INSERT INTO KITSPRODUTOS (PRO_CODIGO, PRK_CODIGO, PRK_QTDE, PRK_PRECO) VALUES ('P1', 'P2', 4, 10)"_s,
+            u"INSERT INTO PROD_AGREGADOS (PRO_CODIGO, PRA_CODIGO) VALUES ('P1', 'P2')"_s,
+            u"INSERT INTO PECAS_ASSIST (PRO_CODIGO, PCA_CODIGO, PCA_DESCRICAO, PCA_QTDE) VALUES ('P1', 1, 'PARAFUSO', 8)"_s,
+            u"INSERT INTO PROD_SIMILARES (PRO_CODIGO, PRS_CODIGO) VALUES ('P1', 'P2')"_s,
+            u"INSERT INTO PROD_COMPOSICOES (PRO_CODIGO, INS_CODIGO, PRC_QUANT) VALUES ('P1', 1, 3)"_s,
+            u"INSERT INTO PROD_FORNEC (PRO_CODIGO, CRE_CODIGO, PRA_CODIGO) VALUES ('P1', 1, 'F-MESA')"_s,
+            u"INSERT INTO LOTESPRO (PRO_CODIGO, LOT_NUMERO, LOJ_CODIGO, LOT_QTDE) VALUES ('P1', 'L1', 1, 10)"_s,
+            u"INSERT INTO PROD_GRADES (PRO_CODIGO, TAM_CODIGO, COR_CODIGO, PRG_CODIGO) VALUES ('P1', 1, 7, 'G1')"_s,
+            u"INSERT INTO ESTOQUE_GRADES (LOJ_CODIGO, PRO_CODIGO, TAM_CODIGO, COR_CODIGO, PRG_CODIGO, ESG_ATUAL) "
+            "VALUES (1, 'P1', 1, 7, 'G1', 2)"_s,
+            u"INSERT INTO PRODUTOSFICHATECNICA (PRO_CODIGO, PFT_CODIGO, FCT_QUANT) VALUES ('P1', 'P2', 2)"_s,
+            u"INSERT INTO PROD_SCANN (PRS_CODIGO, PRS_DESCRICAO, PRO_CODIGO) VALUES ('S1', 'SCAN', 'P1')"_s,
+        });
+        for (int loja : {1, 2, 3})
+            for (int p : {106, 108, 147})
+                exec(db.attachment(), {u"INSERT INTO CONFIG_PERFIL_LOJAS (LOJ_CODIGO, PFL_CODIGO, CPL_PERFIL) "
+                                       "VALUES (%1, %2, '%3')"_s.arg(loja).arg(p).arg(p == 147 ? u"1"_s : u"N"_s)});
+    }
+    QString val(const QString& sql) { return value(db.attachment(), sql); }
+    // The first column of every row joined by "|", in a transaction that may write.
+    QString rows(const QString& sql)
+    {
+        Transaction tx(db.attachment());
+        Statement q(tx, sql);
+        q.execute();
+        QStringList r;
+        while (q.fetch())
+            r << (q.isNull(0) ? u"null"_s : q.asString(0));
+        tx.commit();
+        return r.join(u'|');
+    }
+    AmbienteProdutos ambiente() { return {[] { return QDate(2026, 12, 17); }, {}, {}}; }
+};
+
+Dataset& detalhe(RegistrosProdutos& r, const char* stem)
+{
+    return r.registro(u"Prod"_s).detail(QString::fromLatin1(stem));
+}
+
+}  // namespace
+
+// The database gives every product one stock row per store, for a new product and a new store,
+// and a writer still inserting the row of its new product replaces the empty one.
+TEST(Produtos, EveryProductHasOneStockRowPerStore)
+{
+    ProdutosFixture f;
+    EXPECT_EQ(f.val(u"SELECT COUNT(*) FROM LOJAS"_s), f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE PRO_CODIGO = 'P2'"_s));
+    exec(f.db.attachment(), {u"INSERT INTO LOJAS (LOJ_CODIGO, LOJ_NOME, LOJ_NOMEABR, LOJ_SITUACAO) VALUES (9, 'NOVA', 'NOVA', 'A')"_s});
+    EXPECT_EQ(f.val(u"SELECT COUNT(*) FROM PRODUTOS"_s), f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE LOJ_CODIGO = 9"_s));
+    EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM (SELECT PRO_CODIGO, LOJ_CODIGO FROM ESTOQUE GROUP BY 1, 2 HAVING COUNT(*) > 1)"_s));
+
+    exec(f.db.attachment(), {u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, EST_ATUAL) VALUES ('P2', 9, 12)"_s});
+    EXPECT_EQ(u"12.0000"_s, f.val(u"SELECT EST_ATUAL FROM ESTOQUE WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 9"_s));
+    // A row holding stock is no empty row: a second insert is still refused.
+    EXPECT_THROW(exec(f.db.attachment(), {u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO) VALUES ('P2', 9)"_s}), DbError);
+}
+
+// MARKUP_B puts the markups of prices 1 to 4 over the cost, in cents; a markup not above zero
+// leaves its price unchanged.
+TEST(Produtos, MarkupBTakesThePositiveMarkupsOverTheCost)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO2 = 77, PRO_PRECO4 = 44 WHERE PRO_CODIGO = 'P2'"_s,
+                             u"EXECUTE PROCEDURE MARKUP_B('P2', 33.3333, 20, 0, 50, -1)"_s});
+    EXPECT_EQ(u"40.0000|77.0000|50.0000|44.0000"_s,
+              f.val(u"SELECT PRO_PRECO1 || '|' || PRO_PRECO2 || '|' || PRO_PRECO3 || '|' || PRO_PRECO4 FROM ESTOQUE "
+                    "WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 2"_s));
+}
+
+// G_LOTACAOPRODFORN for store 0 gives each active product its main supplier's row under its
+// reference and returns all rows; another store only reads the products stocked there.
+TEST(Produtos, SupplierAllocationWritesOnlyForStoreZero)
+{
+    ProdutosFixture f;
+    EXPECT_EQ(u"P1:1:F-MESA"_s, f.rows(u"SELECT PRO_CODIGO || ':' || CRE_CODIGO || ':' || PRA_CODIGO "
+                                       "FROM G_LOTACAOPRODFORN(1)"_s));
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+    EXPECT_EQ(u"P'4:null|P1:F-MESA|P2:REF-P2"_s,
+              f.rows(u"SELECT PRO_CODIGO || ':' || COALESCE(PRA_CODIGO, 'null') FROM G_LOTACAOPRODFORN(0)"_s));
+    EXPECT_EQ(u"FORNECEDOR ATIVO"_s, f.rows(u"SELECT CRE_NOME FROM G_LOTACAOPRODFORN(0) WHERE PRO_CODIGO = 'P1'"_s));
+    EXPECT_EQ(u"3"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+}
+
+// Opening a product loads every satellite; changes to the product and several satellites go in
+// one apply, new rows numbered by their generators and provisional keys shown blank.
+TEST(Produtos, OpensAndAppliesTheProductWithItsSatellites)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    ASSERT_EQ(1, prod.recordCount());
+    EXPECT_EQ(u"MARCA UM|FORNECEDOR ATIVO|GERAL|SALA|MÓVEIS|UNIDADE|CAMISAS"_s,
+              QStringList({prod.fieldByName(u"MAR_DESCRICAO"_s).asString(), prod.fieldByName(u"CRE_NOME"_s).asString(),
+                           prod.fieldByName(u"GRU_DESCRICAO"_s).asString(), prod.fieldByName(u"LIN_DESCRICAO"_s).asString(),
+                           prod.fieldByName(u"SET_DESCRICAO"_s).asString(), prod.fieldByName(u"UND_DESCRICAO"_s).asString(),
+                           prod.fieldByName(u"PGT_DESCRICAO"_s).asString()})
+                  .join(u'|'));
+    struct Count { const char* stem; int rows; };
+    // Store 3 is inactive: no stock row shows for it.
+    for (const Count& c : {Count{"Esto", 2}, {"Kits", 1}, {"Proa", 1}, {"Peca", 1}, {"Pros", 1}, {"Prdc", 1}, {"Prof", 1},
+                           {"Lote", 1}, {"Grad", 1}, {"Estg", 1}, {"Prft", 1}, {"ProdScan", 1}}) {
+        SCOPED_TRACE(c.stem);
+        EXPECT_EQ(c.rows, detalhe(r, c.stem).recordCount());
+    }
+    EXPECT_EQ(u"7.500000"_s, detalhe(r, "Prdc").fieldByName(u"PRC_TOTAL"_s).value().value<Decimal>().toString());
+    EXPECT_EQ(money("8"), detalhe(r, "Prft").fieldByName(u"PFT_TOTAL"_s).asCurrency());
+    Dataset& prdc = detalhe(r, "Prdc");
+    prdc.edit();
+    prdc.fieldByName(u"PRC_QUANT"_s).setValue(cur("4.125"));
+    EXPECT_EQ(u"10.312500"_s, prdc.fieldByName(u"PRC_TOTAL"_s).value().value<Decimal>().toString());
+    prdc.cancel();
+    // Margin of price 1 over the purchase price (parameter 147 = "1"): 100 over 50.
+    EXPECT_EQ(money("100"), detalhe(r, "Esto").fieldByName(u"PRO_MPRECO1"_s).asCurrency());
+
+    prod.edit();
+    prod.fieldByName(u"PRO_DESCRICAO"_s).setValue(u"MESA REDONDA"_s);
+    Dataset& peca = detalhe(r, "Peca");
+    peca.append();
+    EXPECT_EQ(QString(), peca.fieldByName(u"PCA_CODIGO"_s).displayText());  // provisional -1
+    peca.fieldByName(u"PCA_DESCRICAO"_s).setValue(u"ARRUELA"_s);
+    peca.fieldByName(u"PCA_QTDE"_s).setValue(cur("4"));
+    peca.post();
+    Dataset& kits = detalhe(r, "Kits");
+    kits.edit();
+    kits.fieldByName(u"PRK_QTDE"_s).setValue(cur("6"));
+    kits.post();
+    Dataset& lote = detalhe(r, "Lote");
+    lote.append();
+    lote.fieldByName(u"LOT_NUMERO"_s).setValue(u"L2"_s);
+    lote.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    lote.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    lote.post();
+    prod.post();
+    const ResultadoGravacao g = r.aplicaProduto();
+    EXPECT_EQ(0, g.erros);
+    EXPECT_EQ(QStringList(), dialogs.messageTexts());
+    EXPECT_EQ(u"MESA REDONDA"_s, f.val(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+    EXPECT_EQ(f.val(u"SELECT GEN_ID(GEN_CODIGOPCA, 0) FROM RDB$DATABASE"_s),
+              f.val(u"SELECT PCA_CODIGO FROM PECAS_ASSIST WHERE PCA_DESCRICAO = 'ARRUELA'"_s));
+    EXPECT_EQ(u"6.0000"_s, f.val(u"SELECT PRK_QTDE FROM KITSPRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+    EXPECT_EQ(u"2"_s, f.val(u"SELECT LOJ_CODIGO FROM LOTESPRO WHERE LOT_NUMERO = 'L2' AND PRO_CODIGO = 'P1'"_s));
+}
+
+// A row the database refuses undoes the whole apply and tells why.
+TEST(Produtos, ARefusedRowRollsTheWholeApplyBack)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    prod.edit();
+    prod.fieldByName(u"PRO_DESCRICAO"_s).setValue(u"NÃO GRAVA"_s);
+    Dataset& pros = detalhe(r, "Pros");
+    pros.append();
+    pros.fieldByName(u"PRS_CODIGO"_s).setValue(u"P3"_s);
+    pros.post();
+    exec(f.db.attachment(), {u"INSERT INTO PROD_SIMILARES (PRO_CODIGO, PRS_CODIGO) VALUES ('P1', 'P3')"_s});
+    prod.post();
+    EXPECT_EQ(1, r.aplicaProduto().erros);
+    EXPECT_EQ(u"MESA"_s, f.val(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+    ASSERT_EQ(1, dialogs.messageTexts().size());
+    EXPECT_TRUE(dialogs.lastMessage().startsWith(u"Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original "_s))
+        << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"PROD_SIMILARES"_s, Qt::CaseInsensitive)) << dialogs.lastMessage().toStdString();
+}
+
+// The first changed price stamps the stock row with the server's date; other changes do not.
+TEST(Produtos, APriceChangeStampsTheStockRow)
+{
+    ProdutosFixture f;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& esto = detalhe(r, "Esto");
+    ASSERT_TRUE(esto.locate(u"LOJ_CODIGO"_s, {1}));
+    esto.edit();
+    esto.fieldByName(u"PRO_PRECO7"_s).setValue(cur("75"));
+    esto.post();
+    ASSERT_TRUE(esto.locate(u"LOJ_CODIGO"_s, {2}));
+    esto.edit();
+    esto.fieldByName(u"EST_MINIMO"_s).setValue(cur("3"));
+    esto.post();
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+    EXPECT_EQ(u"1:2026-12-17|2:null"_s,
+              f.val(u"SELECT LIST(LOJ_CODIGO || ':' || COALESCE(CAST(EST_DTALTERACAO AS VARCHAR(10)), 'null'), '|') "
+                    "FROM (SELECT * FROM ESTOQUE WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO IN (1, 2) ORDER BY LOJ_CODIGO)"_s));
+}
+
+// Under parameter 74 "B" the apply runs MARKUP_B before the product row; its failure comes back
+// with the apply, which still writes the product. Other values do not run it.
+TEST(Produtos, MarkupProcedureFollowsParameter74AndReportsItsFailure)
+{
+    ProdutosFixture f;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    auto aplicaMarkup = [&](const char* markup) {
+        r.registro(u"Prod"_s).openOn(u"P1"_s);
+        Dataset& prod = r.cds(u"Prod"_s);
+        prod.edit();
+        prod.fieldByName(u"PRO_MAVISTA"_s).setValue(cur(markup));
+        prod.post();
+        return r.aplicaProduto();
+    };
+    f.setParameter(74, u"N"_s);
+    EXPECT_TRUE(aplicaMarkup("10").markupOk);
+    EXPECT_EQ(u"100.0000"_s, f.val(u"SELECT PRO_PRECO1 FROM ESTOQUE WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s));
+
+    f.setParameter(74, u"B"_s);
+    // The markup also sets the model "B" cost from the purchase price (50, no percentages).
+    EXPECT_TRUE(aplicaMarkup("25").markupOk);
+    EXPECT_EQ(u"62.5000"_s, f.val(u"SELECT PRO_PRECO1 FROM ESTOQUE WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 2"_s));
+
+    exec(f.db.attachment(), {u"CREATE OR ALTER PROCEDURE MARKUP_B (PRO_CODIGO VARCHAR(14), PRO_PRCCUSTO NUMERIC(15,4), "
+                             "PRO_PRECO1 NUMERIC(15,4), PRO_PRECO2 NUMERIC(15,4), PRO_PRECO3 NUMERIC(15,4), "
+                             "PRO_PRECO4 NUMERIC(15,4)) AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"_s});
+    const ResultadoGravacao g = aplicaMarkup("30");
+    EXPECT_FALSE(g.markupOk);
+    EXPECT_EQ(0, g.erros);
+    EXPECT_TRUE(g.mensagemMarkup.contains(u"divide by zero"_s, Qt::CaseInsensitive)) << g.mensagemMarkup.toStdString();
+    EXPECT_FALSE(r.lResposta);
+    EXPECT_EQ(g.mensagemMarkup, r.sMensagemErro);
+    EXPECT_EQ(u"30.00"_s, f.val(u"SELECT PRO_MAVISTA FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s).left(5));
+}
+
+// New colours take the colour generator (CodigoRetorno too); a discount batch's items leave
+// CodigoRetorno at the last item applied.
+TEST(Produtos, SmallRegistersNumberTheirNewRows)
+{
+    ProdutosFixture f;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    Register& core = r.registro(u"Core"_s);
+    core.openOn(QVariant());
+    core.cds().append();
+    EXPECT_EQ(QString(), core.cds().fieldByName(u"COR_CODIGO"_s).displayText());
+    core.cds().fieldByName(u"COR_DESCRICAO"_s).setValue(u"VERDE"_s);
+    core.cds().post();
+    EXPECT_EQ(0, core.cds().applyUpdates(0));
+    EXPECT_EQ(u"VERDE"_s, f.val(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = %1"_s.arg(CodigoRetorno())));
+
+    Register& numd = r.registro(u"Numd"_s);
+    numd.openOn(QVariant());
+    numd.cds().append();
+    numd.cds().post();
+    Dataset& itens = numd.detail(u"Itnd"_s);
+    for (const char* p : {"P1", "P2", "P1"}) {
+        itens.append();
+        itens.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(p));
+        itens.post();
+    }
+    EXPECT_EQ(0, numd.cds().applyUpdates(0));
+    EXPECT_EQ(f.val(u"SELECT MAX(NDI_NUMERO) FROM NUMEROS_DESCONTOITENS"_s), QString::number(CodigoRetorno()));
+    EXPECT_EQ(u"3"_s, f.val(u"SELECT COUNT(*) FROM NUMEROS_DESCONTOITENS"_s));
+}
+
+// The master-data module's product writes the stock row of a new product over the one the
+// trigger made.
+TEST(Produtos, TheBasicProductWriterUpdatesTheTriggersStockRow)
+{
+    ProdutosFixture f;
+    RegistrosBasicos basicos(f.con, f.resolver(), f.contexto());
+    Register& reg = basicos.registro(u"Prod"_s);
+    reg.openOn(QVariant());
+    Dataset& prod = reg.cds();
+    prod.append();
+    for (const auto& [campo, valor] : QList<QPair<QString, QVariant>>{
+             {u"PRO_CODIGO"_s, u"P9"_s}, {u"PRO_DESCRICAO"_s, u"NOVO"_s}, {u"MAR_CODIGO"_s, 1}, {u"GRU_CODIGO"_s, 1},
+             {u"CRE_CODIGO"_s, 1}, {u"PRO_DESCFISCAL"_s, u"NOVO"_s}, {u"PRO_TABELA"_s, u"S"_s},
+             {u"PRO_SITUACAO"_s, u"A"_s}, {u"PRO_TIPO"_s, u"P"_s}, {u"PRO_MONTAGEM"_s, u"N"_s}, {u"PRO_ESTOQUE"_s, u"P"_s},
+             {u"PRO_IAT"_s, u"A"_s}, {u"PRO_BALANCA"_s, u"N"_s}, {u"PRO_UNIDADE"_s, u"UN"_s},
+             {u"PRO_PESO"_s, QVariant::fromValue(Currency(1))}})
+        prod.fieldByName(campo).setValue(valor);
+    prod.post();
+    Dataset& esto = reg.detail(u"Esto"_s);
+    esto.append();
+    esto.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    esto.fieldByName(u"PRO_PRECO1"_s).setValue(cur("19.9"));
+    esto.post();
+    EXPECT_EQ(0, prod.applyUpdates(0));
+    EXPECT_EQ(u"19.9000"_s, f.val(u"SELECT PRO_PRECO1 FROM ESTOQUE WHERE PRO_CODIGO = 'P9' AND LOJ_CODIGO = 1"_s));
+    EXPECT_EQ(f.val(u"SELECT COUNT(*) FROM LOJAS"_s), f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE PRO_CODIGO = 'P9'"_s));
+}
+
+// Every check of the products' fields: accepted with what it fills, or refused with its first
+// failing message in the order the checks run; the field keeps its old value.
+TEST(Produtos, FieldChecksRefuseInOrderAndFill)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    f.setParameter(52, u"0"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    struct Case {
+        const char* behaviour;
+        const char* dataset;  // a stem of Prod's satellites, "Prod", or a small register
+        bool insert;          // a new row (else the current one, edited)
+        QString field;
+        QVariant value;
+        QString refusal;      // empty: accepted
+        QString filled;       // field=value filled on acceptance
+    };
+    const Case cases[] = {
+        {"a new product's code in use", "Prod*", true, u"PRO_CODIGO"_s, u"P2"_s, u"PRODUTO já cadastrado"_s, {}},
+        {"a new product's code used by a grid item", "Prod*", true, u"PRO_CODIGO"_s, u"G1"_s,
+         u"PRODUTO já cadastrado na grade"_s, {}},
+        {"an unknown brand", "Prod", false, u"MAR_CODIGO"_s, 99, u"MARCA não cadastrada"_s, {}},
+        {"a brand fills its name", "Prod", false, u"MAR_CODIGO"_s, 1, {}, u"MAR_DESCRICAO=MARCA UM"_s},
+        {"an unknown unit", "Prod", false, u"PRO_UNIDADE"_s, u"XX"_s, u"Unidade Medida não cadastrada"_s, {}},
+        {"an unknown supplier", "Prod", false, u"CRE_CODIGO"_s, 99, u"FORNECEDOR não cadastrado"_s, {}},
+        {"an inactive supplier", "Prod", false, u"CRE_CODIGO"_s, 2, u"FORNECEDOR inativo"_s, {}},
+        {"an active supplier", "Prod", false, u"CRE_CODIGO"_s, 1, {}, u"CRE_NOME=FORNECEDOR ATIVO"_s},
+        {"an unknown colour", "Prod", false, u"COR_CODIGO"_s, 99, u"COR não cadastrada"_s, {}},
+        {"an unknown address", "Prod", false, u"END_CODIGO"_s, 99, u"ENDEREÇAMENTO não cadastrado"_s, {}},
+        {"an unknown benefit table", "Prod", false, u"BEN_CODIGO"_s, u"X'1"_s, u"Tabela não cadastrada"_s, {}},
+        {"an unknown size grid", "Prod", false, u"PGT_NUMERO"_s, 99, u"GRADE de tamanho não cadastrada"_s, {}},
+        {"an unknown asset", "Prod", false, u"BEM_NUMERO"_s, 99, u"BEM não cadastrado"_s, {}},
+        {"an unknown genre", "Prod", false, u"GEN_CODIGO"_s, 99, u"GÊNERO não cadastrado"_s, {}},
+        {"an unknown group", "Prod", false, u"GRU_CODIGO"_s, 99, u"Grupo não cadastrado"_s, {}},
+        {"a group fills its hierarchy", "Prod", false, u"GRU_CODIGO"_s, 1, {}, u"SET_DESCRICAO=MÓVEIS"_s},
+        {"an activity code not listed", "Esto", false, u"CAP_CODIGO"_s, u"9999"_s,
+         u"CÓDIGO DE ATIVIDADE não cadastrada"_s, {}},
+        {"a revenue nature not listed", "Esto", false, u"CNR_CODIGO"_s, 999,
+         u"CÓDIGO DE NATUREZA RECEITA não cadastrada"_s, {}},
+        {"a revenue nature of another CST", "Esto", false, u"CNR_CODIGO"_s, 101,
+         u"CÓDIGO DE NATUREZA RECEITA não cadastrada na CST de PIS/COFINS"_s, {}},
+        {"an ICMS CST not listed", "Esto", false, u"ICM_CODIGO"_s, 99, u"CST não cadastrada"_s, {}},
+        {"an IPI CST not registered", "Esto", false, u"IPI_COD_ENT"_s, 99, u"CST IPI não cadastrada"_s, {}},
+        {"an exit IPI CST registered", "Esto", false, u"IPI_COD_SAI"_s, 50, {}, {}},
+        {"a CFOP not listed", "Esto", false, u"NAF_CFOPENT"_s, 1102, u"NATUREZA FISCAL não cadastrada"_s, {}},
+        {"the kit's own code", "Kits", true, u"PRK_CODIGO"_s, u"P1"_s, u"PRODUTO não pode participar do KIT"_s, {}},
+        {"a component twice", "Kits", true, u"PRK_CODIGO"_s, u"P2"_s, u"PRODUTO já existente"_s, {}},
+        {"the row's own component again", "Kits", false, u"PRK_CODIGO"_s, u"P2"_s, {}, u"PRO_DESCRICAO=PÉ DE MESA"_s},
+        {"an unknown component", "Kits", true, u"PRK_CODIGO"_s, u"P8"_s, u"PRODUTO não cadastrado"_s, {}},
+        {"a code with an apostrophe matches exactly", "Kits", true, u"PRK_CODIGO"_s, u"P'4"_s, {},
+         u"PRO_DESCRICAO=COM APÓSTROFO"_s},
+        {"an unknown aggregate", "Proa", true, u"PRA_CODIGO"_s, u"P8"_s, u"PRODUTO não cadastrado"_s, {}},
+        {"a similar product twice", "Pros", true, u"PRS_CODIGO"_s, u"P2"_s, u"PRODUTO já existente"_s, {}},
+        {"an input twice", "Prdc", true, u"INS_CODIGO"_s, 1, u"INSUMO já existente neste PRODUTO"_s, {}},
+        {"an unknown input", "Prdc", true, u"INS_CODIGO"_s, 9, u"INSUMO não cadastrado"_s, {}},
+        {"an inactive supplier of a code", "Prof", true, u"CRE_CODIGO"_s, 2, u"FORNECEDOR inativo"_s, {}},
+        {"an unknown size", "Grad", true, u"TAM_CODIGO"_s, 9, u"TAMANHO não cadastrado"_s, {}},
+        {"a size outside the product's grid", "Grad", true, u"TAM_CODIGO"_s, 2,
+         u"TAMANHO não cadastrado na Grade de Tamanhos"_s, u"TAM_DESCRICAO="_s},
+        {"an unknown grid colour", "Grad", true, u"COR_CODIGO"_s, 99, u"COR não cadastrada"_s, {}},
+        {"a grid item code used by a product", "Grad", true, u"PRG_CODIGO"_s, u"P2"_s,
+         u"PRODUTO já cadastrado com pai de grade"_s, {}},
+        {"an unknown sheet component", "Prft", true, u"PFT_CODIGO"_s, u"P8"_s, u"PRODUTO não cadastrado"_s, {}},
+        {"an inactive sheet component", "Prft", true, u"PFT_CODIGO"_s, u"P3"_s, u"PRODUTO não Inativo"_s, {}},
+        {"a sheet component of item type 04", "Prft", true, u"PFT_CODIGO"_s, u"P'4"_s,
+         u"O Tipo de Produto deve ser Materia-Prima ou Embalagem"_s, {}},
+        {"a raw material sheet component", "Prft", true, u"PFT_CODIGO"_s, u"P2"_s, {}, u"PRO_DESCRICAO=PÉ DE MESA"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QString stem = QString::fromLatin1(c.dataset);
+        const bool novoProduto = stem.endsWith(u'*');
+        stem.remove(u'*');
+        Dataset& prod = r.cds(u"Prod"_s);
+        if (novoProduto) {
+            prod.append();
+        } else if (prod.state() == Dataset::State::Browse) {
+            prod.edit();
+        }
+        Dataset& ds = stem == u"Prod"_s ? prod : detalhe(r, c.dataset);
+        if (stem != u"Prod"_s) {
+            if (c.insert)
+                ds.append();
+            else
+                ds.edit();
+        }
+        Field& field = ds.fieldByName(c.field);
+        const QVariant before = field.value();
+        EXPECT_EQ(c.refusal, thrownMessage([&] { field.setValue(c.value); }).replace(u"(nothing thrown)"_s, QString()));
+        if (!c.refusal.isEmpty() && c.filled.isEmpty())
+            EXPECT_EQ(before, field.value());
+        if (!c.filled.isEmpty()) {
+            const QStringList kv = c.filled.split(u'=');
+            EXPECT_EQ(kv[1], ds.fieldByName(kv[0]).asString().trimmed());
+        }
+        if (stem != u"Prod"_s)
+            ds.cancel();
+        prod.cancel();
+        if (prod.isEmpty() || prod.fieldByName(u"PRO_CODIGO"_s).asString() != u"P1"_s)
+            r.registro(u"Prod"_s).openOn(u"P1"_s);
+    }
+    EXPECT_EQ(QStringList(), dialogs.messageTexts());  // no check spoke; they only refused
+}
+
+// The barcode only warns, and only when it changes to one another product uses.
+TEST(Produtos, BarcodeOnlyWarns)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    r.sCodigoBarAnterior = u"7890000000001"_s;
+    prod.edit();
+    prod.fieldByName(u"PRO_CODIGOBAR"_s).setValue(u"7890000000001"_s);
+    EXPECT_EQ(QStringList(), dialogs.messageTexts());
+    prod.fieldByName(u"PRO_CODIGOBAR"_s).setValue(u"7890000000002"_s);
+    EXPECT_EQ(QStringList{u"CÓDIGO já cadastrado"_s}, dialogs.messageTexts());
+    EXPECT_EQ(u"7890000000002"_s, prod.fieldByName(u"PRO_CODIGOBAR"_s).asString());
+}
+
+// Grid item codes in the three formats of parameter 52; a colour typed into a grid row takes the
+// next number of its generator.
+TEST(Produtos, GridItemCodesFollowParameter52)
+{
+    struct Case { const char* formato; qint64 numero; qint64 cor; const char* codigo; };
+    const Case cases[] = {
+        {"0", 42, 7, "42"},
+        {"1", 42, 7, "00000420"},
+        {"2", 2468, 7, "5800246800076"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(QString::fromLatin1(c.codigo), codigoItemGrade(QString::fromLatin1(c.formato), c.numero, c.cor).value());
+    }
+    EXPECT_FALSE(codigoItemGrade(u"9"_s, 1, 1).has_value());
+
+    ProdutosFixture f;
+    f.setParameter(52, u"2"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& grad = detalhe(r, "Grad");
+    grad.append();
+    grad.fieldByName(u"COR_CODIGO"_s).setValue(7);
+    EXPECT_EQ(*codigoItemGrade(u"2"_s, CodigoRetorno(), 7), grad.fieldByName(u"PRG_CODIGO"_s).asString());
+    EXPECT_EQ(u"AZUL"_s, grad.fieldByName(u"COR_DESCRICAO"_s).asString());
+}
+
+// The cost handlers run as the fields are typed in the product: purchase values, the model "B"
+// cost, the ICMS credit, a store price's margin, and model "5"'s suggestion from the login store.
+TEST(Produtos, CostsAndPricesFollowTheTypedFields)
+{
+    ProdutosFixture f;
+    RecordingDialogs dialogs;
+    f.setParameter(74, u"B"_s);
+    f.setParameter(147, u"1"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    prod.edit();
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("100"));
+    prod.fieldByName(u"PRO_DESCONTOCOMPRA"_s).setValue(cur("5"));
+    EXPECT_EQ(money("5"), prod.fieldByName(u"PRO_VLRDESCONTOCOMPRA"_s).asCurrency());
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("200"));
+    EXPECT_EQ(money("10"), prod.fieldByName(u"PRO_VLRDESCONTOCOMPRA"_s).asCurrency());
+    prod.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("100"));
+    prod.fieldByName(u"PRO_DESCONTOCOMPRA"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_IPI"_s).setValue(cur("10"));
+    prod.fieldByName(u"PRO_FRETEFISCAL"_s).setValue(cur("5"));
+    prod.fieldByName(u"PRO_ICMS"_s).setValue(cur("12"));
+    EXPECT_EQ(money("129.36"), prod.fieldByName(u"PRO_PRCCUSTO"_s).asCurrency());
+    EXPECT_EQ(money("129.36"), prod.fieldByName(u"PRO_CUSTOFISCAL"_s).asCurrency());
+    EXPECT_EQ(precos::percentual4(money("115.5"), money("12")), prod.fieldByName(u"PRO_CREDITOICMS"_s).asCurrency());
+
+    Dataset& esto = detalhe(r, "Esto");
+    esto.edit();
+    esto.fieldByName(u"PRO_PRECO1"_s).setValue(cur("180"));
+    EXPECT_EQ(money("80"), esto.fieldByName(u"PRO_LPRECO1"_s).asCurrency());
+    EXPECT_EQ(money("80"), esto.fieldByName(u"PRO_MPRECO1"_s).asCurrency());
+    esto.cancel();
+
+    // Model "5" reads the login store's expenses (store 1 in the list), whatever row the list is on.
+    f.setParameter(74, u"5"_s);
+    f.listNamed(u"cdsLoja"_s).last();
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    prod.edit();
+    prod.fieldByName(u"PRO_IPI"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_FRETEFISCAL"_s).setValue(cur("0"));
+    prod.fieldByName(u"PRO_MAVISTA"_s).setValue(cur("20"));
+    EXPECT_EQ(u"PREÇO 1:62,50\r PREÇO 2:50,00"_s, dialogs.lastMessage());
+    EXPECT_EQ(money("62.5"), r.nPrecoSugerido1);
+    prod.fieldByName(u"PRO_MAPRAZO"_s).setValue(cur("100"));  // nothing left of 100: no suggestion
+    EXPECT_EQ(1, dialogs.messageTexts().size());
+}
+
+// The simulator's dataset: each typed field runs its calculation, as the form's typing does.
+TEST(Produtos, SimulatorRunsThroughItsDataset)
+{
+    ProdutosFixture f;
+    Tdmpr dm(f.con, f.resolver(), f.contexto(), f.ambiente());
+    Dataset& simp = dm.cdsSimp();
+    EXPECT_EQ(107, simp.fieldCount());
+    simp.append();
+    simp.fieldByName(u"PRO_PRCCOMPRALIQUIDOII"_s).setValue(cur("100"));
+    simp.fieldByName(u"PRO_PERCICMSVENDA"_s).setValue(cur("10"));
+    simp.fieldByName(u"PRO_PERCCOMISSAO"_s).setValue(cur("5"));
+    simp.fieldByName(u"PRO_PERCLUCROPRECO1"_s).setValue(cur("15"));
+    EXPECT_EQ(money("142.86"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
+    EXPECT_EQ(u"142,86"_s, simp.fieldByName(u"PRO_PRECOVENDA1"_s).displayText());
+    EXPECT_EQ(money("117.65"), simp.fieldByName(u"PRO_VALORVENDAMARGEMZERO"_s).asCurrency());
+    simp.fieldByName(u"PRO_PRCVENDASIMULAR"_s).setValue(cur("200"));
+    EXPECT_EQ(money("200"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
+}
