@@ -58,7 +58,10 @@ public:
              QStringLiteral("insert into estoque (pro_codigo, loj_codigo, pro_imposto, naf_cfop, pro_aliqaux, cis_codigo, "
                             "pis_codigoent, cof_codigoent, pro_preco1) values ('P1', 2, 'J', 5405, 0, 311, 52, 53, 21)"),
              QStringLiteral("insert into estoque (pro_codigo, loj_codigo, pro_imposto, naf_cfop, pro_aliqaux, cis_codigo, "
-                            "pis_codigoent, cof_codigoent, pro_preco1) values ('P2', 2, '6', 5102, null, 312, 52, 53, 31)")});
+                            "pis_codigoent, cof_codigoent, pro_preco1) values ('P2', 2, '6', 5102, null, 312, 52, 53, 31)"),
+             // Only the rows above: several cases are about a product with no row in a store, so
+             // the empty rows the stock triggers give every product and store go.
+             QStringLiteral("delete from estoque where pro_preco1 is null")});
         // Fiscal natures: each CFOP's codes are its own, so a line shows which nature it took them from.
         for (int cfop : {5929, 5949, 5409, 5905, 6409, 6102, 5152, 6152, 1202})
             run({QStringLiteral("insert into naturezasfiscais (naf_cfop, icm_codigo, pis_codigo, cof_codigo, ipi_codigo, cnr_codigo) "

@@ -212,7 +212,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "INC_ALT_EXC_PAG", "PARCELAS_PLANO", "PERFIL_LOJA", "PONTOS_VENDA", "SALDOCCC", "SET_CONTEXTO",
                            "VENCIMENTOS_PARCELAS", "G_TRANSF_PERFIL_USUARIO1", "G_FORNECEDOR_DA_NF", "G_COMPRA_DA_NF",
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
-                           "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN"}));
+                           "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
+                           "G_INC_ALT_EXC_FATORES"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
