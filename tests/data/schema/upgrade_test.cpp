@@ -213,7 +213,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "VENCIMENTOS_PARCELAS", "G_TRANSF_PERFIL_USUARIO1", "G_FORNECEDOR_DA_NF", "G_COMPRA_DA_NF",
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
                            "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
-                           "G_INC_ALT_EXC_FATORES"}));
+                           "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
+                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -32,8 +32,8 @@ begin
     suspend;
 end
 
--- The lines of a purchase ("C"), a fiscal entry ("E"), a transfer ("T") or a used or damaged
--- goods movement ("U"), in line order.
+-- The lines of a purchase ("C"), a fiscal entry ("E"), a transfer ("T"), a used or damaged
+-- goods movement ("U") or the weighed lines of a weighing ticket ("P"), in line order.
 --@ procedure G_ITENS_DOCUMENTO
 create or alter procedure g_itens_documento (p_tipo varchar(1), p_numero integer)
 returns (item integer, pro_codigo varchar(14), qtde numeric(15,4), preco numeric(18,4), total numeric(15,2))
@@ -54,6 +54,11 @@ begin
     else if (p_tipo = 'U') then
         for select iua_numero, pro_codigo, iua_qtde, iua_preco, iua_total from itens_eua
             where eua_numero = :p_numero order by iua_numero
+            into :item, :pro_codigo, :qtde, :preco, :total do suspend;
+    else if (p_tipo = 'P') then
+        -- The ticket's weight columns are added by a later file, so the statement is compiled at run time.
+        for execute statement ('select ipe_numero, pro_codigo, ipe_pesoliquido, ipe_preco, ipe_total from entradaspesagemitens '
+                || 'where epe_numero = ? and ipe_pesoliquido > 0 order by ipe_numero') (:p_numero)
             into :item, :pro_codigo, :qtde, :preco, :total do suspend;
 end
 
