@@ -214,8 +214,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
                            "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
                            "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
-                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ITENS_ETACOM",
-                           "G_ENT_ALMOX_ETACOM"}));
+                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

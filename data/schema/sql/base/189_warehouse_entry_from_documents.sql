@@ -5,22 +5,6 @@
 --@ column INSUMOS.PRO_CODIGO
 alter table insumos add pro_codigo varchar(14)
 
--- The lines of a fiscal entry (1) or a purchase (2).
---@ procedure G_ITENS_ETACOM
-create or alter procedure g_itens_etacom (p_numero integer, p_tipo integer)
-returns (item integer, pro_codigo varchar(14), qtde numeric(15,4), preco numeric(15,4), total numeric(15,2))
-as
-begin
-    if (p_tipo = 1) then
-        for select ita_numero, pro_codigo, ita_qtde, ita_preco, ita_total from itens_eta
-            where eta_numero = :p_numero order by ita_numero
-            into :item, :pro_codigo, :qtde, :preco, :total do suspend;
-    else
-        for select icp_numero, pro_codigo, icp_qtde, icp_preco, icp_total from itenscom
-            where com_numero = :p_numero order by icp_numero
-            into :item, :pro_codigo, :qtde, :preco, :total do suspend;
-end
-
 --@ procedure G_ENT_ALMOX_ETACOM
 create or alter procedure g_ent_almox_etacom (p_numero integer, p_usuario integer, p_departamento integer,
     p_tipo integer)
@@ -29,7 +13,9 @@ declare variable loj_codigo integer;
 declare variable cre_codigo integer;
 declare variable eal_numero integer;
 declare variable produto varchar(14);
+declare variable documento varchar(1);
 begin
+    documento = iif(p_tipo = 1, 'E', 'C');
     if (p_tipo = 1) then
         select loj_codigo, cre_codigo, eal_numero from entradas_apoio where eta_numero = :p_numero
         into :loj_codigo, :cre_codigo, :eal_numero;
@@ -44,9 +30,9 @@ begin
         exception e_nf_documento 'Entrada já foi gerada no Almoxarifado. Núm. Entrada: ' || eal_numero;
     if (not exists (select 1 from departamentos where dep_codigo = :p_departamento)) then
         exception e_nf_documento 'Departamento ' || coalesce(p_departamento, 0) || ' não cadastrado.';
-    if (not exists (select 1 from g_itens_etacom(:p_numero, :p_tipo))) then
+    if (not exists (select 1 from g_itens_documento(:documento, :p_numero))) then
         exception e_nf_documento trim(iif(p_tipo = 1, 'Entrada', 'Compra')) || ' ' || p_numero || ' sem itens.';
-    select first 1 d.pro_codigo from g_itens_etacom(:p_numero, :p_tipo) d
+    select first 1 d.pro_codigo from g_itens_documento(:documento, :p_numero) d
     where not exists (select 1 from insumos s where s.pro_codigo = d.pro_codigo)
     order by d.item
     into :produto;
@@ -59,12 +45,12 @@ begin
     select :eal_numero, :p_departamento, 2, :loj_codigo, :cre_codigo, :p_usuario, current_date,
         current_time, coalesce(sum(total), 0), coalesce(sum(qtde), 0),
         trim(iif(:p_tipo = 1, 'ENTRADA FISCAL', 'COMPRA')) || ' NÚMERO: ' || :p_numero
-    from g_itens_etacom(:p_numero, :p_tipo);
+    from g_itens_documento(:documento, :p_numero);
     insert into itenseal (eal_numero, iea_numero, ins_codigo, iea_qtde, iea_preco, iea_total)
     select :eal_numero, gen_id(gen_numeroiea, 1),
         (select min(s.ins_codigo) from insumos s where s.pro_codigo = d.pro_codigo), d.qtde, coalesce(d.preco, 0),
         coalesce(d.total, 0)
-    from g_itens_etacom(:p_numero, :p_tipo) d
+    from g_itens_documento(:documento, :p_numero) d
     order by d.item;
     if (p_tipo = 1) then
         update entradas_apoio set eal_numero = :eal_numero where eta_numero = :p_numero;
