@@ -57,16 +57,6 @@ Currency percentOf(Currency part, Currency whole)
     return part * Currency::fromUnits(100) / whole;
 }
 
-QString operationText(const QString& op)
-{
-    if (op == u"V")
-        return QStringLiteral("VDA");
-    if (op == u"S")
-        return QStringLiteral("SRV");
-    if (op == u"D")
-        return QStringLiteral("DEV");
-    return QStringLiteral("TRC");
-}
 
 // The instalment of plan n: codes 1 to 76 count the instalments, 77, 88 and 99 are paid at once.
 QString instalment(const ReportDataSource& d, int n)
@@ -128,6 +118,69 @@ QString totalLabel(const LayoutColumn& c, const QString& prefix, qsizetype i)
     return prefix == kSummaryTotal && !c.totalName.isEmpty() ? c.totalName : prefix + QString::number(i + 1);
 }
 
+}  // namespace
+
+namespace ListingRules {
+
+Currency money(const ReportDataSource& d, const QString& field)
+{
+    return ::money(d, field);
+}
+
+QString operation(const ReportDataSource& d, bool longTexts)
+{
+    const QString op = d.fieldValue(QStringLiteral("IVD_OPERACAO")).toString().trimmed();
+    if (op == u"V")
+        return longTexts ? QStringLiteral("VENDA") : QStringLiteral("VDA");
+    if (op == u"S")
+        return longTexts ? QStringLiteral("SRVÇO") : QStringLiteral("SRV");
+    if (op == u"D")
+        return longTexts ? QStringLiteral("DEVOL") : QStringLiteral("DEV");
+    return longTexts ? QStringLiteral("TROCA") : QStringLiteral("TRC");
+}
+
+QString situation(const ListingHandOver& hand, const ReportDataSource& d)
+{
+    return hand.situations.value(code(d, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
+}
+
+QString discountPercent(const ReportDataSource& d)
+{
+    return formatted(percentOf(::money(d, QStringLiteral("VEN_TOTALDESC")), ::money(d, QStringLiteral("VEN_TOTALBRUTO"))));
+}
+
+QString formatted(Currency v)
+{
+    return DisplayFormat::number(v, kMoney);
+}
+
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText)
+{
+    PlanBlock b;
+    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency()) {
+        const int plan = code(d, QStringLiteral("PP1_CODIGO"));
+        b.plans = plan != 99 ? QString::number(plan)
+                             : code(d, QStringLiteral("PP2_CODIGO")) > 0 ? entryText : QStringLiteral("AVISTA");
+        b.forms = hand.paymentForms.value(code(d, QStringLiteral("FP1_CODIGO")));
+        b.values = formatted(::money(d, QStringLiteral("VEN_TOTALPP1")));
+    }
+    for (int n = 2; n <= 5; ++n) {
+        const Currency total = ::money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
+        if (total <= Currency())
+            continue;
+        b.plans += QLatin1Char('\r') + QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
+        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
+        if (hand.paymentForms.contains(form))
+            b.forms += QLatin1Char('\r') + hand.paymentForms.value(form);
+        b.values += QLatin1Char('\r') + formatted(total);
+    }
+    return b;
+}
+
+}  // namespace ListingRules
+
+namespace {
+
 struct Totals {
     QList<Currency> group, report;
     QList<Currency> extraReport;   // the summary lines
@@ -146,6 +199,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.a4 = layout.a4;
     frame.address = layout.address;
     frame.period = layout.titleKind == TitleKind::Separate;
+    frame.titleOnce = layout.titleOnce;
+    frame.headerRules = layout.headerRules;
+    frame.footerBackground = layout.footerBackground;
     const qreal width = ListingFrame::build(r, frame);
     r.item(QStringLiteral("qrLoja"))->caption = header.store;
     if (ReportItem* i = r.item(QStringLiteral("qrEndereco")))
@@ -154,6 +210,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     if (ReportItem* i = r.item(QStringLiteral("qrPeriodo")))
         i->caption = header.period;
     r.title = header.title;
+    if (layout.bands) {
+        layout.bands(r, width, data, std::make_shared<const ListingHandOver>(handOver));
+        return report;
+    }
 
     // Columns keep their proportions and fill the printable width.
     qreal designed = 0;
@@ -225,10 +285,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(v, kMoney);
                 break;
             case CellKind::Operation:
-                text = operationText(data.fieldValue(QStringLiteral("IVD_OPERACAO")).toString());
+                text = ListingRules::operation(data, false);
                 break;
             case CellKind::Situation:
-                text = hand.situations.value(code(data, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
+                text = ListingRules::situation(hand, data);
                 break;
             case CellKind::FirstPlanName:
                 text = firstPlanName(lay, hand, data);

@@ -1,6 +1,7 @@
 // The 28 models of "Listar por": dataset, query shape, orders by "Ordem", and layout.
 #include "reports/sales/salelisting_models.h"
 
+#include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_queries.h"
 
 #include <tuple>
@@ -316,7 +317,11 @@ QList<ListingLayout> layouts()
                      money("DEVOL.", "VEN_VDADEVOLUCAO", 14),    money("LOJA", "VEN_VDALOJA", 14)};
         l << t;
     }
-    l << items(header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None));
+    ListingLayout vend110 = header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None);
+    vend110.titleOnce = true;
+    vend110.footerBackground = QColor(0xEE, 0xEE, 0xEE);
+    vend110.bands = analyticWithReceivables();
+    l << vend110;
     l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
     l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
     l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
@@ -331,7 +336,13 @@ QList<ListingLayout> layouts()
     l << fantasy;
     l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
     l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");
-    l << items(header("TfR_Vend147", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None));
+    ListingLayout vend147 = header("TfR_Vend147", S::Short, false, T::WithPeriod,
+                                   "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None);
+    vend147.landscape = true;
+    vend147.headerRules = true;
+    vend147.footerBackground = QColor(0xF7, 0xF7, 0xF7);
+    vend147.bands = analyticSynthetic();
+    l << vend147;
     ListingLayout vend150 = synthetic(header("TfR_Vend150", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend150.exclusivePaymentForm = true;
     l << vend150;

@@ -278,9 +278,9 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
         {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {19, items, 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
+        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, items, 3},    {27, items, 3}, {28, synthetic, 3},
+        {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -343,6 +343,95 @@ TEST_F(SaleListingTest, PlanLayoutsShowTheFirstPlanOnTheSaleAndTheOthersBelowIt)
                                           .arg(money(sum(defaultMarch, &Sale::bruto)), money(sum(defaultMarch, &Sale::desconto)),
                                                money(net), money(net + 1200 - 500 + 700)));
     }
+}
+
+TEST_F(SaleListingTest, AnalyticLayoutsBoxEachSaleWithItsPlans)
+{
+    // Sale 1 gets two more items (one with a batch) while pending; its totals stay the sale's
+    // own. Sale 1 pays 99 alone, sale 2 an entry (99) and plan 99, sale 3 nothing in its first
+    // plan and ten instalments in a form missing from the table.
+    exec(db.attachment(),
+         {"insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
+          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
+          "update vendas set sit_codigo = 1 where ven_numero = 1",
+          "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
+          " ivd_total, ivd_desconto, ivd_liquido, lot_numero) values (1, 2, 2, 'P2', 1, 'D', 1, 7, 7, 0, 7, 'L-77')",
+          "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
+          " ivd_total, ivd_desconto, ivd_liquido) values (1, 3, 1, 'P1', 1, 'S', 1, 3, 3, 0, 3)",
+          "update vendas set sit_codigo = 2, ven_totalbruto = 100, ven_totaldesc = 10, ven_totalliquido = 90, ven_quant = 2,"
+          " pp1_codigo = 99, fp1_codigo = 3, ven_totalpp1 = 90, ven_obs = 'ENTREGAR NO PORTAO DOS FUNDOS' where ven_numero = 1",
+          "update vendas set pp1_codigo = 99, ven_quant = 1 where ven_numero = 2",
+          "update vendas set ven_totalpp1 = 0, pp2_codigo = 10, fp2_codigo = 9, ven_totalpp2 = 25, ven_quant = 2"
+          " where ven_numero = 3",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (1, 2, '2/2', '2024-05-10', 10, 'A', null)",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (2, 2, '2/1', '2024-04-10', 10, 'P', '2024-04-09')",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (3, 2, '2/3', '2024-06-10', 1234.5, 'A', null)"});
+    const qint64 bruto = sum(defaultMarch, &Sale::bruto);
+    const qint64 desconto = sum(defaultMarch, &Sale::desconto);
+    qint64 quantity = 0;
+    for (const Sale& s : kSales)
+        if (defaultMarch(s))
+            quantity += s.qtde;
+    // The plan block of sales 1, 2 and 3: plan codes, forms and values a line each.
+    const QStringList plans = {"AVISTA|DINHEIRO|90,00", "ENT\n99|DINHEIRO\nCARTAO DE CREDITO PARCELADO|30,00\n20,00",
+                               "\n10||\n25,00"};
+    struct Case {
+        int model;
+        QString saleBand, planBand;   // where the sale's caption and its plans print
+        QStringList items;            // the item rows, sale 1's three first
+        QString summary;
+    };
+    const Case cases[] = {
+        {19, "QRGroup1", "ChildBand1",
+         {"1|P1|MESA||VENDA|2,0000|50,0000|100,00|10,00||90,00", "2|P2|CADEIRA||DEVOL|1,0000|7,0000|7,00|0,00||7,00",
+          "1|P1|MESA||SRVÇO|1,0000|3,0000|3,00|0,00||3,00"},
+         QStringLiteral("TOTAL GERAL:|%1|%2|%3").arg(money(bruto), money(desconto), money(bruto - desconto))},
+        {27, "QRGroup1", "QRBand2",
+         {"1|05/03/2024|1|10|ANTONIO|P1|MESA|VDA|2,0000|90,00|ENTREGAR NO PORTAO DOS FUNDOS",
+          "1|05/03/2024|1|10|ANTONIO|P2|CADEIRA|DEV|1,0000|7,00|ENTREGAR NO PORTAO DOS FUNDOS",
+          "1|05/03/2024|1|10|ANTONIO|P1|MESA|SRV|1,0000|3,00|ENTREGAR NO PORTAO DOS FUNDOS"},
+         QStringLiteral("TOTAIS GERAIS:|%1|%2").arg(money(quantity * 100), money(bruto - desconto))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        EXPECT_EQ(out.rows, 5);
+        EXPECT_EQ(textsOf(out.pages, c.saleBand).size(), 3);   // once per sale
+        // Sale 1's items share date, number and seller, so their order among them is open.
+        QStringList items = textsOf(out.pages, QStringLiteral("QRBand3")).mid(0, 3);
+        QStringList expected = c.items;
+        items.sort();
+        expected.sort();
+        EXPECT_EQ(items, expected);
+        // Each plan block holds only its own sale's plans, on the same lines in every label.
+        QStringList shown;
+        for (const QString& band : textsOf(out.pages, c.planBand))
+            shown << band.split(QLatin1Char('|')).mid(band.count(QLatin1Char('|')) - 2).join(QLatin1Char('|'));
+        EXPECT_EQ(shown, plans);
+        // Three items of sale 1 add its totals once.
+        EXPECT_EQ(summary(out.pages), c.summary);
+    }
+
+    // Model 19: the sale's captions and values, a batch line only under the item with one, the
+    // sale's totals and its receivable titles by due date; sales without titles show none.
+    const ListingOutcome out = run(19, march(19));
+    ASSERT_FALSE(out.pages.isEmpty());
+    EXPECT_EQ(out.pages[0].size.toSize(), QSize(216, 279));   // Letter portrait
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")).value(1),
+              QStringLiteral("NÚMERO|DT. LANC|LOJA|TV|TB|SITUAÇÃO|VENDEDOR|CÓDIGO|CLIENTE|CORRETOR|CARLOS|PLANO|FORMA PAG.|VALOR|"
+                             "2|10/03/2024|CENTRO|E||BAIXADA|BETO|11|BEATRIZ"));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("ChildBand3")), QStringList({"LOTE:|L-77"}));
+    const QStringList feet = textsOf(out.pages, QStringLiteral("QRBand2"));
+    ASSERT_EQ(feet.size(), 3);
+    const QString caption = QStringLiteral(" DOCUMENTO|DT.VENC|DT.PAG|VALOR|SITUAÇÃO");
+    EXPECT_EQ(feet[0], "TOTAL DA VENDA:|100,00|10,00|10,00|90,00|" + caption + "|");
+    EXPECT_EQ(feet[1], "TOTAL DA VENDA:|50,00|0,00|0,00|50,00|" + caption
+                           + "|2/1|10/04/2024|09/04/2024|10,00|P\n2/2|10/05/2024||10,00|A\n2/3|10/06/2024||1.234,50|A");
+    EXPECT_EQ(feet[2], "TOTAL DA VENDA:|30,00|5,00|16,67|25,00|" + caption + "|");
 }
 
 TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
