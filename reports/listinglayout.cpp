@@ -366,7 +366,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     auto formatColumnTotals = [lay](ReportBand& band, const QList<Currency>& sums, const QString& prefix) {
         for (qsizetype i = 0; i < lay.columns.size(); ++i)
             if (lay.columns[i].total)
-                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], kMoney);
+                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], lay.columns[i].totalPicture);
     };
 
     if (group) {

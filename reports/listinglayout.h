@@ -38,6 +38,7 @@ struct LayoutColumn {
     qreal points = 7;         // the detail text's size
     QColor captionBackground; // invalid: the header band's
     QString totalName;        // the summary label of the column total (qrBrutoGer); default qrTotGer<n>
+    QString totalPicture = QStringLiteral("###,##0.00");   // how its totals print
 };
 
 // What a line of a plan continuation label shows, for the plans after the first.

@@ -292,9 +292,21 @@ QList<ListingLayout> layouts()
         l << cc;
     }
     ListingLayout vend93 = header("TfR_Vend93", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SOMATÓRIO CORRETORES", B::None);
-    vend93.columns = {col("CÓD.", "PRE_CODIGO", 8, C),     col("CORRETOR", "PRE_APELIDO", 30),
-                      money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
-                      money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
+    auto named = [](LayoutColumn c, const char* totalName) {
+        c.totalName = QString::fromLatin1(totalName);
+        return c;
+    };
+    LayoutColumn quantity = named(money("QTD", "VEN_QUANT", 12), "qrQtd");
+    quantity.totalPicture = QStringLiteral("###,##0");   // a whole number on the totals line
+    vend93.columns = {col("CÓDIGO", "PRE_CODIGO", 10, C),
+                      col("CORRETOR", "PRE_APELIDO", 30),
+                      quantity,
+                      named(money("VLR BRT", "VEN_TOTALBRUTO"), "qrBrutoGer"),
+                      named(money("VLR DESC", "VEN_TOTALDESC"), "qrDescontoGer"),
+                      col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                      named(money("VLR LÍQ", "VEN_TOTALLIQUIDO"), "qrLiquidoGer")};
+    vend93.totalsCaption = QStringLiteral("TOTAIS:");
+    vend93.summaryBackground = QColor(0xF9, 0xF9, 0xF9);
     l << vend93;
     ListingLayout wide = withPlans(header("TfR_Vend104", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
                                    saleLead(false) << small(col("FANTASIA", "VEN_FANTCLI", 22)) << small(col("FONE", "VEN_CELCLI", 16))
@@ -345,6 +357,7 @@ QList<ListingLayout> layouts()
     l << vend147;
     ListingLayout vend150 = synthetic(header("TfR_Vend150", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend150.exclusivePaymentForm = true;
+    vend150.columns[4] = col("ORD.PROD.", "COP_NUMERO", 14);
     l << vend150;
     return l;
 }

@@ -275,7 +275,7 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {12, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
-        {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
+        {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
         {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
@@ -432,6 +432,49 @@ TEST_F(SaleListingTest, AnalyticLayoutsBoxEachSaleWithItsPlans)
     EXPECT_EQ(feet[1], "TOTAL DA VENDA:|50,00|0,00|0,00|50,00|" + caption
                            + "|2/1|10/04/2024|09/04/2024|10,00|P\n2/2|10/05/2024||10,00|A\n2/3|10/06/2024||1.234,50|A");
     EXPECT_EQ(feet[2], "TOTAL DA VENDA:|30,00|5,00|16,67|25,00|" + caption + "|");
+}
+
+TEST_F(SaleListingTest, BrokerTotalsAndProductionOrderLayoutsShowTheirOwnColumns)
+{
+    // Sale 2 (broker CARLOS) sells 1,6 units; sale 3 is linked to production order 44.
+    exec(db.attachment(), {"update vendas set ven_quant = 1.6 where ven_numero = 2",
+                           "insert into cargaordemproducaoitens (cop_numero, ven_numero) values (44, 3)"});
+    const auto noBroker = [](const Sale& s) { return defaultMarch(s) && s.corretor == 0; };
+    const qint64 bruto = sum(noBroker, &Sale::bruto);
+    const qint64 desconto = sum(noBroker, &Sale::desconto);
+    const qint64 all = sum(defaultMarch, &Sale::bruto);
+    const qint64 allDesconto = sum(defaultMarch, &Sale::desconto);
+    struct Case {
+        int model;
+        QString captions;
+        QStringList rows;   // the first rows, in order
+        QString summary;
+    };
+    const Case cases[] = {
+        // The sales without broker form one row; the quantity total is a whole number (5,6 -> 6).
+        {15, "CÓDIGO|CORRETOR|QTD|VLR BRT|VLR DESC|% D/A|VLR LÍQ",
+         {QStringLiteral("||4,00|%1|%2|11,54|%3").arg(money(bruto), money(desconto), money(bruto - desconto)),
+          "5|CARLOS|1,60|50,00|0,00|0,00|50,00"},
+         QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto))},
+        // The production order in the fifth column, empty for a sale without one.
+        {28, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
+         {"1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00",
+          "2|10/03/2024|10/03/2024|||1|E|BETO|11|BEATRIZ|50,00|0,00|0,00|50,00|50,00",
+          "3|15/03/2024|15/03/2024||44|2|C|ANA|10|ANTONIO|30,00|5,00|16,67|25,00|25,00"},
+         QStringLiteral("TOTAL BRUTO:|%1|TOTAL DE DESCONTO:|%2|TOTAL LÍQUIDO:|%3|TOTAL P/ FORMA PAG:|%3|"
+                        "TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|QTD. DE VENDAS:|3")
+             .arg(money(all), money(allDesconto), money(all - allDesconto))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        ASSERT_FALSE(out.pages.isEmpty());
+        EXPECT_EQ(out.pages[0].size.toSize(), QSize(216, 279));   // Letter portrait
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0), c.captions);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")), c.rows);
+        EXPECT_EQ(summary(out.pages), c.summary);
+    }
 }
 
 TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
