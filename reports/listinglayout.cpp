@@ -111,11 +111,16 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
 }
 
 const QString kSummaryTotal = QStringLiteral("qrTotGer");
+const QString kGroupTotal = QStringLiteral("qrTotGrp");
 
 // The label of a column's total: its own name in the summary when the layout gives one.
 QString totalLabel(const LayoutColumn& c, const QString& prefix, qsizetype i)
 {
-    return prefix == kSummaryTotal && !c.totalName.isEmpty() ? c.totalName : prefix + QString::number(i + 1);
+    if (prefix == kSummaryTotal && !c.totalName.isEmpty())
+        return c.totalName;
+    if (prefix == kGroupTotal && !c.groupTotalName.isEmpty())
+        return c.groupTotalName;
+    return prefix + QString::number(i + 1);
 }
 
 }  // namespace
@@ -245,9 +250,19 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     ReportBand* group = nullptr;
     if (!layout.groupField.isEmpty()) {
         group = r.addGroup(QStringLiteral("QRGroup1"), layout.groupField, 5);
-        group->addDataText(QStringLiteral("qrGrupo"), QRectF(0.5, 0.5, width - 1, 4),
-                           layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
-            ->font = tahoma(8, true);
+        const QRectF line(0.5, 0.5, width - 1, 4);
+        if (layout.groupHeadFields.isEmpty()) {
+            group->addDataText(layout.groupLabel, line, layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
+                ->font = tahoma(8, true);
+        } else {
+            group->addLabel(layout.groupLabel, line, QString())->font = tahoma(8, true);
+            group->beforePrint = [name = layout.groupLabel, fields = layout.groupHeadFields, &data](ReportBand& band, bool&) {
+                QStringList parts;
+                for (const QString& f : fields)
+                    parts << data.displayText(f);
+                band.item(name)->caption = parts.join(QLatin1Char('-'));
+            };
+        }
     }
 
     ReportBand* detail = r.addBand(BandKind::Detail, layout.detailName, 4.5);
@@ -369,12 +384,26 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], lay.columns[i].totalPicture);
     };
 
+    // The caption of a totals line, right-aligned before the first total column.
+    auto addTotalsCaption = [&](ReportBand* band, const QString& name, const QString& text) {
+        if (text.isEmpty())
+            return;
+        qsizetype first = 0;
+        while (first < layout.columns.size() && !layout.columns[first].total)
+            ++first;
+        const qreal right = first < at.size() ? at[first].left() - 1 : width;
+        ReportItem* caption = band->addLabel(name, QRectF(right - 30, 0.5, 30, 4), text);
+        caption->font = tahoma(7, true);
+        caption->alignment = Qt::AlignRight;
+    };
+
     if (group) {
         ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5);
         foot->frame.top = true;
-        addColumnTotals(foot, QStringLiteral("qrTotGrp"));
+        addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
+        addColumnTotals(foot, kGroupTotal);
         foot->beforePrint = [totals, formatColumnTotals](ReportBand& band, bool&) {
-            formatColumnTotals(band, totals->group, QStringLiteral("qrTotGrp"));
+            formatColumnTotals(band, totals->group, kGroupTotal);
         };
         foot->afterPrint = [totals](ReportBand&, bool) { std::fill(totals->group.begin(), totals->group.end(), Currency()); };
     }
@@ -385,15 +414,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     summary->background = layout.summaryBackground;
     if (!layout.countPrefix.isEmpty())
         summary->addLabel(QStringLiteral("qrQtdVendas"), QRectF(0.5, 0.5, 40, 4), QString())->font = tahoma(7, true);
-    if (!layout.totalsCaption.isEmpty()) {
-        qsizetype first = 0;
-        while (first < layout.columns.size() && !layout.columns[first].total)
-            ++first;
-        const qreal right = first < at.size() ? at[first].left() - 1 : width;
-        ReportItem* caption = summary->addLabel(QStringLiteral("qrTotais"), QRectF(right - 30, 0.5, 30, 4), layout.totalsCaption);
-        caption->font = tahoma(7, true);
-        caption->alignment = Qt::AlignRight;
-    }
+    addTotalsCaption(summary, QStringLiteral("qrTotais"), layout.totalsCaption);
     addColumnTotals(summary, kSummaryTotal);
     for (qsizetype i = 0; i < layout.totals.size(); ++i) {
         const qreal y = 5 + 4.5 * i;

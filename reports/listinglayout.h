@@ -39,6 +39,7 @@ struct LayoutColumn {
     QColor captionBackground; // invalid: the header band's
     QString totalName;        // the summary label of the column total (qrBrutoGer); default qrTotGer<n>
     QString totalPicture = QStringLiteral("###,##0.00");   // how its totals print
+    QString groupTotalName;   // the group footer's label of the column total; default qrTotGrp<n>
 };
 
 // What a line of a plan continuation label shows, for the plans after the first.
@@ -73,6 +74,9 @@ struct ListingLayout {
     QString detailName = QStringLiteral("QRBand3");
     QString groupField;       // one group level; empty: none
     QString groupCaption;     // the field the group header shows
+    QStringList groupHeadFields;   // or these fields of the group's first row joined by "-"
+    QString groupLabel = QStringLiteral("qrGrupo");
+    QString groupTotalsCaption;    // the caption before the group footer's column totals
     QList<LayoutColumn> columns;
     QList<LayoutTotal> totals;
     bool exclusivePaymentForm = false;   // rows paid in another form are left out

@@ -315,18 +315,41 @@ QList<ListingLayout> layouts()
                                                    << small(col("% GER", "GER_COMISSAO", 8, R)));
     wide.detailName = QStringLiteral("QRBand6");
     l << wide;
-    for (auto [name, title, kind, group] :
-         {std::tuple{"TfR_Vend105", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", T::WithPeriod, ""},
-          std::tuple{"TfR_Vend106", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA", T::Separate, "CLI_NOME"}}) {
-        ListingLayout t = header(name, S::Short, false, kind, title, B::Title);
-        t.landscape = true;
-        t.groupField = QString::fromUtf8(group);
-        t.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),     col("DT.BAIXA", "VEN_DATABAIXA", 14),
-                     col("CLIENTE", "CLI_NOME", 36),         col("VENDEDOR", "FUN_APELIDO", 16),
-                     money("INT/EXT", "VEN_VDAINTEXT", 14),  money("O.S.", "VEN_ODSINTEXT", 14),
-                     money("CONSIG.", "VEN_VDACONSIGNACAO", 14), money("GARANTIA", "VEN_ODSGARANTIA", 14),
-                     money("BONIF.", "VEN_VDABONIFICACAO", 14),  money("TROCA", "VEN_VDATROCA", 14),
-                     money("DEVOL.", "VEN_VDADEVOLUCAO", 14),    money("LOJA", "VEN_VDALOJA", 14)};
+    // Each sale's net value under the column of its sale type's family.
+    const struct { const char* caption; const char* field; const char* label; } typeColumns[] = {
+        {"VDA.INTEXT", "VEN_VDAINTEXT", "VdaIE"},    {"VD. CSG", "VEN_VDACONSIGNACAO", "VdaCsg"},
+        {"VD. LOJA", "VEN_VDALOJA", "VdaLoj"},       {"VD.TROCA", "VEN_VDATROCA", "Vdatrc"},
+        {"VD.DEV", "VEN_VDADEVOLUCAO", "VdaDev"},    {"VD.BONIF", "VEN_VDABONIFICACAO", "VdaBon"},
+        {"O.S.INTEXT", "VEN_ODSINTEXT", "OSie"},     {"O.S. GAR", "VEN_ODSGARANTIA", "OsGar"},
+    };
+    for (const bool byCustomer : {false, true}) {
+        ListingLayout t = byCustomer ? header("TfR_Vend106", S::Short, false, T::Separate,
+                                              "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA", B::Title)
+                                     : header("TfR_Vend105", S::Short, false, T::WithPeriod,
+                                              "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title);
+        t.a4 = true;
+        t.landscape = !byCustomer;
+        t.columns = {col("NÚMERO", "VEN_NUMERO", 12, C), col("DT.VENDA", "VEN_DATA", 14), col("DT.BAIXA", "VEN_DATABAIXA", 14),
+                     col("LOJA", "LOJ_NOMEABR", 12, C), col("VENDEDOR", "FUN_APELIDO", 16)};
+        if (!byCustomer)
+            t.columns << col("CLIENTE", "CLI_NOME", 40);
+        for (const auto& c : typeColumns) {
+            LayoutColumn amount = money(c.caption, c.field, 15);
+            amount.totalName = QStringLiteral("qr%1Ger").arg(QLatin1String(c.label));
+            amount.groupTotalName = QStringLiteral("qr%1Cli").arg(QLatin1String(c.label));
+            t.columns << amount;
+        }
+        t.summaryBackground = QColor(0xF7, 0xF7, 0xF7);
+        if (byCustomer) {
+            t.groupField = QStringLiteral("CLI_NOME");
+            t.groupLabel = QStringLiteral("qrCliente");
+            t.groupHeadFields = {QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME")};
+            t.groupTotalsCaption = QStringLiteral("TOTAL DO CLIENTE:");
+            t.totalsCaption = QStringLiteral("TOTAIS GERAL:");
+        } else {
+            t.countPrefix = QStringLiteral("QTD. VENDAS: ");
+            t.totalsCaption = QStringLiteral("TOTAIS:");
+        }
         l << t;
     }
     ListingLayout vend110 = header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None);

@@ -276,8 +276,8 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
         {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
-        {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
         {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
@@ -434,7 +434,7 @@ TEST_F(SaleListingTest, AnalyticLayoutsBoxEachSaleWithItsPlans)
     EXPECT_EQ(feet[2], "TOTAL DA VENDA:|30,00|5,00|16,67|25,00|" + caption + "|");
 }
 
-TEST_F(SaleListingTest, BrokerTotalsAndProductionOrderLayoutsShowTheirOwnColumns)
+TEST_F(SaleListingTest, ColumnLayoutsShowTheirOwnColumnsRowsAndTotals)
 {
     // Sale 2 (broker CARLOS) sells 1,6 units; sale 3 is linked to production order 44.
     exec(db.attachment(), {"update vendas set ven_quant = 1.6 where ven_numero = 2",
@@ -444,36 +444,68 @@ TEST_F(SaleListingTest, BrokerTotalsAndProductionOrderLayoutsShowTheirOwnColumns
     const qint64 desconto = sum(noBroker, &Sale::desconto);
     const qint64 all = sum(defaultMarch, &Sale::bruto);
     const qint64 allDesconto = sum(defaultMarch, &Sale::desconto);
+    // The net value by sale-type family (internal/external, consignment, the other six empty).
+    const auto net = [](const Sale& s) { return s.bruto - s.desconto; };
+    const auto family = [&](const QString& types, const std::function<bool(const Sale&)>& keep) {
+        qint64 total = 0;
+        for (const Sale& s : kSales)
+            if (keep(s) && types.contains(QLatin1String(s.tipo)))
+                total += net(s);
+        return money(total);
+    };
+    const QString empty6 = QStringLiteral("0,00|0,00|0,00|0,00|0,00|0,00");
+    const auto byTypes = [&](const std::function<bool(const Sale&)>& keep) {
+        return QStringList{family("IE", keep), family("C", keep), empty6}.join(QLatin1Char('|'));
+    };
+    const auto customer = [](int code) { return [code](const Sale& s) { return defaultMarch(s) && s.cliente == code; }; };
     struct Case {
         int model;
+        QSize page;
         QString captions;
         QStringList rows;   // the first rows, in order
         QString summary;
+        QStringList groups, groupTotals;
     };
+    const QSize letter(216, 279);
+    const QString saleTypes = QStringLiteral("VDA.INTEXT|VD. CSG|VD. LOJA|VD.TROCA|VD.DEV|VD.BONIF|O.S.INTEXT|O.S. GAR");
     const Case cases[] = {
+        // A sale's net value under its type's column only; the totals add up to the net total.
+        {17, QSize(297, 210), "NÚMERO|DT.VENDA|DT.BAIXA|LOJA|VENDEDOR|CLIENTE|" + saleTypes,
+         {"1|05/03/2024|05/03/2024|CENTRO|ANA|ANTONIO|90,00|0,00|" + empty6,
+          "2|10/03/2024|10/03/2024|CENTRO|BETO|BEATRIZ|50,00|0,00|" + empty6,
+          "3|15/03/2024|15/03/2024|AVENID|ANA|ANTONIO|0,00|25,00|" + empty6},
+         "QTD. VENDAS: 3|TOTAIS:|" + byTypes(defaultMarch), {}, {}},
+        // By customer: code-name heads each group, whose totals start from zero.
+        {18, QSize(210, 297), "NÚMERO|DT.VENDA|DT.BAIXA|LOJA|VENDEDOR|" + saleTypes,
+         {"1|05/03/2024|05/03/2024|CENTRO|ANA|90,00|0,00|" + empty6, "3|15/03/2024|15/03/2024|AVENID|ANA|0,00|25,00|" + empty6,
+          "2|10/03/2024|10/03/2024|CENTRO|BETO|50,00|0,00|" + empty6},
+         "TOTAIS GERAL:|" + byTypes(defaultMarch), {"10-ANTONIO", "11-BEATRIZ"},
+         {"TOTAL DO CLIENTE:|" + byTypes(customer(10)), "TOTAL DO CLIENTE:|" + byTypes(customer(11))}},
         // The sales without broker form one row; the quantity total is a whole number (5,6 -> 6).
-        {15, "CÓDIGO|CORRETOR|QTD|VLR BRT|VLR DESC|% D/A|VLR LÍQ",
+        {15, letter, "CÓDIGO|CORRETOR|QTD|VLR BRT|VLR DESC|% D/A|VLR LÍQ",
          {QStringLiteral("||4,00|%1|%2|11,54|%3").arg(money(bruto), money(desconto), money(bruto - desconto)),
           "5|CARLOS|1,60|50,00|0,00|0,00|50,00"},
-         QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto))},
+         QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
         // The production order in the fifth column, empty for a sale without one.
-        {28, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
+        {28, letter, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
          {"1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00",
           "2|10/03/2024|10/03/2024|||1|E|BETO|11|BEATRIZ|50,00|0,00|0,00|50,00|50,00",
           "3|15/03/2024|15/03/2024||44|2|C|ANA|10|ANTONIO|30,00|5,00|16,67|25,00|25,00"},
          QStringLiteral("TOTAL BRUTO:|%1|TOTAL DE DESCONTO:|%2|TOTAL LÍQUIDO:|%3|TOTAL P/ FORMA PAG:|%3|"
                         "TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|QTD. DE VENDAS:|3")
-             .arg(money(all), money(allDesconto), money(all - allDesconto))},
+             .arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         const ListingOutcome out = run(c.model, march(c.model));
         ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
         ASSERT_FALSE(out.pages.isEmpty());
-        EXPECT_EQ(out.pages[0].size.toSize(), QSize(216, 279));   // Letter portrait
+        EXPECT_EQ(out.pages[0].size.toSize(), c.page);
         EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0), c.captions);
         EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")), c.rows);
         EXPECT_EQ(summary(out.pages), c.summary);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")), c.groups);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand6")), c.groupTotals);
     }
 }
 
