@@ -57,16 +57,6 @@ Currency percentOf(Currency part, Currency whole)
     return part * Currency::fromUnits(100) / whole;
 }
 
-QString operationText(const QString& op)
-{
-    if (op == u"V")
-        return QStringLiteral("VDA");
-    if (op == u"S")
-        return QStringLiteral("SRV");
-    if (op == u"D")
-        return QStringLiteral("DEV");
-    return QStringLiteral("TRC");
-}
 
 // The instalment of plan n: codes 1 to 76 count the instalments, 77, 88 and 99 are paid at once.
 QString instalment(const ReportDataSource& d, int n)
@@ -121,12 +111,80 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
 }
 
 const QString kSummaryTotal = QStringLiteral("qrTotGer");
+const QString kGroupTotal = QStringLiteral("qrTotGrp");
 
 // The label of a column's total: its own name in the summary when the layout gives one.
 QString totalLabel(const LayoutColumn& c, const QString& prefix, qsizetype i)
 {
-    return prefix == kSummaryTotal && !c.totalName.isEmpty() ? c.totalName : prefix + QString::number(i + 1);
+    if (prefix == kSummaryTotal && !c.totalName.isEmpty())
+        return c.totalName;
+    if (prefix == kGroupTotal && !c.groupTotalName.isEmpty())
+        return c.groupTotalName;
+    return prefix + QString::number(i + 1);
 }
+
+}  // namespace
+
+namespace ListingRules {
+
+Currency money(const ReportDataSource& d, const QString& field)
+{
+    return ::money(d, field);
+}
+
+QString operation(const ReportDataSource& d, bool longTexts)
+{
+    const QString op = d.fieldValue(QStringLiteral("IVD_OPERACAO")).toString().trimmed();
+    if (op == u"V")
+        return longTexts ? QStringLiteral("VENDA") : QStringLiteral("VDA");
+    if (op == u"S")
+        return longTexts ? QStringLiteral("SRVÇO") : QStringLiteral("SRV");
+    if (op == u"D")
+        return longTexts ? QStringLiteral("DEVOL") : QStringLiteral("DEV");
+    return longTexts ? QStringLiteral("TROCA") : QStringLiteral("TRC");
+}
+
+QString situation(const ListingHandOver& hand, const ReportDataSource& d)
+{
+    return hand.situations.value(code(d, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
+}
+
+QString discountPercent(const ReportDataSource& d)
+{
+    return formatted(percentOf(::money(d, QStringLiteral("VEN_TOTALDESC")), ::money(d, QStringLiteral("VEN_TOTALBRUTO"))));
+}
+
+QString formatted(Currency v)
+{
+    return DisplayFormat::number(v, kMoney);
+}
+
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText)
+{
+    PlanBlock b;
+    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency()) {
+        const int plan = code(d, QStringLiteral("PP1_CODIGO"));
+        b.plans = plan != 99 ? QString::number(plan)
+                             : code(d, QStringLiteral("PP2_CODIGO")) > 0 ? entryText : QStringLiteral("AVISTA");
+        b.forms = hand.paymentForms.value(code(d, QStringLiteral("FP1_CODIGO")));
+        b.values = formatted(::money(d, QStringLiteral("VEN_TOTALPP1")));
+    }
+    for (int n = 2; n <= 5; ++n) {
+        const Currency total = ::money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
+        if (total <= Currency())
+            continue;
+        b.plans += QLatin1Char('\r') + QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
+        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
+        if (hand.paymentForms.contains(form))
+            b.forms += QLatin1Char('\r') + hand.paymentForms.value(form);
+        b.values += QLatin1Char('\r') + formatted(total);
+    }
+    return b;
+}
+
+}  // namespace ListingRules
+
+namespace {
 
 struct Totals {
     QList<Currency> group, report;
@@ -146,6 +204,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.a4 = layout.a4;
     frame.address = layout.address;
     frame.period = layout.titleKind == TitleKind::Separate;
+    frame.titleOnce = layout.titleOnce;
+    frame.headerRules = layout.headerRules;
+    frame.footerBackground = layout.footerBackground;
     const qreal width = ListingFrame::build(r, frame);
     r.item(QStringLiteral("qrLoja"))->caption = header.store;
     if (ReportItem* i = r.item(QStringLiteral("qrEndereco")))
@@ -154,6 +215,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     if (ReportItem* i = r.item(QStringLiteral("qrPeriodo")))
         i->caption = header.period;
     r.title = header.title;
+    if (layout.bands) {
+        layout.bands(r, width, data, std::make_shared<const ListingHandOver>(handOver));
+        return report;
+    }
 
     // Columns keep their proportions and fill the printable width.
     qreal designed = 0;
@@ -185,9 +250,19 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     ReportBand* group = nullptr;
     if (!layout.groupField.isEmpty()) {
         group = r.addGroup(QStringLiteral("QRGroup1"), layout.groupField, 5);
-        group->addDataText(QStringLiteral("qrGrupo"), QRectF(0.5, 0.5, width - 1, 4),
-                           layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
-            ->font = tahoma(8, true);
+        const QRectF line(0.5, 0.5, width - 1, 4);
+        if (layout.groupHeadFields.isEmpty()) {
+            group->addDataText(layout.groupLabel, line, layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
+                ->font = tahoma(8, true);
+        } else {
+            group->addLabel(layout.groupLabel, line, QString())->font = tahoma(8, true);
+            group->beforePrint = [name = layout.groupLabel, fields = layout.groupHeadFields, &data](ReportBand& band, bool&) {
+                QStringList parts;
+                for (const QString& f : fields)
+                    parts << data.displayText(f);
+                band.item(name)->caption = parts.join(QLatin1Char('-'));
+            };
+        }
     }
 
     ReportBand* detail = r.addBand(BandKind::Detail, layout.detailName, 4.5);
@@ -225,10 +300,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(v, kMoney);
                 break;
             case CellKind::Operation:
-                text = operationText(data.fieldValue(QStringLiteral("IVD_OPERACAO")).toString());
+                text = ListingRules::operation(data, false);
                 break;
             case CellKind::Situation:
-                text = hand.situations.value(code(data, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
+                text = ListingRules::situation(hand, data);
                 break;
             case CellKind::FirstPlanName:
                 text = firstPlanName(lay, hand, data);
@@ -306,15 +381,29 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     auto formatColumnTotals = [lay](ReportBand& band, const QList<Currency>& sums, const QString& prefix) {
         for (qsizetype i = 0; i < lay.columns.size(); ++i)
             if (lay.columns[i].total)
-                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], kMoney);
+                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], lay.columns[i].totalPicture);
+    };
+
+    // The caption of a totals line, right-aligned before the first total column.
+    auto addTotalsCaption = [&](ReportBand* band, const QString& name, const QString& text) {
+        if (text.isEmpty())
+            return;
+        qsizetype first = 0;
+        while (first < layout.columns.size() && !layout.columns[first].total)
+            ++first;
+        const qreal right = first < at.size() ? at[first].left() - 1 : width;
+        ReportItem* caption = band->addLabel(name, QRectF(right - 30, 0.5, 30, 4), text);
+        caption->font = tahoma(7, true);
+        caption->alignment = Qt::AlignRight;
     };
 
     if (group) {
         ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5);
         foot->frame.top = true;
-        addColumnTotals(foot, QStringLiteral("qrTotGrp"));
+        addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
+        addColumnTotals(foot, kGroupTotal);
         foot->beforePrint = [totals, formatColumnTotals](ReportBand& band, bool&) {
-            formatColumnTotals(band, totals->group, QStringLiteral("qrTotGrp"));
+            formatColumnTotals(band, totals->group, kGroupTotal);
         };
         foot->afterPrint = [totals](ReportBand&, bool) { std::fill(totals->group.begin(), totals->group.end(), Currency()); };
     }
@@ -325,15 +414,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     summary->background = layout.summaryBackground;
     if (!layout.countPrefix.isEmpty())
         summary->addLabel(QStringLiteral("qrQtdVendas"), QRectF(0.5, 0.5, 40, 4), QString())->font = tahoma(7, true);
-    if (!layout.totalsCaption.isEmpty()) {
-        qsizetype first = 0;
-        while (first < layout.columns.size() && !layout.columns[first].total)
-            ++first;
-        const qreal right = first < at.size() ? at[first].left() - 1 : width;
-        ReportItem* caption = summary->addLabel(QStringLiteral("qrTotais"), QRectF(right - 30, 0.5, 30, 4), layout.totalsCaption);
-        caption->font = tahoma(7, true);
-        caption->alignment = Qt::AlignRight;
-    }
+    addTotalsCaption(summary, QStringLiteral("qrTotais"), layout.totalsCaption);
     addColumnTotals(summary, kSummaryTotal);
     for (qsizetype i = 0; i < layout.totals.size(); ++i) {
         const qreal y = 5 + 4.5 * i;

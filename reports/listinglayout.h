@@ -10,10 +10,12 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class BandReport;
 class ReportDataSource;
+struct ListingHandOver;
 
 enum class CellKind {
     Field,             // the field as the dataset shows it
@@ -36,6 +38,8 @@ struct LayoutColumn {
     qreal points = 7;         // the detail text's size
     QColor captionBackground; // invalid: the header band's
     QString totalName;        // the summary label of the column total (qrBrutoGer); default qrTotGer<n>
+    QString totalPicture = QStringLiteral("###,##0.00");   // how its totals print
+    QString groupTotalName;   // the group footer's label of the column total; default qrTotGrp<n>
 };
 
 // What a line of a plan continuation label shows, for the plans after the first.
@@ -70,6 +74,9 @@ struct ListingLayout {
     QString detailName = QStringLiteral("QRBand3");
     QString groupField;       // one group level; empty: none
     QString groupCaption;     // the field the group header shows
+    QStringList groupHeadFields;   // or these fields of the group's first row joined by "-"
+    QString groupLabel = QStringLiteral("qrGrupo");
+    QString groupTotalsCaption;    // the caption before the group footer's column totals
     QList<LayoutColumn> columns;
     QList<LayoutTotal> totals;
     bool exclusivePaymentForm = false;   // rows paid in another form are left out
@@ -79,6 +86,13 @@ struct ListingLayout {
     QString countPrefix;      // the summary's row count at its left ("QTD. VENDAS: "); empty: none
     QString totalsCaption;    // the caption before the column totals ("TOTAIS:")
     QColor summaryBackground;
+    bool titleOnce = false;   // the header lines print once, boxed, at the start
+    bool headerRules = false; // rules above and below the page header
+    QColor footerBackground = QColor(0xF9, 0xF9, 0xF9);
+    // A layout that draws its own bands under the shared frame (the columns then go unused).
+    using Bands = std::function<void(BandReport&, qreal width, ReportDataSource&,
+                                     std::shared_ptr<const ListingHandOver>)>;
+    Bands bands;
 };
 
 // Values the run hands to the layout.
@@ -89,7 +103,27 @@ struct ListingHandOver {
     QHash<int, QString> situations;  // SIT_CODIGO -> description
     QHash<int, QString> plans;       // PLP_CODIGO -> description
     QHash<int, QString> paymentForms;   // FPG_CODIGO -> description
+    // The receivable titles of a sale, a line each: document|due|paid|value|state.
+    std::function<QStringList(int venNumero)> receivables;
 };
+
+// The rules the sales layouts share, for the layouts that draw their own bands.
+namespace ListingRules {
+Currency money(const ReportDataSource& d, const QString& field);
+// "VDA", "SRV", "DEV", "TRC", or "VENDA", "SRVÇO", "DEVOL", "TROCA".
+QString operation(const ReportDataSource& d, bool longTexts);
+// The sale's situation, "PENDENTE" when unknown.
+QString situation(const ListingHandOver& hand, const ReportDataSource& d);
+// The sale's discount over its gross, "0,00" unless both are above zero.
+QString discountPercent(const ReportDataSource& d);
+// The sale's plans a line each: plan (the entry text, "AVISTA" or the code), payment form and
+// total. A later plan whose form is unknown adds no form line.
+struct PlanBlock {
+    QString plans, forms, values;
+};
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText);
+QString formatted(Currency v);   // ###,##0.00
+}
 
 // Header lines a run writes before the layout prints.
 struct ListingHeaderLines {

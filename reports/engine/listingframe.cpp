@@ -23,7 +23,10 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
     const qreal width = r.page.paperSizeMm().width() - 2 * side;
 
     int lines = 2 + (spec.address ? 1 : 0) + (spec.period ? 1 : 0);
-    ReportBand* header = r.addBand(BandKind::PageHeader, QStringLiteral("QRBand1"), 4.5 * lines + 2);
+    ReportBand* header = r.addBand(spec.titleOnce ? BandKind::Title : BandKind::PageHeader, QStringLiteral("QRBand1"),
+                                   4.5 * lines + 2);
+    header->frame.top = header->frame.bottom = spec.titleOnce || spec.headerRules;
+    header->frame.left = header->frame.right = spec.titleOnce;
     qreal y = 1;
     auto line = [&](const QString& name) {
         ReportItem* i = header->addLabel(name, QRectF(0, y, width, 4), QStringLiteral(" "));
@@ -39,7 +42,7 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
         line(QStringLiteral("qrPeriodo"));
 
     ReportBand* footer = r.addBand(BandKind::PageFooter, QStringLiteral("QRBand5"), 6);
-    footer->background = QColor(0xF9, 0xF9, 0xF9);
+    footer->background = spec.footerBackground;
     footer->frame.top = true;
     footer->addSystemData(QStringLiteral("QRSysData2"), QRectF(1, 1, 40, 4), SystemDataKind::PageNumber,
                           QStringLiteral("PÁGINA: "))->font = font(8);

@@ -2,6 +2,7 @@
 // title, period) and the grey page footer with "PÁGINA: " and the time of printing.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -12,11 +13,14 @@ struct ListingFrameSpec {
     bool a4 = false;              // Letter otherwise
     bool address = false;         // the layout has the store address line
     bool period = true;           // the layout has the period line
+    bool titleOnce = false;       // the header lines print once at the start, boxed
+    bool headerRules = false;     // rules above and below the page header
+    QColor footerBackground = QColor(0xF9, 0xF9, 0xF9);
 };
 
 namespace ListingFrame {
 
-// Sets the page and adds the page header (qrLoja, qrEndereco, qrTitulo, qrPeriodo) and the page
+// Sets the page and adds the page header (or the title band) (qrLoja, qrEndereco, qrTitulo, qrPeriodo) and the page
 // footer (QRBand5). Returns the printable width in mm.
 qreal build(BandReport& report, const ListingFrameSpec& spec);
 // The listings' typeface: Tahoma at that size.

@@ -429,6 +429,28 @@ int codigoFormaPagFiltro(const QString& filterText)
     return int(parseCode(t).value_or(0));
 }
 
+namespace {
+
+// A sale's receivable titles, a line each: document|due|paid|value|state, by due date.
+QStringList receivableLines(SqlConnection& connection, int venNumero)
+{
+    QStringList lines;
+    withTransaction(connection, [&](Transaction& tx) {
+        Statement q(tx, QStringLiteral("select rec_doc, rec_datavenc, cast(rec_datapag as date), rec_valor, rec_situacao"
+                                       " from contasreceber where ven_numero = :venda order by rec_datavenc, rec_numero"));
+        q.bind("venda", DbValue(venNumero));
+        q.execute();
+        const QString shortDate = QStringLiteral("dd/MM/yyyy");
+        while (q.fetch())
+            lines << QStringList{q.asString(0).trimmed(), q.asDate(1).toString(shortDate), q.asDate(2).toString(shortDate),
+                                 ListingRules::formatted(q.asCurrency(3)), q.asString(4).trimmed()}
+                         .join(QLatin1Char('|'));
+    });
+    return lines;
+}
+
+}  // namespace
+
 void setUp(ListingRunner& runner, SqlConnection& connection)
 {
     runner.prepare = [&connection](const ListingModel& model, const FilterValues& values, Dataset& rows,
@@ -458,6 +480,8 @@ void setUp(ListingRunner& runner, SqlConnection& connection)
             while (forms.fetch())
                 hand.paymentForms.insert(forms.asInt(0), forms.asString(1).trimmed());
         });
+        if (model.number == 19)
+            hand.receivables = [&connection](int venNumero) { return receivableLines(connection, venNumero); };
         if (model.number == 14
             && PerguntaConfirmacao(QStringLiteral("Sim-Analítico - Não-Sintético ? "), MsgKind::Confirmacao, 3, 1) != 6)
             layout = saleModelLayout(QStringLiteral("TfR_Vend89"));

@@ -1,6 +1,7 @@
 // The 28 models of "Listar por": dataset, query shape, orders by "Ordem", and layout.
 #include "reports/sales/salelisting_models.h"
 
+#include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_queries.h"
 
 #include <tuple>
@@ -291,9 +292,21 @@ QList<ListingLayout> layouts()
         l << cc;
     }
     ListingLayout vend93 = header("TfR_Vend93", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SOMATÓRIO CORRETORES", B::None);
-    vend93.columns = {col("CÓD.", "PRE_CODIGO", 8, C),     col("CORRETOR", "PRE_APELIDO", 30),
-                      money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
-                      money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
+    auto named = [](LayoutColumn c, const char* totalName) {
+        c.totalName = QString::fromLatin1(totalName);
+        return c;
+    };
+    LayoutColumn quantity = named(money("QTD", "VEN_QUANT", 12), "qrQtd");
+    quantity.totalPicture = QStringLiteral("###,##0");   // a whole number on the totals line
+    vend93.columns = {col("CÓDIGO", "PRE_CODIGO", 10, C),
+                      col("CORRETOR", "PRE_APELIDO", 30),
+                      quantity,
+                      named(money("VLR BRT", "VEN_TOTALBRUTO"), "qrBrutoGer"),
+                      named(money("VLR DESC", "VEN_TOTALDESC"), "qrDescontoGer"),
+                      col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                      named(money("VLR LÍQ", "VEN_TOTALLIQUIDO"), "qrLiquidoGer")};
+    vend93.totalsCaption = QStringLiteral("TOTAIS:");
+    vend93.summaryBackground = QColor(0xF9, 0xF9, 0xF9);
     l << vend93;
     ListingLayout wide = withPlans(header("TfR_Vend104", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
                                    saleLead(false) << small(col("FANTASIA", "VEN_FANTCLI", 22)) << small(col("FONE", "VEN_CELCLI", 16))
@@ -302,21 +315,48 @@ QList<ListingLayout> layouts()
                                                    << small(col("% GER", "GER_COMISSAO", 8, R)));
     wide.detailName = QStringLiteral("QRBand6");
     l << wide;
-    for (auto [name, title, kind, group] :
-         {std::tuple{"TfR_Vend105", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", T::WithPeriod, ""},
-          std::tuple{"TfR_Vend106", "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA", T::Separate, "CLI_NOME"}}) {
-        ListingLayout t = header(name, S::Short, false, kind, title, B::Title);
-        t.landscape = true;
-        t.groupField = QString::fromUtf8(group);
-        t.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),     col("DT.BAIXA", "VEN_DATABAIXA", 14),
-                     col("CLIENTE", "CLI_NOME", 36),         col("VENDEDOR", "FUN_APELIDO", 16),
-                     money("INT/EXT", "VEN_VDAINTEXT", 14),  money("O.S.", "VEN_ODSINTEXT", 14),
-                     money("CONSIG.", "VEN_VDACONSIGNACAO", 14), money("GARANTIA", "VEN_ODSGARANTIA", 14),
-                     money("BONIF.", "VEN_VDABONIFICACAO", 14),  money("TROCA", "VEN_VDATROCA", 14),
-                     money("DEVOL.", "VEN_VDADEVOLUCAO", 14),    money("LOJA", "VEN_VDALOJA", 14)};
+    // Each sale's net value under the column of its sale type's family.
+    const struct { const char* caption; const char* field; const char* label; } typeColumns[] = {
+        {"VDA.INTEXT", "VEN_VDAINTEXT", "VdaIE"},    {"VD. CSG", "VEN_VDACONSIGNACAO", "VdaCsg"},
+        {"VD. LOJA", "VEN_VDALOJA", "VdaLoj"},       {"VD.TROCA", "VEN_VDATROCA", "Vdatrc"},
+        {"VD.DEV", "VEN_VDADEVOLUCAO", "VdaDev"},    {"VD.BONIF", "VEN_VDABONIFICACAO", "VdaBon"},
+        {"O.S.INTEXT", "VEN_ODSINTEXT", "OSie"},     {"O.S. GAR", "VEN_ODSGARANTIA", "OsGar"},
+    };
+    for (const bool byCustomer : {false, true}) {
+        ListingLayout t = byCustomer ? header("TfR_Vend106", S::Short, false, T::Separate,
+                                              "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA", B::Title)
+                                     : header("TfR_Vend105", S::Short, false, T::WithPeriod,
+                                              "LISTAGEM DE VENDAS POR TIPOS DE VENDAS - SINTÉTICA - PERÍODO DE ", B::Title);
+        t.a4 = true;
+        t.landscape = !byCustomer;
+        t.columns = {col("NÚMERO", "VEN_NUMERO", 12, C), col("DT.VENDA", "VEN_DATA", 14), col("DT.BAIXA", "VEN_DATABAIXA", 14),
+                     col("LOJA", "LOJ_NOMEABR", 12, C), col("VENDEDOR", "FUN_APELIDO", 16)};
+        if (!byCustomer)
+            t.columns << col("CLIENTE", "CLI_NOME", 40);
+        for (const auto& c : typeColumns) {
+            LayoutColumn amount = money(c.caption, c.field, 15);
+            amount.totalName = QStringLiteral("qr%1Ger").arg(QLatin1String(c.label));
+            amount.groupTotalName = QStringLiteral("qr%1Cli").arg(QLatin1String(c.label));
+            t.columns << amount;
+        }
+        t.summaryBackground = QColor(0xF7, 0xF7, 0xF7);
+        if (byCustomer) {
+            t.groupField = QStringLiteral("CLI_NOME");
+            t.groupLabel = QStringLiteral("qrCliente");
+            t.groupHeadFields = {QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME")};
+            t.groupTotalsCaption = QStringLiteral("TOTAL DO CLIENTE:");
+            t.totalsCaption = QStringLiteral("TOTAIS GERAL:");
+        } else {
+            t.countPrefix = QStringLiteral("QTD. VENDAS: ");
+            t.totalsCaption = QStringLiteral("TOTAIS:");
+        }
         l << t;
     }
-    l << items(header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None));
+    ListingLayout vend110 = header("TfR_Vend110", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None);
+    vend110.titleOnce = true;
+    vend110.footerBackground = QColor(0xEE, 0xEE, 0xEE);
+    vend110.bands = analyticWithReceivables();
+    l << vend110;
     l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
     l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
     l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
@@ -331,9 +371,16 @@ QList<ListingLayout> layouts()
     l << fantasy;
     l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
     l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");
-    l << items(header("TfR_Vend147", S::Short, false, T::WithPeriod, "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None));
+    ListingLayout vend147 = header("TfR_Vend147", S::Short, false, T::WithPeriod,
+                                   "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None);
+    vend147.landscape = true;
+    vend147.headerRules = true;
+    vend147.footerBackground = QColor(0xF7, 0xF7, 0xF7);
+    vend147.bands = analyticSynthetic();
+    l << vend147;
     ListingLayout vend150 = synthetic(header("TfR_Vend150", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend150.exclusivePaymentForm = true;
+    vend150.columns[4] = col("ORD.PROD.", "COP_NUMERO", 14);
     l << vend150;
     return l;
 }

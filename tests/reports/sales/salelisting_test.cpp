@@ -275,12 +275,12 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {12, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
-        {15, QStringLiteral("180,00|15,00|165,00|5,00"), 2},
-        {16, plans, 3},    {17, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {18, QStringLiteral("140,00|0,00|25,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {19, items, 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
+        {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
+        {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
+        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, items, 3},    {27, items, 3}, {28, synthetic, 3},
+        {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -342,6 +342,170 @@ TEST_F(SaleListingTest, PlanLayoutsShowTheFirstPlanOnTheSaleAndTheOthersBelowIt)
         EXPECT_EQ(summary(out.pages), QStringLiteral("QTD. VENDAS: 3|TOTAIS:|%1|%2|%3|%4")
                                           .arg(money(sum(defaultMarch, &Sale::bruto)), money(sum(defaultMarch, &Sale::desconto)),
                                                money(net), money(net + 1200 - 500 + 700)));
+    }
+}
+
+TEST_F(SaleListingTest, AnalyticLayoutsBoxEachSaleWithItsPlans)
+{
+    // Sale 1 gets two more items (one with a batch) while pending; its totals stay the sale's
+    // own. Sale 1 pays 99 alone, sale 2 an entry (99) and plan 99, sale 3 nothing in its first
+    // plan and ten instalments in a form missing from the table.
+    exec(db.attachment(),
+         {"insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
+          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
+          "update vendas set sit_codigo = 1 where ven_numero = 1",
+          "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
+          " ivd_total, ivd_desconto, ivd_liquido, lot_numero) values (1, 2, 2, 'P2', 1, 'D', 1, 7, 7, 0, 7, 'L-77')",
+          "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
+          " ivd_total, ivd_desconto, ivd_liquido) values (1, 3, 1, 'P1', 1, 'S', 1, 3, 3, 0, 3)",
+          "update vendas set sit_codigo = 2, ven_totalbruto = 100, ven_totaldesc = 10, ven_totalliquido = 90, ven_quant = 2,"
+          " pp1_codigo = 99, fp1_codigo = 3, ven_totalpp1 = 90, ven_obs = 'ENTREGAR NO PORTAO DOS FUNDOS' where ven_numero = 1",
+          "update vendas set pp1_codigo = 99, ven_quant = 1 where ven_numero = 2",
+          "update vendas set ven_totalpp1 = 0, pp2_codigo = 10, fp2_codigo = 9, ven_totalpp2 = 25, ven_quant = 2"
+          " where ven_numero = 3",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (1, 2, '2/2', '2024-05-10', 10, 'A', null)",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (2, 2, '2/1', '2024-04-10', 10, 'P', '2024-04-09')",
+          "insert into contasreceber (rec_numero, ven_numero, rec_doc, rec_datavenc, rec_valor, rec_situacao, rec_datapag)"
+          " values (3, 2, '2/3', '2024-06-10', 1234.5, 'A', null)"});
+    const qint64 bruto = sum(defaultMarch, &Sale::bruto);
+    const qint64 desconto = sum(defaultMarch, &Sale::desconto);
+    qint64 quantity = 0;
+    for (const Sale& s : kSales)
+        if (defaultMarch(s))
+            quantity += s.qtde;
+    // The plan block of sales 1, 2 and 3: plan codes, forms and values a line each.
+    const QStringList plans = {"AVISTA|DINHEIRO|90,00", "ENT\n99|DINHEIRO\nCARTAO DE CREDITO PARCELADO|30,00\n20,00",
+                               "\n10||\n25,00"};
+    struct Case {
+        int model;
+        QString saleBand, planBand;   // where the sale's caption and its plans print
+        QStringList items;            // the item rows, sale 1's three first
+        QString summary;
+    };
+    const Case cases[] = {
+        {19, "QRGroup1", "ChildBand1",
+         {"1|P1|MESA||VENDA|2,0000|50,0000|100,00|10,00||90,00", "2|P2|CADEIRA||DEVOL|1,0000|7,0000|7,00|0,00||7,00",
+          "1|P1|MESA||SRVÇO|1,0000|3,0000|3,00|0,00||3,00"},
+         QStringLiteral("TOTAL GERAL:|%1|%2|%3").arg(money(bruto), money(desconto), money(bruto - desconto))},
+        {27, "QRGroup1", "QRBand2",
+         {"1|05/03/2024|1|10|ANTONIO|P1|MESA|VDA|2,0000|90,00|ENTREGAR NO PORTAO DOS FUNDOS",
+          "1|05/03/2024|1|10|ANTONIO|P2|CADEIRA|DEV|1,0000|7,00|ENTREGAR NO PORTAO DOS FUNDOS",
+          "1|05/03/2024|1|10|ANTONIO|P1|MESA|SRV|1,0000|3,00|ENTREGAR NO PORTAO DOS FUNDOS"},
+         QStringLiteral("TOTAIS GERAIS:|%1|%2").arg(money(quantity * 100), money(bruto - desconto))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        EXPECT_EQ(out.rows, 5);
+        EXPECT_EQ(textsOf(out.pages, c.saleBand).size(), 3);   // once per sale
+        // Sale 1's items share date, number and seller, so their order among them is open.
+        QStringList items = textsOf(out.pages, QStringLiteral("QRBand3")).mid(0, 3);
+        QStringList expected = c.items;
+        items.sort();
+        expected.sort();
+        EXPECT_EQ(items, expected);
+        // Each plan block holds only its own sale's plans, on the same lines in every label.
+        QStringList shown;
+        for (const QString& band : textsOf(out.pages, c.planBand))
+            shown << band.split(QLatin1Char('|')).mid(band.count(QLatin1Char('|')) - 2).join(QLatin1Char('|'));
+        EXPECT_EQ(shown, plans);
+        // Three items of sale 1 add its totals once.
+        EXPECT_EQ(summary(out.pages), c.summary);
+    }
+
+    // Model 19: the sale's captions and values, a batch line only under the item with one, the
+    // sale's totals and its receivable titles by due date; sales without titles show none.
+    const ListingOutcome out = run(19, march(19));
+    ASSERT_FALSE(out.pages.isEmpty());
+    EXPECT_EQ(out.pages[0].size.toSize(), QSize(216, 279));   // Letter portrait
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")).value(1),
+              QStringLiteral("NÚMERO|DT. LANC|LOJA|TV|TB|SITUAÇÃO|VENDEDOR|CÓDIGO|CLIENTE|CORRETOR|CARLOS|PLANO|FORMA PAG.|VALOR|"
+                             "2|10/03/2024|CENTRO|E||BAIXADA|BETO|11|BEATRIZ"));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("ChildBand3")), QStringList({"LOTE:|L-77"}));
+    const QStringList feet = textsOf(out.pages, QStringLiteral("QRBand2"));
+    ASSERT_EQ(feet.size(), 3);
+    const QString caption = QStringLiteral(" DOCUMENTO|DT.VENC|DT.PAG|VALOR|SITUAÇÃO");
+    EXPECT_EQ(feet[0], "TOTAL DA VENDA:|100,00|10,00|10,00|90,00|" + caption + "|");
+    EXPECT_EQ(feet[1], "TOTAL DA VENDA:|50,00|0,00|0,00|50,00|" + caption
+                           + "|2/1|10/04/2024|09/04/2024|10,00|P\n2/2|10/05/2024||10,00|A\n2/3|10/06/2024||1.234,50|A");
+    EXPECT_EQ(feet[2], "TOTAL DA VENDA:|30,00|5,00|16,67|25,00|" + caption + "|");
+}
+
+TEST_F(SaleListingTest, ColumnLayoutsShowTheirOwnColumnsRowsAndTotals)
+{
+    // Sale 2 (broker CARLOS) sells 1,6 units; sale 3 is linked to production order 44.
+    exec(db.attachment(), {"update vendas set ven_quant = 1.6 where ven_numero = 2",
+                           "insert into cargaordemproducaoitens (cop_numero, ven_numero) values (44, 3)"});
+    const auto noBroker = [](const Sale& s) { return defaultMarch(s) && s.corretor == 0; };
+    const qint64 bruto = sum(noBroker, &Sale::bruto);
+    const qint64 desconto = sum(noBroker, &Sale::desconto);
+    const qint64 all = sum(defaultMarch, &Sale::bruto);
+    const qint64 allDesconto = sum(defaultMarch, &Sale::desconto);
+    // The net value by sale-type family (internal/external, consignment, the other six empty).
+    const auto net = [](const Sale& s) { return s.bruto - s.desconto; };
+    const auto family = [&](const QString& types, const std::function<bool(const Sale&)>& keep) {
+        qint64 total = 0;
+        for (const Sale& s : kSales)
+            if (keep(s) && types.contains(QLatin1String(s.tipo)))
+                total += net(s);
+        return money(total);
+    };
+    const QString empty6 = QStringLiteral("0,00|0,00|0,00|0,00|0,00|0,00");
+    const auto byTypes = [&](const std::function<bool(const Sale&)>& keep) {
+        return QStringList{family("IE", keep), family("C", keep), empty6}.join(QLatin1Char('|'));
+    };
+    const auto customer = [](int code) { return [code](const Sale& s) { return defaultMarch(s) && s.cliente == code; }; };
+    struct Case {
+        int model;
+        QSize page;
+        QString captions;
+        QStringList rows;   // the first rows, in order
+        QString summary;
+        QStringList groups, groupTotals;
+    };
+    const QSize letter(216, 279);
+    const QString saleTypes = QStringLiteral("VDA.INTEXT|VD. CSG|VD. LOJA|VD.TROCA|VD.DEV|VD.BONIF|O.S.INTEXT|O.S. GAR");
+    const Case cases[] = {
+        // A sale's net value under its type's column only; the totals add up to the net total.
+        {17, QSize(297, 210), "NÚMERO|DT.VENDA|DT.BAIXA|LOJA|VENDEDOR|CLIENTE|" + saleTypes,
+         {"1|05/03/2024|05/03/2024|CENTRO|ANA|ANTONIO|90,00|0,00|" + empty6,
+          "2|10/03/2024|10/03/2024|CENTRO|BETO|BEATRIZ|50,00|0,00|" + empty6,
+          "3|15/03/2024|15/03/2024|AVENID|ANA|ANTONIO|0,00|25,00|" + empty6},
+         "QTD. VENDAS: 3|TOTAIS:|" + byTypes(defaultMarch), {}, {}},
+        // By customer: code-name heads each group, whose totals start from zero.
+        {18, QSize(210, 297), "NÚMERO|DT.VENDA|DT.BAIXA|LOJA|VENDEDOR|" + saleTypes,
+         {"1|05/03/2024|05/03/2024|CENTRO|ANA|90,00|0,00|" + empty6, "3|15/03/2024|15/03/2024|AVENID|ANA|0,00|25,00|" + empty6,
+          "2|10/03/2024|10/03/2024|CENTRO|BETO|50,00|0,00|" + empty6},
+         "TOTAIS GERAL:|" + byTypes(defaultMarch), {"10-ANTONIO", "11-BEATRIZ"},
+         {"TOTAL DO CLIENTE:|" + byTypes(customer(10)), "TOTAL DO CLIENTE:|" + byTypes(customer(11))}},
+        // The sales without broker form one row; the quantity total is a whole number (5,6 -> 6).
+        {15, letter, "CÓDIGO|CORRETOR|QTD|VLR BRT|VLR DESC|% D/A|VLR LÍQ",
+         {QStringLiteral("||4,00|%1|%2|11,54|%3").arg(money(bruto), money(desconto), money(bruto - desconto)),
+          "5|CARLOS|1,60|50,00|0,00|0,00|50,00"},
+         QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
+        // The production order in the fifth column, empty for a sale without one.
+        {28, letter, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
+         {"1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00",
+          "2|10/03/2024|10/03/2024|||1|E|BETO|11|BEATRIZ|50,00|0,00|0,00|50,00|50,00",
+          "3|15/03/2024|15/03/2024||44|2|C|ANA|10|ANTONIO|30,00|5,00|16,67|25,00|25,00"},
+         QStringLiteral("TOTAL BRUTO:|%1|TOTAL DE DESCONTO:|%2|TOTAL LÍQUIDO:|%3|TOTAL P/ FORMA PAG:|%3|"
+                        "TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|QTD. DE VENDAS:|3")
+             .arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ListingOutcome out = run(c.model, march(c.model));
+        ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+        ASSERT_FALSE(out.pages.isEmpty());
+        EXPECT_EQ(out.pages[0].size.toSize(), c.page);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0), c.captions);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")), c.rows);
+        EXPECT_EQ(summary(out.pages), c.summary);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")), c.groups);
+        EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand6")), c.groupTotals);
     }
 }
 
