@@ -381,6 +381,10 @@ void LeitorNFe::lerICMS(int e, TICMS& g)
             g.CST = C::cstRep41;
         else if (g.CST == C::cst60)
             g.CST = C::cstRep60;
+    } else if (variante == "ICMS60" && g.CST == C::cst60
+               && (l.filho(e, "vBCSTDest") >= 0 || l.filho(e, "vICMSSTDest") >= 0)) {
+        // Before 4.00 the tax withheld elsewhere goes in ICMS60; the destination's ST tells it apart.
+        g.CST = C::cstRep60;
     }
 }
 
