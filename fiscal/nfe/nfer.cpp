@@ -363,7 +363,10 @@ void LeitorNFe::lerICMS(int e, TICMS& g)
 {
     if (e < 0)
         return;
+    const TmotRedAdRem motivoAntes = g.motRedAdRem;
     l.ler(CatalogoICMS(), e, g);
+    if (g.pRedAdRem.isZero())
+        g.motRedAdRem = motivoAntes;  // a reason without a reduction is not taken
     const std::string_view variante = l.nome(e);
     using C = TfscCSTIcms;
     if (variante.substr(0, 6) == "ICMSSN") {

@@ -329,6 +329,11 @@ TEST_F(NFeR, TaxVariantsGiveTheirOwnSituation)
     EXPECT_EQ(imposto("1", "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>1.00</vBCSTRet><vICMSSTRet>0.18</vICMSSTRet>"
                            "<vBCSTDest>1.00</vBCSTDest><vICMSSTDest>0.12</vICMSSTDest></ICMS60></ICMS>").ICMS.CST,
               TfscCSTIcms::cstRep60);
+    // A reduction reason counts only with a reduction.
+    const QString mono = QStringLiteral("<ICMS><ICMS15><orig>0</orig><CST>15</CST><pRedAdRem>%1</pRedAdRem>"
+                                        "<motRedAdRem>9</motRedAdRem></ICMS15></ICMS>");
+    EXPECT_EQ(imposto("1", mono.arg(QLatin1String("0.00"))).ICMS.motRedAdRem, TICMS().motRedAdRem);
+    EXPECT_EQ(imposto("1", mono.arg(QLatin1String("5.00"))).ICMS.motRedAdRem, TmotRedAdRem::motOutros);
     // Without IPITrib or IPINT the situation is the untaxed one of the document's direction:
     // 03 (entry) for an entry, 53 (exit) for an exit.
     EXPECT_EQ(imposto("0", "<IPI><cEnq>999</cEnq></IPI>").IPI.CST, TfscCstIpi::ipi03);

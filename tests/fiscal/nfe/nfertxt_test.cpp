@@ -134,6 +134,25 @@ TEST_F(NFeRTXT, OnlyTxtFilesOfAKnownVersionAreRead)
     }
 }
 
+// The IPI value of the way-of-taxing records is taken only when it says something.
+TEST_F(NFeRTXT, IpiValueOfTheRateOrUnitRecordIsTakenWhenNotZero)
+{
+    const struct {
+        const char* registro;
+        const char* vIPI;
+    } casos[] = {{"O10|100.00|10.0000|0.00", "7.00"}, {"O10|100.00|10.0000|10.00", "10.00"},
+                 {"O11|2.0000|1.5000|", "7.00"}, {"O11|2.0000|1.5000|3.00", "3.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.registro);
+        TNFe n;
+        TNFeRTXT r(n);
+        r.ConteudoArquivo = {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1"), QStringLiteral("H|1|"),
+                             QStringLiteral("O07|50|7.00"), QString::fromLatin1(c.registro)};
+        ASSERT_TRUE(r.LerTxt());
+        EXPECT_EQ(n.Det[0].Imposto.IPI.vIPI, M(c.vIPI));
+    }
+}
+
 TEST_F(NFeRTXT, FieldsThatDoNotConvertStopTheReadingWithTheirName)
 {
     struct Caso {
