@@ -103,6 +103,27 @@ private:
 
 // ---- value forms ----
 
+// "0.0000001" as "1E-7": one digit before the mark, the exponent without a plus sign.
+QString comExpoente(const QString& simples)
+{
+    const bool negativo = simples.startsWith(u'-');
+    const QString t = negativo ? simples.mid(1) : simples;
+    const qsizetype ponto = t.contains(u'.') ? t.indexOf(u'.') : t.size();
+    QString digitos = t;
+    digitos.remove(u'.');
+    qsizetype primeiro = 0;
+    while (primeiro < digitos.size() && digitos[primeiro] == u'0')
+        ++primeiro;
+    QString mantissa = digitos.mid(primeiro);
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    QString r = negativo ? QStringLiteral("-") : QString();
+    r += mantissa.left(1);
+    if (mantissa.size() > 1)
+        r += u',' + mantissa.mid(1);
+    return r + u'E' + QString::number(ponto - primeiro - 1);
+}
+
 QString numeroIni(const Decimal& d)
 {
     QString t = d.toString();
@@ -114,6 +135,10 @@ QString numeroIni(const Decimal& d)
     }
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
+    // Very small and very long numbers go in the exponent form, as other programs write them.
+    const qsizetype inteiros = (t.contains(u'.') ? t.indexOf(u'.') : t.size()) - (t.startsWith(u'-') ? 1 : 0);
+    if (!d.isZero() && (d.abs() < Decimal::fromScaled(1, 5) || inteiros > 15))
+        return comExpoente(t);
     return t.replace(u'.', u',');
 }
 
@@ -131,6 +156,31 @@ QString dataIni(const QDateTime& d, bool comHora, bool horaSempre = false)
 QString numeroXml(const QString& texto)
 {
     QString t = texto.trimmed();
+    const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e > 0) {
+        // "1E-7", "1,5E20": the mantissa's point moved by the exponent, digit by digit (exact).
+        bool ok = false;
+        const int expoente = t.mid(e + 1).toInt(&ok);
+        const QString mantissa = numeroXml(t.left(e));
+        if (!ok || mantissa.isEmpty() || std::abs(expoente) > 30)
+            return {};
+        const bool negativo = mantissa.startsWith(u'-');
+        QString m = negativo ? mantissa.mid(1) : mantissa;
+        if (m.startsWith(u'+'))
+            m.remove(0, 1);
+        qsizetype ponto = m.contains(u'.') ? m.indexOf(u'.') : m.size();
+        m.remove(u'.');
+        ponto += expoente;
+        if (ponto <= 0) {
+            m.prepend(QString(1 - ponto, u'0'));
+            ponto = 1;
+        } else if (ponto > m.size()) {
+            m.append(QString(ponto - m.size(), u'0'));
+        }
+        const QString r = (negativo ? QStringLiteral("-") : QString()) + m.left(ponto)
+                          + (ponto < m.size() ? u'.' + m.mid(ponto) : QString());
+        return Decimal::parse(r, QLatin1Char('.')) ? r : QString();
+    }
     const qsizetype ultimo = std::max(t.lastIndexOf(u','), t.lastIndexOf(u'.'));
     if (ultimo >= 0) {
         QString inteiro = t.left(ultimo);

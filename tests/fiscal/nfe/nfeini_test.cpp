@@ -123,6 +123,7 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
     n.pag.New().vPag = M("1500.5");
     n.pag.New().vPag = M("0.0005");
     n.pag.vTroco = M("5.5");
+    n.Det[0].Prod.vUnTrib = Dc("0.0000001");  // small numbers take the exponent form
     xmlDe(n);
     const QString ini = iniDe(n);
     for (const char* linha : {"\r\ndhEmi=15/12/2026\r\n", "\r\ndhSaiEnt=15/12/2026 00:00:01\r\n",
@@ -131,7 +132,7 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
                               "[Volume001]", "[Lacre001001]\r\nnLacre=L1\r\n[Lacre001002]\r\nnLacre=L2\r\n[Volume002]",
                               "[gIBSUF001]\r\npIBSUF=0,1\r\nvIBSUF=12,5\r\nvTribOP=0\r\npDif=10\r\n",
                               "\r\nadRemIBSREten=2\r\n", "\r\nvCRedPresIBS=1,25\r\n", "\r\npRedutor=2,5\r\n",
-                              "[IBSCSBSelTot]\r\nvBCIBSCBS=1500,5\r\n", "[gCBS]\r\nvCresPres=0\r\n"}) {
+                              "[IBSCSBSelTot]\r\nvBCIBSCBS=1500,5\r\n", "[gCBS]\r\nvCresPres=0\r\n", "\r\nvUnTrib=1E-7\r\n"}) {
         EXPECT_TRUE(ini.contains(QString::fromUtf8(linha))) << linha;
     }
     EXPECT_FALSE(ini.contains(QLatin1String("[procNFe]")));
@@ -146,7 +147,7 @@ TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
         "[infNFe]\nversao=4.00\n[Identificacao]\nCodigo=123\nNaturezaOperacao=VENDA\nModelo=55\nNumero=9\n"
         "xJust=SEM CONEX\\xC3O \\x80 \\xZZ\n"
         "Emissao=15-12-2026 14:05:09\n[Emitente]\nCNPJCPF=11222333000181\nxNome=ACME\n"
-        "[Produto001]\nCodigo=P1\nxProd=PARAFUSO\nqCom=1.234,5\nvUnCom=0.5\n[Produto002]\ncProd=P2\nqCom=1,234.5\n"
+        "[Produto001]\nCodigo=P1\nxProd=PARAFUSO\nqCom=1.234,5\nvUnCom=0.5\n[Produto002]\ncProd=P2\nqCom=1,234.5\nvUnCom=1,5E-7\nvUnTrib=2E3\n"
         "[Total]\nValorNota=2.469\n[pag001]\ntPag=01\nvPag=10\nvTroco=5\n[pag002]\ntPag=03\nvPag=1\nvTroco=0\n"));
     EXPECT_EQ(n.infNFe.Versao, 4.0);
     EXPECT_EQ(n.Ide.cNF, 123);
@@ -161,6 +162,8 @@ TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
     EXPECT_EQ(n.Det[0].Prod.qCom, M("1234.5"));
     EXPECT_EQ(n.Det[1].Prod.qCom, M("1234.5"));
     EXPECT_EQ(n.Det[0].Prod.vUnCom.toString(), QStringLiteral("0.5"));
+    EXPECT_EQ(n.Det[1].Prod.vUnCom.toString(), QStringLiteral("0.00000015"));
+    EXPECT_EQ(n.Det[1].Prod.vUnTrib.toString(), QStringLiteral("2000"));
     EXPECT_EQ(n.Total.ICMSTot.vNF, M("2.469"));
     ASSERT_EQ(n.pag.Count(), 2);
     EXPECT_EQ(n.pag.vTroco, M("5"));
