@@ -488,6 +488,24 @@ QString item(const char* palavra, int i) { return secaoNumerada(QString::fromLat
 
 // ---- the sections of the document, once for both directions ----
 
+// PIS and COFINS carry the values their situation has: by rate (01, 02), by quantity (03),
+// none (04 to 09), every one (the other situations, as in the XML). The reader takes any.
+template <class D, class G>
+void secaoPorCST(D& d, const QString& nome, CatalogoNFe<G> catalogo, G& g, const QString& cst, const char* aliquota,
+                 const char* valor)
+{
+    const int codigo = cst.toInt();
+    if (D::lendo || codigo > 9 || codigo < 1)
+        d.secao(nome, catalogo, g);
+    else if (codigo <= 2)
+        d.secao(nome, catalogo, g, {{"qBCProd", nullptr}, {"vAliqProd", nullptr}});
+    else if (codigo == 3)
+        d.secao(nome, catalogo, g, {{"vBC", nullptr}, {aliquota, nullptr}});
+    else
+        d.secao(nome, catalogo, g, {{"vBC", nullptr}, {aliquota, nullptr}, {"qBCProd", nullptr}, {"vAliqProd", nullptr},
+                                    {valor, nullptr}});
+}
+
 template <class D>
 void mapearItem(D& d, TDetCollectionItem& det, int i)
 {
@@ -518,7 +536,17 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     if (d.presente(veiculo, !p.veicProd.chassi.isEmpty()))
         d.secao(veiculo, CatalogoVeicProd(), p.veicProd,
                 {{"tpOp", "tpOP"}, {"chassi", "Chassi"}, {"CM3", "Cilin"}, {"cilin", "Cilin"}, {"CMKG", "CMT"}});
-    d.lista(prefixo("Medicamento"), 3, p.med, [&](TMedCollectionItem& m, const QString& s) { d.secao(s, CatalogoMed(), m); });
+    // A medicine carries the keys of the document's layout version (the reader takes any).
+    const bool medicamento4 = !D::lendo && d.ctx.versao >= 4;
+    const bool medicamento3 = !D::lendo && d.ctx.versao < 4;
+    d.lista(prefixo("Medicamento"), 3, p.med, [&](TMedCollectionItem& m, const QString& s) {
+        if (medicamento4)
+            d.secao(s, CatalogoMed(), m, {{"nLote", nullptr}, {"qLote", nullptr}, {"dFab", nullptr}, {"dVal", nullptr}});
+        else if (medicamento3)
+            d.secao(s, CatalogoMed(), m, {{"cProdANVISA", nullptr}, {"xMotivoIsencao", nullptr}});
+        else
+            d.secao(s, CatalogoMed(), m);
+    });
     d.lista(prefixo("Arma"), 3, p.arma, [&](TArmaCollectionItem& a, const QString& s) { d.secao(s, CatalogoArma(), a); });
     TComb& comb = p.comb;
     const QString combustivel = item("Combustivel", i);
@@ -573,9 +601,10 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     if (d.presente(ii, imp.II.vBc > Currency() || imp.II.vDespAdu > Currency() || imp.II.vII > Currency()
                            || imp.II.vIOF > Currency()))
         d.secao(ii, CatalogoII(), imp.II, {{"vBC", "vBc"}});
-    d.secao(item("PIS", i), CatalogoPIS(), imp.PIS);
+    secaoPorCST(d, item("PIS", i), CatalogoPIS(), imp.PIS, CSTPISParaTexto(imp.PIS.CST), "pPIS", "vPIS");
     d.secao(item("PISST", i), CatalogoPISST(), imp.PISST, {{"vBC", "vBc"}, {"pPIS", "pPis"}});
-    d.secao(item("COFINS", i), CatalogoCOFINS(), imp.COFINS);
+    secaoPorCST(d, item("COFINS", i), CatalogoCOFINS(), imp.COFINS, CSTCOFINSParaTexto(imp.COFINS.CST), "pCOFINS",
+                "vCOFINS");
     d.secao(item("COFINSST", i), CatalogoCOFINSST(), imp.COFINSST);
     d.secao(item("ISSQN", i), CatalogoISSQN(), imp.ISSQN);
 

@@ -141,6 +141,62 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
     EXPECT_TRUE(ini.startsWith(QLatin1String("[infNFe]\r\nID=NFe"))) << ini.toStdString();
 }
 
+// PIS and COFINS carry the values of their situation only; a medicine the keys of the
+// document's version.
+TEST_F(NFeIni, SectionsCarryTheKeysTheirSituationAndVersionHave)
+{
+    const auto secao = [](const QString& ini, const char* nome) {
+        const qsizetype inicio = ini.indexOf(QLatin1String("[") + QLatin1String(nome) + QLatin1String("]\r\n"));
+        const qsizetype corpo = ini.indexOf(u'\n', inicio) + 1;
+        return inicio < 0 ? QString() : ini.mid(corpo, ini.indexOf(u'[', corpo) - corpo).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    };
+    const struct {
+        TfscCstPis pis;
+        TfscCstCofins cofins;
+        const char* chavesPIS;
+        const char* chavesCOFINS;
+    } casos[] = {
+        {TfscCstPis::pis01, TfscCstCofins::cof02, "CST=01 vBC=100 pPIS=1,65 vPIS=1,65 ", "CST=02 vBC=100 pCOFINS=7,6 vCOFINS=7,6 "},
+        {TfscCstPis::pis03, TfscCstCofins::cof03, "CST=03 qBCProd=2 vAliqProd=0,5 vPIS=1,65 ",
+         "CST=03 qBCProd=2 vAliqProd=0,5 vCOFINS=7,6 "},
+        {TfscCstPis::pis04, TfscCstCofins::cof06, "CST=04 ", "CST=06 "},
+        {TfscCstPis::pis49, TfscCstCofins::cof99, "CST=49 vBC=100 pPIS=1,65 qBCProd=2 vAliqProd=0,5 vPIS=1,65 ",
+         "CST=99 vBC=100 pCOFINS=7,6 qBCProd=2 vAliqProd=0,5 vCOFINS=7,6 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chavesPIS);
+        TNFe n = nfeSimples(1);
+        TImposto& imp = n.Det[0].Imposto;
+        imp.PIS.CST = c.pis;
+        imp.PIS.vBC = M("100");
+        imp.PIS.pPIS = M("1.65");
+        imp.PIS.qBCProd = M("2");
+        imp.PIS.vAliqProd = M("0.5");
+        imp.PIS.vPIS = M("1.65");
+        imp.COFINS.CST = c.cofins;
+        imp.COFINS.vBC = M("100");
+        imp.COFINS.pCOFINS = M("7.6");
+        imp.COFINS.qBCProd = M("2");
+        imp.COFINS.vAliqProd = M("0.5");
+        imp.COFINS.vCOFINS = M("7.6");
+        const QString ini = iniDe(n);
+        EXPECT_EQ(secao(ini, "PIS001"), QString::fromLatin1(c.chavesPIS));
+        EXPECT_EQ(secao(ini, "COFINS001"), QString::fromLatin1(c.chavesCOFINS));
+    }
+    for (double versao : {4.0, 3.1}) {
+        TNFe n = nfeSimples(1);
+        n.infNFe.Versao = versao;
+        TMedCollectionItem& m = n.Det[0].Prod.med.New();
+        m.cProdANVISA = QStringLiteral("1234567890123");
+        m.nLote = QStringLiteral("L1");
+        m.qLote = M("2");
+        m.vPMC = M("59.9");
+        EXPECT_EQ(secao(iniDe(n), "Medicamento001001"),
+                  versao == 4.0 ? QStringLiteral("cProdANVISA=1234567890123 xMotivoIsencao= vPMC=59,9 ")
+                                : QStringLiteral("nLote=L1 qLote=2 dFab=30/12/1899 dVal=30/12/1899 vPMC=59,9 "));
+    }
+}
+
 TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
 {
     const TNFe n = lerIni(QStringLiteral(
