@@ -238,6 +238,8 @@ struct Renome {
     const char* chave;  // the INI key; null leaves the field out
 };
 using Renomes = std::initializer_list<Renome>;
+// The keys whose absence or "FIM" ends a numbered list, the first found counting.
+using ChavesFim = std::initializer_list<const char*>;
 
 // Further key names the reader accepts, the writer's name first.
 struct Apelido {
@@ -315,7 +317,7 @@ public:
     }
     // Writes the entries of a list, each in its own numbered section.
     template <class T, class F>
-    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada)
+    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada, ChavesFim = {})
     {
         for (int i = 0; i < l.Count(); ++i)
             entrada(l[i], secaoNumerada(palavra, i + 1, largura));
@@ -431,7 +433,7 @@ public:
             LerValor(v, t);
     }
     template <class T, class F>
-    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada)
+    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada, ChavesFim fim = {})
     {
         int maximo = 1;
         for (int i = 0; i < largura; ++i)
@@ -442,10 +444,23 @@ public:
         l.Clear();
         for (int n = 1; n < maximo; ++n) {
             const QString nome = secaoNumerada(palavra, n, largura);
-            if (!ini.existe(secaoLida(nome)))
+            if (!ini.existe(secaoLida(nome)) || encerra(nome, fim))
                 break;
             entrada(l.New(), nome);
         }
+    }
+    // A list also ends at a section whose end key is absent or holds "FIM" (the first key
+    // found counts). An empty value doesn't end it: this writer writes empty keys too.
+    bool encerra(const QString& secao, ChavesFim fim) const
+    {
+        if (fim.size() == 0)
+            return false;
+        for (const char* chave : fim) {
+            const QString t = ler(secao, chave);
+            if (!t.isNull())
+                return t.trimmed() == QLatin1String("FIM");
+        }
+        return true;
     }
     bool presente(const QString& secao, bool) const { return ini.existe(secaoLida(secao)); }
     // A key's text as written; empty when absent.
@@ -520,7 +535,7 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     const QString sufixo = QString::number(i).rightJustified(3, u'0');
     const auto prefixo = [&](const char* palavra) { return QString::fromLatin1(palavra) + sufixo; };
 
-    d.lista(prefixo("NVE"), 3, p.NVE, [&](TNVECollectionItem& n, const QString& s) { d.valor(s, "NVE", n.NVE); });
+    d.lista(prefixo("NVE"), 3, p.NVE, [&](TNVECollectionItem& n, const QString& s) { d.valor(s, "NVE", n.NVE); }, {"NVE"});
     d.lista(prefixo("Rastro"), 3, p.rastro, [&](TRastroCollectionItem& r, const QString& s) { d.secao(s, CatalogoRastro(), r); });
     d.lista(prefixo("DI"), 3, p.DI, [&](TDICollectionItem& di, const QString& s) {
         d.secao(s, CatalogoDI(), di, {{"nDI", "nDi"}});
@@ -547,7 +562,7 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
         else
             d.secao(s, CatalogoMed(), m);
     });
-    d.lista(prefixo("Arma"), 3, p.arma, [&](TArmaCollectionItem& a, const QString& s) { d.secao(s, CatalogoArma(), a); });
+    d.lista(prefixo("Arma"), 3, p.arma, [&](TArmaCollectionItem& a, const QString& s) { d.secao(s, CatalogoArma(), a); }, {"nSerie"});
     TComb& comb = p.comb;
     const QString combustivel = item("Combustivel", i);
     if (d.presente(combustivel, comb.cProdANP > 0))
@@ -709,7 +724,7 @@ void mapear(D& d, TNFe& n)
 
     d.lista(QStringLiteral("Produto"), 3, n.Det, [&](TDetCollectionItem& det, const QString& s) {
         mapearItem(d, det, s.right(3).toInt());
-    });
+    }, {"Codigo", "cProd"});
 
     d.secao(QStringLiteral("Total"), CatalogoICMSTot(), n.Total.ICMSTot);
     d.secao(QStringLiteral("ISSQNtot"), CatalogoISSQNtot(), n.Total.ISSQNtot);
@@ -723,15 +738,15 @@ void mapear(D& d, TNFe& n)
     d.valor(transp, "vagao", n.Transp.vagao);
     d.valor(transp, "balsa", n.Transp.balsa);
     d.lista(QStringLiteral("Reboque"), 3, n.Transp.Reboque,
-            [&](TReboqueCollectionItem& r, const QString& s) { d.secao(s, CatalogoReboque(), r); });
+            [&](TReboqueCollectionItem& r, const QString& s) { d.secao(s, CatalogoReboque(), r); }, {"placa"});
     d.lista(QStringLiteral("Volume"), 3, n.Transp.Vol, [&](TVolCollectionItem& v, const QString& s) {
         d.secao(s, CatalogoVol(), v);
         d.lista(QStringLiteral("Lacre") + s.right(3), 3, v.Lacres,
-                [&](TLacresCollectionItem& l, const QString& sl) { d.valor(sl, "nLacre", l.nLacre); });
+                [&](TLacresCollectionItem& l, const QString& sl) { d.valor(sl, "nLacre", l.nLacre); }, {"nLacre"});
     });
 
     d.secao(QStringLiteral("Fatura"), CatalogoFat(), n.Cobr.Fat);
-    d.lista(QStringLiteral("Duplicata"), 3, n.Cobr.Dup, [&](TDupCollectionItem& p, const QString& s) { d.secao(s, CatalogoDup(), p); });
+    d.lista(QStringLiteral("Duplicata"), 3, n.Cobr.Dup, [&](TDupCollectionItem& p, const QString& s) { d.secao(s, CatalogoDup(), p); }, {"nDup", "Numero"});
     // The change goes with the last payment; read, the last positive one wins.
     int pagamento = 0;
     d.lista(QStringLiteral("pag"), 3, n.pag, [&](TpagCollectionItem& p, const QString& s) {
@@ -745,7 +760,7 @@ void mapear(D& d, TNFe& n)
         } else if (++pagamento == n.pag.Count()) {
             d.valor(s, "vTroco", n.pag.vTroco);
         }
-    });
+    }, {"tPag"});
 
     d.secao(QStringLiteral("infIntermed"), CatalogoInfIntermed(), n.infIntermed);
     d.secao(QStringLiteral("DadosAdicionais"), CatalogoInfAdic(), n.InfAdic);
@@ -753,10 +768,10 @@ void mapear(D& d, TNFe& n)
         d.lista(QString::fromLatin1(palavra), 3, *lista, [&](TobsContCollectionItem& o, const QString& s) {
             d.valor(s, "xCampo", o.xCampo);
             d.valor(s, "xTexto", o.xTexto);
-        });
+        }, {"xCampo", "Campo"});
     }
     d.lista(QStringLiteral("procRef"), 3, n.InfAdic.procRef,
-            [&](TprocRefCollectionItem& p, const QString& s) { d.secao(s, CatalogoProcRef(), p); });
+            [&](TprocRefCollectionItem& p, const QString& s) { d.secao(s, CatalogoProcRef(), p); }, {"nProc"});
     const QString exporta = QStringLiteral("Exporta");
     if (d.presente(exporta, !n.exporta.UFembarq.isEmpty() || !n.exporta.UFSaidaPais.isEmpty()))
         d.secao(exporta, CatalogoExporta(), n.exporta);
@@ -768,8 +783,8 @@ void mapear(D& d, TNFe& n)
     d.lista(QStringLiteral("forDia"), 3, n.cana.fordia, [&](TForDiaCollectionItem& f, const QString& s) {
         d.valor(s, "dia", f.dia);
         d.valor(s, "qtde", f.qtde);
-    });
-    d.lista(QStringLiteral("deduc"), 3, n.cana.deduc, [&](TDeducCollectionItem& p, const QString& s) { d.secao(s, CatalogoDeduc(), p); });
+    }, {"dia"});
+    d.lista(QStringLiteral("deduc"), 3, n.cana.deduc, [&](TDeducCollectionItem& p, const QString& s) { d.secao(s, CatalogoDeduc(), p); }, {"xDed"});
     const QString supl = QStringLiteral("infNFeSupl");
     d.valor(supl, "qrCode", n.infNFeSupl.qrCode);
     d.valor(supl, "urlChave", n.infNFeSupl.urlChave);
@@ -777,7 +792,7 @@ void mapear(D& d, TNFe& n)
     d.lista(QStringLiteral("defensivo"), 2, n.agropecuario.defensivo, [&](TdefensivoCollectionItem& p, const QString& s) {
         d.valor(s, "nReceituario", p.nReceituario);
         d.valor(s, "CPFRespTec", p.CPFRespTec);
-    });
+    }, {"nReceituario"});
     TguiaTransito& guia = n.agropecuario.guiaTransito;
     const QString sGuia = QStringLiteral("guiaTransito");
     if (d.presente(sGuia, guia.tpGuia != TtpGuia::tpgNenhum)) {

@@ -197,6 +197,24 @@ TEST_F(NFeIni, SectionsCarryTheKeysTheirSituationAndVersionHave)
     }
 }
 
+// A numbered list ends at a section whose end key says "FIM" or is missing; an empty one
+// doesn't end it.
+TEST_F(NFeIni, ListsEndAtTheirFimMarker)
+{
+    const struct {
+        const char* segundo;
+        int itens;
+    } casos[] = {{"Codigo=FIM\ncProd=P2", 1}, {"xProd=SEM CODIGO", 1}, {"cProd=FIM", 1}, {"cProd=", 3}, {"cProd=P2", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.segundo);
+        const TNFe n = lerIni(QStringLiteral("[infNFe]\nversao=4.00\n[Produto001]\ncProd=P1\n[Produto002]\n")
+                              + QString::fromLatin1(c.segundo) + QStringLiteral("\n[Produto003]\ncProd=P3\n"
+                                                                               "[pag001]\ntPag=01\n[pag002]\ntPag=FIM\n"));
+        EXPECT_EQ(n.Det.Count(), c.itens);
+        EXPECT_EQ(n.pag.Count(), 1);
+    }
+}
+
 TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
 {
     const TNFe n = lerIni(QStringLiteral(
