@@ -103,6 +103,27 @@ private:
 
 // ---- value forms ----
 
+// "0.0000001" as "1E-7": one digit before the mark, the exponent without a plus sign.
+QString comExpoente(const QString& simples)
+{
+    const bool negativo = simples.startsWith(u'-');
+    const QString t = negativo ? simples.mid(1) : simples;
+    const qsizetype ponto = t.contains(u'.') ? t.indexOf(u'.') : t.size();
+    QString digitos = t;
+    digitos.remove(u'.');
+    qsizetype primeiro = 0;
+    while (primeiro < digitos.size() && digitos[primeiro] == u'0')
+        ++primeiro;
+    QString mantissa = digitos.mid(primeiro);
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    QString r = negativo ? QStringLiteral("-") : QString();
+    r += mantissa.left(1);
+    if (mantissa.size() > 1)
+        r += u',' + mantissa.mid(1);
+    return r + u'E' + QString::number(ponto - primeiro - 1);
+}
+
 QString numeroIni(const Decimal& d)
 {
     QString t = d.toString();
@@ -114,6 +135,10 @@ QString numeroIni(const Decimal& d)
     }
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
+    // Very small and very long numbers go in the exponent form, as other programs write them.
+    const qsizetype inteiros = (t.contains(u'.') ? t.indexOf(u'.') : t.size()) - (t.startsWith(u'-') ? 1 : 0);
+    if (!d.isZero() && (d.abs() < Decimal::fromScaled(1, 5) || inteiros > 15))
+        return comExpoente(t);
     return t.replace(u'.', u',');
 }
 
@@ -131,6 +156,31 @@ QString dataIni(const QDateTime& d, bool comHora, bool horaSempre = false)
 QString numeroXml(const QString& texto)
 {
     QString t = texto.trimmed();
+    const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e > 0) {
+        // "1E-7", "1,5E20": the mantissa's point moved by the exponent, digit by digit (exact).
+        bool ok = false;
+        const int expoente = t.mid(e + 1).toInt(&ok);
+        const QString mantissa = numeroXml(t.left(e));
+        if (!ok || mantissa.isEmpty() || std::abs(expoente) > 30)
+            return {};
+        const bool negativo = mantissa.startsWith(u'-');
+        QString m = negativo ? mantissa.mid(1) : mantissa;
+        if (m.startsWith(u'+'))
+            m.remove(0, 1);
+        qsizetype ponto = m.contains(u'.') ? m.indexOf(u'.') : m.size();
+        m.remove(u'.');
+        ponto += expoente;
+        if (ponto <= 0) {
+            m.prepend(QString(1 - ponto, u'0'));
+            ponto = 1;
+        } else if (ponto > m.size()) {
+            m.append(QString(ponto - m.size(), u'0'));
+        }
+        const QString r = (negativo ? QStringLiteral("-") : QString()) + m.left(ponto)
+                          + (ponto < m.size() ? u'.' + m.mid(ponto) : QString());
+        return Decimal::parse(r, QLatin1Char('.')) ? r : QString();
+    }
     const qsizetype ultimo = std::max(t.lastIndexOf(u','), t.lastIndexOf(u'.'));
     if (ultimo >= 0) {
         QString inteiro = t.left(ultimo);
@@ -188,6 +238,8 @@ struct Renome {
     const char* chave;  // the INI key; null leaves the field out
 };
 using Renomes = std::initializer_list<Renome>;
+// The keys whose absence or "FIM" ends a numbered list, the first found counting.
+using ChavesFim = std::initializer_list<const char*>;
 
 // Further key names the reader accepts, the writer's name first.
 struct Apelido {
@@ -265,7 +317,7 @@ public:
     }
     // Writes the entries of a list, each in its own numbered section.
     template <class T, class F>
-    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada)
+    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada, ChavesFim = {})
     {
         for (int i = 0; i < l.Count(); ++i)
             entrada(l[i], secaoNumerada(palavra, i + 1, largura));
@@ -381,7 +433,7 @@ public:
             LerValor(v, t);
     }
     template <class T, class F>
-    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada)
+    void lista(const QString& palavra, int largura, TColecao<T>& l, F&& entrada, ChavesFim fim = {})
     {
         int maximo = 1;
         for (int i = 0; i < largura; ++i)
@@ -392,10 +444,23 @@ public:
         l.Clear();
         for (int n = 1; n < maximo; ++n) {
             const QString nome = secaoNumerada(palavra, n, largura);
-            if (!ini.existe(secaoLida(nome)))
+            if (!ini.existe(secaoLida(nome)) || encerra(nome, fim))
                 break;
             entrada(l.New(), nome);
         }
+    }
+    // A list also ends at a section whose end key is absent or holds "FIM" (the first key
+    // found counts). An empty value doesn't end it: this writer writes empty keys too.
+    bool encerra(const QString& secao, ChavesFim fim) const
+    {
+        if (fim.size() == 0)
+            return false;
+        for (const char* chave : fim) {
+            const QString t = ler(secao, chave);
+            if (!t.isNull())
+                return t.trimmed() == QLatin1String("FIM");
+        }
+        return true;
     }
     bool presente(const QString& secao, bool) const { return ini.existe(secaoLida(secao)); }
     // A key's text as written; empty when absent.
@@ -438,6 +503,24 @@ QString item(const char* palavra, int i) { return secaoNumerada(QString::fromLat
 
 // ---- the sections of the document, once for both directions ----
 
+// PIS and COFINS carry the values their situation has: by rate (01, 02), by quantity (03),
+// none (04 to 09), every one (the other situations, as in the XML). The reader takes any.
+template <class D, class G>
+void secaoPorCST(D& d, const QString& nome, CatalogoNFe<G> catalogo, G& g, const QString& cst, const char* aliquota,
+                 const char* valor)
+{
+    const int codigo = cst.toInt();
+    if (D::lendo || codigo > 9 || codigo < 1)
+        d.secao(nome, catalogo, g);
+    else if (codigo <= 2)
+        d.secao(nome, catalogo, g, {{"qBCProd", nullptr}, {"vAliqProd", nullptr}});
+    else if (codigo == 3)
+        d.secao(nome, catalogo, g, {{"vBC", nullptr}, {aliquota, nullptr}});
+    else
+        d.secao(nome, catalogo, g, {{"vBC", nullptr}, {aliquota, nullptr}, {"qBCProd", nullptr}, {"vAliqProd", nullptr},
+                                    {valor, nullptr}});
+}
+
 template <class D>
 void mapearItem(D& d, TDetCollectionItem& det, int i)
 {
@@ -452,7 +535,7 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     const QString sufixo = QString::number(i).rightJustified(3, u'0');
     const auto prefixo = [&](const char* palavra) { return QString::fromLatin1(palavra) + sufixo; };
 
-    d.lista(prefixo("NVE"), 3, p.NVE, [&](TNVECollectionItem& n, const QString& s) { d.valor(s, "NVE", n.NVE); });
+    d.lista(prefixo("NVE"), 3, p.NVE, [&](TNVECollectionItem& n, const QString& s) { d.valor(s, "NVE", n.NVE); }, {"NVE"});
     d.lista(prefixo("Rastro"), 3, p.rastro, [&](TRastroCollectionItem& r, const QString& s) { d.secao(s, CatalogoRastro(), r); });
     d.lista(prefixo("DI"), 3, p.DI, [&](TDICollectionItem& di, const QString& s) {
         d.secao(s, CatalogoDI(), di, {{"nDI", "nDi"}});
@@ -468,8 +551,18 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     if (d.presente(veiculo, !p.veicProd.chassi.isEmpty()))
         d.secao(veiculo, CatalogoVeicProd(), p.veicProd,
                 {{"tpOp", "tpOP"}, {"chassi", "Chassi"}, {"CM3", "Cilin"}, {"cilin", "Cilin"}, {"CMKG", "CMT"}});
-    d.lista(prefixo("Medicamento"), 3, p.med, [&](TMedCollectionItem& m, const QString& s) { d.secao(s, CatalogoMed(), m); });
-    d.lista(prefixo("Arma"), 3, p.arma, [&](TArmaCollectionItem& a, const QString& s) { d.secao(s, CatalogoArma(), a); });
+    // A medicine carries the keys of the document's layout version (the reader takes any).
+    const bool medicamento4 = !D::lendo && d.ctx.versao >= 4;
+    const bool medicamento3 = !D::lendo && d.ctx.versao < 4;
+    d.lista(prefixo("Medicamento"), 3, p.med, [&](TMedCollectionItem& m, const QString& s) {
+        if (medicamento4)
+            d.secao(s, CatalogoMed(), m, {{"nLote", nullptr}, {"qLote", nullptr}, {"dFab", nullptr}, {"dVal", nullptr}});
+        else if (medicamento3)
+            d.secao(s, CatalogoMed(), m, {{"cProdANVISA", nullptr}, {"xMotivoIsencao", nullptr}});
+        else
+            d.secao(s, CatalogoMed(), m);
+    });
+    d.lista(prefixo("Arma"), 3, p.arma, [&](TArmaCollectionItem& a, const QString& s) { d.secao(s, CatalogoArma(), a); }, {"nSerie"});
     TComb& comb = p.comb;
     const QString combustivel = item("Combustivel", i);
     if (d.presente(combustivel, comb.cProdANP > 0))
@@ -523,9 +616,10 @@ void mapearItem(D& d, TDetCollectionItem& det, int i)
     if (d.presente(ii, imp.II.vBc > Currency() || imp.II.vDespAdu > Currency() || imp.II.vII > Currency()
                            || imp.II.vIOF > Currency()))
         d.secao(ii, CatalogoII(), imp.II, {{"vBC", "vBc"}});
-    d.secao(item("PIS", i), CatalogoPIS(), imp.PIS);
+    secaoPorCST(d, item("PIS", i), CatalogoPIS(), imp.PIS, CSTPISParaTexto(imp.PIS.CST), "pPIS", "vPIS");
     d.secao(item("PISST", i), CatalogoPISST(), imp.PISST, {{"vBC", "vBc"}, {"pPIS", "pPis"}});
-    d.secao(item("COFINS", i), CatalogoCOFINS(), imp.COFINS);
+    secaoPorCST(d, item("COFINS", i), CatalogoCOFINS(), imp.COFINS, CSTCOFINSParaTexto(imp.COFINS.CST), "pCOFINS",
+                "vCOFINS");
     d.secao(item("COFINSST", i), CatalogoCOFINSST(), imp.COFINSST);
     d.secao(item("ISSQN", i), CatalogoISSQN(), imp.ISSQN);
 
@@ -630,7 +724,7 @@ void mapear(D& d, TNFe& n)
 
     d.lista(QStringLiteral("Produto"), 3, n.Det, [&](TDetCollectionItem& det, const QString& s) {
         mapearItem(d, det, s.right(3).toInt());
-    });
+    }, {"Codigo", "cProd"});
 
     d.secao(QStringLiteral("Total"), CatalogoICMSTot(), n.Total.ICMSTot);
     d.secao(QStringLiteral("ISSQNtot"), CatalogoISSQNtot(), n.Total.ISSQNtot);
@@ -644,15 +738,15 @@ void mapear(D& d, TNFe& n)
     d.valor(transp, "vagao", n.Transp.vagao);
     d.valor(transp, "balsa", n.Transp.balsa);
     d.lista(QStringLiteral("Reboque"), 3, n.Transp.Reboque,
-            [&](TReboqueCollectionItem& r, const QString& s) { d.secao(s, CatalogoReboque(), r); });
+            [&](TReboqueCollectionItem& r, const QString& s) { d.secao(s, CatalogoReboque(), r); }, {"placa"});
     d.lista(QStringLiteral("Volume"), 3, n.Transp.Vol, [&](TVolCollectionItem& v, const QString& s) {
         d.secao(s, CatalogoVol(), v);
         d.lista(QStringLiteral("Lacre") + s.right(3), 3, v.Lacres,
-                [&](TLacresCollectionItem& l, const QString& sl) { d.valor(sl, "nLacre", l.nLacre); });
+                [&](TLacresCollectionItem& l, const QString& sl) { d.valor(sl, "nLacre", l.nLacre); }, {"nLacre"});
     });
 
     d.secao(QStringLiteral("Fatura"), CatalogoFat(), n.Cobr.Fat);
-    d.lista(QStringLiteral("Duplicata"), 3, n.Cobr.Dup, [&](TDupCollectionItem& p, const QString& s) { d.secao(s, CatalogoDup(), p); });
+    d.lista(QStringLiteral("Duplicata"), 3, n.Cobr.Dup, [&](TDupCollectionItem& p, const QString& s) { d.secao(s, CatalogoDup(), p); }, {"nDup", "Numero"});
     // The change goes with the last payment; read, the last positive one wins.
     int pagamento = 0;
     d.lista(QStringLiteral("pag"), 3, n.pag, [&](TpagCollectionItem& p, const QString& s) {
@@ -666,7 +760,7 @@ void mapear(D& d, TNFe& n)
         } else if (++pagamento == n.pag.Count()) {
             d.valor(s, "vTroco", n.pag.vTroco);
         }
-    });
+    }, {"tPag"});
 
     d.secao(QStringLiteral("infIntermed"), CatalogoInfIntermed(), n.infIntermed);
     d.secao(QStringLiteral("DadosAdicionais"), CatalogoInfAdic(), n.InfAdic);
@@ -674,10 +768,10 @@ void mapear(D& d, TNFe& n)
         d.lista(QString::fromLatin1(palavra), 3, *lista, [&](TobsContCollectionItem& o, const QString& s) {
             d.valor(s, "xCampo", o.xCampo);
             d.valor(s, "xTexto", o.xTexto);
-        });
+        }, {"xCampo", "Campo"});
     }
     d.lista(QStringLiteral("procRef"), 3, n.InfAdic.procRef,
-            [&](TprocRefCollectionItem& p, const QString& s) { d.secao(s, CatalogoProcRef(), p); });
+            [&](TprocRefCollectionItem& p, const QString& s) { d.secao(s, CatalogoProcRef(), p); }, {"nProc"});
     const QString exporta = QStringLiteral("Exporta");
     if (d.presente(exporta, !n.exporta.UFembarq.isEmpty() || !n.exporta.UFSaidaPais.isEmpty()))
         d.secao(exporta, CatalogoExporta(), n.exporta);
@@ -689,8 +783,8 @@ void mapear(D& d, TNFe& n)
     d.lista(QStringLiteral("forDia"), 3, n.cana.fordia, [&](TForDiaCollectionItem& f, const QString& s) {
         d.valor(s, "dia", f.dia);
         d.valor(s, "qtde", f.qtde);
-    });
-    d.lista(QStringLiteral("deduc"), 3, n.cana.deduc, [&](TDeducCollectionItem& p, const QString& s) { d.secao(s, CatalogoDeduc(), p); });
+    }, {"dia"});
+    d.lista(QStringLiteral("deduc"), 3, n.cana.deduc, [&](TDeducCollectionItem& p, const QString& s) { d.secao(s, CatalogoDeduc(), p); }, {"xDed"});
     const QString supl = QStringLiteral("infNFeSupl");
     d.valor(supl, "qrCode", n.infNFeSupl.qrCode);
     d.valor(supl, "urlChave", n.infNFeSupl.urlChave);
@@ -698,7 +792,7 @@ void mapear(D& d, TNFe& n)
     d.lista(QStringLiteral("defensivo"), 2, n.agropecuario.defensivo, [&](TdefensivoCollectionItem& p, const QString& s) {
         d.valor(s, "nReceituario", p.nReceituario);
         d.valor(s, "CPFRespTec", p.CPFRespTec);
-    });
+    }, {"nReceituario"});
     TguiaTransito& guia = n.agropecuario.guiaTransito;
     const QString sGuia = QStringLiteral("guiaTransito");
     if (d.presente(sGuia, guia.tpGuia != TtpGuia::tpgNenhum)) {

@@ -363,7 +363,10 @@ void LeitorNFe::lerICMS(int e, TICMS& g)
 {
     if (e < 0)
         return;
+    const TmotRedAdRem motivoAntes = g.motRedAdRem;
     l.ler(CatalogoICMS(), e, g);
+    if (g.pRedAdRem.isZero())
+        g.motRedAdRem = motivoAntes;  // a reason without a reduction is not taken
     const std::string_view variante = l.nome(e);
     using C = TfscCSTIcms;
     if (variante.substr(0, 6) == "ICMSSN") {
@@ -381,6 +384,10 @@ void LeitorNFe::lerICMS(int e, TICMS& g)
             g.CST = C::cstRep41;
         else if (g.CST == C::cst60)
             g.CST = C::cstRep60;
+    } else if (variante == "ICMS60" && g.CST == C::cst60
+               && (l.filho(e, "vBCSTDest") >= 0 || l.filho(e, "vICMSSTDest") >= 0)) {
+        // Before 4.00 the tax withheld elsewhere goes in ICMS60; the destination's ST tells it apart.
+        g.CST = C::cstRep60;
     }
 }
 

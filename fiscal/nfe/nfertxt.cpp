@@ -242,9 +242,15 @@ bool TNFeRTXT::LerTxt()
                 icms.CST = icms.CST == C::cst41 ? C::cstRep41 : C::cstRep60;
         } else if (id == QLatin1String("NA")) {
             r.aplicar(CatalogoICMSUFDest(), det().Imposto.ICMSUFDest, ctx);
-        } else if (id == QLatin1String("O") || id == QLatin1String("O07") || id == QLatin1String("O08")
-                   || id == QLatin1String("O10") || id == QLatin1String("O11")) {
+        } else if (id == QLatin1String("O") || id == QLatin1String("O07") || id == QLatin1String("O08")) {
             r.aplicar(CatalogoIPI(), det().Imposto.IPI, ctx);
+        } else if (id == QLatin1String("O10") || id == QLatin1String("O11")) {
+            // The way-of-taxing records repeat vIPI; a zero there doesn't undo the O07 value.
+            TIPI& ipi = det().Imposto.IPI;
+            const Currency vIPI = ipi.vIPI;
+            r.aplicar(CatalogoIPI(), ipi, ctx);
+            if (ipi.vIPI.isZero())
+                ipi.vIPI = vIPI;
         } else if (id == QLatin1String("P")) {
             r.aplicar(CatalogoII(), det().Imposto.II, ctx);
         } else if (id.startsWith(u'Q') && id.size() == 3) {

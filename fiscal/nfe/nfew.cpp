@@ -173,6 +173,23 @@ void TNFeW::alertaLimite(const char* id, const char* tag, const char* descricao,
     Gerador.wAlerta(QString::fromLatin1(id), QString::fromLatin1(tag), QString::fromUtf8(descricao), limite(maximo));
 }
 
+// Drops the still unfilled TXT record `registro` that the group just opened brought in, for
+// records that share a group with another but exclude each other.
+void TNFeW::omitirRegistroTXT(const char* registro)
+{
+    const QString nome = QString::fromLatin1(registro).toUpper();
+    for (const QString& linha : Gerador.LayoutArquivoTXT) {
+        const QString corpo = linha.mid(linha.indexOf(u'>') + 1).trimmed();
+        if (corpo.section(u'|', 0, 0) != nome)
+            continue;
+        QString& txt = Gerador.ArquivoFormatoTXT;
+        const qsizetype pos = txt.lastIndexOf(linha + u'\r');
+        if (pos >= 0)
+            txt.remove(pos, linha.size() + 1);
+        return;
+    }
+}
+
 template <class L>
 L TNFeW::AjustarMunicipioUF(const L& local) const
 {
@@ -514,6 +531,7 @@ void TNFeW::GerarDetProd(int i)
     escrever(CatalogoProd(), p, [&](QLatin1String grupo) {
         if (grupo == QLatin1String("NVE")) {
             for (const TNVECollectionItem& n : p.NVE) {
+                Gerador.gtNivel(QStringLiteral("I05a"));  // one TXT record per code
                 Gerador.wCampo(TfscTipoCampo::tcStr, QStringLiteral("I05a"), QStringLiteral("NVE"), 6, 6, 0, n.NVE,
                                QStringLiteral("Nomenclatura de Valor Aduaneiro e Estatística"));
                 if (!NVEValido(n.NVE))
@@ -521,6 +539,12 @@ void TNFeW::GerarDetProd(int i)
             }
             if (p.NVE.Count() > 8)
                 alertaLimite("I05a", "NVE", "Numero do item", 8);
+            // CEST follows in the XML, but the TXT gives it its own record after the NVEs.
+            const QString cest = SomenteNumeros(p.CEST);
+            if (!cest.isEmpty() && !Gerador.LayoutArquivoTXT.isEmpty()) {
+                Gerador.gtNivel(QStringLiteral("I05c"));
+                Gerador.gtCampo(QStringLiteral("CEST"), cest);
+            }
         } else if (grupo == QLatin1String("gCred")) {
             for (const auto& c : p.CredPresumido) {
                 Gerador.wGrupo(QStringLiteral("gCred"), QStringLiteral("I05g"));
@@ -801,6 +825,8 @@ void TNFeW::GerarICMS(int i)
     if (mono || !simples) {
         const QString sufixo = CSTICMSParaSufixoGrupo(g.CST, v);
         Gerador.wGrupo(QStringLiteral("ICMS") + sufixo, u'N' + CSTICMSParaIdGrupo(g.CST));
+        if (g.CST == C::cst90)
+            Gerador.gtNivel(QStringLiteral("N10"));  // the TXT layout files ICMS90 under N10
         f("orig");
         f("CST");
         switch (g.CST) {
@@ -1020,6 +1046,8 @@ void TNFeW::GerarIPI(int i)
             Gerador.wAlerta(QStringLiteral("O07"), QStringLiteral("IPITrib"), QStringLiteral("IPI Tributável"),
                             QStringLiteral("As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as TAG <qUnid> e <vUnid>"));
         Gerador.wGrupo(QStringLiteral("IPITrib"), QStringLiteral("O07"));
+        // Both TXT records of the group carry vIPI: keep only the one of the way it is taxed.
+        omitirRegistroTXT(porUnidade ? "O10" : "O11");
         campo(cat, "CST", g);
         if (!porUnidade) {
             campo(cat, "vBC", g);

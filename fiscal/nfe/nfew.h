@@ -64,6 +64,7 @@ private:
     template <class G>
     void escrever(CatalogoNFe<G> catalogo, const G& g);
     void alertaLimite(const char* id, const char* tag, const char* descricao, int maximo);
+    void omitirRegistroTXT(const char* registro);
 
     void GerarInfNFe();
     void GerarIde();

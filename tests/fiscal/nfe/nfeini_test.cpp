@@ -123,6 +123,7 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
     n.pag.New().vPag = M("1500.5");
     n.pag.New().vPag = M("0.0005");
     n.pag.vTroco = M("5.5");
+    n.Det[0].Prod.vUnTrib = Dc("0.0000001");  // small numbers take the exponent form
     xmlDe(n);
     const QString ini = iniDe(n);
     for (const char* linha : {"\r\ndhEmi=15/12/2026\r\n", "\r\ndhSaiEnt=15/12/2026 00:00:01\r\n",
@@ -131,7 +132,7 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
                               "[Volume001]", "[Lacre001001]\r\nnLacre=L1\r\n[Lacre001002]\r\nnLacre=L2\r\n[Volume002]",
                               "[gIBSUF001]\r\npIBSUF=0,1\r\nvIBSUF=12,5\r\nvTribOP=0\r\npDif=10\r\n",
                               "\r\nadRemIBSREten=2\r\n", "\r\nvCRedPresIBS=1,25\r\n", "\r\npRedutor=2,5\r\n",
-                              "[IBSCSBSelTot]\r\nvBCIBSCBS=1500,5\r\n", "[gCBS]\r\nvCresPres=0\r\n"}) {
+                              "[IBSCSBSelTot]\r\nvBCIBSCBS=1500,5\r\n", "[gCBS]\r\nvCresPres=0\r\n", "\r\nvUnTrib=1E-7\r\n"}) {
         EXPECT_TRUE(ini.contains(QString::fromUtf8(linha))) << linha;
     }
     EXPECT_FALSE(ini.contains(QLatin1String("[procNFe]")));
@@ -140,13 +141,87 @@ TEST_F(NFeIni, ValuesTakeTheBrazilianFormsAndSectionsTheirNumbers)
     EXPECT_TRUE(ini.startsWith(QLatin1String("[infNFe]\r\nID=NFe"))) << ini.toStdString();
 }
 
+// PIS and COFINS carry the values of their situation only; a medicine the keys of the
+// document's version.
+TEST_F(NFeIni, SectionsCarryTheKeysTheirSituationAndVersionHave)
+{
+    const auto secao = [](const QString& ini, const char* nome) {
+        const qsizetype inicio = ini.indexOf(QLatin1String("[") + QLatin1String(nome) + QLatin1String("]\r\n"));
+        const qsizetype corpo = ini.indexOf(u'\n', inicio) + 1;
+        return inicio < 0 ? QString() : ini.mid(corpo, ini.indexOf(u'[', corpo) - corpo).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    };
+    const struct {
+        TfscCstPis pis;
+        TfscCstCofins cofins;
+        const char* chavesPIS;
+        const char* chavesCOFINS;
+    } casos[] = {
+        {TfscCstPis::pis01, TfscCstCofins::cof02, "CST=01 vBC=100 pPIS=1,65 vPIS=1,65 ", "CST=02 vBC=100 pCOFINS=7,6 vCOFINS=7,6 "},
+        {TfscCstPis::pis03, TfscCstCofins::cof03, "CST=03 qBCProd=2 vAliqProd=0,5 vPIS=1,65 ",
+         "CST=03 qBCProd=2 vAliqProd=0,5 vCOFINS=7,6 "},
+        {TfscCstPis::pis04, TfscCstCofins::cof06, "CST=04 ", "CST=06 "},
+        {TfscCstPis::pis49, TfscCstCofins::cof99, "CST=49 vBC=100 pPIS=1,65 qBCProd=2 vAliqProd=0,5 vPIS=1,65 ",
+         "CST=99 vBC=100 pCOFINS=7,6 qBCProd=2 vAliqProd=0,5 vCOFINS=7,6 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chavesPIS);
+        TNFe n = nfeSimples(1);
+        TImposto& imp = n.Det[0].Imposto;
+        imp.PIS.CST = c.pis;
+        imp.PIS.vBC = M("100");
+        imp.PIS.pPIS = M("1.65");
+        imp.PIS.qBCProd = M("2");
+        imp.PIS.vAliqProd = M("0.5");
+        imp.PIS.vPIS = M("1.65");
+        imp.COFINS.CST = c.cofins;
+        imp.COFINS.vBC = M("100");
+        imp.COFINS.pCOFINS = M("7.6");
+        imp.COFINS.qBCProd = M("2");
+        imp.COFINS.vAliqProd = M("0.5");
+        imp.COFINS.vCOFINS = M("7.6");
+        const QString ini = iniDe(n);
+        EXPECT_EQ(secao(ini, "PIS001"), QString::fromLatin1(c.chavesPIS));
+        EXPECT_EQ(secao(ini, "COFINS001"), QString::fromLatin1(c.chavesCOFINS));
+    }
+    for (double versao : {4.0, 3.1}) {
+        TNFe n = nfeSimples(1);
+        n.infNFe.Versao = versao;
+        TMedCollectionItem& m = n.Det[0].Prod.med.New();
+        m.cProdANVISA = QStringLiteral("1234567890123");
+        m.nLote = QStringLiteral("L1");
+        m.qLote = M("2");
+        m.vPMC = M("59.9");
+        EXPECT_EQ(secao(iniDe(n), "Medicamento001001"),
+                  versao == 4.0 ? QStringLiteral("cProdANVISA=1234567890123 xMotivoIsencao= vPMC=59,9 ")
+                                : QStringLiteral("nLote=L1 qLote=2 dFab=30/12/1899 dVal=30/12/1899 vPMC=59,9 "));
+    }
+}
+
+// A numbered list ends at a section whose end key says "FIM" or is missing; an empty one
+// doesn't end it.
+TEST_F(NFeIni, ListsEndAtTheirFimMarker)
+{
+    const struct {
+        const char* segundo;
+        int itens;
+    } casos[] = {{"Codigo=FIM\ncProd=P2", 1}, {"xProd=SEM CODIGO", 1}, {"cProd=FIM", 1}, {"cProd=", 3}, {"cProd=P2", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.segundo);
+        const TNFe n = lerIni(QStringLiteral("[infNFe]\nversao=4.00\n[Produto001]\ncProd=P1\n[Produto002]\n")
+                              + QString::fromLatin1(c.segundo) + QStringLiteral("\n[Produto003]\ncProd=P3\n"
+                                                                               "[pag001]\ntPag=01\n[pag002]\ntPag=FIM\n"));
+        EXPECT_EQ(n.Det.Count(), c.itens);
+        EXPECT_EQ(n.pag.Count(), 1);
+    }
+}
+
 TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
 {
     const TNFe n = lerIni(QStringLiteral(
         "[infNFe]\nversao=4.00\n[Identificacao]\nCodigo=123\nNaturezaOperacao=VENDA\nModelo=55\nNumero=9\n"
         "xJust=SEM CONEX\\xC3O \\x80 \\xZZ\n"
         "Emissao=15-12-2026 14:05:09\n[Emitente]\nCNPJCPF=11222333000181\nxNome=ACME\n"
-        "[Produto001]\nCodigo=P1\nxProd=PARAFUSO\nqCom=1.234,5\nvUnCom=0.5\n[Produto002]\ncProd=P2\nqCom=1,234.5\n"
+        "[Produto001]\nCodigo=P1\nxProd=PARAFUSO\nqCom=1.234,5\nvUnCom=0.5\n[Produto002]\ncProd=P2\nqCom=1,234.5\nvUnCom=1,5E-7\nvUnTrib=2E3\n"
         "[Total]\nValorNota=2.469\n[pag001]\ntPag=01\nvPag=10\nvTroco=5\n[pag002]\ntPag=03\nvPag=1\nvTroco=0\n"));
     EXPECT_EQ(n.infNFe.Versao, 4.0);
     EXPECT_EQ(n.Ide.cNF, 123);
@@ -161,6 +236,8 @@ TEST_F(NFeIni, ReaderTakesOlderNamesAndEitherDecimalMark)
     EXPECT_EQ(n.Det[0].Prod.qCom, M("1234.5"));
     EXPECT_EQ(n.Det[1].Prod.qCom, M("1234.5"));
     EXPECT_EQ(n.Det[0].Prod.vUnCom.toString(), QStringLiteral("0.5"));
+    EXPECT_EQ(n.Det[1].Prod.vUnCom.toString(), QStringLiteral("0.00000015"));
+    EXPECT_EQ(n.Det[1].Prod.vUnTrib.toString(), QStringLiteral("2000"));
     EXPECT_EQ(n.Total.ICMSTot.vNF, M("2.469"));
     ASSERT_EQ(n.pag.Count(), 2);
     EXPECT_EQ(n.pag.vTroco, M("5"));

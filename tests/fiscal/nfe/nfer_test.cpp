@@ -91,14 +91,6 @@ TEST_F(NFeR, WritersDocumentsReadBackToTheSameXml)
             SCOPED_TRACE(std::string(c.documento) + (versao == 4.0 ? " 4.00" : " 3.10"));
             TNFe original = c.criar();
             original.infNFe.Versao = versao;
-            // Before 4.00 the writer puts the tax withheld elsewhere of CST 60 in the plain ICMS60
-            // group, which reads back as the plain situation.
-            if (versao < 4) {
-                for (TDetCollectionItem& d : original.Det) {
-                    if (d.Imposto.ICMS.CST == TfscCSTIcms::cstRep60)
-                        d.Imposto.ICMS.CST = TfscCSTIcms::cst60;
-                }
-            }
             const QString xml = escreve(original);
             TNFe lido = le(xml);
             EXPECT_EQ(lido.infNFe.ID, original.infNFe.ID);
@@ -333,6 +325,15 @@ TEST_F(NFeR, TaxVariantsGiveTheirOwnSituation)
     EXPECT_EQ(imposto("1", "<ICMS><ICMSPart><orig>0</orig><CST>90</CST></ICMSPart></ICMS>").ICMS.CST, TfscCSTIcms::cstPart90);
     EXPECT_EQ(imposto("1", "<ICMS><ICMSST><orig>0</orig><CST>60</CST></ICMSST></ICMS>").ICMS.CST, TfscCSTIcms::cstRep60);
     EXPECT_EQ(imposto("1", "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>").ICMS.CST, TfscCSTIcms::cst60);
+    // Before 4.00 the withheld-elsewhere form of CST 60 shares ICMS60, with the destination's ST.
+    EXPECT_EQ(imposto("1", "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>1.00</vBCSTRet><vICMSSTRet>0.18</vICMSSTRet>"
+                           "<vBCSTDest>1.00</vBCSTDest><vICMSSTDest>0.12</vICMSSTDest></ICMS60></ICMS>").ICMS.CST,
+              TfscCSTIcms::cstRep60);
+    // A reduction reason counts only with a reduction.
+    const QString mono = QStringLiteral("<ICMS><ICMS15><orig>0</orig><CST>15</CST><pRedAdRem>%1</pRedAdRem>"
+                                        "<motRedAdRem>9</motRedAdRem></ICMS15></ICMS>");
+    EXPECT_EQ(imposto("1", mono.arg(QLatin1String("0.00"))).ICMS.motRedAdRem, TICMS().motRedAdRem);
+    EXPECT_EQ(imposto("1", mono.arg(QLatin1String("5.00"))).ICMS.motRedAdRem, TmotRedAdRem::motOutros);
     // Without IPITrib or IPINT the situation is the untaxed one of the document's direction:
     // 03 (entry) for an entry, 53 (exit) for an exit.
     EXPECT_EQ(imposto("0", "<IPI><cEnq>999</cEnq></IPI>").IPI.CST, TfscCstIpi::ipi03);

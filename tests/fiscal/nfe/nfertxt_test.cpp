@@ -58,8 +58,7 @@ TEST_F(NFeRTXT, WritersDocumentsReadBackFromTheirTxt)
         std::function<TNFe()> criar;
     };
     const Caso casos[] = {
-        // The normal-regime document is left out: the writer's TXT puts per-unit IPI values
-        // (O11) under an item taxed by rate, which read back changes that item.
+        {"normal regime, IPI by rate and by unit, NVE and CEST", nfeRegimeNormal},
         {"Simples Nacional, every CSOSN", nfeSimplesNacional},
         {"NFC-e with payments", nfceCompleta},
         {"plain NF-e of three items", [] { return nfeSimples(3); }},
@@ -68,13 +67,18 @@ TEST_F(NFeRTXT, WritersDocumentsReadBackFromTheirTxt)
         SCOPED_TRACE(c.documento);
         TNFe original = c.criar();
         original.infNFeSupl = TinfNFeSupl();  // the TXT layout has no QR code
-        // The writer's TXT carries no NVE or CEST register, so the scale indicator that
-        // depends on the CEST cannot come back either.
-        for (TDetCollectionItem& d : original.Det) {
-            d.Prod.NVE.Clear();
-            d.Prod.CEST.clear();
-            d.Prod.indEscala = TfscIndEscala::ieNenhum;
+        // Nor a record for the single-phase fuel ICMS groups: those items are left out.
+        decltype(original.Det) itens;
+        for (const TDetCollectionItem& d : original.Det) {
+            using C = TfscCSTIcms;
+            const C cst = d.Imposto.ICMS.CST;
+            if (cst == C::cst02 || cst == C::cst15 || cst == C::cst53 || cst == C::cst61)
+                continue;
+            TDetCollectionItem& novo = itens.New();
+            novo = d;
+            novo.Prod.nItem = itens.Count();
         }
+        original.Det.Assign(itens);
         const Escrito e = escreve(original);
         TNFe lido;
         TNFeRTXT r(lido);
@@ -83,6 +87,26 @@ TEST_F(NFeRTXT, WritersDocumentsReadBackFromTheirTxt)
         EXPECT_EQ(lido.infNFe.ID, original.infNFe.ID);
         EXPECT_EQ(diferenca(escreve(lido).txt, e.txt), QString());
     }
+}
+
+// An item's TXT carries its NVE and CEST records, and of the IPI's two ways of taxing only the
+// record of the one the item uses (item 1 by rate, item 2 by unit, item 3 not taxed); ICMS 90
+// has its record too.
+TEST_F(NFeRTXT, ItemRecordsFollowTheItemsData)
+{
+    TNFe nfe = nfeRegimeNormal();
+    QStringList registros;
+    bool icms90 = false;
+    for (const QString& l : linhas(escreve(nfe).txt)) {
+        const QString id = l.section(u'|', 0, 0);
+        if (id == QLatin1String("H") || id == QLatin1String("O10") || id == QLatin1String("O11"))
+            registros << id;
+        else if (id.startsWith(QLatin1String("I05")))
+            registros << l;
+        icms90 = icms90 || l.startsWith(QLatin1String("N10|0|90|"));
+    }
+    EXPECT_TRUE(icms90);
+    EXPECT_EQ(registros.mid(0, 7).join(u' '), QStringLiteral("H I05a|AA0001 I05c|0300200 O10 H O11 H"));
 }
 
 TEST_F(NFeRTXT, OnlyTxtFilesOfAKnownVersionAreRead)
@@ -107,6 +131,25 @@ TEST_F(NFeRTXT, OnlyTxtFilesOfAKnownVersionAreRead)
         r.ConteudoArquivo = c.linhas;
         EXPECT_EQ(r.LerTxt(), c.lido);
         EXPECT_EQ(n.infNFe.ID, c.lido ? QStringLiteral("NFe1") : QString());
+    }
+}
+
+// The IPI value of the way-of-taxing records is taken only when it says something.
+TEST_F(NFeRTXT, IpiValueOfTheRateOrUnitRecordIsTakenWhenNotZero)
+{
+    const struct {
+        const char* registro;
+        const char* vIPI;
+    } casos[] = {{"O10|100.00|10.0000|0.00", "7.00"}, {"O10|100.00|10.0000|10.00", "10.00"},
+                 {"O11|2.0000|1.5000|", "7.00"}, {"O11|2.0000|1.5000|3.00", "3.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.registro);
+        TNFe n;
+        TNFeRTXT r(n);
+        r.ConteudoArquivo = {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1"), QStringLiteral("H|1|"),
+                             QStringLiteral("O07|50|7.00"), QString::fromLatin1(c.registro)};
+        ASSERT_TRUE(r.LerTxt());
+        EXPECT_EQ(n.Det[0].Imposto.IPI.vIPI, M(c.vIPI));
     }
 }
 
