@@ -946,3 +946,80 @@ void RegistrosProdutos::calculosEstoque(Dataset& esto)
         margem(e, 2, liquido);
     });
 }
+
+Dataset& RegistrosProdutos::cdsFich01(const QString& produto)
+{
+    return consulta(u"cdsFich01"_s,
+                    u"SELECT C.COM_NUMERO, C.COM_NUMERONF, C.COM_DATA, C.COM_TIPO, C.SIT_CODIGO, C.LOJ_CODIGO, "
+                    u"L.LOJ_NOMEABR, C.CRE_CODIGO, F.CRE_NOME, I.ICP_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, I.ICP_QTDE, "
+                    u"I.ICP_PRECO, I.ICP_TOTAL, COUNT(*) OVER () AS ICP_QTDREG FROM ITENSCOM I "
+                    u"INNER JOIN COMPRAS C ON C.COM_NUMERO = I.COM_NUMERO "
+                    u"INNER JOIN CREDORES F ON F.CRE_CODIGO = C.CRE_CODIGO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS L ON L.LOJ_CODIGO = C.LOJ_CODIGO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO AND C.COM_TIPO IN ('1', '5') AND C.SIT_CODIGO IN (1, 2) "
+                    u"ORDER BY C.COM_DATA DESC, C.COM_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsFich02(const QString& produto)
+{
+    return consulta(u"cdsFich02"_s,
+                    u"SELECT E.ETA_NUMERO, E.ETA_NUMERONF, E.ETA_DATA, E.SIT_CODIGO, E.LOJ_CODIGO, L.LOJ_NOMEABR, "
+                    u"E.CRE_CODIGO, F.CRE_NOME, I.ITA_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, I.ITA_QTDE, I.ITA_PRECO, "
+                    u"I.ITA_TOTAL, COUNT(*) OVER () AS ITA_QTDREG FROM ITENS_ETA I "
+                    u"INNER JOIN ENTRADAS_APOIO E ON E.ETA_NUMERO = I.ETA_NUMERO "
+                    u"INNER JOIN CREDORES F ON F.CRE_CODIGO = E.CRE_CODIGO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS L ON L.LOJ_CODIGO = E.LOJ_CODIGO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO ORDER BY E.ETA_DATA DESC, E.ETA_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsFich03(const QString& produto)
+{
+    return consulta(u"cdsFich03"_s,
+                    u"SELECT T.TRA_NUMERO, T.TRA_DATA, T.SIT_CODIGO, T.LOJ_CODIGO, O.LOJ_NOMEABR AS LOJ_ORIGEM, "
+                    u"T.LOJ_CODIGOD, D.LOJ_NOMEABR AS LOJ_DESTINO, I.ITR_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, "
+                    u"I.ITR_QTDE, I.ITR_PRECO, I.ITR_TOTAL, COUNT(*) OVER () AS ITR_QTDREG FROM ITENSTRA I "
+                    u"INNER JOIN TRANSFERENCIAS T ON T.TRA_NUMERO = I.TRA_NUMERO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS O ON O.LOJ_CODIGO = T.LOJ_CODIGO "
+                    u"INNER JOIN LOJAS D ON D.LOJ_CODIGO = T.LOJ_CODIGOD "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO ORDER BY T.TRA_DATA DESC, T.TRA_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsUppv01(const QString& produto, const QDate& hoje)
+{
+    return consulta(u"cdsUppv01"_s,
+                    u"SELECT R.IVD_PRECO, R.VEN_DATABAIXA, COUNT(*) OVER () AS IVD_QTDREG FROM ("
+                    u"SELECT FIRST 24 DISTINCT I.IVD_PRECO, V.VEN_DATABAIXA FROM ITENSVEN I "
+                    u"INNER JOIN VENDAS V ON V.VEN_NUMERO = I.VEN_NUMERO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO AND I.IVD_OPERACAO = 'V' AND V.SIT_CODIGO = 2 "
+                    u"AND V.VEN_DATABAIXA BETWEEN :INICIO AND :HOJE "
+                    u"ORDER BY V.VEN_DATABAIXA DESC, I.IVD_PRECO DESC) R ORDER BY R.VEN_DATABAIXA DESC, R.IVD_PRECO DESC"_s,
+                    QString(), QString(),
+                    {{u"PRO_CODIGO"_s, produto}, {u"INICIO"_s, hoje.addDays(-365)}, {u"HOJE"_s, hoje}});
+}
+
+Dataset& RegistrosProdutos::cdsUppv()
+{
+    if (!m_cdsUppv) {
+        m_cdsUppv = std::make_unique<Dataset>(u"cdsUppv"_s);
+        m_cdsUppv->addField(u"IVD_PRECO"_s, FieldType::Numeric, 15, 2).setDisplayFormat(u"###,##0.00"_s);
+        m_cdsUppv->addField(u"VEN_DATABAIXA"_s, FieldType::Date);
+        m_cdsUppv->createDataSet();
+    }
+    return *m_cdsUppv;
+}
+
+Dataset& RegistrosProdutos::cdsEstoGrad(int loja, const QString& produto)
+{
+    return consulta(u"cdsEstoGrad"_s,
+                    u"SELECT E.LOJ_CODIGO, E.PRO_CODIGO, E.TAM_CODIGO, E.COR_CODIGO, C.COR_DESCRICAO, E.PRG_CODIGO, "
+                    u"E.ESG_ATUAL, E.ESG_APOIO FROM ESTOQUE_GRADES E INNER JOIN CORES C ON C.COR_CODIGO = E.COR_CODIGO "
+                    u"WHERE E.LOJ_CODIGO = :LOJ_CODIGO AND E.PRO_CODIGO = :PRO_CODIGO "
+                    u"ORDER BY E.TAM_CODIGO, C.COR_DESCRICAO"_s,
+                    QString(), QString(), {{u"LOJ_CODIGO"_s, loja}, {u"PRO_CODIGO"_s, produto}});
+}

@@ -542,3 +542,75 @@ TEST(Produtos, SimulatorRunsThroughItsDataset)
     simp.fieldByName(u"PRO_PRCVENDASIMULAR"_s).setValue(cur("200"));
     EXPECT_EQ(money("200"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
 }
+
+namespace {
+// `campos` of every row of `ds`, the fields of a row joined by ":" and the rows by "|".
+QString linhas(Dataset& ds, const QStringList& campos)
+{
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList l;
+        for (const QString& c : campos)
+            l << ds.fieldByName(c).asString();
+        r << l.join(u':');
+    }
+    return r.join(u'|');
+}
+}  // namespace
+
+// The histories read the product's own rows, newest first, bound by the typed code, with their
+// count: purchases only of kinds 1 and 5 in situations 1 and 2, the last year's distinct sale prices.
+TEST(Produtos, HistoriesReadTheProductsDocumentsNewestFirst)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (1, 1, 1, '100', '1', '2026-01-10', 2)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (2, 1, 1, '101', '5', '2026-03-10', 1)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (3, 1, 1, '102', '2', '2026-04-10', 2)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (4, 1, 1, '103', '1', '2026-05-10', 3)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (1, 1, 'P1', 2)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (2, 1, 'P1', 3)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (2, 2, 'P2', 9)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (3, 1, 'P1', 4)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (4, 1, 'P1', 5)"_s,
+        u"INSERT INTO ENTRADAS_APOIO (ETA_NUMERO, LOJ_CODIGO, CRE_CODIGO, ETA_NUMERONF, ETA_DATA) VALUES (7, 2, 1, '9', '2026-02-01')"_s,
+        u"INSERT INTO ITENS_ETA (ETA_NUMERO, ITA_NUMERO, PRO_CODIGO, ITA_QTDE) VALUES (7, 1, 'P''4', 6)"_s,
+        u"INSERT INTO TRANSFERENCIAS (TRA_NUMERO, LOJ_CODIGO, LOJ_CODIGOD, TRA_DATA) VALUES (8, 1, 2, '2026-06-01')"_s,
+        u"INSERT INTO ITENSTRA (TRA_NUMERO, ITR_NUMERO, PRO_CODIGO, ITR_QTDE) VALUES (8, 1, 'P1', 1)"_s,
+    });
+    // Sales: a price sold twice the same day counts once; an open document, a return, one
+    // older than a year and one after today do not count.
+    int venda = 0;
+    auto vende = [&](const char* data, int situacao, const char* operacao, const char* preco) {
+        ++venda;
+        exec(f.db.attachment(),
+             {u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, SIT_CODIGO) VALUES (%1, 1, 1)"_s.arg(venda),
+              u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, IVD_OPERACAO, IVD_PRECO) "
+              "VALUES (%1, 1, 'P1', '%2', %3)"_s.arg(venda).arg(QString::fromLatin1(operacao), QString::fromLatin1(preco)),
+              u"UPDATE VENDAS SET SIT_CODIGO = %2, VEN_DATABAIXA = '%3' WHERE VEN_NUMERO = %1"_s.arg(venda).arg(situacao)
+                  .arg(QString::fromLatin1(data))});
+    };
+    vende("2026-12-01", 2, "V", "99.90");
+    vende("2026-12-01", 2, "V", "99.90");
+    vende("2026-11-01", 2, "V", "95");
+    vende("2026-11-15", 1, "V", "80");
+    vende("2026-11-16", 2, "D", "81");
+    vende("2025-12-01", 2, "V", "70");
+    vende("2026-12-18", 2, "V", "60");
+
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    EXPECT_EQ(u"2:101:MATRIZ:FORNECEDOR ATIVO:2|1:100:MATRIZ:FORNECEDOR ATIVO:2"_s,
+              linhas(r.cdsFich01(u"P1"_s), {u"COM_NUMERO"_s, u"COM_NUMERONF"_s, u"LOJ_NOMEABR"_s, u"CRE_NOME"_s, u"ICP_QTDREG"_s}));
+    EXPECT_EQ(u"7:FILIAL:1"_s, linhas(r.cdsFich02(u"P'4"_s), {u"ETA_NUMERO"_s, u"LOJ_NOMEABR"_s, u"ITA_QTDREG"_s}));
+    EXPECT_TRUE(r.cdsFich02(u"P1"_s).isEmpty());
+    EXPECT_EQ(u"8:MATRIZ:FILIAL:1"_s,
+              linhas(r.cdsFich03(u"P1"_s), {u"TRA_NUMERO"_s, u"LOJ_ORIGEM"_s, u"LOJ_DESTINO"_s, u"ITR_QTDREG"_s}));
+    EXPECT_EQ(u"99,9:01/12/2026:2|95:01/11/2026:2"_s,
+              linhas(r.cdsUppv01(u"P1"_s, QDate(2026, 12, 17)), {u"IVD_PRECO"_s, u"VEN_DATABAIXA"_s, u"IVD_QTDREG"_s}));
+    EXPECT_EQ(u"1:AZUL:2"_s, linhas(r.cdsEstoGrad(1, u"P1"_s), {u"TAM_CODIGO"_s, u"COR_DESCRICAO"_s, u"ESG_ATUAL"_s}));
+    EXPECT_TRUE(r.cdsEstoGrad(2, u"P1"_s).isEmpty());
+}
