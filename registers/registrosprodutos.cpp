@@ -1023,3 +1023,60 @@ Dataset& RegistrosProdutos::cdsEstoGrad(int loja, const QString& produto)
                     u"ORDER BY E.TAM_CODIGO, C.COR_DESCRICAO"_s,
                     QString(), QString(), {{u"LOJ_CODIGO"_s, loja}, {u"PRO_CODIGO"_s, produto}});
 }
+
+Dataset& RegistrosProdutos::qrInfoProd(const QString& produto, int loja)
+{
+    return consulta(u"cdsInfoProd"_s,
+                    u"SELECT P.*, E.LOJ_CODIGO, E.EST_ATUAL, E.EST_APOIO, E.PRO_PRECO1, E.PRO_PRECO2, E.PRO_PRECO3, "
+                    u"E.PRO_PRECO4, E.EST_DTALTERACAO FROM PRODUTOS P INNER JOIN ESTOQUE E ON E.PRO_CODIGO = P.PRO_CODIGO "
+                    u"WHERE P.PRO_CODIGO = :PRO_CODIGO AND E.LOJ_CODIGO = :LOJ_CODIGO"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}, {u"LOJ_CODIGO"_s, loja}});
+}
+
+Dataset& RegistrosProdutos::qrRelcPrec(const QString& produto)
+{
+    static const QStringList colunas = {
+        u"PRO_CODIGO"_s, u"PRO_DESCRICAO"_s, u"PRO_PRCCOMPRABRUTO"_s, u"PRO_PRCCOMPRA"_s, u"PRO_PRCCOMPRALIQUIDO"_s,
+        u"PRO_PRCCOMPRAFISCAL"_s, u"PRO_PRCCUSTO"_s, u"PRO_CUSTOFISCAL"_s, u"PRO_VLRDESCONTOCOMPRA"_s,
+        u"PRO_VLRFRETEFISCALCOMPRA"_s, u"PRO_VLRSEGUROCOMPRA"_s, u"PRO_VLROUTRASDESPCOMPRA"_s,
+        u"PRO_VLRFRETEAVULSOCOMPRA"_s, u"PRO_VLRIPICOMPRA"_s, u"PRO_VLRICMSSTCOMPRA"_s, u"PRO_VLRICMSSTCOMPRAII"_s,
+        u"PRO_VLRDIFICMSCOMPRA"_s, u"PRO_VLRCREDITOICMSFRETE"_s, u"PRO_VLRPISCOFINSCOMPRA"_s,
+        u"PRO_IPI"_s, u"PRO_ICMS"_s, u"PRO_CREDITOICMS"_s, u"PRO_PERCDIFICMS"_s, u"PRO_PERCICMSSTCOMPRA"_s, u"PRO_PERCPISCOFINSCOMPRA"_s,
+        u"PRO_PERCDESPADMVENDA"_s, u"PRO_PERCDESPVARVENDA"_s, u"PRO_VLRDESPADMVENDA"_s, u"PRO_VLRDESPVARVENDA"_s,
+        u"PRO_PERCCUSTOFINANCEIROVENDA"_s, u"PRO_VLRCUSTOFINANCEIROVENDA"_s, u"PRO_MARKUPMULTIPLICADOR"_s,
+        u"PRO_MARKUPMULTIPLICADOR2"_s, u"PRO_MAVISTA"_s, u"PRO_MAPRAZO"_s};
+    return consulta(u"cdsRelcPrec"_s,
+                    u"SELECT %1 FROM PRODUTOS WHERE PRO_CODIGO = :PRO_CODIGO"_s.arg(colunas.join(u", "_s)),
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::qrTemp()
+{
+    return consulta(u"cdsTemp"_s,
+                    u"SELECT PRO_CODIGO, PRO_DESCRICAO, PRO_CODIGOCONTABIL, PRO_DATAALTERACAO FROM PRODUTOS "
+                    u"WHERE PRO_CODIGOCONTABIL IN (SELECT PRO_CODIGOCONTABIL FROM PRODUTOS "
+                    u"GROUP BY PRO_CODIGOCONTABIL HAVING COUNT(*) > 1) "
+                    u"ORDER BY PRO_CODIGOCONTABIL, PRO_DATAALTERACAO DESC NULLS LAST, PRO_CODIGO"_s,
+                    QString(), QString(), {});
+}
+
+Dataset& RegistrosProdutos::qrGProf(int loja)
+{
+    auto abre = [&]() -> Dataset& {
+        return consulta(u"cdsGProf"_s,
+                        u"SELECT PRO_CODIGO, CRE_CODIGO, CRE_NOME, PRA_CODIGO FROM G_LOTACAOPRODFORN(:LOJ_CODIGO)"_s,
+                        QString(), QString(), {{u"LOJ_CODIGO"_s, loja}});
+    };
+    SqlConnection& con = conexao();
+    if (con.inTransaction())
+        return abre();
+    con.startTransaction();
+    try {
+        Dataset& ds = abre();
+        con.commit();
+        return ds;
+    } catch (...) {
+        con.rollback();
+        throw;
+    }
+}

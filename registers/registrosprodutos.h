@@ -49,6 +49,16 @@ public:
     // Grid stock of one product in one store, by size and colour description.
     Dataset& cdsEstoGrad(int loja, const QString& produto);
 
+    // The product with its stock row of one store (qrInfoProd).
+    Dataset& qrInfoProd(const QString& produto, int loja);
+    // The purchase cost and sale-expense columns of one product (qrRelcPrec).
+    Dataset& qrRelcPrec(const QString& produto);
+    // Products whose accounting code occurs more than once, by that code, newest change first.
+    Dataset& qrTemp();
+    // The product-supplier codes of a store (G_LOTACAOPRODFORN); for store 0 the procedure first
+    // writes the missing ones, so it runs in a transaction that may write.
+    Dataset& qrGProf(int loja);
+
     // sCodigoBarAnterior: the product's barcode when its edit started (the form sets it).
     QString sCodigoBarAnterior;
     // The markup procedure's outcome of the last apply, for the callers that read them.

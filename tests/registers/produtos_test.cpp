@@ -614,3 +614,25 @@ TEST(Produtos, HistoriesReadTheProductsDocumentsNewestFirst)
     EXPECT_EQ(u"1:AZUL:2"_s, linhas(r.cdsEstoGrad(1, u"P1"_s), {u"TAM_CODIGO"_s, u"COR_DESCRICAO"_s, u"ESG_ATUAL"_s}));
     EXPECT_TRUE(r.cdsEstoGrad(2, u"P1"_s).isEmpty());
 }
+
+// The look-ups of the product form: the product with one store's row, its cost columns, the
+// accounting codes held twice and the supplier codes of a store (store 0 writes the missing ones).
+TEST(Produtos, ProductLookupsReadWhatTheFormShows)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 41, PRO_DATAALTERACAO = '2026-01-01' WHERE PRO_CODIGO = 'P1'"_s,
+                             u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 41, PRO_DATAALTERACAO = '2026-02-01' WHERE PRO_CODIGO = 'P2'"_s,
+                             u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 42 WHERE PRO_CODIGO = 'P3'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    EXPECT_EQ(u"MESA:1:100:5"_s,
+              linhas(r.qrInfoProd(u"P1"_s, 1), {u"PRO_DESCRICAO"_s, u"LOJ_CODIGO"_s, u"PRO_PRECO1"_s, u"EST_ATUAL"_s}));
+    EXPECT_EQ(u"COM APÓSTROFO:2"_s, linhas(r.qrInfoProd(u"P'4"_s, 2), {u"PRO_DESCRICAO"_s, u"LOJ_CODIGO"_s}));
+    EXPECT_EQ(u"P1:50:60"_s, linhas(r.qrRelcPrec(u"P1"_s), {u"PRO_CODIGO"_s, u"PRO_PRCCOMPRA"_s, u"PRO_PRCCUSTO"_s}));
+    EXPECT_EQ(u"P2:41|P1:41"_s, linhas(r.qrTemp(), {u"PRO_CODIGO"_s, u"PRO_CODIGOCONTABIL"_s}));
+
+    EXPECT_EQ(u"P1:1:FORNECEDOR ATIVO:F-MESA"_s,
+              linhas(r.qrGProf(1), {u"PRO_CODIGO"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"PRA_CODIGO"_s}));
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+    EXPECT_EQ(u"P'4:|P1:F-MESA|P2:REF-P2"_s, linhas(r.qrGProf(0), {u"PRO_CODIGO"_s, u"PRA_CODIGO"_s}));
+    EXPECT_EQ(u"3"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+}
