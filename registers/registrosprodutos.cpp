@@ -283,6 +283,9 @@ QString sqlEstoque()
         // Filled when the rows are read (margemLida): twenty-four such expressions made the
         // statement's preparation cost more than everything else of opening a product.
         c << u"CAST(0 AS NUMERIC(15,2)) AS PRO_LPRECO"_s + i << u"CAST(0 AS NUMERIC(15,2)) AS PRO_MPRECO"_s + i;
+        // Calculated in memory from the row (calculaLiquidos); never written back.
+        c << u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRECO"_s + i + u"DESC"_s
+          << u"CAST(NULL AS NUMERIC(15,4)) AS PRO_MPVPRECO"_s + i;
     }
     c << u"P108.CPL_PERFIL AS EST_PERFIL108"_s << u"P147.CPL_PERFIL AS EST_PERFIL147"_s
       << u"P.PRO_PRCCOMPRA AS EST_PRCCOMPRA"_s << u"P.PRO_PRCCUSTO AS EST_PRCCUSTO"_s
@@ -555,6 +558,27 @@ void preencheMargens(Dataset& esto)
     }
 }
 
+// The net price of each table (price less its discount) and the margin over it, read from the
+// row as it stands, so they follow every typed price and discount.
+void calculaLiquidos(Dataset& esto)
+{
+    auto cur = [](const Dataset& ds, const QString& nome) {
+        const QVariant v = ds.fieldByName(nome).value();
+        return v.isNull() ? Currency() : v.value<Currency>();
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const QString i = QString::number(n);
+        const QString preco = u"PRO_PRECO"_s + i, desconto = u"PRO_DESCONTO"_s + i, lucro = u"PRO_LPRECO"_s + i;
+        auto liquido = [=](const Dataset& ds) { return cur(ds, preco) - cur(ds, desconto); };
+        esto.fieldByName(preco + u"DESC"_s).makeCalculated([=](const Dataset& ds) {
+            return QVariant::fromValue(liquido(ds));
+        });
+        esto.fieldByName(u"PRO_MPVPRECO"_s + i).makeCalculated([=](const Dataset& ds) {
+            return QVariant::fromValue(calculos::margemSobreVenda(cur(ds, lucro), liquido(ds)));
+        });
+    }
+}
+
 }  // namespace
 
 void RegistrosProdutos::regrasProduto(Register& reg)
@@ -571,6 +595,7 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         for (Dataset* d : prod.nestedDetails()) {
             if (d->objectName() == u"cdsEsto"_s) {
                 preencheMargens(*d);
+                calculaLiquidos(*d);
                 calculosEstoque(*d);
             }
             if (d->objectName() == u"cdsPrdc"_s)  // the input's total follows its quantity

@@ -218,6 +218,7 @@ TEST(Produtos, ARefusedRowRollsTheWholeApplyBack)
 TEST(Produtos, APriceChangeStampsTheStockRow)
 {
     ProdutosFixture f;
+    f.setParameter(147, u"1"_s);
     RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
     r.registro(u"Prod"_s).openOn(u"P1"_s);
     Dataset& esto = detalhe(r, "Esto");
@@ -635,4 +636,34 @@ TEST(Produtos, ProductLookupsReadWhatTheFormShows)
     EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
     EXPECT_EQ(u"P'4:|P1:F-MESA|P2:REF-P2"_s, linhas(r.qrGProf(0), {u"PRO_CODIGO"_s, u"PRA_CODIGO"_s}));
     EXPECT_EQ(u"3"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+}
+
+// Each price table's net price and margin over it follow the typed price and discount, and are
+// never written back.
+TEST(Produtos, StockRowShowsNetPriceAndMarginOverIt)
+{
+    ProdutosFixture f;
+    f.setParameter(147, u"1"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& esto = detalhe(r, "Esto");
+    ASSERT_TRUE(esto.locate(u"LOJ_CODIGO"_s, {1}));
+    auto valor = [&](const QString& campo) { return esto.fieldByName(campo).asCurrency(); };
+    // Price 100 over a purchase price of 50 (parameter 147 = "1"): profit 50, half of the price.
+    EXPECT_EQ(money("100"), valor(u"PRO_PRECO1DESC"_s));
+    EXPECT_EQ(money("50"), valor(u"PRO_MPVPRECO1"_s));
+    EXPECT_EQ(Currency(), valor(u"PRO_PRECO2DESC"_s));
+    EXPECT_EQ(Currency(), valor(u"PRO_MPVPRECO2"_s));  // no profit: 0
+
+    esto.edit();
+    esto.fieldByName(u"PRO_DESCONTO1"_s).setValue(cur("10"));
+    esto.fieldByName(u"PRO_PRECO1"_s).setValue(cur("130"));
+    EXPECT_EQ(money("120"), valor(u"PRO_PRECO1DESC"_s));
+    EXPECT_EQ(money("70"), valor(u"PRO_LPRECO1"_s));
+    EXPECT_EQ(money("58.3333"), valor(u"PRO_MPVPRECO1"_s));  // 70 × 100 / 120, to four places
+    esto.post();
+    EXPECT_EQ(money("58.3333"), valor(u"PRO_MPVPRECO1"_s));
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+    EXPECT_EQ(u"130|10"_s, f.val(u"SELECT CAST(PRO_PRECO1 AS INTEGER) || '|' || CAST(PRO_DESCONTO1 AS INTEGER) FROM ESTOQUE "
+                                          "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s));
 }
