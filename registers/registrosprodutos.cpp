@@ -295,7 +295,9 @@ QString sqlEstoque()
       << u"CASE WHEN P106.CPL_PERFIL = 'S' THEN COALESCE(E.EST_ATUAL, 0) - COALESCE(E.EST_AVARIA, 0) "
          u"ELSE COALESCE(E.EST_ATUAL, 0) END - COALESCE(E.EST_APOIO, 0) AS EST_AVULSO"_s
       << u"COALESCE(CURRENT_DATE - E.PRO_DTULTCOMPRA, 0) AS EST_DIASAQUISICAO"_s
-      << u"COALESCE(CURRENT_DATE - E.PRO_DTULTVENDA, 0) AS EST_DIASVENDA"_s;
+      << u"COALESCE(CURRENT_DATE - E.PRO_DTULTVENDA, 0) AS EST_DIASVENDA"_s
+      << u"CAST(NULL AS INTEGER) AS EST_QTDLOJA"_s << u"CAST(NULL AS NUMERIC(15,4)) AS EST_QTDFISICO"_s
+      << u"CAST(NULL AS NUMERIC(15,4)) AS EST_QTDFISCO"_s;
     return u"SELECT "_s + c.join(u", "_s)
            // The stock key drives the plan: the outer joins are read after the product's rows, and
            // the conditions below keep them as strict as inner joins (a store without its three
@@ -356,7 +358,8 @@ RegisterDeclaration declaracaoProduto()
         .detailField(u"PRO_EMITEFISCO"_s, u"Emite Fisco"_s).choices(simNao())
         .detailField(u"PRO_FCP"_s, u"FCP"_s).choices(simNao());
     d.detail(detalhe(u"Kits"_s, u"KITSPRODUTOS"_s, u"PRO_CODIGO;PRK_CODIGO"_s,
-                     u"SELECT K.*, P.PRO_DESCRICAO FROM KITSPRODUTOS K LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = K.PRK_CODIGO "
+                     u"SELECT K.*, P.PRO_DESCRICAO, CAST(NULL AS INTEGER) AS PRK_QTDREG, CAST(NULL AS NUMERIC(15,4)) AS PRK_QTTITEM, "
+                     u"CAST(NULL AS NUMERIC(15,4)) AS PRK_TOTAL FROM KITSPRODUTOS K LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = K.PRK_CODIGO "
                      u"WHERE K.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"Proa"_s, u"PROD_AGREGADOS"_s, u"PRO_CODIGO;PRA_CODIGO"_s,
                      u"SELECT A.*, P.PRO_DESCRICAO FROM PROD_AGREGADOS A LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = A.PRA_CODIGO "
@@ -372,7 +375,8 @@ RegisterDeclaration declaracaoProduto()
         .detailField(u"PRS_CODIGO"_s, u"Produto Similar"_s).required();
     d.detail(detalhe(u"Prdc"_s, u"PROD_COMPOSICOES"_s, u"PRO_CODIGO;INS_CODIGO"_s,
                      u"SELECT C.*, I.INS_DESCRICAO, I.INS_UNIDADE AS INS_UND_MEDIDA, I.INS_PRCCOMPRA, "
-                     u"CAST(COALESCE(I.INS_PRCCOMPRA, 0) * COALESCE(C.PRC_QUANT, 0) AS NUMERIC(18,6)) AS PRC_TOTAL "
+                     u"CAST(COALESCE(I.INS_PRCCOMPRA, 0) * COALESCE(C.PRC_QUANT, 0) AS NUMERIC(18,6)) AS PRC_TOTAL, "
+                     u"CAST(NULL AS NUMERIC(18,6)) AS PRC_TOTALGER "
                      u"FROM PROD_COMPOSICOES C LEFT JOIN INSUMOS I ON I.INS_CODIGO = C.INS_CODIGO "
                      u"WHERE C.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"Prof"_s, u"PROD_FORNEC"_s, u"PRO_CODIGO;CRE_CODIGO"_s,
@@ -403,7 +407,7 @@ RegisterDeclaration declaracaoProduto()
                      u"WHERE E.PRO_CODIGO = :PRO_CODIGO ORDER BY E.LOJ_CODIGO, E.TAM_CODIGO"_s));
     d.detail(detalhe(u"Prft"_s, u"PRODUTOSFICHATECNICA"_s, u"PRO_CODIGO;PFT_CODIGO"_s,
                      u"SELECT F.*, P.PRO_DESCRICAO, CAST(COALESCE(P.PRO_PRCCOMPRAFISCAL, 0) * COALESCE(F.FCT_QUANT, 0) "
-                     u"AS NUMERIC(18,4)) AS PFT_TOTAL FROM PRODUTOSFICHATECNICA F "
+                     u"AS NUMERIC(18,4)) AS PFT_TOTAL, CAST(NULL AS NUMERIC(18,4)) AS FCT_TOTALPROD FROM PRODUTOSFICHATECNICA F "
                      u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = F.PFT_CODIGO WHERE F.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"ProdScan"_s, u"PROD_SCANN"_s, u"PRO_CODIGO;PRS_CODIGO"_s,
                      u"SELECT S.*, P.PRO_DESCRICAO FROM PROD_SCANN S LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
@@ -579,6 +583,79 @@ void calculaLiquidos(Dataset& esto)
     }
 }
 
+// The sum over the rows of a dataset of the product of `fatores` (a missing value counts as 0);
+// with no factors, the count of rows. Read from the row store: a calculated field is evaluated
+// with the dataset narrowed to its own row.
+Decimal somaLinhas(const Dataset& ds, const QStringList& fatores)
+{
+    Decimal soma;
+    for (const auto& linha : ds.store().rows) {
+        Decimal termo(1);
+        for (const QString& fator : fatores) {
+            const QVariant v = linha->values.value(ds.fieldByName(fator).index());
+            termo = termo * (v.isNull()                             ? Decimal()
+                             : v.typeId() == qMetaTypeId<Decimal>() ? v.value<Decimal>()
+                             : v.typeId() == qMetaTypeId<Currency>() ? Decimal(v.value<Currency>())
+                                                                     : Decimal(v.toInt()));
+        }
+        soma = soma + termo;
+    }
+    return soma;
+}
+
+// The totals a satellite keeps over its rows, as calculated fields read on every row.
+void calculaTotais(Dataset& d)
+{
+    struct Total {
+        const char* detalhe;
+        const char* campo;
+        QStringList fatores;
+    };
+    static const QList<Total> totais = {
+        {"cdsEsto", "EST_QTDLOJA", {}},
+        {"cdsEsto", "EST_QTDFISICO", {u"EST_ATUAL"_s}},
+        {"cdsEsto", "EST_QTDFISCO", {u"EST_APOIO"_s}},
+        {"cdsKits", "PRK_QTDREG", {}},
+        {"cdsKits", "PRK_QTTITEM", {u"PRK_QTDE"_s}},
+        {"cdsKits", "PRK_TOTAL", {u"PRK_PRECO"_s, u"PRK_QTDE"_s}},
+        {"cdsPrdc", "PRC_TOTALGER", {u"PRC_TOTAL"_s}},
+        {"cdsPrft", "FCT_TOTALPROD", {u"PFT_TOTAL"_s}},
+    };
+    for (const Total& t : totais) {
+        if (d.objectName() != QLatin1String(t.detalhe))
+            continue;
+        Field& f = d.fieldByName(QLatin1String(t.campo));
+        const QStringList fatores = t.fatores;
+        const bool contagem = fatores.isEmpty();
+        const bool decimal = f.scale() > Currency::kDecimals;
+        f.makeCalculated([fatores, contagem, decimal](const Dataset& ds) {
+            const Decimal soma = somaLinhas(ds, fatores);
+            if (contagem)
+                return QVariant(int(soma.mantissa()));
+            return decimal ? QVariant::fromValue(soma) : QVariant::fromValue(soma.toCurrency());
+        });
+    }
+}
+
+// Money and percentage columns show two places; the costs keep the four they were declared with.
+void formataMoeda(Dataset& ds)
+{
+    static const QStringList prefixos = {u"PRO_VLR"_s, u"PRO_PERC"_s, u"PRO_PRECO"_s, u"PRO_DESCONTO"_s,
+                                         u"PRO_LPRECO"_s, u"PRO_MPRECO"_s, u"PRO_MPVPRECO"_s, u"PRO_COMISSAO"_s,
+                                         u"PRO_MAVISTA"_s, u"PRO_MAPRAZO"_s, u"PRO_PRCVENDA"_s, u"PRK_PRECO"_s,
+                                         u"PRK_TOTAL"_s, u"PFT_TOTAL"_s, u"FCT_TOTALPROD"_s};
+    for (Field* f : ds.fields()) {
+        if (f->type() != FieldType::Numeric || !f->displayFormat().isEmpty())
+            continue;
+        for (const QString& p : prefixos) {
+            if (f->name().startsWith(p)) {
+                f->setDisplayFormat(kMoeda);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegistrosProdutos::regrasProduto(Register& reg)
@@ -592,7 +669,10 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         });
         validacoesProduto(prod);
         calculosProduto(prod);
+        formataMoeda(prod);
         for (Dataset* d : prod.nestedDetails()) {
+            calculaTotais(*d);
+            formataMoeda(*d);
             if (d->objectName() == u"cdsEsto"_s) {
                 preencheMargens(*d);
                 calculaLiquidos(*d);

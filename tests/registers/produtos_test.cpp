@@ -667,3 +667,49 @@ TEST(Produtos, StockRowShowsNetPriceAndMarginOverIt)
     EXPECT_EQ(u"130|10"_s, f.val(u"SELECT CAST(PRO_PRECO1 AS INTEGER) || '|' || CAST(PRO_DESCONTO1 AS INTEGER) FROM ESTOQUE "
                                           "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s));
 }
+
+// The satellites keep their totals over their rows, and money shows two places.
+TEST(Produtos, SatellitesKeepTheirTotals)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET EST_ATUAL = 2.5, EST_APOIO = 1 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 2"_s,
+                             u"UPDATE PRODUTOS SET PRO_VLRIPICOMPRA = 1234.5 WHERE PRO_CODIGO = 'P1'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    auto texto = [&](const char* stem, const char* campo) {
+        return detalhe(r, stem).fieldByName(QString::fromLatin1(campo)).displayText();
+    };
+    struct Caso {
+        const char* stem;
+        const char* campo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"Esto", "EST_QTDLOJA", u"2"_s},  // stores 1 and 2; store 3 is inactive
+        {"Esto", "EST_QTDFISICO", u"7,5000"_s},
+        {"Esto", "EST_QTDFISCO", u"1,0000"_s},
+        {"Esto", "PRO_PRECO1", u"100,00"_s},
+        {"Kits", "PRK_QTDREG", u"1"_s},
+        {"Kits", "PRK_QTTITEM", u"4,0000"_s},
+        {"Kits", "PRK_TOTAL", u"40,00"_s},
+        {"Prft", "FCT_TOTALPROD", u"8,00"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(c.texto, texto(c.stem, c.campo));
+    }
+    EXPECT_EQ(u"7.500000"_s, detalhe(r, "Prdc").fieldByName(u"PRC_TOTALGER"_s).value().value<Decimal>().toString());
+    EXPECT_EQ(u"1.234,50"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_VLRIPICOMPRA"_s).displayText());
+    EXPECT_EQ(u"###,##0.0000"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_PRCCUSTO"_s).displayFormat());
+
+    // A new kit row counts once posted.
+    Dataset& kits = detalhe(r, "Kits");
+    kits.append();
+    kits.fieldByName(u"PRK_CODIGO"_s).setValue(u"P'4"_s);
+    kits.fieldByName(u"PRK_QTDE"_s).setValue(cur("1.5"));
+    kits.fieldByName(u"PRK_PRECO"_s).setValue(cur("3"));
+    kits.post();
+    EXPECT_EQ(u"2"_s, texto("Kits", "PRK_QTDREG"));
+    EXPECT_EQ(u"44,50"_s, texto("Kits", "PRK_TOTAL"));
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+}
