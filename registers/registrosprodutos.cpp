@@ -248,7 +248,11 @@ QString sqlProduto()
 {
     return u"SELECT P.*, M.MAR_DESCRICAO, C.CRE_NOME, C.CRE_PERCDIF_ICMS, G.GRU_DESCRICAO, S.SEC_DESCRICAO, "
            u"L.LIN_DESCRICAO, T.SET_DESCRICAO, U.UND_DESCRICAO, PG.PGT_DESCRICAO, E.END_DESCRICAO, CO.COR_DESCRICAO, "
-           u"B.BEN_DESCRICAO FROM PRODUTOS P "
+           u"B.BEN_DESCRICAO, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ1, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ2, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ3, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCVENDA1, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCVENDA2, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PERCDESPESASVENDA, CAST(NULL AS NUMERIC(15,4)) AS PRO_VLRDESPESASVENDA "
+           u"FROM PRODUTOS P "
            u"INNER JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
            u"INNER JOIN CREDORES C ON C.CRE_CODIGO = P.CRE_CODIGO "
            u"INNER JOIN GRUPOSPRO G ON G.GRU_CODIGO = P.GRU_CODIGO "
@@ -637,6 +641,65 @@ void calculaTotais(Dataset& d)
     }
 }
 
+// The product's net purchase prices, sale prices by the two markup multipliers and its sale
+// expenses, from the columns as they stand (a missing value counts as 0).
+void calculaLiquidosCompra(Dataset& prod)
+{
+    auto soma = [](const Dataset& ds, const QStringList& mais, const QStringList& menos) {
+        Currency total;
+        for (const QString& c : mais)
+            total = total + ds.fieldByName(u"PRO_"_s + c).asCurrency();
+        for (const QString& c : menos)
+            total = total - ds.fieldByName(u"PRO_"_s + c).asCurrency();
+        return total;
+    };
+    auto liquido2 = [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PRCCOMPRA"_s, u"VLRFRETEFISCALCOMPRA"_s, u"VLRSEGUROCOMPRA"_s, u"VLROUTRASDESPCOMPRA"_s,
+                     u"VLRFRETEAVULSOCOMPRA"_s, u"VLRIPICOMPRA"_s, u"VLRICMSSTCOMPRA"_s, u"VLRICMSSTCOMPRAII"_s},
+                    {u"VLRDESCONTOCOMPRA"_s, u"CREDITOICMS"_s, u"VLRDIFICMSCOMPRA"_s, u"VLRCREDITOICMSFRETE"_s,
+                     u"VLRPISCOFINSCOMPRA"_s});
+    };
+    auto liquido3 = [soma, liquido2](const Dataset& ds) {
+        return liquido2(ds) + soma(ds, {u"VLRCUSTOFINANCEIROVENDA"_s}, {});
+    };
+    auto calcula = [&prod](const char* campo, std::function<Currency(const Dataset&)> f) {
+        prod.fieldByName(QLatin1String(campo)).makeCalculated([f](const Dataset& ds) { return QVariant::fromValue(f(ds)); });
+    };
+    calcula("PRO_PRCCOMPRALIQ1", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PRCCOMPRA"_s, u"VLRFRETEFISCALCOMPRA"_s, u"VLRSEGUROCOMPRA"_s, u"VLRFRETEAVULSOCOMPRA"_s,
+                     u"VLRICMSSTCOMPRA"_s},
+                    {u"VLRDESCONTOCOMPRA"_s});
+    });
+    calcula("PRO_PRCCOMPRALIQ2", liquido2);
+    calcula("PRO_PRCCOMPRALIQ3", liquido3);
+    for (const auto& [campo, multiplicador] : {std::pair{"PRO_PRCVENDA1", "PRO_MARKUPMULTIPLICADOR"},
+                                               std::pair{"PRO_PRCVENDA2", "PRO_MARKUPMULTIPLICADOR2"}}) {
+        const QString m = QLatin1String(multiplicador);
+        calcula(campo, [liquido3, m](const Dataset& ds) {
+            return precos::arredonda4(Decimal(liquido3(ds)) * Decimal(ds.fieldByName(m).asCurrency()));
+        });
+    }
+    // The sale side keeps no IPI or ICMS percentage column; their values are summed.
+    calcula("PRO_PERCDESPESASVENDA", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PERCPREMIACAO"_s, u"PERCPROPAGANDA"_s, u"PERCENTREGA"_s, u"PERCMONTAGEM"_s,
+                     u"PERCCOMISSAOVENDA"_s, u"PERCPISCOFINSVENDA"_s, u"PERCIRPJVENDA"_s, u"PERCDESONFOLHAVENDA"_s,
+                     u"PERCSEGUROVENDA"_s, u"PERCCSLLVENDA"_s, u"PERCSUPERSIMPLESVENDA"_s, u"PERCDESPVARVENDA"_s,
+                     u"PERCDESPADMVENDA"_s, u"PERCJUROS"_s, u"PERCINADIMPLENCIA"_s, u"PERCIMPOSTOS"_s},
+                    {});
+    });
+    calcula("PRO_VLRDESPESASVENDA", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"VLRPREMIACAO"_s, u"VLRPROPAGANDA"_s, u"VLRIPIVENDA"_s, u"VLRICMSVENDA"_s, u"VLRENTREGAVENDA"_s,
+                     u"VLRMONTAGEMVENDA"_s, u"VLRCOMISSAOVENDA"_s, u"VLRPISCOFINSVENDA"_s, u"VLRIRPJVENDA"_s,
+                     u"VLRDESONFOLHAVENDA"_s, u"VLRSEGUROVENDA"_s, u"VLRCSLLVENDA"_s, u"VLRSUPERSIMPLESVENDA"_s,
+                     u"VLRDESPVARVENDA"_s, u"VLRDESPADMVENDA"_s, u"VLRJUROS"_s, u"VLRINADIMPLENCIA"_s, u"VLRIMPOSTOS"_s},
+                    {});
+    });
+}
+
 // Money and percentage columns show two places; the costs keep the four they were declared with.
 void formataMoeda(Dataset& ds)
 {
@@ -669,6 +732,7 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         });
         validacoesProduto(prod);
         calculosProduto(prod);
+        calculaLiquidosCompra(prod);
         formataMoeda(prod);
         for (Dataset* d : prod.nestedDetails()) {
             calculaTotais(*d);

@@ -713,3 +713,42 @@ TEST(Produtos, SatellitesKeepTheirTotals)
     EXPECT_EQ(u"44,50"_s, texto("Kits", "PRK_TOTAL"));
     EXPECT_EQ(0, r.aplicaProduto().erros);
 }
+
+// The product's net purchase prices, sale prices and sale expenses follow its columns.
+TEST(Produtos, ProductKeepsNetPurchaseAndSalePrices)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_VLRFRETEFISCALCOMPRA = 5, PRO_VLRSEGUROCOMPRA = 1, "
+                             "PRO_VLRFRETEAVULSOCOMPRA = 2, PRO_VLRICMSSTCOMPRA = 3, PRO_VLRDESCONTOCOMPRA = 4, "
+                             "PRO_CREDITOICMS = 6, PRO_VLRIPICOMPRA = 7, PRO_VLROUTRASDESPCOMPRA = 0.5, "
+                             "PRO_VLRCUSTOFINANCEIROVENDA = 1.5, PRO_MARKUPMULTIPLICADOR = 1.3333, PRO_MARKUPMULTIPLICADOR2 = 2, "
+                             "PRO_PERCPREMIACAO = 1, PRO_PERCJUROS = 2.5, PRO_VLRPREMIACAO = 1.2, PRO_VLRICMSVENDA = 10 "
+                             "WHERE PRO_CODIGO = 'P1'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    struct Caso {
+        const char* campo;
+        const char* valor;
+    };
+    // Purchase price 50.
+    const Caso casos[] = {
+        {"PRO_PRCCOMPRALIQ1", "57"},    // 50 + 5 + 1 + 2 + 3 - 4
+        {"PRO_PRCCOMPRALIQ2", "58.5"},  // 50 - 4 - 6 + 5 + 1 + 0,5 + 2 + 7 + 3
+        {"PRO_PRCCOMPRALIQ3", "60"},    // + 1,5
+        {"PRO_PRCVENDA1", "79.998"},    // 60 × 1,3333
+        {"PRO_PRCVENDA2", "120"},
+        {"PRO_PERCDESPESASVENDA", "3.5"},
+        {"PRO_VLRDESPESASVENDA", "11.2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(money(c.valor), prod.fieldByName(QString::fromLatin1(c.campo)).asCurrency());
+    }
+    prod.edit();
+    prod.fieldByName(u"PRO_VLRSEGUROCOMPRA"_s).setValue(cur("11"));
+    EXPECT_EQ(money("67"), prod.fieldByName(u"PRO_PRCCOMPRALIQ1"_s).asCurrency());
+    prod.post();
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+    EXPECT_EQ(u"11"_s, f.val(u"SELECT CAST(PRO_VLRSEGUROCOMPRA AS INTEGER) FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+}
