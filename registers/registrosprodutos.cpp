@@ -480,7 +480,8 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
                 .field(u"RPR_FIMVAL"_s, u"Fim da Validade"_s).mask(kMascaraData)
                 .field(u"RPR_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                 .detail(detalhe(u"Itrp"_s, u"REGRAS_PROMOCOESITENS"_s, u"RPR_NUMERO;RPI_NUMERO"_s,
-                                u"SELECT I.*, P.PRO_DESCRICAO FROM REGRAS_PROMOCOESITENS I INNER JOIN PRODUTOS P "
+                                u"SELECT I.*, P.PRO_DESCRICAO, CAST(NULL AS INTEGER) AS RPI_QTDREG FROM REGRAS_PROMOCOESITENS I "
+                                u"INNER JOIN PRODUTOS P "
                                 u"ON P.PRO_CODIGO = I.PRO_CODIGO WHERE I.RPR_NUMERO = :RPR_NUMERO"_s,
                                 u"GEN_NUMERORPI"_s)));
     declara(RegisterDeclaration(u"Prgt"_s, u"PROD_GRADES_TAMANHOS"_s, u"PGT_NUMERO"_s)
@@ -490,7 +491,8 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
                 .field(u"PGT_NUMERO"_s, u"Número"_s).readOnly()
                 .field(u"PGT_DESCRICAO"_s, u"Descrição"_s).required()
                 .detail(detalhe(u"Ipgt"_s, u"PROD_GRADES_TAMANHOSITENS"_s, u"PGT_NUMERO;TAM_CODIGO"_s,
-                                u"SELECT I.*, T.TAM_DESCRICAO FROM PROD_GRADES_TAMANHOSITENS I INNER JOIN TAMANHOS T "
+                                u"SELECT I.*, T.TAM_DESCRICAO, CAST(NULL AS INTEGER) AS PGT_QTDREG FROM PROD_GRADES_TAMANHOSITENS I "
+                                u"INNER JOIN TAMANHOS T "
                                 u"ON T.TAM_CODIGO = I.TAM_CODIGO WHERE I.PGT_NUMERO = :PGT_NUMERO ORDER BY I.TAM_CODIGO"_s))
                 .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s).required());
     declara(RegisterDeclaration(u"Tcse"_s, u"TABELA_CNAE_SERVICOS"_s, u"TCS_CODIGO"_s)
@@ -504,6 +506,10 @@ int RegistrosProdutos::lojaLogada() const
     return contexto().lojaLogada ? contexto().lojaLogada() : 0;
 }
 
+namespace {
+void calculaTotais(Dataset& d);
+}  // namespace
+
 void RegistrosProdutos::regras(const QString& stem, Register& reg)
 {
     SqlConnection& con = conexao();
@@ -513,6 +519,7 @@ void RegistrosProdutos::regras(const QString& stem, Register& reg)
         QList<Dataset*> todos{&ds};
         todos << ds.nestedDetails();
         for (Dataset* d : todos) {
+            calculaTotais(*d);
             for (const Verificacao& v : verificacoes()) {
                 if (v.dataset == d->objectName()) {
                     if (Field* f = d->findField(v.campo))
@@ -624,6 +631,8 @@ void calculaTotais(Dataset& d)
         {"cdsKits", "PRK_TOTAL", {u"PRK_PRECO"_s, u"PRK_QTDE"_s}},
         {"cdsPrdc", "PRC_TOTALGER", {u"PRC_TOTAL"_s}},
         {"cdsPrft", "FCT_TOTALPROD", {u"PFT_TOTAL"_s}},
+        {"cdsItrp", "RPI_QTDREG", {}},
+        {"cdsIpgt", "PGT_QTDREG", {}},
     };
     for (const Total& t : totais) {
         if (d.objectName() != QLatin1String(t.detalhe))
@@ -735,7 +744,6 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         calculaLiquidosCompra(prod);
         formataMoeda(prod);
         for (Dataset* d : prod.nestedDetails()) {
-            calculaTotais(*d);
             formataMoeda(*d);
             if (d->objectName() == u"cdsEsto"_s) {
                 preencheMargens(*d);

@@ -701,6 +701,8 @@ TEST(Produtos, SatellitesKeepTheirTotals)
     EXPECT_EQ(u"7.500000"_s, detalhe(r, "Prdc").fieldByName(u"PRC_TOTALGER"_s).value().value<Decimal>().toString());
     EXPECT_EQ(u"1.234,50"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_VLRIPICOMPRA"_s).displayText());
     EXPECT_EQ(u"###,##0.0000"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_PRCCUSTO"_s).displayFormat());
+    r.registro(u"Prgt"_s).openOn(1);
+    EXPECT_EQ(u"1"_s, r.registro(u"Prgt"_s).detail(u"Ipgt"_s).fieldByName(u"PGT_QTDREG"_s).displayText());
 
     // A new kit row counts once posted.
     Dataset& kits = detalhe(r, "Kits");
