@@ -248,7 +248,11 @@ QString sqlProduto()
 {
     return u"SELECT P.*, M.MAR_DESCRICAO, C.CRE_NOME, C.CRE_PERCDIF_ICMS, G.GRU_DESCRICAO, S.SEC_DESCRICAO, "
            u"L.LIN_DESCRICAO, T.SET_DESCRICAO, U.UND_DESCRICAO, PG.PGT_DESCRICAO, E.END_DESCRICAO, CO.COR_DESCRICAO, "
-           u"B.BEN_DESCRICAO FROM PRODUTOS P "
+           u"B.BEN_DESCRICAO, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ1, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ2, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCCOMPRALIQ3, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCVENDA1, CAST(NULL AS NUMERIC(15,4)) AS PRO_PRCVENDA2, "
+           u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PERCDESPESASVENDA, CAST(NULL AS NUMERIC(15,4)) AS PRO_VLRDESPESASVENDA "
+           u"FROM PRODUTOS P "
            u"INNER JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
            u"INNER JOIN CREDORES C ON C.CRE_CODIGO = P.CRE_CODIGO "
            u"INNER JOIN GRUPOSPRO G ON G.GRU_CODIGO = P.GRU_CODIGO "
@@ -283,6 +287,9 @@ QString sqlEstoque()
         // Filled when the rows are read (margemLida): twenty-four such expressions made the
         // statement's preparation cost more than everything else of opening a product.
         c << u"CAST(0 AS NUMERIC(15,2)) AS PRO_LPRECO"_s + i << u"CAST(0 AS NUMERIC(15,2)) AS PRO_MPRECO"_s + i;
+        // Calculated in memory from the row (calculaLiquidos); never written back.
+        c << u"CAST(NULL AS NUMERIC(15,4)) AS PRO_PRECO"_s + i + u"DESC"_s
+          << u"CAST(NULL AS NUMERIC(15,4)) AS PRO_MPVPRECO"_s + i;
     }
     c << u"P108.CPL_PERFIL AS EST_PERFIL108"_s << u"P147.CPL_PERFIL AS EST_PERFIL147"_s
       << u"P.PRO_PRCCOMPRA AS EST_PRCCOMPRA"_s << u"P.PRO_PRCCUSTO AS EST_PRCCUSTO"_s
@@ -292,7 +299,9 @@ QString sqlEstoque()
       << u"CASE WHEN P106.CPL_PERFIL = 'S' THEN COALESCE(E.EST_ATUAL, 0) - COALESCE(E.EST_AVARIA, 0) "
          u"ELSE COALESCE(E.EST_ATUAL, 0) END - COALESCE(E.EST_APOIO, 0) AS EST_AVULSO"_s
       << u"COALESCE(CURRENT_DATE - E.PRO_DTULTCOMPRA, 0) AS EST_DIASAQUISICAO"_s
-      << u"COALESCE(CURRENT_DATE - E.PRO_DTULTVENDA, 0) AS EST_DIASVENDA"_s;
+      << u"COALESCE(CURRENT_DATE - E.PRO_DTULTVENDA, 0) AS EST_DIASVENDA"_s
+      << u"CAST(NULL AS INTEGER) AS EST_QTDLOJA"_s << u"CAST(NULL AS NUMERIC(15,4)) AS EST_QTDFISICO"_s
+      << u"CAST(NULL AS NUMERIC(15,4)) AS EST_QTDFISCO"_s;
     return u"SELECT "_s + c.join(u", "_s)
            // The stock key drives the plan: the outer joins are read after the product's rows, and
            // the conditions below keep them as strict as inner joins (a store without its three
@@ -353,7 +362,8 @@ RegisterDeclaration declaracaoProduto()
         .detailField(u"PRO_EMITEFISCO"_s, u"Emite Fisco"_s).choices(simNao())
         .detailField(u"PRO_FCP"_s, u"FCP"_s).choices(simNao());
     d.detail(detalhe(u"Kits"_s, u"KITSPRODUTOS"_s, u"PRO_CODIGO;PRK_CODIGO"_s,
-                     u"SELECT K.*, P.PRO_DESCRICAO FROM KITSPRODUTOS K LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = K.PRK_CODIGO "
+                     u"SELECT K.*, P.PRO_DESCRICAO, CAST(NULL AS INTEGER) AS PRK_QTDREG, CAST(NULL AS NUMERIC(15,4)) AS PRK_QTTITEM, "
+                     u"CAST(NULL AS NUMERIC(15,4)) AS PRK_TOTAL FROM KITSPRODUTOS K LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = K.PRK_CODIGO "
                      u"WHERE K.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"Proa"_s, u"PROD_AGREGADOS"_s, u"PRO_CODIGO;PRA_CODIGO"_s,
                      u"SELECT A.*, P.PRO_DESCRICAO FROM PROD_AGREGADOS A LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = A.PRA_CODIGO "
@@ -369,7 +379,8 @@ RegisterDeclaration declaracaoProduto()
         .detailField(u"PRS_CODIGO"_s, u"Produto Similar"_s).required();
     d.detail(detalhe(u"Prdc"_s, u"PROD_COMPOSICOES"_s, u"PRO_CODIGO;INS_CODIGO"_s,
                      u"SELECT C.*, I.INS_DESCRICAO, I.INS_UNIDADE AS INS_UND_MEDIDA, I.INS_PRCCOMPRA, "
-                     u"CAST(COALESCE(I.INS_PRCCOMPRA, 0) * COALESCE(C.PRC_QUANT, 0) AS NUMERIC(18,6)) AS PRC_TOTAL "
+                     u"CAST(COALESCE(I.INS_PRCCOMPRA, 0) * COALESCE(C.PRC_QUANT, 0) AS NUMERIC(18,6)) AS PRC_TOTAL, "
+                     u"CAST(NULL AS NUMERIC(18,6)) AS PRC_TOTALGER "
                      u"FROM PROD_COMPOSICOES C LEFT JOIN INSUMOS I ON I.INS_CODIGO = C.INS_CODIGO "
                      u"WHERE C.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"Prof"_s, u"PROD_FORNEC"_s, u"PRO_CODIGO;CRE_CODIGO"_s,
@@ -400,7 +411,7 @@ RegisterDeclaration declaracaoProduto()
                      u"WHERE E.PRO_CODIGO = :PRO_CODIGO ORDER BY E.LOJ_CODIGO, E.TAM_CODIGO"_s));
     d.detail(detalhe(u"Prft"_s, u"PRODUTOSFICHATECNICA"_s, u"PRO_CODIGO;PFT_CODIGO"_s,
                      u"SELECT F.*, P.PRO_DESCRICAO, CAST(COALESCE(P.PRO_PRCCOMPRAFISCAL, 0) * COALESCE(F.FCT_QUANT, 0) "
-                     u"AS NUMERIC(18,4)) AS PFT_TOTAL FROM PRODUTOSFICHATECNICA F "
+                     u"AS NUMERIC(18,4)) AS PFT_TOTAL, CAST(NULL AS NUMERIC(18,4)) AS FCT_TOTALPROD FROM PRODUTOSFICHATECNICA F "
                      u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = F.PFT_CODIGO WHERE F.PRO_CODIGO = :PRO_CODIGO"_s));
     d.detail(detalhe(u"ProdScan"_s, u"PROD_SCANN"_s, u"PRO_CODIGO;PRS_CODIGO"_s,
                      u"SELECT S.*, P.PRO_DESCRICAO FROM PROD_SCANN S LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
@@ -469,7 +480,8 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
                 .field(u"RPR_FIMVAL"_s, u"Fim da Validade"_s).mask(kMascaraData)
                 .field(u"RPR_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                 .detail(detalhe(u"Itrp"_s, u"REGRAS_PROMOCOESITENS"_s, u"RPR_NUMERO;RPI_NUMERO"_s,
-                                u"SELECT I.*, P.PRO_DESCRICAO FROM REGRAS_PROMOCOESITENS I INNER JOIN PRODUTOS P "
+                                u"SELECT I.*, P.PRO_DESCRICAO, CAST(NULL AS INTEGER) AS RPI_QTDREG FROM REGRAS_PROMOCOESITENS I "
+                                u"INNER JOIN PRODUTOS P "
                                 u"ON P.PRO_CODIGO = I.PRO_CODIGO WHERE I.RPR_NUMERO = :RPR_NUMERO"_s,
                                 u"GEN_NUMERORPI"_s)));
     declara(RegisterDeclaration(u"Prgt"_s, u"PROD_GRADES_TAMANHOS"_s, u"PGT_NUMERO"_s)
@@ -479,7 +491,8 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
                 .field(u"PGT_NUMERO"_s, u"Número"_s).readOnly()
                 .field(u"PGT_DESCRICAO"_s, u"Descrição"_s).required()
                 .detail(detalhe(u"Ipgt"_s, u"PROD_GRADES_TAMANHOSITENS"_s, u"PGT_NUMERO;TAM_CODIGO"_s,
-                                u"SELECT I.*, T.TAM_DESCRICAO FROM PROD_GRADES_TAMANHOSITENS I INNER JOIN TAMANHOS T "
+                                u"SELECT I.*, T.TAM_DESCRICAO, CAST(NULL AS INTEGER) AS PGT_QTDREG FROM PROD_GRADES_TAMANHOSITENS I "
+                                u"INNER JOIN TAMANHOS T "
                                 u"ON T.TAM_CODIGO = I.TAM_CODIGO WHERE I.PGT_NUMERO = :PGT_NUMERO ORDER BY I.TAM_CODIGO"_s))
                 .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s).required());
     declara(RegisterDeclaration(u"Tcse"_s, u"TABELA_CNAE_SERVICOS"_s, u"TCS_CODIGO"_s)
@@ -493,6 +506,10 @@ int RegistrosProdutos::lojaLogada() const
     return contexto().lojaLogada ? contexto().lojaLogada() : 0;
 }
 
+namespace {
+void calculaTotais(Dataset& d);
+}  // namespace
+
 void RegistrosProdutos::regras(const QString& stem, Register& reg)
 {
     SqlConnection& con = conexao();
@@ -502,6 +519,7 @@ void RegistrosProdutos::regras(const QString& stem, Register& reg)
         QList<Dataset*> todos{&ds};
         todos << ds.nestedDetails();
         for (Dataset* d : todos) {
+            calculaTotais(*d);
             for (const Verificacao& v : verificacoes()) {
                 if (v.dataset == d->objectName()) {
                     if (Field* f = d->findField(v.campo))
@@ -555,6 +573,161 @@ void preencheMargens(Dataset& esto)
     }
 }
 
+// The net price of each table (price less its discount) and the margin over it, read from the
+// row as it stands, so they follow every typed price and discount.
+void calculaLiquidos(Dataset& esto)
+{
+    auto cur = [](const Dataset& ds, const QString& nome) {
+        const QVariant v = ds.fieldByName(nome).value();
+        return v.isNull() ? Currency() : v.value<Currency>();
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const QString i = QString::number(n);
+        const QString preco = u"PRO_PRECO"_s + i, desconto = u"PRO_DESCONTO"_s + i, lucro = u"PRO_LPRECO"_s + i;
+        auto liquido = [=](const Dataset& ds) { return cur(ds, preco) - cur(ds, desconto); };
+        esto.fieldByName(preco + u"DESC"_s).makeCalculated([=](const Dataset& ds) {
+            return QVariant::fromValue(liquido(ds));
+        });
+        esto.fieldByName(u"PRO_MPVPRECO"_s + i).makeCalculated([=](const Dataset& ds) {
+            return QVariant::fromValue(calculos::margemSobreVenda(cur(ds, lucro), liquido(ds)));
+        });
+    }
+}
+
+// The sum over the rows of a dataset of the product of `fatores` (a missing value counts as 0);
+// with no factors, the count of rows. Read from the row store: a calculated field is evaluated
+// with the dataset narrowed to its own row.
+Decimal somaLinhas(const Dataset& ds, const QStringList& fatores)
+{
+    Decimal soma;
+    for (const auto& linha : ds.store().rows) {
+        Decimal termo(1);
+        for (const QString& fator : fatores) {
+            const QVariant v = linha->values.value(ds.fieldByName(fator).index());
+            termo = termo * (v.isNull()                             ? Decimal()
+                             : v.typeId() == qMetaTypeId<Decimal>() ? v.value<Decimal>()
+                             : v.typeId() == qMetaTypeId<Currency>() ? Decimal(v.value<Currency>())
+                                                                     : Decimal(v.toInt()));
+        }
+        soma = soma + termo;
+    }
+    return soma;
+}
+
+// The totals a satellite keeps over its rows, as calculated fields read on every row.
+void calculaTotais(Dataset& d)
+{
+    struct Total {
+        const char* detalhe;
+        const char* campo;
+        QStringList fatores;
+    };
+    static const QList<Total> totais = {
+        {"cdsEsto", "EST_QTDLOJA", {}},
+        {"cdsEsto", "EST_QTDFISICO", {u"EST_ATUAL"_s}},
+        {"cdsEsto", "EST_QTDFISCO", {u"EST_APOIO"_s}},
+        {"cdsKits", "PRK_QTDREG", {}},
+        {"cdsKits", "PRK_QTTITEM", {u"PRK_QTDE"_s}},
+        {"cdsKits", "PRK_TOTAL", {u"PRK_PRECO"_s, u"PRK_QTDE"_s}},
+        {"cdsPrdc", "PRC_TOTALGER", {u"PRC_TOTAL"_s}},
+        {"cdsPrft", "FCT_TOTALPROD", {u"PFT_TOTAL"_s}},
+        {"cdsItrp", "RPI_QTDREG", {}},
+        {"cdsIpgt", "PGT_QTDREG", {}},
+    };
+    for (const Total& t : totais) {
+        if (d.objectName() != QLatin1String(t.detalhe))
+            continue;
+        Field& f = d.fieldByName(QLatin1String(t.campo));
+        const QStringList fatores = t.fatores;
+        const bool contagem = fatores.isEmpty();
+        const bool decimal = f.scale() > Currency::kDecimals;
+        f.makeCalculated([fatores, contagem, decimal](const Dataset& ds) {
+            const Decimal soma = somaLinhas(ds, fatores);
+            if (contagem)
+                return QVariant(int(soma.mantissa()));
+            return decimal ? QVariant::fromValue(soma) : QVariant::fromValue(soma.toCurrency());
+        });
+    }
+}
+
+// The product's net purchase prices, sale prices by the two markup multipliers and its sale
+// expenses, from the columns as they stand (a missing value counts as 0).
+void calculaLiquidosCompra(Dataset& prod)
+{
+    auto soma = [](const Dataset& ds, const QStringList& mais, const QStringList& menos) {
+        Currency total;
+        for (const QString& c : mais)
+            total = total + ds.fieldByName(u"PRO_"_s + c).asCurrency();
+        for (const QString& c : menos)
+            total = total - ds.fieldByName(u"PRO_"_s + c).asCurrency();
+        return total;
+    };
+    auto liquido2 = [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PRCCOMPRA"_s, u"VLRFRETEFISCALCOMPRA"_s, u"VLRSEGUROCOMPRA"_s, u"VLROUTRASDESPCOMPRA"_s,
+                     u"VLRFRETEAVULSOCOMPRA"_s, u"VLRIPICOMPRA"_s, u"VLRICMSSTCOMPRA"_s, u"VLRICMSSTCOMPRAII"_s},
+                    {u"VLRDESCONTOCOMPRA"_s, u"CREDITOICMS"_s, u"VLRDIFICMSCOMPRA"_s, u"VLRCREDITOICMSFRETE"_s,
+                     u"VLRPISCOFINSCOMPRA"_s});
+    };
+    auto liquido3 = [soma, liquido2](const Dataset& ds) {
+        return liquido2(ds) + soma(ds, {u"VLRCUSTOFINANCEIROVENDA"_s}, {});
+    };
+    auto calcula = [&prod](const char* campo, std::function<Currency(const Dataset&)> f) {
+        prod.fieldByName(QLatin1String(campo)).makeCalculated([f](const Dataset& ds) { return QVariant::fromValue(f(ds)); });
+    };
+    calcula("PRO_PRCCOMPRALIQ1", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PRCCOMPRA"_s, u"VLRFRETEFISCALCOMPRA"_s, u"VLRSEGUROCOMPRA"_s, u"VLRFRETEAVULSOCOMPRA"_s,
+                     u"VLRICMSSTCOMPRA"_s},
+                    {u"VLRDESCONTOCOMPRA"_s});
+    });
+    calcula("PRO_PRCCOMPRALIQ2", liquido2);
+    calcula("PRO_PRCCOMPRALIQ3", liquido3);
+    for (const auto& [campo, multiplicador] : {std::pair{"PRO_PRCVENDA1", "PRO_MARKUPMULTIPLICADOR"},
+                                               std::pair{"PRO_PRCVENDA2", "PRO_MARKUPMULTIPLICADOR2"}}) {
+        const QString m = QLatin1String(multiplicador);
+        calcula(campo, [liquido3, m](const Dataset& ds) {
+            return precos::arredonda4(Decimal(liquido3(ds)) * Decimal(ds.fieldByName(m).asCurrency()));
+        });
+    }
+    // The sale side keeps no IPI or ICMS percentage column; their values are summed.
+    calcula("PRO_PERCDESPESASVENDA", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"PERCPREMIACAO"_s, u"PERCPROPAGANDA"_s, u"PERCENTREGA"_s, u"PERCMONTAGEM"_s,
+                     u"PERCCOMISSAOVENDA"_s, u"PERCPISCOFINSVENDA"_s, u"PERCIRPJVENDA"_s, u"PERCDESONFOLHAVENDA"_s,
+                     u"PERCSEGUROVENDA"_s, u"PERCCSLLVENDA"_s, u"PERCSUPERSIMPLESVENDA"_s, u"PERCDESPVARVENDA"_s,
+                     u"PERCDESPADMVENDA"_s, u"PERCJUROS"_s, u"PERCINADIMPLENCIA"_s, u"PERCIMPOSTOS"_s},
+                    {});
+    });
+    calcula("PRO_VLRDESPESASVENDA", [soma](const Dataset& ds) {
+        return soma(ds,
+                    {u"VLRPREMIACAO"_s, u"VLRPROPAGANDA"_s, u"VLRIPIVENDA"_s, u"VLRICMSVENDA"_s, u"VLRENTREGAVENDA"_s,
+                     u"VLRMONTAGEMVENDA"_s, u"VLRCOMISSAOVENDA"_s, u"VLRPISCOFINSVENDA"_s, u"VLRIRPJVENDA"_s,
+                     u"VLRDESONFOLHAVENDA"_s, u"VLRSEGUROVENDA"_s, u"VLRCSLLVENDA"_s, u"VLRSUPERSIMPLESVENDA"_s,
+                     u"VLRDESPVARVENDA"_s, u"VLRDESPADMVENDA"_s, u"VLRJUROS"_s, u"VLRINADIMPLENCIA"_s, u"VLRIMPOSTOS"_s},
+                    {});
+    });
+}
+
+// Money and percentage columns show two places; the costs keep the four they were declared with.
+void formataMoeda(Dataset& ds)
+{
+    static const QStringList prefixos = {u"PRO_VLR"_s, u"PRO_PERC"_s, u"PRO_PRECO"_s, u"PRO_DESCONTO"_s,
+                                         u"PRO_LPRECO"_s, u"PRO_MPRECO"_s, u"PRO_MPVPRECO"_s, u"PRO_COMISSAO"_s,
+                                         u"PRO_MAVISTA"_s, u"PRO_MAPRAZO"_s, u"PRO_PRCVENDA"_s, u"PRK_PRECO"_s,
+                                         u"PRK_TOTAL"_s, u"PFT_TOTAL"_s, u"FCT_TOTALPROD"_s};
+    for (Field* f : ds.fields()) {
+        if (f->type() != FieldType::Numeric || !f->displayFormat().isEmpty())
+            continue;
+        for (const QString& p : prefixos) {
+            if (f->name().startsWith(p)) {
+                f->setDisplayFormat(kMoeda);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegistrosProdutos::regrasProduto(Register& reg)
@@ -568,9 +741,13 @@ void RegistrosProdutos::regrasProduto(Register& reg)
         });
         validacoesProduto(prod);
         calculosProduto(prod);
+        calculaLiquidosCompra(prod);
+        formataMoeda(prod);
         for (Dataset* d : prod.nestedDetails()) {
+            formataMoeda(*d);
             if (d->objectName() == u"cdsEsto"_s) {
                 preencheMargens(*d);
+                calculaLiquidos(*d);
                 calculosEstoque(*d);
             }
             if (d->objectName() == u"cdsPrdc"_s)  // the input's total follows its quantity
@@ -945,4 +1122,138 @@ void RegistrosProdutos::calculosEstoque(Dataset& esto)
         }
         margem(e, 2, liquido);
     });
+}
+
+Dataset& RegistrosProdutos::cdsFich01(const QString& produto)
+{
+    return consulta(u"cdsFich01"_s,
+                    u"SELECT C.COM_NUMERO, C.COM_NUMERONF, C.COM_DATA, C.COM_TIPO, C.SIT_CODIGO, C.LOJ_CODIGO, "
+                    u"L.LOJ_NOMEABR, C.CRE_CODIGO, F.CRE_NOME, I.ICP_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, I.ICP_QTDE, "
+                    u"I.ICP_PRECO, I.ICP_TOTAL, COUNT(*) OVER () AS ICP_QTDREG FROM ITENSCOM I "
+                    u"INNER JOIN COMPRAS C ON C.COM_NUMERO = I.COM_NUMERO "
+                    u"INNER JOIN CREDORES F ON F.CRE_CODIGO = C.CRE_CODIGO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS L ON L.LOJ_CODIGO = C.LOJ_CODIGO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO AND C.COM_TIPO IN ('1', '5') AND C.SIT_CODIGO IN (1, 2) "
+                    u"ORDER BY C.COM_DATA DESC, C.COM_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsFich02(const QString& produto)
+{
+    return consulta(u"cdsFich02"_s,
+                    u"SELECT E.ETA_NUMERO, E.ETA_NUMERONF, E.ETA_DATA, E.SIT_CODIGO, E.LOJ_CODIGO, L.LOJ_NOMEABR, "
+                    u"E.CRE_CODIGO, F.CRE_NOME, I.ITA_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, I.ITA_QTDE, I.ITA_PRECO, "
+                    u"I.ITA_TOTAL, COUNT(*) OVER () AS ITA_QTDREG FROM ITENS_ETA I "
+                    u"INNER JOIN ENTRADAS_APOIO E ON E.ETA_NUMERO = I.ETA_NUMERO "
+                    u"INNER JOIN CREDORES F ON F.CRE_CODIGO = E.CRE_CODIGO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS L ON L.LOJ_CODIGO = E.LOJ_CODIGO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO ORDER BY E.ETA_DATA DESC, E.ETA_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsFich03(const QString& produto)
+{
+    return consulta(u"cdsFich03"_s,
+                    u"SELECT T.TRA_NUMERO, T.TRA_DATA, T.SIT_CODIGO, T.LOJ_CODIGO, O.LOJ_NOMEABR AS LOJ_ORIGEM, "
+                    u"T.LOJ_CODIGOD, D.LOJ_NOMEABR AS LOJ_DESTINO, I.ITR_NUMERO, I.PRO_CODIGO, P.PRO_DESCRICAO, "
+                    u"I.ITR_QTDE, I.ITR_PRECO, I.ITR_TOTAL, COUNT(*) OVER () AS ITR_QTDREG FROM ITENSTRA I "
+                    u"INNER JOIN TRANSFERENCIAS T ON T.TRA_NUMERO = I.TRA_NUMERO "
+                    u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                    u"INNER JOIN LOJAS O ON O.LOJ_CODIGO = T.LOJ_CODIGO "
+                    u"INNER JOIN LOJAS D ON D.LOJ_CODIGO = T.LOJ_CODIGOD "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO ORDER BY T.TRA_DATA DESC, T.TRA_NUMERO DESC"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::cdsUppv01(const QString& produto, const QDate& hoje)
+{
+    return consulta(u"cdsUppv01"_s,
+                    u"SELECT R.IVD_PRECO, R.VEN_DATABAIXA, COUNT(*) OVER () AS IVD_QTDREG FROM ("
+                    u"SELECT FIRST 24 DISTINCT I.IVD_PRECO, V.VEN_DATABAIXA FROM ITENSVEN I "
+                    u"INNER JOIN VENDAS V ON V.VEN_NUMERO = I.VEN_NUMERO "
+                    u"WHERE I.PRO_CODIGO = :PRO_CODIGO AND I.IVD_OPERACAO = 'V' AND V.SIT_CODIGO = 2 "
+                    u"AND V.VEN_DATABAIXA BETWEEN :INICIO AND :HOJE "
+                    u"ORDER BY V.VEN_DATABAIXA DESC, I.IVD_PRECO DESC) R ORDER BY R.VEN_DATABAIXA DESC, R.IVD_PRECO DESC"_s,
+                    QString(), QString(),
+                    {{u"PRO_CODIGO"_s, produto}, {u"INICIO"_s, hoje.addDays(-365)}, {u"HOJE"_s, hoje}});
+}
+
+Dataset& RegistrosProdutos::cdsUppv()
+{
+    if (!m_cdsUppv) {
+        m_cdsUppv = std::make_unique<Dataset>(u"cdsUppv"_s);
+        m_cdsUppv->addField(u"IVD_PRECO"_s, FieldType::Numeric, 15, 2).setDisplayFormat(u"###,##0.00"_s);
+        m_cdsUppv->addField(u"VEN_DATABAIXA"_s, FieldType::Date);
+        m_cdsUppv->createDataSet();
+    }
+    return *m_cdsUppv;
+}
+
+Dataset& RegistrosProdutos::cdsEstoGrad(int loja, const QString& produto)
+{
+    return consulta(u"cdsEstoGrad"_s,
+                    u"SELECT E.LOJ_CODIGO, E.PRO_CODIGO, E.TAM_CODIGO, E.COR_CODIGO, C.COR_DESCRICAO, E.PRG_CODIGO, "
+                    u"E.ESG_ATUAL, E.ESG_APOIO FROM ESTOQUE_GRADES E INNER JOIN CORES C ON C.COR_CODIGO = E.COR_CODIGO "
+                    u"WHERE E.LOJ_CODIGO = :LOJ_CODIGO AND E.PRO_CODIGO = :PRO_CODIGO "
+                    u"ORDER BY E.TAM_CODIGO, C.COR_DESCRICAO"_s,
+                    QString(), QString(), {{u"LOJ_CODIGO"_s, loja}, {u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::qrInfoProd(const QString& produto, int loja)
+{
+    return consulta(u"cdsInfoProd"_s,
+                    u"SELECT P.*, E.LOJ_CODIGO, E.EST_ATUAL, E.EST_APOIO, E.PRO_PRECO1, E.PRO_PRECO2, E.PRO_PRECO3, "
+                    u"E.PRO_PRECO4, E.EST_DTALTERACAO FROM PRODUTOS P INNER JOIN ESTOQUE E ON E.PRO_CODIGO = P.PRO_CODIGO "
+                    u"WHERE P.PRO_CODIGO = :PRO_CODIGO AND E.LOJ_CODIGO = :LOJ_CODIGO"_s,
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}, {u"LOJ_CODIGO"_s, loja}});
+}
+
+Dataset& RegistrosProdutos::qrRelcPrec(const QString& produto)
+{
+    static const QStringList colunas = {
+        u"PRO_CODIGO"_s, u"PRO_DESCRICAO"_s, u"PRO_PRCCOMPRABRUTO"_s, u"PRO_PRCCOMPRA"_s, u"PRO_PRCCOMPRALIQUIDO"_s,
+        u"PRO_PRCCOMPRAFISCAL"_s, u"PRO_PRCCUSTO"_s, u"PRO_CUSTOFISCAL"_s, u"PRO_VLRDESCONTOCOMPRA"_s,
+        u"PRO_VLRFRETEFISCALCOMPRA"_s, u"PRO_VLRSEGUROCOMPRA"_s, u"PRO_VLROUTRASDESPCOMPRA"_s,
+        u"PRO_VLRFRETEAVULSOCOMPRA"_s, u"PRO_VLRIPICOMPRA"_s, u"PRO_VLRICMSSTCOMPRA"_s, u"PRO_VLRICMSSTCOMPRAII"_s,
+        u"PRO_VLRDIFICMSCOMPRA"_s, u"PRO_VLRCREDITOICMSFRETE"_s, u"PRO_VLRPISCOFINSCOMPRA"_s,
+        u"PRO_IPI"_s, u"PRO_ICMS"_s, u"PRO_CREDITOICMS"_s, u"PRO_PERCDIFICMS"_s, u"PRO_PERCICMSSTCOMPRA"_s, u"PRO_PERCPISCOFINSCOMPRA"_s,
+        u"PRO_PERCDESPADMVENDA"_s, u"PRO_PERCDESPVARVENDA"_s, u"PRO_VLRDESPADMVENDA"_s, u"PRO_VLRDESPVARVENDA"_s,
+        u"PRO_PERCCUSTOFINANCEIROVENDA"_s, u"PRO_VLRCUSTOFINANCEIROVENDA"_s, u"PRO_MARKUPMULTIPLICADOR"_s,
+        u"PRO_MARKUPMULTIPLICADOR2"_s, u"PRO_MAVISTA"_s, u"PRO_MAPRAZO"_s};
+    return consulta(u"cdsRelcPrec"_s,
+                    u"SELECT %1 FROM PRODUTOS WHERE PRO_CODIGO = :PRO_CODIGO"_s.arg(colunas.join(u", "_s)),
+                    QString(), QString(), {{u"PRO_CODIGO"_s, produto}});
+}
+
+Dataset& RegistrosProdutos::qrTemp()
+{
+    return consulta(u"cdsTemp"_s,
+                    u"SELECT PRO_CODIGO, PRO_DESCRICAO, PRO_CODIGOCONTABIL, PRO_DATAALTERACAO FROM PRODUTOS "
+                    u"WHERE PRO_CODIGOCONTABIL IN (SELECT PRO_CODIGOCONTABIL FROM PRODUTOS "
+                    u"GROUP BY PRO_CODIGOCONTABIL HAVING COUNT(*) > 1) "
+                    u"ORDER BY PRO_CODIGOCONTABIL, PRO_DATAALTERACAO DESC NULLS LAST, PRO_CODIGO"_s,
+                    QString(), QString(), {});
+}
+
+Dataset& RegistrosProdutos::qrGProf(int loja)
+{
+    auto abre = [&]() -> Dataset& {
+        return consulta(u"cdsGProf"_s,
+                        u"SELECT PRO_CODIGO, CRE_CODIGO, CRE_NOME, PRA_CODIGO FROM G_LOTACAOPRODFORN(:LOJ_CODIGO)"_s,
+                        QString(), QString(), {{u"LOJ_CODIGO"_s, loja}});
+    };
+    SqlConnection& con = conexao();
+    if (con.inTransaction())
+        return abre();
+    con.startTransaction();
+    try {
+        Dataset& ds = abre();
+        con.commit();
+        return ds;
+    } catch (...) {
+        con.rollback();
+        throw;
+    }
 }

@@ -10,6 +10,7 @@
 #include "registers/calculospreco.h"
 
 #include <QDate>
+#include <memory>
 #include <optional>
 
 // What the products module reads of the program around it.
@@ -34,6 +35,30 @@ public:
     // Applies cdsProd with every satellite in one transaction, master before items.
     ResultadoGravacao aplicaProduto();
 
+    // A product's history, newest first, each row carrying the count of rows (..._QTDREG):
+    // purchases of kinds 1 and 5 in situations 1 and 2 (cdsFich01), entries (cdsFich02),
+    // transfers with origin and destination store names (cdsFich03).
+    Dataset& cdsFich01(const QString& produto);
+    Dataset& cdsFich02(const QString& produto);
+    Dataset& cdsFich03(const QString& produto);
+    // At most 24 distinct sale prices of the product with their settlement date, of sale items
+    // of documents settled within the 365 days up to `hoje` (cdsUppv01).
+    Dataset& cdsUppv01(const QString& produto, const QDate& hoje);
+    // The in-memory copy the last-sale-prices window fills (IVD_PRECO, VEN_DATABAIXA).
+    Dataset& cdsUppv();
+    // Grid stock of one product in one store, by size and colour description.
+    Dataset& cdsEstoGrad(int loja, const QString& produto);
+
+    // The product with its stock row of one store (qrInfoProd).
+    Dataset& qrInfoProd(const QString& produto, int loja);
+    // The purchase cost and sale-expense columns of one product (qrRelcPrec).
+    Dataset& qrRelcPrec(const QString& produto);
+    // Products whose accounting code occurs more than once, by that code, newest change first.
+    Dataset& qrTemp();
+    // The product-supplier codes of a store (G_LOTACAOPRODFORN); for store 0 the procedure first
+    // writes the missing ones, so it runs in a transaction that may write.
+    Dataset& qrGProf(int loja);
+
     // sCodigoBarAnterior: the product's barcode when its edit started (the form sets it).
     QString sCodigoBarAnterior;
     // The markup procedure's outcome of the last apply, for the callers that read them.
@@ -57,6 +82,7 @@ private:
     int lojaLogada() const;
 
     AmbienteProdutos m_ambiente;
+    std::unique_ptr<Dataset> m_cdsUppv;
     ResultadoGravacao m_gravacao;
 };
 

@@ -579,32 +579,6 @@ QString RegistrosBasicos::produtoPorReferencia(const QString& referencia) const
     return primeiroValor(conexao(), u"SELECT PRO_CODIGO FROM PRODUTOS WHERE PRO_REF = :CODIGO"_s, referencia);
 }
 
-struct RegistrosBasicos::Consulta {
-    std::unique_ptr<SqlProvider> provider;
-    std::unique_ptr<Dataset> dataset;
-};
-
-Dataset& RegistrosBasicos::consulta(const QString& nome, const QString& sql, const QString& tabela,
-                                    const QString& chave, const QList<QPair<QString, QVariant>>& parametros)
-{
-    auto& c = m_consultas[nome];
-    if (!c) {
-        c = std::make_shared<Consulta>();
-        c->provider = std::make_unique<SqlProvider>(conexao(), u"qr"_s + nome.mid(3), sql, tabela);
-        c->provider->setKeyFields(chave);
-        c->provider->setUpdateMode(SqlProvider::UpdateMode::WhereKeyOnly);
-        c->dataset = std::make_unique<Dataset>(nome);
-        c->dataset->setProvider(c->provider.get());
-        c->dataset->onReconcileError = MostraErroGravacao;
-    }
-    Dataset& ds = *c->dataset;
-    ds.close();
-    for (const auto& [param, valor] : parametros)
-        ds.setParam(param, valor);
-    ds.open();
-    return ds;
-}
-
 Dataset& RegistrosBasicos::cdsGrad(const QString& produto)
 {
     return consulta(u"cdsGrad"_s,

@@ -37,12 +37,8 @@ protected:
     void regras(const QString& stem, Register& reg) override;
 
 private:
-    struct Consulta;
-    Dataset& consulta(const QString& nome, const QString& sql, const QString& tabela, const QString& chave,
-                      const QList<QPair<QString, QVariant>>& parametros);
     void regrasProduto(Register& reg);
     void regrasFornecedor(Register& reg);
-    QHash<QString, std::shared_ptr<Consulta>> m_consultas;
 };
 
 // The price preview of a product: the costs written into the record and the two sale prices.

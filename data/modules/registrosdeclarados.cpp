@@ -1,9 +1,15 @@
 #include "data/modules/registrosdeclarados.h"
 
 #include "data/dataset/sqlconnection.h"
+#include "data/dataset/sqlprovider.h"
 #include "data/modules/dma.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+
+struct RegistrosDeclarados::Consulta {
+    std::unique_ptr<SqlProvider> provider;
+    std::unique_ptr<Dataset> dataset;
+};
 
 RegistrosDeclarados::RegistrosDeclarados(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto)
     : m_con(con), m_listas(std::move(listas)), m_contexto(std::move(contexto))
@@ -163,3 +169,24 @@ DetailDeclaration detalhe(const QString& stem, const QString& tabela, const QStr
 }
 
 }  // namespace declaracoes
+
+Dataset& RegistrosDeclarados::consulta(const QString& nome, const QString& sql, const QString& tabela,
+                                       const QString& chave, const QList<QPair<QString, QVariant>>& parametros)
+{
+    auto& c = m_consultas[nome];
+    if (!c) {
+        c = std::make_shared<Consulta>();
+        c->provider = std::make_unique<SqlProvider>(m_con, QStringLiteral("qr") + nome.mid(3), sql, tabela);
+        c->provider->setKeyFields(chave);
+        c->provider->setUpdateMode(SqlProvider::UpdateMode::WhereKeyOnly);
+        c->dataset = std::make_unique<Dataset>(nome);
+        c->dataset->setProvider(c->provider.get());
+        c->dataset->onReconcileError = MostraErroGravacao;
+    }
+    Dataset& ds = *c->dataset;
+    ds.close();
+    for (const auto& [param, valor] : parametros)
+        ds.setParam(param, valor);
+    ds.open();
+    return ds;
+}

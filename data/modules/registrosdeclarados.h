@@ -39,6 +39,11 @@ public:
     SqlConnection& conexao() const { return m_con; }
     const ContextoCadastros& contexto() const { return m_contexto; }
 
+    // A query of the module by name ("cdsFich01"), built on first use and reopened with the
+    // parameters bound; `tabela` and `chave` make its rows writable, empty: read only.
+    Dataset& consulta(const QString& nome, const QString& sql, const QString& tabela, const QString& chave,
+                      const QList<QPair<QString, QVariant>>& parametros);
+
 protected:
     void declara(RegisterDeclaration decl);
     // The module's own rules of a register, run once when it is built.
@@ -50,6 +55,8 @@ private:
     ContextoCadastros m_contexto;
     QList<RegisterDeclaration> m_declaracoes;
     QHash<QString, std::shared_ptr<Register>> m_registros;
+    struct Consulta;
+    QHash<QString, std::shared_ptr<Consulta>> m_consultas;
 };
 
 // Runs `regras` each time the register opens, after the declaration has decorated its fields:

@@ -218,6 +218,7 @@ TEST(Produtos, ARefusedRowRollsTheWholeApplyBack)
 TEST(Produtos, APriceChangeStampsTheStockRow)
 {
     ProdutosFixture f;
+    f.setParameter(147, u"1"_s);
     RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
     r.registro(u"Prod"_s).openOn(u"P1"_s);
     Dataset& esto = detalhe(r, "Esto");
@@ -541,4 +542,215 @@ TEST(Produtos, SimulatorRunsThroughItsDataset)
     EXPECT_EQ(money("117.65"), simp.fieldByName(u"PRO_VALORVENDAMARGEMZERO"_s).asCurrency());
     simp.fieldByName(u"PRO_PRCVENDASIMULAR"_s).setValue(cur("200"));
     EXPECT_EQ(money("200"), simp.fieldByName(u"PRO_PRECOVENDA1"_s).asCurrency());
+}
+
+namespace {
+// `campos` of every row of `ds`, the fields of a row joined by ":" and the rows by "|".
+QString linhas(Dataset& ds, const QStringList& campos)
+{
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList l;
+        for (const QString& c : campos)
+            l << ds.fieldByName(c).asString();
+        r << l.join(u':');
+    }
+    return r.join(u'|');
+}
+}  // namespace
+
+// The histories read the product's own rows, newest first, bound by the typed code, with their
+// count: purchases only of kinds 1 and 5 in situations 1 and 2, the last year's distinct sale prices.
+TEST(Produtos, HistoriesReadTheProductsDocumentsNewestFirst)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (1, 1, 1, '100', '1', '2026-01-10', 2)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (2, 1, 1, '101', '5', '2026-03-10', 1)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (3, 1, 1, '102', '2', '2026-04-10', 2)"_s,
+        u"INSERT INTO COMPRAS (COM_NUMERO, LOJ_CODIGO, CRE_CODIGO, COM_NUMERONF, COM_TIPO, COM_DATA, SIT_CODIGO) "
+        "VALUES (4, 1, 1, '103', '1', '2026-05-10', 3)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (1, 1, 'P1', 2)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (2, 1, 'P1', 3)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (2, 2, 'P2', 9)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (3, 1, 'P1', 4)"_s,
+        u"INSERT INTO ITENSCOM (COM_NUMERO, ICP_NUMERO, PRO_CODIGO, ICP_QTDE) VALUES (4, 1, 'P1', 5)"_s,
+        u"INSERT INTO ENTRADAS_APOIO (ETA_NUMERO, LOJ_CODIGO, CRE_CODIGO, ETA_NUMERONF, ETA_DATA) VALUES (7, 2, 1, '9', '2026-02-01')"_s,
+        u"INSERT INTO ITENS_ETA (ETA_NUMERO, ITA_NUMERO, PRO_CODIGO, ITA_QTDE) VALUES (7, 1, 'P''4', 6)"_s,
+        u"INSERT INTO TRANSFERENCIAS (TRA_NUMERO, LOJ_CODIGO, LOJ_CODIGOD, TRA_DATA) VALUES (8, 1, 2, '2026-06-01')"_s,
+        u"INSERT INTO ITENSTRA (TRA_NUMERO, ITR_NUMERO, PRO_CODIGO, ITR_QTDE) VALUES (8, 1, 'P1', 1)"_s,
+    });
+    // Sales: a price sold twice the same day counts once; an open document, a return, one
+    // older than a year and one after today do not count.
+    int venda = 0;
+    auto vende = [&](const char* data, int situacao, const char* operacao, const char* preco) {
+        ++venda;
+        exec(f.db.attachment(),
+             {u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, SIT_CODIGO) VALUES (%1, 1, 1)"_s.arg(venda),
+              u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, IVD_OPERACAO, IVD_PRECO) "
+              "VALUES (%1, 1, 'P1', '%2', %3)"_s.arg(venda).arg(QString::fromLatin1(operacao), QString::fromLatin1(preco)),
+              u"UPDATE VENDAS SET SIT_CODIGO = %2, VEN_DATABAIXA = '%3' WHERE VEN_NUMERO = %1"_s.arg(venda).arg(situacao)
+                  .arg(QString::fromLatin1(data))});
+    };
+    vende("2026-12-01", 2, "V", "99.90");
+    vende("2026-12-01", 2, "V", "99.90");
+    vende("2026-11-01", 2, "V", "95");
+    vende("2026-11-15", 1, "V", "80");
+    vende("2026-11-16", 2, "D", "81");
+    vende("2025-12-01", 2, "V", "70");
+    vende("2026-12-18", 2, "V", "60");
+
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    EXPECT_EQ(u"2:101:MATRIZ:FORNECEDOR ATIVO:2|1:100:MATRIZ:FORNECEDOR ATIVO:2"_s,
+              linhas(r.cdsFich01(u"P1"_s), {u"COM_NUMERO"_s, u"COM_NUMERONF"_s, u"LOJ_NOMEABR"_s, u"CRE_NOME"_s, u"ICP_QTDREG"_s}));
+    EXPECT_EQ(u"7:FILIAL:1"_s, linhas(r.cdsFich02(u"P'4"_s), {u"ETA_NUMERO"_s, u"LOJ_NOMEABR"_s, u"ITA_QTDREG"_s}));
+    EXPECT_TRUE(r.cdsFich02(u"P1"_s).isEmpty());
+    EXPECT_EQ(u"8:MATRIZ:FILIAL:1"_s,
+              linhas(r.cdsFich03(u"P1"_s), {u"TRA_NUMERO"_s, u"LOJ_ORIGEM"_s, u"LOJ_DESTINO"_s, u"ITR_QTDREG"_s}));
+    EXPECT_EQ(u"99,9:01/12/2026:2|95:01/11/2026:2"_s,
+              linhas(r.cdsUppv01(u"P1"_s, QDate(2026, 12, 17)), {u"IVD_PRECO"_s, u"VEN_DATABAIXA"_s, u"IVD_QTDREG"_s}));
+    EXPECT_EQ(u"1:AZUL:2"_s, linhas(r.cdsEstoGrad(1, u"P1"_s), {u"TAM_CODIGO"_s, u"COR_DESCRICAO"_s, u"ESG_ATUAL"_s}));
+    EXPECT_TRUE(r.cdsEstoGrad(2, u"P1"_s).isEmpty());
+}
+
+// The look-ups of the product form: the product with one store's row, its cost columns, the
+// accounting codes held twice and the supplier codes of a store (store 0 writes the missing ones).
+TEST(Produtos, ProductLookupsReadWhatTheFormShows)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 41, PRO_DATAALTERACAO = '2026-01-01' WHERE PRO_CODIGO = 'P1'"_s,
+                             u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 41, PRO_DATAALTERACAO = '2026-02-01' WHERE PRO_CODIGO = 'P2'"_s,
+                             u"UPDATE PRODUTOS SET PRO_CODIGOCONTABIL = 42 WHERE PRO_CODIGO = 'P3'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    EXPECT_EQ(u"MESA:1:100:5"_s,
+              linhas(r.qrInfoProd(u"P1"_s, 1), {u"PRO_DESCRICAO"_s, u"LOJ_CODIGO"_s, u"PRO_PRECO1"_s, u"EST_ATUAL"_s}));
+    EXPECT_EQ(u"COM APÓSTROFO:2"_s, linhas(r.qrInfoProd(u"P'4"_s, 2), {u"PRO_DESCRICAO"_s, u"LOJ_CODIGO"_s}));
+    EXPECT_EQ(u"P1:50:60"_s, linhas(r.qrRelcPrec(u"P1"_s), {u"PRO_CODIGO"_s, u"PRO_PRCCOMPRA"_s, u"PRO_PRCCUSTO"_s}));
+    EXPECT_EQ(u"P2:41|P1:41"_s, linhas(r.qrTemp(), {u"PRO_CODIGO"_s, u"PRO_CODIGOCONTABIL"_s}));
+
+    EXPECT_EQ(u"P1:1:FORNECEDOR ATIVO:F-MESA"_s,
+              linhas(r.qrGProf(1), {u"PRO_CODIGO"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"PRA_CODIGO"_s}));
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+    EXPECT_EQ(u"P'4:|P1:F-MESA|P2:REF-P2"_s, linhas(r.qrGProf(0), {u"PRO_CODIGO"_s, u"PRA_CODIGO"_s}));
+    EXPECT_EQ(u"3"_s, f.val(u"SELECT COUNT(*) FROM PROD_FORNEC"_s));
+}
+
+// Each price table's net price and margin over it follow the typed price and discount, and are
+// never written back.
+TEST(Produtos, StockRowShowsNetPriceAndMarginOverIt)
+{
+    ProdutosFixture f;
+    f.setParameter(147, u"1"_s);
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& esto = detalhe(r, "Esto");
+    ASSERT_TRUE(esto.locate(u"LOJ_CODIGO"_s, {1}));
+    auto valor = [&](const QString& campo) { return esto.fieldByName(campo).asCurrency(); };
+    // Price 100 over a purchase price of 50 (parameter 147 = "1"): profit 50, half of the price.
+    EXPECT_EQ(money("100"), valor(u"PRO_PRECO1DESC"_s));
+    EXPECT_EQ(money("50"), valor(u"PRO_MPVPRECO1"_s));
+    EXPECT_EQ(Currency(), valor(u"PRO_PRECO2DESC"_s));
+    EXPECT_EQ(Currency(), valor(u"PRO_MPVPRECO2"_s));  // no profit: 0
+
+    esto.edit();
+    esto.fieldByName(u"PRO_DESCONTO1"_s).setValue(cur("10"));
+    esto.fieldByName(u"PRO_PRECO1"_s).setValue(cur("130"));
+    EXPECT_EQ(money("120"), valor(u"PRO_PRECO1DESC"_s));
+    EXPECT_EQ(money("70"), valor(u"PRO_LPRECO1"_s));
+    EXPECT_EQ(money("58.3333"), valor(u"PRO_MPVPRECO1"_s));  // 70 × 100 / 120, to four places
+    esto.post();
+    EXPECT_EQ(money("58.3333"), valor(u"PRO_MPVPRECO1"_s));
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+    EXPECT_EQ(u"130|10"_s, f.val(u"SELECT CAST(PRO_PRECO1 AS INTEGER) || '|' || CAST(PRO_DESCONTO1 AS INTEGER) FROM ESTOQUE "
+                                          "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s));
+}
+
+// The satellites keep their totals over their rows, and money shows two places.
+TEST(Produtos, SatellitesKeepTheirTotals)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET EST_ATUAL = 2.5, EST_APOIO = 1 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 2"_s,
+                             u"UPDATE PRODUTOS SET PRO_VLRIPICOMPRA = 1234.5 WHERE PRO_CODIGO = 'P1'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    auto texto = [&](const char* stem, const char* campo) {
+        return detalhe(r, stem).fieldByName(QString::fromLatin1(campo)).displayText();
+    };
+    struct Caso {
+        const char* stem;
+        const char* campo;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"Esto", "EST_QTDLOJA", u"2"_s},  // stores 1 and 2; store 3 is inactive
+        {"Esto", "EST_QTDFISICO", u"7,5000"_s},
+        {"Esto", "EST_QTDFISCO", u"1,0000"_s},
+        {"Esto", "PRO_PRECO1", u"100,00"_s},
+        {"Kits", "PRK_QTDREG", u"1"_s},
+        {"Kits", "PRK_QTTITEM", u"4,0000"_s},
+        {"Kits", "PRK_TOTAL", u"40,00"_s},
+        {"Prft", "FCT_TOTALPROD", u"8,00"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(c.texto, texto(c.stem, c.campo));
+    }
+    EXPECT_EQ(u"7.500000"_s, detalhe(r, "Prdc").fieldByName(u"PRC_TOTALGER"_s).value().value<Decimal>().toString());
+    EXPECT_EQ(u"1.234,50"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_VLRIPICOMPRA"_s).displayText());
+    EXPECT_EQ(u"###,##0.0000"_s, r.cds(u"Prod"_s).fieldByName(u"PRO_PRCCUSTO"_s).displayFormat());
+    r.registro(u"Prgt"_s).openOn(1);
+    EXPECT_EQ(u"1"_s, r.registro(u"Prgt"_s).detail(u"Ipgt"_s).fieldByName(u"PGT_QTDREG"_s).displayText());
+
+    // A new kit row counts once posted.
+    Dataset& kits = detalhe(r, "Kits");
+    kits.append();
+    kits.fieldByName(u"PRK_CODIGO"_s).setValue(u"P'4"_s);
+    kits.fieldByName(u"PRK_QTDE"_s).setValue(cur("1.5"));
+    kits.fieldByName(u"PRK_PRECO"_s).setValue(cur("3"));
+    kits.post();
+    EXPECT_EQ(u"2"_s, texto("Kits", "PRK_QTDREG"));
+    EXPECT_EQ(u"44,50"_s, texto("Kits", "PRK_TOTAL"));
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+}
+
+// The product's net purchase prices, sale prices and sale expenses follow its columns.
+TEST(Produtos, ProductKeepsNetPurchaseAndSalePrices)
+{
+    ProdutosFixture f;
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_VLRFRETEFISCALCOMPRA = 5, PRO_VLRSEGUROCOMPRA = 1, "
+                             "PRO_VLRFRETEAVULSOCOMPRA = 2, PRO_VLRICMSSTCOMPRA = 3, PRO_VLRDESCONTOCOMPRA = 4, "
+                             "PRO_CREDITOICMS = 6, PRO_VLRIPICOMPRA = 7, PRO_VLROUTRASDESPCOMPRA = 0.5, "
+                             "PRO_VLRCUSTOFINANCEIROVENDA = 1.5, PRO_MARKUPMULTIPLICADOR = 1.3333, PRO_MARKUPMULTIPLICADOR2 = 2, "
+                             "PRO_PERCPREMIACAO = 1, PRO_PERCJUROS = 2.5, PRO_VLRPREMIACAO = 1.2, PRO_VLRICMSVENDA = 10 "
+                             "WHERE PRO_CODIGO = 'P1'"_s});
+    RegistrosProdutos r(f.con, f.resolver(), f.contexto(), f.ambiente());
+    r.registro(u"Prod"_s).openOn(u"P1"_s);
+    Dataset& prod = r.cds(u"Prod"_s);
+    struct Caso {
+        const char* campo;
+        const char* valor;
+    };
+    // Purchase price 50.
+    const Caso casos[] = {
+        {"PRO_PRCCOMPRALIQ1", "57"},    // 50 + 5 + 1 + 2 + 3 - 4
+        {"PRO_PRCCOMPRALIQ2", "58.5"},  // 50 - 4 - 6 + 5 + 1 + 0,5 + 2 + 7 + 3
+        {"PRO_PRCCOMPRALIQ3", "60"},    // + 1,5
+        {"PRO_PRCVENDA1", "79.998"},    // 60 × 1,3333
+        {"PRO_PRCVENDA2", "120"},
+        {"PRO_PERCDESPESASVENDA", "3.5"},
+        {"PRO_VLRDESPESASVENDA", "11.2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(money(c.valor), prod.fieldByName(QString::fromLatin1(c.campo)).asCurrency());
+    }
+    prod.edit();
+    prod.fieldByName(u"PRO_VLRSEGUROCOMPRA"_s).setValue(cur("11"));
+    EXPECT_EQ(money("67"), prod.fieldByName(u"PRO_PRCCOMPRALIQ1"_s).asCurrency());
+    prod.post();
+    EXPECT_EQ(0, r.aplicaProduto().erros);
+    EXPECT_EQ(u"11"_s, f.val(u"SELECT CAST(PRO_VLRSEGUROCOMPRA AS INTEGER) FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
 }
