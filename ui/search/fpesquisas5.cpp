@@ -246,7 +246,7 @@ void TfPesquisas5::adicionaComoSimilar()
             hook.adicionaSimilar(principal, similar);
         else
             gravaSimilar(principal, similar);
-    } catch (const DbError& e) {
+    } catch (const UserError& e) {
         MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados\n") + e.message());
     }
 }

@@ -6,6 +6,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/search/productsearch.h"
+#include "registers/dmpr.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
 #include "ui/search/fpesquisas3.h"
@@ -405,6 +406,52 @@ TEST_F(ProductSearch, AddAsSimilarOfTheMainProduct)
     ASSERT_TRUE(q.fetch());
     EXPECT_EQ(q.asString(0), QStringLiteral("P2>P1"));
     EXPECT_FALSE(q.fetch());
+}
+
+// The products module answers for the main product: what it fixed, its register reopened on
+// it, and the similar row applied through its similar products.
+TEST_F(ProductSearch, AddAsSimilarThroughTheProductsModule)
+{
+    sql({"update or insert into setores (set_codigo, set_descricao) values (1, 'GERAL') matching (set_codigo)",
+         "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (1, 'GERAL', 1) matching (lin_codigo)",
+         "update or insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (1, 'GERAL', 1) matching (sec_codigo)",
+         "update or insert into grupospro (gru_codigo, gru_descricao, sec_codigo) values (1, 'GERAL', 1) "
+         "matching (gru_codigo)",
+         "update produtos set gru_codigo = 1"});
+    Dataset parametros(QStringLiteral("cdsCplo"));
+    parametros.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
+    parametros.addField(QStringLiteral("PFL_CODIGO"), FieldType::Integer);
+    parametros.addField(QStringLiteral("CPL_PERFIL"), FieldType::String, 60);
+    parametros.createDataSet();
+    Tdmpr produtos(con->conexao(), [&](const QString&) -> Dataset& { return parametros; },
+                   {[] { return 1; }, [] { return QStringList{"Setor", "Linha", "Seção"}; }});
+    Register& registro = produtos.registros().registro(QStringLiteral("Prod"));
+    TfPesquisas5 janela;
+    custo(QStringLiteral("PARAFUSO"));
+    janela.adicionaComoSimilar();
+    produtos.FixarProdutoPrincipal();
+    registro.openOn(QStringLiteral("P2"));
+    produtos.FixarProdutoPrincipal();
+    EXPECT_EQ(produtos.sProdutoPrincipal, QStringLiteral("P2"));
+    registro.openOn(QStringLiteral("P1"));
+    janela.adicionaComoSimilar();  // the main product lacks what its register requires
+    EXPECT_EQ(produtos.cdsProd().changeCount(), 0);
+    sql({"update produtos set pro_descfiscal = pro_descricao, pro_tabela = 'S', pro_tipo = 'P', pro_montagem = 'N', "
+         "ica_codigo = 0, pro_tipoitem = '00', pro_unidade = 'UN'"});
+    janela.adicionaComoSimilar();
+    janela.adicionaComoSimilar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList{"Nenhum Produto Principal Selecionado!!!", "Nenhum Produto Principal Selecionado!!!",
+                           "ATENÇÃO: Transações não efetivadas no banco de dados\nPreencha o campo \" Tipo de Produto\"",
+                           "Produto Similar já pertence ao Principal!!!"}));
+    EXPECT_EQ(produtos.cdsProd().fieldByName(QStringLiteral("PRO_CODIGO")).asString(), QStringLiteral("P2"));
+    EXPECT_EQ(produtos.cdsProd().changeCount(), 0);
+    EXPECT_EQ(produtos.cdsPros().fieldByName(QStringLiteral("PRS_CODIGO")).asString(), QStringLiteral("P1"));
+    Transaction tx(att(), TxOptions::readOnlyCommitted());
+    Statement q(tx, QStringLiteral("select list(pro_codigo || '>' || prs_codigo) from prod_similares"));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.asString(0), QStringLiteral("P2>P1"));
 }
 
 }  // namespace
