@@ -9,12 +9,16 @@
 #include "registers/dmpr.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
+#include "ui/datasetmodel.h"
 #include "ui/search/fpesquisas3.h"
 #include "ui/search/fpesquisas5.h"
 #include "ui/search/fpreviewfotoprod.h"
 
 #include <QBuffer>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QImage>
 #include <QTableView>
@@ -452,6 +456,64 @@ TEST_F(ProductSearch, AddAsSimilarThroughTheProductsModule)
     q.execute();
     ASSERT_TRUE(q.fetch());
     EXPECT_EQ(q.asString(0), QStringLiteral("P2>P1"));
+}
+
+// Other rows say what the product is by colour; the current row shows its available stock.
+TEST_F(ProductSearch, GridColoursTellKitsSlowProductsAndClasses)
+{
+    sql({"insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_kit) "
+         "values ('P3', 'PECA KIT', 1, 1, 'A', 'S')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_rotatividade) "
+         "values ('P4', 'PECA LENTA', 1, 1, 'A', 'B')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_farmapopular) "
+         "values ('P5', 'PECA FARMACIA', 1, 1, 'A', 'S')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, clt_codigo) "
+         "values ('P6', 'PECA CLASSE', 1, 1, 'A', 2)"});
+    for (const char* codigo : {"P3", "P4", "P5", "P6"})
+        sql({QStringLiteral("update or insert into estoque (pro_codigo, loj_codigo, est_atual) values ('%1', 1, 0) "
+                            "matching (pro_codigo, loj_codigo)").arg(QLatin1String(codigo))});
+    TfPesquisas3 janela;
+    auto* grade = dynamic_cast<DatasetModel*>(janela.findChild<QTableView*>(QStringLiteral("dbgPesquisas"))->model());
+    ASSERT_NE(grade, nullptr);
+    Dataset& ds = busca(QStringLiteral("P"));
+    auto linha = [&](const char* codigo) {
+        EXPECT_TRUE(ds.locate(QStringLiteral("PRO_CODIGO"), {QString::fromLatin1(codigo)})) << codigo;
+        return ds.recNo() - 1;
+    };
+    auto cor = [&](int row, int role = Qt::ForegroundRole) {
+        return grade->data(grade->index(row, grade->columnOf(QStringLiteral("EST_ATUAL"))), role);
+    };
+    struct Case { const char* codigo; QColor cor; };
+    const Case cases[] = {{"P3", Qt::darkGreen}, {"P4", Qt::red}, {"P5", Qt::red}, {"P6", QColor(0x80, 0x00, 0x80)},
+                          {"P2", Qt::black}};
+    for (const Case& c : cases) {
+        const int row = linha(c.codigo);
+        linha("P1");  // another row is current
+        EXPECT_EQ(cor(row).value<QColor>(), c.cor) << c.codigo;
+    }
+    EXPECT_EQ(cor(linha("P1")).value<QColor>(), QColor(Qt::darkGreen));
+    EXPECT_EQ(cor(linha("P1"), Qt::FontRole).value<QFont>().pointSize(), 10);
+    EXPECT_EQ(cor(linha("P2")).value<QColor>(), QColor(Qt::red));
+}
+
+// The grid's pop-up shows the cost; F7 shows the specifications; the settings menu is there.
+TEST_F(ProductSearch, PopUpCostF7SpecificationsAndSettingsMenu)
+{
+    sql({"update produtos set pro_especificacao = 'ACO INOX M8' where pro_codigo = 'P1'"});
+    TfPesquisas3 janela;
+    janela.findChild<QLineEdit*>(QStringLiteral("edtTexto"))->setText(QStringLiteral("PARAFUSO"));
+    janela.btnPesqBuscaClick();
+    janela.findChild<QAction*>(QStringLiteral("mnuPreviewPC"))->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"P.C.: 90,00"});
+    QWidget* especificacoes = janela.especificacoes();
+    ASSERT_NE(especificacoes, nullptr);
+    EXPECT_EQ(especificacoes->windowTitle(), QStringLiteral("Especificações"));
+    EXPECT_EQ(especificacoes->size(), QSize(400, 200));
+    EXPECT_EQ(especificacoes->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("ACO INOX M8"));
+    QStringList itens;
+    for (QAction* a : janela.findChild<QMenu*>(QStringLiteral("mnuConfiguracoes"))->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Gravar", "Carregar"}));
 }
 
 }  // namespace
