@@ -188,6 +188,20 @@ TfPesquisas3::TfPesquisas3(QWidget* parent) : QDialog(parent), m_usuario(usuario
     lado->addLayout(rotulado(QStringLiteral("Volumes por Loja"), dbgVolumes), 1);
     lado->addLayout(rotulado(QStringLiteral("Foto"), imgFoto));
     meio->addLayout(lado, 1);
+    QWidget* detalhe = painelDetalhe(
+        this, dmp().cdsPesqTabp(),
+        {{QStringLiteral("PRO_CODIGOCONTABIL"), QStringLiteral("Código Contábil")},
+         {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição")},
+         {QStringLiteral("PRO_REF"), QStringLiteral("Referência")},
+         {QStringLiteral("PRO_APLICACAO"), QStringLiteral("Aplicação")},
+         {QStringLiteral("PRO_RUA"), QStringLiteral("Rua")},
+         {QStringLiteral("PRO_ENDERECO"), QStringLiteral("Endereço")},
+         {QStringLiteral("PRO_CODIGOBAR"), QStringLiteral("Código Auxiliar/Barras")},
+         {QStringLiteral("EST_DTALTERACAO"), QStringLiteral("Dt. Alteração")},
+         {QStringLiteral("EST_ATUAL"), QStringLiteral("Est. Provisão")},
+         {QStringLiteral("EST_APOIO"), QStringLiteral("Estoque Fisco")},
+         {QStringLiteral("ESG_ATUAL"), QStringLiteral("Estoque Grade")},
+         {QStringLiteral("PRO_ESPECIFICACAO"), QStringLiteral("Especificações")}});
     auto* base = new QHBoxLayout;
     base->addStretch(1);
     base->addWidget(btnOk);
@@ -209,6 +223,7 @@ TfPesquisas3::TfPesquisas3(QWidget* parent) : QDialog(parent), m_usuario(usuario
     layout->setMenuBar(menus);
     layout->addLayout(topo);
     layout->addLayout(meio, 1);
+    layout->addWidget(detalhe);
     layout->addLayout(base);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -516,4 +516,31 @@ TEST_F(ProductSearch, PopUpCostF7SpecificationsAndSettingsMenu)
     EXPECT_EQ(itens, (QStringList{"Gravar", "Carregar"}));
 }
 
+// The panels under the grids follow the current row; what the user may not see stays blank.
+TEST_F(ProductSearch, DetailPanelsFollowTheCurrentRow)
+{
+    {
+        TfPesquisas3 janela;
+        busca(QStringLiteral("P"));
+        auto caixa = [&](const char* campo) {
+            return janela.findChild<QLineEdit*>(QStringLiteral("ed") + QLatin1String(campo))->text();
+        };
+        ASSERT_TRUE(dmp->cdsPesqTabp().locate(QStringLiteral("PRO_CODIGO"), {QStringLiteral("P1")}));
+        EXPECT_EQ(caixa("PRO_APLICACAO"), QStringLiteral("MOTOR HONDA"));
+        ASSERT_TRUE(dmp->cdsPesqTabp().locate(QStringLiteral("PRO_CODIGO"), {QStringLiteral("P2")}));
+        EXPECT_EQ(caixa("PRO_APLICACAO"), QStringLiteral("GERAL"));
+    }
+    for (const bool comDireito : {true, false}) {
+        SCOPED_TRACE(comDireito);
+        if (!comDireito)
+            semDireito(193);
+        TfPesquisas5 janela;
+        janela.findChild<QLineEdit*>(QStringLiteral("edtTexto"))->setText(QStringLiteral("PARAFUSO"));
+        janela.btnPesqBuscaClick();
+        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_PRCCUSTO"))->text(),
+                  comDireito ? QStringLiteral("90,00") : QString());
+        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_APLICACAO"))->text(), QStringLiteral("MOTOR HONDA"));
+    }
+}
+
 }  // namespace
