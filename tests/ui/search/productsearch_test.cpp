@@ -539,7 +539,8 @@ TEST_F(ProductSearch, DetailPanelsFollowTheCurrentRow)
         janela.btnPesqBuscaClick();
         EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_PRCCUSTO"))->text(),
                   comDireito ? QStringLiteral("90,00") : QString());
-        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_APLICACAO"))->text(), QStringLiteral("MOTOR HONDA"));
+        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_APLICACAO"))->text(),
+                  QStringLiteral("MOTOR HONDA"));
     }
 }
 
