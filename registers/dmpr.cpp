@@ -30,7 +30,9 @@ void Tdmpr::ligaPesquisaCustos()
     p.codigo = [this] { return sProdutoPrincipal; };
     p.aberto = [this] { return produtoAberto(); };
     p.reabre = [this](const QString& codigo) { registros().registro(QStringLiteral("Prod")).openOn(codigo); };
-    p.adicionaSimilar = [this](const QString& principal, const QString& similar) { AdicionaSimilar(principal, similar); };
+    p.adicionaSimilar = [this](const QString& principal, const QString& similar) {
+        AdicionaSimilar(principal, similar);
+    };
 }
 
 // Without touching the register: it is built on first use only.

@@ -300,7 +300,8 @@ TEST_F(OpenTitles, NavigatorButtonsWalkTheResult)
     EXPECT_EQ(clica("btnAnterior"), 2);
     EXPECT_EQ(clica("btnPrimeiro"), 1);
     EXPECT_EQ(clica("btnProximo"), 2);
-    EXPECT_EQ(janela.findChild<QToolButton*>(QStringLiteral("btnPrimeiro"))->toolTip(), QStringLiteral("Primeiro Registro"));
+    EXPECT_EQ(janela.findChild<QToolButton*>(QStringLiteral("btnPrimeiro"))->toolTip(),
+              QStringLiteral("Primeiro Registro"));
 }
 
 }  // namespace
