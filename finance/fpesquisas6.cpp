@@ -159,6 +159,7 @@ TfPesquisas6::TfPesquisas6(QWidget* parent) : QDialog(parent)
     topo->addWidget(btnPesquisa);
     topo->addWidget(new QLabel(QStringLiteral("PESQUISA"), this));
     auto* base = new QHBoxLayout;
+    base->addLayout(navegador(this, dmp().cdsPesqCart()));
     base->addWidget(new QLabel(QStringLiteral("Quant. de Registros:"), this));
     base->addWidget(lblQtdReg);
     base->addWidget(new QLabel(QStringLiteral("[ Ins-Novo ] [ Pesquisas:  F10-No. Autorização | F11-NSU  | F12-No. Venda ]"),

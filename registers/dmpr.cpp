@@ -1,18 +1,75 @@
 #include "registers/dmpr.h"
 
+#include "core/dialogs.h"
 #include "data/dataset/dataset.h"
 #include "data/dmcon.h"
+#include "data/modules/dmp.h"
 
-Tdmpr::Tdmpr(QObject* owner) : QObject(owner) {}
+Tdmpr::Tdmpr(QObject* owner) : QObject(owner) { ligaPesquisaCustos(); }
 
 Tdmpr::Tdmpr(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto, AmbienteProdutos ambiente,
              QObject* owner)
     : QObject(owner), m_con(&con),
       m_registros(std::make_unique<RegistrosProdutos>(con, std::move(listas), std::move(contexto), std::move(ambiente)))
 {
+    ligaPesquisaCustos();
 }
 
-Tdmpr::~Tdmpr() = default;
+Tdmpr::~Tdmpr()
+{
+    if (Tdmp::exists())
+        dmp().produtoPrincipal = {};
+}
+
+// The cost search lives below this module; it reaches the main product through Tdmp.
+void Tdmpr::ligaPesquisaCustos()
+{
+    if (!Tdmp::exists())
+        return;
+    ProdutoPrincipal& p = dmp().produtoPrincipal;
+    p.codigo = [this] { return sProdutoPrincipal; };
+    p.aberto = [this] { return produtoAberto(); };
+    p.reabre = [this](const QString& codigo) { registros().registro(QStringLiteral("Prod")).openOn(codigo); };
+    p.adicionaSimilar = [this](const QString& principal, const QString& similar) {
+        AdicionaSimilar(principal, similar);
+    };
+}
+
+// Without touching the register: it is built on first use only.
+bool Tdmpr::produtoAberto() const
+{
+    return m_registros && m_registros->cds(QStringLiteral("Prod")).active();
+}
+
+void Tdmpr::FixarProdutoPrincipal()
+{
+    if (!produtoAberto() || cdsProd().isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhum Produto Principal Selecionado!!!"));
+        return;
+    }
+    sProdutoPrincipal = cdsProd().fieldByName(QStringLiteral("PRO_CODIGO")).asString();
+}
+
+void Tdmpr::AdicionaSimilar(const QString& principal, const QString& similar)
+{
+    Dataset& prod = cdsProd();
+    Dataset& pros = cdsPros();
+    try {
+        if (prod.state() == Dataset::State::Browse)
+            prod.edit();
+        pros.append();
+        pros.fieldByName(QStringLiteral("PRO_CODIGO")).setValue(principal);
+        pros.fieldByName(QStringLiteral("PRS_CODIGO")).setValue(similar);
+        pros.post();
+        prod.post();
+    } catch (const UserError&) {
+        pros.cancel();
+        prod.cancel();
+        throw;
+    }
+    if (registros().aplicaProduto().erros > 0)
+        prod.cancelUpdates();
+}
 
 RegistrosProdutos& Tdmpr::registros()
 {

@@ -29,6 +29,15 @@ public:
     Dataset& cdsProd() { return registros().cds(QStringLiteral("Prod")); }
     Dataset& cdsPros() { return registros().registro(QStringLiteral("Prod")).detail(QStringLiteral("Pros")); }
 
+    // The product fixed as main product; the cost search adds similar products to it.
+    QString sProdutoPrincipal;
+    // "Fixar Produto Principal": fixes the product the register shows.
+    void FixarProdutoPrincipal();
+    // Appends `similar` to the main product's similar products and applies it; a failed apply
+    // has said why and leaves nothing pending. Throws UserError when the row is refused.
+    // The register must be open on the main product.
+    void AdicionaSimilar(const QString& principal, const QString& similar);
+
     // The sale-price simulator's one-row dataset: every typed field runs its calculation.
     // `variante` is store parameter 74; the plan factors and parameter 82 come from the login.
     Dataset& cdsSimp();
@@ -49,6 +58,9 @@ public:
     QString xCodigoPro;
 
 private:
+    void ligaPesquisaCustos();
+    bool produtoAberto() const;
+
     SqlConnection* m_con = nullptr;
     std::unique_ptr<RegistrosProdutos> m_registros;
     std::unique_ptr<Dataset> m_cdsSimp;

@@ -47,7 +47,7 @@ struct ProdutoPrincipal {
     std::function<QString()> codigo;                 // empty text when none is fixed
     std::function<bool()> aberto;                    // the register's product dataset is open
     std::function<void(const QString&)> reabre;      // reopens it on a product code
-    std::function<void(const QString& principal, const QString& similar)> adicionaSimilar;  // throws on failure
+    std::function<void(const QString& principal, const QString& similar)> adicionaSimilar;  // throws UserError
 };
 
 class Tdmp : public QObject, public AppInstance<Tdmp> {

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -278,6 +279,29 @@ TEST_F(OpenTitles, AuthorisationListByCustomerAndAClickBringsTheEntry)
     TfPesquisasAutorizacao::PesquisaAutorizacao(QStringLiteral("A1"));
     EXPECT_EQ(lista, (QList<int>{12, 11, 10}));  // ANA by DAV number, then ZECA
     EXPECT_EQ(trazido, 11);
+}
+
+// The buttons under the grid walk the result; before a search they do nothing.
+TEST_F(OpenTitles, NavigatorButtonsWalkTheResult)
+{
+    TfPesquisas6 janela;
+    auto clica = [&](const char* nome) {
+        auto* b = janela.findChild<QToolButton*>(QLatin1String(nome));
+        EXPECT_NE(b, nullptr) << nome;
+        b->click();
+        return dmp->cdsPesqCart().recNo();
+    };
+    EXPECT_EQ(clica("btnUltimo"), 0);
+    dmp->abreResultado(dmp->cdsPesqCart(),
+                       QStringLiteral("select 1 as rec_numero from rdb$database union all select 2 from rdb$database "
+                                      "union all select 3 from rdb$database"),
+                       {});
+    EXPECT_EQ(clica("btnUltimo"), 3);
+    EXPECT_EQ(clica("btnAnterior"), 2);
+    EXPECT_EQ(clica("btnPrimeiro"), 1);
+    EXPECT_EQ(clica("btnProximo"), 2);
+    EXPECT_EQ(janela.findChild<QToolButton*>(QStringLiteral("btnPrimeiro"))->toolTip(),
+              QStringLiteral("Primeiro Registro"));
 }
 
 }  // namespace

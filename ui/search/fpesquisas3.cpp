@@ -14,12 +14,17 @@
 #include "ui/datasetmodel.h"
 #include "ui/search/fpreviewfotoprod.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
@@ -45,6 +50,51 @@ const QStringList kOrdemGrade = {
 };
 
 const LoginSession* sessao() { return Tdma::exists() ? &dma().sessao() : nullptr; }
+
+// Rows other than the current one are coloured by what the product is: kits green, slow or
+// popular-pharmacy products red, classes 1 and 2 purple. The current row shows its available
+// stock larger, green when there is some and red otherwise.
+class CoresTabela : public DatasetModel {
+public:
+    using DatasetModel::DatasetModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role != Qt::ForegroundRole && role != Qt::FontRole) || !index.isValid())
+            return DatasetModel::data(index, role);
+        Dataset& ds = dataset();
+        auto valor = [&](const char* campo) {
+            const Field* f = ds.findField(QLatin1String(campo));
+            return f ? ds.valueAt(index.row(), f->index()) : QVariant();
+        };
+        if (index.row() == ds.recNo() - 1) {
+            const Field* f = fieldAt(index.column());
+            if (!f || f->name() != QLatin1String("EST_ATUAL"))
+                return DatasetModel::data(index, role);
+            if (role == Qt::FontRole) {
+                QFont fonte;
+                fonte.setPointSize(10);
+                return fonte;
+            }
+            const QVariant v = valor("EST_ATUAL");
+            const bool positivo =
+                v.typeId() == qMetaTypeId<Currency>() ? v.value<Currency>() > Currency() : v.toDouble() > 0;
+            return QColor(positivo ? Qt::darkGreen : Qt::red);
+        }
+        if (role == Qt::FontRole)
+            return DatasetModel::data(index, role);
+        const QString kit = valor("PRO_KIT").toString().trimmed();
+        const QString giro = valor("PRO_ROTATIVIDADE").toString().trimmed();
+        const int classe = valor("CLT_CODIGO").toInt();
+        if (kit == QLatin1String("S") || kit == QLatin1String("1"))
+            return QColor(Qt::darkGreen);
+        const bool farmaPopular = valor("PRO_FARMAPOPULAR").toString().trimmed() == QLatin1String("S");
+        if (giro == QLatin1String("B") || giro == QLatin1String("O") || farmaPopular)
+            return QColor(Qt::red);
+        if (classe == 1 || classe == 2)
+            return QColor(0x80, 0x00, 0x80);
+        return QColor(Qt::black);
+    }
+};
 
 QString parametro(const QString& nome)
 {
@@ -96,7 +146,7 @@ TfPesquisas3::TfPesquisas3(QWidget* parent) : QDialog(parent), m_usuario(usuario
     btnPesqBusca->setAutoDefault(false);
 
     dbgPesquisas = gradePesquisa(this);
-    m_model = new DatasetModel(dmp().cdsPesqTabp(), this);
+    m_model = new CoresTabela(dmp().cdsPesqTabp(), this);
     m_model->setAlternateColor(QColor(0xDA, 0xF3, 0xF0));
     ligaGrade(dbgPesquisas, m_model);
 
@@ -138,13 +188,42 @@ TfPesquisas3::TfPesquisas3(QWidget* parent) : QDialog(parent), m_usuario(usuario
     lado->addLayout(rotulado(QStringLiteral("Volumes por Loja"), dbgVolumes), 1);
     lado->addLayout(rotulado(QStringLiteral("Foto"), imgFoto));
     meio->addLayout(lado, 1);
+    QWidget* detalhe = painelDetalhe(
+        this, dmp().cdsPesqTabp(),
+        {{QStringLiteral("PRO_CODIGOCONTABIL"), QStringLiteral("Código Contábil")},
+         {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição")},
+         {QStringLiteral("PRO_REF"), QStringLiteral("Referência")},
+         {QStringLiteral("PRO_APLICACAO"), QStringLiteral("Aplicação")},
+         {QStringLiteral("PRO_RUA"), QStringLiteral("Rua")},
+         {QStringLiteral("PRO_ENDERECO"), QStringLiteral("Endereço")},
+         {QStringLiteral("PRO_CODIGOBAR"), QStringLiteral("Código Auxiliar/Barras")},
+         {QStringLiteral("EST_DTALTERACAO"), QStringLiteral("Dt. Alteração")},
+         {QStringLiteral("EST_ATUAL"), QStringLiteral("Est. Provisão")},
+         {QStringLiteral("EST_APOIO"), QStringLiteral("Estoque Fisco")},
+         {QStringLiteral("ESG_ATUAL"), QStringLiteral("Estoque Grade")},
+         {QStringLiteral("PRO_ESPECIFICACAO"), QStringLiteral("Especificações")}});
     auto* base = new QHBoxLayout;
     base->addStretch(1);
     base->addWidget(btnOk);
     base->addWidget(btnCancelar);
+    auto* preview = new QAction(QStringLiteral("Preview PC"), dbgPesquisas);
+    preview->setObjectName(QStringLiteral("mnuPreviewPC"));
+    dbgPesquisas->addAction(preview);
+    dbgPesquisas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(preview, &QAction::triggered, this, &TfPesquisas3::previewPC);
+    auto* menus = new QMenuBar(this);
+    QMenu* configuracoes = menus->addMenu(QStringLiteral("Configurações"));
+    configuracoes->setObjectName(QStringLiteral("mnuConfiguracoes"));
+    connect(configuracoes->addAction(QStringLiteral("Gravar")), &QAction::triggered, this,
+            &TfPesquisas3::gravaConfiguracoes);
+    connect(configuracoes->addAction(QStringLiteral("Carregar")), &QAction::triggered, this,
+            &TfPesquisas3::carregaConfiguracoes);
+
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
     layout->addLayout(topo);
     layout->addLayout(meio, 1);
+    layout->addWidget(detalhe);
     layout->addLayout(base);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -365,6 +444,27 @@ void TfPesquisas3::previewPC()
     MostraMensagem(QStringLiteral("P.C.: ") + FormataValor(custo->asCurrency()));
 }
 
+QWidget* TfPesquisas3::especificacoes()
+{
+    Dataset& ds = dmp().cdsPesqTabp();
+    if (!ds.active() || ds.isEmpty())
+        return nullptr;
+    const Field* texto = ds.findField(QStringLiteral("PRO_ESPECIFICACAO"));
+    auto* janela = new QWidget(this, Qt::Tool);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setObjectName(QStringLiteral("fEspecificacoes"));
+    janela->setWindowTitle(QStringLiteral("Especificações"));
+    auto* memo = new QPlainTextEdit(texto ? texto->asString() : QString(), janela);
+    memo->setObjectName(QStringLiteral("mmEspecificacao"));
+    memo->setReadOnly(true);
+    auto* layout = new QVBoxLayout(janela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo);
+    janela->setGeometry(QRect(QCursor::pos(), QSize(400, 200)));
+    janela->show();
+    return janela;
+}
+
 void TfPesquisas3::keyPressEvent(QKeyEvent* event)
 {
     if (!tecla(this, event->key()))
@@ -394,6 +494,9 @@ bool TfPesquisas3::tecla(QObject* watched, int key)
     case Qt::Key_F8:
         if (RegistroSelecionado(ds))
             TfPreviewFotoProd::Executar(ds.fieldByName(QStringLiteral("PRO_CODIGO")).asString());
+        return true;
+    case Qt::Key_F7:
+        especificacoes();
         return true;
     case Qt::Key_F9:
         volumesPorLoja();

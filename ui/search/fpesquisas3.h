@@ -32,6 +32,7 @@ public:
     void localizaCodigo();             // F12
     void volumesPorLoja();             // F9: the current row's volumes in every store
     void previewPC();                  // pop-up "Preview PC"
+    QWidget* especificacoes();         // F7: the current row's specifications in a tool window
     void gravaConfiguracoes() const;   // menu "Configurações", "Gravar"
     void carregaConfiguracoes();       // "Carregar", and at creation
     void setPedeTexto(PedeTexto pede) { m_pedeTexto = std::move(pede); }

@@ -114,9 +114,45 @@ TfPesquisas5::TfPesquisas5(QWidget* parent) : QDialog(parent), m_usuario(usuario
         QStringLiteral("       [ F8 - Código | F10 - Buscar por | F11 - Situação | F12 - Texto | Click - Estoque ]"), this), 1);
     base->addWidget(btnOk);
     base->addWidget(btnCancelar);
+    // Fields the user has no right to are not in the result; their boxes stay blank.
+    QWidget* detalhe = painelDetalhe(this, dmp().cdsPesqProd(), {
+         {QStringLiteral("PRO_PRCCOMPRAFISCAL"), QStringLiteral("Fiscal")},
+         {QStringLiteral("PRO_PRCCOMPRA"), QStringLiteral("Pedido")},
+         {QStringLiteral("PRO_PRCCUSTO"), QStringLiteral("Gerencial")},
+         {QStringLiteral("PRO_FRETEFISCAL"), QStringLiteral("Frete")},
+         {QStringLiteral("PRO_ICMS"), QStringLiteral("ICMS Interno")},
+         {QStringLiteral("PRO_IPI"), QStringLiteral("IPI")},
+         {QStringLiteral("PRO_PERCDIFICMS"), QStringLiteral("Dif. ICMS")},
+         {QStringLiteral("PRO_ICMSST"), QStringLiteral("ICMS ST")},
+         {QStringLiteral("PRO_ICMSANT"), QStringLiteral("ICMS Antecipado")},
+         {QStringLiteral("PRO_MPRECO1"), QStringLiteral("Markup 1")},
+         {QStringLiteral("PRO_MPRECO2"), QStringLiteral("Markup 2")},
+         {QStringLiteral("PRO_MPRECO3"), QStringLiteral("Markup 3")},
+         {QStringLiteral("PRO_MPRECO4"), QStringLiteral("Markup 4")},
+         {QStringLiteral("PRO_CUSTOFISCAL"), QStringLiteral("Custo Fiscal")},
+         {QStringLiteral("PRO_PRECO1"), QStringLiteral("Preço 1")},
+         {QStringLiteral("PRO_PRECO2"), QStringLiteral("Preço 2")},
+         {QStringLiteral("PRO_PRECO3"), QStringLiteral("Preço 3")},
+         {QStringLiteral("PRO_PRECO4"), QStringLiteral("Preço 4")},
+         {QStringLiteral("PRO_PRECO5"), QStringLiteral("Preço 5")},
+         {QStringLiteral("PRO_PRECO6"), QStringLiteral("Preço 6")},
+         {QStringLiteral("PRO_PRECO7"), QStringLiteral("Preço 7")},
+         {QStringLiteral("PRO_PRECO8"), QStringLiteral("Preço 8")},
+         {QStringLiteral("PRO_PRECO9"), QStringLiteral("Preço 9")},
+         {QStringLiteral("PRO_PRECO10"), QStringLiteral("Preço 10")},
+         {QStringLiteral("PRO_PRECO11"), QStringLiteral("Preço 11")},
+         {QStringLiteral("PRO_PRECO12"), QStringLiteral("Preço 12")},
+         {QStringLiteral("ESG_ATUAL"), QStringLiteral("Grade")},
+         {QStringLiteral("EST_ATUAL"), QStringLiteral("Provisão")},
+         {QStringLiteral("EST_APOIO"), QStringLiteral("Fiscal")},
+         {QStringLiteral("PRO_RUA"), QStringLiteral("Rua")},
+         {QStringLiteral("PRO_ENDERECO"), QStringLiteral("Endereço")},
+         {QStringLiteral("PRO_APLICACAO"), QStringLiteral("Aplicação do Produto")},
+         {QStringLiteral("PRG_CODIGO"), QStringLiteral("Código Grade")}}, 7);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topo);
     layout->addWidget(dbgPesquisas, 1);
+    layout->addWidget(detalhe);
     layout->addLayout(base);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -246,7 +282,7 @@ void TfPesquisas5::adicionaComoSimilar()
             hook.adicionaSimilar(principal, similar);
         else
             gravaSimilar(principal, similar);
-    } catch (const DbError& e) {
+    } catch (const UserError& e) {
         MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados\n") + e.message());
     }
 }

@@ -1,16 +1,19 @@
 #include "ui/search/searchwidgets.h"
 
+#include "core/formatting.h"
 #include "data/dataset/dataset.h"
 #include "ui/datasetmodel.h"
 #include "ui/gridhelpers.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -175,4 +178,65 @@ void aplicaColunasPorNome(Dataset& ds, QTableView* grade, DatasetModel* model, c
         if (col >= 0 && c.width >= 0)
             grade->setColumnWidth(col, c.width);
     }
+}
+
+QWidget* painelDetalhe(QWidget* parent, Dataset& ds, const QList<QPair<QString, QString>>& campos, int colunas)
+{
+    auto* painel = new QWidget(parent);
+    painel->setObjectName(QStringLiteral("pnlDetalhe"));
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+    QList<QPair<QString, QLineEdit*>> caixas;
+    for (int i = 0; i < campos.size(); ++i) {
+        auto* caixa = new QLineEdit(painel);
+        caixa->setObjectName(QStringLiteral("ed") + campos[i].first);
+        caixa->setReadOnly(true);
+        caixa->setFocusPolicy(Qt::NoFocus);
+        grade->addLayout(rotulado(campos[i].second, caixa), i / colunas, i % colunas);
+        caixas.append({campos[i].first, caixa});
+    }
+    auto mostra = [&ds, caixas] {
+        const bool comLinha = ds.active() && !ds.isEmpty();
+        for (const auto& [nome, caixa] : caixas) {
+            const Field* f = comLinha ? ds.findField(nome) : nullptr;
+            // Amounts without a grid format read as money.
+            if (f && f->type() == FieldType::Numeric && f->displayFormat().isEmpty() && !f->isNull())
+                caixa->setText(FormataValor(f->asCurrency()));
+            else
+                caixa->setText(f ? f->displayText() : QString());
+        }
+    };
+    QObject::connect(&ds, &Dataset::currentChanged, painel, mostra);
+    QObject::connect(&ds, &Dataset::layoutChanged, painel, mostra);
+    QObject::connect(&ds, &Dataset::stateChanged, painel, mostra);
+    mostra();
+    return painel;
+}
+
+QBoxLayout* navegador(QWidget* parent, Dataset& ds)
+{
+    struct Botao {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        void (Dataset::*move)();
+    };
+    static const Botao botoes[] = {{"btnPrimeiro", "|<", "Primeiro Registro", &Dataset::first},
+                                   {"btnAnterior", "<", "Anterior Registro", &Dataset::prior},
+                                   {"btnProximo", ">", "Próximo Registro", &Dataset::next},
+                                   {"btnUltimo", ">|", "Último Registro", &Dataset::last}};
+    auto* linha = new QHBoxLayout;
+    for (const Botao& b : botoes) {
+        auto* botao = new QToolButton(parent);
+        botao->setObjectName(QLatin1String(b.nome));
+        botao->setText(QLatin1String(b.texto));
+        botao->setToolTip(QString::fromUtf8(b.dica));
+        botao->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(botao, &QToolButton::clicked, parent, [&ds, move = b.move] {
+            if (ds.active())
+                (ds.*move)();
+        });
+        linha->addWidget(botao);
+    }
+    return linha;
 }

@@ -51,3 +51,12 @@ PedeTexto pedeTextoPadrao(QWidget* parent);
 // columns not in `grade` are hidden, the others shown in its order.
 void aplicaColunasPorNome(Dataset& ds, QTableView* grade, DatasetModel* model, const QList<SearchColumn>& layout,
                           const QStringList& ordem);
+
+// A panel of read-only boxes over the current row: each caption shows its field's text, blank
+// when the field is not in the result (left out for lack of a right) or there is no row.
+// The boxes are named "ed" + field name.
+QWidget* painelDetalhe(QWidget* parent, Dataset& ds, const QList<QPair<QString, QString>>& campos, int colunas = 4);
+
+// First, prior, next and last over a result, as tool buttons named btnPrimeiro, btnAnterior,
+// btnProximo and btnUltimo; they do nothing while it is closed.
+QBoxLayout* navegador(QWidget* parent, Dataset& ds);

@@ -6,14 +6,19 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/search/productsearch.h"
+#include "registers/dmpr.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
+#include "ui/datasetmodel.h"
 #include "ui/search/fpesquisas3.h"
 #include "ui/search/fpesquisas5.h"
 #include "ui/search/fpreviewfotoprod.h"
 
 #include <QBuffer>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QImage>
 #include <QTableView>
@@ -405,6 +410,138 @@ TEST_F(ProductSearch, AddAsSimilarOfTheMainProduct)
     ASSERT_TRUE(q.fetch());
     EXPECT_EQ(q.asString(0), QStringLiteral("P2>P1"));
     EXPECT_FALSE(q.fetch());
+}
+
+// The products module answers for the main product: what it fixed, its register reopened on
+// it, and the similar row applied through its similar products.
+TEST_F(ProductSearch, AddAsSimilarThroughTheProductsModule)
+{
+    sql({"update or insert into setores (set_codigo, set_descricao) values (1, 'GERAL') matching (set_codigo)",
+         "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (1, 'GERAL', 1) matching (lin_codigo)",
+         "update or insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (1, 'GERAL', 1) matching (sec_codigo)",
+         "update or insert into grupospro (gru_codigo, gru_descricao, sec_codigo) values (1, 'GERAL', 1) "
+         "matching (gru_codigo)",
+         "update produtos set gru_codigo = 1"});
+    Dataset parametros(QStringLiteral("cdsCplo"));
+    parametros.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
+    parametros.addField(QStringLiteral("PFL_CODIGO"), FieldType::Integer);
+    parametros.addField(QStringLiteral("CPL_PERFIL"), FieldType::String, 60);
+    parametros.createDataSet();
+    Tdmpr produtos(con->conexao(), [&](const QString&) -> Dataset& { return parametros; },
+                   {[] { return 1; }, [] { return QStringList{"Setor", "Linha", "Seção"}; }});
+    Register& registro = produtos.registros().registro(QStringLiteral("Prod"));
+    TfPesquisas5 janela;
+    custo(QStringLiteral("PARAFUSO"));
+    janela.adicionaComoSimilar();
+    produtos.FixarProdutoPrincipal();
+    registro.openOn(QStringLiteral("P2"));
+    produtos.FixarProdutoPrincipal();
+    EXPECT_EQ(produtos.sProdutoPrincipal, QStringLiteral("P2"));
+    registro.openOn(QStringLiteral("P1"));
+    janela.adicionaComoSimilar();  // the main product lacks what its register requires
+    EXPECT_EQ(produtos.cdsProd().changeCount(), 0);
+    sql({"update produtos set pro_descfiscal = pro_descricao, pro_tabela = 'S', pro_tipo = 'P', pro_montagem = 'N', "
+         "ica_codigo = 0, pro_tipoitem = '00', pro_unidade = 'UN'"});
+    janela.adicionaComoSimilar();
+    janela.adicionaComoSimilar();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList{"Nenhum Produto Principal Selecionado!!!", "Nenhum Produto Principal Selecionado!!!",
+                           "ATENÇÃO: Transações não efetivadas no banco de dados\nPreencha o campo \" Tipo de Produto\"",
+                           "Produto Similar já pertence ao Principal!!!"}));
+    EXPECT_EQ(produtos.cdsProd().fieldByName(QStringLiteral("PRO_CODIGO")).asString(), QStringLiteral("P2"));
+    EXPECT_EQ(produtos.cdsProd().changeCount(), 0);
+    EXPECT_EQ(produtos.cdsPros().fieldByName(QStringLiteral("PRS_CODIGO")).asString(), QStringLiteral("P1"));
+    Transaction tx(att(), TxOptions::readOnlyCommitted());
+    Statement q(tx, QStringLiteral("select list(pro_codigo || '>' || prs_codigo) from prod_similares"));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.asString(0), QStringLiteral("P2>P1"));
+}
+
+// Other rows say what the product is by colour; the current row shows its available stock.
+TEST_F(ProductSearch, GridColoursTellKitsSlowProductsAndClasses)
+{
+    sql({"insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_kit) "
+         "values ('P3', 'PECA KIT', 1, 1, 'A', 'S')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_rotatividade) "
+         "values ('P4', 'PECA LENTA', 1, 1, 'A', 'B')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, pro_farmapopular) "
+         "values ('P5', 'PECA FARMACIA', 1, 1, 'A', 'S')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo, cre_codigo, pro_situacao, clt_codigo) "
+         "values ('P6', 'PECA CLASSE', 1, 1, 'A', 2)"});
+    for (const char* codigo : {"P3", "P4", "P5", "P6"})
+        sql({QStringLiteral("update or insert into estoque (pro_codigo, loj_codigo, est_atual) values ('%1', 1, 0) "
+                            "matching (pro_codigo, loj_codigo)").arg(QLatin1String(codigo))});
+    TfPesquisas3 janela;
+    auto* grade = dynamic_cast<DatasetModel*>(janela.findChild<QTableView*>(QStringLiteral("dbgPesquisas"))->model());
+    ASSERT_NE(grade, nullptr);
+    Dataset& ds = busca(QStringLiteral("P"));
+    auto linha = [&](const char* codigo) {
+        EXPECT_TRUE(ds.locate(QStringLiteral("PRO_CODIGO"), {QString::fromLatin1(codigo)})) << codigo;
+        return ds.recNo() - 1;
+    };
+    auto cor = [&](int row, int role = Qt::ForegroundRole) {
+        return grade->data(grade->index(row, grade->columnOf(QStringLiteral("EST_ATUAL"))), role);
+    };
+    struct Case { const char* codigo; QColor cor; };
+    const Case cases[] = {{"P3", Qt::darkGreen}, {"P4", Qt::red}, {"P5", Qt::red}, {"P6", QColor(0x80, 0x00, 0x80)},
+                          {"P2", Qt::black}};
+    for (const Case& c : cases) {
+        const int row = linha(c.codigo);
+        linha("P1");  // another row is current
+        EXPECT_EQ(cor(row).value<QColor>(), c.cor) << c.codigo;
+    }
+    EXPECT_EQ(cor(linha("P1")).value<QColor>(), QColor(Qt::darkGreen));
+    EXPECT_EQ(cor(linha("P1"), Qt::FontRole).value<QFont>().pointSize(), 10);
+    EXPECT_EQ(cor(linha("P2")).value<QColor>(), QColor(Qt::red));
+}
+
+// The grid's pop-up shows the cost; F7 shows the specifications; the settings menu is there.
+TEST_F(ProductSearch, PopUpCostF7SpecificationsAndSettingsMenu)
+{
+    sql({"update produtos set pro_especificacao = 'ACO INOX M8' where pro_codigo = 'P1'"});
+    TfPesquisas3 janela;
+    janela.findChild<QLineEdit*>(QStringLiteral("edtTexto"))->setText(QStringLiteral("PARAFUSO"));
+    janela.btnPesqBuscaClick();
+    janela.findChild<QAction*>(QStringLiteral("mnuPreviewPC"))->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"P.C.: 90,00"});
+    QWidget* especificacoes = janela.especificacoes();
+    ASSERT_NE(especificacoes, nullptr);
+    EXPECT_EQ(especificacoes->windowTitle(), QStringLiteral("Especificações"));
+    EXPECT_EQ(especificacoes->size(), QSize(400, 200));
+    EXPECT_EQ(especificacoes->findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("ACO INOX M8"));
+    QStringList itens;
+    for (QAction* a : janela.findChild<QMenu*>(QStringLiteral("mnuConfiguracoes"))->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Gravar", "Carregar"}));
+}
+
+// The panels under the grids follow the current row; what the user may not see stays blank.
+TEST_F(ProductSearch, DetailPanelsFollowTheCurrentRow)
+{
+    {
+        TfPesquisas3 janela;
+        busca(QStringLiteral("P"));
+        auto caixa = [&](const char* campo) {
+            return janela.findChild<QLineEdit*>(QStringLiteral("ed") + QLatin1String(campo))->text();
+        };
+        ASSERT_TRUE(dmp->cdsPesqTabp().locate(QStringLiteral("PRO_CODIGO"), {QStringLiteral("P1")}));
+        EXPECT_EQ(caixa("PRO_APLICACAO"), QStringLiteral("MOTOR HONDA"));
+        ASSERT_TRUE(dmp->cdsPesqTabp().locate(QStringLiteral("PRO_CODIGO"), {QStringLiteral("P2")}));
+        EXPECT_EQ(caixa("PRO_APLICACAO"), QStringLiteral("GERAL"));
+    }
+    for (const bool comDireito : {true, false}) {
+        SCOPED_TRACE(comDireito);
+        if (!comDireito)
+            semDireito(193);
+        TfPesquisas5 janela;
+        janela.findChild<QLineEdit*>(QStringLiteral("edtTexto"))->setText(QStringLiteral("PARAFUSO"));
+        janela.btnPesqBuscaClick();
+        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_PRCCUSTO"))->text(),
+                  comDireito ? QStringLiteral("90,00") : QString());
+        EXPECT_EQ(janela.findChild<QLineEdit*>(QStringLiteral("edPRO_APLICACAO"))->text(),
+                  QStringLiteral("MOTOR HONDA"));
+    }
 }
 
 }  // namespace
