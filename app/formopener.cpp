@@ -116,13 +116,17 @@ const FormFactory* FormRegistry::find(const QString& classe) const
     return it == m_factories.constEnd() ? nullptr : &*it;
 }
 
+const FormFactory* FormularioRegistrado(const FormRegistry& registro, const QString& classe, const QString& titulo)
+{
+    const FormFactory* criar = registro.find(classe);
+    if (!criar)
+        MostraMensagem(titulo + QStringLiteral(": janela ainda não disponível nesta versão."), MsgKind::Informacao);
+    return criar;
+}
+
 void AbreFormPorNome(const FormRegistry& registro, const QString& classe, const QString& titulo,
                      const QString& campo, const QString& codigoMenu, int modulo)
 {
-    const FormFactory* criar = registro.find(classe);
-    if (!criar) {
-        MostraMensagem(titulo + QStringLiteral(": janela ainda não disponível nesta versão."), MsgKind::Informacao);
-        return;
-    }
-    AbreFormPerfil(*criar, campo, codigoMenu, modulo);
+    if (const FormFactory* criar = FormularioRegistrado(registro, classe, titulo))
+        AbreFormPerfil(*criar, campo, codigoMenu, modulo);
 }

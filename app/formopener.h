@@ -60,6 +60,10 @@ private:
     QHash<QString, FormFactory> m_factories;
 };
 
+// The factory registered under a class name; for a name not registered, says so with the form's
+// caption ("<caption>: janela ainda não disponível nesta versão.") and gives null.
+const FormFactory* FormularioRegistrado(const FormRegistry& registro, const QString& classe, const QString& titulo);
+
 // Opens a registered form through AbreFormPerfil. A name not registered opens nothing and says
 // so with the form's caption: "<caption>: janela ainda não disponível nesta versão.".
 void AbreFormPorNome(const FormRegistry& registro, const QString& classe, const QString& titulo,

@@ -397,11 +397,9 @@ void MenuLateral::actBaterPontoExecute()
 
 void MenuLateral::abreSemDireito(const QString& classe, const QString& titulo)
 {
-    const FormFactory* criar = m_janela.formularios().find(classe);
-    if (!criar) {
-        MostraMensagem(titulo + QStringLiteral(": janela ainda não disponível nesta versão."), MsgKind::Informacao);
+    const FormFactory* criar = FormularioRegistrado(m_janela.formularios(), classe, titulo);
+    if (!criar)
         return;
-    }
     std::unique_ptr<QDialog> form((*criar)());
     if (!form)
         return;
