@@ -262,10 +262,8 @@ void TfLojas::btnGravarPerfilClick()
         IniciaTransacaoGlobal(conexao());
         gravaRegistro(cds());
         conexao().commit();
-    } catch (const UserError& e) {
+    } catch (const UserError& e) {   // a DbError too
         falha = textoDoErro(e);
-    } catch (const DbError& e) {
-        falha = e.message();
     }
     if (!falha.isEmpty()) {
         DesfazTransacaoGlobal(conexao(), false, &cds());

@@ -351,13 +351,13 @@ bool RegistroLojas::exclui(const LoginSession& sessao)
         l.remove();
         gravaRegistro(l);
         m_con.commit();
+    } catch (const DbError& e) {   // before UserError, which it derives from
+        DesfazTransacaoGlobal(m_con, false, &l);
+        MostraMensagem(kFalhou + QStringLiteral("\r") + e.message());
+        return false;
     } catch (const UserError& e) {
         DesfazTransacaoGlobal(m_con, false, &l);
         MostraMensagem(e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause());
-        return false;
-    } catch (const DbError& e) {
-        DesfazTransacaoGlobal(m_con, false, &l);
-        MostraMensagem(kFalhou + QStringLiteral("\r") + e.message());
         return false;
     }
     MostraMensagem(QStringLiteral("LOJA excluída com sucesso!"));

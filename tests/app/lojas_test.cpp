@@ -72,6 +72,15 @@ TEST(TfLojas, AddsChangesAndDeletesWithItsQuestionsAndMessages)
     EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("LOJA com registros vinculados não pode ser excluída: USUARIOS"));
     EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
     exec(f.db.attachment(), {QStringLiteral("UPDATE USUARIOS SET LOJ_CODIGO = 1 WHERE USU_CODIGO = 5")});
+    // A delete the database refuses says the change was not made, and keeps the store.
+    exec(f.db.attachment(), {QStringLiteral("CREATE EXCEPTION E_LOJA_PRESA 'loja presa'"),
+                             QStringLiteral("CREATE TRIGGER TG_LOJA_PRESA FOR LOJAS BEFORE DELETE AS "
+                                            "BEGIN EXCEPTION E_LOJA_PRESA; END")});
+    clica(form, "btnExcluir");
+    EXPECT_TRUE(f.dialogs.lastMessage().startsWith(QStringLiteral("Transação não efetivada no banco de dados !")))
+        << f.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_NOME")), QStringLiteral("LOJA SETE"));
+    exec(f.db.attachment(), {QStringLiteral("DROP TRIGGER TG_LOJA_PRESA")});
     f.dialogs.answer(MsgAnswer::Nao);
     clica(form, "btnExcluir");
     EXPECT_EQ(f.loja(7, QStringLiteral("LOJ_NOME")), QStringLiteral("LOJA SETE"));
