@@ -13,6 +13,7 @@
 #include "reports/engine/reportpreview.h"
 #include "reports/fr_dive01.h"
 #include "ui/datasetgrid.h"
+#include "ui/gridhelpers.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/lookupeditor.h"
@@ -390,26 +391,7 @@ QWidget* TfModelo::buildPesquisasPage()
     dbgPesquisas->setShade(QColor(186, 220, 220));
     connect(dbgPesquisas, &DatasetGrid::activated, this, &TfModelo::CarregaRegistroPesquisa);
     v->addWidget(dbgPesquisas, 1);
-    auto* nav = new QHBoxLayout;
-    const std::pair<const char*, const char*> moves[] = {{"|<", "Primeiro Registro"}, {"<", "Anterior Registro"},
-                                                         {">", "Próximo Registro"}, {">|", "Último Registro"}};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QToolButton(page);
-        b->setText(QString::fromUtf8(moves[i].first));
-        b->setToolTip(QString::fromUtf8(moves[i].second));
-        connect(b, &QToolButton::clicked, this, [this, i] {
-            Dataset& p = *m_cdsPesquisa;
-            if (!p.active())
-                return;
-            switch (i) {
-            case 0: p.first(); break;
-            case 1: p.prior(); break;
-            case 2: p.next(); break;
-            default: p.last(); break;
-            }
-        });
-        nav->addWidget(b);
-    }
+    QBoxLayout* nav = navegador(page, *m_cdsPesquisa);
     nav->addStretch();
     nav->addWidget(new QLabel(QStringLiteral("Registros:"), page));
     edtRDe = new QLineEdit(page);

@@ -213,30 +213,3 @@ QWidget* painelDetalhe(QWidget* parent, Dataset& ds, const QList<QPair<QString, 
     return painel;
 }
 
-QBoxLayout* navegador(QWidget* parent, Dataset& ds)
-{
-    struct Botao {
-        const char* nome;
-        const char* texto;
-        const char* dica;
-        void (Dataset::*move)();
-    };
-    static const Botao botoes[] = {{"btnPrimeiro", "|<", "Primeiro Registro", &Dataset::first},
-                                   {"btnAnterior", "<", "Anterior Registro", &Dataset::prior},
-                                   {"btnProximo", ">", "Próximo Registro", &Dataset::next},
-                                   {"btnUltimo", ">|", "Último Registro", &Dataset::last}};
-    auto* linha = new QHBoxLayout;
-    for (const Botao& b : botoes) {
-        auto* botao = new QToolButton(parent);
-        botao->setObjectName(QLatin1String(b.nome));
-        botao->setText(QLatin1String(b.texto));
-        botao->setToolTip(QString::fromUtf8(b.dica));
-        botao->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(botao, &QToolButton::clicked, parent, [&ds, move = b.move] {
-            if (ds.active())
-                (ds.*move)();
-        });
-        linha->addWidget(botao);
-    }
-    return linha;
-}

@@ -2,6 +2,8 @@
 // dataset (current row, title sort, column layout) and the reading of the confirmed row.
 #pragma once
 
+#include "ui/gridhelpers.h"
+
 #include "data/search/searchkind.h"
 
 #include <QString>
@@ -57,6 +59,3 @@ void aplicaColunasPorNome(Dataset& ds, QTableView* grade, DatasetModel* model, c
 // The boxes are named "ed" + field name.
 QWidget* painelDetalhe(QWidget* parent, Dataset& ds, const QList<QPair<QString, QString>>& campos, int colunas = 4);
 
-// First, prior, next and last over a result, as tool buttons named btnPrimeiro, btnAnterior,
-// btnProximo and btnUltimo; they do nothing while it is closed.
-QBoxLayout* navegador(QWidget* parent, Dataset& ds);
