@@ -173,15 +173,15 @@ std::vector<Column> columnsOf(CustomerGroupRows rows)
 {
     std::vector<Column> c;
     if (rows == CustomerGroupRows::Documents)
-        c = {{"NÚM.DAV", "VEN_NUMERO", 12, C}, {"DT.EMISSAO", "VEN_DATA", 15, C}};
+        c = {{"NÚM.DAV", "VEN_NUMERO", 16, C}, {"DT.EMISSAO", "VEN_DATA", 19, C}};
     if (rows == CustomerGroupRows::Products)
         c = {{"CÓDIGO", "PRO_CODIGO", 18, C}, {"DESCRIÇÃO", "PRO_DESCRICAO", 100, L}};
     else
-        c.insert(c.end(), {{"CÓD.CLI.", "CLI_CODIGO", 11, C}, {"CLIENTE", "CLI_NOME", 44, L},
-                           {"ENDEREÇO", "qrEndereco", 58, L}, {"CNPJ", "CLI_CPF_CNPJ", 24, L}});
+        c.insert(c.end(), {{"CÓD.CLI.", "CLI_CODIGO", 15, C}, {"CLIENTE", "CLI_NOME", 42, L},
+                           {"ENDEREÇO", "qrEndereco", 50, L}, {"CNPJ", "CLI_CPF_CNPJ", 24, L}});
     const char* discount = rows == CustomerGroupRows::Products ? "qrTotalDesc" : "VEN_TOTALDESC";
     c.insert(c.end(), {{"PRÇ.MÉD.", "qrPrcMedio", 16, R, "qrPrcMed"}, {"QUANT.", "VEN_QUANT", 14, R, "qrQtd"},
-                       {"VLR BRT.", "VEN_TOTALBRUTO", 18, R, "qrBru"}, {"% D/A", "qrPercentual", 10, R, "qrPerc"},
+                       {"VLR BRT.", "VEN_TOTALBRUTO", 18, R, "qrBru"}, {"% D/A", "qrPercentual", 12, R, "qrPerc"},
                        {"VLR DESC.", discount, 16, R, "qrDes"}, {"VLR. LÍQ.", "VEN_TOTALLIQUIDO", 18, R, "qrLiq"}});
     return c;
 }
@@ -276,18 +276,18 @@ ListingLayout::Bands customerSynthesis()
 {
     return [](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver> hand) {
         const Grid grid({{"CÓDIGO", "CODIGO", 12, C},
-                         {"CLIENTE", "DESCRICAO", 60, L},
-                         {"PRÇ.MÉD. VDA", "qrPrcMedio", 17, R, "qrPrcMed"},
-                         {"QTD. VENDA", "VEN_QUANT", 16, R, "qrQtd"},
+                         {"CLIENTE", "DESCRICAO", 50, L},
+                         {"PRÇ.MÉD. VDA", "qrPrcMedio", 21, R, "qrPrcMed"},
+                         {"QTD. VENDA", "VEN_QUANT", 18, R, "qrQtd"},
                          {"VLR BRUTO", "VEN_TOTALBRUTO", 19, R, "qrBru"},
-                         {"% D/A", "qrPercentual", 10, R, "qrPerc"},
+                         {"% D/A", "qrPercentual", 11, R, "qrPerc"},
                          {"VLR DESC.", "VEN_TOTALDESC", 17, R, "qrDes"},
-                         {"VLR. LÍQUIDO", "VEN_TOTALLIQUIDO", 19, R, "qrLiq"},
-                         {"%", "qrPerc", 10, C},
-                         {"QTD. BONIF", "VEN_QUANTBONIF", 16, R, "qrQtdBon"},
-                         {"VLR. BONIF", "VEN_TOTALLIQUIDOBONIF", 17, R, "qrTotBon"},
-                         {"% BONIF", "qrPercBon", 11, C, "qrPercBon"},
-                         {"PRÇ. MED. FIM", "qrPrcMedFim", 17, R, "qrPrcMedFim"}},
+                         {"VLR. LÍQUIDO", "VEN_TOTALLIQUIDO", 20, R, "qrLiq"},
+                         {"%", "qrPerc", 11, C},
+                         {"QTD. BONIF", "VEN_QUANTBONIF", 17, R, "qrQtdBon"},
+                         {"VLR. BONIF", "VEN_TOTALLIQUIDOBONIF", 18, R, "qrTotBon"},
+                         {"% BONIF", "qrPercBon", 14, C, "qrPercBon"},
+                         {"PRÇ. MED. FIM", "qrPrcMedFim", 21, R, "qrPrcMedFim"}},
                         width);
         grid.captions(r, calibri(true));
         auto totals = std::make_shared<SynthesisTotals>();
