@@ -159,6 +159,11 @@ QString formatted(Currency v)
     return DisplayFormat::number(v, kMoney);
 }
 
+Currency percentOf(Currency part, Currency whole)
+{
+    return ::percentOf(part, whole);
+}
+
 PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText)
 {
     PlanBlock b;

@@ -123,6 +123,8 @@ struct PlanBlock {
 };
 PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText);
 QString formatted(Currency v);   // ###,##0.00
+// part / whole x 100, zero unless both are above zero.
+Currency percentOf(Currency part, Currency whole);
 }
 
 // Header lines a run writes before the layout prints.

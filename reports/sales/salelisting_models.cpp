@@ -2,6 +2,7 @@
 #include "reports/sales/salelisting_models.h"
 
 #include "reports/sales/salelisting_analytic.h"
+#include "reports/sales/salelisting_customergroups.h"
 #include "reports/sales/salelisting_queries.h"
 
 #include <tuple>
@@ -170,17 +171,6 @@ ListingLayout customerDocuments(ListingLayout l, const char* groupField)
     return l;
 }
 
-ListingLayout customers(ListingLayout l)
-{
-    l.groupField = QStringLiteral("GPL_DESCRICAO");
-    l.columns = {col("CÓDIGO", "CLI_CODIGO", 10, C),  col("CLIENTE", "CLI_NOME", 44),
-                 col("CPF/CNPJ", "CLI_CPF_CNPJ", 20), col("MUNICÍPIO", "MUN_NOME", 24),
-                 col("LOJA", "LOJ_NOMEABR", 10),      money("VLR BRT", "VEN_TOTALBRUTO"),
-                 money("VLR DESC", "VEN_TOTALDESC"),  money("VLR LÍQ", "VEN_TOTALLIQUIDO"),
-                 money("QTDE", "VEN_QUANT", 12)};
-    return l;
-}
-
 ListingLayout customerProducts(ListingLayout l, const char* groupField)
 {
     l.groupField = QString::fromUtf8(groupField);
@@ -188,15 +178,6 @@ ListingLayout customerProducts(ListingLayout l, const char* groupField)
                  col("DESCRIÇÃO", "PRO_DESCRICAO", 44), col("GRUPO", "GRU_DESCRICAO", 24),
                  money("VLR BRT", "VEN_TOTALBRUTO"),    money("VLR LÍQ", "VEN_TOTALLIQUIDO"),
                  money("QTDE", "VEN_QUANT", 12)};
-    return l;
-}
-
-ListingLayout groupTotals(ListingLayout l)
-{
-    l.columns = {col("CÓDIGO", "CODIGO", 10, C),          col("DESCRIÇÃO", "DESCRICAO", 44),
-                 money("VLR BRT", "VEN_TOTALBRUTO"),      money("VLR DESC", "VEN_TOTALDESC"),
-                 money("VLR LÍQ", "VEN_TOTALLIQUIDO"),    money("LÍQ. BONIF", "VEN_TOTALLIQUIDOBONIF"),
-                 money("QTDE", "VEN_QUANT", 12),          money("QTDE BONIF", "VEN_QUANTBONIF", 12)};
     return l;
 }
 
@@ -270,12 +251,21 @@ QList<ListingLayout> layouts()
     l << vend50;
     l << items(header("TfR_Vend70", S::Short, false, T::WithPeriod,
                       "LISTAGEM DE VENDAS PARA ANÁLISE DE DESCONTOS - PERÍODO DE ", B::None));
-    l << customerDocuments(header("TfR_Vend83", S::LongPlainList, false, T::Separate,
-                                  "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES E DAV", B::Period), "GPL_DESCRICAO");
-    l << customers(header("TfR_Vend84", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period));
-    l << customerProducts(header("TfR_Vend85", S::Long, false, T::Separate,
-                                 "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES/PRODUTOS", B::Period), "GPL_DESCRICAO");
-    l << groupTotals(header("TfR_Vend86", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period));
+    auto landscapeBands = [](ListingLayout lay, ListingLayout::Bands bands) {
+        lay.landscape = true;
+        lay.bands = std::move(bands);
+        return lay;
+    };
+    l << landscapeBands(header("TfR_Vend83", S::LongPlainList, false, T::Separate,
+                               "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES E DAV", B::Period),
+                        customerGroupSales(CustomerGroupRows::Documents));
+    l << landscapeBands(header("TfR_Vend84", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period),
+                        customerGroupSales(CustomerGroupRows::Customers));
+    l << landscapeBands(header("TfR_Vend85", S::Long, false, T::Separate,
+                               "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES/PRODUTOS", B::Period),
+                        customerGroupSales(CustomerGroupRows::Products));
+    l << landscapeBands(header("TfR_Vend86", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period),
+                        customerSynthesis());
     ListingLayout vend87 = header("TfR_Vend87", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR DATA E VENDEDOR", B::Period);
     vend87.groupField = QStringLiteral("VEN_DATA");
     vend87.columns = {col("DATA", "VEN_DATA", 16),       col("LJ", "CODIGO1", 6),
@@ -424,7 +414,8 @@ QList<ListingModel> saleModels()
                groupedOrders("G.GPL_DESCRICAO", "R.VEN_NUMERO"), lay("TfR_Vend83"));
     m << model(9, "9 -  Agrupada por Grupo de Clientes e Clientes", "cdsVend26", SaleQueries::customersByGroup(), {},
                lay("TfR_Vend84"));
-    const char* const byGroupProducts = " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,GP.GRU_DESCRICAO, VEN_QUANT DESC ";
+    // The customer's code after the name keeps two customers of one name apart.
+    const char* const byGroupProducts = " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,R.CLI_CODIGO,GP.GRU_DESCRICAO, VEN_QUANT DESC ";
     m << model(10, "10 - Agrupada por Grupo de Clientes, Clientes, Grupos de Produtos e Produtos", "cdsVend27",
                SaleQueries::customersAndProducts(), fixedOrder(byGroupProducts), lay("TfR_Vend85"));
     m << model(11, "11 - Agrupada por Grupo de Clientes", "cdsVend28", SaleQueries::groupTotals(false), {}, lay("TfR_Vend86"));
@@ -516,7 +507,7 @@ QList<ListingModel> saleModels()
             break;
         case 10: case 20:
             pdv.shape = SaleQueries::exitCustomersAndProducts();
-            pdv.orders = fixedOrder(each.number == 10 ? " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,GP.GRU_DESCRICAO,VEN_QUANT DESC "
+            pdv.orders = fixedOrder(each.number == 10 ? " ORDER BY G.GPL_DESCRICAO,C.CLI_NOME,R.CLI_CODIGO,GP.GRU_DESCRICAO,VEN_QUANT DESC "
                                                       : " ORDER BY C.CLI_NOME,VEN_QUANT DESC ");
             break;
         case 11: case 12:

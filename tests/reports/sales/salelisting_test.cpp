@@ -42,10 +42,11 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {3, plans, 3},     {4, docs, 3},
         {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
         {6, QStringLiteral("3,00|180,00|15,00|165,00|5,00"), 3},
-        {7, items, 3},     {8, byGroup, 3},   {9, byGroup, 3},
-        {10, QStringLiteral("180,00|153,50|15,00"), 3},
-        {11, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
-        {12, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
+        {7, items, 3},     {8, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
+        {9, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
+        {10, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
+        {11, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
+        {12, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
         {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
@@ -288,7 +289,7 @@ TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
     v.set(QStringLiteral("cbTipoVenda"), 18);   // "99 - Todas": the exchange and the bonus sale too
     const ListingOutcome out = run(11, v);
     // Non-bonus gross 180 + 15 (exchange); bonus net 60,00 and 3 x 12 x 0,5 = 18 units.
-    EXPECT_EQ(summary(out.pages), QStringLiteral("195,00|28,00|167,00|60,00|16,00|18,00"));
+    EXPECT_EQ(summary(out.pages), QStringLiteral("TOTAL:|10,44|16,00|195,00|14,36|28,00|167,00|18,00|60,00|35,93|4,91"));
     EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(167));
 }
 
@@ -600,12 +601,12 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("2,00|2,00|200,00|20,00"));
     EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
     // Customer 10's financial discount of 10 % takes 8,00 off exit 37.
-    for (int model : {8, 9})
-        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|3,00")) << model;
-    for (int model : {10, 20})
-        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|172,00|3,00")) << model;
+    for (int model : {8, 9, 10})
+        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00")) << model;
+    EXPECT_EQ(summary(run(20, v).pages), QStringLiteral("200,00|172,00|3,00"));
     for (int model : {11, 12})
-        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|0,00|3,00|0,00")) << model;
+        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00|0,00|0,00|0,00|57,33"))
+            << model;
 
     dialogs.clear();
     EXPECT_EQ(run(15, v).message, QStringLiteral("Não disponível no modo PDV"));
