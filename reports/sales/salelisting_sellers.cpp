@@ -135,12 +135,12 @@ ListingLayout::Bands dateAndSellers()
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
         row->shadeAlternateRows = true;
         // Where the amounts sit, for the subtotal and total lines under them.
-        const qreal at[] = {68, 84, 100, 122, 142, 156, 180, width};
+        const qreal at[] = {60, 78, 94, 118, 138, 152, 178, width};
         addColumns(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.7, 7, true}, Line{row, 0.3, 7},
-                   {{"CÓD.", "CODIGO2", 0, 10, Qt::AlignHCenter},
-                    {"VENDEDOR", "NOME2", 10, 30, Qt::AlignLeft},
-                    {"CÓD", "CODIGO1", 40, 8, Qt::AlignHCenter},
-                    {"LOJA", "NOME1", 48, 20, Qt::AlignLeft},
+                   {{"CÓD.", "CODIGO2", 0, 9, Qt::AlignHCenter},
+                    {"VENDEDOR", "NOME2", 9, 27, Qt::AlignLeft},
+                    {"CÓD", "CODIGO1", 36, 7, Qt::AlignHCenter},
+                    {"LOJA", "NOME1", 43, at[0] - 43, Qt::AlignLeft},
                     {"QTD. ATEND", "VEN_QTDVENDAS", at[0], at[1] - at[0], Qt::AlignHCenter},
                     {"QTD.ITENS", "VEN_QTDITENS", at[1], at[2] - at[1], Qt::AlignHCenter},
                     {"VLR. BRUTO", "VEN_TOTALBRUTO", at[2], at[3] - at[2], Qt::AlignRight},
@@ -183,7 +183,7 @@ ListingLayout::Bands dateAndSellers()
 
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
         summary->frame.top = true;
-        bold(Line{summary, 0.7, 7}.label(QStringLiteral("qrTotal"), 10, 30, QStringLiteral("TOTAL:")));
+        bold(Line{summary, 0.7, 7}.label(QStringLiteral("qrTotal"), 9, 27, QStringLiteral("TOTAL:")));
         addLine(summary, QStringLiteral("Ger"));
         summary->beforePrint = [totals, write](ReportBand& band, bool&) { write(band, QStringLiteral("Ger"), totals->report); };
         summary->afterPrint = [totals](ReportBand&, bool) { totals->report = Sums(); };
@@ -211,7 +211,7 @@ ListingLayout::Bands discountAnalysis()
             ReportItem* shape = sale->addShape(QStringLiteral("shpVenda%1").arg(box.x() > 0 ? 2 : 1), box, ShapeKind::Rectangle);
             shape->brush = shape->penColor = grey;
         }
-        const qreal sums[] = {108, 120, 134, 152, 168, 176, plans - 0.6};
+        const qreal sums[] = {108, 120, 134, 152, 168, 176, plans - 2};
         const Line top{sale, 0.5, 7};
         const Line values{sale, 4.5, 7};
         bold(top.label(QStringLiteral("qrTotalVenda1"), sums[0], sums[1] - sums[0], QStringLiteral("TOTAL ")));
