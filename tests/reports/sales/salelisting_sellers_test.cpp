@@ -214,3 +214,38 @@ TEST_F(SaleListingTest, DiscountAnalysisInSurchargeModeShowsHowFarTheNetLiesAbov
               QStringList({" % de Acréscimo: " + percent(1000, 8000), QString(), " % de Acréscimo: " + percent(300, 2200)}));
     EXPECT_EQ(percent(300, 2200), QStringLiteral("13,64"));
 }
+
+TEST_F(SaleListingTest, SellerSynthesisPrintsItsHeaderOnceAndNothingAtThePageFoot)
+{
+    // Sixty more sellers with a sale each: the lines run over two pages.
+    QStringList sql;
+    for (int n = 0; n < 60; ++n) {
+        sql << QStringLiteral("insert into funcionarios (fun_codigo, fun_apelido) values (%1, 'VEND%1')").arg(100 + n);
+        sql << QStringLiteral("insert into vendas (ven_numero, loj_codigo, cli_codigo, fun_codigo, sit_codigo, usu_codigo, ven_tipo,"
+                              " ven_data, ven_databaixa, ven_totalbruto, ven_totaldesc, ven_totalliquido, ven_quant)"
+                              " values (%1, 1, 12, %2, 2, 1, 'I', '2024-03-20', '2024-03-20', 10, 1, 9, 1)")
+                   .arg(1000 + n)
+                   .arg(100 + n);
+    }
+    exec(db.attachment(), sql);
+    const ListingOutcome out = run(6, march(6));
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    ASSERT_GE(out.pages.size(), 2);
+    EXPECT_TRUE(bandSequence(out.pages).startsWith(QStringLiteral("Cab_Pag QRBand1 QRBand2")));
+    EXPECT_EQ(bandSequence(out.pages).count(QStringLiteral("Cab_Pag")), 1);
+    // Nothing below the 22,5 mm bottom margin of the Letter page: no page number, no date.
+    const qreal limit = 279.4 - 22.5;
+    for (const RenderedPage& page : out.pages) {
+        SCOPED_TRACE(page.number);
+        qreal lowest = 0;
+        for (const RenderedBand& band : page.bands)
+            lowest = std::max(lowest, band.rect.bottom());
+        EXPECT_LE(lowest, limit + 0.01);
+        EXPECT_FALSE(page.texts().join(u'|').contains(QStringLiteral("PÁGINA")));
+    }
+    qreal firstPageEnd = 0;
+    for (const RenderedBand& band : out.pages[0].bands)
+        firstPageEnd = std::max(firstPageEnd, band.rect.bottom());
+    EXPECT_GT(firstPageEnd, limit - 5);   // the first page is full down to the margin
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).size(), 63);
+}
