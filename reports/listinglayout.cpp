@@ -164,6 +164,11 @@ Currency percentOf(Currency part, Currency whole)
     return ::percentOf(part, whole);
 }
 
+QString counted(Currency v)
+{
+    return DisplayFormat::number(v, QStringLiteral("###,##0"));
+}
+
 PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText)
 {
     PlanBlock b;
@@ -212,6 +217,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.titleOnce = layout.titleOnce;
     frame.headerRules = layout.headerRules;
     frame.footerBackground = layout.footerBackground;
+    frame.headerName = layout.headerName;
+    frame.pageFooter = layout.pageFooter;
+    frame.bottomMargin = layout.bottomMargin;
     const qreal width = ListingFrame::build(r, frame);
     r.item(QStringLiteral("qrLoja"))->caption = header.store;
     if (ReportItem* i = r.item(QStringLiteral("qrEndereco")))

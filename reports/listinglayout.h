@@ -93,6 +93,15 @@ struct ListingLayout {
     using Bands = std::function<void(BandReport&, qreal width, ReportDataSource&,
                                      std::shared_ptr<const ListingHandOver>)>;
     Bands bands;
+    QString headerName = QStringLiteral("QRBand1");   // the header lines' band
+    bool pageFooter = true;   // the page number and time of printing on every page
+    qreal bottomMargin = 10;  // mm
+};
+
+// A user as the layouts read them: who authorised a discount and up to what percentage.
+struct ListingUser {
+    QString apelido;
+    Currency percDesc;
 };
 
 // Values the run hands to the layout.
@@ -105,6 +114,7 @@ struct ListingHandOver {
     QHash<int, QString> paymentForms;   // FPG_CODIGO -> description
     // The receivable titles of a sale, a line each: document|due|paid|value|state.
     std::function<QStringList(int venNumero)> receivables;
+    QHash<int, ListingUser> users;   // USU_CODIGO -> nickname and discount limit
 };
 
 // The rules the sales layouts share, for the layouts that draw their own bands.
@@ -125,6 +135,7 @@ PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, cons
 QString formatted(Currency v);   // ###,##0.00
 // part / whole x 100, zero unless both are above zero.
 Currency percentOf(Currency part, Currency whole);
+QString counted(Currency v);     // ###,##0
 }
 
 // Header lines a run writes before the layout prints.

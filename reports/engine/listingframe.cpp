@@ -17,13 +17,13 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
     r.page.size = QPageSize(spec.a4 ? QPageSize::A4 : QPageSize::Letter);
     r.page.orientation = spec.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const qreal side = spec.a4 ? 5 : 7;
-    r.page.margins = QMarginsF(side, 10, side, 10);
+    r.page.margins = QMarginsF(side, 10, side, spec.bottomMargin);
     r.defaultFont = font(7);
     r.previewZoom = PreviewZoom::Actual;
     const qreal width = r.page.paperSizeMm().width() - 2 * side;
 
     int lines = 2 + (spec.address ? 1 : 0) + (spec.period ? 1 : 0);
-    ReportBand* header = r.addBand(spec.titleOnce ? BandKind::Title : BandKind::PageHeader, QStringLiteral("QRBand1"),
+    ReportBand* header = r.addBand(spec.titleOnce ? BandKind::Title : BandKind::PageHeader, spec.headerName,
                                    4.5 * lines + 2);
     header->frame.top = header->frame.bottom = spec.titleOnce || spec.headerRules;
     header->frame.left = header->frame.right = spec.titleOnce;
@@ -41,6 +41,8 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
     if (spec.period)
         line(QStringLiteral("qrPeriodo"));
 
+    if (!spec.pageFooter)
+        return width;
     ReportBand* footer = r.addBand(BandKind::PageFooter, QStringLiteral("QRBand5"), 6);
     footer->background = spec.footerBackground;
     footer->frame.top = true;

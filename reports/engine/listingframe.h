@@ -16,12 +16,15 @@ struct ListingFrameSpec {
     bool titleOnce = false;       // the header lines print once at the start, boxed
     bool headerRules = false;     // rules above and below the page header
     QColor footerBackground = QColor(0xF9, 0xF9, 0xF9);
+    QString headerName = QStringLiteral("QRBand1");   // the header (or title) band's name
+    bool pageFooter = true;       // the page number and time of printing at the foot of each page
+    qreal bottomMargin = 10;      // mm
 };
 
 namespace ListingFrame {
 
 // Sets the page and adds the page header (or the title band) (qrLoja, qrEndereco, qrTitulo, qrPeriodo) and the page
-// footer (QRBand5). Returns the printable width in mm.
+// footer (QRBand5) when it has one. Returns the printable width in mm.
 qreal build(BandReport& report, const ListingFrameSpec& spec);
 // The listings' typeface: Tahoma at that size.
 QFont font(qreal points, bool bold = false);

@@ -480,6 +480,14 @@ void setUp(ListingRunner& runner, SqlConnection& connection)
             while (forms.fetch())
                 hand.paymentForms.insert(forms.asInt(0), forms.asString(1).trimmed());
         });
+        if (model.number == 7)
+            withTransaction(connection, [&hand](Transaction& tx) {
+                // Who authorised a discount and up to what percentage; nothing else of the user.
+                Statement q(tx, QStringLiteral("select usu_codigo, usu_apelido, coalesce(usu_percdesc, 0) from usuarios"));
+                q.execute();
+                while (q.fetch())
+                    hand.users.insert(q.asInt(0), ListingUser{q.asString(1).trimmed(), q.asCurrency(2)});
+            });
         if (model.number == 19)
             hand.receivables = [&connection](int venNumero) { return receivableLines(connection, venNumero); };
         if (model.number == 14

@@ -4,6 +4,7 @@
 #include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_customergroups.h"
 #include "reports/sales/salelisting_queries.h"
+#include "reports/sales/salelisting_sellers.h"
 
 #include <tuple>
 
@@ -243,14 +244,19 @@ QList<ListingLayout> layouts()
     l << documents(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "FUN_APELIDO");
     l << documents(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "PRE_APELIDO");
     ListingLayout vend50 = header("TfR_Vend50", S::Short, false, T::Separate, "LISTAGEM DE VENDAS POR VENDEDOR", B::None);
-    vend50.columns = {col("LJ", "LOJ_CODIGO", 6),         col("LOJA", "LOJ_NOMEABR", 12),
-                      col("CÓD.", "FUN_CODIGO", 8, C),   col("VENDEDOR", "FUN_APELIDO", 30),
-                      money("QTD. VENDAS", "VEN_QTDVDA", 14), money("VLR BRT", "VEN_BRUTO"),
-                      money("VLR DESC", "VEN_DESCONTO"), money("VLR LÍQ", "VEN_LIQUIDO"),
-                      money("QTD. ITENS", "VEN_QTDITEM", 14)};
+    vend50.titleOnce = true;
+    vend50.headerName = QStringLiteral("Cab_Pag");
+    vend50.pageFooter = false;
+    vend50.bottomMargin = 22.5;
+    vend50.bands = sellerSynthesis();
     l << vend50;
-    l << items(header("TfR_Vend70", S::Short, false, T::WithPeriod,
-                      "LISTAGEM DE VENDAS PARA ANÁLISE DE DESCONTOS - PERÍODO DE ", B::None));
+    ListingLayout vend70 = header("TfR_Vend70", S::Short, false, T::WithPeriod,
+                                  "LISTAGEM DE VENDAS PARA ANÁLISE DE DESCONTOS - PERÍODO DE ", B::None);
+    vend70.landscape = true;
+    vend70.headerRules = true;
+    vend70.footerBackground = QColor(0xF7, 0xF7, 0xF7);
+    vend70.bands = discountAnalysis();
+    l << vend70;
     auto landscapeBands = [](ListingLayout lay, ListingLayout::Bands bands) {
         lay.landscape = true;
         lay.bands = std::move(bands);
@@ -267,11 +273,7 @@ QList<ListingLayout> layouts()
     l << landscapeBands(header("TfR_Vend86", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR GRUPO DE CLIENTES", B::Period),
                         customerSynthesis());
     ListingLayout vend87 = header("TfR_Vend87", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR DATA E VENDEDOR", B::Period);
-    vend87.groupField = QStringLiteral("VEN_DATA");
-    vend87.columns = {col("DATA", "VEN_DATA", 16),       col("LJ", "CODIGO1", 6),
-                      col("LOJA", "NOME1", 12),          col("VENDEDOR", "NOME2", 30),
-                      money("ITENS", "VEN_QTDITENS", 12), money("VENDAS", "VEN_QTDVENDAS", 12),
-                      money("VLR BRT", "VEN_TOTALBRUTO"), money("VLR DESC", "VEN_TOTALDESC")};
+    vend87.bands = dateAndSellers();
     l << vend87;
     for (const char* name : {"TfR_Vend88", "TfR_Vend89"}) {
         ListingLayout cc = header(name, S::Long, true, T::Separate, "LISTAGEM DE VENDAS - CONTA CORRENTE", B::Period);

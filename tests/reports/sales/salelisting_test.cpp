@@ -41,13 +41,14 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {1, items, 3},     {2, synthetic, 3},
         {3, plans, 3},     {4, docs, 3},
         {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
-        {6, QStringLiteral("3,00|180,00|15,00|165,00|5,00"), 3},
-        {7, items, 3},     {8, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
+        {6, QStringLiteral("TOTAL:|3|5|180,00|15,00|8,33|165,00"), 3},
+        {7, QStringLiteral("TOTAL:|5,00|180,00|15,00|165,00"), 3},
+        {8, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
         {9, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
         {10, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
         {11, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
         {12, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
-        {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
+        {13, QStringLiteral("TOTAL:|3|3|180,00|15,00|8,33|165,00|55,00"), 3},
         {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
         {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
         {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
@@ -62,8 +63,7 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
         EXPECT_EQ(out.rows, c.rows);
         EXPECT_EQ(summary(out.pages), c.summary);
-        EXPECT_TRUE(textsOf(out.pages, QStringLiteral("QRBand1")).value(0).contains(QStringLiteral("L6.21  LISTAGEM DE VENDAS")))
-            << textsOf(out.pages, QStringLiteral("QRBand1")).value(0).toStdString();
+        EXPECT_TRUE(headerLines(out.pages).contains(QStringLiteral("L6.21  LISTAGEM DE VENDAS"))) << headerLines(out.pages).toStdString();
     }
 }
 
@@ -597,8 +597,8 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
 
     v = march(6);
     v.set(QStringLiteral("cbSistema"), 1);
-    EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("2,00|200,00|20,00|180,00|2,00"));
-    EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("2,00|2,00|200,00|20,00"));
+    EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("TOTAL:|2|2|200,00|20,00|10,00|180,00"));
+    EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("TOTAL:|2|2|200,00|20,00|10,00|180,00|90,00"));
     EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
     // Customer 10's financial discount of 10 % takes 8,00 off exit 37.
     for (int model : {8, 9, 10})

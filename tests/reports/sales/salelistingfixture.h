@@ -223,9 +223,16 @@ inline QList<int> listedNumbers(const QList<RenderedPage>& pages)
     return out;
 }
 
+// The summary band's texts, whatever the layout calls it.
 inline QString summary(const QList<RenderedPage>& pages)
 {
-    return textsOf(pages, QStringLiteral("QRBand4")).join(QLatin1Char('|'));
+    return (textsOf(pages, QStringLiteral("QRBand4")) + textsOf(pages, QStringLiteral("Rodape"))).join(QLatin1Char('|'));
+}
+
+// The store, title and period lines: the first band of the first page.
+inline QString headerLines(const QList<RenderedPage>& pages)
+{
+    return pages.isEmpty() || pages[0].bands.isEmpty() ? QString() : pages[0].bands[0].texts().join(QLatin1Char('|'));
 }
 
 }  // namespace SaleListingTesting
