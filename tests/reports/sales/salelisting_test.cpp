@@ -47,13 +47,13 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {11, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
         {12, QStringLiteral("180,00|28,00|152,00|0,00|15,00|0,00"), 2},
         {13, QStringLiteral("3,00|3,00|180,00|15,00"), 3},
-        {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
+        {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00|165,00|0,00|165,00c"), 2},
         {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
         {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
+        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
+        {25, items, 3},    {26, QStringLiteral("TOTAL GERAL:|5,00|180,00|15,00|165,00"), 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
