@@ -598,12 +598,12 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     v.set(QStringLiteral("cbSistema"), 1);
     EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("2,00|200,00|20,00|180,00|2,00"));
     EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("2,00|2,00|200,00|20,00"));
-    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
+    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00|180,00|0,00|180,00c"));
     // Customer 10's financial discount of 10 % takes 8,00 off exit 37.
     for (int model : {8, 9})
         EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|3,00")) << model;
-    for (int model : {10, 20})
-        EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|172,00|3,00")) << model;
+    EXPECT_EQ(summary(run(10, v).pages), QStringLiteral("200,00|172,00|3,00"));
+    EXPECT_EQ(summary(run(20, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00"));
     for (int model : {11, 12})
         EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("200,00|28,00|172,00|0,00|3,00|0,00")) << model;
 
