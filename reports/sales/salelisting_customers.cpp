@@ -5,6 +5,8 @@
 #include "reports/engine/bandreport.h"
 #include "reports/engine/reportdatasource.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace SaleListing {
@@ -156,6 +158,44 @@ struct Sums {
     }
 };
 
+// Running totals of the customer group and of the report.
+struct Running {
+    std::shared_ptr<Sums> customer = std::make_shared<Sums>();
+    std::shared_ptr<Sums> report = std::make_shared<Sums>();
+
+    void add(const Sums& s) const
+    {
+        customer->add(s);
+        report->add(s);
+    }
+};
+
+using TotalsLine = std::function<void(ReportBand*, const QString& caption, const QString& suffix)>;
+using ShowTotals = std::function<void(ReportBand&, const Sums&, const QString& suffix)>;
+
+// The customer footer (QRBand7) and the white summary (QRBand4): a totals line each, its labels
+// ending in "Cli" and "Ger". The customer totals restart after each customer, all of them on
+// every pass.
+void addTotals(BandReport& r, ReportBand* customerHead, const QString& footCaption, const QString& summaryCaption,
+               const TotalsLine& line, const ShowTotals& show, const Running& totals)
+{
+    ReportBand* foot = r.addGroupFooter(customerHead, QStringLiteral("QRBand7"), 5);
+    line(foot, footCaption, QStringLiteral("Cli"));
+    foot->beforePrint = [customer = totals.customer, show](ReportBand& band, bool&) { show(band, *customer, QStringLiteral("Cli")); };
+    foot->afterPrint = [customer = totals.customer](ReportBand&, bool) { *customer = Sums(); };
+
+    ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
+    summary->frame.top = true;
+    summary->background = Qt::white;
+    line(summary, summaryCaption, QStringLiteral("Ger"));
+    summary->beforePrint = [report = totals.report, show](ReportBand& band, bool&) { show(band, *report, QStringLiteral("Ger")); };
+    summary->afterPrint = [report = totals.report](ReportBand&, bool) { *report = Sums(); };
+    r.beforePrint = [totals](BandReport&) {
+        *totals.customer = Sums();
+        *totals.report = Sums();
+    };
+}
+
 // A seller's sold value (net less bonus) against the same goods at table price.
 struct Account {
     Currency gross, discount, net, table, bonus, credit, debit;
@@ -271,8 +311,7 @@ ListingLayout::Bands byCustomerAndProduct()
                             {"VLR. LÍQ.", "VEN_TOTALLIQUIDO", 20, R}},
                            width);
         cols.header(r, 7, true, 5);
-        auto customer = std::make_shared<Sums>();
-        auto report = std::make_shared<Sums>();
+        const Running totals;
 
         // Customers of the same name form one group: the break is on the name.
         ReportBand* head = r.addGroup(QStringLiteral("QRGroup2"), QStringLiteral("CLI_NOME"), 4.5);
@@ -287,15 +326,14 @@ ListingLayout::Bands byCustomerAndProduct()
         ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
         detail->shadeAlternateRows = true;
         cols.cells(Line{detail, 0.3, 7});
-        detail->beforePrint = [customer, report, &data](ReportBand& band, bool&) {
+        detail->beforePrint = [totals, &data](ReportBand& band, bool&) {
             Sums row;
             row.gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             row.net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
             row.quantity = money(data, QStringLiteral("VEN_QUANT"));
             row.discount = row.gross - row.net;
             setCaption(band, "qrDesconto", formatted(row.discount));
-            customer->add(row);
-            report->add(row);
+            totals.add(row);
             setCaption(band, "qrPercentual", percent(row.discount, row.gross));
             setCaption(band, "qrPrcMedio", average(row.net, row.quantity));
         };
@@ -319,21 +357,7 @@ ListingLayout::Bands byCustomerAndProduct()
             band.item(QStringLiteral("qrPrcMed") + suffix)->caption = average(s.net, s.quantity);
         };
 
-        ReportBand* foot = r.addGroupFooter(head, QStringLiteral("QRBand7"), 5);
-        totalsLine(foot, QStringLiteral("SUB-TOTAL:"), QStringLiteral("Cli"));
-        foot->beforePrint = [customer, show](ReportBand& band, bool&) { show(band, *customer, QStringLiteral("Cli")); };
-        foot->afterPrint = [customer](ReportBand&, bool) { *customer = Sums(); };
-
-        ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
-        summary->frame.top = true;
-        summary->background = Qt::white;
-        totalsLine(summary, QStringLiteral("TOTAL:"), QStringLiteral("Ger"));
-        summary->beforePrint = [report, show](ReportBand& band, bool&) { show(band, *report, QStringLiteral("Ger")); };
-        summary->afterPrint = [report](ReportBand&, bool) { *report = Sums(); };
-        r.beforePrint = [customer, report](BandReport&) {
-            *customer = Sums();
-            *report = Sums();
-        };
+        addTotals(r, head, QStringLiteral("SUB-TOTAL:"), QStringLiteral("TOTAL:"), totalsLine, show, totals);
     };
 }
 
@@ -350,8 +374,7 @@ ListingLayout::Bands byCustomerAndSale()
                             {"VLR. LÍQ.", "IVD_LIQUIDO", 20, R}},
                            width);
         cols.header(r, 7, true, 5);
-        auto customer = std::make_shared<Sums>();
-        auto report = std::make_shared<Sums>();
+        const Running totals;
 
         ReportBand* customerHead = r.addGroup(QStringLiteral("QRGroup2"), QStringLiteral("CLI_NOME"), 5);
         Line{customerHead, 0.5, 8, true}.label(QStringLiteral("qrCliente"), 0, width, QString());
@@ -382,14 +405,13 @@ ListingLayout::Bands byCustomerAndSale()
                                             std::pair{"IVD_DESCONTO", "VEN_TOTALDESC"},
                                             std::pair{"IVD_LIQUIDO", "VEN_TOTALLIQUIDO"}})
             cols.data(saleLine, column, QString::fromLatin1(field));
-        saleFoot->beforePrint = [customer, report, &data](ReportBand&, bool&) {
+        saleFoot->beforePrint = [totals, &data](ReportBand&, bool&) {
             Sums sale;
             sale.gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             sale.discount = money(data, QStringLiteral("VEN_TOTALDESC"));
             sale.net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
             sale.quantity = money(data, QStringLiteral("VEN_QUANT"));
-            customer->add(sale);
-            report->add(sale);
+            totals.add(sale);
         };
 
         auto totalsLine = [&cols](ReportBand* band, const QString& caption, const QString& suffix) {
@@ -406,21 +428,7 @@ ListingLayout::Bands byCustomerAndSale()
             band.item(QStringLiteral("qrLiq") + suffix)->caption = formatted(s.net);
         };
 
-        ReportBand* customerFoot = r.addGroupFooter(customerHead, QStringLiteral("QRBand7"), 5);
-        totalsLine(customerFoot, QStringLiteral("TOTAL DO CLIENTE:"), QStringLiteral("Cli"));
-        customerFoot->beforePrint = [customer, show](ReportBand& band, bool&) { show(band, *customer, QStringLiteral("Cli")); };
-        customerFoot->afterPrint = [customer](ReportBand&, bool) { *customer = Sums(); };
-
-        ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
-        summary->frame.top = true;
-        summary->background = Qt::white;
-        totalsLine(summary, QStringLiteral("TOTAL GERAL:"), QStringLiteral("Ger"));
-        summary->beforePrint = [report, show](ReportBand& band, bool&) { show(band, *report, QStringLiteral("Ger")); };
-        summary->afterPrint = [report](ReportBand&, bool) { *report = Sums(); };
-        r.beforePrint = [customer, report](BandReport&) {
-            *customer = Sums();
-            *report = Sums();
-        };
+        addTotals(r, customerHead, QStringLiteral("TOTAL DO CLIENTE:"), QStringLiteral("TOTAL GERAL:"), totalsLine, show, totals);
     };
 }
 
