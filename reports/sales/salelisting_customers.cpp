@@ -220,25 +220,25 @@ ListingLayout::Bands sellerCurrentAccount(bool analytic)
             width = withMargins(r, width, 10);
         const qreal points = analytic ? 7 : 12;
         const qreal row = analytic ? 4 : 6;
-        const Columns cols = analytic ? Columns({{"CÓDIGO", "FUN_CODIGO", 12, C},
-                                                 {"NOME", "FUN_APELIDO", 36, L},
+        const Columns cols = analytic ? Columns({{"CÓDIGO", "FUN_CODIGO", 11, C},
+                                                 {"NOME", "FUN_APELIDO", 28, L},
                                                  {"VLR BRT", "VEN_TOTALBRUTO", 18, R},
                                                  {"VLR DESC", "VEN_TOTALDESC", 16, R},
                                                  {"% D/A", "qrPercentual", 11, R, true},
                                                  {"VLR LÍQ", "VEN_TOTALLIQUIDO", 18, R},
-                                                 {"VLR. TABELA", "VEN_TOTALPRCTABELA", 18, R},
-                                                 {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 17, R},
-                                                 {"VLR CRÉD.", "qrVlrCredito", 17, R, true},
-                                                 {"VLR DÉB.", "qrVlrDebito", 17, R, true},
+                                                 {"VLR. TABELA", "VEN_TOTALPRCTABELA", 21, R},
+                                                 {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 19, R},
+                                                 {"VLR CRÉD.", "qrVlrCredito", 18, R, true},
+                                                 {"VLR DÉB.", "qrVlrDebito", 18, R, true},
                                                  {"VLR SALDO", "qrSaldo", 22, R, true}},
                                                 width)
-                                      : Columns({{"NOME", "FUN_APELIDO", 40, L},
-                                                 {"VLR LÍQ", "VEN_TOTALLIQUIDO", 26, R},
-                                                 {"VLR. TAB.", "VEN_TOTALPRCTABELA", 26, R},
-                                                 {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 26, R},
-                                                 {"VLR CRÉD.", "qrVlrCredito", 26, R, true},
-                                                 {"VLR DÉB.", "qrVlrDebito", 26, R, true},
-                                                 {"VLR SDO", "qrSaldo", 30, R, true}},
+                                      : Columns({{"NOME", "FUN_APELIDO", 34, L},
+                                                 {"VLR LÍQ", "VEN_TOTALLIQUIDO", 27, R},
+                                                 {"VLR. TAB.", "VEN_TOTALPRCTABELA", 27, R},
+                                                 {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 27, R},
+                                                 {"VLR CRÉD.", "qrVlrCredito", 27, R, true},
+                                                 {"VLR DÉB.", "qrVlrDebito", 27, R, true},
+                                                 {"VLR SDO", "qrSaldo", 27, R, true}},
                                                 width);
         cols.header(r, points, analytic, row + 1);
 
