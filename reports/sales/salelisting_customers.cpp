@@ -220,8 +220,8 @@ ListingLayout::Bands sellerCurrentAccount(bool analytic)
             width = withMargins(r, width, 10);
         const qreal points = analytic ? 7 : 12;
         const qreal row = analytic ? 4 : 6;
-        const Columns cols = analytic ? Columns({{"CÓDIGO", "FUN_CODIGO", 11, C},
-                                                 {"NOME", "FUN_APELIDO", 28, L},
+        const Columns cols = analytic ? Columns({{"CÓDIGO", "FUN_CODIGO", 13, C},
+                                                 {"NOME", "FUN_APELIDO", 26, L},
                                                  {"VLR BRT", "VEN_TOTALBRUTO", 18, R},
                                                  {"VLR DESC", "VEN_TOTALDESC", 16, R},
                                                  {"% D/A", "qrPercentual", 11, R, true},
