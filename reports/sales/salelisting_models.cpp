@@ -3,6 +3,7 @@
 
 #include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_customergroups.h"
+#include "reports/sales/salelisting_customers.h"
 #include "reports/sales/salelisting_queries.h"
 #include "reports/sales/salelisting_sellers.h"
 
@@ -277,10 +278,7 @@ QList<ListingLayout> layouts()
     l << vend87;
     for (const char* name : {"TfR_Vend88", "TfR_Vend89"}) {
         ListingLayout cc = header(name, S::Long, true, T::Separate, "LISTAGEM DE VENDAS - CONTA CORRENTE", B::Period);
-        cc.columns = {col("CÓD.", "FUN_CODIGO", 8, C),            col("VENDEDOR", "FUN_APELIDO", 30),
-                      money("VLR BRT", "VEN_TOTALBRUTO"),         money("VLR DESC", "VEN_TOTALDESC"),
-                      money("VLR LÍQ", "VEN_TOTALLIQUIDO"),       money("PREÇO TABELA", "VEN_TOTALPRCTABELA"),
-                      money("BONIFICAÇÃO", "VEN_TOTALBONIFICACAO")};
+        cc.bands = sellerCurrentAccount(qstrcmp(name, "TfR_Vend88") == 0);
         l << cc;
     }
     ListingLayout vend93 = header("TfR_Vend93", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SOMATÓRIO CORRETORES", B::None);
@@ -349,7 +347,10 @@ QList<ListingLayout> layouts()
     vend110.footerBackground = QColor(0xEE, 0xEE, 0xEE);
     vend110.bands = analyticWithReceivables();
     l << vend110;
-    l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
+    ListingLayout vend112 = header("TfR_Vend112", S::Long, false, T::Separate,
+                                   "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period);
+    vend112.bands = byCustomerAndProduct();
+    l << vend112;
     l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
     l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
     l << withPlans(header("TfR_Vend140", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
@@ -362,7 +363,10 @@ QList<ListingLayout> layouts()
     fantasy.detailName = QStringLiteral("QRBand6");
     l << fantasy;
     l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
-    l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");
+    ListingLayout vend146 = header("TfR_Vend146", S::Long, false, T::Separate,
+                                   "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period);
+    vend146.bands = byCustomerAndSale();
+    l << vend146;
     ListingLayout vend147 = header("TfR_Vend147", S::Short, false, T::WithPeriod,
                                    "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None);
     vend147.landscape = true;

@@ -49,13 +49,13 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {11, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
         {12, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
         {13, QStringLiteral("TOTAL:|3|3|180,00|15,00|8,33|165,00|55,00"), 3},
-        {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00"), 2},
+        {14, QStringLiteral("180,00|15,00|165,00|0,00|0,00|165,00|0,00|165,00c"), 2},
         {15, QStringLiteral("TOTAIS:|5|180,00|15,00|165,00"), 2},
         {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
-        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
+        {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
+        {25, items, 3},    {26, QStringLiteral("TOTAL GERAL:|5,00|180,00|15,00|165,00"), 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -599,11 +599,11 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     v.set(QStringLiteral("cbSistema"), 1);
     EXPECT_EQ(summary(run(6, v).pages), QStringLiteral("TOTAL:|2|2|200,00|20,00|10,00|180,00"));
     EXPECT_EQ(summary(run(13, v).pages), QStringLiteral("TOTAL:|2|2|200,00|20,00|10,00|180,00|90,00"));
-    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00"));
+    EXPECT_EQ(summary(run(14, v).pages), QStringLiteral("200,00|20,00|180,00|0,00|0,00|180,00|0,00|180,00c"));
     // Customer 10's financial discount of 10 % takes 8,00 off exit 37.
     for (int model : {8, 9, 10})
         EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00")) << model;
-    EXPECT_EQ(summary(run(20, v).pages), QStringLiteral("200,00|172,00|3,00"));
+    EXPECT_EQ(summary(run(20, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00"));
     for (int model : {11, 12})
         EXPECT_EQ(summary(run(model, v).pages), QStringLiteral("TOTAL:|57,33|3,00|200,00|14,00|28,00|172,00|0,00|0,00|0,00|57,33"))
             << model;
