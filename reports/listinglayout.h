@@ -56,6 +56,7 @@ struct LayoutTotal {
     QString field;            // empty with PaymentFormValue; "#" counts the rows
     CellKind cell = CellKind::Field;
     QString name;             // the value label's name (qrBrutoGer)
+    QColor background;        // the line's; invalid: the band's
 };
 
 enum class StoreLine { Long, Short, LongPlainList };
@@ -93,6 +94,12 @@ struct ListingLayout {
     using Bands = std::function<void(BandReport&, qreal width, ReportDataSource&,
                                      std::shared_ptr<const ListingHandOver>)>;
     Bands bands;
+    QString groupName = QStringLiteral("QRGroup1");   // the group header band
+    QString groupHeadSeparator = QStringLiteral("-");  // between the groupHeadFields
+    QColor columnHeaderBackground = QColor(0xF9, 0xF9, 0xF9);
+    bool summaryColumnTotals = true;   // the summary repeats the group footer's column totals
+    qreal sideMargin = 0;     // mm, left and right; 0: the paper's usual
+    bool fitPageWidth = false;   // the preview opens fitted to the page width
 };
 
 // Values the run hands to the layout.
@@ -121,7 +128,13 @@ QString discountPercent(const ReportDataSource& d);
 struct PlanBlock {
     QString plans, forms, values;
 };
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText);
+// With `firstByForm` the first plan's line also prints for a total of zero when the plan has a
+// payment form.
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText,
+                    bool firstByForm = false);
+// Plan n's instalment: the total over the instalments (codes 1 to 76), the total itself (77, 88,
+// 99); empty for other codes and for a total not above zero.
+QString instalment(const ReportDataSource& d, int n);
 QString formatted(Currency v);   // ###,##0.00
 }
 

@@ -16,6 +16,7 @@ struct ListingFrameSpec {
     bool titleOnce = false;       // the header lines print once at the start, boxed
     bool headerRules = false;     // rules above and below the page header
     QColor footerBackground = QColor(0xF9, 0xF9, 0xF9);
+    qreal sideMargin = 0;         // mm; 0: 7 on Letter, 5 on A4
 };
 
 namespace ListingFrame {
