@@ -245,25 +245,27 @@ ListingLayout::Bands analyticLandscape()
         const Line heads{sale, 0.5, 7};
         const Line values{sale, 4.2, 7};
         const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; bool bold; } cols[] = {
-            {"NÚMERO", "VEN_NUMERO", 0, 13, Qt::AlignLeft, true},      {"DATA", "VEN_DATA", 13, 15, Qt::AlignLeft, false},
-            {"TV", "VEN_TIPO", 28, 6, Qt::AlignHCenter, false},        {"TB", "VEN_PRECO", 34, 6, Qt::AlignHCenter, false},
-            {"VENDEDOR", "FUN_APELIDO", 40, 20, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 60, 11, Qt::AlignLeft, true},
-            {"CLIENTE", "CLI_NOME", 71, 42, Qt::AlignLeft, true},      {"CORRETOR", "PRE_APELIDO", 113, 20, Qt::AlignLeft, true},
+            {"NÚMERO", "VEN_NUMERO", 0, 12, Qt::AlignLeft, true},      {"DATA", "VEN_DATA", 12, 15, Qt::AlignLeft, false},
+            {"TV", "VEN_TIPO", 27, 5, Qt::AlignHCenter, false},        {"TB", "VEN_PRECO", 32, 5, Qt::AlignHCenter, false},
+            {"VENDEDOR", "FUN_APELIDO", 37, 18, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 55, 11, Qt::AlignLeft, true},
+            {"CLIENTE", "CLI_NOME", 66, 30, Qt::AlignLeft, true},      {"CORRETOR", "PRE_APELIDO", 96, 18, Qt::AlignLeft, true},
         };
         for (const auto& c : cols) {
             heads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, c.w, QString::fromUtf8(c.caption), c.a);
             values.data(QString::fromLatin1(c.field), c.x, c.w, c.a)->font.setBold(c.bold);
         }
-        const qreal block = (width - 134) / 2;
+        const qreal plansAt = 115;
+        const qreal block = (width - plansAt) / 2;
         const struct { const char* caption; const char* name; qreal x, w; Qt::Alignment a; } plan[] = {
-            {"PLANO", "qrPlano%1", 0, 19, Qt::AlignLeft},           {"FORMA PAG", "qrForma%1", 19, 21, Qt::AlignLeft},
-            {"VLR TOTAL", "VEN_TOTALPP%1", 40, 13, Qt::AlignRight}, {"VLR. PARC", "qrVlrParc%1", 53, block - 53, Qt::AlignRight},
+            {"PLANO", "qrPlano%1", 1, 15, Qt::AlignLeft},           {"FORMA PAG", "qrForma%1", 16, 35, Qt::AlignLeft},
+            {"VLR TOTAL", "VEN_TOTALPP%1", 51, 12, Qt::AlignRight}, {"VLR. PARC", "qrVlrParc%1", 63, block - 63, Qt::AlignRight},
         };
+        const Line planHeads{sale, 0.5, 6};
         for (int b = 0; b < 2; ++b) {
-            const qreal left = 134 + b * block;
+            const qreal left = plansAt + b * block;
             for (const auto& p : plan)
-                heads.label(QStringLiteral("qrCabPlano%1").arg(b * 4 + (&p - plan) + 1), left + p.x, p.w, QString::fromUtf8(p.caption),
-                            p.a);
+                planHeads.label(QStringLiteral("qrCabPlano%1").arg(b * 4 + (&p - plan) + 1), left + p.x, p.w,
+                                QString::fromUtf8(p.caption), p.a);
             for (int line = 0; line < 2; ++line) {
                 const Line planValues{sale, 4.2 + 3.2 * line, 6, true};
                 const int n = b * 2 + line + 1;
