@@ -129,7 +129,7 @@ TEST_F(SaleListingTest, SellersGroupByNicknameAndSubtotalTheFilteredPaymentForm)
         << summary(out.pages).toStdString();
 }
 
-TEST_F(SaleListingTest, GroupedAndAnalyticLayoutsTakeTheirPaperAndPreview)
+TEST(SaleListingLayouts, GroupedAndAnalyticLayoutsTakeTheirPaperAndPreview)
 {
     struct Case {
         const char* layout;
@@ -275,4 +275,36 @@ TEST_F(SaleListingTest, AnalyticListingShowsThePlansOfEachSale)
     // Sale 3: plan 1 without a total has no instalment; plan 2's form is unknown.
     EXPECT_TRUE(sales[2].contains(QStringLiteral("|UMA VEZ||0,00||DEZ VEZES||25,00|2,50|"))) << sales[2].toStdString();
     EXPECT_FALSE(sales[1].contains(QStringLiteral("5,00"))) << sales[1].toStdString();
+}
+
+TEST(SaleListingLayouts, PrintingAgainFromThePreviewGivesTheSameTotals)
+{
+    // Three rows: sales 1 and 2 by ANA through CARLOS, a second item of sale 2 by BETO through
+    // DORA. The item layouts count each sale once; the grouped ones every row.
+    MemoryDataSource rows({"VEN_NUMERO", "FUN_CODIGO", "FUN_APELIDO", "PRE_CODIGO", "PRE_APELIDO", "VEN_TOTALBRUTO",
+                           "VEN_TOTALDESC", "VEN_TOTALLIQUIDO", "VEN_TOTALPP1"});
+    rows.appendRow({1, 1, "ANA", 5, "CARLOS", 100, 10, 90, 90});
+    rows.appendRow({2, 1, "ANA", 5, "CARLOS", 50, 0, 50, 50});
+    rows.appendRow({2, 2, "BETO", 6, "DORA", 30, 5, 25, 25});
+    const QString perSale = QStringLiteral("TOTAL GERAL:|150,00|10,00|140,00");
+    const struct { const char* layout; QString summary; QStringList subtotals; } cases[] = {
+        {"TfR_Vend10",
+         QStringLiteral("TOTAL BRUTO:|180,00|TOTAL DE DESCONTO:|15,00|TOTAL LÍQUIDO:|165,00|TOTAL P/ FORMA PAG:|165,00|"
+                        "TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|QTD. DE VENDAS:|3"),
+         {"TOTAL VENDEDOR:|150,00|10,00|140,00|140,00", "TOTAL VENDEDOR:|30,00|5,00|25,00|25,00"}},
+        {"TfR_Vend47", QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"),
+         {"TOTAL CORRETOR:|150,00|10,00|140,00", "TOTAL CORRETOR:|30,00|5,00|25,00"}},
+        {"TfR_Vend79", perSale, {}},
+        {"TfR_Vend04", perSale, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const auto report = buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(c.layout)), rows, ListingHandOver(),
+                                               ListingHeaderLines());
+        const QList<RenderedPage> preview = report->render();
+        const QList<RenderedPage> printed = report->render();
+        EXPECT_EQ(summary(preview), c.summary);
+        EXPECT_EQ(summary(printed), c.summary);
+        EXPECT_EQ(textsOf(printed, QStringLiteral("QRBand6")), c.subtotals);
+    }
 }
