@@ -169,10 +169,15 @@ QString counted(Currency v)
     return DisplayFormat::number(v, QStringLiteral("###,##0"));
 }
 
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText)
+QString instalment(const ReportDataSource& d, int n)
+{
+    return ::instalment(d, n);
+}
+
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText, bool firstByForm)
 {
     PlanBlock b;
-    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency()) {
+    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency() || (firstByForm && code(d, QStringLiteral("FP1_CODIGO")) > 0)) {
         const int plan = code(d, QStringLiteral("PP1_CODIGO"));
         b.plans = plan != 99 ? QString::number(plan)
                              : code(d, QStringLiteral("PP2_CODIGO")) > 0 ? entryText : QStringLiteral("AVISTA");
@@ -220,7 +225,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.headerName = layout.headerName;
     frame.pageFooter = layout.pageFooter;
     frame.bottomMargin = layout.bottomMargin;
+    frame.sideMargin = layout.sideMargin;
     const qreal width = ListingFrame::build(r, frame);
+    if (layout.fitPageWidth)
+        r.previewZoom = PreviewZoom::PageWidth;
     r.item(QStringLiteral("qrLoja"))->caption = header.store;
     if (ReportItem* i = r.item(QStringLiteral("qrEndereco")))
         i->caption = header.address;
@@ -246,7 +254,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     }
 
     ReportBand* heads = r.addBand(BandKind::ColumnHeader, QStringLiteral("QRBand2"), 5);
-    heads->background = QColor(0xF9, 0xF9, 0xF9);
+    heads->background = layout.columnHeaderBackground;
     heads->frame.top = heads->frame.bottom = true;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         ReportItem* l = heads->addLabel(QStringLiteral("qrCab%1").arg(i + 1), at[i], layout.columns[i].caption);
@@ -262,18 +270,19 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
 
     ReportBand* group = nullptr;
     if (!layout.groupField.isEmpty()) {
-        group = r.addGroup(QStringLiteral("QRGroup1"), layout.groupField, 5);
+        group = r.addGroup(layout.groupName, layout.groupField, 5);
         const QRectF line(0.5, 0.5, width - 1, 4);
         if (layout.groupHeadFields.isEmpty()) {
             group->addDataText(layout.groupLabel, line, layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
                 ->font = tahoma(8, true);
         } else {
             group->addLabel(layout.groupLabel, line, QString())->font = tahoma(8, true);
-            group->beforePrint = [name = layout.groupLabel, fields = layout.groupHeadFields, &data](ReportBand& band, bool&) {
+            group->beforePrint = [name = layout.groupLabel, fields = layout.groupHeadFields, separator = layout.groupHeadSeparator,
+                                  &data](ReportBand& band, bool&) {
                 QStringList parts;
                 for (const QString& f : fields)
                     parts << data.displayText(f);
-                band.item(name)->caption = parts.join(QLatin1Char('-'));
+                band.item(name)->caption = parts.join(separator);
             };
         }
     }
@@ -428,19 +437,23 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     if (!layout.countPrefix.isEmpty())
         summary->addLabel(QStringLiteral("qrQtdVendas"), QRectF(0.5, 0.5, 40, 4), QString())->font = tahoma(7, true);
     addTotalsCaption(summary, QStringLiteral("qrTotais"), layout.totalsCaption);
-    addColumnTotals(summary, kSummaryTotal);
+    if (layout.summaryColumnTotals)
+        addColumnTotals(summary, kSummaryTotal);
     for (qsizetype i = 0; i < layout.totals.size(); ++i) {
         const qreal y = 5 + 4.5 * i;
         const LayoutTotal& t = layout.totals[i];
         ReportItem* caption = summary->addLabel(QStringLiteral("qrRotulo%1").arg(i + 1), QRectF(width - 90, y, 50, 4), t.caption);
         caption->font = tahoma(7, true);
+        caption->background = t.background;
         ReportItem* value = summary->addLabel(t.name.isEmpty() ? QStringLiteral("qrTotal%1").arg(i + 1) : t.name,
                                               QRectF(width - 40, y, 39, 4), QString());
         value->font = tahoma(7, true);
         value->alignment = Qt::AlignRight;
+        value->background = t.background;
     }
     summary->beforePrint = [totals, lay, formatColumnTotals, &data](ReportBand& band, bool&) {
-        formatColumnTotals(band, totals->report, kSummaryTotal);
+        if (lay.summaryColumnTotals)
+            formatColumnTotals(band, totals->report, kSummaryTotal);
         if (ReportItem* count = band.item(QStringLiteral("qrQtdVendas")))
             count->caption = lay.countPrefix + DisplayFormat::number(qint64(data.recordCount()), QStringLiteral("###,##0"));
         for (qsizetype i = 0; i < lay.totals.size(); ++i) {

@@ -56,6 +56,7 @@ struct LayoutTotal {
     QString field;            // empty with PaymentFormValue; "#" counts the rows
     CellKind cell = CellKind::Field;
     QString name;             // the value label's name (qrBrutoGer)
+    QColor background;        // the line's; invalid: the band's
 };
 
 enum class StoreLine { Long, Short, LongPlainList };
@@ -96,6 +97,12 @@ struct ListingLayout {
     QString headerName = QStringLiteral("QRBand1");   // the header lines' band
     bool pageFooter = true;   // the page number and time of printing on every page
     qreal bottomMargin = 10;  // mm
+    QString groupName = QStringLiteral("QRGroup1");   // the group header band
+    QString groupHeadSeparator = QStringLiteral("-");  // between the groupHeadFields
+    QColor columnHeaderBackground = QColor(0xF9, 0xF9, 0xF9);
+    bool summaryColumnTotals = true;   // the summary repeats the group footer's column totals
+    qreal sideMargin = 0;     // mm, left and right; 0: the paper's usual
+    bool fitPageWidth = false;   // the preview opens fitted to the page width
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.
@@ -131,7 +138,13 @@ QString discountPercent(const ReportDataSource& d);
 struct PlanBlock {
     QString plans, forms, values;
 };
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText);
+// With `firstByForm` the first plan's line also prints for a total of zero when the plan has a
+// payment form.
+PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText,
+                    bool firstByForm = false);
+// Plan n's instalment: the total over the instalments (codes 1 to 76), the total itself (77, 88,
+// 99); empty for other codes and for a total not above zero.
+QString instalment(const ReportDataSource& d, int n);
 QString formatted(Currency v);   // ###,##0.00
 // part / whole x 100, zero unless both are above zero.
 Currency percentOf(Currency part, Currency whole);

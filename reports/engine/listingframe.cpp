@@ -16,7 +16,7 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
 {
     r.page.size = QPageSize(spec.a4 ? QPageSize::A4 : QPageSize::Letter);
     r.page.orientation = spec.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const qreal side = spec.a4 ? 5 : 7;
+    const qreal side = spec.sideMargin > 0 ? spec.sideMargin : spec.a4 ? 5 : 7;
     r.page.margins = QMarginsF(side, 10, side, spec.bottomMargin);
     r.defaultFont = font(7);
     r.previewZoom = PreviewZoom::Actual;

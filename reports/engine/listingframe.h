@@ -19,6 +19,7 @@ struct ListingFrameSpec {
     QString headerName = QStringLiteral("QRBand1");   // the header (or title) band's name
     bool pageFooter = true;       // the page number and time of printing at the foot of each page
     qreal bottomMargin = 10;      // mm
+    qreal sideMargin = 0;         // mm; 0: 7 on Letter, 5 on A4
 };
 
 namespace ListingFrame {

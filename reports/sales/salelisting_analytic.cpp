@@ -6,6 +6,9 @@
 #include "reports/engine/listingframe.h"
 #include "reports/engine/reportdatasource.h"
 
+#include <array>
+#include <string_view>
+
 namespace SaleListing {
 
 namespace {
@@ -17,11 +20,119 @@ struct SaleTotals {
     Currency gross, discount, net, quantity;
 };
 
-}  // namespace
-
-ListingLayout::Bands analyticWithReceivables()
+// The sale's amounts go to the report totals once, where its group starts; its discount
+// percentage waits in the sale footer.
+void addSale(SaleTotals& t, ReportBand& band, const ReportDataSource& d)
 {
-    return [](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver> hand) {
+    t.gross += money(d, QStringLiteral("VEN_TOTALBRUTO"));
+    t.discount += money(d, QStringLiteral("VEN_TOTALDESC"));
+    t.net += money(d, QStringLiteral("VEN_TOTALLIQUIDO"));
+    band.report().item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(d);
+}
+
+// An item column: caption, field (empty: the operation), x and width in mm (0: to the right edge).
+struct ItemColumn {
+    const char* caption;
+    const char* field;
+    qreal x, w;
+    Qt::Alignment a;
+};
+// Store, code, product, colour, operation, quantity, price, gross, discount, %, net.
+using ItemColumns = std::array<ItemColumn, 11>;
+enum ItemAt { kOperation = 4, kGross = 7, kDiscount = 8, kPercent = 9, kNet = 10 };
+
+qreal widthOf(const ItemColumn& c, qreal width)
+{
+    return c.w > 0 ? c.w : width - c.x;
+}
+
+void addItemCaptions(const Line& heads, const ItemColumns& cols, qreal width)
+{
+    for (const ItemColumn& c : cols)
+        heads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, widthOf(c, width), QString::fromUtf8(c.caption),
+                    c.a);
+}
+
+// How the item rows of a layout look.
+struct ItemRows {
+    bool shaded;           // alternate shading
+    bool longOperations;   // "VENDA" ... rather than "VDA" ...
+    bool boldCode;
+    const char* batchBand; // the child band of the batch line
+};
+
+// The item rows and, under an item with a batch, the batch line.
+ReportBand* addItemRows(BandReport& r, const ItemColumns& cols, qreal width, const ItemRows& how, ReportDataSource& data)
+{
+    ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
+    row->shadeAlternateRows = how.shaded;
+    const Line values{row, 0.3, 7};
+    for (const ItemColumn& c : cols) {
+        ReportItem* i = *c.field ? values.data(QString::fromLatin1(c.field), c.x, widthOf(c, width), c.a)
+                                 : values.label(QStringLiteral("qrOperacao"), c.x, widthOf(c, width), QString(), c.a);
+        if (how.boldCode && c.field == std::string_view("PRO_CODIGO"))
+            bold(i);
+    }
+    row->beforePrint = [longTexts = how.longOperations, &data](ReportBand& band, bool&) {
+        band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, longTexts);
+    };
+    // A blank batch (the exits carry one) prints no line either.
+    ReportBand* batch = r.addChild(row, QString::fromLatin1(how.batchBand), 4);
+    const Line batchLine{batch, 0.3, 7};
+    batchLine.label(QStringLiteral("qrCabLote"), cols[1].x, 10, QStringLiteral("LOTE:"));
+    batchLine.data(QStringLiteral("LOT_NUMERO"), cols[1].x + 10, 40);
+    batch->beforePrint = [&data](ReportBand&, bool& print) {
+        print = !data.fieldValue(QStringLiteral("LOT_NUMERO")).toString().trimmed().isEmpty();
+    };
+    return row;
+}
+
+// "TOTAL DA VENDA:" and the sale's amounts under the item amounts.
+ReportBand* addSaleFooter(BandReport& r, ReportBand* sale, const ItemColumns& cols, qreal width, qreal height)
+{
+    ReportBand* foot = r.addGroupFooter(sale, QStringLiteral("QRBand2"), height);
+    const Line sums{foot, 0.3, 7};
+    const qreal captionAt = cols[kOperation].x;
+    bold(sums.label(QStringLiteral("qrTotalVenda"), captionAt, cols[kGross].x - captionAt, QStringLiteral("TOTAL DA VENDA:"),
+                    Qt::AlignRight));
+    sums.data(QStringLiteral("VEN_TOTALBRUTO"), cols[kGross].x, cols[kGross].w, Qt::AlignRight);
+    sums.data(QStringLiteral("VEN_TOTALDESC"), cols[kDiscount].x, cols[kDiscount].w, Qt::AlignRight);
+    sums.label(QStringLiteral("qrPercentual"), cols[kPercent].x, cols[kPercent].w, QStringLiteral("0,00"), Qt::AlignRight);
+    sums.data(QStringLiteral("VEN_TOTALLIQUIDO"), cols[kNet].x, widthOf(cols[kNet], width), Qt::AlignRight);
+    return foot;
+}
+
+// "TOTAL GERAL:" and the report's gross, discount and net under the item amounts; every pass
+// starts from zero.
+void addGrandTotals(BandReport& r, const ItemColumns& cols, qreal width, std::shared_ptr<SaleTotals> totals, bool rule)
+{
+    ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
+    summary->frame.top = rule;
+    const Line grand{summary, 0.8, 7, true};
+    const qreal captionAt = cols[kOperation].x;
+    grand.label(QStringLiteral("qrTotalGeral"), captionAt, cols[kGross].x - captionAt, QStringLiteral("TOTAL GERAL:"),
+                Qt::AlignRight);
+    grand.label(QStringLiteral("qrBrutoGer"), cols[kGross].x, cols[kGross].w, QStringLiteral("0,00"), Qt::AlignRight);
+    grand.label(QStringLiteral("qrDescontoGer"), cols[kDiscount].x, cols[kDiscount].w, QStringLiteral("0,00"), Qt::AlignRight);
+    grand.label(QStringLiteral("qrLiquidoGer"), cols[kNet].x, widthOf(cols[kNet], width), QStringLiteral("0,00"), Qt::AlignRight);
+    summary->beforePrint = [totals](ReportBand& band, bool&) {
+        band.item(QStringLiteral("qrBrutoGer"))->caption = formatted(totals->gross);
+        band.item(QStringLiteral("qrDescontoGer"))->caption = formatted(totals->discount);
+        band.item(QStringLiteral("qrLiquidoGer"))->caption = formatted(totals->net);
+    };
+    r.beforePrint = [totals](BandReport&) { *totals = SaleTotals(); };
+}
+
+// The portrait layouts that box each sale: its data and plans, its items, its totals.
+struct Boxed {
+    const char* priceCaption;   // over the sale's price table
+    bool firstPlanByForm;       // the first plan's line prints also for a zero total with a payment form
+    bool receivables;           // the sale's receivable titles under its totals
+};
+
+ListingLayout::Bands boxedSales(Boxed how)
+{
+    return [how](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver> hand) {
         r.previewZoom = PreviewZoom::PageWidth;
         auto totals = std::make_shared<SaleTotals>();
         // The sale: captions over its values, the plan captions at the right over their box.
@@ -34,7 +145,7 @@ ListingLayout::Bands analyticWithReceivables()
         const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; bool bold; } cols[] = {
             {"NÚMERO", "VEN_NUMERO", 0, 13, Qt::AlignLeft, true},  {"DT. LANC", "VEN_DATA", 13, 15, Qt::AlignLeft, false},
             {"LOJA", "LOJ_NOMEABR", 28, 15, Qt::AlignLeft, false}, {"TV", "VEN_TIPO", 43, 6, Qt::AlignHCenter, false},
-            {"TB", "VEN_PRECO", 49, 6, Qt::AlignHCenter, false},   {"SITUAÇÃO", "", 55, 18, Qt::AlignLeft, false},
+            {how.priceCaption, "VEN_PRECO", 49, 6, Qt::AlignHCenter, false}, {"SITUAÇÃO", "", 55, 18, Qt::AlignLeft, false},
             {"VENDEDOR", "FUN_APELIDO", 73, 18, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 91, 11, Qt::AlignLeft, true},
             {"CLIENTE", "CLI_NOME", 102, 14, Qt::AlignLeft, true},
         };
@@ -53,10 +164,7 @@ ListingLayout::Bands analyticWithReceivables()
                 i->rect.setWidth(box[0] - c.x - 1);
         }
         sale->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
-            totals->gross += money(data, QStringLiteral("VEN_TOTALBRUTO"));
-            totals->discount += money(data, QStringLiteral("VEN_TOTALDESC"));
-            totals->net += money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
-            band.report().item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(data);
+            addSale(*totals, band, data);
             band.item(QStringLiteral("qrSituacao"))->caption = ListingRules::situation(*hand, data);
         };
 
@@ -64,7 +172,9 @@ ListingLayout::Bands analyticWithReceivables()
         plans->background = QColor(0xF3, 0xF3, 0xF3);
         sides(plans);
         addPlanLabels(plans, 0.2, box);
-        plans->beforePrint = [hand, &data](ReportBand& band, bool&) { writePlans(band, *hand, data); };
+        plans->beforePrint = [hand, &data, byForm = how.firstPlanByForm](ReportBand& band, bool&) {
+            writePlans(band, *hand, data, byForm);
+        };
         // No plan of this sale is left for the next one.
         plans->afterPrint = [](ReportBand& band, bool) {
             for (const char* n : {"qrPlanoPag", "qrFormaPag", "qrValor"})
@@ -72,77 +182,129 @@ ListingLayout::Bands analyticWithReceivables()
         };
 
         // Item captions and rows under them.
-        const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; } items[] = {
+        const ItemColumns items = {{
             {"LJ", "LOJ_CODIGOI", 0, 6, Qt::AlignLeft},          {"CÓDIGO", "PRO_CODIGO", 6, 16, Qt::AlignLeft},
             {"PRODUTO", "PRO_DESCRICAO", 22, 54, Qt::AlignLeft}, {"COR", "PRO_COR", 76, 16, Qt::AlignLeft},
             {"OP.", "", 92, 10, Qt::AlignLeft},                  {"QUANT", "IVD_QTDE", 102, 14, Qt::AlignRight},
             {"PREÇO", "IVD_PRECO", 116, 17, Qt::AlignRight},     {"BRUTO", "IVD_TOTAL", 133, 17, Qt::AlignRight},
             {"VR.DESC", "IVD_DESCONTO", 150, 17, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 167, 12, Qt::AlignRight},
-            {"LIQUIDO", "IVD_LIQUIDO", 179, width - 179, Qt::AlignRight},
-        };
+            {"LIQUIDO", "IVD_LIQUIDO", 179, 0, Qt::AlignRight},
+        }};
         ReportBand* captions = r.addChild(plans, QStringLiteral("ChildBand2"), 4);
         captions->background = QColor(0xF3, 0xF3, 0xF3);
         sides(captions);
-        ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
-        sides(row);
-        const Line itemHeads{captions, 0.3, 7, true};
-        const Line itemValues{row, 0.3, 7};
-        for (const auto& c : items) {
-            itemHeads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, c.w, QString::fromUtf8(c.caption), c.a);
-            ReportItem* i = *c.field ? itemValues.data(QString::fromLatin1(c.field), c.x, c.w, c.a)
-                                     : itemValues.label(QStringLiteral("qrOperacao"), c.x, c.w, QString(), c.a);
-            if (c.field == std::string_view("PRO_CODIGO"))
-                i->font.setBold(true);
-        }
-        row->beforePrint = [&data](ReportBand& band, bool&) {
-            band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, true);
-        };
-        ReportBand* batch = r.addChild(row, QStringLiteral("ChildBand3"), 4);
-        const Line batchLine{batch, 0.3, 7};
-        batchLine.label(QStringLiteral("qrCabLote"), 6, 10, QStringLiteral("LOTE:"));
-        batchLine.data(QStringLiteral("LOT_NUMERO"), 16, 40);
-        batch->beforePrint = [&data](ReportBand&, bool& print) {
-            print = !data.fieldValue(QStringLiteral("LOT_NUMERO")).isNull()
-                    && !data.fieldValue(QStringLiteral("LOT_NUMERO")).toString().trimmed().isEmpty();
-        };
+        addItemCaptions(Line{captions, 0.3, 7, true}, items, width);
+        sides(addItemRows(r, items, width, ItemRows{false, true, true, "ChildBand3"}, data));
 
-        // The sale's totals under the item amounts, its receivable titles in a box under them.
-        ReportBand* foot = r.addGroupFooter(sale, QStringLiteral("QRBand2"), 9);
+        // The sale's totals under the item amounts, with its receivable titles in a box under them.
+        ReportBand* foot = addSaleFooter(r, sale, items, width, how.receivables ? 9 : 4.5);
         foot->background = QColor(0xEF, 0xEF, 0xEF);
         sides(foot);
         foot->frame.bottom = true;
-        const Line sums{foot, 0.3, 7};
-        bold(sums.label(QStringLiteral("qrTotalVenda"), 92, 41, QStringLiteral("TOTAL DA VENDA:"), Qt::AlignRight));
-        sums.data(QStringLiteral("VEN_TOTALBRUTO"), 133, 17, Qt::AlignRight);
-        sums.data(QStringLiteral("VEN_TOTALDESC"), 150, 17, Qt::AlignRight);
-        sums.label(QStringLiteral("qrPercentual"), 167, 12, QStringLiteral("0,00"), Qt::AlignRight);
-        sums.data(QStringLiteral("VEN_TOTALLIQUIDO"), 179, width - 179, Qt::AlignRight);
-        ReportItem* titles = bold(Line{foot, 4.5, 7}.label(QStringLiteral("qrCabDocumento"), 40, width - 80,
-                                                            QStringLiteral(" DOCUMENTO|DT.VENC|DT.PAG|VALOR|SITUAÇÃO"),
-                                                            Qt::AlignHCenter));
-        titles->frame.top = titles->frame.left = titles->frame.right = true;
-        ReportItem* docs = bold(Line{foot, 8, 7}.label(QStringLiteral("qrDocumento"), 40, width - 80, QString(), Qt::AlignHCenter));
-        docs->autoStretch = true;
-        docs->frame.bottom = docs->frame.left = docs->frame.right = true;
-        foot->beforePrint = [hand, &data](ReportBand& band, bool&) {
-            const QStringList lines = hand->receivables ? hand->receivables(data.fieldValue(QStringLiteral("VEN_NUMERO")).toInt())
-                                                        : QStringList();
-            band.item(QStringLiteral("qrDocumento"))->caption = lines.join(QLatin1Char('\r'));
-        };
+        if (how.receivables) {
+            ReportItem* titles = bold(Line{foot, 4.5, 7}.label(QStringLiteral("qrCabDocumento"), 40, width - 80,
+                                                                QStringLiteral(" DOCUMENTO|DT.VENC|DT.PAG|VALOR|SITUAÇÃO"),
+                                                                Qt::AlignHCenter));
+            titles->frame.top = titles->frame.left = titles->frame.right = true;
+            ReportItem* docs = bold(Line{foot, 8, 7}.label(QStringLiteral("qrDocumento"), 40, width - 80, QString(), Qt::AlignHCenter));
+            docs->autoStretch = true;
+            docs->frame.bottom = docs->frame.left = docs->frame.right = true;
+            foot->beforePrint = [hand, &data](ReportBand& band, bool&) {
+                const QStringList lines = hand->receivables ? hand->receivables(data.fieldValue(QStringLiteral("VEN_NUMERO")).toInt())
+                                                            : QStringList();
+                band.item(QStringLiteral("qrDocumento"))->caption = lines.join(QLatin1Char('\r'));
+            };
+        }
+        addGrandTotals(r, items, width, totals, true);
+    };
+}
 
-        ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
-        summary->frame.top = true;
-        const Line grand{summary, 0.8, 7, true};
-        grand.label(QStringLiteral("qrTotalGeral"), 92, 41, QStringLiteral("TOTAL GERAL:"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrBrutoGer"), 133, 17, QStringLiteral("0,00"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrDescontoGer"), 150, 17, QStringLiteral("0,00"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrLiquidoGer"), 179, width - 179, QStringLiteral("0,00"), Qt::AlignRight);
-        summary->beforePrint = [totals](ReportBand& band, bool&) {
-            band.item(QStringLiteral("qrBrutoGer"))->caption = formatted(totals->gross);
-            band.item(QStringLiteral("qrDescontoGer"))->caption = formatted(totals->discount);
-            band.item(QStringLiteral("qrLiquidoGer"))->caption = formatted(totals->net);
+}  // namespace
+
+ListingLayout::Bands analyticWithReceivables()
+{
+    return boxedSales(Boxed{"TB", false, true});
+}
+
+ListingLayout::Bands analyticPortrait()
+{
+    return boxedSales(Boxed{"MP", true, false});
+}
+
+ListingLayout::Bands analyticLandscape()
+{
+    return [](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver> hand) {
+        r.previewZoom = PreviewZoom::PageWidth;
+        r.band(QStringLiteral("QRBand1"))->frame.bottom = false;   // a rule on top only
+        auto totals = std::make_shared<SaleTotals>();
+        // The sale: captions over its values at the left, its first four plans in two blocks at
+        // the right (plans 1 and 2, plans 3 and 4), the item captions under a rule.
+        ReportBand* sale = r.addGroup(QStringLiteral("QRGroup1"), QStringLiteral("VEN_NUMERO"), 15.5);
+        sale->background = QColor(0xF9, 0xF9, 0xF9);
+        sale->frame.top = sale->frame.bottom = true;
+        const Line heads{sale, 0.5, 7};
+        const Line values{sale, 4.2, 7};
+        const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; bool bold; } cols[] = {
+            {"NÚMERO", "VEN_NUMERO", 0, 12, Qt::AlignLeft, true},      {"DATA", "VEN_DATA", 12, 15, Qt::AlignLeft, false},
+            {"TV", "VEN_TIPO", 27, 5, Qt::AlignHCenter, false},        {"TB", "VEN_PRECO", 32, 5, Qt::AlignHCenter, false},
+            {"VENDEDOR", "FUN_APELIDO", 37, 18, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 55, 11, Qt::AlignLeft, true},
+            {"CLIENTE", "CLI_NOME", 66, 30, Qt::AlignLeft, true},      {"CORRETOR", "PRE_APELIDO", 96, 18, Qt::AlignLeft, true},
         };
-        r.beforePrint = [totals](BandReport&) { *totals = SaleTotals(); };
+        for (const auto& c : cols) {
+            heads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, c.w, QString::fromUtf8(c.caption), c.a);
+            values.data(QString::fromLatin1(c.field), c.x, c.w, c.a)->font.setBold(c.bold);
+        }
+        const qreal plansAt = 115;
+        const qreal block = (width - plansAt) / 2;
+        const struct { const char* caption; const char* name; qreal x, w; Qt::Alignment a; } plan[] = {
+            {"PLANO", "qrPlano%1", 1, 15, Qt::AlignLeft},           {"FORMA PAG", "qrForma%1", 16, 35, Qt::AlignLeft},
+            {"VLR TOTAL", "VEN_TOTALPP%1", 51, 12, Qt::AlignRight}, {"VLR. PARC", "qrVlrParc%1", 63, block - 63, Qt::AlignRight},
+        };
+        const Line planHeads{sale, 0.5, 6};
+        for (int b = 0; b < 2; ++b) {
+            const qreal left = plansAt + b * block;
+            for (const auto& p : plan)
+                planHeads.label(QStringLiteral("qrCabPlano%1").arg(b * 4 + (&p - plan) + 1), left + p.x, p.w,
+                                QString::fromUtf8(p.caption), p.a);
+            for (int line = 0; line < 2; ++line) {
+                const Line planValues{sale, 4.2 + 3.2 * line, 6, true};
+                const int n = b * 2 + line + 1;
+                for (const auto& p : plan) {
+                    const QString name = QString::fromLatin1(p.name).arg(n);
+                    if (name.startsWith(u"VEN_"))
+                        planValues.data(name, left + p.x, p.w, p.a);
+                    else
+                        planValues.label(name, left + p.x, p.w, QString(), p.a);
+                }
+            }
+        }
+        sale->addShape(QStringLiteral("qrLinha"), QRectF(0, 11, width, 0.2), ShapeKind::HorizontalLine);
+        const ItemColumns items = {{
+            {"LJ", "LOJ_CODIGOI", 0, 8, Qt::AlignLeft},            {"CÓDIGO", "PRO_CODIGO", 8, 20, Qt::AlignLeft},
+            {"PRODUTO", "PRO_DESCRICAO", 28, 80, Qt::AlignLeft},   {"COR", "PRO_COR", 108, 25, Qt::AlignLeft},
+            {"OP.", "", 133, 12, Qt::AlignLeft},                   {"QTD.", "IVD_QTDE", 145, 18, Qt::AlignRight},
+            {"PREÇO", "IVD_PRECO", 163, 22, Qt::AlignRight},       {"VDA BRT", "IVD_TOTAL", 185, 22, Qt::AlignRight},
+            {"VLR.DESC", "IVD_DESCONTO", 207, 22, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 229, 14, Qt::AlignRight},
+            {"VDA. LÍQ", "IVD_LIQUIDO", 243, 0, Qt::AlignRight},
+        }};
+        addItemCaptions(Line{sale, 11.5, 7, true}, items, width);
+        // Plan n: its payment form's name, and its description and instalment when the plan
+        // is registered; a fifth plan has no place here.
+        sale->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
+            for (int n = 1; n <= 4; ++n) {
+                const int plan = data.fieldValue(QStringLiteral("PP%1_CODIGO").arg(n)).toInt();
+                const bool known = hand->plans.contains(plan);
+                band.item(QStringLiteral("qrPlano%1").arg(n))->caption = known ? hand->plans.value(plan) : QString();
+                band.item(QStringLiteral("qrVlrParc%1").arg(n))->caption = known ? ListingRules::instalment(data, n) : QString();
+                band.item(QStringLiteral("qrForma%1").arg(n))->caption =
+                    hand->paymentForms.value(data.fieldValue(QStringLiteral("FP%1_CODIGO").arg(n)).toInt());
+            }
+            addSale(*totals, band, data);
+        };
+        addItemRows(r, items, width, ItemRows{true, false, false, "ChildBand1"}, data);
+        ReportBand* foot = addSaleFooter(r, sale, items, width, 4.5);
+        foot->frame.top = foot->frame.bottom = true;
+        addGrandTotals(r, items, width, totals, false);
     };
 }
 

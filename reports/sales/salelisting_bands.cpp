@@ -24,9 +24,9 @@ void addPlanLabels(ReportBand* band, qreal y, const qreal (&x)[4])
     }
 }
 
-void writePlans(ReportBand& band, const ListingHandOver& hand, const ReportDataSource& d)
+void writePlans(ReportBand& band, const ListingHandOver& hand, const ReportDataSource& d, bool firstByForm)
 {
-    const ListingRules::PlanBlock b = ListingRules::planBlock(hand, d, QStringLiteral("ENT"));
+    const ListingRules::PlanBlock b = ListingRules::planBlock(hand, d, QStringLiteral("ENT"), firstByForm);
     band.item(QStringLiteral("qrPlanoPag"))->caption = b.plans;
     band.item(QStringLiteral("qrFormaPag"))->caption = b.forms;
     band.item(QStringLiteral("qrValor"))->caption = b.values;

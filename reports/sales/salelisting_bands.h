@@ -38,7 +38,8 @@ void sides(ReportBand* band);
 // The plan labels (qrPlanoPag, qrFormaPag, qrValor), 6-point bold on grey, growing with the plan
 // lines, between the four x positions.
 void addPlanLabels(ReportBand* band, qreal y, const qreal (&x)[4]);
-// Fills the plan labels with the sale's plans, the entry written "ENT".
-void writePlans(ReportBand& band, const ListingHandOver& hand, const ReportDataSource& d);
+// Fills the plan labels with the sale's plans, the entry written "ENT"; with `firstByForm` the
+// first plan's line prints also for a zero total when the plan has a payment form.
+void writePlans(ReportBand& band, const ListingHandOver& hand, const ReportDataSource& d, bool firstByForm = false);
 
 }  // namespace SaleListing

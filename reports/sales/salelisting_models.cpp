@@ -72,6 +72,52 @@ ListingLayout synthetic(ListingLayout l)
                 LayoutTotal{QStringLiteral("TOTAL EM ENTREGAS:"), QStringLiteral("VEN_VALORENT"), CellKind::Field, QStringLiteral("qrTotalEnt")},
                 LayoutTotal{QStringLiteral("TOTAL EM MONTAGENS:"), QStringLiteral("VEN_VALORMON"), CellKind::Field, QStringLiteral("qrTotalMon")},
                 LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), CellKind::Field, QStringLiteral("qrQtdVendas")}};
+    // The discount and payment-form lines on grey, the assembly line on a lighter grey.
+    l.totals[1].background = l.totals[3].background = QColor(0xF0, 0xF0, 0xF0);
+    l.totals[5].background = QColor(0xF4, 0xF4, 0xF4);
+    return l;
+}
+
+// Sale lines grouped by a person, "code - nickname" over each group and its subtotals under it.
+// By seller: with the payment-form value, and the synthetic listing's summary lines. By broker:
+// gross, discount and net, and one "TOTAL GERAL:" line.
+ListingLayout byPerson(ListingLayout l, bool seller)
+{
+    const QString person = seller ? QStringLiteral("FUN") : QStringLiteral("PRE");
+    l.groupName = QStringLiteral("qrVendedor1");
+    l.groupField = person + QStringLiteral("_APELIDO");
+    l.groupLabel = seller ? QStringLiteral("qrVendedor") : QStringLiteral("qrCorretor");
+    l.groupHeadFields = {person + QStringLiteral("_CODIGO"), person + QStringLiteral("_APELIDO")};
+    l.groupHeadSeparator = QStringLiteral(" - ");
+    l.groupTotalsCaption = seller ? QStringLiteral("TOTAL VENDEDOR:") : QStringLiteral("TOTAL CORRETOR:");
+    auto amount = [](const char* caption, const char* field, const char* group, const char* report,
+                     CellKind cell = CellKind::Field) {
+        LayoutColumn c = col(caption, field, 17, R, cell, true);
+        c.groupTotalName = QString::fromLatin1(group);
+        c.totalName = QString::fromLatin1(report);
+        return c;
+    };
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),
+                 col("DATA", "VEN_DATA", 14),
+                 col("LOJA", "LOJ_CODIGO", 8),
+                 col("TV", "VEN_TIPO", 5, C),
+                 col("CÓDIGO", "CLI_CODIGO", 10, seller ? C : L),
+                 col("CLIENTE", "CLI_NOME", seller ? 44 : 60),
+                 amount(seller ? "VLR.BRUTO" : "VDA BRT", "VEN_TOTALBRUTO", "qrBrutoVen", "qrBrutoGer"),
+                 amount(seller ? "VLR.DESC" : "VLR.DESC.", "VEN_TOTALDESC", "qrDescontoVen", "qrDescontoGer"),
+                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                 amount(seller ? "VLR. LÍQ" : "VDA. LÍQ.", "VEN_TOTALLIQUIDO", "qrLiquidoVen", "qrLiquidoGer")};
+    if (!seller) {
+        l.totalsCaption = QStringLiteral("TOTAL GERAL:");
+        l.sideMargin = 10;
+        l.fitPageWidth = true;
+        l.columnHeaderBackground = l.footerBackground = QColor(0xF4, 0xF4, 0xF4);
+        return l;
+    }
+    l.columns << amount("VLR.F.PAG", "qrVlrFPag", "qrVlrFPagVen", "qrTotalForGer", CellKind::PaymentFormValue);
+    l.totals = synthetic(ListingLayout()).totals;
+    l.summaryColumnTotals = false;
+    l.columnHeaderBackground = l.footerBackground = QColor(0xF2, 0xF2, 0xF2);
     return l;
 }
 
@@ -133,21 +179,6 @@ QList<LayoutColumn> saleLead(bool storeFirst)
 }
 
 PlanLineLabel nsuLines() { return PlanLineLabel{QStringLiteral("VEN_NSU1"), QStringLiteral("qrNSU"), PlanPart::Nsu}; }
-
-// Document lines with the amounts summed per group and in the summary.
-ListingLayout documents(ListingLayout l, const char* groupField = "")
-{
-    l.groupField = QString::fromUtf8(groupField);
-    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),   col("DT.VENDA", "VEN_DATA", 14),
-                 col("DT.BAIXA", "VEN_DATABAIXA", 14), col("LJ", "LOJ_CODIGO", 5),
-                 col("VENDEDOR", "FUN_APELIDO", 18),   col("CLIENTE", "CLI_NOME", 40),
-                 col("SIT.", "qrSituacao", 14, L, CellKind::Situation),
-                 money("VLR BRT", "VEN_TOTALBRUTO"),   money("VLR DESC", "VEN_TOTALDESC"),
-                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
-                 money("VLR LÍQ", "VEN_TOTALLIQUIDO")};
-    l.totals = {LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), CellKind::Field, QString()}};
-    return l;
-}
 
 ListingLayout items(ListingLayout l, const char* groupField = "")
 {
@@ -229,10 +260,17 @@ QList<ListingLayout> layouts()
     using T = TitleKind;
     using B = BrokerOn;
     QList<ListingLayout> l;
-    l << items(header("TfR_Vend79", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None));
-    ListingLayout landscape = items(header("TfR_Vend04", S::Short, false, T::WithPeriod,
-                                           "LISTAGEM DE VENDAS - ANALÍTICA - PERÍODO DE ", B::None));
+    ListingLayout vend79 = header("TfR_Vend79", S::Short, false, T::Separate, "LISTAGEM DE VENDAS ANALÍTICA", B::None);
+    vend79.titleOnce = true;
+    vend79.footerBackground = QColor(0xEE, 0xEE, 0xEE);
+    vend79.bands = analyticPortrait();
+    l << vend79;
+    ListingLayout landscape = header("TfR_Vend04", S::Short, false, T::WithPeriod,
+                                     "LISTAGEM DE VENDAS - ANALÍTICA - PERÍODO DE ", B::None);
     landscape.landscape = true;
+    landscape.headerRules = true;
+    landscape.footerBackground = QColor(0xF7, 0xF7, 0xF7);
+    landscape.bands = analyticLandscape();
     l << landscape;
     ListingLayout vend01 = synthetic(header("TfR_Vend01", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
     vend01.exclusivePaymentForm = true;
@@ -242,8 +280,8 @@ QList<ListingLayout> layouts()
                    saleLead(true) << small(col("FIADOR", "CLI_NOMEFIA", 26)) << col("FONE", "VEN_CELCLI", 18)
                                   << small(col("NSU", "VEN_NSU1", 16)),
                    {nsuLines()});
-    l << documents(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "FUN_APELIDO");
-    l << documents(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), "PRE_APELIDO");
+    l << byPerson(header("TfR_Vend10", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), true);
+    l << byPerson(header("TfR_Vend47", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period), false);
     ListingLayout vend50 = header("TfR_Vend50", S::Short, false, T::Separate, "LISTAGEM DE VENDAS POR VENDEDOR", B::None);
     vend50.titleOnce = true;
     vend50.headerName = QStringLiteral("Cab_Pag");

@@ -30,7 +30,6 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
     const qint64 bruto = sum(defaultMarch, &Sale::bruto);
     ASSERT_EQ(bruto, 18000);
     const QString items = QStringLiteral("180,00|15,00|165,00|QTD. DE ITENS:|3");
-    const QString docs = QStringLiteral("180,00|15,00|165,00|QTD. DE VENDAS:|3");
     const QString synthetic = QStringLiteral("TOTAL BRUTO:|180,00|TOTAL DE DESCONTO:|15,00|TOTAL LÍQUIDO:|165,00|"
                                              "TOTAL P/ FORMA PAG:|165,00|TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|"
                                              "QTD. DE VENDAS:|3");
@@ -38,9 +37,9 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
     const QString plans = QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00");
     struct Case { int model; QString summary; int rows; };
     const Case cases[] = {
-        {1, items, 3},     {2, synthetic, 3},
-        {3, plans, 3},     {4, docs, 3},
-        {5, QStringLiteral("50,00|0,00|50,00|QTD. DE VENDAS:|1"), 1},
+        {1, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},     {2, synthetic, 3},
+        {3, plans, 3},     {4, synthetic, 3},
+        {5, QStringLiteral("TOTAL GERAL:|50,00|0,00|50,00"), 1},
         {6, QStringLiteral("TOTAL:|3|5|180,00|15,00|8,33|165,00"), 3},
         {7, QStringLiteral("TOTAL:|5,00|180,00|15,00|165,00"), 3},
         {8, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
@@ -592,8 +591,9 @@ TEST_F(SaleListingTest, ExitsAndInvoicesListTogetherUnderPdv)
     v = march(1);
     v.set(QStringLiteral("cbSistema"), 1);
     out = run(1, v);
-    EXPECT_EQ(listedNumbers(out.pages), QList<int>({37, 200000037}));
-    EXPECT_EQ(summary(out.pages), QStringLiteral("200,00|20,00|180,00|QTD. DE ITENS:|2"));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).size(), 2);   // a total per document
+    EXPECT_TRUE(textsOf(out.pages, QStringLiteral("ChildBand3")).isEmpty());   // the exits' blank batch prints no line
+    EXPECT_EQ(summary(out.pages), QStringLiteral("TOTAL GERAL:|200,00|20,00|180,00"));
 
     v = march(6);
     v.set(QStringLiteral("cbSistema"), 1);
