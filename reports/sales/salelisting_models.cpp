@@ -3,6 +3,7 @@
 
 #include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_queries.h"
+#include "reports/sales/salelisting_regions.h"
 
 #include <tuple>
 
@@ -358,8 +359,8 @@ QList<ListingLayout> layouts()
     vend110.bands = analyticWithReceivables();
     l << vend110;
     l << customerProducts(header("TfR_Vend112", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period), "CLI_NOME");
-    l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
-    l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
+    l << byState(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), false);
+    l << byState(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), true);
     l << withPlans(header("TfR_Vend140", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
                    saleLead(true) << col("FONE", "VEN_CELCLI", 18) << small(col("NSU", "VEN_NSU1", 16))
                                   << small(col("NÚM. AUT.", "VEN_CARTAO1", 16)),
@@ -369,7 +370,7 @@ QList<ListingLayout> layouts()
                                                       << small(col("FONE", "VEN_CELCLI", 16)));
     fantasy.detailName = QStringLiteral("QRBand6");
     l << fantasy;
-    l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
+    l << customerProfileItems(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
     l << items(header("TfR_Vend146", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period), "CLI_NOME");
     ListingLayout vend147 = header("TfR_Vend147", S::Short, false, T::WithPeriod,
                                    "LISTAGEM DE VENDAS PARA ANALÍTICA SINTÉTICA - PERÍODO DE ", B::None);

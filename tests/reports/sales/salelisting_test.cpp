@@ -36,6 +36,8 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
                                              "QTD. DE VENDAS:|3");
     const QString byGroup = QStringLiteral("180,00|28,00|152,00|15,00");
     const QString plans = QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00");
+    // Average price 152,00 / 15 units; the percentage of gross minus net.
+    const QString byState = QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00");
     struct Case { int model; QString summary; int rows; };
     const Case cases[] = {
         {1, items, 3},     {2, synthetic, 3},
@@ -52,8 +54,8 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {16, plans, 3},    {17, QStringLiteral("QTD. VENDAS: 3|TOTAIS:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("180,00|153,50|15,00"), 3},
-        {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
+        {21, byState, 3},  {22, byState, 3},  {23, plans, 3}, {24, plans, 3},
+        {25, QStringLiteral("TOTAIS:|5,00|165,00"), 3},    {26, items, 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
