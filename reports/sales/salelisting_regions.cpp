@@ -61,14 +61,14 @@ ListingLayout byState(ListingLayout l, bool municipality)
     constexpr Qt::Alignment C = Qt::AlignHCenter;
     l.landscape = true;
     // The municipality stands in its group line, so the address leaves it out there.
-    LayoutColumn address = column("ENDEREÇO", "qrEndereco", 56, Qt::AlignLeft, CellKind::Pattern);
+    LayoutColumn address = column("ENDEREÇO", "qrEndereco", 52, Qt::AlignLeft, CellKind::Pattern);
     address.pattern = municipality ? QStringLiteral("{CLI_ENDERECO},{CLI_NUMERO}") : QStringLiteral("{CLI_ENDERECO},{CLI_NUMERO}-{MUN_NOME}");
-    LayoutColumn percent = totalled(column("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent), "Perc");
+    LayoutColumn percent = totalled(column("% D/A", "qrPercentual", 11, R, CellKind::DiscountPercent), "Perc");
     percent.percentOfNet = true;
-    l.columns = {column("NÚM.DAV", "VEN_NUMERO", 12, C),
-                 column("DT.EMISSAO", "VEN_DATA", 15, C),
-                 column("CÓD.CLI.", "CLI_CODIGO", 11, C),
-                 column("CLIENTE", "CLI_NOME", 44),
+    l.columns = {column("NÚM.DAV", "VEN_NUMERO", 13, C),
+                 column("DT.EMISSAO", "VEN_DATA", 17, C),
+                 column("CÓD.CLI.", "CLI_CODIGO", 13, C),
+                 column("CLIENTE", "CLI_NOME", 40),
                  address,
                  column("CNPJ", "CLI_CPF_CNPJ", 24),
                  totalled(ratio(column("PRÇ.MÉD.", "qrPrcMedio", 16, R, CellKind::Ratio), "VEN_TOTALLIQUIDO", "VEN_QUANT"), "PrcMed"),
@@ -105,10 +105,10 @@ ListingLayout customerProfileItems(ListingLayout l)
     l.landscape = true;
     l.a4 = true;
     l.detailName = QStringLiteral("QRBand6");
-    LayoutColumn quantity = column("QUANT.", "IVD_QTDE", 11, R, CellKind::Amount);
+    LayoutColumn quantity = column("QUANT.", "IVD_QTDE", 12, R, CellKind::Amount);
     quantity.total = true;
     quantity.totalName = QStringLiteral("qrQtdGer");
-    LayoutColumn net = column("VLR.TOTAL", "IVD_LIQUIDO", 14, R);
+    LayoutColumn net = column("VLR.TOTAL", "IVD_LIQUIDO", 15, R);
     net.total = true;
     net.totalName = QStringLiteral("qrTotGer");
     LayoutColumn channel = column("CANAL VDA", "CVD_CODIGO", 17, Qt::AlignLeft, CellKind::CodeText);
@@ -116,22 +116,22 @@ ListingLayout customerProfileItems(ListingLayout l)
     channel.otherCode = QStringLiteral("NENHUM");
     channel.points = 6;
     l.columns = {column("VENDEDOR", "FUN_APELIDO", 16),
-                 column("DT.VENDA", "VEN_DATA", 13),
+                 column("DT.VENDA", "VEN_DATA", 15),
                  column("LJ", "LOJ_CODIGOC", 5),
                  column("CÓD.", "CLI_CODIGO", 9, C),
-                 column("CLIENTE", "CLI_NOME", 30),
+                 column("CLIENTE", "CLI_NOME", 28),
                  column("BAIRRO", "CLI_BAIRRO", 18),
                  column("CIDADE", "MUN_NOME", 18),
                  column("UF", "CLI_UF", 5),
                  column("PROFISSÃO", "CLI_CARGO", 16),
-                 column("SEXO", "CLI_SEXO", 6),
-                 column("IDADE", "CLI_DATANASC", 7, C, CellKind::Age),
-                 column("DT. 1a. CPR", "CLI_DTPRICOMPRA", 13),
+                 column("SEXO", "CLI_SEXO", 7),
+                 column("IDADE", "CLI_DATANASC", 9, C, CellKind::Age),
+                 column("DT. 1a. CPR", "CLI_DTPRICOMPRA", 16),
                  column("GRUPO", "GRU_DESCRICAO", 16),
                  column("CÓDIGO", "PRO_CODIGO", 12, C),
-                 column("PRODUTO", "PRO_DESCRICAO", 30),
+                 column("PRODUTO", "PRO_DESCRICAO", 26),
                  quantity,
-                 ratio(column("VLR.UNIT", "qrPreco", 12, R, CellKind::Ratio), "IVD_LIQUIDO", "IVD_QTDE"),
+                 ratio(column("VLR.UNIT", "qrPreco", 13, R, CellKind::Ratio), "IVD_LIQUIDO", "IVD_QTDE"),
                  net,
                  channel};
     l.totalsCaption = QStringLiteral("TOTAIS:");
