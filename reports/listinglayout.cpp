@@ -331,15 +331,17 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         level.resize(layout.columns.size());
     totals->fields.resize(2 + layout.innerGroups.size());
 
+    // A group header's label, its text filled from the group's first row.
+    auto patternHead = [&data](ReportBand* band, const QString& name, const QRectF& at, const QString& head) {
+        band->addLabel(name, at, QString())->font = tahoma(8, true);
+        band->beforePrint = [name, head, &data](ReportBand& b, bool&) { b.item(name)->caption = filled(head, data); };
+    };
     ReportBand* group = nullptr;
     if (!layout.groupField.isEmpty()) {
         group = r.addGroup(QStringLiteral("QRGroup1"), layout.groupField, 5);
         const QRectF line(0.5, 0.5, width - 1, 4);
         if (!layout.groupHead.isEmpty()) {
-            group->addLabel(layout.groupLabel, line, QString())->font = tahoma(8, true);
-            group->beforePrint = [name = layout.groupLabel, head = layout.groupHead, &data](ReportBand& band, bool&) {
-                band.item(name)->caption = filled(head, data);
-            };
+            patternHead(group, layout.groupLabel, line, layout.groupHead);
         } else if (layout.groupHeadFields.isEmpty()) {
             group->addDataText(layout.groupLabel, line, layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
                 ->font = tahoma(8, true);
@@ -357,8 +359,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     QList<ReportBand*> inner;
     for (const LayoutGroup& g : layout.innerGroups) {
         ReportBand* band = r.addGroup(g.name, g.field, 5);
-        band->addLabel(g.label, QRectF(0.5 + g.indent, 0.5, width - 1 - g.indent, 4), QString())->font = tahoma(8, true);
-        band->beforePrint = [name = g.label, head = g.head, &data](ReportBand& b, bool&) { b.item(name)->caption = filled(head, data); };
+        patternHead(band, g.label, QRectF(0.5 + g.indent, 0.5, width - 1 - g.indent, 4), g.head);
         inner << band;
     }
 
