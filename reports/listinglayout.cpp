@@ -425,14 +425,14 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 break;
             case CellKind::Age: {
                 const QDateTime now = band.report().now();
-                text = age(data, c.field, now.isValid() ? now.date() : QDate::currentDate());
+                text = age(data, c.source, now.isValid() ? now.date() : QDate::currentDate());
                 break;
             }
             case CellKind::CodeText:
-                text = c.codes.value(code(data, c.field), c.otherCode);
+                text = c.codes.value(code(data, c.source), c.otherCode);
                 break;
             case CellKind::Amount:
-                v = money(data, c.field);
+                v = money(data, c.source);
                 text = DisplayFormat::number(v, kMoney);
                 break;
             }

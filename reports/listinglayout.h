@@ -28,9 +28,9 @@ enum class CellKind {
     FirstPlanInstalment,  // the first plan's instalment
     Pattern,           // `pattern` with each {FIELD} replaced by the row's text of that field
     Ratio,             // numerator / denominator; a totals line divides their sums; empty over zero
-    Age,               // calendar years from the date field to the print date; empty without a date
-    CodeText,          // the text of the field's code in `codes`, `otherCode` for any other or none
-    Amount,            // the field through ###,##0.00, whatever its own display format
+    Age,               // calendar years from the `source` date to the print date; empty without a date
+    CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
+    Amount,            // the `source` field through ###,##0.00, whatever its own display format
 };
 
 struct LayoutColumn {
@@ -47,6 +47,7 @@ struct LayoutColumn {
     QString groupTotalName;   // the group footer's label of the column total; default qrTotGrp<n>
     QString pattern;          // Pattern: "{CLI_ENDERECO},{CLI_NUMERO}"
     QString numerator, denominator;   // Ratio: the fields divided
+    QString source;                   // Age, CodeText, Amount: the dataset field the label reads
     QHash<int, QString> codes;        // CodeText
     QString otherCode;
     // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.

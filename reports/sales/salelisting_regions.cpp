@@ -105,16 +105,20 @@ ListingLayout customerProfileItems(ListingLayout l)
     l.landscape = true;
     l.a4 = true;
     l.detailName = QStringLiteral("QRBand6");
-    LayoutColumn quantity = column("QUANT.", "IVD_QTDE", 12, R, CellKind::Amount);
+    LayoutColumn quantity = column("QUANT.", "qrQtde", 12, R, CellKind::Amount);
+    quantity.source = QStringLiteral("IVD_QTDE");
     quantity.total = true;
     quantity.totalName = QStringLiteral("qrQtdGer");
     LayoutColumn net = column("VLR.TOTAL", "IVD_LIQUIDO", 15, R);
     net.total = true;
     net.totalName = QStringLiteral("qrTotGer");
-    LayoutColumn channel = column("CANAL VDA", "CVD_CODIGO", 17, Qt::AlignLeft, CellKind::CodeText);
+    LayoutColumn channel = column("CANAL VDA", "qrCanalVenda", 17, Qt::AlignLeft, CellKind::CodeText);
+    channel.source = QStringLiteral("CVD_CODIGO");
     channel.codes = salesChannels();
     channel.otherCode = QStringLiteral("NENHUM");
     channel.points = 6;
+    LayoutColumn age = column("IDADE", "qrIdade", 9, C, CellKind::Age);
+    age.source = QStringLiteral("CLI_DATANASC");
     l.columns = {column("VENDEDOR", "FUN_APELIDO", 16),
                  column("DT.VENDA", "VEN_DATA", 15),
                  column("LJ", "LOJ_CODIGOC", 5),
@@ -125,7 +129,7 @@ ListingLayout customerProfileItems(ListingLayout l)
                  column("UF", "CLI_UF", 5),
                  column("PROFISSÃO", "CLI_CARGO", 16),
                  column("SEXO", "CLI_SEXO", 7),
-                 column("IDADE", "CLI_DATANASC", 9, C, CellKind::Age),
+                 age,
                  column("DT. 1a. CPR", "CLI_DTPRICOMPRA", 16),
                  column("GRUPO", "GRU_DESCRICAO", 16),
                  column("CÓDIGO", "PRO_CODIGO", 12, C),

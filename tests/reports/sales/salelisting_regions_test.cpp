@@ -190,16 +190,23 @@ TEST_F(SaleListingTest, CustomerProfileCellsCountAgeByCalendarYearAndNameEveryCh
     for (const Case& c : cases)
         rows.appendRow({c.born, c.channel, QVariant::fromValue(c.quantity), QVariant::fromValue(Currency::fromUnits(50))});
     const QList<RenderedPage> pages = renderRows("TfR_Vend143", rows, QDate(2024, 1, 1));
-    const QStringList lines = textsOf(pages, QStringLiteral("QRBand6"));
+    QList<const RenderedBand*> lines;
+    for (const RenderedPage& p : pages)
+        for (const RenderedBand& b : p.bands)
+            if (b.name == u"QRBand6")
+                lines << &b;
     ASSERT_EQ(lines.size(), qsizetype(std::size(cases)));
+    const auto cell = [&](qsizetype row, const char* name) {
+        const RenderedItem* i = lines[row]->item(QString::fromLatin1(name));
+        return i ? i->text : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.behaviour);
-        const QStringList cells = lines[i].split(u'|');
-        EXPECT_EQ(cells.value(10), c.age);
-        EXPECT_EQ(cells.value(15), DisplayFormat::number(c.quantity, QStringLiteral("###,##0.00")));
-        EXPECT_EQ(cells.value(16), c.unit);
-        EXPECT_EQ(cells.value(18), c.text);
+        EXPECT_EQ(cell(i, "qrIdade"), c.age);
+        EXPECT_EQ(cell(i, "qrQtde"), DisplayFormat::number(c.quantity, QStringLiteral("###,##0.00")));
+        EXPECT_EQ(cell(i, "qrPreco"), c.unit);
+        EXPECT_EQ(cell(i, "qrCanalVenda"), c.text);
     }
     EXPECT_EQ(summary(pages), QStringLiteral("TOTAIS:|10,50|400,00"));
 }
