@@ -5,6 +5,9 @@
 #include "reports/engine/listingframe.h"
 #include "reports/engine/reportdatasource.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 namespace {
 
 const QString kMoney = QStringLiteral("###,##0.00");
@@ -110,6 +113,64 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
     return QString();
 }
 
+// The pattern with each {FIELD} replaced by the row's text of that field.
+QString filled(const QString& pattern, const ReportDataSource& d)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
+        out += pattern.mid(from, m.capturedStart() - from) + d.displayText(m.captured(1));
+        from = m.capturedEnd();
+    }
+    return out + pattern.mid(from);
+}
+
+// A quotient shown as money; nothing to show over zero.
+QString ratio(Currency numerator, Currency denominator)
+{
+    if (denominator == Currency())
+        return QString();
+    return DisplayFormat::number(numerator / denominator, kMoney);
+}
+
+// Whole years by calendar year only: the birthday within the year does not count.
+QString age(const ReportDataSource& d, const QString& field, const QDate& today)
+{
+    const QDate born = d.fieldValue(field).toDate();
+    if (!born.isValid())
+        return QString();
+    return DisplayFormat::number(qint64(today.year() - born.year()), QStringLiteral("###,##0"));
+}
+
+const QString kGross = QStringLiteral("VEN_TOTALBRUTO");
+const QString kDiscount = QStringLiteral("VEN_TOTALDESC");
+const QString kNet = QStringLiteral("VEN_TOTALLIQUIDO");
+
+// The fields whose sums a derived column total reads.
+QStringList derivedFields(const LayoutColumn& c)
+{
+    if (!c.total)
+        return {};
+    if (c.cell == CellKind::Ratio)
+        return {c.numerator, c.denominator};
+    if (c.cell == CellKind::DiscountPercent)
+        return {kGross, kDiscount, kNet};
+    return {};
+}
+
+// A column's total on a totals line: the sum, or what the level's field sums give.
+QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields)
+{
+    if (c.cell == CellKind::Ratio)
+        return ratio(fields.value(c.numerator), fields.value(c.denominator));
+    if (c.cell == CellKind::DiscountPercent) {
+        const Currency gross = fields.value(kGross);
+        return DisplayFormat::number(percentOf(c.percentOfNet ? gross - fields.value(kNet) : fields.value(kDiscount), gross), kMoney);
+    }
+    return DisplayFormat::number(sum, c.totalPicture);
+}
+
 const QString kSummaryTotal = QStringLiteral("qrTotGer");
 const QString kGroupTotal = QStringLiteral("qrTotGrp");
 
@@ -121,6 +182,22 @@ QString totalLabel(const LayoutColumn& c, const QString& prefix, qsizetype i)
     if (prefix == kGroupTotal && !c.groupTotalName.isEmpty())
         return c.groupTotalName;
     return prefix + QString::number(i + 1);
+}
+
+// Totals lines by level: the summary, the group footer, then the inner groups' footers.
+constexpr qsizetype kReportLevel = 0;
+constexpr qsizetype kGroupLevel = 1;
+
+// The label of column i's total on the totals line of `level`.
+QString levelTotalLabel(const LayoutColumn& c, qsizetype level, qsizetype i)
+{
+    if (level == kReportLevel)
+        return totalLabel(c, kSummaryTotal, i);
+    if (level == kGroupLevel)
+        return totalLabel(c, kGroupTotal, i);
+    if (level - 2 < c.innerTotalNames.size())
+        return c.innerTotalNames[level - 2];
+    return QStringLiteral("qrTotGrp%1_%2").arg(level).arg(i + 1);
 }
 
 }  // namespace
@@ -204,6 +281,9 @@ namespace {
 struct Totals {
     QList<Currency> group, report;
     QList<Currency> extraReport;   // the summary lines
+    QList<QList<Currency>> inner;  // the inner group levels' column sums, outer first
+    // Sums of the fields derived totals read, per level: report, group, inner levels.
+    QList<QHash<QString, Currency>> fields;
 };
 
 }  // namespace
@@ -267,12 +347,23 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     totals->group.resize(layout.columns.size());
     totals->report.resize(layout.columns.size());
     totals->extraReport.resize(layout.totals.size());
+    totals->inner.resize(layout.innerGroups.size());
+    for (QList<Currency>& level : totals->inner)
+        level.resize(layout.columns.size());
+    totals->fields.resize(2 + layout.innerGroups.size());
 
+    // A group header's label, its text filled from the group's first row.
+    auto patternHead = [&data](ReportBand* band, const QString& name, const QRectF& at, const QString& head) {
+        band->addLabel(name, at, QString())->font = tahoma(8, true);
+        band->beforePrint = [name, head, &data](ReportBand& b, bool&) { b.item(name)->caption = filled(head, data); };
+    };
     ReportBand* group = nullptr;
     if (!layout.groupField.isEmpty()) {
         group = r.addGroup(layout.groupName, layout.groupField, 5);
         const QRectF line(0.5, 0.5, width - 1, 4);
-        if (layout.groupHeadFields.isEmpty()) {
+        if (!layout.groupHead.isEmpty()) {
+            patternHead(group, layout.groupLabel, line, layout.groupHead);
+        } else if (layout.groupHeadFields.isEmpty()) {
             group->addDataText(layout.groupLabel, line, layout.groupCaption.isEmpty() ? layout.groupField : layout.groupCaption)
                 ->font = tahoma(8, true);
         } else {
@@ -285,6 +376,13 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 band.item(name)->caption = parts.join(separator);
             };
         }
+    }
+
+    QList<ReportBand*> inner;
+    for (const LayoutGroup& g : layout.innerGroups) {
+        ReportBand* band = r.addGroup(g.name, g.field, 5);
+        patternHead(band, g.label, QRectF(0.5 + g.indent, 0.5, width - 1 - g.indent, 4), g.head);
+        inner << band;
     }
 
     ReportBand* detail = r.addBand(BandKind::Detail, layout.detailName, 4.5);
@@ -300,7 +398,11 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
 
     const ListingLayout lay = layout;
     const ListingHandOver hand = handOver;
-    detail->beforePrint = [totals, lay, hand, &data](ReportBand& band, bool& print) {
+    QStringList summed;
+    for (const LayoutColumn& c : layout.columns)
+        summed << derivedFields(c);
+    summed.removeDuplicates();
+    detail->beforePrint = [totals, lay, hand, summed, &data](ReportBand& band, bool& print) {
         if (lay.exclusivePaymentForm && hand.codigoFormaPagUnica > 0 && !paidOnlyIn(data, hand.codigoFormaPagUnica)) {
             print = false;
             return;
@@ -337,13 +439,38 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 if (hand.plans.contains(code(data, QStringLiteral("PP1_CODIGO"))))
                     text = instalment(data, 1);
                 break;
+            case CellKind::Pattern:
+                text = filled(c.pattern, data);
+                break;
+            case CellKind::Ratio:
+                text = ratio(money(data, c.numerator), money(data, c.denominator));
+                break;
+            case CellKind::Age: {
+                const QDateTime now = band.report().now();
+                text = age(data, c.source, now.isValid() ? now.date() : QDate::currentDate());
+                break;
+            }
+            case CellKind::CodeText:
+                text = c.codes.value(code(data, c.source), c.otherCode);
+                break;
+            case CellKind::Amount:
+                v = money(data, c.source);
+                text = DisplayFormat::number(v, kMoney);
+                break;
             }
             if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
             if (c.total) {
                 totals->group[i] += v;
                 totals->report[i] += v;
+                for (QList<Currency>& level : totals->inner)
+                    level[i] += v;
             }
+        }
+        for (const QString& f : summed) {
+            const Currency value = money(data, f);
+            for (QHash<QString, Currency>& level : totals->fields)
+                level[f] += value;
         }
         for (qsizetype i = 0; i < lay.totals.size(); ++i) {
             const LayoutTotal& t = lay.totals[i];
@@ -392,18 +519,18 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         };
     }
 
-    auto addColumnTotals = [&](ReportBand* band, const QString& prefix) {
+    auto addColumnTotals = [&](ReportBand* band, qsizetype level) {
         for (qsizetype i = 0; i < layout.columns.size(); ++i)
             if (layout.columns[i].total) {
-                ReportItem* l = band->addLabel(totalLabel(layout.columns[i], prefix, i), at[i], QString());
+                ReportItem* l = band->addLabel(levelTotalLabel(layout.columns[i], level, i), at[i], QString());
                 l->alignment = layout.columns[i].align;
                 l->font = tahoma(7, true);
             }
     };
-    auto formatColumnTotals = [lay](ReportBand& band, const QList<Currency>& sums, const QString& prefix) {
+    auto formatColumnTotals = [lay, totals](ReportBand& band, const QList<Currency>& sums, qsizetype level) {
         for (qsizetype i = 0; i < lay.columns.size(); ++i)
             if (lay.columns[i].total)
-                band.item(totalLabel(lay.columns[i], prefix, i))->caption = DisplayFormat::number(sums[i], lay.columns[i].totalPicture);
+                band.item(levelTotalLabel(lay.columns[i], level, i))->caption = totalText(lay.columns[i], sums[i], totals->fields[level]);
     };
 
     // The caption of a totals line, right-aligned before the first total column.
@@ -419,15 +546,34 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         caption->alignment = Qt::AlignRight;
     };
 
+    for (qsizetype k = layout.innerGroups.size() - 1; k >= 0; --k) {
+        const LayoutGroup& g = layout.innerGroups[k];
+        ReportBand* foot = r.addGroupFooter(inner[k], g.footer, 5);
+        foot->frame.top = true;
+        foot->background = g.footerBackground;
+        addTotalsCaption(foot, g.footer + QStringLiteral("Caption"), g.totalsCaption);
+        addColumnTotals(foot, 2 + k);
+        foot->beforePrint = [totals, formatColumnTotals, k](ReportBand& band, bool&) {
+            formatColumnTotals(band, totals->inner[k], 2 + k);
+        };
+        foot->afterPrint = [totals, k](ReportBand&, bool) {
+            std::fill(totals->inner[k].begin(), totals->inner[k].end(), Currency());
+            totals->fields[2 + k].clear();
+        };
+    }
     if (group) {
         ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5);
         foot->frame.top = true;
+        foot->background = layout.groupFooterBackground;
         addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
-        addColumnTotals(foot, kGroupTotal);
+        addColumnTotals(foot, kGroupLevel);
         foot->beforePrint = [totals, formatColumnTotals](ReportBand& band, bool&) {
-            formatColumnTotals(band, totals->group, kGroupTotal);
+            formatColumnTotals(band, totals->group, kGroupLevel);
         };
-        foot->afterPrint = [totals](ReportBand&, bool) { std::fill(totals->group.begin(), totals->group.end(), Currency()); };
+        foot->afterPrint = [totals](ReportBand&, bool) {
+            std::fill(totals->group.begin(), totals->group.end(), Currency());
+            totals->fields[kGroupLevel].clear();
+        };
     }
 
     const qreal lines = layout.totals.size();
@@ -438,7 +584,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         summary->addLabel(QStringLiteral("qrQtdVendas"), QRectF(0.5, 0.5, 40, 4), QString())->font = tahoma(7, true);
     addTotalsCaption(summary, QStringLiteral("qrTotais"), layout.totalsCaption);
     if (layout.summaryColumnTotals)
-        addColumnTotals(summary, kSummaryTotal);
+        addColumnTotals(summary, kReportLevel);
     for (qsizetype i = 0; i < layout.totals.size(); ++i) {
         const qreal y = 5 + 4.5 * i;
         const LayoutTotal& t = layout.totals[i];
@@ -453,7 +599,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     }
     summary->beforePrint = [totals, lay, formatColumnTotals, &data](ReportBand& band, bool&) {
         if (lay.summaryColumnTotals)
-            formatColumnTotals(band, totals->report, kSummaryTotal);
+            formatColumnTotals(band, totals->report, kReportLevel);
         if (ReportItem* count = band.item(QStringLiteral("qrQtdVendas")))
             count->caption = lay.countPrefix + DisplayFormat::number(qint64(data.recordCount()), QStringLiteral("###,##0"));
         for (qsizetype i = 0; i < lay.totals.size(); ++i) {
@@ -467,6 +613,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     r.beforePrint = [totals](BandReport&) {
         for (auto* list : {&totals->group, &totals->report, &totals->extraReport})
             std::fill(list->begin(), list->end(), Currency());
+        for (QList<Currency>& level : totals->inner)
+            std::fill(level.begin(), level.end(), Currency());
+        for (QHash<QString, Currency>& level : totals->fields)
+            level.clear();
     };
     return report;
 }

@@ -26,6 +26,11 @@ enum class CellKind {
     FirstPlanName,     // the first plan's name: the entry text, "AVISTA" or the plan's description
     FirstPlanForm,     // the first plan's payment-form name, cut to 15 characters
     FirstPlanInstalment,  // the first plan's instalment
+    Pattern,           // `pattern` with each {FIELD} replaced by the row's text of that field
+    Ratio,             // numerator / denominator; a totals line divides their sums; empty over zero
+    Age,               // calendar years from the `source` date to the print date; empty without a date
+    CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
+    Amount,            // the `source` field through ###,##0.00, whatever its own display format
 };
 
 struct LayoutColumn {
@@ -40,6 +45,26 @@ struct LayoutColumn {
     QString totalName;        // the summary label of the column total (qrBrutoGer); default qrTotGer<n>
     QString totalPicture = QStringLiteral("###,##0.00");   // how its totals print
     QString groupTotalName;   // the group footer's label of the column total; default qrTotGrp<n>
+    QString pattern;          // Pattern: "{CLI_ENDERECO},{CLI_NUMERO}"
+    QString numerator, denominator;   // Ratio: the fields divided
+    QString source;                   // Age, CodeText, Amount: the dataset field the label reads
+    QHash<int, QString> codes;        // CodeText
+    QString otherCode;
+    // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
+    bool percentOfNet = false;
+    QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
+};
+
+// A group level inside the layout's group (or inside the previous inner level).
+struct LayoutGroup {
+    QString name;             // "QRGroup2"
+    QString field;            // a new value starts a group
+    QString label;            // the header's label ("qrMunicipio")
+    QString head;             // its text: each {FIELD} takes the field's text in the group's first row
+    qreal indent = 0;         // mm from the band's left
+    QString footer;           // the footer band ("QRBand7"); it prints before the outer levels' footers
+    QString totalsCaption;    // before the footer's column totals
+    QColor footerBackground;  // invalid: transparent
 };
 
 // What a line of a plan continuation label shows, for the plans after the first.
@@ -103,6 +128,9 @@ struct ListingLayout {
     bool summaryColumnTotals = true;   // the summary repeats the group footer's column totals
     qreal sideMargin = 0;     // mm, left and right; 0: the paper's usual
     bool fitPageWidth = false;   // the preview opens fitted to the page width
+    QString groupHead;        // the group header's text with {FIELD} placeholders; overrides groupCaption
+    QColor groupFooterBackground;   // invalid: transparent
+    QList<LayoutGroup> innerGroups;   // levels inside the group, outer first
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

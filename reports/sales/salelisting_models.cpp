@@ -6,6 +6,7 @@
 #include "reports/sales/salelisting_customers.h"
 #include "reports/sales/salelisting_queries.h"
 #include "reports/sales/salelisting_sellers.h"
+#include "reports/sales/salelisting_regions.h"
 
 #include <tuple>
 
@@ -179,40 +180,6 @@ QList<LayoutColumn> saleLead(bool storeFirst)
 }
 
 PlanLineLabel nsuLines() { return PlanLineLabel{QStringLiteral("VEN_NSU1"), QStringLiteral("qrNSU"), PlanPart::Nsu}; }
-
-ListingLayout items(ListingLayout l, const char* groupField = "")
-{
-    l.groupField = QString::fromUtf8(groupField);
-    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),      col("DATA", "VEN_DATA", 14),
-                 col("CLIENTE", "CLI_NOME", 30),          col("PRODUTO", "PRO_CODIGO", 16),
-                 col("DESCRIÇÃO", "PRO_DESCRICAO", 40),   col("OP", "qrOperacao", 6, C, CellKind::Operation),
-                 col("QTDE", "IVD_QTDE", 10, R),          col("PREÇO", "IVD_PRECO", 14, R),
-                 money("TOTAL", "IVD_TOTAL"),             money("DESC", "IVD_DESCONTO", 14),
-                 money("LÍQUIDO", "IVD_LIQUIDO")};
-    l.totals = {LayoutTotal{QStringLiteral("QTD. DE ITENS:"), QStringLiteral("#"), CellKind::Field, QString()}};
-    return l;
-}
-
-ListingLayout customerDocuments(ListingLayout l, const char* groupField)
-{
-    l.groupField = QString::fromUtf8(groupField);
-    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),  col("DT.BAIXA", "VEN_DATABAIXA", 14),
-                 col("CLIENTE", "CLI_NOME", 40),      col("CPF/CNPJ", "CLI_CPF_CNPJ", 20),
-                 col("MUNICÍPIO", "MUN_NOME", 24),    col("UF", "CLI_UF", 5),
-                 money("VLR BRT", "VEN_TOTALBRUTO"),  money("VLR DESC", "VEN_TOTALDESC"),
-                 money("VLR LÍQ", "VEN_TOTALLIQUIDO"), money("QTDE", "VEN_QUANT", 12)};
-    return l;
-}
-
-ListingLayout customerProducts(ListingLayout l, const char* groupField)
-{
-    l.groupField = QString::fromUtf8(groupField);
-    l.columns = {col("CLIENTE", "CLI_NOME", 36),        col("PRODUTO", "PRO_CODIGO", 16),
-                 col("DESCRIÇÃO", "PRO_DESCRICAO", 44), col("GRUPO", "GRU_DESCRICAO", 24),
-                 money("VLR BRT", "VEN_TOTALBRUTO"),    money("VLR LÍQ", "VEN_TOTALLIQUIDO"),
-                 money("QTDE", "VEN_QUANT", 12)};
-    return l;
-}
 
 ListingModel model(int number, const char* caption, const char* dataset, QString shape, QList<SqlChoice> order,
                    ListingLayout layout, bool itemRows = false)
@@ -389,8 +356,8 @@ QList<ListingLayout> layouts()
                                    "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS", B::Period);
     vend112.bands = byCustomerAndProduct();
     l << vend112;
-    l << customerDocuments(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), "CLI_UF");
-    l << customerDocuments(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), "MUN_NOME");
+    l << byState(header("TfR_Vend116", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF", B::Period), false);
+    l << byState(header("TfR_Vend117", S::Long, false, T::Separate, "LISTAGEM DE VENDAS AGRUPADA POR UF/MUNICÍPIO", B::Period), true);
     l << withPlans(header("TfR_Vend140", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
                    saleLead(true) << col("FONE", "VEN_CELCLI", 18) << small(col("NSU", "VEN_NSU1", 16))
                                   << small(col("NÚM. AUT.", "VEN_CARTAO1", 16)),
@@ -400,7 +367,7 @@ QList<ListingLayout> layouts()
                                                       << small(col("FONE", "VEN_CELCLI", 16)));
     fantasy.detailName = QStringLiteral("QRBand6");
     l << fantasy;
-    l << items(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
+    l << customerProfileItems(header("TfR_Vend143", S::Short, false, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Title));
     ListingLayout vend146 = header("TfR_Vend146", S::Long, false, T::Separate,
                                    "LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/DAV", B::Period);
     vend146.bands = byCustomerAndSale();

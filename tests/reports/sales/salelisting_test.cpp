@@ -29,12 +29,12 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
     // discount (sales 1 and 3), sale 3's two chairs are 12 sale units.
     const qint64 bruto = sum(defaultMarch, &Sale::bruto);
     ASSERT_EQ(bruto, 18000);
-    const QString items = QStringLiteral("180,00|15,00|165,00|QTD. DE ITENS:|3");
     const QString synthetic = QStringLiteral("TOTAL BRUTO:|180,00|TOTAL DE DESCONTO:|15,00|TOTAL LÍQUIDO:|165,00|"
                                              "TOTAL P/ FORMA PAG:|165,00|TOTAL EM ENTREGAS:|0,00|TOTAL EM MONTAGENS:|0,00|"
                                              "QTD. DE VENDAS:|3");
-    const QString byGroup = QStringLiteral("180,00|28,00|152,00|15,00");
     const QString plans = QStringLiteral("QTD. VENDAS: 3|TOTAIS:|180,00|15,00|165,00|165,00");
+    // Average price 152,00 / 15 units; the percentage of gross minus net (models 8 to 12, 21, 22).
+    const QString byGroup = QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00");
     struct Case { int model; QString summary; int rows; };
     const Case cases[] = {
         {1, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},     {2, synthetic, 3},
@@ -42,8 +42,7 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {5, QStringLiteral("TOTAL GERAL:|50,00|0,00|50,00"), 1},
         {6, QStringLiteral("TOTAL:|3|5|180,00|15,00|8,33|165,00"), 3},
         {7, QStringLiteral("TOTAL:|5,00|180,00|15,00|165,00"), 3},
-        {8, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
-        {9, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00"), 3},
+        {8, byGroup, 3},   {9, byGroup, 3},
         {10, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
         {11, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
         {12, QStringLiteral("TOTAL:|10,13|15,00|180,00|15,56|28,00|152,00|0,00|0,00|0,00|10,13"), 2},
@@ -54,7 +53,8 @@ TEST_F(SaleListingTest, EveryModelListsTheSalesOfThePeriodWithTheirTotals)
         {18, QStringLiteral("TOTAIS GERAL:|140,00|25,00|0,00|0,00|0,00|0,00|0,00|0,00"), 3},
         {19, QStringLiteral("TOTAL GERAL:|180,00|15,00|165,00"), 3},    {20, QStringLiteral("TOTAL:|10,23|15,00|180,00|14,72|26,50|153,50"), 3},
         {21, byGroup, 3},  {22, byGroup, 3},  {23, plans, 3}, {24, plans, 3},
-        {25, items, 3},    {26, QStringLiteral("TOTAL GERAL:|5,00|180,00|15,00|165,00"), 3},    {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
+        {25, QStringLiteral("TOTAIS:|5,00|165,00"), 3},    {26, QStringLiteral("TOTAL GERAL:|5,00|180,00|15,00|165,00"), 3},
+        {27, QStringLiteral("TOTAIS GERAIS:|5,00|165,00"), 3}, {28, synthetic, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
