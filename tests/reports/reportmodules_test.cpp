@@ -4,8 +4,10 @@
 #include "data/dataset/sqlconnection.h"
 #include "reports/dmre.h"
 #include "reports/dmrela.h"
+#include "reports/dmvrel.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/printers.h"
+#include "tests/support/recordingdialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -202,3 +204,21 @@ TEST_F(ReportModulesTest, HostileConditionTextIsAValueAndOrdersComeOnlyFromTheTa
     EXPECT_THROW(re.SqlProd01(SqlFilter(), 3), std::invalid_argument);
 }
 
+
+TEST_F(ReportModulesTest, ApproximateTaxRatesOfOneStateAndNcm)
+{
+    exec(db.attachment(), {"insert into tabela_fonte_ibptax (tci_uf, tci_ncm, tci_aliqnac, tci_aliqint, tci_aliqest,"
+                           " tci_aliqmun, tci_chave) values ('CE', '94036000', 13.45, 15.2, 18, 0, 'A1B2')"});
+    TdmVRel vrel(con);
+    Dataset& ds = vrel.qrIBPTAX(QStringLiteral("CE"), QStringLiteral("94036000"));
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.fieldByName("TCI_ALIQNAC").asCurrency(), Currency::fromRaw(134500));
+    EXPECT_EQ(ds.fieldByName("TCI_ALIQEST").asCurrency(), Currency::fromUnits(18));
+    EXPECT_EQ(ds.fieldByName("TCI_CHAVE").asString(), "A1B2");
+    EXPECT_TRUE(vrel.qrIBPTAX(QStringLiteral("SP"), QStringLiteral("94036000")).isEmpty());
+
+    RecordingDialogs dialogs;
+    TdmVRel::reconcileError(ds, QStringLiteral("lock conflict"));
+    EXPECT_EQ(dialogs.lastMessage(),
+              QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original lock conflict"));
+}
