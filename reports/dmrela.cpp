@@ -1,6 +1,8 @@
 #include "reports/dmrela.h"
 
+#include "data/dataset/sqlconnection.h"
 #include "data/dmcon.h"
+#include "data/fb/statement.h"
 #include "reports/reportmodules.h"
 
 namespace {
@@ -89,6 +91,28 @@ const QList<SqlChoice> kOrdemRece = {
     {TdmRela::ReceBairro, QStringLiteral("cli.cli_bairro")},
 };
 
+const QString kSaldoCcca = QStringLiteral(
+    "sum(case when ccc.ccc_tipo='C' then ccc.ccc_valor else 0 end)"
+    " - sum(case when ccc.ccc_tipo='D' then ccc.ccc_valor else 0 end) saldoanterior"
+    " from conta_corrente_cartoes ccc");
+
+// Each row of the statement as a payment form (column 0, or 0 when absent) and a balance.
+QMap<int, Currency> balances(SqlConnection& connection, const QString& sql, const BoundValues& params, bool perForm)
+{
+    QMap<int, Currency> out;
+    withTransaction(connection, [&](Transaction& tx) {
+        Statement q(tx, sql);
+        for (const auto& [name, value] : params)
+            q.bind(name, DbValue(value));
+        q.execute();
+        while (q.fetch()) {
+            const int balance = perForm ? 1 : 0;
+            out[perForm ? q.asInt(0) : 0] = q.isNull(balance) ? Currency() : q.asCurrency(balance);
+        }
+    });
+    return out;
+}
+
 }  // namespace
 
 TdmRela::TdmRela(QObject* owner) : TdmRela(nullptr, owner) {}
@@ -131,4 +155,17 @@ void TdmRela::SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado,
 {
     const QString sql = kRece01.arg(fiadorBaseado == u"C" ? QStringLiteral("cli") : QStringLiteral("rec"));
     m_rece01->reopen(sql + whereClause(condicao) + orderByIds(kOrdemRece, ordem), condicao.values());
+}
+
+Currency TdmRela::qrCcca01(const SqlFilter& condicao)
+{
+    const QString sql = QStringLiteral("select ") + kSaldoCcca + whereClause(condicao);
+    return balances(connection(), sql, condicao.values(), false).value(0);
+}
+
+QMap<int, Currency> TdmRela::qrCcca03(const SqlFilter& condicao)
+{
+    const QString sql = QStringLiteral("select ccc.fpg_codigo, ") + kSaldoCcca + whereClause(condicao)
+                        + QStringLiteral(" group by ccc.fpg_codigo");
+    return balances(connection(), sql, condicao.values(), true);
 }

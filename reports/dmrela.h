@@ -5,6 +5,7 @@
 #include "data/appinstance.h"
 #include "data/search/sqlfilter.h"
 
+#include <QMap>
 #include <QObject>
 #include <memory>
 
@@ -40,6 +41,12 @@ public:
     // FIA_NOME/FIA_FONE is the customer's own when fiadorBaseado is "C", else the title's.
     void SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem = {});
     Dataset& cdsRece01();
+
+    // The card current account's balance carried forward (SALDOANTERIOR): credits less debits of
+    // the entries (CCC) the condition keeps; 0 without any.
+    Currency qrCcca01(const SqlFilter& condicao);
+    // The same per payment form (FPG_CODIGO).
+    QMap<int, Currency> qrCcca03(const SqlFilter& condicao);
 
 private:
     TdmRela(SqlConnection* connection, QObject* owner);

@@ -222,3 +222,26 @@ TEST_F(ReportModulesTest, ApproximateTaxRatesOfOneStateAndNcm)
     EXPECT_EQ(dialogs.lastMessage(),
               QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original lock conflict"));
 }
+
+TEST_F(ReportModulesTest, CardAccountBalanceCarriedForwardIsCreditsLessDebits)
+{
+    exec(db.attachment(), {
+        "insert into conta_corrente_cartoes (ccc_numero, loj_codigo, fpg_codigo, ccc_valor, ccc_tipo, ccc_historico,"
+        " ccc_data, usu_codigo) values (1, 1, 3, 100, 'C', 'VENDAS', '2024-03-01', 1)",
+        "insert into conta_corrente_cartoes (ccc_numero, loj_codigo, fpg_codigo, ccc_valor, ccc_tipo, ccc_historico,"
+        " ccc_data, usu_codigo) values (2, 1, 3, 30.5, 'D', 'TAXA', '2024-03-02', 1)",
+        "insert into conta_corrente_cartoes (ccc_numero, loj_codigo, fpg_codigo, ccc_valor, ccc_tipo, ccc_historico,"
+        " ccc_data, usu_codigo) values (3, 1, 4, 20, 'C', 'VENDAS', '2024-03-09', 1)",
+    });
+    SqlFilter before;
+    before.add(QStringLiteral("ccc.ccc_data < ?"), {QDate(2024, 3, 5)});
+    EXPECT_EQ(rela.qrCcca01(before), Currency::fromRaw(695000));     // 100 - 30,50
+    EXPECT_EQ(rela.qrCcca01(SqlFilter()), Currency::fromRaw(895000));
+    SqlFilter none;
+    none.add(QStringLiteral("ccc.ccc_data < ?"), {QDate(2024, 1, 1)});
+    EXPECT_EQ(rela.qrCcca01(none), Currency());                        // no earlier entry: zero
+
+    const QMap<int, Currency> perForm = rela.qrCcca03(SqlFilter());
+    EXPECT_EQ(perForm.value(3), Currency::fromRaw(695000));
+    EXPECT_EQ(perForm.value(4), Currency::fromUnits(20));
+}
