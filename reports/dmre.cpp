@@ -43,7 +43,7 @@ const QList<SqlChoice> kEstoque = {
 };
 
 // Both statements name the hierarchy alike (sto, lin, sec, gru), so they share the orders.
-const QList<SqlChoice> kOrdem = {
+const QList<SqlChoice> kOrdemProd = {
     {TdmRE::OrdemDescricao, QStringLiteral("pro.pro_descricao")},
     {TdmRE::OrdemDescricaoFiscal, QStringLiteral("pro.pro_descfiscal")},
     {TdmRE::OrdemCodigo, QStringLiteral("est.pro_codigo")},
@@ -54,6 +54,17 @@ const QList<SqlChoice> kOrdem = {
     {TdmRE::OrdemFornecedor, QStringLiteral("cre.cre_fantasia")},
     {TdmRE::OrdemEnderecamento, QStringLiteral("eds.end_descricao")},
 };
+
+// The stock position orders only by what it groups by: no fiscal description, no address.
+QList<SqlChoice> stockOrders()
+{
+    QList<SqlChoice> out;
+    for (const SqlChoice& c : kOrdemProd)
+        if (c.id != TdmRE::OrdemDescricaoFiscal && c.id != TdmRE::OrdemEnderecamento)
+            out << c;
+    return out;
+}
+const QList<SqlChoice> kOrdemEsto = stockOrders();
 
 const QString kLhsg01 = QStringLiteral(
     "select gru.gru_codigo, gru.gru_descricao, gru.sec_codigo, sec.lin_codigo, sec.sec_descricao, lin.lin_descricao,"
@@ -133,7 +144,7 @@ void TdmRE::SqlEsto(int campoCompra, int campoVenda, int campoEstoque, const QLi
 {
     const QString sql = kEsto24.arg(requiredChoice(kCompra, campoCompra), requiredChoice(kVenda, campoVenda),
                                     requiredChoice(kEstoque, campoEstoque))
-                        + whereClause(condicao) + kGroupBy20 + orderByIds(kOrdem, ordem);
+                        + whereClause(condicao) + kGroupBy20 + orderByIds(kOrdemEsto, ordem);
     m_esto24->reopen(sql, condicao.values());
 }
 
@@ -155,6 +166,6 @@ Dataset& TdmRE::cdsProd01()
 void TdmRE::SqlProd01(const SqlFilter& condicao, int descricao, const QList<int>& ordem)
 {
     const QString sql = kProd01.arg(requiredChoice(kDescricao, descricao)) + whereClause(condicao)
-                        + orderByIds(kOrdem, ordem);
+                        + orderByIds(kOrdemProd, ordem);
     m_prod01->reopen(sql, condicao.values());
 }

@@ -29,7 +29,8 @@ public:
     enum CampoCompra { CompraPreco = 1, CompraCustoFiscal, CompraCustoGerencial };
     // The stock summed as EST_ATUAL.
     enum CampoEstoque { EstoqueFisico = 1, EstoqueFiscal };
-    // The columns a stock or product listing may order by, picked by id.
+    // The columns a product listing may order by, picked by id; the stock position takes all
+    // but the fiscal description and the storage address.
     enum Ordem { OrdemDescricao = 1, OrdemDescricaoFiscal, OrdemCodigo, OrdemSetor, OrdemLinha, OrdemSecao,
                  OrdemGrupo, OrdemFornecedor, OrdemEnderecamento };
     // The description listed as PRO_DESCRICAO.

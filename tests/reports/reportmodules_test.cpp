@@ -201,6 +201,8 @@ TEST_F(ReportModulesTest, HostileConditionTextIsAValueAndOrdersComeOnlyFromTheTa
 
     EXPECT_THROW(rela.SqlClie01(SqlFilter(), {99}), std::invalid_argument);
     EXPECT_THROW(re.SqlEsto(TdmRE::CompraPreco, 10, TdmRE::EstoqueFisico, {}, SqlFilter()), std::invalid_argument);
+    EXPECT_THROW(re.SqlEsto(TdmRE::CompraPreco, 1, TdmRE::EstoqueFisico, {TdmRE::OrdemEnderecamento}, SqlFilter()),
+                 std::invalid_argument);
     EXPECT_THROW(re.SqlProd01(SqlFilter(), 3), std::invalid_argument);
 }
 
