@@ -100,15 +100,14 @@ const QString kSaldoCcca = QStringLiteral(
 QMap<int, Currency> balances(SqlConnection& connection, const QString& sql, const BoundValues& params, bool perForm)
 {
     QMap<int, Currency> out;
+    const int balance = perForm ? 1 : 0;
     withTransaction(connection, [&](Transaction& tx) {
         Statement q(tx, sql);
         for (const auto& [name, value] : params)
             q.bind(name, DbValue(value));
         q.execute();
-        while (q.fetch()) {
-            const int balance = perForm ? 1 : 0;
+        while (q.fetch())
             out[perForm ? q.asInt(0) : 0] = q.isNull(balance) ? Currency() : q.asCurrency(balance);
-        }
     });
     return out;
 }
