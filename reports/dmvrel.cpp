@@ -1,10 +1,24 @@
 #include "reports/dmvrel.h"
 
+#include "core/dialogs.h"
 #include "data/dataset/dataset.h"
+#include "data/dmcon.h"
+#include "reports/reportmodules.h"
 
 using namespace Qt::StringLiterals;
 
-TdmVRel::TdmVRel(QObject* owner) : QObject(owner) {}
+TdmVRel::TdmVRel(QObject* owner) : TdmVRel(nullptr, owner) {}
+
+TdmVRel::TdmVRel(SqlConnection& connection, QObject* owner) : TdmVRel(&connection, owner) {}
+
+TdmVRel::TdmVRel(SqlConnection* connection, QObject* owner)
+    : QObject(owner),
+      m_connection(connection),
+      m_ibptax(std::make_unique<ListingQuery>(
+          [this]() -> SqlConnection& { return m_connection ? *m_connection : dmCon().conexao(); }, u"cdsIBPTAX"_s))
+{
+    m_ibptax->cds().onReconcileError = &TdmVRel::reconcileError;
+}
 
 TdmVRel::~TdmVRel() = default;
 
@@ -39,6 +53,7 @@ Dataset& TdmVRel::cdsEtiqProd()
     for (const Def& d : defs)
         ds->addField(QString::fromLatin1(d.name), d.type, d.size, d.type == M ? 2 : 0);
     ds->createDataSet();
+    ds->onReconcileError = &TdmVRel::reconcileError;
     m_cdsEtiqProd = std::move(ds);
     return *m_cdsEtiqProd;
 }
@@ -58,4 +73,17 @@ qint64 TdmVRel::PRO_QTDETQ() const
 int TdmVRel::PRO_QTDREG() const
 {
     return m_cdsEtiqProd ? m_cdsEtiqProd->viewCount() : 0;
+}
+
+Dataset& TdmVRel::qrIBPTAX(const QString& uf, const QString& ncm)
+{
+    m_ibptax->reopen(u"select tci_aliqnac, tci_aliqint, tci_aliqest, tci_aliqmun, tci_chave from tabela_fonte_ibptax"
+                     " where tci_uf = :TCI_UF and tci_ncm = :TCI_NCM"_s,
+                     {{u"TCI_UF"_s, uf}, {u"TCI_NCM"_s, ncm}});
+    return m_ibptax->cds();
+}
+
+void TdmVRel::reconcileError(Dataset&, const QString& message)
+{
+    MostraMensagem(u"ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original "_s + message);
 }

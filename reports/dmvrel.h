@@ -7,12 +7,22 @@
 #include <memory>
 
 class Dataset;
+class ListingQuery;
+class SqlConnection;
 
 class TdmVRel : public QObject, public AppInstance<TdmVRel> {
     Q_OBJECT
 public:
+    // On the main connection (dmCon), looked up at the first query.
     explicit TdmVRel(QObject* owner = nullptr);
+    TdmVRel(SqlConnection& connection, QObject* owner = nullptr);
     ~TdmVRel() override;
+
+    // The approximate-tax rates TCI_ALIQNAC, TCI_ALIQINT, TCI_ALIQEST, TCI_ALIQMUN and the key
+    // TCI_CHAVE of one state and NCM code, reopened for them (empty when the table has no row).
+    Dataset& qrIBPTAX(const QString& uf, const QString& ncm);
+    // What a failed save of one of this module's datasets tells the user.
+    static void reconcileError(Dataset& dataset, const QString& message);
 
     // The products to label, one row each, filled by the label issuing form (in memory, open).
     Dataset& cdsEtiqProd();
@@ -22,7 +32,11 @@ public:
     int PRO_QTDREG() const;
 
 private:
+    TdmVRel(SqlConnection* connection, QObject* owner);
+
+    SqlConnection* m_connection = nullptr;
     std::unique_ptr<Dataset> m_cdsEtiqProd;
+    std::unique_ptr<ListingQuery> m_ibptax;
 };
 
 inline TdmVRel& dmVRel() { return TdmVRel::instance("dmVRel"); }
