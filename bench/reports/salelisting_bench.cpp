@@ -35,6 +35,19 @@ public:
     int recordCount() const override { return m_count; }
     QVariant fieldValue(const QString& name) const override
     {
+        const QVariant v = number(name);
+        return v.isValid() ? v : QVariant(text(name));
+    }
+    QString displayText(const QString& name) const override
+    {
+        const QString t = text(name);
+        return t.isNull() ? number(name).toString() : t;
+    }
+
+private:
+    // Fields the layout reads and this source does not generate are empty.
+    QVariant number(const QString& name) const
+    {
         if (name == u"VEN_NUMERO")
             return 1 + m_row / 3;
         if (name == u"IVD_TOTAL")
@@ -45,9 +58,9 @@ public:
             return QVariant::fromValue(Currency::fromUnits(100 + m_row % 50 - m_row % 7));
         if (name == u"IVD_OPERACAO")
             return m_row % 11 ? QStringLiteral("V") : QStringLiteral("D");
-        return displayText(name);
+        return QVariant();
     }
-    QString displayText(const QString& name) const override
+    QString text(const QString& name) const
     {
         if (name == u"VEN_DATA")
             return QDate(2024, 3, 1 + m_row % 28).toString(QStringLiteral("dd/MM/yyyy"));
@@ -61,10 +74,9 @@ public:
             return QStringLiteral("1,0000");
         if (name == u"IVD_PRECO")
             return QStringLiteral("100,0000");
-        return fieldValue(name).toString();
+        return QString();
     }
 
-private:
     int m_count;
     int m_row = 1;
     bool m_eof = true;
