@@ -27,6 +27,11 @@ QVariant contentOf(const QWidget* w)
     return {};
 }
 
+bool isEditing(const Dataset& ds)
+{
+    return ds.state() == Dataset::State::Insert || ds.state() == Dataset::State::Edit;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     return a == b && a.isNull() == b.isNull();
@@ -44,8 +49,7 @@ FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), m
         showRecord(m_dataset.state() == Dataset::State::Edit ? Show::KeepTyping : Show::Replace);
     });
     connect(&dataset, &Dataset::layoutChanged, this, [this] {
-        const bool editing = m_dataset.state() == Dataset::State::Insert || m_dataset.state() == Dataset::State::Edit;
-        showRecord(editing ? Show::KeepTyping : Show::Replace);
+        showRecord(isEditing(m_dataset) ? Show::KeepTyping : Show::Replace);
     });
     connect(&dataset, &Dataset::focusRequested, this, [this](const QString& field) {
         if (QWidget* w = editorOf(field))
@@ -158,7 +162,7 @@ void FieldBinder::showBinding(const Binding& b, Show how)
         return;
     const Field* f = m_dataset.findField(b.field);
     const bool hasRecord = m_dataset.hasCurrent();
-    const bool editing = m_dataset.state() == Dataset::State::Insert || m_dataset.state() == Dataset::State::Edit;
+    const bool editing = isEditing(m_dataset);
     const bool writable = f && !f->readOnly() && hasRecord && (editing || m_editableInBrowse);
     const QVariant value = f && hasRecord ? f->value() : QVariant();
     const auto shown = m_shown.constFind(b.widget.data());
