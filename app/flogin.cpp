@@ -140,8 +140,6 @@ bool TfLogin::edtCodigoUsuEnter()
     } catch (const DbError& e) {
         erro = e.message();
     }
-    if (erro.isEmpty() && nova.loja != nova.user.value(QStringLiteral("LOJ_CODIGO")).toInt())
-        erro = QStringLiteral("Loja do usuário não cadastrada!");
     if (!erro.isEmpty()) {
         m_pendente = LoginSession();
         edtUsuario->clear();

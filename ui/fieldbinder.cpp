@@ -9,12 +9,48 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace {
+
+// What an editor holds now, to tell whether something not yet written is in it.
+QVariant contentOf(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentIndex();
+    if (auto* x = qobject_cast<const QCheckBox*>(w))
+        return x->isChecked();
+    if (auto* d = qobject_cast<const QDateEdit*>(w))
+        return d->date();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    return {};
+}
+
+bool isEditing(const Dataset& ds)
+{
+    return ds.state() == Dataset::State::Insert || ds.state() == Dataset::State::Edit;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a == b && a.isNull() == b.isNull();
+}
+
+}  // namespace
+
 FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), m_dataset(dataset)
 {
+    // Another record, a new one, a post, a cancel or a reload shows the record as stored; a value
+    // written, or an edit starting on the record shown, shows only the fields that changed.
     connect(&dataset, &Dataset::currentChanged, this, &FieldBinder::refresh);
-    connect(&dataset, &Dataset::dataChanged, this, &FieldBinder::refresh);
-    connect(&dataset, &Dataset::stateChanged, this, &FieldBinder::refresh);
-    connect(&dataset, &Dataset::layoutChanged, this, &FieldBinder::refresh);
+    connect(&dataset, &Dataset::dataChanged, this, [this] { showRecord(Show::KeepTyping); });
+    connect(&dataset, &Dataset::stateChanged, this, [this] {
+        showRecord(m_dataset.state() == Dataset::State::Edit ? Show::KeepTyping : Show::Replace);
+    });
+    connect(&dataset, &Dataset::layoutChanged, this, [this] {
+        showRecord(isEditing(m_dataset) ? Show::KeepTyping : Show::Replace);
+    });
     connect(&dataset, &Dataset::focusRequested, this, [this](const QString& field) {
         if (QWidget* w = editorOf(field))
             w->setFocus();
@@ -26,12 +62,11 @@ FieldBinder::FieldBinder(Dataset& dataset, QObject* parent) : QObject(parent), m
 
 void FieldBinder::writePending()
 {
-    // Storing one editor's text refreshes the record's editors; the others' typed texts must not
-    // be shown over before they are stored too. A refused text does not stop the others and
-    // stays in its editor, to be corrected.
+    // Every editor's typed text is stored before any is shown again, so what the user typed
+    // wins over a value another field's rule set meanwhile. A refused text does not stop the
+    // others and stays in its editor, to be corrected.
     m_flushing = true;
     std::exception_ptr refused;
-    QList<QPair<QLineEdit*, QString>> keep;
     for (const Binding& b : std::as_const(m_bindings)) {
         if (!qobject_cast<QLineEdit*>(b.widget) && !qobject_cast<QDateEdit*>(b.widget))
             continue;
@@ -40,16 +75,10 @@ void FieldBinder::writePending()
         } catch (const UserError&) {
             if (!refused)
                 refused = std::current_exception();
-            if (auto* e = qobject_cast<QLineEdit*>(b.widget))
-                keep.append({e, e->text()});
         }
     }
     m_flushing = false;
-    refresh();
-    m_updating = true;
-    for (const auto& [edit, text] : keep)
-        edit->setText(text);
-    m_updating = false;
+    showRecord(Show::KeepTyping);
     if (refused)
         std::rethrow_exception(refused);
 }
@@ -110,40 +139,60 @@ QWidget* FieldBinder::editorOf(const QString& field) const
 
 void FieldBinder::refresh()
 {
-    if (m_updating || m_flushing)
-        return;
-    for (const Binding& b : m_bindings)
-        showBinding(b);
+    showRecord(Show::Replace);
 }
 
-void FieldBinder::showBinding(const Binding& b)
+void FieldBinder::setEditableInBrowse(bool on)
+{
+    m_editableInBrowse = on;
+    showRecord(Show::KeepTyping);
+}
+
+void FieldBinder::showRecord(Show how)
+{
+    if (m_updating || m_flushing)
+        return;
+    for (const Binding& b : std::as_const(m_bindings))
+        showBinding(b, how);
+}
+
+void FieldBinder::showBinding(const Binding& b, Show how)
 {
     if (!b.widget)
         return;
     const Field* f = m_dataset.findField(b.field);
     const bool hasRecord = m_dataset.hasCurrent();
-    const bool editing = m_dataset.state() == Dataset::State::Insert || m_dataset.state() == Dataset::State::Edit;
+    const bool editing = isEditing(m_dataset);
     const bool writable = f && !f->readOnly() && hasRecord && (editing || m_editableInBrowse);
     const QVariant value = f && hasRecord ? f->value() : QVariant();
+    const auto shown = m_shown.constFind(b.widget.data());
+    const bool keep = how == Show::KeepTyping && shown != m_shown.cend() && sameValue(value, shown->value)
+                      && contentOf(b.widget) != shown->content;
     m_updating = true;
     if (auto* e = qobject_cast<QLineEdit*>(b.widget)) {
-        e->setText(f && hasRecord ? (e->hasFocus() && editing ? f->asString() : f->displayText()) : QString());
+        if (!keep)
+            e->setText(f && hasRecord ? (e->hasFocus() && editing ? f->asString() : f->displayText()) : QString());
         e->setReadOnly(!writable);
     } else if (auto* c = qobject_cast<QComboBox*>(b.widget)) {
-        c->setCurrentIndex(value.isNull() ? -1 : c->findData(value.toString()));
+        if (!keep)
+            c->setCurrentIndex(value.isNull() ? -1 : c->findData(value.toString()));
         c->setEnabled(writable);
     } else if (auto* x = qobject_cast<QCheckBox*>(b.widget)) {
-        x->setChecked(!value.isNull() && value.toString() == b.checkedValue);
+        if (!keep)
+            x->setChecked(!value.isNull() && value.toString() == b.checkedValue);
         x->setEnabled(writable);
     } else if (auto* d = qobject_cast<QDateEdit*>(b.widget)) {
-        d->setDate(value.toDate().isValid() ? value.toDate() : d->minimumDate());
+        if (!keep)
+            d->setDate(value.toDate().isValid() ? value.toDate() : d->minimumDate());
         d->setReadOnly(!writable);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(b.widget)) {
-        if (t->toPlainText() != value.toString())
+        if (!keep && t->toPlainText() != value.toString())
             t->setPlainText(value.toString());
         t->setReadOnly(!writable);
     }
     m_updating = false;
+    if (!keep)
+        m_shown.insert(b.widget.data(), {value, contentOf(b.widget)});
 }
 
 void FieldBinder::store(const Binding& b)

@@ -3,9 +3,11 @@
 // its message and puts the old value back in the editor.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 
 class Dataset;
 class QWidget;
@@ -30,10 +32,10 @@ public:
     void bind(QPlainTextEdit* edit, const QString& field);
 
     QWidget* editorOf(const QString& field) const;
-    // Shows the current record in every editor; editors are read-only while the dataset browses
-    // unless `editableInBrowse` (typing then starts an edit).
+    // Shows the current record in every editor, over anything not yet written; editors are
+    // read-only while the dataset browses unless `editableInBrowse` (typing then starts an edit).
     void refresh();
-    void setEditableInBrowse(bool on) { m_editableInBrowse = on; refresh(); }
+    void setEditableInBrowse(bool on);
 
 private:
     struct Binding {
@@ -42,12 +44,22 @@ private:
         QString checkedValue;
         QString uncheckedValue;
     };
-    void showBinding(const Binding& b);
+    // What the binder last put in an editor, and the field's value it showed.
+    struct Shown {
+        QVariant value;
+        QVariant content;
+    };
+    // KeepTyping leaves an editor holding something not yet written alone while its own field
+    // keeps the value it showed: another field changing must not wipe what is being typed.
+    enum class Show { Replace, KeepTyping };
+    void showRecord(Show how);
+    void showBinding(const Binding& b, Show how = Show::Replace);
     void store(const Binding& b);  // throws what the field refuses
     void write(const Binding& b);  // shows a refusal and puts the old value back
     void writePending();
     Dataset& m_dataset;
     QList<Binding> m_bindings;
+    QHash<const QWidget*, Shown> m_shown;
     bool m_updating = false;
     bool m_flushing = false;  // writing the editors' pending texts
     bool m_editableInBrowse = true;

@@ -299,46 +299,45 @@ QString fillLoginSession(LoginSession& session, const QString& code, const Login
         user = rowOf(src.login);
     if (user.isEmpty())
         return notFound;
+    // Without its store the user would work under the previous login's store and parameters.
+    const int loja = user.value(QStringLiteral("LOJ_CODIGO")).toInt();
+    if (!src.lojas.active() || !src.lojas.locate(QStringLiteral("LOJ_CODIGO"), {loja}))
+        return QStringLiteral("Loja do usuário não cadastrada!");
 
-    LoginSession s = session;  // the store part stays when the user's store is not active
+    LoginSession s;  // nothing of the previous login stays
     s.setStoreList(&src.lojas);
     s.usuario = usuario;
     s.user = user;
-    const int loja = user.value(QStringLiteral("LOJ_CODIGO")).toInt();
-    if (src.lojas.active() && src.lojas.locate(QStringLiteral("LOJ_CODIGO"), {loja})) {
-        s.loja = loja;
-        s.store = rowOf(src.lojas);
-        for (const StoreVariable& v : kStoreVariables) {
-            const QVariant valor = s.store.value(QLatin1String(v.column));
-            const QString nome = QLatin1String(v.variable);
-            if (nome == u"Loj_Codigo_I")
-                s.params.insert(nome, valor.toInt());
-            else if (nome == u"loj_margemfiscal")
-                s.params.insert(nome, valor);
-            else
-                s.params.insert(nome, valor.isNull() ? QString() : valor.toString());
-        }
-        s.hierarchy = LoginSession::defaultHierarchy();
-        resetParameters(s.params, loja);
-        Dataset& cplo = src.perfis;
-        const int fLoja = cplo.fieldByName(QStringLiteral("LOJ_CODIGO")).index();
-        const int fNum = cplo.fieldByName(QStringLiteral("PFL_CODIGO")).index();
-        const int fPerfil = cplo.fieldByName(QStringLiteral("CPL_PERFIL")).index();
-        const int fValor = cplo.fieldByName(QStringLiteral("CPL_VALOR")).index();
-        for (cplo.first(); !cplo.eof(); cplo.next()) {
-            if (cplo.field(fLoja).asInteger() != loja)
-                continue;
-            const int number = cplo.field(fNum).asInteger();
-            for (const StoreParameter& p : kParameters) {
-                if (p.number == number)
-                    applyParameter(s, p, cplo.field(fPerfil).asString(), cplo.field(fValor).asCurrency(), src.esquemas);
-            }
-        }
-        const QString perfis = user.value(QStringLiteral("USU_PERFIS")).toString();
-        s.usuVisualizarSaldoCaixa = perfis.mid(172, 1);
+    s.loja = loja;
+    s.store = rowOf(src.lojas);
+    for (const StoreVariable& v : kStoreVariables) {
+        const QVariant valor = s.store.value(QLatin1String(v.column));
+        const QString nome = QLatin1String(v.variable);
+        if (nome == u"Loj_Codigo_I")
+            s.params.insert(nome, valor.toInt());
+        else if (nome == u"loj_margemfiscal")
+            s.params.insert(nome, valor);
+        else
+            s.params.insert(nome, valor.isNull() ? QString() : valor.toString());
     }
+    resetParameters(s.params, loja);
+    Dataset& cplo = src.perfis;
+    const int fLoja = cplo.fieldByName(QStringLiteral("LOJ_CODIGO")).index();
+    const int fNum = cplo.fieldByName(QStringLiteral("PFL_CODIGO")).index();
+    const int fPerfil = cplo.fieldByName(QStringLiteral("CPL_PERFIL")).index();
+    const int fValor = cplo.fieldByName(QStringLiteral("CPL_VALOR")).index();
+    for (cplo.first(); !cplo.eof(); cplo.next()) {
+        if (cplo.field(fLoja).asInteger() != loja)
+            continue;
+        const int number = cplo.field(fNum).asInteger();
+        for (const StoreParameter& p : kParameters) {
+            if (p.number == number)
+                applyParameter(s, p, cplo.field(fPerfil).asString(), cplo.field(fValor).asCurrency(), src.esquemas);
+        }
+    }
+    const QString perfis = user.value(QStringLiteral("USU_PERFIS")).toString();
+    s.usuVisualizarSaldoCaixa = perfis.mid(172, 1);
     // Each interest setting from its own column; a year without a row gives zeros.
-    s.jmeJuros = s.jmeMulta = s.jmeDescontoAntecipado = s.jmeDescontoAntecipadoBanco = Currency();
     int year = src.serverDate.year();
     if (year < 100)
         year += 2000;

@@ -84,6 +84,7 @@ struct LoginSources {
     QDate serverDate;
 };
 
-// Fills `session` for the typed code. Returns the message the login shows, empty on success;
-// on failure the session is left as it was.
+// Fills `session` for the typed code, replacing all it held. Returns the message the login shows,
+// empty on success; on failure (an unknown code, a user whose store is not in the store list) the
+// session is left as it was.
 QString fillLoginSession(LoginSession& session, const QString& code, const LoginSources& sources);

@@ -6,6 +6,7 @@
 #include "tests/support/thrown.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -203,4 +204,90 @@ TEST(FieldBinder, EveryEditorsPendingTextIsWrittenEvenAfterARefusedOne)
     EXPECT_EQ(ds.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("TRES2"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("A")).asString(), QStringLiteral("UM"));
     EXPECT_EQ(a.text(), QStringLiteral("NAO"));  // the refused text stays to be corrected
+}
+
+TEST(FieldBinder, TypingInProgressSurvivesAChangeToAnotherField)
+{
+    Form form;
+    Dataset& ds = form.ds;
+    definePeople(ds);
+    form.binder.bind(form.other, QStringLiteral("USU_SEXO"));
+    form.typeNewNickname(QStringLiteral("JO"));
+
+    // A rule of the form fills another field while the nickname is still being typed.
+    ds.fieldByName(QStringLiteral("USU_SEXO")).setValue(QStringLiteral("F"));
+    EXPECT_EQ(form.other->text(), QStringLiteral("F"));
+    EXPECT_EQ(form.nick->text(), QStringLiteral("JO"));
+    typeText(form.nick, QStringLiteral("ÃO"));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("USU_APELIDO")).asString(), QStringLiteral("JOÃO"));
+
+    // The editor's own field changed by the program wins over what was being typed there.
+    ds.edit();
+    form.nick->setFocus();
+    form.nick->selectAll();
+    typeText(form.nick, QStringLiteral("ZÉ"));
+    ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("RUI"));
+    EXPECT_EQ(form.nick->text(), QStringLiteral("RUI"));
+    ds.cancel();
+    EXPECT_EQ(form.nick->text(), QStringLiteral("JOÃO"));
+    EXPECT_EQ(form.dialogs.messageTexts(), QStringList());
+}
+
+TEST(FieldBinder, EveryEditorKeepsItsUnwrittenChoiceUntilItsOwnFieldChangesOrTheEditEnds)
+{
+    RecordingDialogs dialogs;
+    Dataset ds;
+    for (const char* name : {"SEXO", "ATIVO", "OBS"})
+        ds.addField(QString::fromLatin1(name), FieldType::String, 10);
+    ds.addField(QStringLiteral("NOME"), FieldType::String, 20);
+    ds.addField(QStringLiteral("NASC"), FieldType::Date);
+    ds.createDataSet();
+    QComboBox sexo;
+    for (const char* code : {"F", "M", "I"})
+        sexo.addItem(QString::fromLatin1(code), QString::fromLatin1(code));
+    QDateEdit nasc;
+    nasc.setMinimumDate(QDate(1900, 1, 1));
+    QCheckBox ativo;
+    QLineEdit nome;
+    FieldBinder binder(ds);
+    binder.bind(&sexo, QStringLiteral("SEXO"));
+    binder.bind(&nasc, QStringLiteral("NASC"));
+    binder.bind(&ativo, QStringLiteral("ATIVO"));
+    binder.bind(&nome, QStringLiteral("NOME"));
+    ds.append();
+    for (const auto& [field, value] : {std::pair{"SEXO", QVariant(QStringLiteral("F"))},
+                                       std::pair{"ATIVO", QVariant(QStringLiteral("N"))},
+                                       std::pair{"NOME", QVariant(QStringLiteral("ANA"))},
+                                       std::pair{"NASC", QVariant(QDate(1990, 1, 10))}})
+        ds.fieldByName(QString::fromLatin1(field)).setValue(value);
+    ds.post();
+
+    // What each editor holds without having written it yet.
+    const auto choose = [&] {
+        ds.edit();
+        sexo.setCurrentIndex(1);
+        nasc.setDate(QDate(1991, 2, 3));
+        ativo.setChecked(true);
+        nome.setText(QStringLiteral("ANINHA"));
+    };
+    const auto shown = [&] {
+        return QStringList{sexo.currentText(), nasc.date().toString(Qt::ISODate),
+                           ativo.isChecked() ? QStringLiteral("S") : QStringLiteral("N"), nome.text()};
+    };
+    const QStringList chosen{QStringLiteral("M"), QStringLiteral("1991-02-03"), QStringLiteral("S"), QStringLiteral("ANINHA")};
+    const QStringList stored{QStringLiteral("F"), QStringLiteral("1990-01-10"), QStringLiteral("N"), QStringLiteral("ANA")};
+
+    choose();
+    ds.fieldByName(QStringLiteral("OBS")).setValue(QStringLiteral("outro campo"));
+    EXPECT_EQ(shown(), chosen);
+    ds.cancel();
+    EXPECT_EQ(shown(), stored);
+
+    choose();
+    ds.fieldByName(QStringLiteral("SEXO")).setValue(QStringLiteral("I"));
+    ds.fieldByName(QStringLiteral("NASC")).setValue(QDate(1995, 5, 5));
+    ds.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("BIA"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("I"), QStringLiteral("1995-05-05"), QStringLiteral("S"), QStringLiteral("BIA")}));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList());
 }

@@ -160,6 +160,21 @@ TEST_F(LoginSessionTest, TheDatabaseDecidesWhoMayLogIn)
     EXPECT_EQ(module.sessao().loja, 1);
 }
 
+TEST_F(LoginSessionTest, AUserWhoseStoreIsGoneIsRefusedAndTheSessionStaysAsItWas)
+{
+    exec(db.attachment(), {QStringLiteral("insert into usuarios (usu_codigo, usu_nome, usu_apelido, loj_codigo, usu_situacao, usu_perfis) "
+                                          "values (9, 'CAIO', 'CAIO', 9, 'A', 'SSS')")});
+    ASSERT_EQ(fill(QStringLiteral("5")), QString());
+    // Never the new user with the previous user's store, its parameters and its state.
+    EXPECT_EQ(fill(QStringLiteral("9")), QStringLiteral("Loja do usuário não cadastrada!"));
+    const LoginSession& s = module.sessao();
+    EXPECT_EQ(s.usuario, 5);
+    EXPECT_EQ(s.loja, 1);
+    EXPECT_EQ(s.text(QStringLiteral("Loj_Nome")), QStringLiteral("MATRIZ LTDA"));
+    EXPECT_EQ(s.integer(QStringLiteral("Loj_Qtdecimalpreco")), 3);
+    EXPECT_FALSE(s.hasRight(1));
+}
+
 }  // namespace
 
 TEST_F(LoginSessionTest, DashboardFiguresFollowTheLoggedStoresSettings)
