@@ -162,8 +162,9 @@ TEST(TfLojas, ParameterValuesAndTheirCopyBetweenStores)
         respostas(form, c.answers);
         form.findChild<QAction*>(QStringLiteral("CopiarPerfisentreLojas1"))->trigger();
         EXPECT_EQ(f.dialogs.lastMessage(), c.message);
-        if (!c.destination.isEmpty())
+        if (!c.destination.isEmpty()) {
             EXPECT_EQ(f.parametros(2), c.destination);
+        }
     }
     EXPECT_EQ(form.cds().fieldByName(QStringLiteral("LOJ_CODIGO")).asInteger(), 2);
 
