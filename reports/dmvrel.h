@@ -24,10 +24,9 @@ public:
     // What a failed save of one of this module's datasets tells the user.
     static void reconcileError(Dataset& dataset, const QString& message);
 
-    // The products to label, one row each, filled by the label issuing form (in memory, open).
+    // The products to label and their totals, kept by the label module (dmetq) and read here
+    // by the label listings.
     Dataset& cdsEtiqProd();
-    // Its totals over the rows shown: PRO_QTDETQ, the labels to print (sum of PRO_QTDE), and
-    // PRO_QTDREG, the rows.
     qint64 PRO_QTDETQ() const;
     int PRO_QTDREG() const;
 
@@ -35,7 +34,6 @@ private:
     TdmVRel(SqlConnection* connection, QObject* owner);
 
     SqlConnection* m_connection = nullptr;
-    std::unique_ptr<Dataset> m_cdsEtiqProd;
     std::unique_ptr<ListingQuery> m_ibptax;
 };
 

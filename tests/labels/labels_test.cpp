@@ -1,5 +1,7 @@
 #include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
 #include "labels/dmetq.h"
+#include "labels/labeldatasets.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/printers.h"
 
@@ -30,4 +32,178 @@ TEST(Etiquetas, ANewPrinterIsNumberedOnSavingAndShowsItsStore)
     for (const auto& [field, value] : typed)
         EXPECT_EQ(etiq.fieldByName(field).asString(), value.toString()) << field.toStdString();
     EXPECT_EQ(etiq.fieldByName(u"LOJ_NOMEABR"_s).asString(), u"FILIAL"_s);
+}
+
+TEST(Etiquetas, TheLabelDatasetsOpenWithTheirDeclaredFields)
+{
+    struct Sample { const char* field; FieldType type; int size; };
+    struct Case { const char* dataset; int fields; QList<Sample> samples; QStringList absent; };
+    const Case cases[] = {
+        {"cdsEtiqProd", 47,
+         {{"PRO_DESCRICAO", FieldType::String, 300}, {"PRO_QTDE", FieldType::Integer, 0},
+          {"PRO_PRECO5", FieldType::Numeric, 0}, {"PRO_QTDEPARC", FieldType::Integer, 0},
+          {"PRO_QTDEPARC5", FieldType::Integer, 0}, {"PRO_DTULTCOMPRA", FieldType::Date, 0},
+          {"COM_DATABAIXA", FieldType::String, 12}},
+         {u"PRO_QTDEPARC1"_s, u"PRO_PRECO"_s}},
+        {"cdsEtiqClie", 17,
+         {{"CLI_NOME", FieldType::String, 75}, {"CLI_QTDE", FieldType::Numeric, 0}, {"VEN_VOL", FieldType::Integer, 0},
+          {"VEN_DATA", FieldType::Date, 0}, {"CLI_DATANASC", FieldType::String, 10}},
+         {}},
+        {"cdsEtiq01", 8, {{"CLI_CODIGO", FieldType::Integer, 0}, {"CLI_PONTOREF", FieldType::String, 100}}, {}},
+        {"cdsEtiq02", 21,
+         {{"PRO_CODIGO", FieldType::String, 14}, {"PRO_CODIGO5", FieldType::String, 14},
+          {"PRO_DESCRICAO3", FieldType::String, 60}, {"PRO_PRCAVISTA5", FieldType::Numeric, 0},
+          {"PRO_VRPARCELA", FieldType::Numeric, 0}},
+         {u"PRO_CODIGO1"_s}},
+        {"cdsEtiq03", 36,
+         {{"CLI_NOME_3", FieldType::String, 60}, {"DIAMES_1", FieldType::String, 5},
+          {"VEN_NUMERO_2", FieldType::Integer, 0}, {"VEN_DATA_1", FieldType::Date, 0}},
+         {u"VEN_NUMERO_3"_s, u"CLI_NOME"_s}},
+        {"cdsEtiq04", 21, {{"PRO_MARCA_2", FieldType::String, 30}, {"PRO_PRECO2_3", FieldType::Numeric, 0}}, {}},
+        {"cdsEtiqBens", 6,
+         {{"BEM_TOMBO", FieldType::String, 15}, {"BEM_LOCALIZACAO", FieldType::String, 60},
+          {"BEM_QTD", FieldType::Integer, 0}},
+         {}},
+    };
+    Tdmetq dm;
+    ASSERT_EQ(labelDatasetNames().size(), int(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataset);
+        Dataset& ds = dm.memoria(QString::fromLatin1(c.dataset));
+        EXPECT_EQ(ds.objectName(), QString::fromLatin1(c.dataset));
+        EXPECT_TRUE(ds.active());
+        EXPECT_EQ(ds.recordCount(), 0);
+        EXPECT_EQ(ds.fieldCount(), c.fields);
+        for (const Sample& s : c.samples) {
+            SCOPED_TRACE(s.field);
+            const Field* f = ds.findField(QString::fromLatin1(s.field));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->type(), s.type);
+            if (s.type == FieldType::String) {
+                EXPECT_EQ(f->size(), s.size);
+            }
+            if (s.type == FieldType::Numeric) {
+                EXPECT_EQ(f->scale(), 2);
+            }
+        }
+        for (const QString& name : c.absent)
+            EXPECT_EQ(ds.findField(name), nullptr) << name.toStdString();
+    }
+    EXPECT_EQ(&dm.cdsEtiq03(), &dm.memoria(u"cdsEtiq03"_s));
+    EXPECT_THROW(dm.memoria(u"cdsEtiq99"_s), std::invalid_argument);
+}
+
+TEST(Etiquetas, ARowAppendedToALabelDatasetReadsBackWhole)
+{
+    Tdmetq dm;
+    for (const QString& name : labelDatasetNames()) {
+        SCOPED_TRACE(name.toStdString());
+        Dataset& ds = dm.memoria(name);
+        // Every column gets a value of its own, texts filled to their full width with accents.
+        auto valueOf = [](const Field& f) -> QVariant {
+            switch (f.type()) {
+            case FieldType::String: return QString(u"Ç"_s + QString(f.size() - 1, u'Ã')).left(f.size());
+            case FieldType::Integer: return f.index() + 1;
+            case FieldType::Numeric: return QVariant::fromValue(Currency::fromScaled(123400 + f.index(), 2));
+            case FieldType::Date: return QDate(2026, 12, 1 + f.index() % 28);
+            case FieldType::DateTime: return QDateTime(QDate(2026, 12, 17), QTime(14, 30, 5));
+            default: return QVariant();
+            }
+        };
+        ds.append();
+        for (Field* f : ds.fields())
+            f->setValue(valueOf(*f));
+        ds.post();
+        ASSERT_EQ(ds.recordCount(), 1);
+        ds.first();
+        for (Field* f : ds.fields()) {
+            SCOPED_TRACE(f->name().toStdString());
+            const QVariant expected = valueOf(*f);
+            switch (f->type()) {
+            case FieldType::String: EXPECT_EQ(f->asString(), expected.toString()); break;
+            case FieldType::Integer: EXPECT_EQ(f->asInteger(), expected.toInt()); break;
+            case FieldType::Numeric: EXPECT_EQ(f->asCurrency(), expected.value<Currency>()); break;
+            case FieldType::Date: EXPECT_EQ(f->asDate(), expected.toDate()); break;
+            case FieldType::DateTime: EXPECT_EQ(f->asDateTime(), expected.toDateTime()); break;
+            default: ADD_FAILURE() << "undeclared type";
+            }
+        }
+    }
+}
+
+TEST(Etiquetas, TheProductsToLabelCountTheirLabelsAndRows)
+{
+    Tdmetq dm;
+    EXPECT_EQ(dm.PRO_QTDETQ(), 0);
+    EXPECT_EQ(dm.PRO_QTDREG(), 0);
+    Dataset& etiq = dm.cdsEtiqProd();
+    int codigo = 1;
+    for (int labels : {2, 5, 1}) {
+        etiq.append();
+        etiq.fieldByName(u"PRO_CODIGO"_s).setValue(QString::number(codigo++));
+        etiq.fieldByName(u"PRO_DESCRICAO"_s).setValue(u"CADEIRA DE AÇO"_s);
+        etiq.fieldByName(u"PRO_QTDE"_s).setValue(labels);
+        etiq.post();
+    }
+    EXPECT_EQ(dm.PRO_QTDETQ(), 8);
+    EXPECT_EQ(dm.PRO_QTDREG(), 3);
+    etiq.first();
+    etiq.remove();
+    EXPECT_EQ(dm.PRO_QTDETQ(), 6);
+    EXPECT_EQ(dm.PRO_QTDREG(), 2);
+}
+
+TEST(Etiquetas, TheProductQueriesReadOneProductByItsBoundCode)
+{
+    RegistersFixture f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, PRO_ETIQ, MAR_CODIGO, PRO_COR, PRO_REF, PRO_CODIGOBAR) "
+        "VALUES ('0001', 'CADEIRA DE AÇO', 3, 1, 'AZUL', 'REF-9', '7891234567895')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, PRO_ETIQ) VALUES ('0002', 'MESA', 1)"_s,
+        u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, PRO_PRECO1, PRO_PRECO2, PRO_DESCONTO1, PRO_DESCONTO2, "
+        "EST_DTALTERACAO, EST_DTINIPROMOCAO, EST_DTFINPROMOCAO, PRO_DTULTCOMPRA) "
+        "VALUES ('0001', 1, 199.90, 219.90, 5, 7.5, '2026-12-01', '2026-12-10', '2026-12-24', '2026-11-30')"_s,
+        u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, PRO_PRECO1) VALUES ('0001', 2, 209.90)"_s,
+        u"INSERT INTO ETIQUETAS (ETQ_CODIGO, ETQ_IMPRESSORA, LOJ_CODIGO) VALUES (1, 'ARGOX', 1)"_s,
+        u"INSERT INTO ETIQUETAS (ETQ_CODIGO, ETQ_IMPRESSORA, LOJ_CODIGO) VALUES (2, 'ZEBRA', 2)"_s,
+    });
+    Tdmetq dm(f.con, f.resolver(), f.contexto());
+
+    Dataset& prod = dm.qrProd(u"0001"_s);
+    ASSERT_EQ(prod.recordCount(), 1);
+    EXPECT_EQ(prod.fieldByName(u"PRO_DESCRICAO"_s).asString(), u"CADEIRA DE AÇO"_s);
+    EXPECT_EQ(prod.fieldByName(u"PRO_ETIQ"_s).asInteger(), 3);
+    EXPECT_EQ(prod.fieldByName(u"MAR_DESCRICAO"_s).asString(), u"MARCA UM"_s);
+    EXPECT_EQ(prod.fieldByName(u"PRO_COR"_s).asString(), u"AZUL"_s);
+    EXPECT_EQ(dm.qrProd(u"0002"_s).fieldByName(u"MAR_DESCRICAO"_s).asString(), QString());
+
+    Dataset& prdg = dm.qrPrdg(u"0001"_s, 1);
+    ASSERT_EQ(prdg.recordCount(), 1);
+    const QList<QPair<QString, QString>> expected{
+        {u"PRO_REF"_s, u"REF-9"_s},           {u"PRO_CODIGOBAR"_s, u"7891234567895"_s},
+        {u"PRO_PRECO1"_s, u"199.90"_s},        {u"PRO_PRECO2"_s, u"219.90"_s},
+        {u"PRO_DESCONTO2"_s, u"7.50"_s},       {u"EST_DTALTERACAO"_s, u"2026-12-01"_s},
+        {u"EST_DTINIPROMOCAO"_s, u"2026-12-10"_s}, {u"EST_DTFINPROMOCAO"_s, u"2026-12-24"_s},
+        {u"PRO_DTULTCOMPRA"_s, u"2026-11-30"_s}};
+    for (const auto& [field, value] : expected) {
+        const Field& fld = prdg.fieldByName(field);
+        const QString got = fld.type() == FieldType::Date ? fld.asDate().toString(Qt::ISODate)
+                            : fld.type() == FieldType::Numeric ? fld.asCurrency().toString()
+                                                               : fld.asString();
+        EXPECT_EQ(got, value) << field.toStdString();
+    }
+    EXPECT_EQ(dm.qrPrdg(u"0001"_s, 2).fieldByName(u"PRO_PRECO1"_s).asCurrency(), Currency::fromScaled(20990, 2));
+    EXPECT_EQ(dm.qrPrdg(u"0001"_s, 9).recordCount(), 0);   // no such store, no stock row
+
+    Dataset& impressoras = dm.qryConsulta(2);
+    ASSERT_EQ(impressoras.recordCount(), 1);
+    EXPECT_EQ(impressoras.fieldByName(u"ETQ_IMPRESSORA"_s).asString(), u"ZEBRA"_s);
+    EXPECT_NE(impressoras.findField(u"ETQ_DLL"_s), nullptr);
+
+    // A typed code is a value, never statement text; one longer than a code finds nothing.
+    for (const QString& hostile : {u"0' OR '1'='1"_s, u"0001'; DELETE FROM PRODUTOS; --"_s}) {
+        EXPECT_EQ(dm.qrProd(hostile).recordCount(), 0);
+        EXPECT_EQ(dm.qrPrdg(hostile, 1).recordCount(), 0);
+    }
+    EXPECT_TRUE(ExisteRegistro(f.con, u"SELECT 1 FROM PRODUTOS WHERE PRO_CODIGO = :C"_s, {{u"C"_s, u"0002"_s}}));
 }

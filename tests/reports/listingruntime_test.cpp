@@ -2,6 +2,7 @@
 // data modules' listing datasets.
 #include "data/search/sqlfilter.h"
 #include "data/dataset/dataset.h"
+#include "labels/dmetq.h"
 #include "reports/dmvrel.h"
 #include "reports/listingdatasets.h"
 #include "tests/support/printers.h"
@@ -55,24 +56,16 @@ TEST(ListingDatasets, TheReportDataModulesDeclareTheirListingDatasets)
     EXPECT_EQ(modules, 468);
 }
 
-TEST(ListingDatasets, TheProductsToLabelCountTheirLabelsAndRows)
+TEST(ListingDatasets, TheLabelListingsReadTheProductsTheLabelModuleHolds)
 {
+    Tdmetq etq;
     TdmVRel dm;
-    Dataset& etiq = dm.cdsEtiqProd();
-    EXPECT_EQ(dm.PRO_QTDETQ(), 0);
-    EXPECT_EQ(dm.PRO_QTDREG(), 0);
-    int codigo = 1;
-    for (int labels : {2, 5, 1}) {
-        etiq.append();
-        etiq.fieldByName(QStringLiteral("PRO_CODIGO")).setValue(QString::number(codigo++));
-        etiq.fieldByName(QStringLiteral("PRO_DESCRICAO")).setValue(QStringLiteral("CADEIRA DE AÇO"));
-        etiq.fieldByName(QStringLiteral("PRO_QTDE")).setValue(labels);
-        etiq.post();
-    }
-    EXPECT_EQ(dm.PRO_QTDETQ(), 8);
-    EXPECT_EQ(dm.PRO_QTDREG(), 3);
-    etiq.first();
-    etiq.remove();
-    EXPECT_EQ(dm.PRO_QTDETQ(), 6);
-    EXPECT_EQ(dm.PRO_QTDREG(), 2);
+    EXPECT_EQ(&dm.cdsEtiqProd(), &etq.cdsEtiqProd());
+    Dataset& etiq = etq.cdsEtiqProd();
+    etiq.append();
+    etiq.fieldByName(QStringLiteral("PRO_CODIGO")).setValue(QStringLiteral("1"));
+    etiq.fieldByName(QStringLiteral("PRO_QTDE")).setValue(4);
+    etiq.post();
+    EXPECT_EQ(dm.PRO_QTDETQ(), 4);
+    EXPECT_EQ(dm.PRO_QTDREG(), 1);
 }
