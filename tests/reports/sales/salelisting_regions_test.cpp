@@ -4,7 +4,6 @@
 
 #include "reports/engine/memorydatasource.h"
 #include "reports/listinglayout.h"
-#include "reports/sales/salelisting_models.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ QStringList printed(const QList<RenderedPage>& pages, const QStringList& names)
 QList<RenderedPage> renderRows(const char* layout, MemoryDataSource& rows, const QDate& today = QDate(2024, 3, 5))
 {
     rows.first();
-    auto report = buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(layout)), rows, ListingHandOver(),
-                                     ListingHeaderLines());
+    auto report = layoutReport(layout, rows);
     report->setNow(QDateTime(today, QTime(9, 0)));
     return report->render();
 }
