@@ -1,5 +1,6 @@
 // Pieces for the sales layouts that draw their own bands: items placed by x on a line of a
-// band, and the plan block several layouts print beside a sale.
+// band, columns with their captions, cells and totals, and the plan block several layouts
+// print beside a sale.
 #pragma once
 
 #include "reports/engine/listingframe.h"
