@@ -126,12 +126,10 @@ QString filled(const QString& pattern, const ReportDataSource& d)
     return out + pattern.mid(from);
 }
 
-// A quotient shown as money; nothing to show over zero.
+// A quotient shown as money, "0,00" over zero.
 QString ratio(Currency numerator, Currency denominator)
 {
-    if (denominator == Currency())
-        return QString();
-    return DisplayFormat::number(numerator / denominator, kMoney);
+    return ListingRules::formatted(ListingRules::average(numerator, denominator));
 }
 
 // Whole years by calendar year only: the birthday within the year does not count.
@@ -239,6 +237,11 @@ QString formatted(Currency v)
 Currency percentOf(Currency part, Currency whole)
 {
     return ::percentOf(part, whole);
+}
+
+Currency average(Currency total, Currency count)
+{
+    return count == Currency() ? Currency() : total / count;
 }
 
 QString counted(Currency v)

@@ -27,7 +27,7 @@ enum class CellKind {
     FirstPlanForm,     // the first plan's payment-form name, cut to 15 characters
     FirstPlanInstalment,  // the first plan's instalment
     Pattern,           // `pattern` with each {FIELD} replaced by the row's text of that field
-    Ratio,             // numerator / denominator; a totals line divides their sums; empty over zero
+    Ratio,             // numerator / denominator; a totals line divides their sums; "0,00" over zero
     Age,               // calendar years from the `source` date to the print date; empty without a date
     CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
@@ -176,6 +176,9 @@ QString instalment(const ReportDataSource& d, int n);
 QString formatted(Currency v);   // ###,##0.00
 // part / whole x 100, zero unless both are above zero.
 Currency percentOf(Currency part, Currency whole);
+// An average price or ticket: total / count, zero over a zero count (a line of services alone,
+// or sales and returns that cancel out), so every layout prints "0,00" there.
+Currency average(Currency total, Currency count);
 QString counted(Currency v);     // ###,##0
 }
 

@@ -6,7 +6,6 @@
 #include "reports/engine/listingframe.h"
 #include "reports/engine/reportdatasource.h"
 
-#include <array>
 #include <string_view>
 
 namespace SaleListing {
@@ -30,29 +29,6 @@ void addSale(SaleTotals& t, ReportBand& band, const ReportDataSource& d)
     band.report().item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(d);
 }
 
-// An item column: caption, field (empty: the operation), x and width in mm (0: to the right edge).
-struct ItemColumn {
-    const char* caption;
-    const char* field;
-    qreal x, w;
-    Qt::Alignment a;
-};
-// Store, code, product, colour, operation, quantity, price, gross, discount, %, net.
-using ItemColumns = std::array<ItemColumn, 11>;
-enum ItemAt { kOperation = 4, kGross = 7, kDiscount = 8, kPercent = 9, kNet = 10 };
-
-qreal widthOf(const ItemColumn& c, qreal width)
-{
-    return c.w > 0 ? c.w : width - c.x;
-}
-
-void addItemCaptions(const Line& heads, const ItemColumns& cols, qreal width)
-{
-    for (const ItemColumn& c : cols)
-        heads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, widthOf(c, width), QString::fromUtf8(c.caption),
-                    c.a);
-}
-
 // How the item rows of a layout look.
 struct ItemRows {
     bool shaded;           // alternate shading
@@ -62,59 +38,58 @@ struct ItemRows {
 };
 
 // The item rows and, under an item with a batch, the batch line.
-ReportBand* addItemRows(BandReport& r, const ItemColumns& cols, qreal width, const ItemRows& how, ReportDataSource& data)
+ReportBand* addItemRows(BandReport& r, const Columns& cols, const ItemRows& how, ReportDataSource& data)
 {
     ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
     row->shadeAlternateRows = how.shaded;
-    const Line values{row, 0.3, 7};
-    for (const ItemColumn& c : cols) {
-        ReportItem* i = *c.field ? values.data(QString::fromLatin1(c.field), c.x, widthOf(c, width), c.a)
-                                 : values.label(QStringLiteral("qrOperacao"), c.x, widthOf(c, width), QString(), c.a);
-        if (how.boldCode && c.field == std::string_view("PRO_CODIGO"))
-            bold(i);
-    }
+    cols.cells(Line{row, 0.3, 7});
+    if (how.boldCode)
+        bold(row->item(QStringLiteral("PRO_CODIGO")));
     row->beforePrint = [longTexts = how.longOperations, &data](ReportBand& band, bool&) {
         band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, longTexts);
     };
     // A blank batch (the exits carry one) prints no line either.
     ReportBand* batch = r.addChild(row, QString::fromLatin1(how.batchBand), 4);
     const Line batchLine{batch, 0.3, 7};
-    batchLine.label(QStringLiteral("qrCabLote"), cols[1].x, 10, QStringLiteral("LOTE:"));
-    batchLine.data(QStringLiteral("LOT_NUMERO"), cols[1].x + 10, 40);
+    const qreal code = cols.left("PRO_CODIGO");
+    batchLine.label(QStringLiteral("qrCabLote"), code, 10, QStringLiteral("LOTE:"));
+    batchLine.data(QStringLiteral("LOT_NUMERO"), code + 10, 40);
     batch->beforePrint = [&data](ReportBand&, bool& print) {
         print = !data.fieldValue(QStringLiteral("LOT_NUMERO")).toString().trimmed().isEmpty();
     };
     return row;
 }
 
+// The caption of a totals line, from the operation column to the item amounts.
+void totalsCaption(const Columns& cols, const Line& line, const QString& name, const QString& text)
+{
+    cols.captionBefore(line, "IVD_TOTAL", name, text, cols.left("IVD_TOTAL") - cols.left("qrOperacao"));
+}
+
 // "TOTAL DA VENDA:" and the sale's amounts under the item amounts.
-ReportBand* addSaleFooter(BandReport& r, ReportBand* sale, const ItemColumns& cols, qreal width, qreal height)
+ReportBand* addSaleFooter(BandReport& r, ReportBand* sale, const Columns& cols, qreal height)
 {
     ReportBand* foot = r.addGroupFooter(sale, QStringLiteral("QRBand2"), height);
     const Line sums{foot, 0.3, 7};
-    const qreal captionAt = cols[kOperation].x;
-    bold(sums.label(QStringLiteral("qrTotalVenda"), captionAt, cols[kGross].x - captionAt, QStringLiteral("TOTAL DA VENDA:"),
-                    Qt::AlignRight));
-    sums.data(QStringLiteral("VEN_TOTALBRUTO"), cols[kGross].x, cols[kGross].w, Qt::AlignRight);
-    sums.data(QStringLiteral("VEN_TOTALDESC"), cols[kDiscount].x, cols[kDiscount].w, Qt::AlignRight);
-    sums.label(QStringLiteral("qrPercentual"), cols[kPercent].x, cols[kPercent].w, QStringLiteral("0,00"), Qt::AlignRight);
-    sums.data(QStringLiteral("VEN_TOTALLIQUIDO"), cols[kNet].x, widthOf(cols[kNet], width), Qt::AlignRight);
+    totalsCaption(cols, sums, QStringLiteral("qrTotalVenda"), QStringLiteral("TOTAL DA VENDA:"));
+    cols.data(sums, "IVD_TOTAL", QStringLiteral("VEN_TOTALBRUTO"));
+    cols.data(sums, "IVD_DESCONTO", QStringLiteral("VEN_TOTALDESC"));
+    cols.label(sums, "IVD_PERCDESCONTO", QStringLiteral("qrPercentual"));
+    cols.data(sums, "IVD_LIQUIDO", QStringLiteral("VEN_TOTALLIQUIDO"));
     return foot;
 }
 
 // "TOTAL GERAL:" and the report's gross, discount and net under the item amounts; every pass
 // starts from zero.
-void addGrandTotals(BandReport& r, const ItemColumns& cols, qreal width, std::shared_ptr<SaleTotals> totals, bool rule)
+void addGrandTotals(BandReport& r, const Columns& cols, std::shared_ptr<SaleTotals> totals, bool rule)
 {
     ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
     summary->frame.top = rule;
     const Line grand{summary, 0.8, 7, true};
-    const qreal captionAt = cols[kOperation].x;
-    grand.label(QStringLiteral("qrTotalGeral"), captionAt, cols[kGross].x - captionAt, QStringLiteral("TOTAL GERAL:"),
-                Qt::AlignRight);
-    grand.label(QStringLiteral("qrBrutoGer"), cols[kGross].x, cols[kGross].w, QStringLiteral("0,00"), Qt::AlignRight);
-    grand.label(QStringLiteral("qrDescontoGer"), cols[kDiscount].x, cols[kDiscount].w, QStringLiteral("0,00"), Qt::AlignRight);
-    grand.label(QStringLiteral("qrLiquidoGer"), cols[kNet].x, widthOf(cols[kNet], width), QStringLiteral("0,00"), Qt::AlignRight);
+    totalsCaption(cols, grand, QStringLiteral("qrTotalGeral"), QStringLiteral("TOTAL GERAL:"));
+    cols.label(grand, "IVD_TOTAL", QStringLiteral("qrBrutoGer"));
+    cols.label(grand, "IVD_DESCONTO", QStringLiteral("qrDescontoGer"));
+    cols.label(grand, "IVD_LIQUIDO", QStringLiteral("qrLiquidoGer"));
     summary->beforePrint = [totals](ReportBand& band, bool&) {
         band.item(QStringLiteral("qrBrutoGer"))->caption = formatted(totals->gross);
         band.item(QStringLiteral("qrDescontoGer"))->caption = formatted(totals->discount);
@@ -182,22 +157,21 @@ ListingLayout::Bands boxedSales(Boxed how)
         };
 
         // Item captions and rows under them.
-        const ItemColumns items = {{
-            {"LJ", "LOJ_CODIGOI", 0, 6, Qt::AlignLeft},          {"CÓDIGO", "PRO_CODIGO", 6, 16, Qt::AlignLeft},
-            {"PRODUTO", "PRO_DESCRICAO", 22, 54, Qt::AlignLeft}, {"COR", "PRO_COR", 76, 16, Qt::AlignLeft},
-            {"OP.", "", 92, 10, Qt::AlignLeft},                  {"QUANT", "IVD_QTDE", 102, 14, Qt::AlignRight},
-            {"PREÇO", "IVD_PRECO", 116, 17, Qt::AlignRight},     {"BRUTO", "IVD_TOTAL", 133, 17, Qt::AlignRight},
-            {"VR.DESC", "IVD_DESCONTO", 150, 17, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 167, 12, Qt::AlignRight},
-            {"LIQUIDO", "IVD_LIQUIDO", 179, 0, Qt::AlignRight},
-        }};
+        const Columns items({{"LJ", "LOJ_CODIGOI", 6},          {"CÓDIGO", "PRO_CODIGO", 16},
+                             {"PRODUTO", "PRO_DESCRICAO", 54},     {"COR", "PRO_COR", 16},
+                             {"OP.", "qrOperacao", 10},            {"QUANT", "IVD_QTDE", 14, Qt::AlignRight},
+                             {"PREÇO", "IVD_PRECO", 17, Qt::AlignRight},     {"BRUTO", "IVD_TOTAL", 17, Qt::AlignRight},
+                             {"VR.DESC", "IVD_DESCONTO", 17, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 12, Qt::AlignRight},
+                             {"LIQUIDO", "IVD_LIQUIDO", 0, Qt::AlignRight}},
+                            width, Columns::AsDesigned);
         ReportBand* captions = r.addChild(plans, QStringLiteral("ChildBand2"), 4);
         captions->background = QColor(0xF3, 0xF3, 0xF3);
         sides(captions);
-        addItemCaptions(Line{captions, 0.3, 7, true}, items, width);
-        sides(addItemRows(r, items, width, ItemRows{false, true, true, "ChildBand3"}, data));
+        items.captions(Line{captions, 0.3, 7, true});
+        sides(addItemRows(r, items, ItemRows{false, true, true, "ChildBand3"}, data));
 
         // The sale's totals under the item amounts, with its receivable titles in a box under them.
-        ReportBand* foot = addSaleFooter(r, sale, items, width, how.receivables ? 9 : 4.5);
+        ReportBand* foot = addSaleFooter(r, sale, items, how.receivables ? 9 : 4.5);
         foot->background = QColor(0xEF, 0xEF, 0xEF);
         sides(foot);
         foot->frame.bottom = true;
@@ -215,7 +189,7 @@ ListingLayout::Bands boxedSales(Boxed how)
                 band.item(QStringLiteral("qrDocumento"))->caption = lines.join(QLatin1Char('\r'));
             };
         }
-        addGrandTotals(r, items, width, totals, true);
+        addGrandTotals(r, items, totals, true);
     };
 }
 
@@ -279,15 +253,14 @@ ListingLayout::Bands analyticLandscape()
             }
         }
         sale->addShape(QStringLiteral("qrLinha"), QRectF(0, 11, width, 0.2), ShapeKind::HorizontalLine);
-        const ItemColumns items = {{
-            {"LJ", "LOJ_CODIGOI", 0, 8, Qt::AlignLeft},            {"CÓDIGO", "PRO_CODIGO", 8, 20, Qt::AlignLeft},
-            {"PRODUTO", "PRO_DESCRICAO", 28, 80, Qt::AlignLeft},   {"COR", "PRO_COR", 108, 25, Qt::AlignLeft},
-            {"OP.", "", 133, 12, Qt::AlignLeft},                   {"QTD.", "IVD_QTDE", 145, 18, Qt::AlignRight},
-            {"PREÇO", "IVD_PRECO", 163, 22, Qt::AlignRight},       {"VDA BRT", "IVD_TOTAL", 185, 22, Qt::AlignRight},
-            {"VLR.DESC", "IVD_DESCONTO", 207, 22, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 229, 14, Qt::AlignRight},
-            {"VDA. LÍQ", "IVD_LIQUIDO", 243, 0, Qt::AlignRight},
-        }};
-        addItemCaptions(Line{sale, 11.5, 7, true}, items, width);
+        const Columns items({{"LJ", "LOJ_CODIGOI", 8},            {"CÓDIGO", "PRO_CODIGO", 20},
+                             {"PRODUTO", "PRO_DESCRICAO", 80},     {"COR", "PRO_COR", 25},
+                             {"OP.", "qrOperacao", 12},            {"QTD.", "IVD_QTDE", 18, Qt::AlignRight},
+                             {"PREÇO", "IVD_PRECO", 22, Qt::AlignRight},       {"VDA BRT", "IVD_TOTAL", 22, Qt::AlignRight},
+                             {"VLR.DESC", "IVD_DESCONTO", 22, Qt::AlignRight}, {"%", "IVD_PERCDESCONTO", 14, Qt::AlignRight},
+                             {"VDA. LÍQ", "IVD_LIQUIDO", 0, Qt::AlignRight}},
+                            width, Columns::AsDesigned);
+        items.captions(Line{sale, 11.5, 7, true});
         // Plan n: its payment form's name, and its description and instalment when the plan
         // is registered; a fifth plan has no place here.
         sale->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
@@ -301,10 +274,10 @@ ListingLayout::Bands analyticLandscape()
             }
             addSale(*totals, band, data);
         };
-        addItemRows(r, items, width, ItemRows{true, false, false, "ChildBand1"}, data);
-        ReportBand* foot = addSaleFooter(r, sale, items, width, 4.5);
+        addItemRows(r, items, ItemRows{true, false, false, "ChildBand1"}, data);
+        ReportBand* foot = addSaleFooter(r, sale, items, 4.5);
         foot->frame.top = foot->frame.bottom = true;
-        addGrandTotals(r, items, width, totals, false);
+        addGrandTotals(r, items, totals, false);
     };
 }
 
@@ -314,13 +287,12 @@ ListingLayout::Bands analyticSynthetic()
         r.previewZoom = PreviewZoom::PageWidth;
         auto totals = std::make_shared<SaleTotals>();
         const qreal info = width - 70;   // where "INFORMAÇÕES COMPLEMENTARES" starts
-        const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; } cols[] = {
-            {"DAV", "VEN_NUMERO", 0, 12, Qt::AlignHCenter},       {"DATA", "VEN_DATA", 12, 15, Qt::AlignLeft},
-            {"LJ", "LOJ_CODIGOC", 27, 6, Qt::AlignLeft},          {"CÓDIGO", "CLI_CODIGO", 33, 11, Qt::AlignHCenter},
-            {"CLIENTE", "CLI_NOME", 44, 45, Qt::AlignLeft},       {"CÓDIGO", "PRO_CODIGO", 89, 16, Qt::AlignHCenter},
-            {"PRODUTO", "PRO_DESCRICAO", 105, 50, Qt::AlignLeft}, {"OP.", "", 155, 8, Qt::AlignHCenter},
-            {"QTD.", "IVD_QTDE", 163, 14, Qt::AlignRight},        {"VDA. LÍQ", "IVD_LIQUIDO", 177, info - 177, Qt::AlignRight},
-        };
+        const Columns cols({{"DAV", "VEN_NUMERO", 12, Qt::AlignHCenter}, {"DATA", "VEN_DATA", 15},
+                            {"LJ", "LOJ_CODIGOC", 6},                     {"CÓDIGO", "CLI_CODIGO", 11, Qt::AlignHCenter},
+                            {"CLIENTE", "CLI_NOME", 45},                  {"CÓDIGO", "PRO_CODIGO", 16, Qt::AlignHCenter},
+                            {"PRODUTO", "PRO_DESCRICAO", 50},             {"OP.", "qrOperacao", 8, Qt::AlignHCenter},
+                            {"QTD.", "IVD_QTDE", 14, Qt::AlignRight},      {"VDA. LÍQ", "IVD_LIQUIDO", 0, Qt::AlignRight}},
+                           info, Columns::AsDesigned);
         ReportBand* sale = r.addGroup(QStringLiteral("QRGroup1"), QStringLiteral("VEN_NUMERO"), 4.5);
         sale->background = QColor(0xDF, 0xDF, 0xDF);
         sale->frame.top = true;
@@ -329,14 +301,8 @@ ListingLayout::Bands analyticSynthetic()
         row->shadeAlternateRows = true;
         sides(row);
         const Line heads{sale, 0.5, 7, true};
-        const Line values{row, 0.3, 7};
-        for (const auto& c : cols) {
-            heads.label(QStringLiteral("qrCab") + QString::fromLatin1(c.field), c.x, c.w, QString::fromUtf8(c.caption), c.a);
-            if (*c.field)
-                values.data(QString::fromLatin1(c.field), c.x, c.w, c.a);
-            else
-                values.label(QStringLiteral("qrOperacao"), c.x, c.w, QString(), c.a);
-        }
+        cols.captions(heads);
+        cols.cells(Line{row, 0.3, 7});
         heads.label(QStringLiteral("qrCabObs"), info, width - info, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
         ReportItem* obs = Line{row, 0.3, 6}.data(QStringLiteral("VEN_OBS"), info, width - info);
         obs->wordWrap = obs->autoStretch = true;
@@ -352,9 +318,11 @@ ListingLayout::Bands analyticSynthetic()
         foot->frame.bottom = true;
         sides(foot);
         const Line sums{foot, 0.5, 7};
-        bold(sums.label(QStringLiteral("qrTotalDav"), 105, 58, QStringLiteral("TOTAL DO DAV:"), Qt::AlignRight));
-        sums.data(QStringLiteral("VEN_QUANT"), 163, 14, Qt::AlignRight);
-        sums.data(QStringLiteral("VEN_TOTALLIQUIDO"), 177, info - 177, Qt::AlignRight);
+        // The captions of the totals lines span the product and operation columns.
+        const qreal captionWidth = cols.left("IVD_QTDE") - cols.left("PRO_DESCRICAO");
+        cols.captionBefore(sums, "IVD_QTDE", QStringLiteral("qrTotalDav"), QStringLiteral("TOTAL DO DAV:"), captionWidth);
+        cols.data(sums, "IVD_QTDE", QStringLiteral("VEN_QUANT"));
+        cols.data(sums, "IVD_LIQUIDO", QStringLiteral("VEN_TOTALLIQUIDO"));
         const qreal planAt[4] = {info, info + 14, info + 48, width};
         addPlanLabels(foot, 0.5, planAt);
         foot->beforePrint = [hand, &data](ReportBand& band, bool&) { writePlans(band, *hand, data); };
@@ -362,9 +330,9 @@ ListingLayout::Bands analyticSynthetic()
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
         summary->frame.top = true;
         const Line grand{summary, 0.8, 7, true};
-        grand.label(QStringLiteral("qrTotaisGerais"), 105, 58, QStringLiteral("TOTAIS GERAIS:"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrQtdGer"), 163, 14, QStringLiteral("0,00"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrLiquidoGer"), 177, info - 177, QStringLiteral("0,00"), Qt::AlignRight);
+        cols.captionBefore(grand, "IVD_QTDE", QStringLiteral("qrTotaisGerais"), QStringLiteral("TOTAIS GERAIS:"), captionWidth);
+        cols.label(grand, "IVD_QTDE", QStringLiteral("qrQtdGer"));
+        cols.label(grand, "IVD_LIQUIDO", QStringLiteral("qrLiquidoGer"));
         summary->beforePrint = [totals](ReportBand& band, bool&) {
             band.item(QStringLiteral("qrQtdGer"))->caption = formatted(totals->quantity);
             band.item(QStringLiteral("qrLiquidoGer"))->caption = formatted(totals->net);

@@ -12,6 +12,7 @@ namespace SaleListing {
 
 namespace {
 
+using ListingRules::average;
 using ListingRules::formatted;
 using ListingRules::money;
 using ListingRules::percentOf;
@@ -20,109 +21,9 @@ constexpr Qt::Alignment L = Qt::AlignLeft;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment R = Qt::AlignRight;
 
-// A column: caption, the field it shows (or, starting with "qr", the label a band event fills),
-// and the name its totals take under it, completed by the level ("qrBru" + "Gru").
-struct Column {
-    const char* caption;
-    const char* content;
-    qreal width;   // as designed; the columns stretch to the printable width
-    Qt::Alignment align;
-    const char* total = "";
-};
-
-// The columns with their x positions on the page.
-struct Grid {
-    std::vector<Column> columns;
-    std::vector<qreal> x;   // one more than the columns: the right edge of the last
-
-    Grid(std::vector<Column> cols, qreal width) : columns(std::move(cols))
-    {
-        qreal designed = 0;
-        for (const Column& c : columns)
-            designed += c.width;
-        x.push_back(0);
-        for (const Column& c : columns)
-            x.push_back(x.back() + c.width * width / designed);
-    }
-    qreal width(size_t i) const { return x[i + 1] - x[i]; }
-    size_t firstTotal() const
-    {
-        size_t i = 0;
-        while (i < columns.size() && !*columns[i].total)
-            ++i;
-        return i;
-    }
-
-    void captions(BandReport& r, const QFont& font) const
-    {
-        ReportBand* heads = r.addBand(BandKind::ColumnHeader, QStringLiteral("QRBand2"), 5);
-        heads->background = QColor(0xF9, 0xF9, 0xF9);
-        heads->frame.top = heads->frame.bottom = true;
-        const Line line{heads, 0.8, 7, true};
-        for (size_t i = 0; i < columns.size(); ++i)
-            line.label(QStringLiteral("qrCab%1").arg(i + 1), x[i], width(i), QString::fromUtf8(columns[i].caption),
-                       columns[i].align)->font = font;
-    }
-    void cells(ReportBand* row, const QFont& font) const
-    {
-        const Line line{row, 0.5, 7};
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const QString content = QString::fromLatin1(columns[i].content);
-            ReportItem* item = content.startsWith(u"qr") ? line.label(content, x[i], width(i), QString(), columns[i].align)
-                                                         : line.data(content, x[i], width(i), columns[i].align);
-            item->font = font;
-        }
-    }
-    // The caption, right-aligned before the first column with a total, and a label under each.
-    void totals(ReportBand* band, const QString& caption, const QString& suffix, const QFont& font) const
-    {
-        const Line line{band, 0.8, 7, true};
-        const qreal right = x[firstTotal()];
-        ReportItem* c = line.label(QStringLiteral("qrRotulo") + suffix, right - 70, 70, caption, R);
-        c->font = font;
-        c->font.setBold(true);
-        for (size_t i = 0; i < columns.size(); ++i)
-            if (*columns[i].total)
-                line.label(QString::fromLatin1(columns[i].total) + suffix, x[i], width(i), QStringLiteral("0,00"),
-                           columns[i].align)->font = font;
-    }
-};
-
-// Net over quantity; a line without quantity (services alone, or sales and returns that cancel
-// out) shows zero instead of failing the whole listing.
-Currency average(Currency net, Currency quantity)
-{
-    return quantity == Currency() ? Currency() : net / quantity;
-}
-
-struct Sums {
-    Currency gross, discount, net, quantity;
-
-    Sums& operator+=(const Sums& o)
-    {
-        gross += o.gross;
-        discount += o.discount;
-        net += o.net;
-        quantity += o.quantity;
-        return *this;
-    }
-};
-
 void setText(ReportBand& band, const QString& name, Currency v)
 {
     band.item(name)->caption = formatted(v);
-}
-
-// A sub-total or the total line: the percentage of gross less net over gross, the sums and the
-// average price.
-void writeSums(ReportBand& band, const Sums& s, const QString& suffix)
-{
-    setText(band, QStringLiteral("qrPerc") + suffix, percentOf(s.gross - s.net, s.gross));
-    setText(band, QStringLiteral("qrBru") + suffix, s.gross);
-    setText(band, QStringLiteral("qrDes") + suffix, s.discount);
-    setText(band, QStringLiteral("qrLiq") + suffix, s.net);
-    setText(band, QStringLiteral("qrQtd") + suffix, s.quantity);
-    setText(band, QStringLiteral("qrPrcMed") + suffix, average(s.net, s.quantity));
 }
 
 QString text(const ReportDataSource& d, const char* field)
@@ -187,8 +88,8 @@ std::vector<Column> columnsOf(CustomerGroupRows rows)
 }
 
 struct GroupTotals {
-    std::vector<Sums> levels;
-    Sums report;
+    std::vector<SaleSums> levels;
+    SaleSums report;
 };
 
 }  // namespace
@@ -196,9 +97,8 @@ struct GroupTotals {
 ListingLayout::Bands customerGroupSales(CustomerGroupRows rows)
 {
     return [rows](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver>) {
-        const Grid grid(columnsOf(rows), width);
-        const QFont font = ListingFrame::font(7);
-        grid.captions(r, ListingFrame::font(7, true));
+        const Columns grid(columnsOf(rows), width);
+        grid.captions(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.8, 7, true});
         const std::vector<Level> levels = levelsOf(rows);
         auto totals = std::make_shared<GroupTotals>();
         totals->levels.resize(levels.size());
@@ -213,9 +113,9 @@ ListingLayout::Bands customerGroupSales(CustomerGroupRows rows)
 
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4.5);
         row->shadeAlternateRows = true;
-        grid.cells(row, font);
+        grid.cells(Line{row, 0.5, 7});
         row->beforePrint = [rows, totals, &data](ReportBand& band, bool&) {
-            Sums s;
+            SaleSums s;
             s.gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             s.net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
             s.quantity = money(data, QStringLiteral("VEN_QUANT"));
@@ -227,7 +127,7 @@ ListingLayout::Bands customerGroupSales(CustomerGroupRows rows)
                 band.item(QStringLiteral("qrEndereco"))->caption = address(data);
             }
             totals->report += s;
-            for (Sums& t : totals->levels)
+            for (SaleSums& t : totals->levels)
                 t += s;
             setText(band, QStringLiteral("qrPercentual"), percentOf(s.discount, s.gross));
             setText(band, QStringLiteral("qrPrcMedio"), average(s.net, s.quantity));
@@ -237,34 +137,26 @@ ListingLayout::Bands customerGroupSales(CustomerGroupRows rows)
             const QString suffix = QString::fromLatin1(levels[i].suffix);
             ReportBand* foot = r.addGroupFooter(groups[i], QString::fromLatin1(levels[i].footer), 5);
             foot->frame.top = true;
-            grid.totals(foot, QString::fromUtf8(levels[i].caption), suffix, font);
+            grid.totals(Line{foot, 0.8, 7}, QStringLiteral("qrRotulo") + suffix, QString::fromUtf8(levels[i].caption), suffix, 70);
             if (i == 0)
                 foot->item(QStringLiteral("qrRotulo") + suffix)->background = QColor(0xF9, 0xF9, 0xF9);
             foot->beforePrint = [totals, i, suffix](ReportBand& band, bool&) { writeSums(band, totals->levels[i], suffix); };
-            foot->afterPrint = [totals, i](ReportBand&, bool) { totals->levels[i] = Sums(); };
+            foot->afterPrint = [totals, i](ReportBand&, bool) { totals->levels[i] = SaleSums(); };
         }
 
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
         summary->frame.top = true;
-        grid.totals(summary, QStringLiteral("TOTAL:"), QStringLiteral("Ger"), font);
+        grid.totals(Line{summary, 0.8, 7}, QStringLiteral("qrRotuloGer"), QStringLiteral("TOTAL:"), QStringLiteral("Ger"), 70);
         summary->beforePrint = [totals](ReportBand& band, bool&) { writeSums(band, totals->report, QStringLiteral("Ger")); };
-        summary->afterPrint = [totals](ReportBand&, bool) { totals->report = Sums(); };
+        summary->afterPrint = [totals](ReportBand&, bool) { totals->report = SaleSums(); };
         r.beforePrint = [totals](BandReport&) {
-            std::fill(totals->levels.begin(), totals->levels.end(), Sums());
-            totals->report = Sums();
+            std::fill(totals->levels.begin(), totals->levels.end(), SaleSums());
+            totals->report = SaleSums();
         };
     };
 }
 
 namespace {
-
-QFont calibri(bool bold = false)
-{
-    QFont f(QStringLiteral("Calibri"));
-    f.setPointSizeF(7);
-    f.setBold(bold);
-    return f;
-}
 
 struct SynthesisTotals {
     Currency gross, discount, net, quantity, bonusQuantity, bonusValue;
@@ -275,7 +167,7 @@ struct SynthesisTotals {
 ListingLayout::Bands customerSynthesis()
 {
     return [](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver> hand) {
-        const Grid grid({{"CÓDIGO", "CODIGO", 12, C},
+        const Columns grid({{"CÓDIGO", "CODIGO", 12, C},
                          {"CLIENTE", "DESCRICAO", 50, L},
                          {"PRÇ.MÉD. VDA", "qrPrcMedio", 21, R, "qrPrcMed"},
                          {"QTD. VENDA", "VEN_QUANT", 18, R, "qrQtd"},
@@ -289,12 +181,13 @@ ListingLayout::Bands customerSynthesis()
                          {"% BONIF", "qrPercBon", 14, C, "qrPercBon"},
                          {"PRÇ. MED. FIM", "qrPrcMedFim", 21, R, "qrPrcMedFim"}},
                         width);
-        grid.captions(r, calibri(true));
+        const char* const calibri = "Calibri";
+        grid.captions(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.8, 7, true, calibri});
         auto totals = std::make_shared<SynthesisTotals>();
 
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4.5);
         row->shadeAlternateRows = true;
-        grid.cells(row, calibri());
+        grid.cells(Line{row, 0.5, 7, false, calibri});
         row->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
             const Currency net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
             const Currency quantity = money(data, QStringLiteral("VEN_QUANT"));
@@ -307,7 +200,8 @@ ListingLayout::Bands customerSynthesis()
             totals->bonusQuantity += bonusQuantity;
             totals->bonusValue += bonusValue;
             band.item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(data);
-            setText(band, QStringLiteral("qrPrcMedio"), net > Currency() && quantity > Currency() ? net / quantity : Currency());
+            // This line's own rule: a negative net or quantity shows zero too.
+            setText(band, QStringLiteral("qrPrcMedio"), net > Currency() && quantity > Currency() ? average(net, quantity) : Currency());
             setText(band, QStringLiteral("qrPerc"), percentOf(net, hand->valorAuxiliarListagem));
             setText(band, QStringLiteral("qrPercBon"), percentOf(bonusValue, net));
             setText(band, QStringLiteral("qrPrcMedFim"), average(net, quantity + bonusQuantity));
@@ -315,12 +209,13 @@ ListingLayout::Bands customerSynthesis()
 
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
         summary->frame.top = true;
-        grid.totals(summary, QStringLiteral("TOTAL:"), QStringLiteral("Ger"), calibri());
+        grid.totals(Line{summary, 0.8, 7, false, calibri}, QStringLiteral("qrRotuloGer"), QStringLiteral("TOTAL:"),
+                    QStringLiteral("Ger"), 70);
         for (const char* name : {"qrPrcMedGer", "qrQtdGer", "qrBruGer", "qrPercGer", "qrDesGer", "qrLiqGer"})
             bold(summary->item(QString::fromLatin1(name)));
         summary->beforePrint = [totals](ReportBand& band, bool&) {
             const SynthesisTotals& t = *totals;
-            writeSums(band, Sums{t.gross, t.discount, t.net, t.quantity}, QStringLiteral("Ger"));
+            writeSums(band, SaleSums{t.gross, t.discount, t.net, t.quantity}, QStringLiteral("Ger"));
             setText(band, QStringLiteral("qrTotBonGer"), t.bonusValue);
             setText(band, QStringLiteral("qrQtdBonGer"), t.bonusQuantity);
             setText(band, QStringLiteral("qrPrcMedFimGer"), average(t.net, t.quantity + t.bonusQuantity));

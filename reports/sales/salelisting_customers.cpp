@@ -5,7 +5,6 @@
 #include "reports/engine/bandreport.h"
 #include "reports/engine/reportdatasource.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,90 +18,6 @@ using ListingRules::money;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment L = Qt::AlignLeft;
-
-// A column: its caption, the field it shows or the name of the label a band event fills, and
-// its designed width.
-struct Column {
-    const char* caption;
-    const char* name;
-    qreal width;
-    Qt::Alignment align;
-    bool computed = false;
-};
-
-// Columns side by side in their designed proportions across the printable width: the captions
-// in the column header, the cells in the detail band, totals under their column elsewhere.
-class Columns {
-public:
-    Columns(std::vector<Column> columns, qreal width)
-        : m_columns(std::move(columns))
-    {
-        qreal designed = 0;
-        for (const Column& c : m_columns)
-            designed += c.width;
-        qreal x = 0;
-        for (const Column& c : m_columns) {
-            m_x.push_back(x);
-            x += c.width * width / designed;
-        }
-        m_x.push_back(width);
-    }
-
-    // The column header on light grey between two rules.
-    void header(BandReport& r, qreal points, bool bold, qreal height) const
-    {
-        ReportBand* band = r.addBand(BandKind::ColumnHeader, QStringLiteral("QRBand2"), height);
-        band->background = QColor(0xF9, 0xF9, 0xF9);
-        band->frame.top = band->frame.bottom = true;
-        const Line line{band, 0.7, points, bold};
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            line.label(QStringLiteral("qrCab") + QString::fromLatin1(m_columns[i].name), m_x[i], m_x[i + 1] - m_x[i],
-                       QString::fromUtf8(m_columns[i].caption), m_columns[i].align);
-    }
-
-    // The detail cells: data texts, or empty labels for the computed columns.
-    void cells(const Line& line) const
-    {
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            const Column& c = m_columns[i];
-            const QString name = QString::fromLatin1(c.name);
-            if (c.computed)
-                line.label(name, m_x[i], m_x[i + 1] - m_x[i], QString(), c.align);
-            else
-                line.data(name, m_x[i], m_x[i + 1] - m_x[i], c.align);
-        }
-    }
-
-    // A label, or the data text of `field`, under the column that shows `column`.
-    ReportItem* label(const Line& line, const char* column, const QString& name) const
-    {
-        const size_t i = index(column);
-        return line.label(name, m_x[i], m_x[i + 1] - m_x[i], QStringLiteral("0,00"), m_columns[i].align);
-    }
-    ReportItem* data(const Line& line, const char* column, const QString& field) const
-    {
-        const size_t i = index(column);
-        return line.data(field, m_x[i], m_x[i + 1] - m_x[i], m_columns[i].align);
-    }
-    // A caption ending where the column that shows `column` starts.
-    ReportItem* captionBefore(const Line& line, const char* column, const QString& name, const QString& text) const
-    {
-        const qreal end = m_x[index(column)];
-        return line.label(name, 0, end, text, R);
-    }
-
-private:
-    size_t index(const char* column) const
-    {
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            if (qstrcmp(m_columns[i].name, column) == 0)
-                return i;
-        return m_columns.size() - 1;
-    }
-
-    std::vector<Column> m_columns;
-    std::vector<qreal> m_x;   // left edges, and the right edge last
-};
 
 // Moves the frame to equal margins on all four sides; returns the new printable width.
 qreal withMargins(BandReport& r, qreal width, qreal mm)
@@ -130,69 +45,44 @@ void setCaption(ReportBand& band, const char* label, const QString& caption)
     band.item(QString::fromLatin1(label))->caption = caption;
 }
 
-// part / whole x 100, "0,00" unless both are above zero.
-QString percent(Currency part, Currency whole)
-{
-    if (part <= Currency() || whole <= Currency())
-        return formatted(Currency());
-    return formatted(part * Currency::fromUnits(100) / whole);
-}
-
-// The average price: net over quantity, "0,00" when either is zero.
-QString average(Currency net, Currency quantity)
-{
-    if (net == Currency() || quantity == Currency())
-        return formatted(Currency());
-    return formatted(net / quantity);
-}
-
-struct Sums {
-    Currency gross, discount, net, quantity;
-
-    void add(const Sums& s)
-    {
-        gross += s.gross;
-        discount += s.discount;
-        net += s.net;
-        quantity += s.quantity;
-    }
-};
-
 // Running totals of the customer group and of the report.
 struct Running {
-    std::shared_ptr<Sums> customer = std::make_shared<Sums>();
-    std::shared_ptr<Sums> report = std::make_shared<Sums>();
+    std::shared_ptr<SaleSums> customer = std::make_shared<SaleSums>();
+    std::shared_ptr<SaleSums> report = std::make_shared<SaleSums>();
 
-    void add(const Sums& s) const
+    void add(const SaleSums& s) const
     {
-        customer->add(s);
-        report->add(s);
+        *customer += s;
+        *report += s;
     }
 };
 
-using TotalsLine = std::function<void(ReportBand*, const QString& caption, const QString& suffix)>;
-using ShowTotals = std::function<void(ReportBand&, const Sums&, const QString& suffix)>;
+// A totals line: the caption, then each column's total under it.
+void totalsLine(const Columns& cols, ReportBand* band, const QString& caption, const QString& suffix)
+{
+    cols.totals(Line{band, 0.8, 7, true}, QStringLiteral("qrTotais") + suffix, caption, suffix);
+}
 
 // The customer footer (QRBand7) and the white summary (QRBand4): a totals line each, its labels
 // ending in "Cli" and "Ger". The customer totals restart after each customer, all of them on
 // every pass.
 void addTotals(BandReport& r, ReportBand* customerHead, const QString& footCaption, const QString& summaryCaption,
-               const TotalsLine& line, const ShowTotals& show, const Running& totals)
+               const Columns& cols, const Running& totals)
 {
     ReportBand* foot = r.addGroupFooter(customerHead, QStringLiteral("QRBand7"), 5);
-    line(foot, footCaption, QStringLiteral("Cli"));
-    foot->beforePrint = [customer = totals.customer, show](ReportBand& band, bool&) { show(band, *customer, QStringLiteral("Cli")); };
-    foot->afterPrint = [customer = totals.customer](ReportBand&, bool) { *customer = Sums(); };
+    totalsLine(cols, foot, footCaption, QStringLiteral("Cli"));
+    foot->beforePrint = [customer = totals.customer](ReportBand& band, bool&) { writeSums(band, *customer, QStringLiteral("Cli")); };
+    foot->afterPrint = [customer = totals.customer](ReportBand&, bool) { *customer = SaleSums(); };
 
     ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
     summary->frame.top = true;
     summary->background = Qt::white;
-    line(summary, summaryCaption, QStringLiteral("Ger"));
-    summary->beforePrint = [report = totals.report, show](ReportBand& band, bool&) { show(band, *report, QStringLiteral("Ger")); };
-    summary->afterPrint = [report = totals.report](ReportBand&, bool) { *report = Sums(); };
+    totalsLine(cols, summary, summaryCaption, QStringLiteral("Ger"));
+    summary->beforePrint = [report = totals.report](ReportBand& band, bool&) { writeSums(band, *report, QStringLiteral("Ger")); };
+    summary->afterPrint = [report = totals.report](ReportBand&, bool) { *report = SaleSums(); };
     r.beforePrint = [totals](BandReport&) {
-        *totals.customer = Sums();
-        *totals.report = Sums();
+        *totals.customer = SaleSums();
+        *totals.report = SaleSums();
     };
 }
 
@@ -224,23 +114,23 @@ ListingLayout::Bands sellerCurrentAccount(bool analytic)
                                                  {"NOME", "FUN_APELIDO", 26, L},
                                                  {"VLR BRT", "VEN_TOTALBRUTO", 18, R},
                                                  {"VLR DESC", "VEN_TOTALDESC", 16, R},
-                                                 {"% D/A", "qrPercentual", 11, R, true},
+                                                 {"% D/A", "qrPercentual", 11, R},
                                                  {"VLR LÍQ", "VEN_TOTALLIQUIDO", 18, R},
                                                  {"VLR. TABELA", "VEN_TOTALPRCTABELA", 21, R},
                                                  {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 19, R},
-                                                 {"VLR CRÉD.", "qrVlrCredito", 18, R, true},
-                                                 {"VLR DÉB.", "qrVlrDebito", 18, R, true},
-                                                 {"VLR SALDO", "qrSaldo", 22, R, true}},
+                                                 {"VLR CRÉD.", "qrVlrCredito", 18, R},
+                                                 {"VLR DÉB.", "qrVlrDebito", 18, R},
+                                                 {"VLR SALDO", "qrSaldo", 22, R}},
                                                 width)
                                       : Columns({{"NOME", "FUN_APELIDO", 34, L},
                                                  {"VLR LÍQ", "VEN_TOTALLIQUIDO", 27, R},
                                                  {"VLR. TAB.", "VEN_TOTALPRCTABELA", 27, R},
                                                  {"VLR. BONIF", "VEN_TOTALBONIFICACAO", 27, R},
-                                                 {"VLR CRÉD.", "qrVlrCredito", 27, R, true},
-                                                 {"VLR DÉB.", "qrVlrDebito", 27, R, true},
-                                                 {"VLR SDO", "qrSaldo", 27, R, true}},
+                                                 {"VLR CRÉD.", "qrVlrCredito", 27, R},
+                                                 {"VLR DÉB.", "qrVlrDebito", 27, R},
+                                                 {"VLR SDO", "qrSaldo", 27, R}},
                                                 width);
-        cols.header(r, points, analytic, row + 1);
+        cols.captions(Line{captionBand(r, QStringLiteral("QRBand2"), row + 1), 0.7, points, analytic});
 
         auto totals = std::make_shared<Account>();
         ReportBand* detail = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), row);
@@ -301,16 +191,17 @@ ListingLayout::Bands sellerCurrentAccount(bool analytic)
 ListingLayout::Bands byCustomerAndProduct()
 {
     return [](BandReport& r, qreal width, ReportDataSource& data, std::shared_ptr<const ListingHandOver>) {
+        // A quantity of zero shows "0,00" as average on the totals lines too, like the rows.
         const Columns cols({{"CÓDIGO", "PRO_CODIGO", 18, C},
                             {"DESCRIÇÃO", "PRO_DESCRICAO", 66, L},
-                            {"PRÇ.MÉD.", "qrPrcMedio", 18, R, true},
-                            {"QUANT.", "VEN_QUANT", 16, R},
-                            {"VLR BRT.", "VEN_TOTALBRUTO", 20, R},
-                            {"% D/A", "qrPercentual", 12, R, true},
-                            {"VLR DESC.", "qrDesconto", 18, R, true},
-                            {"VLR. LÍQ.", "VEN_TOTALLIQUIDO", 20, R}},
+                            {"PRÇ.MÉD.", "qrPrcMedio", 18, R, "qrPrcMed"},
+                            {"QUANT.", "VEN_QUANT", 16, R, "qrQtd"},
+                            {"VLR BRT.", "VEN_TOTALBRUTO", 20, R, "qrBru"},
+                            {"% D/A", "qrPercentual", 12, R, "qrPerc"},
+                            {"VLR DESC.", "qrDesconto", 18, R, "qrDes"},
+                            {"VLR. LÍQ.", "VEN_TOTALLIQUIDO", 20, R, "qrLiq"}},
                            width);
-        cols.header(r, 7, true, 5);
+        cols.captions(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.7, 7, true});
         const Running totals;
 
         // Customers of the same name form one group: the break is on the name.
@@ -327,37 +218,19 @@ ListingLayout::Bands byCustomerAndProduct()
         detail->shadeAlternateRows = true;
         cols.cells(Line{detail, 0.3, 7});
         detail->beforePrint = [totals, &data](ReportBand& band, bool&) {
-            Sums row;
+            SaleSums row;
             row.gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             row.net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
             row.quantity = money(data, QStringLiteral("VEN_QUANT"));
             row.discount = row.gross - row.net;
             setCaption(band, "qrDesconto", formatted(row.discount));
             totals.add(row);
-            setCaption(band, "qrPercentual", percent(row.discount, row.gross));
-            setCaption(band, "qrPrcMedio", average(row.net, row.quantity));
+            setCaption(band, "qrPercentual", formatted(ListingRules::percentOf(row.discount, row.gross)));
+            setCaption(band, "qrPrcMedio", formatted(ListingRules::average(row.net, row.quantity)));
         };
 
-        // A totals line: caption, then average price, quantity, gross, percentage, discount and
-        // net under their columns. A quantity of zero shows "0,00" as average, like the rows.
-        auto totalsLine = [&cols](ReportBand* band, const QString& caption, const QString& suffix) {
-            const Line line{band, 0.8, 7, true};
-            cols.captionBefore(line, "qrPrcMedio", QStringLiteral("qrTotais") + suffix, caption);
-            for (const auto& [column, label] : {std::pair{"qrPrcMedio", "qrPrcMed"}, std::pair{"VEN_QUANT", "qrQtd"},
-                                                std::pair{"VEN_TOTALBRUTO", "qrBru"}, std::pair{"qrPercentual", "qrPerc"},
-                                                std::pair{"qrDesconto", "qrDes"}, std::pair{"VEN_TOTALLIQUIDO", "qrLiq"}})
-                cols.label(line, column, QString::fromLatin1(label) + suffix);
-        };
-        auto show = [](ReportBand& band, const Sums& s, const QString& suffix) {
-            band.item(QStringLiteral("qrPerc") + suffix)->caption = percent(s.gross - s.net, s.gross);
-            band.item(QStringLiteral("qrBru") + suffix)->caption = formatted(s.gross);
-            band.item(QStringLiteral("qrDes") + suffix)->caption = formatted(s.discount);
-            band.item(QStringLiteral("qrLiq") + suffix)->caption = formatted(s.net);
-            band.item(QStringLiteral("qrQtd") + suffix)->caption = formatted(s.quantity);
-            band.item(QStringLiteral("qrPrcMed") + suffix)->caption = average(s.net, s.quantity);
-        };
 
-        addTotals(r, head, QStringLiteral("SUB-TOTAL:"), QStringLiteral("TOTAL:"), totalsLine, show, totals);
+        addTotals(r, head, QStringLiteral("SUB-TOTAL:"), QStringLiteral("TOTAL:"), cols, totals);
     };
 }
 
@@ -367,13 +240,13 @@ ListingLayout::Bands byCustomerAndSale()
         const Columns cols({{"CÓDIGO", "PRO_CODIGO", 18, C},
                             {"DESCRIÇÃO", "PRO_DESCRICAO", 62, L},
                             {"NCM", "PRO_NCM", 18, L},
-                            {"QUANT.", "qrQtd", 16, R, true},
-                            {"VLR BRT.", "IVD_TOTAL", 20, R},
+                            {"QUANT.", "qrQtd", 16, R, "qrQtd"},
+                            {"VLR BRT.", "IVD_TOTAL", 20, R, "qrBru"},
                             {"% D/A", "IVD_PERCDESCONTO", 12, R},
-                            {"VLR DESC.", "IVD_DESCONTO", 18, R},
-                            {"VLR. LÍQ.", "IVD_LIQUIDO", 20, R}},
+                            {"VLR DESC.", "IVD_DESCONTO", 18, R, "qrDes"},
+                            {"VLR. LÍQ.", "IVD_LIQUIDO", 20, R, "qrLiq"}},
                            width);
-        cols.header(r, 7, true, 5);
+        cols.captions(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.7, 7, true});
         const Running totals;
 
         ReportBand* customerHead = r.addGroup(QStringLiteral("QRGroup2"), QStringLiteral("CLI_NOME"), 5);
@@ -399,14 +272,14 @@ ListingLayout::Bands byCustomerAndSale()
         // not the printed items.
         ReportBand* saleFoot = r.addGroupFooter(saleHead, QStringLiteral("QRBand6"), 4.5);
         const Line saleLine{saleFoot, 0.5, 7};
-        bold(cols.captionBefore(saleLine, "qrQtd", QStringLiteral("qrTotalDav"), QStringLiteral("TOTAL DO DAV:")));
+        cols.captionBefore(saleLine, "qrQtd", QStringLiteral("qrTotalDav"), QStringLiteral("TOTAL DO DAV:"));
         for (const auto& [column, field] : {std::pair{"qrQtd", "VEN_QUANT"}, std::pair{"IVD_TOTAL", "VEN_TOTALBRUTO"},
                                             std::pair{"IVD_PERCDESCONTO", "VEN_PERCDESC"},
                                             std::pair{"IVD_DESCONTO", "VEN_TOTALDESC"},
                                             std::pair{"IVD_LIQUIDO", "VEN_TOTALLIQUIDO"}})
             cols.data(saleLine, column, QString::fromLatin1(field));
         saleFoot->beforePrint = [totals, &data](ReportBand&, bool&) {
-            Sums sale;
+            SaleSums sale;
             sale.gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             sale.discount = money(data, QStringLiteral("VEN_TOTALDESC"));
             sale.net = money(data, QStringLiteral("VEN_TOTALLIQUIDO"));
@@ -414,21 +287,8 @@ ListingLayout::Bands byCustomerAndSale()
             totals.add(sale);
         };
 
-        auto totalsLine = [&cols](ReportBand* band, const QString& caption, const QString& suffix) {
-            const Line line{band, 0.8, 7, true};
-            cols.captionBefore(line, "qrQtd", QStringLiteral("qrTotais") + suffix, caption);
-            for (const auto& [column, label] : {std::pair{"qrQtd", "qrQtd"}, std::pair{"IVD_TOTAL", "qrBru"},
-                                                std::pair{"IVD_DESCONTO", "qrDes"}, std::pair{"IVD_LIQUIDO", "qrLiq"}})
-                cols.label(line, column, QString::fromLatin1(label) + suffix);
-        };
-        auto show = [](ReportBand& band, const Sums& s, const QString& suffix) {
-            band.item(QStringLiteral("qrQtd") + suffix)->caption = formatted(s.quantity);
-            band.item(QStringLiteral("qrBru") + suffix)->caption = formatted(s.gross);
-            band.item(QStringLiteral("qrDes") + suffix)->caption = formatted(s.discount);
-            band.item(QStringLiteral("qrLiq") + suffix)->caption = formatted(s.net);
-        };
 
-        addTotals(r, customerHead, QStringLiteral("TOTAL DO CLIENTE:"), QStringLiteral("TOTAL GERAL:"), totalsLine, show, totals);
+        addTotals(r, customerHead, QStringLiteral("TOTAL DO CLIENTE:"), QStringLiteral("TOTAL GERAL:"), cols, totals);
     };
 }
 

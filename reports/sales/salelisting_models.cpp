@@ -2,6 +2,7 @@
 #include "reports/sales/salelisting_models.h"
 
 #include "reports/sales/salelisting_analytic.h"
+#include "reports/sales/salelisting_columns.h"
 #include "reports/sales/salelisting_customergroups.h"
 #include "reports/sales/salelisting_customers.h"
 #include "reports/sales/salelisting_queries.h"
@@ -18,16 +19,6 @@ using Q = SaleQueries::DocumentVariant;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 constexpr Qt::Alignment L = Qt::AlignLeft;
-
-LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align = L,
-                 CellKind cell = CellKind::Field, bool total = false)
-{
-    return LayoutColumn{QString::fromUtf8(caption), QString::fromUtf8(field), width, align, cell, total};
-}
-LayoutColumn money(const char* caption, const char* field, qreal width = 18)
-{
-    return col(caption, field, width, R, CellKind::Field, true);
-}
 
 QList<SqlChoice> orders(std::initializer_list<const char*> byItem)
 {
@@ -122,12 +113,6 @@ ListingLayout byPerson(ListingLayout l, bool seller)
     return l;
 }
 
-LayoutColumn small(LayoutColumn c, const char* totalName = "")
-{
-    c.points = 6;
-    c.totalName = QString::fromUtf8(totalName);
-    return c;
-}
 LayoutColumn onGrey(LayoutColumn c, QColor grey = QColor(0xD7, 0xD7, 0xD7))
 {
     c.captionBackground = grey;
@@ -287,10 +272,6 @@ QList<ListingLayout> layouts()
         l << cc;
     }
     ListingLayout vend93 = header("TfR_Vend93", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SOMATÓRIO CORRETORES", B::None);
-    auto named = [](LayoutColumn c, const char* totalName) {
-        c.totalName = QString::fromLatin1(totalName);
-        return c;
-    };
     LayoutColumn quantity = named(money("QTD", "VEN_QUANT", 12), "qrQtd");
     quantity.totalPicture = QStringLiteral("###,##0");   // a whole number on the totals line
     vend93.columns = {col("CÓDIGO", "PRE_CODIGO", 10, C),

@@ -14,36 +14,7 @@ using ListingRules::formatted;
 using ListingRules::money;
 using ListingRules::percentOf;
 
-// A column of a caption band and its row: a field, or a label (name starting "qr") that the
-// row's handler fills.
-struct Column {
-    const char* caption;
-    const char* content;
-    qreal x, w;
-    Qt::Alignment align;
-};
-
 const QColor kCaptionGrey(0xF9, 0xF9, 0xF9);
-
-void addColumns(const Line& heads, const Line& row, std::initializer_list<Column> columns)
-{
-    for (const Column& c : columns) {
-        const QString content = QString::fromLatin1(c.content);
-        heads.label(QStringLiteral("qrCab") + content, c.x, c.w, QString::fromUtf8(c.caption), c.align);
-        if (content.startsWith(QLatin1String("qr")))
-            row.label(content, c.x, c.w, QString(), c.align);
-        else
-            row.data(content, c.x, c.w, c.align);
-    }
-}
-
-ReportBand* captionBand(BandReport& r, const QString& name, qreal height)
-{
-    ReportBand* heads = r.addBand(BandKind::ColumnHeader, name, height);
-    heads->background = kCaptionGrey;
-    heads->frame.top = heads->frame.bottom = true;
-    return heads;
-}
 
 // What a seller's lines add up to.
 struct Sums {
@@ -62,7 +33,7 @@ struct Sums {
 // The average sale of net over the attendances; "0,00" without attendances.
 QString averageTicket(Currency net, Currency sales)
 {
-    return formatted(sales > Currency() ? net / sales : Currency());
+    return formatted(ListingRules::average(net, sales));
 }
 
 }  // namespace
@@ -75,16 +46,18 @@ ListingLayout::Bands sellerSynthesis()
         auto totals = std::make_shared<Sums>();
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand2"), 4.5);
         row->shadeAlternateRows = true;
-        addColumns(Line{captionBand(r, QStringLiteral("QRBand1"), 5), 0.7, 8, true}, Line{row, 0.5, 8},
-                   {{"CÓDIGO", "FUN_CODIGO", 0, 14, Qt::AlignHCenter},
-                    {"VENDEDOR", "FUN_APELIDO", 14, 38, Qt::AlignLeft},
-                    {"LOJA", "LOJ_NOMEABR", 52, 18, Qt::AlignLeft},
-                    {"QT.VDA", "VEN_QTDVDA", 70, 16, Qt::AlignRight},
-                    {"QT.ITEM", "VEN_QTDITEM", 86, 18, Qt::AlignRight},
-                    {"VDA BRT.", "VEN_BRUTO", 104, 25, Qt::AlignRight},
-                    {"VLR. DESC.", "VEN_DESCONTO", 129, 23, Qt::AlignRight},
-                    {"% PERC", "qrPercVend", 152, 18, Qt::AlignRight},
-                    {"VDA LÍQ", "VEN_LIQUIDO", 170, width - 170, Qt::AlignRight}});
+        const Columns cols({{"CÓDIGO", "FUN_CODIGO", 14, Qt::AlignHCenter},
+                            {"VENDEDOR", "FUN_APELIDO", 38},
+                            {"LOJA", "LOJ_NOMEABR", 18},
+                            {"QT.VDA", "VEN_QTDVDA", 16, Qt::AlignRight},
+                            {"QT.ITEM", "VEN_QTDITEM", 18, Qt::AlignRight},
+                            {"VDA BRT.", "VEN_BRUTO", 25, Qt::AlignRight},
+                            {"VLR. DESC.", "VEN_DESCONTO", 23, Qt::AlignRight},
+                            {"% PERC", "qrPercVend", 18, Qt::AlignRight},
+                            {"VDA LÍQ", "VEN_LIQUIDO", 0, Qt::AlignRight}},
+                           width, Columns::AsDesigned);
+        cols.captions(Line{captionBand(r, QStringLiteral("QRBand1"), 5), 0.7, 8, true});
+        cols.cells(Line{row, 0.5, 8});
         row->beforePrint = [totals, &data](ReportBand& band, bool&) {
             const Sums line{money(data, QStringLiteral("VEN_BRUTO")), money(data, QStringLiteral("VEN_DESCONTO")),
                             money(data, QStringLiteral("VEN_LIQUIDO")), money(data, QStringLiteral("VEN_QTDVDA")),
@@ -97,13 +70,13 @@ ListingLayout::Bands sellerSynthesis()
         foot->background = kCaptionGrey;
         foot->frame.top = true;
         const Line sums{foot, 0.7, 8};
-        bold(sums.label(QStringLiteral("qrTotal"), 14, 38, QStringLiteral("TOTAL:")));
-        sums.label(QStringLiteral("qrQtdeVdaGer"), 70, 16, QStringLiteral("0"), Qt::AlignRight);
-        sums.label(QStringLiteral("qrQtdeGer"), 86, 18, QStringLiteral("0"), Qt::AlignRight);
-        sums.label(QStringLiteral("qrBrutoGer"), 104, 25, QStringLiteral("0,00"), Qt::AlignRight);
-        bold(sums.label(QStringLiteral("qrDescontoGer"), 129, 23, QStringLiteral("0,00"), Qt::AlignRight));
-        sums.label(QStringLiteral("qrPercGer"), 152, 18, QStringLiteral("0,00"), Qt::AlignRight);
-        bold(sums.label(QStringLiteral("qrLiquidoGer"), 170, width - 170, QStringLiteral("0,00"), Qt::AlignRight));
+        bold(cols.label(sums, "FUN_APELIDO", QStringLiteral("qrTotal"), QStringLiteral("TOTAL:")));
+        cols.label(sums, "VEN_QTDVDA", QStringLiteral("qrQtdeVdaGer"), QStringLiteral("0"));
+        cols.label(sums, "VEN_QTDITEM", QStringLiteral("qrQtdeGer"), QStringLiteral("0"));
+        cols.label(sums, "VEN_BRUTO", QStringLiteral("qrBrutoGer"));
+        bold(cols.label(sums, "VEN_DESCONTO", QStringLiteral("qrDescontoGer")));
+        cols.label(sums, "qrPercVend", QStringLiteral("qrPercGer"));
+        bold(cols.label(sums, "VEN_LIQUIDO", QStringLiteral("qrLiquidoGer")));
         // The percentage of the totals, not an average of the lines' percentages.
         foot->beforePrint = [totals](ReportBand& band, bool&) {
             band.item(QStringLiteral("qrQtdeVdaGer"))->caption = counted(totals->sales);
@@ -134,20 +107,20 @@ ListingLayout::Bands dateAndSellers()
 
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
         row->shadeAlternateRows = true;
-        // Where the amounts sit, for the subtotal and total lines under them.
-        const qreal at[] = {60, 78, 94, 118, 138, 152, 178, width};
-        addColumns(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.7, 7, true}, Line{row, 0.3, 7},
-                   {{"CÓD.", "CODIGO2", 0, 9, Qt::AlignHCenter},
-                    {"VENDEDOR", "NOME2", 9, 27, Qt::AlignLeft},
-                    {"CÓD", "CODIGO1", 36, 7, Qt::AlignHCenter},
-                    {"LOJA", "NOME1", 43, at[0] - 43, Qt::AlignLeft},
-                    {"QTD. ATEND", "VEN_QTDVENDAS", at[0], at[1] - at[0], Qt::AlignHCenter},
-                    {"QTD.ITENS", "VEN_QTDITENS", at[1], at[2] - at[1], Qt::AlignHCenter},
-                    {"VLR. BRUTO", "VEN_TOTALBRUTO", at[2], at[3] - at[2], Qt::AlignRight},
-                    {"VLR. DESC", "VEN_TOTALDESC", at[3], at[4] - at[3], Qt::AlignRight},
-                    {"% DESC", "qrPercDesc", at[4], at[5] - at[4], Qt::AlignRight},
-                    {"VLR. LÍQUIDO", "qrVlrLiquido", at[5], at[6] - at[5], Qt::AlignRight},
-                    {"TK MÉDIO", "qrTkMedio", at[6], at[7] - at[6], Qt::AlignRight}});
+        const Columns cols({{"CÓD.", "CODIGO2", 9, Qt::AlignHCenter},
+                            {"VENDEDOR", "NOME2", 27},
+                            {"CÓD", "CODIGO1", 7, Qt::AlignHCenter},
+                            {"LOJA", "NOME1", 17},
+                            {"QTD. ATEND", "VEN_QTDVENDAS", 18, Qt::AlignHCenter},
+                            {"QTD.ITENS", "VEN_QTDITENS", 16, Qt::AlignHCenter},
+                            {"VLR. BRUTO", "VEN_TOTALBRUTO", 24, Qt::AlignRight},
+                            {"VLR. DESC", "VEN_TOTALDESC", 20, Qt::AlignRight},
+                            {"% DESC", "qrPercDesc", 14, Qt::AlignRight},
+                            {"VLR. LÍQUIDO", "qrVlrLiquido", 26, Qt::AlignRight},
+                            {"TK MÉDIO", "qrTkMedio", 0, Qt::AlignRight}},
+                           width, Columns::AsDesigned);
+        cols.captions(Line{captionBand(r, QStringLiteral("QRBand2"), 5), 0.7, 7, true});
+        cols.cells(Line{row, 0.3, 7});
         row->beforePrint = [totals, &data](ReportBand& band, bool&) {
             const Currency gross = money(data, QStringLiteral("VEN_TOTALBRUTO"));
             const Currency discount = money(data, QStringLiteral("VEN_TOTALDESC"));
@@ -161,13 +134,15 @@ ListingLayout::Bands dateAndSellers()
         };
 
         // The date's and the report's lines: counts, amounts, the share of gross given away and
-        // the average ticket, all from the line's own totals.
+        // the average ticket, all from the line's own totals, each under its column.
         const char* const parts[] = {"QtdAte", "QtdIte", "TotBru", "TotDes", "PercDesc", "TotLiq", "TkMed"};
+        const char* const under[] = {"VEN_QTDVENDAS", "VEN_QTDITENS", "VEN_TOTALBRUTO", "VEN_TOTALDESC",
+                                     "qrPercDesc",    "qrVlrLiquido", "qrTkMedio"};
         auto addLine = [&](ReportBand* band, const QString& suffix) {
             const Line sums{band, 0.7, 7};
             for (int i = 0; i < 7; ++i)
-                sums.label(QStringLiteral("qr%1%2").arg(QLatin1String(parts[i]), suffix), at[i], at[i + 1] - at[i],
-                           i < 2 ? QStringLiteral("0") : QStringLiteral("0,00"), i < 2 ? Qt::AlignHCenter : Qt::AlignRight);
+                cols.label(sums, under[i], QStringLiteral("qr%1%2").arg(QLatin1String(parts[i]), suffix),
+                           i < 2 ? QStringLiteral("0") : QStringLiteral("0,00"));
         };
         auto write = [parts](ReportBand& band, const QString& suffix, const Sums& s) {
             const QString texts[] = {counted(s.sales),   counted(s.items),     formatted(s.gross),   formatted(s.discount),
@@ -183,7 +158,7 @@ ListingLayout::Bands dateAndSellers()
 
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5);
         summary->frame.top = true;
-        bold(Line{summary, 0.7, 7}.label(QStringLiteral("qrTotal"), 9, 27, QStringLiteral("TOTAL:")));
+        bold(cols.label(Line{summary, 0.7, 7}, "NOME2", QStringLiteral("qrTotal"), QStringLiteral("TOTAL:")));
         addLine(summary, QStringLiteral("Ger"));
         summary->beforePrint = [totals, write](ReportBand& band, bool&) { write(band, QStringLiteral("Ger"), totals->report); };
         summary->afterPrint = [totals](ReportBand&, bool) { totals->report = Sums(); };
@@ -265,12 +240,14 @@ ListingLayout::Bands discountAnalysis()
         ReportBand* row = r.addBand(BandKind::Detail, QStringLiteral("QRBand3"), 4);
         row->shadeAlternateRows = true;
         sides(row);
-        addColumns(Line{itemCaptions, 0.3, 7, true}, Line{row, 0.3, 7},
-                   {{"CÓDIGO", "CLI_CODIGO", 0, 14, Qt::AlignHCenter},    {"CLIENTE", "CLI_NOME", 14, 60, Qt::AlignLeft},
-                    {"CÓDIGO", "PRO_CODIGO", 74, 22, Qt::AlignHCenter},   {"PRODUTO", "PRO_DESCRICAO", 96, 70, Qt::AlignLeft},
-                    {"OP.", "qrOperacao", 166, 10, Qt::AlignHCenter},     {"QTD.", "IVD_QTDE", 176, 16, Qt::AlignHCenter},
-                    {"VDA BRT", "IVD_TOTAL", 192, 20, Qt::AlignRight},    {"VLR.DESC", "IVD_DESCONTO", 212, 18, Qt::AlignRight},
-                    {"%", "IVD_PERCDESCONTO", 230, 12, Qt::AlignRight},   {"VDA. LÍQ", "IVD_LIQUIDO", 242, width - 242, Qt::AlignRight}});
+        const Columns items({{"CÓDIGO", "CLI_CODIGO", 14, Qt::AlignHCenter},  {"CLIENTE", "CLI_NOME", 60},
+                             {"CÓDIGO", "PRO_CODIGO", 22, Qt::AlignHCenter},  {"PRODUTO", "PRO_DESCRICAO", 70},
+                             {"OP.", "qrOperacao", 10, Qt::AlignHCenter},     {"QTD.", "IVD_QTDE", 16, Qt::AlignHCenter},
+                             {"VDA BRT", "IVD_TOTAL", 20, Qt::AlignRight},    {"VLR.DESC", "IVD_DESCONTO", 18, Qt::AlignRight},
+                             {"%", "IVD_PERCDESCONTO", 12, Qt::AlignRight},   {"VDA. LÍQ", "IVD_LIQUIDO", 0, Qt::AlignRight}},
+                            width, Columns::AsDesigned);
+        items.captions(Line{itemCaptions, 0.3, 7, true});
+        items.cells(Line{row, 0.3, 7});
         row->beforePrint = [totals, &data](ReportBand& band, bool&) {
             band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, false);
             // The item at its day price; a promotional discount counts back into it.
@@ -300,10 +277,10 @@ ListingLayout::Bands discountAnalysis()
         summary->frame.top = true;
         const Line grand{summary, 0.7, 7};
         bold(grand.label(QStringLiteral("qrTotal"), 150, 26, QStringLiteral("TOTAL:"), Qt::AlignRight));
-        grand.label(QStringLiteral("qrQtdGer"), 176, 16, QStringLiteral("0,00"), Qt::AlignHCenter);
-        grand.label(QStringLiteral("qrBrutoGer"), 192, 20, QStringLiteral("0,00"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrDescontoGer"), 212, 18, QStringLiteral("0,00"), Qt::AlignRight);
-        grand.label(QStringLiteral("qrLiquidoGer"), 242, width - 242, QStringLiteral("0,00"), Qt::AlignRight);
+        items.label(grand, "IVD_QTDE", QStringLiteral("qrQtdGer"));
+        items.label(grand, "IVD_TOTAL", QStringLiteral("qrBrutoGer"));
+        items.label(grand, "IVD_DESCONTO", QStringLiteral("qrDescontoGer"));
+        items.label(grand, "IVD_LIQUIDO", QStringLiteral("qrLiquidoGer"));
         summary->beforePrint = [totals](ReportBand& band, bool&) {
             band.item(QStringLiteral("qrQtdGer"))->caption = formatted(totals->quantity);
             band.item(QStringLiteral("qrBrutoGer"))->caption = formatted(totals->gross);

@@ -6,17 +6,6 @@
 
 namespace {
 
-// The bands of the body in print order, without the frame and the column captions.
-QStringList bodyBands(const QList<RenderedPage>& pages)
-{
-    QStringList out;
-    for (const RenderedPage& p : pages)
-        for (const QString& name : p.bandNames())
-            if (name != u"QRBand1" && name != u"QRBand2" && name != u"QRBand5")
-                out << name;
-    return out;
-}
-
 // Pairs each group head or footer with its text, in print order.
 QStringList headsAndFeet(const QList<RenderedPage>& pages)
 {
@@ -32,8 +21,7 @@ QStringList headsAndFeet(const QList<RenderedPage>& pages)
 
 TEST_F(SaleListingTest, CustomerGroupLayoutsSubtotalEachGroupAndTotalTheListing)
 {
-    exec(db.attachment(), {"update clientes set cli_endereco = 'RUA DAS FLORES', cli_numero = '12', cli_cpf_cnpj = '12345678901'"
-                           " where cli_codigo = 10"});
+    exec(db.attachment(), {kAntonioAddress});
     // March's sales as the documents query sees them: the financial discount joins the discount.
     ASSERT_EQ(sum(defaultMarch, &Sale::bruto), 18000);
     const QString antonio = QStringLiteral("10|ANTONIO|RUA DAS FLORES,12-FORTALEZA|12345678901|");
@@ -76,8 +64,7 @@ TEST_F(SaleListingTest, CustomerGroupProductLayoutNestsCustomersAndProductGroups
     // The chairs get their own product group; BEATRIZ's table, on promotion, sells above its gross.
     exec(db.attachment(), {"insert into grupospro (gru_codigo, gru_descricao) values (2, 'CADEIRAS')",
                            "update produtos set gru_codigo = 2 where pro_codigo = 'P2'",
-                           "update clientes set cli_endereco = 'RUA DAS FLORES', cli_numero = '12', cli_cpf_cnpj = '12345678901'"
-                           " where cli_codigo = 10",
+                           kAntonioAddress,
                            "update vendas set sit_codigo = 1 where ven_numero = 2",
                            "update itensven set ivd_liquido = 60, ivd_dtinipromocao = '2024-03-01' where ven_numero = 2"});
     const ListingOutcome out = run(10, march(10));

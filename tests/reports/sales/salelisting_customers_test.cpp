@@ -3,7 +3,6 @@
 #include "tests/reports/sales/salelistingfixture.h"
 
 #include "reports/engine/memorydatasource.h"
-#include "reports/sales/salelisting_models.h"
 
 namespace {
 
@@ -54,17 +53,6 @@ QStringList join(const QList<QStringList>& rows)
     for (const QStringList& r : rows)
         out << r.join(QLatin1Char('|'));
     return out;
-}
-
-// The body bands of the pages in print order: no page header, column header or page footer.
-QString bodySequence(const QList<RenderedPage>& pages)
-{
-    QStringList names;
-    for (const RenderedPage& p : pages)
-        for (const QString& n : p.bandNames())
-            if (n != u"QRBand1" && n != u"QRBand2" && n != u"QRBand5")
-                names << n;
-    return names.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -154,8 +142,7 @@ TEST_F(SaleListingTest, SellerCurrentAccountShowsEachSellersCreditOrDebitAndTheB
 
 TEST_F(SaleListingTest, CustomerProductLayoutGroupsTheProductsOfEachCustomer)
 {
-    exec(db.attachment(), {"update clientes set cli_endereco = 'RUA DAS FLORES', cli_numero = '12', cli_cpf_cnpj = '12345678901'"
-                           " where cli_codigo = 10"});
+    exec(db.attachment(), {kAntonioAddress});
     // Per customer and product: gross, net after customer 10's financial discount of 10 %, and
     // quantity in sale units (a chair is 12 x 0,5 units), in centavos.
     struct Row {
@@ -171,11 +158,6 @@ TEST_F(SaleListingTest, CustomerProductLayoutGroupsTheProductsOfEachCustomer)
         {QStringLiteral("CLIENTE: ANTONIO-10 - RUA DAS FLORES,12-FORTALEZA - 12345678901"),
          {{"P2", "CADEIRA", 3000, 2500 * 9 / 10, 1200}, {"P1", "MESA", 10000, 9000 * 9 / 10, 200}}},
         {QStringLiteral("CLIENTE: BEATRIZ-11 - ,-SAO PAULO - "), {{"P1", "MESA", 5000, 5000, 100}}},
-    };
-    const auto percent = [](qint64 part, qint64 whole) {
-        return part > 0 && whole > 0 ? ListingRules::formatted(Currency::fromRaw(part * 100) * Currency::fromUnits(100)
-                                                               / Currency::fromRaw(whole * 100))
-                                     : money(0);
     };
     const auto average = [](qint64 net, qint64 quantity) {
         return net && quantity ? ListingRules::formatted(Currency::fromRaw(net * 100) / Currency::fromRaw(quantity * 100)) : money(0);
@@ -213,7 +195,7 @@ TEST_F(SaleListingTest, CustomerProductLayoutGroupsTheProductsOfEachCustomer)
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")), rows);
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand7")), feet);
     EXPECT_EQ(summary(out.pages), line(QStringLiteral("TOTAL:"), gross, net, quantity));
-    EXPECT_EQ(bodySequence(out.pages), QStringLiteral("QRGroup2 QRBand3 QRBand3 QRBand7 QRGroup2 QRBand3 QRBand7 QRBand4"));
+    EXPECT_EQ(bodyBands(out.pages).join(u' '), QStringLiteral("QRGroup2 QRBand3 QRBand3 QRBand7 QRGroup2 QRBand3 QRBand7 QRBand4"));
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand1")).value(0).section(QLatin1Char('|'), 1),
               QStringLiteral("L6.21  LISTAGEM DE VENDAS AGRUPADA POR CLIENTES/PRODUTOS|PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
 }
@@ -232,8 +214,7 @@ TEST(SaleListingLayouts, CustomerProductRowsGuardTheirAveragesAndPercentages)
     rows.appendRow({"ZE", 1, "CRATO", "C", "NO QUANTITY", c(0), c(10), c(10)});
     rows.appendRow({"ZE", 2, "JUAZEIRO", "D", "NO NET", c(4), c(10), c(0)});
     rows.appendRow({"ZERO", 3, "CRATO", "E", "NOTHING SOLD", c(0), c(5), c(5)});
-    const auto report = buildListingReport(SaleListing::saleModelLayout(QStringLiteral("TfR_Vend112")), rows, ListingHandOver(),
-                                           ListingHeaderLines());
+    const auto report = layoutReport("TfR_Vend112", rows);
     const QList<RenderedPage> pages = report->render();
     EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand3")),
               QStringList({"A|DISCOUNT|30,00|3,00|100,00|10,00|10,00|90,00",
@@ -268,7 +249,7 @@ TEST_F(SaleListingTest, CustomerSaleLayoutPrintsEachSaleWithItsOwnTotals)
               QStringLiteral("CÓDIGO|DESCRIÇÃO|NCM|QUANT.|VLR BRT.|% D/A|VLR DESC.|VLR. LÍQ."));
     // The customer line once, then per sale its line, its items and its totals; one customer
     // total after both of ANTONIO's sales.
-    EXPECT_EQ(bodySequence(out.pages), QStringLiteral("QRGroup2 QRGroup1 QRBand3 QRBand3 QRBand6 QRGroup1 QRBand3 QRBand6 QRBand7 "
+    EXPECT_EQ(bodyBands(out.pages).join(u' '), QStringLiteral("QRGroup2 QRGroup1 QRBand3 QRBand3 QRBand6 QRGroup1 QRBand3 QRBand6 QRBand7 "
                                                       "QRGroup2 QRGroup1 QRBand3 QRBand6 QRBand7 QRBand4"));
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup2")), QStringList({"CLIENTE: ANTONIO - 10", "CLIENTE: BEATRIZ - 11"}));
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")), QStringList({"DAV: 1", "DAV: 3", "DAV: 2"}));

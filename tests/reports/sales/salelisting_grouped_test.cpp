@@ -3,20 +3,8 @@
 #include "tests/reports/sales/salelistingfixture.h"
 
 #include "reports/engine/memorydatasource.h"
-#include "reports/sales/salelisting_models.h"
 
 namespace {
-
-// The bands of the pages in print order, the frame's own left out.
-QStringList bodyBands(const QList<RenderedPage>& pages)
-{
-    QStringList out;
-    for (const RenderedPage& p : pages)
-        for (const QString& name : p.bandNames())
-            if (!QStringList{"QRBand1", "QRBand2", "QRBand5"}.contains(name))
-                out << name;
-    return out;
-}
 
 QList<QColor> backgrounds(const QList<RenderedPage>& pages, const QString& band)
 {
@@ -158,8 +146,7 @@ TEST(SaleListingLayouts, GroupedAndAnalyticLayoutsTakeTheirPaperAndPreview)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
         MemoryDataSource none({});
-        const auto report = buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(c.layout)), none, ListingHandOver(),
-                                               ListingHeaderLines());
+        const auto report = layoutReport(c.layout, none);
         EXPECT_EQ(report->page.size.id(), QPageSize::Letter);
         EXPECT_EQ(report->page.orientation, c.orientation);
         EXPECT_EQ(report->page.margins, c.margins);
@@ -175,12 +162,8 @@ TEST_F(SaleListingTest, AnalyticListingGroupsTheItemsBySalePortraitOrLandscape)
     // (not registered) and a fifth; sale 3 nothing in its first plan, with no form, and ten
     // instalments in a form missing from the table.
     exec(db.attachment(),
-         {"insert into planospag (plp_codigo, plp_descricao) values (1, 'UMA VEZ')",
-          "insert into planospag (plp_codigo, plp_descricao) values (10, 'DEZ VEZES')",
-          "insert into planospag (plp_codigo, plp_descricao) values (99, 'A VISTA')",
-          "insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
-          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
-          "update vendas set sit_codigo = 1 where ven_numero = 1",
+         kPlans + kPaymentForms
+             + QStringList{"update vendas set sit_codigo = 1 where ven_numero = 1",
           "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
           " ivd_total, ivd_desconto, ivd_liquido, lot_numero) values (1, 2, 2, 'P2', 1, 'D', 1, 7, 7, 0, 7, 'L-77')",
           "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
@@ -244,12 +227,8 @@ TEST_F(SaleListingTest, AnalyticListingGroupsTheItemsBySalePortraitOrLandscape)
 TEST_F(SaleListingTest, AnalyticListingShowsThePlansOfEachSale)
 {
     exec(db.attachment(),
-         {"insert into planospag (plp_codigo, plp_descricao) values (1, 'UMA VEZ')",
-          "insert into planospag (plp_codigo, plp_descricao) values (10, 'DEZ VEZES')",
-          "insert into planospag (plp_codigo, plp_descricao) values (99, 'A VISTA')",
-          "insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
-          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
-          "update vendas set ven_totalpp1 = 0 where ven_numero = 1",
+         kPlans + kPaymentForms
+             + QStringList{"update vendas set ven_totalpp1 = 0 where ven_numero = 1",
           "update vendas set pp1_codigo = 99, pp3_codigo = 10, fp3_codigo = 5, ven_totalpp3 = 10, pp4_codigo = 77,"
           " fp4_codigo = 3, ven_totalpp4 = 4, pp5_codigo = 1, fp5_codigo = 3, ven_totalpp5 = 5 where ven_numero = 2",
           "update vendas set ven_totalpp1 = 0, fp1_codigo = 0, pp2_codigo = 10, fp2_codigo = 9, ven_totalpp2 = 25"
@@ -310,8 +289,7 @@ TEST(SaleListingLayouts, PrintingAgainFromThePreviewGivesTheSameTotals)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
-        const auto report = buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(c.layout)), rows, ListingHandOver(),
-                                               ListingHeaderLines());
+        const auto report = layoutReport(c.layout, rows);
         const QList<RenderedPage> preview = report->render();
         const QList<RenderedPage> printed = report->render();
         EXPECT_EQ(summary(preview), c.summary);

@@ -4,14 +4,13 @@
 
 #include "reports/engine/memorydatasource.h"
 #include "reports/listinglayout.h"
-#include "reports/sales/salelisting_models.h"
 
 namespace {
 
-// num / den rounded half up, as money (num in cents); nothing over zero.
+// num / den rounded half up, as money (num in cents); "0,00" over zero.
 QString quotient(qint64 num, qint64 den)
 {
-    return den ? money((2 * num + den) / (2 * den)) : QString();
+    return den ? money((2 * num + den) / (2 * den)) : money(0);
 }
 
 // "BAND: texts" for each band of those names, in print order.
@@ -29,8 +28,7 @@ QStringList printed(const QList<RenderedPage>& pages, const QStringList& names)
 QList<RenderedPage> renderRows(const char* layout, MemoryDataSource& rows, const QDate& today = QDate(2024, 3, 5))
 {
     rows.first();
-    auto report = buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(layout)), rows, ListingHandOver(),
-                                     ListingHeaderLines());
+    auto report = layoutReport(layout, rows);
     report->setNow(QDateTime(today, QTime(9, 0)));
     return report->render();
 }
@@ -116,7 +114,7 @@ TEST_F(SaleListingTest, StateLayoutsGroupSalesByStateAndMunicipalityWithSubtotal
     }
 }
 
-TEST_F(SaleListingTest, StateSubtotalsTakeTheirPercentageFromGrossLessNetAndLeaveAveragesOverNoQuantityEmpty)
+TEST_F(SaleListingTest, StateSubtotalsTakeTheirPercentageFromGrossLessNetAndShowZeroAveragesOverNoQuantity)
 {
     // The rows' discount fields differ from gross - net; the SP sale has no quantity.
     MemoryDataSource rows({"CLI_UF", "MUN_NOME", "VEN_NUMERO", "VEN_TOTALBRUTO", "VEN_TOTALDESC", "VEN_TOTALLIQUIDO", "VEN_QUANT"});
@@ -136,9 +134,9 @@ TEST_F(SaleListingTest, StateSubtotalsTakeTheirPercentageFromGrossLessNetAndLeav
     };
     EXPECT_EQ(amounts(textsOf(pages, QStringLiteral("QRBand3"))),
               QStringList({"20,00|4,00|100,00|10,00|10,00|80,00", "100,00|1,00|100,00|0,00|0,00|100,00",
-                           "|0,00|60,00|10,00|6,00|60,00"}));
+                           "0,00|0,00|60,00|10,00|6,00|60,00"}));
     EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand6")),
-              QStringList({"SUB-TOTAL:|36,00|5,00|200,00|10,00|10,00|180,00", "SUB-TOTAL:||0,00|60,00|0,00|6,00|60,00"}));
+              QStringList({"SUB-TOTAL:|36,00|5,00|200,00|10,00|10,00|180,00", "SUB-TOTAL:|0,00|0,00|60,00|0,00|6,00|60,00"}));
     EXPECT_EQ(summary(pages), QStringLiteral("TOTAL:|48,00|5,00|260,00|7,69|16,00|240,00"));
 }
 
@@ -184,7 +182,7 @@ TEST_F(SaleListingTest, CustomerProfileCellsCountAgeByCalendarYearAndNameEveryCh
         {"channel 31 keeps its accent", QDate(1990, 5, 5), 31, Currency::fromUnits(1), "34", "50,00", "TRÁFEGO PAGO"},
         {"channel 0 is none", QDate(1990, 5, 5), 0, Currency::fromUnits(1), "34", "50,00", "NENHUM"},
         {"channel 37 is unknown", QDate(1990, 5, 5), 37, Currency::fromUnits(1), "34", "50,00", "NENHUM"},
-        {"no channel is none; no quantity, no unit value", QDate(1990, 5, 5), QVariant(), Currency(), "34", "", "NENHUM"},
+        {"no channel is none; no quantity, a unit value of zero", QDate(1990, 5, 5), QVariant(), Currency(), "34", "0,00", "NENHUM"},
     };
     MemoryDataSource rows({"CLI_DATANASC", "CVD_CODIGO", "IVD_QTDE", "IVD_LIQUIDO"});
     for (const Case& c : cases)

@@ -5,15 +5,6 @@
 
 namespace {
 
-// part / whole x 100 as the layouts print it, "0,00" unless both are above zero.
-QString percent(qint64 part, qint64 whole)
-{
-    if (part <= 0 || whole <= 0)
-        return money(0);
-    return DisplayFormat::number(Currency::fromRaw(part * 100) * Currency::fromUnits(100) / Currency::fromRaw(whole * 100),
-                                 QStringLiteral("###,##0.00"));
-}
-
 const Sale& sale(int numero)
 {
     for (const Sale& s : kSales)
@@ -108,8 +99,7 @@ TEST_F(SaleListingTest, DateAndSellerListingSubtotalsEachDate)
 
 TEST_F(SaleListingTest, DiscountAnalysisShowsEachSaleWithItsAuthoriserPlansAndItems)
 {
-    exec(db.attachment(), {"insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
-                           "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
+    exec(db.attachment(), kPaymentForms + QStringList{
                            "update or insert into usuarios (usu_codigo, usu_apelido) values (2, 'GERENTE') matching (usu_codigo)",
                            "update vendas set usu_codigd = 2 where ven_numero in (1, 2, 3)"});
     const QString heads = QStringLiteral("TOTAL |QTD.|VL. BRUTO|VL. DESC.|%|VL. LÍQ.|AUTORIZADOR:|");

@@ -124,9 +124,8 @@ TEST_F(SaleListingTest, AnalyticLayoutsBoxEachSaleWithItsPlans)
     // own. Sale 1 pays 99 alone, sale 2 an entry (99) and plan 99, sale 3 nothing in its first
     // plan and ten instalments in a form missing from the table.
     exec(db.attachment(),
-         {"insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
-          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')",
-          "update vendas set sit_codigo = 1 where ven_numero = 1",
+         kPaymentForms
+             + QStringList{"update vendas set sit_codigo = 1 where ven_numero = 1",
           "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"
           " ivd_total, ivd_desconto, ivd_liquido, lot_numero) values (1, 2, 2, 'P2', 1, 'D', 1, 7, 7, 0, 7, 'L-77')",
           "insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo, ivd_operacao, ivd_qtde, ivd_preco,"

@@ -5,6 +5,8 @@
 #include "reports/listingform.h"
 #include "reports/sales/fm_vend01.h"
 #include "reports/sales/salelisting.h"
+#include "reports/sales/salelisting_models.h"
+#include "reports/engine/bandreport.h"
 #include "data/dataset/dataset.h"
 #include "data/modules/loginsession.h"
 #include "data/dataset/sqlconnection.h"
@@ -60,6 +62,25 @@ inline QString money(qint64 cents)
 {
     return DisplayFormat::number(Currency::fromRaw(cents * 100), QStringLiteral("###,##0.00"));
 }
+
+// part / whole x 100 as the layouts print it, "0,00" unless both are above zero (centavos).
+inline QString percent(qint64 part, qint64 whole)
+{
+    if (part <= 0 || whole <= 0)
+        return money(0);
+    return DisplayFormat::number(Currency::fromRaw(part * 100) * Currency::fromUnits(100) / Currency::fromRaw(whole * 100),
+                                 QStringLiteral("###,##0.00"));
+}
+
+// The plans and payment forms the plan columns and blocks name.
+inline const QStringList kPlans = {"insert into planospag (plp_codigo, plp_descricao) values (1, 'UMA VEZ')",
+                                   "insert into planospag (plp_codigo, plp_descricao) values (10, 'DEZ VEZES')",
+                                   "insert into planospag (plp_codigo, plp_descricao) values (99, 'A VISTA')"};
+inline const QStringList kPaymentForms = {"insert into formaspag (fpg_codigo, fpg_descricao) values (3, 'DINHEIRO')",
+                                          "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTAO DE CREDITO PARCELADO')"};
+// ANTONIO's address and document, for the layouts that print them.
+inline const QString kAntonioAddress = QStringLiteral(
+    "update clientes set cli_endereco = 'RUA DAS FLORES', cli_numero = '12', cli_cpf_cnpj = '12345678901' where cli_codigo = 10");
 
 inline QString date(const QDate& d)
 {
@@ -221,6 +242,25 @@ inline QList<int> listedNumbers(const QList<RenderedPage>& pages)
     for (const QString& row : textsOf(pages, QStringLiteral("QRBand3")))
         out << row.section(QLatin1Char('|'), 0, 0).toInt();
     return out;
+}
+
+// The bands of the pages in print order, the frame's own (header, column captions, page
+// footer) left out.
+inline QStringList bodyBands(const QList<RenderedPage>& pages)
+{
+    QStringList out;
+    for (const RenderedPage& p : pages)
+        for (const QString& name : p.bandNames())
+            if (name != u"QRBand1" && name != u"QRBand2" && name != u"QRBand5")
+                out << name;
+    return out;
+}
+
+// A layout of the sales listing over rows a test made.
+inline std::unique_ptr<BandReport> layoutReport(const char* layout, ReportDataSource& rows)
+{
+    return buildListingReport(SaleListing::saleModelLayout(QString::fromLatin1(layout)), rows, ListingHandOver(),
+                              ListingHeaderLines());
 }
 
 // The summary band's texts, whatever the layout calls it.

@@ -1,0 +1,35 @@
+#include "reports/sales/salelisting_columns.h"
+
+namespace SaleListing {
+
+LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align, CellKind cell, bool total)
+{
+    return LayoutColumn{QString::fromUtf8(caption), QString::fromUtf8(field), width, align, cell, total};
+}
+
+LayoutColumn money(const char* caption, const char* field, qreal width)
+{
+    return col(caption, field, width, Qt::AlignRight, CellKind::Field, true);
+}
+
+LayoutColumn named(LayoutColumn c, const char* totalName)
+{
+    c.totalName = QString::fromLatin1(totalName);
+    return c;
+}
+
+LayoutColumn small(LayoutColumn c, const char* totalName)
+{
+    c.points = 6;
+    c.totalName = QString::fromUtf8(totalName);
+    return c;
+}
+
+LayoutColumn ratio(LayoutColumn c, const char* numerator, const char* denominator)
+{
+    c.numerator = QString::fromLatin1(numerator);
+    c.denominator = QString::fromLatin1(denominator);
+    return c;
+}
+
+}  // namespace SaleListing
