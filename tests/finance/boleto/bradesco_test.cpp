@@ -4,6 +4,7 @@
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -33,17 +34,6 @@ QString SomenteDigitos(const QString& texto)
 void bradesco(TVIRuBoleto& boleto, TC tipo = TC::cobBradesco)
 {
     configurar(boleto, QString(), tipo);
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
 }
 
 // The titles of the reference remittance: a plain one; one with a fixed fine, monthly interest,
@@ -246,7 +236,7 @@ TEST(Bradesco, Return400GivesEachTitleItsOccurrenceValuesAndPix)
     TVIRuBoleto boleto;
     bradesco(boleto);
     boleto.Cedente().CodigoCedente = QStringLiteral("5678");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t1.SeuNumero.trimmed(), QStringLiteral("TIT-1"));
@@ -275,7 +265,7 @@ TEST(Bradesco, CompleteNossoNumeroReadsTheDigitToo)
     bradesco(boleto);
     boleto.Cedente().CodigoCedente = QStringLiteral("5678");
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000011"));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), QStringLiteral("000000000002"));   // "P" is no digit
@@ -301,7 +291,7 @@ TEST(Bradesco, DamagedReturnsAreRefusedNamingTheLine)
         TVIRuBoleto boleto;
         bradesco(boleto);
         boleto.Cedente().CodigoCedente = QStringLiteral("5678");
-        const QString m = lerRetorno(boleto, QLatin1String(c.arquivo));
+        const QString m = BoletoTeste::lerRetornoDe(boleto, QLatin1String(c.arquivo));
         EXPECT_FALSE(m.isEmpty());
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.mensagem))) << m.toStdString();
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
@@ -389,7 +379,7 @@ TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
 {
     TVIRuBoleto boleto;
     bradesco(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.LayoutRemessa, TVIRuLayoutRemessa::c240);
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
@@ -407,7 +397,7 @@ TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
 
     TVIRuBoleto ruim;
     bradesco(ruim);
-    const QString m = lerRetorno(ruim, QStringLiteral("bradesco_retorno_240_valor_nao_numerico.ret"));
+    const QString m = BoletoTeste::lerRetornoDe(ruim, QStringLiteral("bradesco_retorno_240_valor_nao_numerico.ret"));
     EXPECT_TRUE(m.startsWith(QStringLiteral("Linha 5 "))) << m.toStdString();
     EXPECT_EQ(ruim.ListadeBoletos().size(), 2u);
 }

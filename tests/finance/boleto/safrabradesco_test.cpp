@@ -4,12 +4,14 @@
 #include "finance/boleto/virubancosafrabradesco.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
+using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -20,12 +22,6 @@ void safra(TVIRuBoleto& boleto)
 {
     configurar(boleto, {}, TVIRuTipoCobranca::cobSafraBradesco);
     boleto.Cedente().CodigoCedente = QStringLiteral("12340001234506");
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const char* arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QLatin1String(arquivo));
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 }  // namespace
@@ -154,7 +150,7 @@ TEST(SafraBradesco, Return400Under422)
 {
     TVIRuBoleto boleto;
     safra(boleto);
-    ASSERT_EQ(lerRetorno(boleto, "safrabradesco_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("safrabradesco_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     const auto& l = boleto.ListadeBoletos();
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("000000071"));
@@ -196,7 +192,7 @@ TEST(SafraBradesco, Return400Under422)
         TVIRuBoleto outro;
         safra(outro);
         k.mudar(outro);
-        const QString m = lerRetorno(outro, k.arquivo);
+        const QString m = retornoLido(outro, QLatin1String(k.arquivo));
         EXPECT_TRUE(m.contains(QString::fromUtf8(k.mensagem))) << m.toStdString();
         EXPECT_EQ(outro.ListadeBoletos().size(), k.titulos);
     }
@@ -204,7 +200,7 @@ TEST(SafraBradesco, Return400Under422)
     safra(livre);
     livre.Cedente().CodigoCedente.clear();
     livre.LeCedenteRetorno = true;
-    EXPECT_EQ(lerRetorno(livre, "safrabradesco_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(retornoLido(livre, QStringLiteral("safrabradesco_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(livre.Cedente().CodigoCedente, QStringLiteral("12340001234506"));
     EXPECT_EQ(livre.Cedente().ContaDigito, QStringLiteral("6"));
 }
