@@ -144,17 +144,9 @@ int carteiraInteira(const TVIRuTitulo& titulo)
     return c;
 }
 
-// A code or number field: its digits, refused when they do not fit (a cut number is another number).
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-// An identifying text (document number, seu número): refused when longer than its field.
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
+// An identifying text (document number, seu número): refused when longer than its field; this
+// bank's message counts positions.
+void textoQueCabeEmPosicoes(FieldSink& s, const QString& valor, const QString& nome)
 {
     if (valor.size() > s.width())
         throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 posições do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
@@ -206,7 +198,7 @@ constexpr Field<H> kHeaderArquivo[] = {
     Cnab::blanks<H>(9, 9),
     {18, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(tipoCedente(*c.cedente)); }},
     {19, 14, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
-    {33, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabe(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
+    {33, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
     {53, 5, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Agencia(), QStringLiteral("Agência")); }},
     {58, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }},
     {59, 12, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Conta(), QStringLiteral("Conta")); }},
@@ -230,7 +222,7 @@ constexpr Field<H> kHeaderLote[] = {
     Cnab::blanks<H>(17, 1),
     {18, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(tipoCedente(*c.cedente)); }},
     {19, 15, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
-    {34, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabe(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
+    {34, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
     {54, 5, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Agencia(), QStringLiteral("Agência")); }},
     {59, 1, Pic::B, [](const H& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }},
     {60, 12, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Conta(), QStringLiteral("Conta")); }},
@@ -271,7 +263,7 @@ constexpr Field<S> kSegmentoP[] = {
     {62, 1, Pic::A, [](const S& c, FieldSink& s) {
          s.text(c.cedente->IdentDistribuicao == TVIRuIdentDistribuicao::tbBancoDistribui ? u"1" : u"2");
      }},
-    {63, 15, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.titulo->NumeroDocumento, QStringLiteral("Número do documento")); }},
+    {63, 15, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.titulo->NumeroDocumento, QStringLiteral("Número do documento")); }},
     {78, 8, Pic::N, [](const S& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
     {86, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
     Cnab::lit<S>(101, 5, "00000"),
@@ -279,14 +271,14 @@ constexpr Field<S> kSegmentoP[] = {
     {107, 2, Pic::A, [](const S& c, FieldSink& s) { s.text(c.especie); }},
     {109, 1, Pic::A, [](const S& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
     {110, 8, Pic::N, [](const S& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
-    {118, 1, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.titulo->CodigoMora().trimmed(), QStringLiteral("Código de mora")); }},
+    {118, 1, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.titulo->CodigoMora().trimmed(), QStringLiteral("Código de mora")); }},
     {119, 8, Pic::N, [](const S& c, FieldSink& s) { s.text(c.jurosData); }},
     {127, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
     {142, 9, Pic::A, [](const S& c, FieldSink& s) { s.text(c.desconto); }},
     {151, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
     {166, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
     {181, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
-    {196, 25, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.seuNumero, QStringLiteral("Seu número")); }},
+    {196, 25, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.seuNumero, QStringLiteral("Seu número")); }},
     {221, 3, Pic::A, [](const S& c, FieldSink& s) { s.text(c.protesto); }},
     {224, 4, Pic::A, [](const S& c, FieldSink& s) { s.text(c.baixa); }},
     Cnab::lit<S>(228, 12, "090000000000"),

@@ -99,21 +99,6 @@ struct R {
     int linhas;
 };
 
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
-{
-    if (valor.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(valor);
-}
-
 // An instruction code or count of two digits; text or more digits are refused, not read as 0 or cut.
 QString doisDigitos(const QString& valor, const QString& nome)
 {
