@@ -523,11 +523,7 @@ constexpr LayoutBradesco::Motivo kMotivosProprios[] = {
 
 QString TVIRuBancoBradescoMoneyPlus::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)

@@ -382,11 +382,7 @@ bool TVIRuBancoBTGPactual::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 
 QString TVIRuBancoBTGPactual::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoBTGPactual::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
