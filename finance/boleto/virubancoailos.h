@@ -43,7 +43,7 @@ public:
     // The text of a tariff motive (codes 1 to 20), which CrediSIS shares; empty for others.
     static QString TextoTarifa(int motivo);
     // The layout's CNAB 240 rejection and settlement motives in Ailos's words; BTG Pactual reads
-    // the same lists.
+    // the same lists, Cresol SC/RS the settlement one.
     static std::span<const Cnab::Code<int, const char16_t*>> Rejeicoes240();
     static std::span<const Cnab::Code<int, const char16_t*>> Liquidacoes240();
     // The two-character issue code of a CNAB 240 segment P, which CrediSIS shares.
