@@ -8,7 +8,6 @@
 #include "tests/support/printers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -151,13 +150,7 @@ TEST(Bradesco, Remittance400MatchesTheReferenceFile)
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(bytes, 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradesco_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bradesco_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to bradesco_remessa_400.rem.got";
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bradesco_remessa_400.rem"));
     // The type 2 record upper-cased the title's messages and took their accents away.
     EXPECT_EQ(boleto.ListadeBoletos()[1]->Mensagem,
               QStringList({QStringLiteral("LINHA UM"), QStringLiteral("NAO RECEBER APOS O VENCIMENTO")}));
@@ -174,13 +167,7 @@ TEST(Bradesco, Remittance240MatchesTheReferenceFile)
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (header) and the batch header's date.
     const QByteArray gerado = BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradesco_remessa_240.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bradesco_remessa_240.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to bradesco_remessa_240.rem.got";
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bradesco_remessa_240.rem"));
 }
 
 TEST(Bradesco, FineAndInterestOfTheDetail)

@@ -7,7 +7,6 @@
 #include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -127,13 +126,7 @@ TEST(HSBC, Remittance400MatchesTheReferenceFile)
     boleto.ListadeBoletos()[1]->ValorAbatimento = Currency::fromScaled(1050, 2);
     boleto.ListadeBoletos()[2]->ValorMoraJuros = Currency::fromScaled(12, 2);
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("hsbc_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("hsbc_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("hsbc_remessa_400.rem"));
 }
 
 TEST(HSBC, RemittanceRefusesWhatDoesNotFit)

@@ -7,7 +7,6 @@
 #include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -93,13 +92,7 @@ TEST(SafraBradesco, Remittance400MatchesTheReferenceFile)
     t2.PercentualMulta = Currency(2);
     t2.ValorAbatimento = Currency::fromScaled(950, 2);
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("safrabradesco_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("safrabradesco_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("safrabradesco_remessa_400.rem"));
     // A second remittance starts its count and total again.
     const QByteArray outra = boleto.GerarRemessaBytes(8);
     EXPECT_TRUE(outra.contains(QByteArray("00000002000000000000375008000004")));
