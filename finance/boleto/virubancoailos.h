@@ -46,6 +46,9 @@ public:
     // the same lists, Cresol SC/RS the settlement one.
     static std::span<const Cnab::Code<int, const char16_t*>> Rejeicoes240();
     static std::span<const Cnab::Code<int, const char16_t*>> Liquidacoes240();
+    // The CNAB 400 title characteristic ("02VIN", "04DSC", "08VDR"; empty for the others), which
+    // CrediSIS shares.
+    static QString Caracteristica400(TVIRuCaracTitulo caracteristica);
     // The two-character issue code of a CNAB 240 segment P, which CrediSIS shares.
     static QString CodigoEmissao240(TVIRuResponEmissao responsavel);
     // The digits of a value zero-filled to `largura`; zeros on the left beyond it drop, any other
