@@ -42,6 +42,21 @@ void FieldSink::digits(QStringView value)
     put(m_at, m_width, m_pic, m.view());
 }
 
+void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
+{
+    const QString d = BoletoTexto::SomenteNumeros(valor);
+    if (d.size() > s.width())
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
+    s.text(d);
+}
+
+void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
+{
+    if (valor.size() > s.width())
+        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
+    s.text(valor);
+}
+
 void FieldSink::latin1(const char* value)
 {
     if (m_pic == Pic::A) {   // literals and blanks: copy, then pad

@@ -47,6 +47,11 @@ private:
     Pic m_pic;
 };
 
+// Fields that name something (a code, an account, the title's own number) and so are refused
+// with the field's name when they do not fit, never cut: cut, they would name another.
+void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome);   // only its digits
+void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome);
+
 template <class Ctx>
 struct Field {
     using Source = void (*)(const Ctx&, FieldSink&);

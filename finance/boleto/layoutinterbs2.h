@@ -1,5 +1,6 @@
 // The occurrence and reason tables Inter and BS2 share: one table each, with the single row
-// where the two banks differ (the code of a simple write-off) chosen by the caller.
+// where the two banks differ (the code of a simple write-off) chosen by the caller. Most motive
+// lists are Itaú's, whose layout the two banks follow.
 #pragma once
 
 #include "finance/boleto/virutypes.h"

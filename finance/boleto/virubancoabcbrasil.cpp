@@ -5,6 +5,7 @@
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancosafra.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virucalcdigito.h"
 #include "finance/boleto/virucedente.h"
@@ -340,21 +341,6 @@ struct D {
     int linha;           // sequence of this record
 };
 
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
-{
-    if (valor.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(valor);
-}
-
 QString endereco(const QString& logradouro, const QString& numero, const QString& complemento)
 {
     return RemoveAcentos(logradouro) + QLatin1Char(' ') + numero + QLatin1Char(' ') + complemento;
@@ -577,12 +563,6 @@ struct S240 {
     int registro;
 };
 
-struct R240 {
-    int sequencia;
-    const int* quantidade;
-    const Currency* valor;
-};
-
 QString tipoInscricao(TVIRuPessoa p)
 {
     return p == TVIRuPessoa::pFisica ? QStringLiteral("1") : p == TVIRuPessoa::pJuridica ? QStringLiteral("2") : QStringLiteral("9");
@@ -769,30 +749,6 @@ constexpr Field<S240> kSegmentoY240[] = {
     Cnab::blanks<S240>(184, 57),
 };
 
-constexpr Field<R240> kTrailerLote240[] = {
-    Cnab::lit<R240>(1, 8, "24600015"),
-    Cnab::blanks<R240>(9, 9),
-    {18, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 2); }},
-    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[0]); }},
-    {30, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[0]); }},
-    {47, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[1]); }},
-    {53, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[1]); }},
-    {70, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[2]); }},
-    {76, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[2]); }},
-    {93, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[3]); }},
-    {99, 17, Pic::N, [](const R240& c, FieldSink& s) { s.cents(c.valor[3]); }},
-    Cnab::blanks<R240>(116, 125),
-};
-
-constexpr Field<R240> kTrailerArquivo240[] = {
-    Cnab::lit<R240>(1, 8, "24699999"),
-    Cnab::blanks<R240>(9, 9),
-    Cnab::lit<R240>(18, 6, "000001"),
-    {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 4); }},
-    Cnab::lit<R240>(30, 6, "000000"),
-    Cnab::blanks<R240>(36, 205),
-};
-
 constexpr Cnab::Code<T, const char*> kOcorrenciasRemessa240[] = {
     {T::toRemessaBaixar, "02"},
     {T::toRemessaConcederAbatimento, "04"},
@@ -886,8 +842,7 @@ QString TVIRuBancoABCBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoABCBrasil::GerarRegistroTrailler240(const QStringList&)
 {
-    const R240 ctx{m_sequencia240, m_quantidade240, m_valor240};
-    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
+    return TVIRuBancoSafra::Trailers240(fpNumero, m_sequencia240, m_quantidade240, m_valor240);
 }
 
 QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
@@ -900,8 +855,7 @@ QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
         + layoutProblems("segmento Q", 240, kInicioSegmento<'Q'>, kSegmentoQ240)
         + layoutProblems("segmento R", 240, kInicioSegmento<'R'>, kSegmentoR240)
         + layoutProblems("segmento S", 240, kInicioSegmento<'S'>, kSegmentoS240)
-        + layoutProblems("segmento Y", 240, kInicioSegmento<'Y'>, kSegmentoY240)
-        + layoutProblems("trailer de lote 240", 240, kTrailerLote240) + layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+        + layoutProblems("segmento Y", 240, kInicioSegmento<'Y'>, kSegmentoY240);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -237,16 +237,6 @@ constexpr Field<D> kMulta400[] = {
     {395, 6, Pic::N, [](const D& c, FieldSink& s) { s.number(c.sequencia + 1); }},
 };
 
-QString caracteristica400(TVIRuCaracTitulo carac)
-{
-    switch (carac) {
-    case TVIRuCaracTitulo::tcVinculada: return QStringLiteral("02VIN");
-    case TVIRuCaracTitulo::tcDescontada: return QStringLiteral("04DSC");
-    case TVIRuCaracTitulo::tcVendor: return QStringLiteral("08VDR");
-    default: return {};
-    }
-}
-
 QString tipoPessoa400(TVIRuPessoa p)
 {
     return p == TVIRuPessoa::pFisica ? QStringLiteral("01") : p == TVIRuPessoa::pJuridica ? QStringLiteral("02") : QStringLiteral("00");
@@ -286,7 +276,7 @@ void TVIRuBancoAilos::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
     ctx.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
     ctx.especie = Cnab::lookup(kEspecies400, QStringView(titulo.EspecieDoc)).value_or(QStringLiteral("00"));
     if (carteira == 11 || carteira == 17)
-        ctx.caracteristica = caracteristica400(titulo.CaracTitulo);
+        ctx.caracteristica = Caracteristica400(titulo.CaracTitulo);
     const bool protesta = ctx.movimento == QLatin1String("01") || ctx.movimento == QLatin1String("09");
     if (protesta && titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento()) {
         ctx.instrucao = QStringLiteral("06");
@@ -526,6 +516,16 @@ constexpr Field<TR> kTraillerArquivo[] = {
 };
 
 }  // namespace
+
+QString TVIRuBancoAilos::Caracteristica400(TVIRuCaracTitulo carac)
+{
+    switch (carac) {
+    case TVIRuCaracTitulo::tcVinculada: return QStringLiteral("02VIN");
+    case TVIRuCaracTitulo::tcDescontada: return QStringLiteral("04DSC");
+    case TVIRuCaracTitulo::tcVendor: return QStringLiteral("08VDR");
+    default: return {};
+    }
+}
 
 QString TVIRuBancoAilos::CodigoEmissao240(TVIRuResponEmissao r)
 {

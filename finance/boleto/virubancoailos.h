@@ -42,6 +42,13 @@ public:
     static std::span<const Cnab::Code<int, TVIRuTipoOcorrencia>> MovimentosRemessa400();
     // The text of a tariff motive (codes 1 to 20), which CrediSIS shares; empty for others.
     static QString TextoTarifa(int motivo);
+    // The layout's CNAB 240 rejection and settlement motives in Ailos's words; BTG Pactual reads
+    // the same lists, Cresol SC/RS the settlement one.
+    static std::span<const Cnab::Code<int, const char16_t*>> Rejeicoes240();
+    static std::span<const Cnab::Code<int, const char16_t*>> Liquidacoes240();
+    // The CNAB 400 title characteristic ("02VIN", "04DSC", "08VDR"; empty for the others), which
+    // CrediSIS shares.
+    static QString Caracteristica400(TVIRuCaracTitulo caracteristica);
     // The two-character issue code of a CNAB 240 segment P, which CrediSIS shares.
     static QString CodigoEmissao240(TVIRuResponEmissao responsavel);
     // The digits of a value zero-filled to `largura`; zeros on the left beyond it drop, any other

@@ -268,6 +268,8 @@ std::span<const Linha> ocorrencias(TVIRuLayoutRemessa layout)
 }  // namespace
 
 QString TVIRuBancoAilos::TextoTarifa(int motivo) { return tarifa(motivo).value_or(QString()); }
+std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Rejeicoes240() { return kRejeicoes240; }
+std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Liquidacoes240() { return kLiquidacoes240; }
 
 TVIRuTipoOcorrencia TVIRuBancoAilos::CodOcorrenciaToTipo(int codigo)
 {

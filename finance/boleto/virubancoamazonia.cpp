@@ -5,6 +5,7 @@
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virucedente.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
@@ -620,7 +621,7 @@ namespace {
 
 using Tipo = Cnab::Code<int, T>;
 using Codigo = Cnab::Code<T, const char*>;
-using Texto = Cnab::Code<int, const char16_t*>;
+using BB = TVIRuBancoBrasil::Textos;
 
 // The bank's texts, kept exactly.
 constexpr Tipo kTipos240[] = {
@@ -711,213 +712,6 @@ constexpr Codigo kCodigos400[] = {
     {T::toRetornoDespesasSustacaoProtesto, "97"},
     {T::toRetornoDebitoCustasAntecipadas, "98"},
 };
-constexpr Texto kDescricoes240[] = {
-    {2, u"02 – Entrada confirmada"},
-    {3, u"03 – Entrada Rejeitada"},
-    {4, u"04 – Transferência de Carteira/Entrada"},
-    {5, u"05 – Transferência de Carteira/Baixa"},
-    {6, u"06 – Liquidação"},
-    {9, u"09 – Baixa"},
-    {11, u"11 – Títulos em Carteira (em ser)"},
-    {12, u"12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, u"15 – Franco de Pagamento"},
-    {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23 – Remessa a Cartório"},
-    {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25 – Protestado e Baixado"},
-    {26, u"26 – Instrução Rejeitada"},
-    {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, u"28 – Débito de Tarifas/Custas"},
-    {29, u"29 – Ocorrências do Sacado"},
-    {30, u"30 – Alteração de Dados Rejeitada"},
-    {44, u"44 – Título pago com cheque devolvido"},
-    {50, u"50 – Título pago com cheque pendente de compensação"},
-};
-constexpr Texto kDescricoes400[] = {
-    {2, u"02-Confirmação de Entrada de Título"},
-    {3, u"03-Comando recusado"},
-    {5, u"05-Liquidado sem registro"},
-    {6, u"06-Liquidação Normal"},
-    {7, u"07-Liquidação por Conta"},
-    {8, u"08-Liquidação por Saldo"},
-    {9, u"09-Baixa de Título"},
-    {10, u"10-Baixa Solicitada"},
-    {11, u"11-Titulos em Ser"},
-    {12, u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Alteração de Vencimento do Titulo"},
-    {15, u"15-Liquidação em Cartório"},
-    {16, u"16-Confirmação de alteração de juros de mora"},
-    {19, u"19-Confirmação de recebimento de instruções para protesto"},
-    {20, u"20-Débito em Conta"},
-    {21, u"21-Alteração do Nome do Sacado"},
-    {22, u"22-Alteração do Endereço do Sacado"},
-    {23, u"23-Indicação de encaminhamento a cartório"},
-    {24, u"24-Sustar Protesto"},
-    {25, u"25-Dispensar Juros"},
-    {28, u"28-Manutenção de titulo vencido"},
-    {31, u"31-Conceder desconto"},
-    {32, u"32-Não conceder desconto"},
-    {33, u"33-Retificar desconto"},
-    {34, u"34-Alterar data para desconto"},
-    {35, u"35-Cobrar multa"},
-    {36, u"36-Dispensar multa"},
-    {37, u"37-Dispensar indexador"},
-    {38, u"38-Dispensar prazo limite para recebimento"},
-    {39, u"39-Alterar prazo limite para recebimento"},
-    {44, u"44-Título pago com cheque devolvido"},
-    {46, u"46-Título pago com cheque, aguardando compensação"},
-    {72, u"72-Alteração de tipo de cobrança"},
-    {96, u"96-Despesas de Protesto"},
-    {97, u"97-Despesas de Sustação de Protesto"},
-    {98, u"98-Débito de Custas Antecipadas"},
-};
-constexpr Texto kMotivosBaixa[] = {
-    {0, u"00-Solicitada pelo cliente"},
-    {14, u"14-Protestado"},
-    {15, u"15-Protestado"},
-    {18, u"18-Por alteração de carteira"},
-    {19, u"19-Débito automático"},
-    {31, u"31-Liquidado anteriormente"},
-    {32, u"32-Habilitado em processo"},
-    {33, u"33-Incobrável por nosso intermédio"},
-    {34, u"34-Transferido para créditos em liquidação"},
-    {46, u"46-Por alteração da variação"},
-    {47, u"47-Por alteração da variação"},
-    {51, u"51-Acerto"},
-    {90, u"90-Baixa automática"},
-};
-constexpr Texto kMotivosRecusa[] = {
-    {1, u"01-Identificação inválida"},
-    {2, u"02-Variação da carteira inválida"},
-    {3, u"03-Valor dos juros por um dia inválido"},
-    {4, u"04-Valor do desconto inválido"},
-    {5, u"05-Espécie de título inválida para carteira"},
-    {6, u"06-Espécie de valor variável inválido"},
-    {7, u"07-Prefixo da agência usuária inválido"},
-    {8, u"08-Valor do título/apólice inválido"},
-    {9, u"09-Data de vencimento inválida"},
-    {10, u"10-Fora do prazo"},
-    {11, u"11-Inexistência de margem para desconto"},
-    {12, u"12-O Banco não tem agência na praça do sacado"},
-    {13, u"13-Razões cadastrais"},
-    {14, u"14-Sacado interligado com o sacador"},
-    {15, u"15-Título sacado contra orgão do Poder Público"},
-    {16, u"16-Título preenchido de forma irregular"},
-    {17, u"17-Título rasurado"},
-    {18, u"18-Endereço do sacado não localizado ou incompleto"},
-    {19, u"19-Código do cedente inválido"},
-    {20, u"20-Nome/endereco do cliente não informado /ECT/"},
-    {21, u"21-Carteira inválida"},
-    {22, u"22-Quantidade de valor variável inválida"},
-    {23, u"23-Faixa nosso número excedida"},
-    {24, u"24-Valor do abatimento inválido"},
-    {25, u"25-Novo número do título dado pelo cedente inválido"},
-    {26, u"26-Valor do IOF de seguro inválido"},
-    {27, u"27-Nome do sacado/cedente inválido ou não informado"},
-    {28, u"28-Data do novo vencimento inválida"},
-    {29, u"29-Endereco não informado"},
-    {30, u"30-Registro de título já liquidado"},
-    {31, u"31-Numero do bordero inválido"},
-    {32, u"32-Nome da pessoa autorizada inválido"},
-    {33, u"33-Nosso número já existente"},
-    {34, u"34-Numero da prestação do contrato inválido"},
-    {35, u"35-Percentual de desconto inválido"},
-    {36, u"36-Dias para fichamento de protesto inválido"},
-    {37, u"37-Data de emissão do título inválida"},
-    {38, u"38-Data do vencimento anterior a data da emissão do título"},
-    {39, u"39-Comando de alteração indevido para a carteira"},
-    {40, u"40-Tipo de moeda inválido"},
-    {41, u"41-Abatimento não permitido"},
-    {42, u"42-CEP do sacado inválido /ECT/"},
-    {43, u"43-Codigo de unidade variavel incompativel com a data emissão do título"},
-    {44, u"44-Dados para debito ao sacado inválidos"},
-    {45, u"45-Carteira"},
-    {46, u"46-Convenio encerrado"},
-    {47, u"47-Título tem valor diverso do informado"},
-    {48, u"48-Motivo de baixa inválido para a carteira"},
-    {49, u"49-Abatimento a cancelar não consta do título"},
-    {50, u"50-Comando incompativel com a carteira"},
-    {51, u"51-Codigo do convenente inválido"},
-    {52, u"52-Abatimento igual ou maior que o valor do título"},
-    {53, u"53-Título já se encontra situação pretendida"},
-    {54, u"54-Título fora do prazo admitido para a conta 1"},
-    {55, u"55-Novo vencimento fora dos limites da carteira"},
-    {56, u"56-Título não pertence ao convenente"},
-    {57, u"57-Variação incompativel com a carteira"},
-    {58, u"58-Impossivel a transferencia para a carteira indicada"},
-    {59, u"59-Título vencido em transferencia para a carteira 51"},
-    {60, u"60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
-    {61, u"61-Título já foi fichado para protesto"},
-    {62, u"62-Alteração da situação de debito inválida para o codigo de responsabilidade"},
-    {63, u"63-DV do nosso número inválido"},
-    {64, u"64-Título não passivel de debito/baixa - situação anormal"},
-    {65, u"65-Título com ordem de não protestar-não pode ser encaminhado a cartorio"},
-    {66, u"66-Número do documento do sacado (CNPJ/CPF) inválido"},
-    {67, u"66-Título/carne rejeitado"},
-    {68, u"68-Código/Data/Percentual de multa inválido"},
-    {69, u"69-Valor/Percentual de Juros Inválido"},
-    {70, u"70-Título já se encontra isento de juros"},
-    {71, u"71-Código de Juros Inválido"},
-    {72, u"72-Prefixo da Ag. cobradora inválido"},
-    {73, u"73–Numero do controle do participante inválido"},
-    {74, u"74–Cliente não cadastrado no CIOPE (Desconto/Vendor)"},
-    {75, u"75–Qtde. de dias do prazo limite p/ recebimento de título vencido inválido"},
-    {76, u"76–Titulo excluído automaticamente por decurso deprazo CIOPE (Desconto/Vendor)"},
-    {77, u"77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
-    {80, u"80-Nosso número inválido"},
-    {81, u"81-Data para concessão do desconto inválida"},
-    {82, u"82-CEP do sacado inválido"},
-    {83, u"83-Carteira/variação não localizada no cedente"},
-    {84, u"84-Título não localizado na existencia"},
-    {99, u"99-Outros motivos"},
-};
-constexpr Texto kMotivosTarifa[] = {
-    {1, u"01-Tarifa de Extrato de Posição"},
-    {2, u"02-Tarifa de Manutenção de Título Vencido"},
-    {3, u"03-Tarifa de Sustação"},
-    {4, u"04-Tarifa de Protesto"},
-    {5, u"05-Tarifa de Outras Instruções"},
-    {6, u"06-Tarifa de Outras Ocorrências"},
-    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, u"08-Custas de Protesto"},
-    {9, u"09-Custas de Sustação de Protesto"},
-    {10, u"10-Custas de Cartório Distribuidor"},
-    {11, u"11-Custas de Edital"},
-    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, u"14-Tarifa Sobre Reapresentação Automática"},
-    {15, u"15-Tarifa Sobre Rateio de Crédito"},
-    {16, u"16-Tarifa Sobre Informações Via Fax"},
-    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
-constexpr Texto kMotivosLiquidacao[] = {
-    {1, u"01-Liquidação normal"},
-    {2, u"02-Liquidação parcial"},
-    {3, u"03-Liquidação por saldo"},
-    {4, u"04-Liquidação com cheque a compensar"},
-    {5, u"05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-    {7, u"07-Liquidação na apresentação"},
-    {9, u"09-Liquidação em cartório"},
-};
-constexpr Texto kMotivosEntrada[] = {
-    {0, u"00-Por meio magnético"},
-    {11, u"11-Por via convencional"},
-    {16, u"16-Por alteração do código do cedente"},
-    {17, u"17-Por alteração da variação"},
-    {18, u"18-Por alteração de carteira"},
-};
-constexpr Texto kMotivosTipoCobranca[] = {
-    {0, u"00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-    {52, u"52-Reembolso de título vendor ou descontado"},
-};
 
 constexpr Tipo kTiposComuns[] = {
     {2, T::toRetornoRegistroConfirmado}, {3, T::toRetornoRegistroRecusado}, {6, T::toRetornoLiquidado},
@@ -949,29 +743,37 @@ QString TVIRuBancoAmazonia::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoAmazonia::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    const auto texto = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kDescricoes240, codigo) : Cnab::lookup(kDescricoes400, codigo);
-    return texto.value_or(QString());
+    const auto tabela = layout() == TVIRuLayoutRemessa::c240 ? BB::Descricao240 : BB::Descricao400;
+    return TVIRuBancoBrasil::Texto(tabela, codigo).value_or(QString());
 }
 
 QString TVIRuBancoAmazonia::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
+    // Banco do Brasil's motive lists, but for two rows where the bank words its own.
+    std::optional<QString> texto;
     switch (tipo) {
     case T::toRetornoBaixado:
     case T::toRetornoBaixaSolicitada:
     case T::toRetornoDebitoEmConta:
-        if (motivo == 15 && layout() == TVIRuLayoutRemessa::c240)
-            return QStringLiteral("15-Título Excluído");
-        return Cnab::lookup(kMotivosBaixa, motivo).value_or(QString());
-    case T::toRetornoComandoRecusado: return Cnab::lookup(kMotivosRecusa, motivo).value_or(QString());
-    case T::toRetornoDebitoTarifas: return Cnab::lookup(kMotivosTarifa, motivo).value_or(QString());
+        if (motivo == 15 && layout() != TVIRuLayoutRemessa::c240)
+            return QStringLiteral("15-Protestado");
+        texto = TVIRuBancoBrasil::Texto(BB::Baixa240, motivo);
+        break;
+    case T::toRetornoComandoRecusado:
+        if (motivo == 67)
+            return QStringLiteral("66-Título/carne rejeitado");
+        texto = TVIRuBancoBrasil::Texto(BB::Rejeicao400, motivo);
+        break;
+    case T::toRetornoDebitoTarifas: texto = TVIRuBancoBrasil::Texto(BB::Tarifas240, motivo); break;
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
     case T::toRetornoLiquidadoEmCartorio:
     case T::toRetornoLiquidadoPorConta:
     case T::toRetornoLiquidadoSemRegistro:
-    case T::toRetornoTituloPagoEmCheque: return Cnab::lookup(kMotivosLiquidacao, motivo).value_or(QString());
-    case T::toRetornoRegistroConfirmado: return Cnab::lookup(kMotivosEntrada, motivo).value_or(QString());
-    case T::toRetornoTipoCobrancaAlterado: return Cnab::lookup(kMotivosTipoCobranca, motivo).value_or(QString());
-    default: return {};
+    case T::toRetornoTituloPagoEmCheque: texto = TVIRuBancoBrasil::Texto(BB::Liquidacao400, motivo); break;
+    case T::toRetornoRegistroConfirmado: texto = TVIRuBancoBrasil::Texto(BB::Entrada240, motivo); break;
+    case T::toRetornoTipoCobrancaAlterado: texto = TVIRuBancoBrasil::Texto(BB::TituloCheque400, motivo); break;
+    default: break;
     }
+    return texto.value_or(QString());
 }

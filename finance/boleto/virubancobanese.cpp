@@ -575,13 +575,6 @@ void TVIRuBancoBanese::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTitu
     t.CodigoLiquidacao = l.text(83, 2);
 }
 
-// The batch header carries the file's dates and the beneficiary's number: kept for the header step.
-void TVIRuBancoBanese::LerRetorno240(const QStringList& retorno)
-{
-    fpLoteRetorno240 = retorno.value(1);
-    TVIRuBancoClass::LerRetorno240(retorno);
-}
-
 void TVIRuBancoBanese::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
     TVIRuBoleto& b = boleto();

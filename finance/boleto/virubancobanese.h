@@ -30,7 +30,6 @@ public:
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -46,5 +45,4 @@ private:
     // The eight digits of the nosso número proper; a ninth that is not 0 is refused.
     QString nossoNumero8(const TVIRuTitulo& titulo) const;
     QString fASBACE;
-    QString fpLoteRetorno240;   // the batch header of the return being read
 };

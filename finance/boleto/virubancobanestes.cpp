@@ -595,13 +595,6 @@ QStringList TVIRuBancoBanestes::ProblemasDeLayout()
 // ---------------------------------------------------------------------------------------------
 // Returns
 
-// The batch header must say it is a return: kept for the header step.
-void TVIRuBancoBanestes::LerRetorno240(const QStringList& retorno)
-{
-    fpLoteRetorno240 = retorno.value(1);
-    TVIRuBancoClass::LerRetorno240(retorno);
-}
-
 void TVIRuBancoBanestes::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
     TVIRuBoleto& b = boleto();

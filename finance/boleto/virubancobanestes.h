@@ -30,7 +30,6 @@ public:
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -45,5 +44,4 @@ protected:
 private:
     QString conta11() const;   // the account for the 400 records
     QString fASBACE;
-    QString fpLoteRetorno240;   // the batch header of the return being read
 };

@@ -722,13 +722,6 @@ void TVIRuBanrisul::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTitulo&
     }
 }
 
-// The batch header carries the beneficiary and the credit date: kept for the header step.
-void TVIRuBanrisul::LerRetorno240(const QStringList& retorno)
-{
-    fpLoteRetorno240 = retorno.value(1);
-    TVIRuBancoClass::LerRetorno240(retorno);
-}
-
 void TVIRuBanrisul::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
     TVIRuBoleto& b = boleto();

@@ -27,7 +27,6 @@ public:
     QString GerarRegistroTransacao240(TVIRuTitulo& titulo) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -45,5 +44,4 @@ private:
     QString nossoNumero8(const TVIRuTitulo& titulo) const;
     // The agency's four characters followed by the beneficiary code (header and detail 400).
     QString agenciaCodigo13() const;
-    QString fpLoteRetorno240;   // the batch header of the return being read
 };

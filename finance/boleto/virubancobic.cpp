@@ -129,23 +129,6 @@ struct D {
     int linhas;
 };
 
-// A number field filled with digits that must all fit.
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-// A text that names something (a code, the title's own number): cut, it would name another.
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
-{
-    if (valor.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(valor);
-}
-
 void transmissao(FieldSink& s, const TVIRuCedente& c)
 {
     digitosQueCabem(s, c.CodigoTransmissao, QStringLiteral("Código de transmissão"));

@@ -38,11 +38,7 @@ TVIRuBancoBradesco::TVIRuBancoBradesco(TVIRuBanco& owner) : TVIRuBancoClass(owne
 
 QString TVIRuBancoBradesco::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoBradesco::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)

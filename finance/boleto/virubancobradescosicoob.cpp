@@ -149,15 +149,6 @@ struct D {
     int linhas;
 };
 
-// A number field filled with digits that must all fit.
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
 QString tipoPessoa(TVIRuPessoa p)
 {
     return p == TVIRuPessoa::pFisica ? QStringLiteral("01") : p == TVIRuPessoa::pJuridica ? QStringLiteral("02") : QStringLiteral("00");

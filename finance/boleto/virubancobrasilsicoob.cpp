@@ -5,6 +5,7 @@
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
+#include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 
@@ -472,13 +473,6 @@ using Texto = Cnab::Code<int, const char16_t*>;
 
 constexpr Texto kBaixas[] = {{0, u"00-Solicitada pelo cliente"}, {15, u"15-Protestado"}, {90, u"90-Baixa automática"}};
 constexpr Texto kLiquidacoes[] = {{1, u"01-Liquidação normal"}, {9, u"09-Liquidação em cartório"}};
-constexpr Texto kConfirmacoes[] = {
-    {0, u"00-Por meio magnético"},
-    {11, u"11-Por via convencional"},
-    {16, u"16-Por alteração do código do cedente"},
-    {17, u"17-Por alteração da variação"},
-    {18, u"18-Por alteração de carteira"},
-};
 constexpr Texto kRecusas[] = {
     {1, u"01 – Código do banco inválido"},
     {2, u"02 – Código do registro detalhe inválido"},
@@ -590,7 +584,7 @@ QString TVIRuBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia
     case T::toRetornoComandoRecusado: texto = Cnab::lookup(kRecusas, motivo); break;
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoEmCartorio: texto = Cnab::lookup(kLiquidacoes, motivo); break;
-    case T::toRetornoRegistroConfirmado: texto = Cnab::lookup(kConfirmacoes, motivo); break;
+    case T::toRetornoRegistroConfirmado: texto = TVIRuBancoBrasil::Texto(TVIRuBancoBrasil::Textos::Entrada240, motivo); break;
     default: break;
     }
     return texto.value_or(QString());

@@ -4,6 +4,8 @@
 #include "finance/boleto/cnabrecord.h"
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
+#include "finance/boleto/virubancoailos.h"
+#include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/virucedente.h"
 #include "finance/boleto/virutitulo.h"
 
@@ -92,120 +94,18 @@ constexpr Cnab::Code<int, T> kOcorrencias[] = {
     {65, T::toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
 };
 
-constexpr Cnab::Code<int, const char16_t*> kDescricoes[] = {
-    {2, u"02 – Entrada confirmada"},
-    {3, u"03 – Entrada Rejeitada"},
-    {4, u"04 – Transferência de Carteira/Entrada"},
-    {5, u"05 – Transferência de Carteira/Baixa"},
-    {6, u"06 – Liquidação"},
-    {9, u"09 – Baixa"},
-    {11, u"11 – Títulos em Carteira (em ser)"},
-    {12, u"12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, u"15 – Franco de Pagamento"},
-    {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23 – Remessa a Cartório"},
-    {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25 – Protestado e Baixado"},
-    {26, u"26 – Instrução Rejeitada"},
-    {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, u"28 – Débito de Tarifas/Custas"},
-    {29, u"29 – Ocorrências do Sacado"},
-    {30, u"30 – Alteração de Dados Rejeitada"},
-    {44, u"44 – Título pago com cheque devolvido"},
-    {50, u"50 – Título pago com cheque pendente de compensação"},
-};
-
-constexpr Cnab::Code<int, const char16_t*> kMotivosRejeicao[] = {
-    {1, u"01-Código do Banco Inválido"},
-    {2, u"02-Código do Registro Detalhe Inválido"},
-    {3, u"03-Código do Segmento Inválido"},
-    {4, u"04-Código de Movimento Não Permitido para Carteira"},
-    {5, u"05-Código de Movimento Inválido"},
+// The layout's rejection motives as Ailos words them, but for the rows the bank words anew.
+constexpr Cnab::Code<int, const char16_t*> kRejeicoesProprias[] = {
     {6, u"06-Tipo/Número de Inscrição do Beneficiário Inválidos"},
-    {7, u"07-Agência/Conta/DV Inválido"},
-    {8, u"08-Nosso Número Inválido"},
-    {9, u"09-Nosso Número Duplicado"},
-    {10, u"10-Carteira Inválida"},
-    {11, u"11-Forma de Cadastramento do Título Inválido"},
-    {12, u"12-Tipo de Documento Inválido"},
     {13, u"13-Identificação da Emissão do Boleto de Pagamento Inválida"},
     {14, u"14-Identificação da Distribuição do Boleto de Pagamento Inválida"},
-    {15, u"15-Características da Cobrança Incompatíveis"},
-    {16, u"16-Data de Vencimento Inválida"},
-    {17, u"17-Data de Vencimento Anterior a Data de Emissão"},
-    {18, u"18-Vencimento Fora do Prazo de Operação"},
-    {19, u"19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
-    {20, u"20-Valor do Título Inválido"},
-    {21, u"21-Espécie do Título Inválida"},
-    {22, u"22-Espécie do Título Não Permitida para a Carteira"},
-    {23, u"23-Aceite Inválido"},
-    {24, u"24-Data da Emissão Inválida"},
-    {25, u"25-Data da Emissão Posterior a Data de Entrada"},
-    {26, u"26-Código de Juros de Mora Inválido"},
-    {27, u"27-Valor/Taxa de Juros de Mora Inválido"},
-    {28, u"28-Código do Desconto Inválido"},
-    {29, u"29-Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, u"30-Desconto a Conceder Não Confere"},
-    {31, u"31-Concessão de Desconto - Já Existe Desconto Anterior"},
-    {32, u"32-Valor do IOF Inválido"},
-    {33, u"33-Valor do Abatimento Inválido"},
-    {34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
-    {35, u"35-Valor a Conceder Não Confere"},
-    {36, u"36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
-    {37, u"37-Código para Protesto Inválido"},
-    {38, u"38-Prazo para Protesto Inválido"},
-    {39, u"39-Pedido de Protesto Não Permitido para o Título"},
-    {40, u"40-Título com Ordem de Protesto Emitida"},
-    {41, u"41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {42, u"42-Código para Baixa/Devolução Inválido"},
-    {43, u"43-Prazo para Baixa/Devolução Inválido"},
-    {44, u"44-Código da Moeda Inválido"},
     {45, u"45-Nome do Pagador Não Informado"},
     {46, u"46-Tipo/Número de Inscrição do Pagador Inválidos"},
     {47, u"47-Endereço do Pagador Não Informado"},
-    {48, u"48-CEP Inválido"},
-    {49, u"49-CEP Sem Praça de Cobrança (Não Localizado)"},
-    {50, u"50-CEP Referente a um Banco Correspondente"},
-    {51, u"51-CEP incompatível com a Unidade da Federação"},
-    {52, u"52-Unidade da Federação Inválida"},
-    {53, u"53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
-    {54, u"54-Sacador/Avalista Não Informado"},
-    {55, u"55-Nosso número no Banco Correspondente Não Informado"},
-    {56, u"56-Código do Banco Correspondente Não Informado"},
-    {57, u"57-Código da Multa Inválido"},
-    {58, u"58-Data da Multa Inválida"},
-    {59, u"59-Valor/Percentual da Multa Inválido"},
-    {60, u"60-Movimento para Título Não Cadastrado"},
-    {61, u"61-Alteração da Agência Cobradora/DV Inválida"},
-    {62, u"62-Tipo de Impressão Inválido"},
-    {63, u"63-Entrada para Título já Cadastrado"},
-    {64, u"64-Número da Linha Inválido"},
-    {65, u"65-Código do Banco para Débito Inválido"},
-    {66, u"66-Agência/Conta/DV para Débito Inválido"},
     {67, u"67-Dados para Débito incompatível com a Identificação da Emissão do Boleto de Pagamento"},
-    {68, u"68-Débito Automático Agendado"},
-    {69, u"69-Débito Não Agendado - Erro nos Dados da Remessa"},
     {70, u"70-Débito Não Agendado - Pagador Não Consta do Cadastro de Autorizante"},
     {71, u"71-Débito Não Agendado - Beneficiário Não Autorizado pelo Pagador"},
     {72, u"72-Débito Não Agendado - Beneficiário Não Participa da Modalidade Débito"},
-    {73, u"73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
-    {74, u"74-Débito Não Agendado - Data Vencimento Inválida"},
-    {75, u"75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
-    {76, u"76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
-    {77, u"77-Transferência para Desconto Não Permitida para a Carteira do Título"},
-    {78, u"78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
-    {79, u"79-Data Juros de Mora Inválido"},
-    {80, u"80-Data do Desconto Inválida"},
-    {81, u"81-Tentativas de Débito Esgotadas - Baixado"},
-    {82, u"82-Tentativas de Débito Esgotadas - Pendente"},
-    {83, u"83-Limite Excedido"},
-    {84, u"84-Número Autorização Inexistente"},
-    {85, u"85-Título com Pagamento Vinculado"},
-    {86, u"86-Seu Número Inválido"},
     {87, u"87--mail/SMS enviado"},
     {88, u"88--mail Lido"},
     {89, u"89--mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - caixa postal cheia"},
@@ -219,55 +119,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosRejeicao[] = {
     {98, u"98-Rejeição de dispensa de prazo limite de recebimento"},
     {99, u"99-Rejeição da alteração do número do título dado pelo Beneficiário"},
 };
-
-constexpr Cnab::Code<int, const char16_t*> kMotivosLiquidacao[] = {
-    {1, u"01-Por Saldo"},
-    {2, u"02-Por Conta"},
-    {3, u"03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {4, u"04-Compensação Eletrônica"},
-    {5, u"05-Compensação Convencional"},
-    {6, u"06-Por Meio Eletrônico"},
-    {7, u"07-Após Feriado Local"},
-    {8, u"08-Em Cartório"},
-    {9, u"09-Comandada Banco"},
-    {10, u"10-Comandada Cliente Arquivo"},
-    {11, u"11-Comandada Cliente On-line"},
-    {12, u"12-Decurso Prazo - Cliente"},
-    {13, u"13-Decurso Prazo - Banco"},
-    {14, u"14-Protestado"},
-    {15, u"15-Título Excluído"},
-    {30, u"30-Liquidação no Guichê de Caixa em Cheque"},
-    {31, u"31-Liquidação em banco correspondente"},
-    {32, u"32-Liquidação Terminal de Auto-Atendimento"},
-    {33, u"33-Liquidação na Internet (Home banking)"},
-    {34, u"34-Liquidado Office Banking"},
-    {35, u"35-Liquidado Correspondente em Dinheiro"},
-    {36, u"36-Liquidado Correspondente em Cheque"},
-    {37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
-};
-
-constexpr Cnab::Code<int, const char16_t*> kMotivosTarifas[] = {
-    {1, u"01-Tarifa de Extrato de Posição"},
-    {2, u"02-Tarifa de Manutenção de Título Vencido"},
-    {3, u"03-Tarifa de Sustação"},
-    {4, u"04-Tarifa de Protesto"},
-    {5, u"05-Tarifa de Outras Instruções"},
-    {6, u"06-Tarifa de Outras Ocorrências"},
-    {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, u"08-Custas de Protesto"},
-    {9, u"09-Custas de Sustação de Protesto"},
-    {10, u"10-Custas de Cartório Distribuidor"},
-    {11, u"11-Custas de Edital"},
-    {12, u"12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, u"13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, u"14-Tarifa Sobre Reapresentação Automática"},
-    {15, u"15-Tarifa Sobre Rateio de Crédito"},
-    {16, u"16-Tarifa Sobre Informações Via Fax"},
-    {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
+constexpr int kSemRejeicao[] = {90};
 
 constexpr Cnab::Code<T, const char*> kMovimentos[] = {
     {T::toRemessaBaixar, "02"},           {T::toRemessaConcederAbatimento, "04"}, {T::toRemessaAlterarVencimento, "06"},
@@ -292,17 +144,9 @@ int carteiraInteira(const TVIRuTitulo& titulo)
     return c;
 }
 
-// A code or number field: its digits, refused when they do not fit (a cut number is another number).
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-// An identifying text (document number, seu número): refused when longer than its field.
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
+// An identifying text (document number, seu número): refused when longer than its field; this
+// bank's message counts positions.
+void textoQueCabeEmPosicoes(FieldSink& s, const QString& valor, const QString& nome)
 {
     if (valor.size() > s.width())
         throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 posições do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
@@ -354,7 +198,7 @@ constexpr Field<H> kHeaderArquivo[] = {
     Cnab::blanks<H>(9, 9),
     {18, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(tipoCedente(*c.cedente)); }},
     {19, 14, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
-    {33, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabe(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
+    {33, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
     {53, 5, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Agencia(), QStringLiteral("Agência")); }},
     {58, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }},
     {59, 12, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Conta(), QStringLiteral("Conta")); }},
@@ -378,7 +222,7 @@ constexpr Field<H> kHeaderLote[] = {
     Cnab::blanks<H>(17, 1),
     {18, 1, Pic::A, [](const H& c, FieldSink& s) { s.text(tipoCedente(*c.cedente)); }},
     {19, 15, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->CNPJCPF(), QStringLiteral("CNPJ/CPF do cedente")); }},
-    {34, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabe(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
+    {34, 20, Pic::A, [](const H& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.cedente->Convenio, QStringLiteral("Convênio")); }},
     {54, 5, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Agencia(), QStringLiteral("Agência")); }},
     {59, 1, Pic::B, [](const H& c, FieldSink& s) { s.text(c.cedente->AgenciaDigito); }},
     {60, 12, Pic::Z, [](const H& c, FieldSink& s) { digitosQueCabem(s, c.cedente->Conta(), QStringLiteral("Conta")); }},
@@ -419,7 +263,7 @@ constexpr Field<S> kSegmentoP[] = {
     {62, 1, Pic::A, [](const S& c, FieldSink& s) {
          s.text(c.cedente->IdentDistribuicao == TVIRuIdentDistribuicao::tbBancoDistribui ? u"1" : u"2");
      }},
-    {63, 15, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.titulo->NumeroDocumento, QStringLiteral("Número do documento")); }},
+    {63, 15, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.titulo->NumeroDocumento, QStringLiteral("Número do documento")); }},
     {78, 8, Pic::N, [](const S& c, FieldSink& s) { s.date(c.titulo->Vencimento()); }},
     {86, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorDocumento()); }},
     Cnab::lit<S>(101, 5, "00000"),
@@ -427,14 +271,14 @@ constexpr Field<S> kSegmentoP[] = {
     {107, 2, Pic::A, [](const S& c, FieldSink& s) { s.text(c.especie); }},
     {109, 1, Pic::A, [](const S& c, FieldSink& s) { s.text(c.titulo->Aceite == TVIRuAceiteTitulo::atSim ? u"A" : u"N"); }},
     {110, 8, Pic::N, [](const S& c, FieldSink& s) { s.date(c.titulo->DataDocumento); }},
-    {118, 1, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.titulo->CodigoMora().trimmed(), QStringLiteral("Código de mora")); }},
+    {118, 1, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.titulo->CodigoMora().trimmed(), QStringLiteral("Código de mora")); }},
     {119, 8, Pic::N, [](const S& c, FieldSink& s) { s.text(c.jurosData); }},
     {127, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorMoraJuros); }},
     {142, 9, Pic::A, [](const S& c, FieldSink& s) { s.text(c.desconto); }},
     {151, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorDesconto); }},
     {166, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorIOF); }},
     {181, 15, Pic::N, [](const S& c, FieldSink& s) { s.cents(c.titulo->ValorAbatimento); }},
-    {196, 25, Pic::A, [](const S& c, FieldSink& s) { textoQueCabe(s, c.seuNumero, QStringLiteral("Seu número")); }},
+    {196, 25, Pic::A, [](const S& c, FieldSink& s) { textoQueCabeEmPosicoes(s, c.seuNumero, QStringLiteral("Seu número")); }},
     {221, 3, Pic::A, [](const S& c, FieldSink& s) { s.text(c.protesto); }},
     {224, 4, Pic::A, [](const S& c, FieldSink& s) { s.text(c.baixa); }},
     Cnab::lit<S>(228, 12, "090000000000"),
@@ -538,11 +382,7 @@ bool TVIRuBancoBTGPactual::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 
 QString TVIRuBancoBTGPactual::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoBTGPactual::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
@@ -583,7 +423,7 @@ QString TVIRuBancoBTGPactual::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoBTGPactual::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+    return TVIRuBancoBrasil::Texto(TVIRuBancoBrasil::Textos::Descricao240, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
 }
 
 QString TVIRuBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
@@ -593,13 +433,14 @@ QString TVIRuBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
     case T::toRetornoInstrucaoRejeitada:
     case T::toRetornoRegistroConfirmado:
     case T::toRetornoRegistroRecusado:
-        return Cnab::lookup(kMotivosRejeicao, motivo).value_or(QStringLiteral("XX-Outros motivos"));
+        return Cnab::lookup(Cnab::Changes<int, const char16_t*>{TVIRuBancoAilos::Rejeicoes240(), kRejeicoesProprias, kSemRejeicao}, motivo)
+            .value_or(QStringLiteral("XX-Outros motivos"));
     case T::toRetornoBaixaAutomatica:
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoSemRegistro:
-        return Cnab::lookup(kMotivosLiquidacao, motivo).value_or(QString());
+        return Cnab::lookup(Cnab::Changes<int, const char16_t*>{TVIRuBancoAilos::Liquidacoes240()}, motivo).value_or(QString());
     case T::toRetornoDebitoTarifas:
-        return Cnab::lookup(kMotivosTarifas, motivo).value_or(QString());
+        return TVIRuBancoBrasil::Texto(TVIRuBancoBrasil::Textos::Tarifas240, motivo).value_or(QString());
     default:
         return QString();
     }

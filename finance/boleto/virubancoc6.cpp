@@ -459,11 +459,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosGerais[] = {
 
 QString TVIRuBancoC6::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoC6::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)

@@ -541,13 +541,6 @@ TVIRuTipoOcorrencia TVIRuCaixaEconomica::CodOcorrenciaToTipoRemessa(int codigo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 return
 
-// The batch header carries the file's dates and the beneficiary's number: kept for the header step.
-void TVIRuCaixaEconomica::LerRetorno240(const QStringList& retorno)
-{
-    fpLoteRetorno240 = retorno.value(1);
-    TVIRuBancoClass::LerRetorno240(retorno);
-}
-
 void TVIRuCaixaEconomica::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
     TVIRuBoleto& b = boleto();

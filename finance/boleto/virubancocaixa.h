@@ -43,7 +43,6 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
     void GerarRegistroTrailler400(QStringList& remessa) override;
-    void LerRetorno240(const QStringList& retorno) override;
     // The settlement channel of a 240 return ("Casa Lotérica"...); empty when unknown.
     static QString CodigoLiquidacao_Descricao(int codigo);
     TVIRuTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
@@ -64,7 +63,6 @@ protected:
     void LerSegmentoURetorno240(const Cnab::LineReader& linha, TVIRuTitulo& titulo) override;   // "U", "W"
 
 private:
-    QString fpLoteRetorno240;   // the batch header of the return being read
     void conferirAgencia();
     QString digitoModulo11(const QString& digitos);
 

@@ -957,13 +957,6 @@ QStringList TVIRuCaixaEconomicaSICOB::ProblemasDeLayout()
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 return
 
-// The batch header carries the beneficiary's inscription and the credit date: kept for the header step.
-void TVIRuCaixaEconomicaSICOB::LerRetorno240(const QStringList& retorno)
-{
-    fpLoteRetorno240 = retorno.value(1);
-    TVIRuBancoClass::LerRetorno240(retorno);
-}
-
 void TVIRuCaixaEconomicaSICOB::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
     TVIRuBoleto& b = boleto();

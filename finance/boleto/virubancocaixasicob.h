@@ -33,7 +33,6 @@ public:
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
     void GerarRegistroHeader400(int numeroRemessa, QStringList& remessa) override;
     void GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa) override;
-    void LerRetorno240(const QStringList& retorno) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
     static QStringList ProblemasDeLayout();
@@ -57,5 +56,4 @@ private:
     // The agency's last four digits and the eleven-digit code; a longer one is refused.
     QString agencia4() const;
     QString codigoCedente11() const;
-    QString fpLoteRetorno240;   // the batch header of the return being read
 };

@@ -97,14 +97,6 @@ struct R {
     Currency total;
 };
 
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
 QString tipoCedente(const TVIRuCedente& c)
 {
     return c.TipoInscricao() == TVIRuPessoa::pFisica ? QStringLiteral("1") : QStringLiteral("2");

@@ -63,6 +63,15 @@ QString TVIRuBancoClass::ConverterDigitoFinal()
     return QString::number(fpModulo.DigitoFinal);
 }
 
+QString TVIRuBancoClass::DigitoFinalComP() const
+{
+    switch (fpModulo.ModuloFinal) {
+    case 0: return QStringLiteral("0");
+    case 1: return QStringLiteral("P");
+    default: return QString::number(11 - fpModulo.ModuloFinal);
+    }
+}
+
 QString TVIRuBancoClass::DefineCampoLivreCodigoBarras(const TVIRuTitulo&)
 {
     return {};
@@ -886,6 +895,7 @@ void TVIRuBancoClass::lerHeaderArquivo240(const LineReader& header) const
 
 void TVIRuBancoClass::LerRetorno240(const QStringList& retorno)
 {
+    fpLoteRetorno240 = retorno.value(1);
     LerCabecalhoRetorno240(LineReader(retorno.value(0), 1));
     const auto detalhe = [](const LineReader& l) { return l.at(8) == QLatin1Char('3'); };
     lerTitulos(

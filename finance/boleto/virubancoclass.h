@@ -191,6 +191,9 @@ protected:
     static void lerDatasValores400(const Cnab::LineReader& linha, TVIRuTitulo& titulo);
     // Whether the last line of a return is its trailer: "9" at 1 (400) or at 8 (240).
     virtual bool EhTrailerRetorno(const Cnab::LineReader& linha, int tamanho) const;
+    // The modulo 11 digit as several banks print it: 0 for a remainder of 0, "P" for 1, else
+    // 11 less the remainder (of the last calculation in fpModulo).
+    QString DigitoFinalComP() const;
 
     TVIRuBanco* fpVIRuBanco;
     int fpDigito = 0;
@@ -215,6 +218,7 @@ protected:
     QString fpCodParametroMovimento;
     QString fpDensidadeGravacao;
     int fpDigitosSequencialArquivoRemessa = 2;
+    QString fpLoteRetorno240;   // the batch header (second line) of the 240 return being read
 
 private:
     // A return needs its header, at least one more line and its trailer; the trailer must be

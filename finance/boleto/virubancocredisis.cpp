@@ -265,16 +265,6 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies400[] = {
     {u"DMI", "03"}, {u"DSI", "05"}, {u"NP", "12"}, {u"RC", "17"}, {u"ME", "21"}, {u"NF", "23"},
 };
 
-QString caracteristica400(TVIRuCaracTitulo carac)
-{
-    switch (carac) {
-    case TVIRuCaracTitulo::tcVinculada: return QStringLiteral("02VIN");
-    case TVIRuCaracTitulo::tcDescontada: return QStringLiteral("04DSC");
-    case TVIRuCaracTitulo::tcVendor: return QStringLiteral("08VDR");
-    default: return {};
-    }
-}
-
 QString segundaInstrucao(const TVIRuTitulo& t)
 {
     const QString i2 = t.Instrucao2.trimmed();
@@ -333,7 +323,7 @@ void TVIRuBancoCredisis::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
     ctx.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
     ctx.especie = inteiro(Cnab::lookup(kEspecies400, QStringView(titulo.EspecieDoc)).value_or(titulo.EspecieDoc), 2, "Espécie do documento");
     if (k == 11 || k == 17)
-        ctx.caracteristica = caracteristica400(ced.CaracTitulo);
+        ctx.caracteristica = TVIRuBancoAilos::Caracteristica400(ced.CaracTitulo);
     std::tie(ctx.instrucao, ctx.diasProtesto) = instrucaoProtesto(titulo);
     if (titulo.ValorDesconto > Currency()) {
         ctx.dataDesconto = titulo.DataDesconto.isValid() && titulo.DataDesconto > QDate(2000, 1, 1)

@@ -5,6 +5,7 @@
 
 #include "finance/boleto/boletotexto.h"
 #include "finance/boleto/layoutbradesco.h"
+#include "finance/boleto/virubancoailos.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ struct Grupo {
     std::span<const T> doLayout;     // shared tables whose numbered texts the group also takes
     bool porNumero;                  // whether a motive not found by letter is looked up by number
     bool naoIdentificados;           // the fallback says "Motivos não identificados"
+    std::span<const PorNumero> comuns = {};   // numbered texts another bank's table holds
 };
 
 constexpr T kAbatimentoCancelado[] = {T::toRetornoAbatimentoCancelado};
@@ -64,32 +66,8 @@ constexpr T kBaixadoInstAgencia[] = {T::toRetornoBaixadoInstAgencia};
 constexpr T kLiquidacoes[] = {
     T::toRetornoBaixadoViaArquivo, T::toRetornoLiquidado, T::toRetornoLiquidadoAposBaixaOuNaoRegistro,
 };
-constexpr PorNumero kNumLiquidacoes[] = {
-    {0, u"00-Ocorrência aceita, liquidação normal"},
-    {1, u"01-Por Saldo"},
-    {2, u"02-Por Conta"},
-    {3, u"03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {4, u"04-Compensação Eletrônica"},
-    {5, u"05-Compensação Convencional"},
-    {6, u"06-Por Meio Eletrônico"},
-    {7, u"07-Após Feriado Local"},
-    {8, u"08-Em Cartório"},
-    {9, u"09-Comandada Banco"},
-    {10, u"10-Comandada Cliente Arquivo"},
-    {11, u"11-Comandada Cliente On-line"},
-    {12, u"12-Decurso Prazo - Cliente"},
-    {13, u"13-Decurso Prazo - Banco"},
-    {14, u"14-Protestado"},
-    {15, u"15-Título Excluído"},
-    {30, u"30-Liquidação no Guichê de Caixa em Cheque"},
-    {31, u"31-Liquidação em banco correspondente"},
-    {32, u"32-Liquidação Terminal de Auto-Atendimento"},
-    {33, u"33-Liquidação na Internet (Home banking)"},
-    {34, u"34-Liquidado Office Banking"},
-    {35, u"35-Liquidado Correspondente em Dinheiro"},
-    {36, u"36-Liquidado Correspondente em Cheque"},
-    {37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
-};
+// Accepted settlement, then the layout's CNAB 240 settlement channels as Ailos holds them.
+constexpr PorNumero kNumLiquidacoes[] = {{0, u"00-Ocorrência aceita, liquidação normal"}};
 
 constexpr T kBaixaRejeitada[] = {T::toRetornoBaixaRejeitada};
 constexpr PorNumero kNumBaixaRejeitada[] = {
@@ -173,7 +151,7 @@ const Grupo kGrupos[] = {
     {kAbatimentoConcedido, {}, kNumAbatimentoConcedido, {}, true, false},
     {kRejeicoes, kLetrasRejeicoes, kNumRejeicoes, kRejeicoesDoLayout, true, false},
     {kBaixadoInstAgencia, {}, {}, kBaixadoInstAgencia, true, false},
-    {kLiquidacoes, {}, kNumLiquidacoes, {}, true, false},
+    {kLiquidacoes, {}, kNumLiquidacoes, {}, true, false, TVIRuBancoAilos::Liquidacoes240()},
     {kBaixaRejeitada, {}, kNumBaixaRejeitada, {}, true, false},
     {kDebitoTarifas, {}, kNumDebitoTarifas, {}, true, false},
     {kDesagendamento, {}, {}, kDesagendamento, true, false},
@@ -206,9 +184,11 @@ QString TVIRuBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
     }
     if (grupo->porNumero) {
         const int numero = int(BoletoTexto::LerInteiro(motivo).value_or(-1));
-        for (const PorNumero& row : grupo->numeros) {
-            if (row.key == numero)
-                return QString::fromUtf16(row.value);
+        for (std::span<const PorNumero> numeros : {grupo->numeros, grupo->comuns}) {
+            for (const PorNumero& row : numeros) {
+                if (row.key == numero)
+                    return QString::fromUtf16(row.value);
+            }
         }
         for (T doLayout : grupo->doLayout) {
             const LayoutBradesco::TabelaMotivos compartilhada{LayoutBradesco::motivos()};

@@ -239,11 +239,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosFranco[] = {
 
 QString TVIRuBancoRendimento::ConverterDigitoFinal()
 {
-    switch (fpModulo.ModuloFinal) {
-    case 0: return QStringLiteral("0");
-    case 1: return QStringLiteral("P");
-    default: return QString::number(11 - fpModulo.ModuloFinal);
-    }
+    return DigitoFinalComP();
 }
 
 QString TVIRuBancoRendimento::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)

@@ -99,21 +99,6 @@ struct R {
     int linhas;
 };
 
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
-{
-    if (valor.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(valor);
-}
-
 // An instruction code or count of two digits; text or more digits are refused, not read as 0 or cut.
 QString doisDigitos(const QString& valor, const QString& nome)
 {
@@ -306,6 +291,7 @@ struct S240 {
 };
 
 struct R240 {
+    QString banco;   // three digits
     int sequencia;
     const int* quantidade;
     const Currency* valor;
@@ -465,7 +451,7 @@ constexpr Field<S240> kSegmentoR240[] = {
 };
 
 constexpr Field<R240> kTrailerLote240[] = {
-    Cnab::lit<R240>(1, 8, "42200015"),
+    {1, 8, Pic::A, [](const R240& c, FieldSink& s) { s.text(c.banco + QStringLiteral("00015")); }},
     Cnab::blanks<R240>(9, 9),
     {18, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 2); }},
     {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.quantidade[0]); }},
@@ -480,7 +466,7 @@ constexpr Field<R240> kTrailerLote240[] = {
 };
 
 constexpr Field<R240> kTrailerArquivo240[] = {
-    Cnab::lit<R240>(1, 8, "42299999"),
+    {1, 8, Pic::A, [](const R240& c, FieldSink& s) { s.text(c.banco + QStringLiteral("99999")); }},
     Cnab::blanks<R240>(9, 9),
     Cnab::lit<R240>(18, 6, "000001"),
     {24, 6, Pic::N, [](const R240& c, FieldSink& s) { s.number(c.sequencia + 4); }},
@@ -635,10 +621,15 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     return texto;
 }
 
+QString TVIRuBancoSafra::Trailers240(int banco, int sequencia, const int (&quantidade)[4], const Currency (&valor)[4])
+{
+    const R240 ctx{ZeroFill(banco, 3), sequencia, quantidade, valor};
+    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
+}
+
 QString TVIRuBancoSafra::GerarRegistroTrailler240(const QStringList&)
 {
-    const R240 ctx{m_sequencia240, m_quantidade240, m_valor240};
-    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
+    return Trailers240(fpNumero, m_sequencia240, m_quantidade240, m_valor240);
 }
 
 QStringList TVIRuBancoSafra::ProblemasDeLayout()

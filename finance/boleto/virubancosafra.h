@@ -32,6 +32,9 @@ public:
     QString GerarRegistroTrailler240(const QStringList& remessa) override;
 
     // Gaps and overlaps of the bank's record tables (empty when every table is whole).
+    // The CNAB 240 batch and file trailers of Safra's layout, which ABC Brasil writes too: the
+    // bank's number, the running count of records and the four charge kinds' counts and totals.
+    static QString Trailers240(int banco, int sequencia, const int (&quantidade)[4], const Currency (&valor)[4]);
     static QStringList ProblemasDeLayout();
 
 protected:

@@ -181,21 +181,6 @@ struct R {
     int linhas;
 };
 
-void digitosQueCabem(FieldSink& s, const QString& valor, const QString& nome)
-{
-    const QString d = SomenteNumeros(valor);
-    if (d.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 dígitos do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(d);
-}
-
-void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
-{
-    if (valor.size() > s.width())
-        throw EVIRuBoleto(QStringLiteral("%1 não cabe em %2 caracteres do arquivo: %3").arg(nome).arg(s.width()).arg(valor));
-    s.text(valor);
-}
-
 void codigoCedente(FieldSink& s, const TVIRuCedente& c)
 {
     digitosQueCabem(s, c.CodigoCedente, QStringLiteral("Código do cedente"));

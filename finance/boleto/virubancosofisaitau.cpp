@@ -371,12 +371,16 @@ constexpr Cnab::Code<T, std::span<const MotivoSofisa>> kGruposMotivosSofisa[] = 
 
 }  // namespace
 
+QString TVIRuBancoSofisaItau::Header400Sofisa(const TVIRuCedente& cedente)
+{
+    QString linha = Cnab::fill<H4>(kHeader400, H4{&cedente, QDate::currentDate()}, 400);
+    UpperAscii(linha);
+    return linha;
+}
+
 void TVIRuBancoSofisaItau::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), QDate::currentDate()};
-    QString linha = Cnab::fill<H4>(kHeader400, ctx, 400);
-    UpperAscii(linha);
-    remessa.append(linha);
+    remessa.append(Header400Sofisa(cedente()));
 }
 
 QString TVIRuBancoSofisaItau::GerarRegistroHeader240(int)

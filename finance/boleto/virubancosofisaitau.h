@@ -18,6 +18,8 @@ public:
     // A Sofisa motive's text, compared as text; "<motivo> - Outros Motivos" for an occurrence
     // without motives, empty for a motive its occurrence does not list.
     static QString CodMotivoRejeicaoToDescricaoSofisa(TVIRuTipoOcorrencia tipo, const QString& motivo);
+    // Sofisa's CNAB 400 file header, which it writes the same way when issuing through Santander.
+    static QString Header400Sofisa(const TVIRuCedente& cedente);
     static QStringList ProblemasDeLayout();
 
 protected:

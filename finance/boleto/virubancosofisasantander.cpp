@@ -5,6 +5,7 @@
 #include "finance/boleto/codetable.h"
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/virubanco.h"
+#include "finance/boleto/virubancosofisaitau.h"
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 
@@ -91,24 +92,6 @@ void TVIRuBancoSofisaSantander::LerRetorno240(const QStringList&)
 // CNAB 400 remittance
 
 namespace {
-
-struct Header400Ctx {
-    const TVIRuCedente* cedente;
-    QDate hoje;
-};
-using H4 = Header400Ctx;
-
-constexpr Field<H4> kHeader400[] = {
-    Cnab::lit<H4>(1, 11, "01REMESSA01"),
-    Cnab::lit<H4>(12, 15, "COBRANCA"),
-    {27, 20, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.cedente->CodigoTransmissao); }},
-    {47, 30, Pic::A, [](const H4& c, FieldSink& s) { s.text(c.cedente->Nome); }},
-    Cnab::lit<H4>(77, 3, "637"),
-    Cnab::lit<H4>(80, 15, "BANCO SOFISA SA"),
-    {95, 6, Pic::A, [](const H4& c, FieldSink& s) { s.date(c.hoje); }},
-    Cnab::blanks<H4>(101, 294),
-    Cnab::lit<H4>(395, 6, "000001"),
-};
 
 struct Detalhe400Ctx {
     TVIRuTitulo* titulo;
@@ -236,7 +219,7 @@ int carteiraCodigo(const TVIRuTitulo& t)
 
 void TVIRuBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    remessa.append(registro(kHeader400, H4{&cedente(), QDate::currentDate()}));
+    remessa.append(TVIRuBancoSofisaItau::Header400Sofisa(cedente()));
 }
 
 void TVIRuBancoSofisaSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
@@ -276,7 +259,6 @@ void TVIRuBancoSofisaSantander::GerarRegistroTrailler400(QStringList& remessa)
 QStringList TVIRuBancoSofisaSantander::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
     p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
     p += Cnab::layoutProblems("mensagens 400 tipo 20", 400, kMensagem400);
     p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);

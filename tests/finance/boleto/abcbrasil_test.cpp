@@ -3,6 +3,7 @@
 #include "finance/boleto/virubancoabcbrasil.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
@@ -88,13 +89,7 @@ TEST(ABCBrasil, Remittance400MatchesTheReferenceFile)
     TVIRuTitulo& t3 = titulo(boleto, QStringLiteral("109"), QStringLiteral("73"), Currency::fromScaled(9990, 2), QDate(2025, 3, 10));
     t3.EspecieDoc = QStringLiteral("DM");
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("abcbrasil_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("abcbrasil_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("abcbrasil_remessa_400.rem"));
 }
 
 TEST(ABCBrasil, RemittanceRefusesWhatDoesNotFit)

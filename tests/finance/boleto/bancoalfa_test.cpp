@@ -68,10 +68,7 @@ TEST(BancoAlfa, CheckDigitsSlipsAndPrintedFieldsWorkedByHand)
         EXPECT_EQ(barras, QLatin1String(kSlips[i].barras));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[i].linha));
     }
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // A nosso número of 11 digits does not fit the 10 of the slip: refused instead of printed as 0.

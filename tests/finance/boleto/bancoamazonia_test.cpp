@@ -6,6 +6,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -39,23 +41,6 @@ const Slip kSlips[] = {
     {"00399101600000100001234123400000000000000428", "00391.23419 23400.000008 00000.004283 9 10160000010000"},
     {"00392101600001234560019765432110032500000000", "00390.01979 65432.110032 25000.000007 2 10160000123456"},
 };
-
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
-}
 
 }  // namespace
 
@@ -115,10 +100,7 @@ TEST(BancoAmazonia, BarcodesWorkedByHandAndRefusals)
 
 TEST(BancoAmazonia, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoAmazonia, FileNameAndNoCnab400Remittance)
@@ -156,8 +138,8 @@ TEST(BancoAmazonia, Remittance240MatchesTheReferenceFile)
     boleto.Cedente().ResponEmissao = TVIRuResponEmissao::tbBancoEmite;
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the batch header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("amazonia_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("amazonia_remessa_240.rem"));
     const QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(l.size(), 10);
     for (int i = 0; i < 6; ++i)

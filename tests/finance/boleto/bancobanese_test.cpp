@@ -6,12 +6,13 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -42,26 +43,9 @@ const Slip kSlips[] = {
     {"04797132700000000011298765432187654321604745", "04791.29876 65432.187659 43216.047456 7 13270000000001"},
 };
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 QStringList linhas(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 void titulosRemessa(TVIRuBoleto& boleto)
@@ -138,10 +122,7 @@ TEST(BancoBanese, BarcodesAndLinesWorkedByHand)
 
 TEST(BancoBanese, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // The key is weighed as 23 digits: another size would give a key the bank cannot read.
@@ -168,7 +149,7 @@ TEST(BancoBanese, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banese_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banese_remessa_400.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1].mid(62, 10), QStringLiteral("0000123470"));
@@ -190,8 +171,8 @@ TEST(BancoBanese, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the batch header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("banese_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("banese_remessa_240.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 10);
     for (int i = 0; i < 6; ++i)

@@ -6,12 +6,13 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -41,26 +42,9 @@ const Slip kSlips[] = {
     {"02196132700000000010000000100012345678202158", "02190.00007 00100.012343 56782.021580 6 13270000000001"},
 };
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 QStringList linhas(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 void titulosRemessa(TVIRuBoleto& boleto)
@@ -142,10 +126,7 @@ TEST(BancoBanestes, BarcodesAndLinesWorkedByHand)
 
 TEST(BancoBanestes, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoBanestes, Remittance240MatchesTheReferenceFile)
@@ -156,8 +137,8 @@ TEST(BancoBanestes, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the batch header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("banestes_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("banestes_remessa_240.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 12);
     for (int i = 0; i < 8; ++i)
@@ -187,7 +168,7 @@ TEST(BancoBanestes, Remittance400MatchesTheReferenceFile)
     boleto.Cedente().setCNPJCPF(QStringLiteral("98765432100"));
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banestes_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banestes_remessa_400.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0].mid(26, 11), QStringLiteral("00123456789"));

@@ -5,12 +5,13 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -38,26 +39,9 @@ const Slip kSlips[] = {
     {"04194132700000000012100121234567123456784033", "04192.10018 21234.567127 34567.840334 4 13270000000001"},
 };
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 QStringList linhas(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 // Two titles: one protested ten days after the due date with interest and a discount, one with
@@ -144,10 +128,7 @@ TEST(BancoBanrisul, BarcodesAndLinesWorkedByHand)
 
 TEST(BancoBanrisul, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // Cut, the code would pay another beneficiary.
@@ -170,7 +151,7 @@ TEST(BancoBanrisul, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banrisul_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("banrisul_remessa_400.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0].mid(26, 13), QStringLiteral("1102900015046"));
@@ -217,8 +198,8 @@ TEST(BancoBanrisul, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the batch header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("banrisul_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("banrisul_remessa_240.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 9);
     const char* letras[] = {"P", "Q", "P", "Q", "R"};

@@ -3,10 +3,10 @@
 #include "finance/boleto/virubancobrasil.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -216,17 +216,6 @@ void tresTitulos(TVIRuBoleto& boleto)
     t3.DataLimitePagto = QDate(2025, 5, 5);
 }
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 }  // namespace
 
 TEST(BancoBrasil, Remittance400MatchesTheReferenceFile)
@@ -236,7 +225,7 @@ TEST(BancoBrasil, Remittance400MatchesTheReferenceFile)
     tresTitulos(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("bb_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("bb_remessa_400.rem"));
     for (const QByteArray& linha : bytes.split('\n')) {
         if (!linha.isEmpty()) {
             EXPECT_EQ(linha.size(), 401);   // 400 and the carriage return
@@ -255,8 +244,8 @@ TEST(BancoBrasil, Remittance240MatchesTheReferenceFile)
     boleto.ListadeBoletos().back()->Sacado.Email = QStringLiteral("maria@example.com");
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (header) and the lot header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("bb_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("bb_remessa_240.rem"));
 }
 
 TEST(BancoBrasil, RemittanceWithoutAccentsWritesPlainLetters)

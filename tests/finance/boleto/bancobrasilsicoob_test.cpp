@@ -6,6 +6,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
@@ -35,17 +36,6 @@ const Slip kSlips[] = {
     {"00191112800000234990000000000012345000000117", "00190.00009 00000.012344 50000.001177 1 11280000023499"},
     {"00196132700999999990000009876543210999999918", "00190.00009 09876.543217 09999.999189 6 13270099999999"},
 };
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -104,10 +94,7 @@ TEST(BancoBrasilSicoob, BarcodesAndLines)
 
 TEST(BancoBrasilSicoob, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // A short convênio would move the number and carteira inside the barcode; a long one is cut nowhere.
@@ -184,7 +171,7 @@ TEST(BancoBrasilSicoob, Return240ReadsSegmentsTAndU)
 {
     TVIRuBoleto boleto;
     configurarBBSicoob(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bbsicoob_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bbsicoob_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 7);   // given back after the reading
@@ -207,7 +194,7 @@ TEST(BancoBrasilSicoob, Return240ReadsSegmentsTAndU)
 
     // Another beneficiary's file is refused.
     boleto.Cedente().setCNPJCPF(QStringLiteral("52998224725"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bbsicoob_retorno_240.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bbsicoob_retorno_240.ret")),
               QStringLiteral("CNPJ\\CPF: 11222333000181 do arquivo não corresponde aos dados do Cedente!"));
 
     // A truncated file (no trailer) is refused.

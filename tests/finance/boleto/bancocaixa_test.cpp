@@ -5,6 +5,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -155,10 +156,7 @@ TEST(BancoCaixa, CarteirasAndCodesThatDoNotFitAreRefused)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoCaixa, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoCaixa, RecordTablesCoverEveryPositionOnce)
@@ -268,27 +266,12 @@ TEST(BancoCaixa, Cnab240MovementCodesBothWays)
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(99), TVIRuTipoOcorrencia::toRemessaRegistrar);
 }
 
-namespace {
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
-}
-
-}  // namespace
-
 TEST(BancoCaixa, Cnab240ReturnReadsSettlementAndRefusal)
 {
     TVIRuBoleto boleto;
     configurarCaixa(boleto);
     boleto.Cedente().setAgencia(QStringLiteral("01234"));
-    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_240.ret")), QString());
+    ASSERT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("caixa_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2024, 5, 15));
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2024, 5, 16));
@@ -324,7 +307,7 @@ TEST(BancoCaixa, Cnab240ReturnRefusals)
         TVIRuBoleto boleto;
         configurarCaixa(boleto);
         boleto.Cedente().setAgencia(QStringLiteral("01234"));
-        const QString erro = lerRetorno(boleto, QStringLiteral("caixa_retorno_240_valor_nao_numerico.ret"));
+        const QString erro = BoletoTeste::lerRetornoDe(boleto, QStringLiteral("caixa_retorno_240_valor_nao_numerico.ret"));
         EXPECT_EQ(erro, QStringLiteral("Linha 3 do arquivo de retorno: posições 97 a 99 deveriam ser numéricas (\"ABC\")"));
         ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);   // only the title of the bad line is dropped
         EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000000042"));
@@ -332,7 +315,7 @@ TEST(BancoCaixa, Cnab240ReturnRefusals)
     TVIRuBoleto boleto;
     configurarCaixa(boleto);
     const QString arquivo = QStringLiteral("caixa_retorno_240_outro_banco.ret");
-    EXPECT_EQ(lerRetorno(boleto, arquivo), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, arquivo), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
     EXPECT_TRUE(boleto.ListadeBoletos().empty());
 }
 
@@ -433,7 +416,7 @@ TEST(BancoCaixa, Cnab400ReturnReadsTitlesAndRefusesBadNumbers)
 {
     TVIRuBoleto boleto;
     configurarCaixa(boleto);
-    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_400.ret")), QString());
+    ASSERT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("caixa_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2024, 5, 15));
     ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);   // the "3" line is no title
@@ -452,7 +435,7 @@ TEST(BancoCaixa, Cnab400ReturnReadsTitlesAndRefusesBadNumbers)
 
     TVIRuBoleto ruim;
     configurarCaixa(ruim);
-    EXPECT_EQ(lerRetorno(ruim, QStringLiteral("caixa_retorno_400_valor_nao_numerico.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(ruim, QStringLiteral("caixa_retorno_400_valor_nao_numerico.ret")),
               QStringLiteral("Linha 2 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000150X0\")"));
     ASSERT_EQ(ruim.ListadeBoletos().size(), 1u);
     EXPECT_EQ(ruim.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000000042"));
@@ -463,7 +446,7 @@ TEST(BancoCaixa, Cnab240ReturnVersion047TakesASixCharacterAccount)
     TVIRuBoleto boleto;
     configurarCaixa(boleto);
     boleto.LeCedenteRetorno = true;
-    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("caixa_retorno_240_versao047.ret")), QString());
+    ASSERT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("caixa_retorno_240_versao047.ret")), QString());
     EXPECT_EQ(boleto.Cedente().Conta(), QStringLiteral("0000654321"));
     EXPECT_EQ(boleto.Cedente().ContaDigito, QStringLiteral("0"));
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("6543210"));

@@ -6,12 +6,13 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -153,10 +154,7 @@ TEST(BancoCaixaSicob, CodesAndAgenciesThatDoNotFitAreRefused)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoCaixaSicob, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoCaixaSicob, OccurrenceTablesByLayout)
@@ -239,17 +237,6 @@ TEST(BancoCaixaSicob, MotiveTextsByOccurrenceGroup)
 
 namespace {
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 // Two titles: a simple one with interest, discount and protest, and an "SR" one with a fine and
 // a write-off date, so every conditional field is written both ways.
 void titulosRemessa(TVIRuBoleto& boleto)
@@ -273,12 +260,6 @@ void titulosRemessa(TVIRuBoleto& boleto)
     b.OcorrenciaOriginal.Tipo = TVIRuTipoOcorrencia::toRemessaDispensarJuros;
 }
 
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
-}
-
 }  // namespace
 
 TEST(BancoCaixaSicob, Remittance240MatchesTheReferenceFile)
@@ -289,8 +270,8 @@ TEST(BancoCaixaSicob, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the batch header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("sicob_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("sicob_remessa_240.rem"));
     const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 10);
     for (int i = 0; i < 6; ++i)
@@ -349,7 +330,7 @@ TEST(BancoCaixaSicob, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("sicob_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("sicob_remessa_400.rem"));
     const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4);
     const QString& a = linhas[1];

@@ -98,10 +98,7 @@ TEST(BancoDaycoval, BarcodesAndLinesWorkedByHand)
         EXPECT_EQ(barras, QLatin1String(kSlips[i].barras));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[i].linha));
     }
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // An operation of another size would move the nosso número inside the barcode.

@@ -7,9 +7,9 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,28 +30,6 @@ void configurarItau(TVIRuBoleto& boleto, TC tipo = TC::cobItau)
 TVIRuBancoItau& itau(TVIRuBoleto& boleto)
 {
     return static_cast<TVIRuBancoItau&>(boleto.Banco().BancoClass());
-}
-
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
 }
 
 // Every barcode and digitable line of the slip cases, for the outside validator.
@@ -219,7 +197,7 @@ TEST(BancoItau, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("itau_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("itau_remessa_400.rem"));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, QStringLiteral("81"));
 }
 
@@ -234,8 +212,8 @@ TEST(BancoItau, Remittance240MatchesTheReferenceFile)
     boleto.ListadeBoletos()[2]->setDiasDeNegativacao(5);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (header) and the lot header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("itau_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("itau_remessa_240.rem"));
     EXPECT_EQ(itau(boleto).QtdRegsLote, 0);   // the trailer clears the counters
 }
 
@@ -256,7 +234,7 @@ TEST(BancoItau, Return400GivesEachTitleItsOccurrenceValuesAndMotives)
 {
     TVIRuBoleto boleto;
     configurarItau(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("itau_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("itau_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.NumeroArquivo, 7);
@@ -291,7 +269,7 @@ TEST(BancoItau, Return240GivesEachTitleItsOccurrenceAndValues)
 {
     TVIRuBoleto boleto;
     configurarItau(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("itau_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("itau_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.LayoutRemessa, TVIRuLayoutRemessa::c240);
     ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
     const TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
@@ -330,7 +308,7 @@ TEST(BancoItau, ReturnsOfAnotherBankTruncatedOrNotNumericAreRefused)
         SCOPED_TRACE(c.behaviour);
         TVIRuBoleto boleto;
         configurarItau(boleto);
-        EXPECT_EQ(lerRetorno(boleto, QLatin1String(c.arquivo)), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QLatin1String(c.arquivo)), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulosLidos);
     }
 }
@@ -393,7 +371,7 @@ TEST(SofisaItau, ReturnCarries637AndSofisaOccurrences)
 {
     TVIRuBoleto boleto;
     configurarItau(boleto, TC::cobBancoSofisaItau);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sofisa_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sofisa_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
     const TVIRuTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, T::toRetornoTarifaDeRelacaoDasLiquidacoes);
@@ -402,7 +380,7 @@ TEST(SofisaItau, ReturnCarries637AndSofisaOccurrences)
     EXPECT_EQ(boleto.Banco().Numero(), 341);
     TVIRuBoleto itauBoleto;
     configurarItau(itauBoleto);
-    EXPECT_EQ(lerRetorno(itauBoleto, QStringLiteral("sofisa_retorno_400.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(itauBoleto, QStringLiteral("sofisa_retorno_400.ret")),
               QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
     EXPECT_EQ(TVIRuBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(T::toRetornoBaixaRejeitada, QStringLiteral("08")),
               QStringLiteral("Solicitação de baixa para título em float"));
@@ -413,10 +391,7 @@ TEST(SofisaItau, ReturnCarries637AndSofisaOccurrences)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoItau, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoItau, Segment240RFollowsOnlyANewEntryWithFineOrFurtherDiscount)

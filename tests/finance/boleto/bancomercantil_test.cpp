@@ -5,9 +5,9 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
@@ -38,17 +38,6 @@ const Slip kSlips[] = {
     {"38994100000001234560001210999999939876543210", "38990.00123 10999.999930 98765.432103 4 10000000123456"},
     {"38996132700000000014321221100000100000000012", "38994.32128 21100.000104 00000.000125 6 13270000000001"},
 };
-
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
 
 }  // namespace
 
@@ -110,10 +99,7 @@ TEST(BancoMercantil, BarcodesAndLinesWorkedByHand)
 
 TEST(BancoMercantil, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoMercantil, Remittance400MatchesTheReferenceFile)
@@ -131,7 +117,7 @@ TEST(BancoMercantil, Remittance400MatchesTheReferenceFile)
     b.OcorrenciaOriginal.Tipo = TVIRuTipoOcorrencia::toRemessaAlterarNumeroControle;
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("mercantil_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("mercantil_remessa_400.rem"));
     const QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0].mid(381, 13), QStringLiteral("01600   00007"));

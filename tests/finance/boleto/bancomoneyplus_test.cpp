@@ -69,10 +69,7 @@ TEST(BancoMoneyPlus, SlipsWorkedByHand)
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[i].linha));
         EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234 / 12345-6"));
     }
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoMoneyPlus, Remittance400MatchesTheReferenceFile)

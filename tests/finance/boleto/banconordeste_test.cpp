@@ -5,12 +5,13 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
+using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
 
 namespace {
@@ -34,26 +35,9 @@ const Slip kSlips[] = {
     {"00491132700000000019999000000199999999431000", "00499.99907 00000.199992 99994.310003 1 13270000000001"},
 };
 
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
 QStringList linhas(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-}
-
-QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 }  // namespace
@@ -117,10 +101,7 @@ TEST(BancoNordeste, BarcodesAndLinesWorkedByHand)
 
 TEST(BancoNordeste, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoNordeste, Remittance400MatchesTheReferenceFile)
@@ -140,7 +121,7 @@ TEST(BancoNordeste, Remittance400MatchesTheReferenceFile)
     b.Aceite = TVIRuAceiteTitulo::atSim;
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("nordeste_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("nordeste_remessa_400.rem"));
     const QStringList l = linhas(bytes);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1].mid(31, 2), QStringLiteral("02"));

@@ -80,10 +80,7 @@ TEST(BancoPine, SlipsOfBothVariantsWorkedByHand)
         EXPECT_EQ(barras, QLatin1String(kSlips[i].barras));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[i].linha));
     }
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoPine, Remittance400MatchesTheReferenceFile)

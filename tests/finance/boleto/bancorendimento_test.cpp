@@ -65,10 +65,7 @@ TEST(BancoRendimento, CheckDigitsBarcodesAndLinesWorkedByHand)
         EXPECT_EQ(barras, QLatin1String(kSlips[i].barras));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(barras, &t), QLatin1String(kSlips[i].linha));
     }
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoRendimento, Remittance400MatchesTheReferenceFile)

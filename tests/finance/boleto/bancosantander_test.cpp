@@ -7,6 +7,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
@@ -28,17 +29,6 @@ void configurarSantander(TVIRuBoleto& boleto)
 TVIRuBancoSantander& santander(TVIRuBoleto& boleto)
 {
     return static_cast<TVIRuBancoSantander&>(boleto.Banco().BancoClass());
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
 }
 
 struct Slip {
@@ -308,7 +298,7 @@ TEST(BancoSantander, Return240GivesEachTitleItsOccurrenceValuesMotivesAndPix)
 {
     TVIRuBoleto boleto;
     configurarSantander(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.LayoutRemessa, L::c240);
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
@@ -334,13 +324,13 @@ TEST(BancoSantander, Return240GivesEachTitleItsOccurrenceValuesMotivesAndPix)
 
     // The whole number with its digit, for those lines only: the bank's maximum stays twelve.
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("santander_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("0000000987654"));
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 12);
 
     TVIRuBoleto outro;
     configurarSantander(outro);
-    EXPECT_EQ(lerRetorno(outro, QStringLiteral("santander_retorno_240_valor_nao_numerico.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(outro, QStringLiteral("santander_retorno_240_valor_nao_numerico.ret")),
               QStringLiteral("Linha 7 do arquivo de retorno: posições 93 a 107 deveriam ser numéricas (\"00000000000002X\")"));
     EXPECT_EQ(outro.ListadeBoletos().size(), 2u);   // only the refused title is dropped
 }
@@ -349,7 +339,7 @@ TEST(BancoSantander, Return400GivesEachTitleItsOccurrenceValuesAndMotives)
 {
     TVIRuBoleto boleto;
     configurarSantander(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("santander_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 11));
@@ -381,7 +371,7 @@ TEST(BancoSantander, Return400GivesEachTitleItsOccurrenceValuesAndMotives)
     EXPECT_EQ(cartorio.EspecieDoc, QStringLiteral("LS"));
 
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("santander_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("santander_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000019"));
 }
 
@@ -454,10 +444,7 @@ TEST(BancoSantander, CodeTablesOfEachLayout)
 // The slips above, given to an outside validator when node and its package are present.
 TEST(BancoSantander, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoSofisaSantander, SlipRemittanceAndTablesOfSofisaThroughSantander)
@@ -499,7 +486,7 @@ TEST(BancoSofisaSantander, SlipRemittanceAndTablesOfSofisaThroughSantander)
     EXPECT_EQ(boleto.Banco().TipoOcorrenciaToCodRemessa(T::toRemessaNaoProtestar), QStringLiteral("10"));
 
     // The return, from Sofisa's number 637.
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sofisa_santander_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sofisa_santander_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     const TVIRuTitulo& pago = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);

@@ -7,9 +7,9 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::msg;
@@ -39,28 +39,6 @@ const Slip kSlips[] = {
     {"75698112800000234993306902508070900001235003", "75693.30694 02508.070907 00012.350039 8 11280000023499"},
     {"75691132700999999999432112345678900054321105", "75699.43215 12345.678903 00543.211056 1 13270099999999"},
 };
-
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -143,10 +121,7 @@ TEST(BancoSicoob, BarcodesAndLines)
 
 TEST(BancoSicoob, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 TEST(BancoSicoob, RefusesWhatDoesNotFit)
@@ -227,7 +202,7 @@ TEST(BancoSicoob, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the day the file is written.
-    compararComReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("sicoob_remessa_400.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(bytes, 1, {{95, 6}}), QStringLiteral("sicoob_remessa_400.rem"));
 }
 
 TEST(BancoSicoob, Remittance240MatchesTheReferenceFile)
@@ -238,8 +213,8 @@ TEST(BancoSicoob, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the lot header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("sicoob_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("sicoob_remessa_240.rem"));
     EXPECT_EQ(boleto.ListadeBoletos()[0]->CodigoMora(), QStringLiteral("1"));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->CodigoMora(), QStringLiteral("0"));   // no interest, whatever the code said
     // A second file from the same bank object starts its numbers and its total again.
@@ -266,7 +241,7 @@ TEST(BancoSicoob, Return400ReadsTitles)
 {
     TVIRuBoleto boleto;
     configurarSicoob(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 11));
@@ -288,7 +263,7 @@ TEST(BancoSicoob, Return400ReadsTitles)
     EXPECT_EQ(boleto.Banco().LayoutVersaoArquivo(), 81);
 
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("98765432"));
     EXPECT_EQ(boleto.Banco().LayoutVersaoArquivo(), 81);
 }
@@ -297,8 +272,8 @@ TEST(BancoSicoob, Return400RefusesTruncatedAndNonNumericFiles)
 {
     TVIRuBoleto boleto;
     configurarSicoob(boleto);
-    EXPECT_NE(lerRetorno(boleto, QStringLiteral("sicoob_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_400_valor_nao_numerico.ret")),
+    EXPECT_NE(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_400_valor_nao_numerico.ret")),
               QStringLiteral("Linha 3 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"0000002349X99\")"));
     ASSERT_EQ(boleto.ListadeBoletos().size(), 1u);
 }
@@ -310,7 +285,7 @@ TEST(BancoSicoob, Return400TakesTheBeneficiaryOnRequest)
     boleto.LeCedenteRetorno = true;
     boleto.Cedente().CodigoCedente.clear();
     boleto.Cedente().Nome.clear();
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("5080709"));
     EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("LOJA EXEMPLO LTDA"));
     EXPECT_EQ(boleto.Cedente().Conta(), QStringLiteral("000000123456"));
@@ -322,7 +297,7 @@ TEST(BancoSicoob, Return240ReadsSegmentsTUAndW)
 {
     TVIRuBoleto boleto;
     configurarSicoob(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 12));
@@ -347,14 +322,14 @@ TEST(BancoSicoob, Return240ReadsSegmentsTUAndW)
     EXPECT_EQ(boleto.Cedente().Conta(), QStringLiteral("000000123456"));
 
     boleto.Cedente().ContaDigito = QStringLiteral("8");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_240.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_240.ret")),
               QStringLiteral("Conta do arquivo 000000123456 inválida, config 0000001234568"));
     boleto.Cedente().setAgencia(QStringLiteral("3070"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_240.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_240.ret")),
               QStringLiteral("Agencia do arquivo 03069 inválida, config 3070"));
     boleto.Cedente().setCNPJCPF(QStringLiteral("52998224725"));
     boleto.Cedente().setTipoInscricao(TVIRuPessoa::pFisica);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicoob_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicoob_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
 }
 
 TEST(BancoSicoob, Remittance240MessagePiecesAndProtestCodes)

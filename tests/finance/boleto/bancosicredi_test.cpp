@@ -6,6 +6,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/virutitulo.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -45,28 +46,6 @@ const Slip kSlips[] = {
     {"74894102600000234991125200002001000212345105", "74891.12529 00002.001006 02123.451052 4 10260000023499"},
     {"74898132700999999993124312345007180054321106", "74893.12434 12345.007186 00543.211064 8 13270099999999"},
 };
-
-void compararComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -156,10 +135,7 @@ TEST(BancoSicredi, BarcodesAndLines)
 
 TEST(BancoSicredi, BarcodesAndLinesPassAnOutsideValidator)
 {
-    const QString resultado = BoletoTeste::validarExternamente(kSlips);
-    if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
-    EXPECT_EQ(resultado, QStringLiteral("ok"));
+    BoletoTeste::esperarValidacaoExterna(kSlips);
 }
 
 // Cut to five digits, a longer code would put the slip in another beneficiary's name.
@@ -322,7 +298,7 @@ TEST(BancoSicredi, Remittance400MatchesTheReferenceFile)
     titulosRemessa(boleto, false);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the day the file is written, in the header and in each registered detail.
-    compararComReferencia(
+    BoletoTeste::esperarReferencia(
         BoletoTeste::mascarar(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{95, 8}}), 2, {{63, 8}}), 8, {{63, 8}}),
         QStringLiteral("sicredi_remessa_400.rem"));
     // The detail leaves the species letter and the interest type in the title.
@@ -382,8 +358,8 @@ TEST(BancoSicredi, Remittance240MatchesTheReferenceFile)
     titulosRemessa(boleto, true);
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (file header) and the lot header's date.
-    compararComReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
-                          QStringLiteral("sicredi_remessa_240.rem"));
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}}),
+                                   QStringLiteral("sicredi_remessa_240.rem"));
 }
 
 TEST(BancoSicredi, Remittance240WithPixKeepsCaseAndCountsFourSegments)
@@ -411,7 +387,7 @@ TEST(BancoSicredi, Return400ReadsTitlesPixAndMotives)
 {
     TVIRuBoleto boleto;
     configurarSicredi(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.Cedente().Agencia(), QStringLiteral("0100"));   // the configured beneficiary is kept
@@ -449,7 +425,7 @@ TEST(BancoSicredi, Return400ReadsTitlesPixAndMotives)
     EXPECT_EQ(d.MotivoRejeicaoComando, QStringList({"00"}));
 
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("252000012"));
 }
 
@@ -457,14 +433,14 @@ TEST(BancoSicredi, Return400RefusesForeignTruncatedAndNonNumericFiles)
 {
     TVIRuBoleto boleto;
     configurarSicredi(boleto);
-    EXPECT_NE(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400_outro_banco.ret")).indexOf(u"banco diferente"), -1);
-    EXPECT_NE(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400_valor_nao_numerico.ret")),
+    EXPECT_NE(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400_outro_banco.ret")).indexOf(u"banco diferente"), -1);
+    EXPECT_NE(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400_valor_nao_numerico.ret")),
               QStringLiteral("Linha 3 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000002349A9\")"));
     ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);   // the good titles are kept
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 5);
     boleto.Cedente().CodigoCedente = QStringLiteral("99999");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400.ret")), QStringLiteral("Agencia\\Conta do arquivo inválido"));
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400.ret")), QStringLiteral("Agencia\\Conta do arquivo inválido"));
 }
 
 TEST(BancoSicredi, Return400TakesTheBeneficiaryOnRequest)
@@ -473,7 +449,7 @@ TEST(BancoSicredi, Return400TakesTheBeneficiaryOnRequest)
     configurarSicredi(boleto);
     boleto.LeCedenteRetorno = true;
     boleto.Cedente().CodigoCedente = QStringLiteral("99999");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_400.ret")), QString());
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("12345"));
     EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(boleto.Cedente().TipoInscricao(), TVIRuPessoa::pJuridica);
@@ -492,7 +468,7 @@ TEST(BancoSicredi, Return240ReadsSegmentsTUAndY)
     TVIRuBoleto boleto;
     configurarSicredi(boleto);
     boleto.Cedente().Cidade = QStringLiteral("Curitiba");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.LayoutRemessa, TVIRuLayoutRemessa::c240);
     EXPECT_EQ(boleto.NumeroArquivo, 42);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
@@ -529,7 +505,7 @@ TEST(BancoSicredi, Return240ReadsSegmentsTUAndY)
               QStringLiteral("Linha 6 do arquivo de retorno: segmento T sem o segmento U que o completa"));
 
     boleto.Cedente().setAgencia(QStringLiteral("0200"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("sicredi_retorno_240.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("sicredi_retorno_240.ret")),
               QStringLiteral("Agencia: 0100 \\ Conta: 12345 do arquivo não correspondem aos dados do Cedente!"));
 }
 

@@ -4,9 +4,9 @@
 #include "finance/boleto/virubancobic.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -119,13 +119,7 @@ TEST(Bic, Remittance400MatchesTheReferenceFile)
     t3.OcorrenciaOriginal.Tipo = T::toRemessaOutrasOcorrencias;
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bic_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bic_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bic_remessa_400.rem"));
 }
 
 TEST(Bic, RemittanceRefusesWhatDoesNotFit)

@@ -4,10 +4,10 @@
 #include "finance/boleto/virubancobradesco.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -33,17 +33,6 @@ QString SomenteDigitos(const QString& texto)
 void bradesco(TVIRuBoleto& boleto, TC tipo = TC::cobBradesco)
 {
     configurar(boleto, QString(), tipo);
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
 }
 
 // The titles of the reference remittance: a plain one; one with a fixed fine, monthly interest,
@@ -161,13 +150,7 @@ TEST(Bradesco, Remittance400MatchesTheReferenceFile)
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(bytes, 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradesco_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bradesco_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to bradesco_remessa_400.rem.got";
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bradesco_remessa_400.rem"));
     // The type 2 record upper-cased the title's messages and took their accents away.
     EXPECT_EQ(boleto.ListadeBoletos()[1]->Mensagem,
               QStringList({QStringLiteral("LINHA UM"), QStringLiteral("NAO RECEBER APOS O VENCIMENTO")}));
@@ -184,13 +167,7 @@ TEST(Bradesco, Remittance240MatchesTheReferenceFile)
     const QByteArray bytes = boleto.GerarRemessaBytes(7);
     // Masked on purpose: file date and time (header) and the batch header's date.
     const QByteArray gerado = BoletoTeste::mascarar(BoletoTeste::mascarar(bytes, 1, {{144, 14}}), 2, {{192, 8}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradesco_remessa_240.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bradesco_remessa_240.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado) << "written to bradesco_remessa_240.rem.got";
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bradesco_remessa_240.rem"));
 }
 
 TEST(Bradesco, FineAndInterestOfTheDetail)
@@ -246,7 +223,7 @@ TEST(Bradesco, Return400GivesEachTitleItsOccurrenceValuesAndPix)
     TVIRuBoleto boleto;
     bradesco(boleto);
     boleto.Cedente().CodigoCedente = QStringLiteral("5678");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t1.SeuNumero.trimmed(), QStringLiteral("TIT-1"));
@@ -275,7 +252,7 @@ TEST(Bradesco, CompleteNossoNumeroReadsTheDigitToo)
     bradesco(boleto);
     boleto.Cedente().CodigoCedente = QStringLiteral("5678");
     boleto.LerNossoNumeroCompleto = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_400.ret")), QString());
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), QStringLiteral("000000000011"));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), QStringLiteral("000000000002"));   // "P" is no digit
@@ -301,7 +278,7 @@ TEST(Bradesco, DamagedReturnsAreRefusedNamingTheLine)
         TVIRuBoleto boleto;
         bradesco(boleto);
         boleto.Cedente().CodigoCedente = QStringLiteral("5678");
-        const QString m = lerRetorno(boleto, QLatin1String(c.arquivo));
+        const QString m = BoletoTeste::lerRetornoDe(boleto, QLatin1String(c.arquivo));
         EXPECT_FALSE(m.isEmpty());
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.mensagem))) << m.toStdString();
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
@@ -389,7 +366,7 @@ TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
 {
     TVIRuBoleto boleto;
     bradesco(boleto);
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bradesco_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bradesco_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.LayoutRemessa, TVIRuLayoutRemessa::c240);
     ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
     const TVIRuTitulo& t1 = *boleto.ListadeBoletos()[0];
@@ -407,7 +384,7 @@ TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
 
     TVIRuBoleto ruim;
     bradesco(ruim);
-    const QString m = lerRetorno(ruim, QStringLiteral("bradesco_retorno_240_valor_nao_numerico.ret"));
+    const QString m = BoletoTeste::lerRetornoDe(ruim, QStringLiteral("bradesco_retorno_240_valor_nao_numerico.ret"));
     EXPECT_TRUE(m.startsWith(QStringLiteral("Linha 5 "))) << m.toStdString();
     EXPECT_EQ(ruim.ListadeBoletos().size(), 2u);
 }

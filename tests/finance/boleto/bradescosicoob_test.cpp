@@ -4,9 +4,9 @@
 #include "finance/boleto/virubancobradescosicoob.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -61,13 +61,7 @@ TEST(BradescoSICOOB, Remittance400MatchesTheReferenceFile)
     t3.OcorrenciaOriginal.Tipo = T::toRemessaCancelarInstrucaoProtesto;
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("bradescosicoob_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("bradescosicoob_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("bradescosicoob_remessa_400.rem"));
 }
 
 TEST(BradescoSICOOB, OccurrenceCodesAreBicsWithTheBanksChanges)

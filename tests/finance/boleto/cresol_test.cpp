@@ -5,9 +5,9 @@
 #include "finance/boleto/virubancocresol.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -17,17 +17,6 @@ using T = TVIRuTipoOcorrencia;
 using TC = TVIRuTipoCobranca;
 
 namespace {
-
-QByteArray referencia(const QByteArray& gerado, const QString& nome)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(nome);
-    if (gerado != esperado) {
-        QFile got(nome + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    return esperado;
-}
 
 void cresol(TVIRuBoleto& boleto, TC tipo = TC::cobBancoCresolSCRS)
 {
@@ -85,7 +74,7 @@ TEST(CresolSCRS, Remittance400MatchesTheReferenceFile)
     tresTitulos(boleto);
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("cresolscrs_remessa_400.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("cresolscrs_remessa_400.rem"));
 }
 
 TEST(CresolSCRS, Return400ReadsTextMotivesAndChecksTheAgreement)
@@ -183,7 +172,7 @@ TEST(Cresol, SlipsAndCnab400UnderItsOwnNumber)
     boleto.ListadeBoletos().clear();
     tresTitulos(boleto);
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("cresol_remessa_400.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("cresol_remessa_400.rem"));
 }
 
 TEST(Cresol, Remittance240SegmentsMatchTheReferenceFile)
@@ -215,7 +204,7 @@ TEST(Cresol, Remittance240SegmentsMatchTheReferenceFile)
     EXPECT_EQ(boleto.Banco().BancoClass().Nome(), QStringLiteral("Cresol"));
     // The common headers are the base's; the segments and trailers are compared whole.
     const QByteArray gerado = l.mid(2).join(QStringLiteral("\r\n")).toLatin1();
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("cresol_remessa_240_segmentos.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("cresol_remessa_240_segmentos.rem"));
     EXPECT_EQ(t1.Sacado.Pessoa, TVIRuPessoa::pFisica);
     EXPECT_EQ(t2.CodigoMora(), QStringLiteral("2"));
     EXPECT_EQ(boleto.Banco().BancoClass().QtdRegsLote, 0);   // the trailer starts the next file afresh

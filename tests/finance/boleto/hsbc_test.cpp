@@ -4,12 +4,13 @@
 #include "finance/boleto/virubancohsbc.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
+using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -19,12 +20,6 @@ namespace {
 void hsbc(TVIRuBoleto& boleto)
 {
     configurar(boleto, QStringLiteral("4567"), TVIRuTipoCobranca::cobHSBC);
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const char* arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QLatin1String(arquivo));
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 }  // namespace
@@ -131,13 +126,7 @@ TEST(HSBC, Remittance400MatchesTheReferenceFile)
     boleto.ListadeBoletos()[1]->ValorAbatimento = Currency::fromScaled(1050, 2);
     boleto.ListadeBoletos()[2]->ValorMoraJuros = Currency::fromScaled(12, 2);
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("hsbc_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("hsbc_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("hsbc_remessa_400.rem"));
 }
 
 TEST(HSBC, RemittanceRefusesWhatDoesNotFit)
@@ -181,7 +170,7 @@ TEST(HSBC, Return400CsbAndCnr)
     TVIRuBoleto boleto;
     hsbc(boleto);
     boleto.Cedente().Nome = QStringLiteral("Nome configurado");
-    ASSERT_EQ(lerRetorno(boleto, "hsbc_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("hsbc_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     const auto& l = boleto.ListadeBoletos();
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0]->Carteira(), QStringLiteral("001"));
@@ -206,7 +195,7 @@ TEST(HSBC, Return400CsbAndCnr)
 
     TVIRuBoleto cnr;
     hsbc(cnr);
-    ASSERT_EQ(lerRetorno(cnr, "hsbc_retorno_400_cnr.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(cnr, QStringLiteral("hsbc_retorno_400_cnr.ret")), QStringLiteral("(nenhuma mensagem)"));
     ASSERT_EQ(cnr.ListadeBoletos().size(), 1u);
     const TVIRuTitulo& c = *cnr.ListadeBoletos()[0];
     EXPECT_EQ(c.NossoNumero(), QStringLiteral("0000001234567"));
@@ -240,7 +229,7 @@ TEST(HSBC, Return400CsbAndCnr)
         TVIRuBoleto outro;
         hsbc(outro);
         k.mudar(outro);
-        const QString m = lerRetorno(outro, k.arquivo);
+        const QString m = retornoLido(outro, QLatin1String(k.arquivo));
         EXPECT_TRUE(m.contains(QString::fromUtf8(k.mensagem))) << m.toStdString();
         EXPECT_EQ(outro.ListadeBoletos().size(), k.titulos);
     }
@@ -249,7 +238,7 @@ TEST(HSBC, Return400CsbAndCnr)
     hsbc(livre);
     livre.Cedente().CodigoCedente = QStringLiteral("999");
     livre.LeCedenteRetorno = true;
-    EXPECT_EQ(lerRetorno(livre, "hsbc_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(retornoLido(livre, QStringLiteral("hsbc_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(livre.Cedente().Conta(), QStringLiteral("12345"));
 }
 
@@ -258,7 +247,7 @@ TEST(HSBC, Return240)
     TVIRuBoleto boleto;
     hsbc(boleto);
     boleto.Cedente().CodigoCedente = QStringLiteral("123456");   // the account and its digit
-    ASSERT_EQ(lerRetorno(boleto, "hsbc_retorno_240.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("hsbc_retorno_240.ret")), QStringLiteral("(nenhuma mensagem)"));
     const auto& l = boleto.ListadeBoletos();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
@@ -279,12 +268,12 @@ TEST(HSBC, Return240)
     TVIRuBoleto livre;
     hsbc(livre);
     livre.LeCedenteRetorno = true;
-    ASSERT_EQ(lerRetorno(livre, "hsbc_retorno_240.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(livre, QStringLiteral("hsbc_retorno_240.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(livre.Cedente().CodigoCedente, QStringLiteral("0000000123456"));
     EXPECT_EQ(livre.Cedente().AgenciaDigito, QStringLiteral("0"));
 
     TVIRuBoleto outro;
     hsbc(outro);
-    EXPECT_EQ(lerRetorno(outro, "hsbc_retorno_240.ret"),
+    EXPECT_EQ(retornoLido(outro, QStringLiteral("hsbc_retorno_240.ret")),
               QStringLiteral("Agencia: 01234 \\ Conta: 0000000123456 do arquivo não correspondem aos dados do Cedente!"));
 }

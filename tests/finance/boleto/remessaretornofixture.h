@@ -24,6 +24,13 @@ inline QString lerRetornoDe(TVIRuBoleto& boleto, const QString& arquivo)
     return {};
 }
 
+// The same read as msg() reports it: "(nenhuma mensagem)" when the file reads.
+inline QString retornoLido(TVIRuBoleto& boleto, const QString& arquivo)
+{
+    boleto.NomeArqRetorno = caminhoDados(arquivo);
+    return msg([&] { boleto.LerRetorno(); });
+}
+
 // Compares the (masked) remittance with the reference; a difference is written to <name>.got.
 inline void esperarReferencia(const QByteArray& gerado, const QString& referencia)
 {
@@ -34,6 +41,17 @@ inline void esperarReferencia(const QByteArray& gerado, const QString& referenci
             got.write(gerado);
     }
     EXPECT_EQ(gerado, esperado) << "written to " << referencia.toStdString() << ".got";
+}
+
+// The last step of a slip test: the external validator's verdict on the slips, the test skipped
+// when node or the validator is absent.
+template <class Slip, std::size_t N>
+void esperarValidacaoExterna(const Slip (&slips)[N])
+{
+    const QString resultado = validarExternamente(slips);
+    if (resultado.isEmpty())
+        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
+    EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
 
 }  // namespace BoletoTeste

@@ -3,6 +3,7 @@
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@
 using T = TVIRuTipoOcorrencia;
 
 namespace {
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    try {
-        boleto.LerRetorno();
-    } catch (const EVIRuBoleto& e) {
-        return e.message();
-    }
-    return {};
-}
 
 struct Esperado {
     const char* seuNumero;
@@ -54,7 +44,7 @@ TEST(RetornoBrasil, Return400GivesEachTitleItsOccurrenceValuesAndDates)
 {
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_400.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_400.ret")), QString());
     conferir(boleto, {
         {"TIT-1", T::toRetornoLiquidado, "0000001", Currency::fromRaw(1500000), Currency::fromRaw(1500000), QDate(2025, 3, 10), QDate(2025, 3, 12)},
         {"TIT-2", T::toRetornoRegistroConfirmado, "0000002", Currency::fromRaw(2349900), Currency(), QDate(2025, 3, 20), QDate()},
@@ -78,7 +68,7 @@ TEST(RetornoBrasil, Return240GivesEachTitleItsOccurrenceValuesAndDates)
 {
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("1234567"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_240.ret")), QString());
     conferir(boleto, {
         {"TIT-1", T::toRetornoLiquidado, "0000000001", Currency::fromRaw(1500000), Currency::fromRaw(1500000), QDate(2025, 3, 10), QDate(2025, 3, 12)},
         {"TIT-2", T::toRetornoRegistroConfirmado, "0000000002", Currency::fromRaw(2349900), Currency(), QDate(2025, 3, 20), QDate()},
@@ -105,7 +95,7 @@ TEST(RetornoBrasil, RoundTripOfTheSameTitlesIn400And240)
             BoletoTeste::titulo(remessa, QStringLiteral("17"), QString::number(i), Currency(1), QDate(2025, 3, 10));
         TVIRuBoleto retorno;
         BoletoTeste::configurar(retorno, QString::fromLatin1(convenio));
-        ASSERT_EQ(lerRetorno(retorno, QString::fromLatin1(arquivo)), QString());
+        ASSERT_EQ(BoletoTeste::lerRetornoDe(retorno, QString::fromLatin1(arquivo)), QString());
         ASSERT_EQ(retorno.ListadeBoletos().size(), 3u);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(retorno.ListadeBoletos()[size_t(i)]->NossoNumero(), remessa.ListadeBoletos()[size_t(i)]->NossoNumero());
@@ -116,7 +106,7 @@ TEST(RetornoBrasil, TruncatedFileNamesTheLineAndKeepsTheTitlesRead)
 {
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_400_truncado.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_400_truncado.ret")),
               QStringLiteral("Linha 4 do arquivo de retorno: o arquivo termina sem o registro trailer; o arquivo está incompleto"));
     ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);
     EXPECT_EQ(boleto.ListadeBoletos()[1]->SeuNumero.trimmed(), QStringLiteral("TIT-2"));
@@ -126,7 +116,7 @@ TEST(RetornoBrasil, NonNumericAmountRefusesThatLineAndTheLinesAfterItAreRead)
 {
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_400_valor_nao_numerico.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_400_valor_nao_numerico.ret")),
               QStringLiteral("Linha 3 do arquivo de retorno: posições 153 a 165 deveriam ser numéricas (\"00000000234A9\")"));
     conferir(boleto, {
         {"TIT-1", T::toRetornoLiquidado, "0000001", Currency::fromRaw(1500000), Currency::fromRaw(1500000), QDate(2025, 3, 10), QDate(2025, 3, 12)},
@@ -140,7 +130,7 @@ TEST(RetornoBrasil, RefusedSegmentDropsItsWholeTitleAndTheNextTitlesAreRead)
     // amounts paid is half a title, so none of it stays.
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("1234567"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_240_segmento_recusado.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_240_segmento_recusado.ret")),
               QStringLiteral("Linha 4 do arquivo de retorno: posições 78 a 92 deveriam ser numéricas (\"00000000001500X\")"));
     conferir(boleto, {
         {"TIT-2", T::toRetornoRegistroConfirmado, "0000000002", Currency::fromRaw(2349900), Currency(), QDate(2025, 3, 20), QDate()},
@@ -162,7 +152,7 @@ TEST(RetornoBrasil, BlankNumericFieldsReadAsZero)
         SCOPED_TRACE(c.arquivo);
         TVIRuBoleto boleto;
         BoletoTeste::configurar(boleto, QString::fromLatin1(c.convenio));
-        EXPECT_EQ(lerRetorno(boleto, QString::fromLatin1(c.arquivo)), QString());
+        EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QString::fromLatin1(c.arquivo)), QString());
         ASSERT_EQ(boleto.ListadeBoletos().size(), 3u);
         const TVIRuTitulo& t = *boleto.ListadeBoletos()[1];
         EXPECT_EQ(t.SeuNumero.trimmed(), QStringLiteral("TIT-2"));
@@ -180,7 +170,7 @@ TEST(RetornoBrasil, ReturnOfAnotherBeneficiaryIsRefused)
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));
     boleto.Cedente().setConta(QStringLiteral("99999"));
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_400.ret")),
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_400.ret")),
               QStringLiteral("Agencia: 1234 \\ Conta: 00012345 do arquivo não correspondem aos dados do Cedente!"));
     EXPECT_TRUE(boleto.ListadeBoletos().empty());
 }
@@ -190,7 +180,7 @@ TEST(RetornoBrasil, BeneficiaryTakenFromTheFileWhenAsked)
     TVIRuBoleto boleto;
     boleto.Banco().setTipoCobranca(TVIRuTipoCobranca::cobBancoDoBrasil);
     boleto.LeCedenteRetorno = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("bb_retorno_240.ret")), QString());
+    EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("bb_retorno_240.ret")), QString());
     EXPECT_EQ(boleto.Cedente().Convenio, QStringLiteral("1234567"));
     EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(boleto.ListadeBoletos().size(), 3u);

@@ -4,12 +4,13 @@
 #include "finance/boleto/virubancosafrabradesco.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
+using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -20,12 +21,6 @@ void safra(TVIRuBoleto& boleto)
 {
     configurar(boleto, {}, TVIRuTipoCobranca::cobSafraBradesco);
     boleto.Cedente().CodigoCedente = QStringLiteral("12340001234506");
-}
-
-QString lerRetorno(TVIRuBoleto& boleto, const char* arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(QLatin1String(arquivo));
-    return msg([&] { boleto.LerRetorno(); });
 }
 
 }  // namespace
@@ -97,13 +92,7 @@ TEST(SafraBradesco, Remittance400MatchesTheReferenceFile)
     t2.PercentualMulta = Currency(2);
     t2.ValorAbatimento = Currency::fromScaled(950, 2);
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("safrabradesco_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("safrabradesco_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("safrabradesco_remessa_400.rem"));
     // A second remittance starts its count and total again.
     const QByteArray outra = boleto.GerarRemessaBytes(8);
     EXPECT_TRUE(outra.contains(QByteArray("00000002000000000000375008000004")));
@@ -154,7 +143,7 @@ TEST(SafraBradesco, Return400Under422)
 {
     TVIRuBoleto boleto;
     safra(boleto);
-    ASSERT_EQ(lerRetorno(boleto, "safrabradesco_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("safrabradesco_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     const auto& l = boleto.ListadeBoletos();
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("000000071"));
@@ -196,7 +185,7 @@ TEST(SafraBradesco, Return400Under422)
         TVIRuBoleto outro;
         safra(outro);
         k.mudar(outro);
-        const QString m = lerRetorno(outro, k.arquivo);
+        const QString m = retornoLido(outro, QLatin1String(k.arquivo));
         EXPECT_TRUE(m.contains(QString::fromUtf8(k.mensagem))) << m.toStdString();
         EXPECT_EQ(outro.ListadeBoletos().size(), k.titulos);
     }
@@ -204,7 +193,7 @@ TEST(SafraBradesco, Return400Under422)
     safra(livre);
     livre.Cedente().CodigoCedente.clear();
     livre.LeCedenteRetorno = true;
-    EXPECT_EQ(lerRetorno(livre, "safrabradesco_retorno_400.ret"), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(retornoLido(livre, QStringLiteral("safrabradesco_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(livre.Cedente().CodigoCedente, QStringLiteral("12340001234506"));
     EXPECT_EQ(livre.Cedente().ContaDigito, QStringLiteral("6"));
 }

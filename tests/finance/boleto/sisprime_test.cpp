@@ -3,9 +3,9 @@
 #include "finance/boleto/virubancosisprime.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -65,13 +65,7 @@ TEST(Sisprime, Remittance400MatchesTheReferenceFile)
     t2.Sacado.UF = QStringLiteral("PRX");
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(3), 1, {{95, 6}});
-    const QByteArray esperado = BoletoTeste::lerArquivo(QStringLiteral("sisprime_remessa_400.rem"));
-    if (gerado != esperado) {
-        QFile got(QStringLiteral("sisprime_remessa_400.rem.got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    EXPECT_EQ(gerado, esperado);
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("sisprime_remessa_400.rem"));
 }
 
 TEST(Sisprime, ProtestOrNegativationInstruction)

@@ -6,9 +6,9 @@
 #include "finance/boleto/virubancosulcredi.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -18,17 +18,6 @@ using T = TVIRuTipoOcorrencia;
 using TC = TVIRuTipoCobranca;
 
 namespace {
-
-QByteArray referencia(const QByteArray& gerado, const QString& nome)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(nome);
-    if (gerado != esperado) {
-        QFile got(nome + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    return esperado;
-}
 
 // A plain title; a company's title with interest, a discount, a rebate, a protest and three
 // message lines; a title whose instruction is "other occurrences" with one message line.
@@ -129,7 +118,7 @@ TEST(UnicredRS, Remittance400MatchesTheReferenceFile)
     tresTitulos400(boleto);
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("unicredrs_remessa_400.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("unicredrs_remessa_400.rem"));
 }
 
 TEST(UnicredRS, Remittance400WhenTheBankIssues)
@@ -182,7 +171,7 @@ TEST(UnicredRS, Remittance240SegmentsMatchTheReferenceFile)
     EXPECT_EQ(l[0].mid(102, 7), QStringLiteral("UNICRED"));
     EXPECT_EQ(l[0].mid(163, 8), QStringLiteral("00000000"));
     const QByteArray gerado = l.mid(2).join(QStringLiteral("\r\n")).toLatin1();
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("unicredrs_remessa_240_segmentos.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("unicredrs_remessa_240_segmentos.rem"));
 
     boleto.ListadeBoletos()[1]->setDiasDeProtesto(100);
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(7); }), QStringLiteral("Prazo de protesto de 100 dias não cabe em 2 dígitos para a Unicred"));
@@ -361,7 +350,7 @@ TEST(UnicredSC, Remittance400MatchesTheReferenceFile)
     t3.OcorrenciaOriginal.Tipo = T::toRemessaBaixar;
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    EXPECT_EQ(gerado, referencia(gerado, QStringLiteral("unicredsc_remessa_400.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("unicredsc_remessa_400.rem"));
 }
 
 TEST(UnicredSC, Return400UnderBradescoWithItsSevenDigitAccount)

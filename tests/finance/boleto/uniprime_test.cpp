@@ -5,13 +5,14 @@
 #include "finance/boleto/virubancouniprime.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
+using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -19,12 +20,6 @@ using TC = TVIRuTipoCobranca;
 using L = TVIRuLayoutRemessa;
 
 namespace {
-
-QString lerRetorno(TVIRuBoleto& boleto, const QString& arquivo)
-{
-    boleto.NomeArqRetorno = BoletoTeste::caminhoDados(arquivo);
-    return msg([&] { boleto.LerRetorno(); });
-}
 
 // The reference remittance's titles: a plain one; one with fine, interest, discount, protest
 // and three message lines; one for "other occurrences" with a single message line.
@@ -46,17 +41,6 @@ void tresTitulos(TVIRuBoleto& boleto)
     t3.OcorrenciaOriginal.Tipo = T::toRemessaOutrasOcorrencias;
     t3.EspecieDoc = QStringLiteral("NP");
     t3.Mensagem << QStringLiteral("Só esta linha");
-}
-
-QByteArray conferirComReferencia(const QByteArray& gerado, const QString& referencia)
-{
-    const QByteArray esperado = BoletoTeste::lerArquivo(referencia);
-    if (gerado != esperado) {
-        QFile got(referencia + QStringLiteral(".got"));
-        if (got.open(QIODevice::WriteOnly))
-            got.write(gerado);
-    }
-    return esperado;
 }
 
 }  // namespace
@@ -199,7 +183,7 @@ TEST(Uniprime, Remittance400MatchesTheReferenceFile)
     tresTitulos(boleto);
     // Masked on purpose: the header carries the day the file is written.
     const QByteArray gerado = BoletoTeste::mascarar(boleto.GerarRemessaBytes(7), 1, {{95, 6}});
-    EXPECT_EQ(gerado, conferirComReferencia(gerado, QStringLiteral("uniprime_remessa_400.rem")));
+    BoletoTeste::esperarReferencia(gerado, QStringLiteral("uniprime_remessa_400.rem"));
 }
 
 TEST(Uniprime, RemittanceRefusesWhatDoesNotFit)
@@ -237,7 +221,7 @@ TEST(Uniprime, Return400GivesEachTitleItsOccurrenceValuesAndMotives)
 {
     TVIRuBoleto boleto;
     configurar(boleto, QString(), TC::cobUniprime);
-    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("uniprime_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("uniprime_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(boleto.NumeroArquivo, 7);
     EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
     EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 12));
@@ -272,10 +256,10 @@ TEST(Uniprime, Return400ChecksTheBeneficiaryOrTakesItOver)
     TVIRuBoleto boleto;
     configurar(boleto, QString(), TC::cobUniprime);
     boleto.Cedente().CodigoCedente = QStringLiteral("9999");
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("uniprime_retorno_400.ret")),
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("uniprime_retorno_400.ret")),
               QStringLiteral("Código da Empresa do arquivo inválido"));
     boleto.LeCedenteRetorno = true;
-    EXPECT_EQ(lerRetorno(boleto, QStringLiteral("uniprime_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
+    EXPECT_EQ(retornoLido(boleto, QStringLiteral("uniprime_retorno_400.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QString(16, QLatin1Char('0')) + QStringLiteral("5678"));
     EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("LOJA EXEMPLO LTDA"));
     EXPECT_EQ(boleto.Cedente().AgenciaDigito, QStringLiteral("0"));
@@ -283,7 +267,7 @@ TEST(Uniprime, Return400ChecksTheBeneficiaryOrTakesItOver)
     TVIRuBoleto outra;
     configurar(outra, QString(), TC::cobUniprime);
     outra.Cedente().setConta(QStringLiteral("99999"));
-    EXPECT_EQ(lerRetorno(outra, QStringLiteral("uniprime_retorno_400.ret")),
+    EXPECT_EQ(retornoLido(outra, QStringLiteral("uniprime_retorno_400.ret")),
               QStringLiteral("Agencia: 1234 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!"));
 }
 
@@ -304,12 +288,12 @@ TEST(Uniprime, DamagedReturnsAreRefusedNamingTheLine)
         SCOPED_TRACE(c.arquivo);
         TVIRuBoleto boleto;
         configurar(boleto, QString(), TC::cobUniprime);
-        EXPECT_EQ(lerRetorno(boleto, QLatin1String(c.arquivo)), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(retornoLido(boleto, QLatin1String(c.arquivo)), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
     }
     TVIRuBoleto bradesco;
     configurar(bradesco, QString(), TC::cobBradesco);
-    EXPECT_EQ(lerRetorno(bradesco, QStringLiteral("uniprime_retorno_400.ret")),
+    EXPECT_EQ(retornoLido(bradesco, QStringLiteral("uniprime_retorno_400.ret")),
               QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
 }
 
@@ -317,7 +301,7 @@ TEST(Uniprime, Return240CompletesEachTitleFromTheSegmentsAfterIt)
 {
     TVIRuBoleto boleto;
     configurar(boleto, QString(), TC::cobUniprime);
-    ASSERT_EQ(lerRetorno(boleto, QStringLiteral("uniprime_retorno_240.ret")), QStringLiteral("(nenhuma mensagem)"));
+    ASSERT_EQ(retornoLido(boleto, QStringLiteral("uniprime_retorno_240.ret")), QStringLiteral("(nenhuma mensagem)"));
     EXPECT_EQ(boleto.LayoutRemessa, L::c240);
     EXPECT_EQ(boleto.NumeroArquivo, 7);
     ASSERT_EQ(boleto.ListadeBoletos().size(), 2u);   // the U before the first T makes none
@@ -341,5 +325,5 @@ TEST(Uniprime, Return240CompletesEachTitleFromTheSegmentsAfterIt)
     TVIRuBoleto outro;
     configurar(outro, QString(), TC::cobUniprime);
     outro.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
-    EXPECT_EQ(lerRetorno(outro, QStringLiteral("uniprime_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+    EXPECT_EQ(retornoLido(outro, QStringLiteral("uniprime_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
 }
