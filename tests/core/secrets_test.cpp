@@ -103,8 +103,9 @@ TEST_F(SecretsTest, KeyThatOthersMayReadOrOwnIsRefused)
         if (c.otherOwner && ::geteuid() != 0)
             continue;  // only root can give a file away
         ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
-        if (c.otherOwner)
+        if (c.otherOwner) {
             ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+        }
         const Secrets secrets(keyFile());
         try {
             secrets.decrypt(stored);

@@ -322,8 +322,9 @@ TEST(Simulador, VariantsAgreeWithTheirFormulas)
         EXPECT_EQ(venda, s["PRECOVENDA1"]);
         if (v == u"38"_s)
             custoFin = R2(D(venda) * d("0.02"));
-        if (v != u""_s && v != u"40"_s)
+        if (v != u""_s && v != u"40"_s) {
             EXPECT_EQ(custoFin, s["VLRCUSTOFINANCEIRO"]);
+        }
         const Currency liqIII = v == u"38"_s ? liqII : s["VLRCUSTOFINANCEIRO"] + liqII;
         EXPECT_EQ(liqIII, s["PRCCOMPRALIQUIDOIII"]);
         Currency total = v == u"38"_s ? custoFin : Currency();
@@ -334,8 +335,9 @@ TEST(Simulador, VariantsAgreeWithTheirFormulas)
         EXPECT_EQ(liqIII + total, s["VALORCUSTODAVENDA"]);
         const Currency lucro = R2(D(venda) * d("0.12"));
         EXPECT_EQ(lucro, s["VLRLUCROPRECO1"]);
-        if (v == u"38"_s)
+        if (v == u"38"_s) {
             EXPECT_EQ(venda - lucro, s["VALORVENDAMARGEMZERO"]);
+        }
         else
             EXPECT_EQ(R2(Decimal::divide(D(liqIII) * Decimal(100), D(Currency(100) - R2(soma + m("1"))), 12)),
                       s["VALORVENDAMARGEMZERO"]);

@@ -419,8 +419,9 @@ TEST(Produtos, FieldChecksRefuseInOrderAndFill)
         Field& field = ds.fieldByName(c.field);
         const QVariant before = field.value();
         EXPECT_EQ(c.refusal, thrownMessage([&] { field.setValue(c.value); }).replace(u"(nothing thrown)"_s, QString()));
-        if (!c.refusal.isEmpty() && c.filled.isEmpty())
+        if (!c.refusal.isEmpty() && c.filled.isEmpty()) {
             EXPECT_EQ(before, field.value());
+        }
         if (!c.filled.isEmpty()) {
             const QStringList kv = c.filled.split(u'=');
             EXPECT_EQ(kv[1], ds.fieldByName(kv[0]).asString().trimmed());

@@ -103,8 +103,9 @@ TEST_F(OperationsTest, EachFamilyKeepsItsOwnTransactionAndMessageRule)
         QStringList expected = c.messages;
         expected.replaceInStrings(QStringLiteral("$"), env.MensagemErroBD);
         EXPECT_EQ(dialogs.messageTexts(), expected);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(env.MensagemErroBD, c.keepsOldMessage ? QStringLiteral("ANTERIOR") : QString());
+        }
         else
             EXPECT_FALSE(env.MensagemErroBD.isEmpty() || env.MensagemErroBD == QStringLiteral("ANTERIOR"));
         EXPECT_EQ(one(QStringLiteral("select loj_nomeabr from lojas where loj_codigo = 1")),

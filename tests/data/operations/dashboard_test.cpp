@@ -87,8 +87,9 @@ TEST_F(Dashboard, TheLoginStoreChoosesTheVariantOrNone)
         env.painel.perfil324 = c.p324;
         env.painel.loj_perfil103 = c.p103;
         const QStringList rows = painel(0);
-        if (c.built)
+        if (c.built) {
             EXPECT_FALSE(rows.value(0).startsWith(QStringLiteral("falhou"))) << rows.value(0).toStdString();
+        }
         else
             EXPECT_EQ(rows, QStringList{QStringLiteral("falhou: Operação 131 sem comando definido.")});
     }

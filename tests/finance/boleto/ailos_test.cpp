@@ -64,8 +64,9 @@ TEST(Ailos, NossoNumeroCheckDigitAndSlipFieldsWorkedByHand)
     const QString linha = boleto.Banco().MontarLinhaDigitavel(barras, &t);
     EXPECT_EQ(linha, QStringLiteral("08591.23457 60012.345603 00027.518117 3 10260000020000"));
     const QString validador = BoletoTeste::validarExternamente({{barras, linha}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234-5/12345-6"));
     EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas cooperativas do Sistema Ailos."));
     // The account digit is optional here.
@@ -288,8 +289,9 @@ TEST(Ailos, CodeTablesFollowTheRemittanceLayout)
         boleto.LayoutRemessa = layout;
         for (int codigo = 1; codigo < 100; ++codigo) {
             const T tipo = b.CodOcorrenciaToTipo(codigo);
-            if (tipo != T::toRetornoOutrasOcorrencias)
+            if (tipo != T::toRetornoOutrasOcorrencias) {
                 EXPECT_EQ(b.TipoOcorrenciaToCod(tipo).toInt(), codigo);
+            }
         }
     }
     struct Caso {

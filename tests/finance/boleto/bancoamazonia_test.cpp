@@ -28,11 +28,6 @@ void configurarAmazonia(TVIRuBoleto& boleto, const QString& convenio = QStringLi
     boleto.Cedente().CodigoCedente = QStringLiteral("12345");
 }
 
-TVIRuBancoAmazonia& amazonia(TVIRuBoleto& boleto)
-{
-    return static_cast<TVIRuBancoAmazonia&>(boleto.Banco().BancoClass());
-}
-
 struct Slip {
     const char* barras;
     const char* linha;

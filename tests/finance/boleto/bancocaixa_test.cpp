@@ -217,8 +217,9 @@ TEST(BancoCaixa, Cnab240RemittanceSegmentsAndCounts)
         EXPECT_EQ(trailerLote.mid(17, 12), QLatin1String(c.registrosLote) + QStringLiteral("000001"));
         EXPECT_EQ(trailerLote.mid(29, 17), QStringLiteral("00000000000010000"));
         EXPECT_EQ(linhas[3 + n].mid(17, 12), QStringLiteral("000001") + QLatin1String(c.registrosArquivo));
-        if (n == 4)
+        if (n == 4) {
             EXPECT_EQ(linhas[5].mid(17, 201), QStringLiteral("3") + QString(200, QLatin1Char(' ')));
+        }
         EXPECT_EQ(linhas[4].mid(99, 80), n == 4 ? QStringLiteral("Linha um").leftJustified(40) + QStringLiteral("Linha dois").leftJustified(40)
                                                 : QString(80, QLatin1Char(' ')));
     }
@@ -466,8 +467,9 @@ TEST(BancoCaixa, RemittanceWithABadCarteiraIsRefusedWhole)
         // The counters start again with the next file.
         boleto.ListadeBoletos().pop_back();
         const QStringList linhas = QString::fromLatin1(boleto.GerarRemessaBytes(8)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (layout == TVIRuLayoutRemessa::c240)
+        if (layout == TVIRuLayoutRemessa::c240) {
             EXPECT_EQ(linhas.last().mid(23, 6), QStringLiteral("000007"));
+        }
         else
             EXPECT_EQ(linhas.size(), 3);
         boleto.Cedente().setAgencia(QStringLiteral("12-3456"));

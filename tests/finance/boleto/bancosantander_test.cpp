@@ -134,8 +134,9 @@ TEST(BancoSantander, TitleFieldRulesOfEachLayout)
     for (const Especie& e : especies) {
         boleto.LayoutRemessa = e.layout;
         t.EspecieDoc = QLatin1String(e.especie);
-        if (e.codigo)
+        if (e.codigo) {
             EXPECT_EQ(b.DefineEspecieDoc(t), QLatin1String(e.codigo)) << e.especie;
+        }
         else
             EXPECT_EQ(msg([&] { b.DefineEspecieDoc(t); }), QStringLiteral("Espécie de documento informada incorretamente!"));
     }
@@ -399,8 +400,9 @@ TEST(BancoSantander, Return400RefusesOtherBanksTruncatedFilesAndLettersInAmounts
         QStringList linhas = QString::fromLatin1(BoletoTeste::lerArquivo(QLatin1String(c.arquivo))).split(QStringLiteral("\r\n"));
         linhas.removeLast();
         const QString m = msg([&] { santander(boleto).LerRetorno400(linhas); });
-        if (*c.mensagem)
+        if (*c.mensagem) {
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.mensagem))) << m.toStdString();
+        }
         else
             EXPECT_EQ(m, QStringLiteral("(nenhuma mensagem)"));
         EXPECT_EQ(qsizetype(boleto.ListadeBoletos().size()), c.titulos);

@@ -92,8 +92,9 @@ TEST(Bic, OccurrenceCodesOfBicsLayout)
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(31), T::toRemessaOutrasOcorrencias);
     for (int codigo = 2; codigo <= 35; ++codigo) {
         const T tipo = b.CodOcorrenciaToTipo(codigo);
-        if (tipo != T::toRetornoOutrasOcorrencias)
+        if (tipo != T::toRetornoOutrasOcorrencias) {
             EXPECT_EQ(b.TipoOcorrenciaToCod(tipo).toInt(), codigo);
+        }
     }
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoDebitoTarifas, 110), QStringLiteral("110-Tarifa reg/pagto Bradesco Expresso"));
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(T::toRetornoBaixaRejeitada, 42),

@@ -32,8 +32,9 @@ TEST(BradescoSICOOB, NossoNumeroAndBarcodeWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("23792101600000100001234092501200034500123450"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     // Due dates from 22 February 2025 restart the factor at 1000.
     EXPECT_EQ(boleto.Banco().BancoClass().CalcularFatorVencimento(QDate(2025, 2, 22)), QStringLiteral("1000"));
     EXPECT_EQ(boleto.Banco().BancoClass().CalcularFatorVencimento(QDate(2025, 2, 23)), QStringLiteral("1001"));

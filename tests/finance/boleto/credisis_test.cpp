@@ -58,8 +58,9 @@ TEST(Credisis, CheckDigitAndSlipFieldsWorkedByHand)
     const QString linha = boleto.Banco().MontarLinhaDigitavel(barras, &t);
     EXPECT_EQ(linha, QStringLiteral("09790.00007 09721.234129 34560.275181 2 10260000020000"));
     const QString validador = BoletoTeste::validarExternamente({{barras, linha}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234-5/12345-6"));
     EXPECT_EQ(boleto.Banco().MontarCampoCarteira(t), QStringLiteral("01/019"));
     boleto.Cedente().Modalidade.clear();

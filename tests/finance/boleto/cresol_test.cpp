@@ -57,8 +57,9 @@ TEST(CresolSCRS, SlipsWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("23793101600000100001234090000000000200123450"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234-5/0012345-6"));
     boleto.Cedente().setAgencia(QStringLiteral("12345"));
     EXPECT_EQ(msg([&] { boleto.Banco().MontarCodigoBarras(t); }),
@@ -166,8 +167,9 @@ TEST(Cresol, SlipsAndCnab400UnderItsOwnNumber)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("13394101600000100001234090000000000200123450"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do Cresol"));
     boleto.ListadeBoletos().clear();
     tresTitulos(boleto);

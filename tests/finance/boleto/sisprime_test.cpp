@@ -40,8 +40,9 @@ TEST(Sisprime, SlipsCarryTheBanksNumberOnUniprimesRules)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("08492101600000100001234090000000000200123450"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do SISPRIME"));
     TVIRuBoleto norte;
     configurar(norte, QString(), TC::cobUniprimeNortePR);

@@ -96,8 +96,9 @@ TEST(UnicredRS, CheckDigitsAndSlipFieldsWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("09197101600000100001234000012345600000275187"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), QStringLiteral("1234-5/0012345-6"));
     EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UNICRED"));
 
@@ -319,8 +320,9 @@ TEST(UnicredSC, SlipsThroughBradescoWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("23793101600000100001234090000000000200123450"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     t.setCarteira(QStringLiteral("009"));
     EXPECT_EQ(boleto.Banco().BancoClass().DefineCampoLivreCodigoBarras(t).mid(4, 2), QStringLiteral("09"));
 
@@ -384,8 +386,9 @@ TEST(UnicredES, SlipsWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("13693101600000100001234000012345600000000019"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     EXPECT_EQ(boleto.Banco().BancoClass().LocalPagamento(), QStringLiteral("Pagar preferencialmente nas agencias do UNICRED DO BRASIL"));
 }
 
@@ -528,8 +531,9 @@ TEST(Sulcredi, CheckDigitsAndBarcodeWorkedByHand)
     const QString barras = boleto.Banco().MontarCodigoBarras(t);
     EXPECT_EQ(barras, QStringLiteral("32292101600000100000100000001239000000000456"));
     const QString validador = BoletoTeste::validarExternamente({{barras, boleto.Banco().MontarLinhaDigitavel(barras, &t)}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     // No agreement, nosso número 18: 8×2 = 16 counts 7, 1×1, the "9" counts 9; sum 17, digit 3.
     boleto.Cedente().Convenio.clear();
     t.setNossoNumero(QStringLiteral("18"));

@@ -168,8 +168,9 @@ TEST(Uniprime, NossoNumeroCheckDigitAndBarcodeWorkedByHand)
     EXPECT_EQ(barras, QStringLiteral("09991101600000100001234090000000000200123450"));
     const QString linha = boleto.Banco().MontarLinhaDigitavel(barras, &t);
     const QString validador = BoletoTeste::validarExternamente({{barras, linha}});
-    if (!validador.isEmpty())
+    if (!validador.isEmpty()) {
         EXPECT_EQ(validador, QStringLiteral("ok"));
+    }
     // An agency written with its digit keeps its first four digits.
     boleto.Cedente().setAgencia(QStringLiteral("0450-7"));
     EXPECT_EQ(boleto.Banco().MontarCodigoBarras(t).mid(19, 4), QStringLiteral("0450"));

@@ -100,8 +100,9 @@ TEST(Gerador, EmptyAndMandatoryFields)
         g.wCampo(c.tipo, QStringLiteral("B04"), QStringLiteral("natOp"), c.min, 60, c.ocorrencias, c.valor, QStringLiteral("Natureza"));
         EXPECT_EQ(g.ArquivoFormatoXML, QString::fromUtf8(c.xml));
         EXPECT_EQ(g.ListaDeAlertas.size(), c.alerta ? 1 : 0);
-        if (c.alerta)
+        if (c.alerta) {
             EXPECT_TRUE(g.ListaDeAlertas.value(0).contains(QString::fromUtf8(c.alerta)));
+        }
     }
 }
 

@@ -22,8 +22,9 @@ TEST(DocumentValidator, CpfAndCnpj)
         const QString d = QString::fromUtf8(c.documento);
         EXPECT_EQ((c.cpf ? ValidarCPF(d) : ValidarCNPJ(d)).isEmpty(), c.valido);
         EXPECT_EQ(c.cpf ? CPFValido(d) : CNPJValido(d), c.valido);
-        if (c.cpf)
+        if (c.cpf) {
             EXPECT_EQ(CPFDocumentoValido(d), c.valido);
+        }
     }
     EXPECT_EQ(ValidarCPF(QStringLiteral("52998224726")), QStringLiteral("CPF inválido"));
     EXPECT_TRUE(CNPJouCPFValido(QStringLiteral("52998224725")));

@@ -297,8 +297,9 @@ TEST_F(NFeIni, TextsThatCannotBeReadAreRefusedWithTheReason)
         } catch (const EVIRuException& e) {
             mensagem = e.message();
         }
-        if (c.mensagem.isEmpty())
+        if (c.mensagem.isEmpty()) {
             EXPECT_NE(mensagem, QStringLiteral("(lido)"));
+        }
         else
             EXPECT_EQ(mensagem, c.mensagem);
     }

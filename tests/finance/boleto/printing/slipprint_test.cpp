@@ -289,8 +289,9 @@ TEST(ImpressaoBoleto, EveryLayoutPrintsAReadableBarcodeLineAndAmount)
                                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const TVIRuTitulo& primeiro = *boleto.ListadeBoletos()[0];
         const QString linha = boleto.Banco().MontarLinhaDigitavel(boleto.Banco().MontarCodigoBarras(primeiro), &primeiro);
-        if (c.layout != TVIRuBolLayOut::lPadraoEntrega)   // that one prints the line only on the slip below
+        if (c.layout != TVIRuBolLayOut::lPadraoEntrega) {   // that one prints the line only on the slip below
             EXPECT_TRUE(texto.contains(linha)) << linha.toStdString();
+        }
         EXPECT_TRUE(texto.contains(QStringLiteral("123,45"))) << texto.left(2000).toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("José da Conceição")));
     }
