@@ -3,6 +3,8 @@
 #include "core/win1252.h"
 #include "fiscal/sped/spedtipos.h"
 
+#include <stdexcept>
+
 void TVIRuSPED::LimpaRegistros()
 {
     DesmontaRegistros();
@@ -267,8 +269,14 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     m_line.clear();
     putDelimiter();
     m_line += m_codes[layout.index];
-    for (const FieldLayout* f : m_active[layout.index])
-        appendField(r, *f, flags, ctx);
+    for (const FieldLayout* f : m_active[layout.index]) {
+        try {
+            appendField(r, *f, flags, ctx);
+        } catch (const std::overflow_error&) {
+            throw EVIRuTXTClassErro(QStringLiteral("Registro %1, campo %2: o valor é grande demais para as casas "
+                                                   "decimais do campo.").arg(r.code(), f->name));
+        }
+    }
     const RecordEvents& ev = m_events[layout.index];
     if (ev.write) {
         QString text = fromWin1252(QByteArrayView(m_line.data(), qsizetype(m_line.size())));

@@ -822,7 +822,12 @@ TEST_F(SpedFile, AFailedGenerationLeavesNoFile)
     // A quantity too large to write stops the generation inside block C.
     Record& c170 = (fillDocument(), sped.Bloco_C().RegistroC001().children(u"C100")[0].children(u"C170")[0]);
     c170.set(u"QTD", number("999999999999999999"));
-    EXPECT_ANY_THROW(sped.SaveFileTXT());
+    try {
+        sped.SaveFileTXT();
+        ADD_FAILURE() << "the generation should fail";
+    } catch (const EVIRuTXTClassErro& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Registro C170, campo QTD: o valor é grande demais para as casas decimais do campo."));
+    }
     EXPECT_FALSE(QFile::exists(path));
     // Stopped by hand after block 0 was written.
     sped.IniciaGeracao();
