@@ -2,8 +2,7 @@
 // shorthand of the layouts (T, T(n), R(n), N, N(n), D(d), V(d), L, L(d), L(n,d), L(d,"mask"),
 // VL, VL(d), DT, code(F), a trailing ?), read by one writer (SpedBlock). A number field writes
 // the decimals it declares (or its own mask's); only a bare L or VL follows the writer's
-// CurMascara. A record holds its
-// values by field name and its children by record code.
+// CurMascara. A record holds its values by field name and its children by record code.
 //
 // Shorthand additions: N{k} is an enumeration of k members (a value outside them is
 // reported); ?flag makes the field empty-when-zero only when the record's hook raised that
