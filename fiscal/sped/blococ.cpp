@@ -67,8 +67,8 @@ void declare(BlockLayout& b)
         .record(QStringLiteral("C120"),
                 QStringLiteral("COD_DOC_IMP:N{2} NUM_DOC__IMP:T PIS_IMP:L(2) COFINS_IMP:L(2) NUM_ACDRAW:T"))
         .record(QStringLiteral("C130"),
-                QStringLiteral("VL_SERV_NT:L(2,0) VL_BC_ISSQN:L(2,0) VL_ISSQN:L(2,0) VL_BC_IRRF:L(2,0) "
-                               "VL_IRRF:L(2,0) VL_BC_PREV:L(2,0) VL_PREV:L(2,0)"))
+                QStringLiteral("VL_SERV_NT:L(2) VL_BC_ISSQN:L(2) VL_ISSQN:L(2) VL_BC_IRRF:L(2) "
+                               "VL_IRRF:L(2) VL_BC_PREV:L(2) VL_PREV:L(2)"))
         .record(QStringLiteral("C140"),
                 QStringLiteral("IND_EMIT:N{2} IND_TIT:code(IndTit) DESC_TIT:T NUM_TIT:T QTD_PARC:N(2) VL_TIT:L(2)"),
                 {QStringLiteral("C141")})

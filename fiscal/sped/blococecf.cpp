@@ -54,7 +54,7 @@ void declareBlocoCConsumidor(BlockLayout& b)
                                "VL_PIS:L(2) VL_COFINS:L(2) COD_CTA:T"),
                 {QStringLiteral("C370"), QStringLiteral("C390")})
         .record(QStringLiteral("C370"),
-                QStringLiteral("NUM_ITEM:T(3) COD_ITEM:T QTD:D(3) UNID:T VL_ITEM:L(3) VL_DESC:L(3)"),
+                QStringLiteral("NUM_ITEM:T(3) COD_ITEM:T QTD:D(3) UNID:T VL_ITEM:L(2) VL_DESC:L(2)"),
                 {QStringLiteral("C380")})
         .record(QStringLiteral("C380"), QString::fromLatin1(kDetalheSt) + QStringLiteral(" CST_ICMS:T CFOP:T"))
         .record(QStringLiteral("C390"),

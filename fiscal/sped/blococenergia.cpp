@@ -73,8 +73,8 @@ void declareBlocoCEnergia(BlockLayout& b)
              {QStringLiteral("C601"), QStringLiteral("C610"), QStringLiteral("C690")})
         .record(QStringLiteral("C601"), QStringLiteral("NUM_DOC_CANC:T"))
         .record(QStringLiteral("C610"),
-                QStringLiteral("COD_CLASS:T(4) COD_ITEM:T QTD:L(3,2) UNID:T VL_ITEM:L(2) VL_DESC:L(2) CST_ICMS:T(3) "
-                               "CFOP:T(4) ALIQ_ICMS:L(3) VL_BC_ICMS:L(2) VL_ICMS:L(2) VL_BC_ICMS_ST:L(2) "
+                QStringLiteral("COD_CLASS:T(4) COD_ITEM:T QTD:L(3) UNID:T VL_ITEM:L(2) VL_DESC:L(2) CST_ICMS:T(3) "
+                               "CFOP:T(4) ALIQ_ICMS:L(6,2) VL_BC_ICMS:L(2) VL_ICMS:L(2) VL_BC_ICMS_ST:L(2) "
                                "VL_ICMS_ST:L(2) VL_PIS:L(2) VL_COFINS:L(2) COD_CTA:T"))
         .record(QStringLiteral("C690"),
                 analitico + QStringLiteral("VL_RED_BC:L(2) VL_BC_ICMS_ST:L(2) VL_ICMS_ST:L(2) COD_OBS:T"))

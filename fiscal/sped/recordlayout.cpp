@@ -115,8 +115,10 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
             } else if (args.size() > 1) {
                 f.size = number(0);
                 f.decimals = number(1);
-            } else {
+            } else if (!args.isEmpty()) {
                 f.decimals = number(0);
+            } else {
+                f.decimals = -1;
             }
         } else if (kind == u"DT") {
             f.kind = FieldLayout::Date;
@@ -213,7 +215,31 @@ int Record::column(QStringView name) const
 
 void Record::set(QStringView name, FieldValue value)
 {
-    m_values[column(name)] = std::move(value);
+    const int col = column(name);
+    if (m_layout->numericColumns[col] && (std::holds_alternative<QString>(value) || std::holds_alternative<QDate>(value)))
+        value = numericValue(name, value);
+    m_values[col] = std::move(value);
+}
+
+// A number field takes a text only when it reads as a number (point or a lone decimal comma);
+// anything else is refused here, while the records are filled, so that a generation never
+// stops halfway through a block because of it.
+FieldValue Record::numericValue(QStringView name, const FieldValue& value) const
+{
+    if (const QString* s = std::get_if<QString>(&value)) {
+        const QString text = s->trimmed();
+        if (text.isEmpty())
+            return FieldValue();
+        std::optional<ScaledNumber> n = ScaledNumber::parse(text);
+        if (!n && text.count(u',') == 1 && !text.contains(u'.'))
+            n = ScaledNumber::parse(QString(text).replace(u',', u'.'));
+        if (n)
+            return *n;
+        throw EVIRuSPEDException(QStringLiteral("Registro %1, campo %2: \"%3\" não é um valor numérico.")
+                                     .arg(m_layout->code, name, *s));
+    }
+    throw EVIRuSPEDException(
+        QStringLiteral("Registro %1, campo %2: uma data não é um valor numérico.").arg(m_layout->code, name));
 }
 
 const FieldValue& Record::value(QStringView name) const
@@ -339,6 +365,12 @@ BlockLayout& BlockLayout::resolve()
         r->fields = parseFields(m_fieldTexts.value(r->code), r->flagNames, m_codes, &r->columns);
         for (int i = 0; i < r->columns.size(); ++i)
             r->columnIndex.insert(r->columns[i], i);
+        r->numericColumns.assign(r->columns.size(), 0);
+        for (const FieldLayout& f : std::as_const(r->fields)) {
+            if (f.kind == FieldLayout::DFill || f.kind == FieldLayout::VDFill || f.kind == FieldLayout::LFill
+                || f.kind == FieldLayout::VLFill)
+                r->numericColumns[f.column] = 1;
+        }
         for (const QString& child : m_childCodes.value(r->code))
             r->children.append(mut(child));
     }

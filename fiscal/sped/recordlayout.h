@@ -1,7 +1,8 @@
 // Records of a SPED block as data: each record type is a declared table of fields in the
-// shorthand of the layouts (T, T(n), R(n), N, N(n), D(d), V(d), L(d), L(n,d), L(d,"mask"),
-// VL(d), DT, code(F), a trailing ?), read by one writer (SpedBlock). A record holds its
-// values by field name and its children by record code.
+// shorthand of the layouts (T, T(n), R(n), N, N(n), D(d), V(d), L, L(d), L(n,d), L(d,"mask"),
+// VL, VL(d), DT, code(F), a trailing ?), read by one writer (SpedBlock). A number field writes
+// the decimals it declares (or its own mask's); only a bare L or VL follows the writer's
+// CurMascara. A record holds its values by field name and its children by record code.
 //
 // Shorthand additions: N{k} is an enumeration of k members (a value outside them is
 // reported); ?flag makes the field empty-when-zero only when the record's hook raised that
@@ -63,11 +64,11 @@ struct FieldLayout {
     int column = 0;  // index of the value in the record
     Kind kind = Text;
     int size = 0;
-    int decimals = 0;
+    int decimals = 0;      // -1: none declared, the writer's CurMascara decides
     QChar fill = u'0';
     bool nullable = false;
     quint32 nullWhen = 0;  // flags that make the field empty-when-zero
-    QString mask;          // L(d,"mask"); empty uses the writer's CurMascara
+    QString mask;          // L(d,"mask")
     int maskPlaces = 0;    // decimals of `mask`
     bool maskImplied = false;  // `mask` is "#": the number goes without its point
     QString dateMask = QStringLiteral("ddmmyyyy");
@@ -86,6 +87,7 @@ public:
     QList<FieldLayout> fields;          // in the order written
     QStringList columns;              // distinct field names
     QHash<QString, int> columnIndex;
+    std::vector<char> numericColumns;  // per column: written by D, V, L or VL
     QList<const RecordLayout*> children;  // in the order written
     QStringList flagNames;
     int index = 0;                    // position in its block's declaration
@@ -126,7 +128,8 @@ public:
     const RecordLayout& layout() const { return *m_layout; }
     QString code() const { return m_layout->code; }
 
-    // Throws EVIRuSPEDException for a name the record lacks.
+    // Throws EVIRuSPEDException for a name the record lacks, and for a text that is not a
+    // number (or a date) given to a number field; a numeric text is kept as its number.
     void set(QStringView name, FieldValue value);
     void set(QStringView name, const char* text) { set(name, FieldValue(QString::fromUtf8(text))); }
     void set(QStringView name, int v) { set(name, FieldValue(qint64(v))); }
@@ -153,6 +156,7 @@ public:
 
 private:
     int column(QStringView name) const;
+    FieldValue numericValue(QStringView name, const FieldValue& value) const;
     void ensureChildren();
     const RecordLayout* m_layout;
     std::vector<FieldValue> m_values;

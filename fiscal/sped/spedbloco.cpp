@@ -3,6 +3,8 @@
 #include "core/win1252.h"
 #include "fiscal/sped/spedtipos.h"
 
+#include <stdexcept>
+
 void TVIRuSPED::LimpaRegistros()
 {
     DesmontaRegistros();
@@ -267,8 +269,14 @@ bool SpedBlock::writeOne(Record& r, const SpedContext& ctx, bool withChildren)
     m_line.clear();
     putDelimiter();
     m_line += m_codes[layout.index];
-    for (const FieldLayout* f : m_active[layout.index])
-        appendField(r, *f, flags, ctx);
+    for (const FieldLayout* f : m_active[layout.index]) {
+        try {
+            appendField(r, *f, flags, ctx);
+        } catch (const std::overflow_error&) {
+            throw EVIRuTXTClassErro(QStringLiteral("Registro %1, campo %2: o valor é grande demais para as casas "
+                                                   "decimais do campo.").arg(r.code(), f->name));
+        }
+    }
     const RecordEvents& ev = m_events[layout.index];
     if (ev.write) {
         QString text = fromWin1252(QByteArrayView(m_line.data(), qsizetype(m_line.size())));
@@ -413,8 +421,8 @@ void SpedBlock::appendField(const Record& r, const FieldLayout& f, quint32 flags
     if (optional && std::holds_alternative<std::monostate>(v))
         return;
     ScaledNumber number;
-    if (!numberOf(v, number))
-        throw EVIRuTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
+    if (!numberOf(v, number))  // Record::set lets none through; a value put in some other way
+        throw EVIRuTXTClassErro(QStringLiteral("Registro %1, campo %2: o valor não é numérico.").arg(r.code(), f.name));
     if (f.kind == FieldLayout::DFill || f.kind == FieldLayout::VDFill) {
         if (nulo && f.kind == FieldLayout::DFill && number.isZero())
             return;
@@ -424,14 +432,20 @@ void SpedBlock::appendField(const Record& r, const FieldLayout& f, quint32 flags
     const bool lNulo = nulo && f.kind == FieldLayout::LFill;
     if (lNulo && number.isZero())
         return;
+    // The places a field declares win over the writer's mask, which only decides how a field
+    // that declares none is written and whether the point is implied ("#").
     const bool implied = f.mask.isEmpty() ? m_curMaskImplied : f.maskImplied;
+    const int declared = f.decimals >= 0 ? f.decimals : m_curMaskPlaces;
     if (!implied) {
-        const int places = f.mask.isEmpty() ? m_curMaskPlaces : f.maskPlaces;
-        const ScaledNumber four(number.scaledTo(4, true), 4);
-        txtfield::appendFixed(m_line, four.scaledTo(places), places, ',');
+        const int places = !f.mask.isEmpty() ? f.maskPlaces : declared;
+        // Amounts go through four places first, as money does; more places than that come
+        // straight from the number, or a quantity would lose its last digits.
+        const qint64 scaled = places > 4 ? number.scaledTo(places)
+                                         : ScaledNumber(number.scaledTo(4, true), 4).scaledTo(places);
+        txtfield::appendFixed(m_line, scaled, places, ',');
         return;
     }
-    const qint64 digits = number.scaledTo(f.decimals);
+    const qint64 digits = number.scaledTo(declared);
     if (lNulo && digits == 0)
         return;
     appendText(r, f, QString::number(digits), false);

@@ -193,8 +193,18 @@ void TVIRuSPEDFiscal::LimpaRegistros()
 
 void TVIRuSPEDFiscal::CancelaGeracao()
 {
+    // A file stopped before its block 9 is no SPED file: it goes, so that nobody sends it.
+    if (m_inicializado && !m_bloco9->Gravado())
+        descartaArquivo();
     LimpaRegistros();
     m_inicializado = false;
+}
+
+void TVIRuSPEDFiscal::descartaArquivo()
+{
+    for (TVIRuSPED* b : blocks())
+        b->ClearConteudo();
+    m_txt.Reset();
 }
 
 void TVIRuSPEDFiscal::SaveFileTXT()
@@ -212,6 +222,9 @@ void TVIRuSPEDFiscal::SaveFileTXT()
         WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
+        // Only a file this generation started is removed, never one a failed start left alone.
+        if (m_inicializado)
+            descartaArquivo();
         LimpaRegistros();
         m_txt.ClearConteudo();
         m_inicializado = false;

@@ -70,8 +70,10 @@ public:
     TBloco_9& Bloco_9() { return *m_bloco9; }
 
     void IniciaGeracao();
+    // Clears the records; a file started and not finished (no block 9 yet) is deleted.
     void CancelaGeracao();
-    // The whole file; every record added is gone afterwards, also after a failure.
+    // The whole file; every record added is gone afterwards, also after a failure, which
+    // deletes the file begun instead of leaving part of it.
     void SaveFileTXT();
     void WriteBloco_0();
     void WriteBloco_B();
@@ -93,6 +95,7 @@ private:
     QDate firstPeriod(const SpedBlock& block) const;  // of the blocks that came later
     void registra(const SpedBlock& block);
     void LimpaRegistros();
+    void descartaArquivo();  // the lines held and the file begun
 
     TVIRuTXTClass m_txt;
     QString m_path;

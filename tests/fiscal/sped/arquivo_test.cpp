@@ -758,4 +758,88 @@ TEST_F(SpedFile, EmptyBlocksStillCloseAndRegister)
     EXPECT_EQ(file.last(), QStringLiteral("|9999|%1|").arg(file.size()));
 }
 
+
+// Quantities and unit values keep the places of their field; money keeps two.
+TEST_F(SpedFile, NumbersKeepThePlacesTheirFieldDeclares)
+{
+    fillDocument();
+    sped.Bloco_C().RegistroC001().children(u"C100")[0].children(u"C170")[0].set(u"QTD", number("1.23456"));
+    TBloco_C& c = sped.Bloco_C();
+    c.RegistroNew(u"C800").set(u"COD_SIT", sdRegular);
+    Record& c810 = c.RegistroNew(u"C810");
+    c810.set(u"NUM_ITEM", "1");
+    c810.set(u"QTD", number("1.23456"));
+    c810.set(u"VL_ITEM", money("10"));
+    Record& c815 = c.RegistroNew(u"C815");
+    c815.set(u"QUANT_CONV", number("0.123456"));
+    c815.set(u"VL_UNIT_ICMS_OP_CONV", number("2.5"));
+    const QStringList file = lines(save());
+    EXPECT_TRUE(file.contains(QStringLiteral("|C810|1||1,23456||10,00|||")));
+    EXPECT_TRUE(file.contains(QStringLiteral("|C815||0,123456||0,000000||2,500000||||||||")));
+    EXPECT_FALSE(file.filter(QStringLiteral("|C170|1|P1|Caf\u00E9 torrado|1,23456|KG|1000,00|")).isEmpty());
+}
+
+// A number field takes a number or a text that reads as one; any other text is refused,
+// naming record and field, while the records are filled, never halfway through the file.
+TEST_F(SpedFile, ANumberFieldRefusesAText)
+{
+    sped.Bloco_C().RegistroC001().set(u"IND_MOV", imComDados);
+    Record& c800 = sped.Bloco_C().RegistroNew(u"C800");
+    const struct {
+        const char* texto;
+        const char* erro;
+    } cases[] = {
+        {"abc", "Registro C800, campo VL_PIS: \"abc\" não é um valor numérico."},
+        {"1.2.3", "Registro C800, campo VL_PIS: \"1.2.3\" não é um valor numérico."},
+        {"1,65", ""},
+        {" 1.65 ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texto);
+        QString erro;
+        try {
+            c800.set(u"VL_PIS", c.texto);
+        } catch (const EVIRuSPEDException& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.erro));
+    }
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(c800.value(u"VL_PIS")));  // the blank text
+    c800.set(u"VL_PIS", "1,65");
+    EXPECT_THROW(c800.set(u"VL_COFINS", QDate(2024, 1, 5)), EVIRuSPEDException);
+    c800.set(u"COD_SIT", sdRegular);
+    const QStringList file = lines(save());
+    EXPECT_EQ(file.filter(QStringLiteral("|C800|")).value(0).section(u'|', 7, 8), QStringLiteral("1,65|"));
+}
+
+// A generation that fails partway deletes the file it began; a start refused before any
+// line leaves an earlier file alone.
+TEST_F(SpedFile, AFailedGenerationLeavesNoFile)
+{
+    const QString path = dir.filePath(QStringLiteral("SPEDFISCAL.TXT"));
+    fillBlock0();
+    // A quantity too large to write stops the generation inside block C.
+    Record& c170 = (fillDocument(), sped.Bloco_C().RegistroC001().children(u"C100")[0].children(u"C170")[0]);
+    c170.set(u"QTD", number("999999999999999999"));
+    try {
+        sped.SaveFileTXT();
+        ADD_FAILURE() << "the generation should fail";
+    } catch (const EVIRuTXTClassErro& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Registro C170, campo QTD: o valor é grande demais para as casas decimais do campo."));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    // Stopped by hand after block 0 was written.
+    sped.IniciaGeracao();
+    sped.WriteBloco_0();
+    ASSERT_TRUE(QFile::exists(path));
+    sped.CancelaGeracao();
+    EXPECT_FALSE(QFile::exists(path));
+    // A finished file stays; so does it when the next start is refused for lack of a date.
+    save();
+    sped.setDT_INI(QDate());
+    EXPECT_THROW(sped.SaveFileTXT(), EVIRuSPEDFiscalException);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 }  // namespace

@@ -415,4 +415,39 @@ TEST(SpedBlockK, TheSimplifiedLayoutLeavesDetailRecordsOut)
                                                       "conforme informação do campo COD_DOC_OP ou DT_FIN_OP")}));
 }
 
+
+// A number field writes the places it declares; a bare L, declaring none, follows the
+// writer's mask.
+TEST(SpedBlockLayout, OnlyAFieldWithoutPlacesOfItsOwnFollowsTheMask)
+{
+    static BlockLayout layout(u'X', nullptr);
+    static const bool declared = (layout.record(QStringLiteral("X001"), QStringLiteral("IND_MOV:N{2}"), {QStringLiteral("X100")})
+                                      .record(QStringLiteral("X100"), QStringLiteral("QTD:L(5) VL:L(2) LIVRE:L"))
+                                      .record(QStringLiteral("X990"), QStringLiteral("QTD_LIN_X:N"))
+                                      .resolve(),
+                                  true);
+    Q_UNUSED(declared);
+    const struct {
+        const char* mascara;
+        const char* linha;
+    } cases[] = {
+        {"#0.00", "|X100|1,23456|1,50|1,50|"},
+        {"#0.000", "|X100|1,23456|1,50|1,500|"},
+        {"#", "|X100|123456|150|2|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mascara);
+        SpedBlock b(layout);
+        b.setDelimitador(QStringLiteral("|"));
+        b.setCurMascara(QString::fromLatin1(c.mascara));
+        b.opening().set(u"IND_MOV", imComDados);
+        Record& r = b.RegistroNew(u"X100");
+        r.set(u"QTD", ScaledNumber(123456, 5));
+        r.set(u"VL", ScaledNumber(15, 1));
+        r.set(u"LIVRE", ScaledNumber(15, 1));
+        b.WriteOpening();
+        EXPECT_TRUE(b.Conteudo().contains(QString::fromLatin1(c.linha))) << b.Conteudo().join(u'\n').toStdString();
+    }
+}
+
 }  // namespace
