@@ -51,6 +51,8 @@ QStringList rowsForEveryCache(int n)
                 values << QString::number(n);
             else if (type == QLatin1String("N"))
                 values << QStringLiteral("%1.25").arg(n + 10);
+            else if (type.startsWith(QLatin1Char('N')))  // six places: payment factors
+                values << QStringLiteral("%1.034567").arg(n);
             else if (type == QLatin1String("D"))
                 values << QStringLiteral("'2026-03-0%1'").arg(n);
             else if (type == QLatin1String("M"))
@@ -128,6 +130,11 @@ TEST_F(LocalCaches, EveryCacheIsProducedAndReadBackEqualWithoutSecrets)
         const QList<QVariantList> rows = rowsOf(ds);
         EXPECT_EQ(rows, sourceRows(con, def));
         EXPECT_FALSE(rows.isEmpty());
+        if (def.datasetName() == QLatin1String("cdsFato")) {  // a price multiplier keeps its six places
+            ds.first();
+            EXPECT_EQ(ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).value().value<Decimal>().toString(),
+                      QStringLiteral("1.034567"));
+        }
         for (const Field* f : ds.fields())
             EXPECT_FALSE(isSecretColumn(f->name())) << qPrintable(f->name());
         QFile file(path);
