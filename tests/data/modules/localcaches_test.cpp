@@ -322,3 +322,29 @@ TEST_F(LocalCaches, TheLoginProducesTheFilesAWorkstationLacks)
 }
 
 }  // namespace
+
+// A factor typed into the stores' register goes to the database and back with its six places.
+TEST_F(LocalCaches, AFactorOfSixPlacesIsWrittenAndReadBack)
+{
+    exec(db.attachment(), {"delete from fatores"});
+    const QString sql = QStringLiteral("SELECT * FROM FATORES");
+    {
+        Dataset ds;
+        SqlProvider provider(con, QStringLiteral("Fato"), sql, QStringLiteral("FATORES"));
+        provider.setKeyFields(QStringLiteral("FAT_CODIGO"));
+        ds.setProvider(&provider);
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("FAT_CODIGO")).setValue(7);
+        ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).setAsDecimal(*Decimal::parse(u"1.034567"));
+        ds.post();
+        ASSERT_EQ(ds.applyUpdates(0), 0);
+    }
+    Dataset ds;
+    SqlProvider provider(con, QStringLiteral("Fato"), sql, QStringLiteral("FATORES"));
+    ds.setProvider(&provider);
+    ds.open();
+    ASSERT_FALSE(ds.eof());
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).value().value<Decimal>().toString(),
+              QStringLiteral("1.034567"));
+}
