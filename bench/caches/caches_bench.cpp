@@ -81,7 +81,7 @@ struct BenchDb {
                         ins.bind(n.constData(), QStringLiteral("A"));
                     else if (t == QLatin1String("I"))
                         ins.bind(n.constData(), i);
-                    else if (t == QLatin1String("N"))
+                    else if (t.startsWith(QLatin1Char('N')))  // N or Nn: a decimal
                         ins.bind(n.constData(), Currency::fromRaw(qint64(i) * 1234));
                     else if (t == QLatin1String("D"))
                         ins.bind(n.constData(), QDate(2025, 1, 1).addDays(i % 365));

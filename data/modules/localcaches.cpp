@@ -48,13 +48,15 @@ QList<Column> columnsOf(const CacheDefinition& def)
         Column c{name, FieldType::String, 0};
         switch (type.at(0).unicode()) {
         case 'I': c.type = FieldType::Integer; break;
-        case 'N': c.type = FieldType::Numeric; c.size = 2; break;  // scale
         case 'D': c.type = FieldType::Date; break;
         case 'M': c.type = FieldType::Memo; break;
+        case 'N':  // size is the scale: two places unless given (factors carry six)
         case 'S': {
-            bool ok = false;
-            c.size = type.mid(1).toInt(&ok);
-            if (!ok || c.size <= 0)
+            const bool numeric = type.at(0) == QLatin1Char('N');
+            bool ok = numeric && type.size() == 1;
+            c.type = numeric ? FieldType::Numeric : FieldType::String;
+            c.size = ok ? 2 : type.mid(1).toInt(&ok);
+            if (!ok || c.size <= 0 || (numeric && c.size > 18))
                 throw std::logic_error(qPrintable(QStringLiteral("%1: coluna mal definida %2").arg(def.fileName(), part)));
             break;
         }

@@ -23,8 +23,8 @@ struct CacheDefinition {
     const char* dataset;  // the dataset of Tdma ("cdsLoja")
     const char* file;     // under Dados/ ("Lojas.cds")
     const char* source;   // the producing SELECT; empty when nothing produces the file
-    const char* columns;  // "NAME:T ..." with T one of I (integer), N (decimal), D (date),
-                          // M (memo), Sn (text of n characters)
+    const char* columns;  // "NAME:T ..." with T one of I (integer), N (decimal, two places),
+                          // Nn (decimal of n places), D (date), M (memo), Sn (text of n characters)
     int flags;
 
     QString datasetName() const { return QString::fromLatin1(dataset); }

@@ -1,5 +1,7 @@
 #include "data/schema/steplist.h"
 
+#include "data/schema/baseschema.h"
+
 #include <QFile>
 #include <stdexcept>
 
@@ -34,6 +36,15 @@ StepList& StepList::add(const QString& table, const QString& type, std::initiali
 StepList& StepList::file(const QString& name)
 {
     return sql(schemaSqlFile(QStringLiteral("steps/") + name));
+}
+
+StepList& StepList::baseBlock(const QString& file, const QString& name)
+{
+    for (const BaseBlock& block : parseBaseSchema(schemaSqlFile(QStringLiteral("base/") + file), file)) {
+        if (block.name == name)
+            return sql(block.sql);
+    }
+    throw std::runtime_error("missing base-schema block " + name.toStdString());
 }
 
 StepList& StepList::storeParameter(int code, const QString& defaultValue, const QString& values,

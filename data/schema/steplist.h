@@ -16,6 +16,8 @@ public:
     StepList& add(const QString& table, const QString& type, std::initializer_list<const char*> columns);
     // A trigger or procedure whose text lives in the steps' SQL files.
     StepList& file(const QString& name);
+    // The statement of a base-schema block (a procedure rewritten to match a repaired table).
+    StepList& baseBlock(const QString& file, const QString& name);
     // Parameter rows: a store parameter of PERFIL_LOJAS, a user permission of
     // PERFIL_MODULOSSISTEMA, a module of MODULOSSISTEMA.
     StepList& storeParameter(int code, const QString& defaultValue, const QString& values,

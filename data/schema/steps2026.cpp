@@ -8,5 +8,19 @@ SchemaCatalogue steps2026()
     // The popular-pharmacy password is kept encrypted, which needs far more than its 20 characters.
     s.step("01-17.12.2026", "ALTERAR CAMPO LOJ_SENHAFP DE 20 PARA 200", StepGuard::none())
         .sql("alter table lojas alter loj_senhafp type varchar(200)");
+    // The payment factors' indices multiply prices: two places turned 1.034567 into 1.03.
+    // Firebird refuses more places on a numeric(18,2) column, so each index moves through a new
+    // numeric(18,6) column (added, filled, the old one dropped, the new one renamed into its
+    // place), each change committed on its own: a start cut short resumes from where the columns
+    // stand. The procedure that copies factors between stores holds the columns, so it is dropped
+    // first and written again with six places.
+    s.step("02-17.12.2026", "ALTERAR INDICES DE FATORES PARA 6 CASAS",
+           StepGuard::state("select count(*) from rdb$relation_fields rf "
+                            "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                            "where rf.rdb$relation_name = 'FATORES' and f.rdb$field_scale = -6 and rf.rdb$field_name "
+                            "in ('FAT_INDICEACRESC', 'FAT_INDICEACRESC_ENT', 'FAT_INDICEDESC') having count(*) = 3"))
+        .sql("drop procedure g_inc_alt_exc_fatores")
+        .file("fatores_indices_seis_casas.sql")
+        .baseBlock("205_store_details_time_clock.sql", "G_INC_ALT_EXC_FATORES");
     return s.take();
 }

@@ -1,7 +1,9 @@
 // The factor tables read from the login's caches, and the simulator's payment rule.
 #include "data/dataset/dataset.h"
+#include "data/modules/localcaches.h"
 #include "data/modules/loginsession.h"
 #include "sales/dmv.h"
+#include "sales/payment/paymentfactors.h"
 #include "sales/paymenttables.h"
 #include "tests/support/printers.h"
 
@@ -9,12 +11,9 @@
 
 TEST(PaymentTables, CachesBecomeTheFactorTables)
 {
+    // The columns of the login's own cache: its indices keep six places.
     Dataset fato(QStringLiteral("cdsFato"));
-    for (const char* c : {"FAT_CODIGO", "LOJ_CODIGO", "PLP_CODIGO", "FPG_CODIGO"})
-        fato.addField(QString::fromLatin1(c), FieldType::Integer);
-    fato.addField(QStringLiteral("FAT_JUROS"), FieldType::Numeric, 15, 2);
-    fato.addField(QStringLiteral("FAT_INDICEACRESC"), FieldType::Numeric, 15, 6);
-    fato.addField(QStringLiteral("FAT_PRAZOMEDIO"), FieldType::String, 1);
+    defineCacheFields(fato, *findCache(QStringLiteral("cdsFato")));
     fato.createDataSet();
     fato.append();
     fato.fieldByName(QStringLiteral("FAT_CODIGO")).setAsInteger(1);
@@ -23,6 +22,8 @@ TEST(PaymentTables, CachesBecomeTheFactorTables)
     fato.fieldByName(QStringLiteral("FPG_CODIGO")).setAsInteger(4);
     fato.fieldByName(QStringLiteral("FAT_JUROS")).setAsCurrency(Currency::fromRaw(25000));
     fato.fieldByName(QStringLiteral("FAT_INDICEACRESC")).setAsDecimal(*Decimal::parse(u"1.123456"));
+    fato.fieldByName(QStringLiteral("FAT_INDICEACRESC_ENT")).setAsDecimal(*Decimal::parse(u"1.000001"));
+    fato.fieldByName(QStringLiteral("FAT_INDICEDESC")).setAsDecimal(*Decimal::parse(u"0.987654"));
     fato.fieldByName(QStringLiteral("FAT_PRAZOMEDIO")).setValue(QStringLiteral("S"));
     fato.post();
     Dataset forma(QStringLiteral("cdsForm"));
@@ -44,12 +45,22 @@ TEST(PaymentTables, CachesBecomeTheFactorTables)
     EXPECT_EQ(t.factors[0].plan, 3);
     EXPECT_EQ(t.factors[0].interest, Currency::fromRaw(25000));
     EXPECT_EQ(t.factors[0].increase, *Decimal::parse(u"1.123456"));
+    EXPECT_EQ(t.factors[0].entryIncrease, *Decimal::parse(u"1.000001"));
+    EXPECT_EQ(t.factors[0].discount, *Decimal::parse(u"0.987654"));
     EXPECT_EQ(t.factors[0].averageTerm, QStringLiteral("S"));
     ASSERT_EQ(t.forms.size(), 1);
     EXPECT_EQ(t.forms[0].summary, QStringLiteral("2"));
     EXPECT_EQ(t.forms[0].priceTable, QString());  // a cache without the column reads empty
     EXPECT_EQ(t.method81, QStringLiteral("2"));
     EXPECT_EQ(t.method82, QStringLiteral("3"));
+
+    // A price from the factor: 1000 x 1.123456, not 1000 x 1.12.
+    PaymentFactors::Tables precos = t;
+    precos.method81 = QStringLiteral("P");
+    precos.factors[0].averageTerm = QStringLiteral("N");
+    precos.factors[0].discount = Decimal();
+    EXPECT_EQ(PaymentFactors::CalculaValorFator(precos, 2, 3, 3, 4, QStringLiteral("N"), Currency(1000)),
+              *Currency::parse(QStringLiteral("1123.456")));
 }
 
 TEST(PaymentTables, SimulatorReadsThePaymentRuleOfItsCurrentRow)

@@ -51,6 +51,8 @@ QStringList rowsForEveryCache(int n)
                 values << QString::number(n);
             else if (type == QLatin1String("N"))
                 values << QStringLiteral("%1.25").arg(n + 10);
+            else if (type.startsWith(QLatin1Char('N')))  // six places: payment factors
+                values << QStringLiteral("%1.034567").arg(n);
             else if (type == QLatin1String("D"))
                 values << QStringLiteral("'2026-03-0%1'").arg(n);
             else if (type == QLatin1String("M"))
@@ -128,6 +130,11 @@ TEST_F(LocalCaches, EveryCacheIsProducedAndReadBackEqualWithoutSecrets)
         const QList<QVariantList> rows = rowsOf(ds);
         EXPECT_EQ(rows, sourceRows(con, def));
         EXPECT_FALSE(rows.isEmpty());
+        if (def.datasetName() == QLatin1String("cdsFato")) {  // a price multiplier keeps its six places
+            ds.first();
+            EXPECT_EQ(ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).value().value<Decimal>().toString(),
+                      QStringLiteral("1.034567"));
+        }
         for (const Field* f : ds.fields())
             EXPECT_FALSE(isSecretColumn(f->name())) << qPrintable(f->name());
         QFile file(path);
@@ -315,3 +322,29 @@ TEST_F(LocalCaches, TheLoginProducesTheFilesAWorkstationLacks)
 }
 
 }  // namespace
+
+// A factor typed into the stores' register goes to the database and back with its six places.
+TEST_F(LocalCaches, AFactorOfSixPlacesIsWrittenAndReadBack)
+{
+    exec(db.attachment(), {"delete from fatores"});
+    const QString sql = QStringLiteral("SELECT * FROM FATORES");
+    {
+        Dataset ds;
+        SqlProvider provider(con, QStringLiteral("Fato"), sql, QStringLiteral("FATORES"));
+        provider.setKeyFields(QStringLiteral("FAT_CODIGO"));
+        ds.setProvider(&provider);
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("FAT_CODIGO")).setValue(7);
+        ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).setAsDecimal(*Decimal::parse(u"1.034567"));
+        ds.post();
+        ASSERT_EQ(ds.applyUpdates(0), 0);
+    }
+    Dataset ds;
+    SqlProvider provider(con, QStringLiteral("Fato"), sql, QStringLiteral("FATORES"));
+    ds.setProvider(&provider);
+    ds.open();
+    ASSERT_FALSE(ds.eof());
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("FAT_INDICEACRESC")).value().value<Decimal>().toString(),
+              QStringLiteral("1.034567"));
+}

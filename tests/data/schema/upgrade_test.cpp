@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 246u);
+    ASSERT_EQ(steps.size(), 247u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "01-17.12.2026");
+    EXPECT_EQ(steps.back().key, "02-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -280,6 +280,61 @@ TEST(Upgrade, UpToDateMarkerOnAnOldDatabaseLeavesItAsItIs)
     steps.executarCatalogo(catalogoAtualizacao());
     EXPECT_EQ(steps.comandosEnviados(), 0);
     EXPECT_EQ(value(old.attachment(), "select count(*) from rdb$relations where rdb$relation_name = 'LINHAS'"), "0");
+}
+
+// The payment factors' indices multiply prices: six places on a new database, and on one whose
+// columns held two, with the rows it had and the procedure that copies factors between stores.
+TEST(Upgrade, PaymentFactorIndicesKeepSixPlaces)
+{
+    const QStringList indices{"FAT_INDICEACRESC", "FAT_INDICEACRESC_ENT", "FAT_INDICEDESC"};
+    for (const bool twoPlaces : {false, true}) {
+        SCOPED_TRACE(twoPlaces ? "columns of two places" : "new database");
+        TestDb db(upgradedTemplate());
+        Attachment& att = db.attachment();
+        if (twoPlaces) {
+            QString procedure;
+            for (const BaseBlock& b : baseSchemaBlocks())
+                if (b.name == "G_INC_ALT_EXC_FATORES")
+                    procedure = b.sql;
+            QStringList old{"drop procedure g_inc_alt_exc_fatores"};
+            for (int i = 0; i < indices.size(); ++i)
+                old << "alter table fatores drop " + indices[i] << "alter table fatores add " + indices[i] + " numeric(18,2)"
+                    << QString("alter table fatores alter %1 position %2").arg(indices[i]).arg(5 + i);
+            old << procedure.replace("numeric(18,6)", "numeric(18,2)");
+            exec(att, old);
+        }
+        exec(att, {"insert into lojas (loj_codigo, loj_nome) values (1, 'MATRIZ')",
+                   "insert into lojas (loj_codigo, loj_nome) values (2, 'FILIAL')",
+                   "insert into fatores (fat_codigo, loj_codigo, plp_codigo, fpg_codigo, fat_juros, fat_indiceacresc, "
+                   "fat_indiceacresc_ent, fat_indicedesc) values (gen_id(gen_codigofat, 1), 1, 3, 4, 2.5, 1.03, 1.04, 0.97)"});
+
+        const ResultadoAtualizacao r = AtualizarBanco(att, db.root());
+        EXPECT_TRUE(r.ok) << r.erro.toStdString();
+        EXPECT_EQ(r.falhas, QStringList());
+        EXPECT_EQ(r.ausentes, QStringList());
+        for (const QString& c : indices) {
+            SCOPED_TRACE(c.toStdString());
+            EXPECT_EQ(value(att, "select f.rdb$field_precision || ',' || -f.rdb$field_scale from rdb$relation_fields rf "
+                                 "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                 "where rf.rdb$relation_name = 'FATORES' and rf.rdb$field_name = '" + c + "'"),
+                      "18,6");
+        }
+        const QString read = "select fat_indiceacresc || '|' || fat_indiceacresc_ent || '|' || fat_indicedesc "
+                             "|| '|' || fat_juros from fatores where loj_codigo = %1";
+        EXPECT_EQ(value(att, read.arg(1)), "1.030000|1.040000|0.970000|2.50");
+        // The table keeps its column order.
+        EXPECT_EQ(rows(att, "select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = 'FATORES' "
+                            "and rdb$field_position between 3 and 6 order by rdb$field_position"),
+                  QStringList({"FAT_JUROS", "FAT_INDICEACRESC", "FAT_INDICEACRESC_ENT", "FAT_INDICEDESC"}));
+
+        exec(att, {"update fatores set fat_indiceacresc = 1.034567, fat_indiceacresc_ent = 1.000001, "
+                   "fat_indicedesc = 0.987654 where loj_codigo = 1",
+                   "execute procedure g_inc_alt_exc_fatores(gen_id(gen_codigofat, 0), 3, 4, 'I')"});
+        EXPECT_EQ(value(att, read.arg(1)), "1.034567|1.000001|0.987654|2.50");
+        EXPECT_EQ(value(att, read.arg(2)), "1.034567|1.000001|0.987654|2.50");  // copied whole to the other store
+        EXPECT_EQ(value(att, "select cast(1000.00 * fat_indiceacresc as numeric(18,2)) from fatores where loj_codigo = 2"),
+                  "1034.57");
+    }
 }
 
 // Steps that move existing rows: the base schema with data, then the whole catalogue.

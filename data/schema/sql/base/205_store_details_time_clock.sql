@@ -64,9 +64,9 @@ as
 declare variable loja integer;
 declare variable origem integer;
 declare variable juros numeric(18,2);
-declare variable ind_ent numeric(18,2);
-declare variable ind numeric(18,2);
-declare variable ind_desc numeric(18,2);
+declare variable ind_ent numeric(18,6);
+declare variable ind numeric(18,6);
+declare variable ind_desc numeric(18,6);
 declare variable carencia integer;
 declare variable retencao numeric(18,2);
 declare variable prazo varchar(1);
