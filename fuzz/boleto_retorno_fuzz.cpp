@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TVIRuCedente& c = boleto.Cedente();
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
     c.setCNPJCPF(QStringLiteral("11222333000181"));
-    c.setAgencia(QStringLiteral("1234"));
+    c.setAgencia(QStringLiteral("1234").left(boleto.Banco().TamanhoAgencia()));   // 2- and 3-digit banks
     c.AgenciaDigito = QStringLiteral("5");
     c.setConta(QStringLiteral("12345"));
     c.ContaDigito = QStringLiteral("6");

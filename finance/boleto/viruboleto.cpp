@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <utility>
+
 using namespace BoletoTexto;
 
 TVIRuBoleto::TVIRuBoleto()
@@ -92,6 +94,7 @@ QStringList TVIRuBoleto::linhasRemessa(int numeroRemessa, QString& nomeArquivo)
     if (m_titulos.empty())
         throw EVIRuBoleto(QStringLiteral("Lista de Boletos está vazia"));
     ChecarDadosObrigatorios();
+    m_cedente->ConferirTamanhos();
     if (m_banco->Numero() == 77) {
         NumeroArquivo = numeroRemessa;
         NomeArqRemessa.clear();
@@ -233,7 +236,6 @@ QStringList dividirLinhas(const QString& texto)
 
 void TVIRuBoleto::LerRetorno(QIODevice* stream)
 {
-    m_titulos.clear();
     QByteArray bytes;
     QString caminho;
     if (stream) {
@@ -258,7 +260,20 @@ void TVIRuBoleto::LerRetorno(QIODevice* stream)
 
 void TVIRuBoleto::LerRetornoLinhas(const QStringList& linhas, const QString& caminho)
 {
-    m_titulos.clear();
+    // A file refused before any of its titles was read (its header, its bank, its beneficiary)
+    // leaves the list as it was; one refused at a later line keeps the titles read before it.
+    TListadeBoletos anteriores = std::exchange(m_titulos, {});
+    try {
+        lerRetornoLinhas(linhas, caminho);
+    } catch (...) {
+        if (m_titulos.empty())
+            m_titulos = std::move(anteriores);
+        throw;
+    }
+}
+
+void TVIRuBoleto::lerRetornoLinhas(const QStringList& linhas, const QString& caminho)
+{
     if (linhas.isEmpty()) {
         throw EVIRuBoleto(QStringLiteral("O Arquivo de Retorno:\r\n") + caminho
                           + QStringLiteral("\r\nestá vazio.\r\n Não há dados para processar"));

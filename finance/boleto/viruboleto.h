@@ -98,9 +98,10 @@ public:
     QString GerarRemessaStream(int numeroRemessa, QIODevice& stream);
     // The remittance as the bytes of the file: Windows-1252, every line ended by CR LF.
     QByteArray GerarRemessaBytes(int numeroRemessa, QString* nomeArquivo = nullptr);
-    // Reads NomeArqRetorno (or the stream) into the slip list.
+    // Reads NomeArqRetorno (or the stream) into the slip list, which the file's titles replace.
+    // A refusal throws EVIRuBoleto; when no title of the file was read yet the list stays as it was.
     void LerRetorno(QIODevice* stream = nullptr);
-    // Reads the lines of a return file already split.
+    // Reads the lines of a return file already split; the list as with LerRetorno.
     void LerRetornoLinhas(const QStringList& linhas, const QString& caminho = {});
 
     bool Enviar();
@@ -142,6 +143,7 @@ public:
 private:
     void exigirFC(bool exigirBanco);
     QStringList linhasRemessa(int numeroRemessa, QString& nomeArquivo);
+    void lerRetornoLinhas(const QStringList& linhas, const QString& caminho);
 
     std::unique_ptr<TVIRuBanco> m_banco;
     std::unique_ptr<TVIRuCedente> m_cedente;

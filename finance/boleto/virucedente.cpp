@@ -11,26 +11,49 @@ using namespace BoletoTexto;
 
 namespace {
 
-// A value that reads as a 32-bit integer is written back zero-filled to `size`.
-QString ajustaTamanho(const QString& value, int size, bool aceitaZero)
+// A value that reads as a positive 32-bit integer is written back zero-filled to `size`; other
+// text stays as given. Leading zeros beyond the size go, a significant digit never does: cut, the
+// number would name another agency or account and the money would go there.
+QString ajustaTamanho(const QString& value, int size, const QString& rotulo, const QString& banco)
 {
     bool ok = false;
     const int n = value.trimmed().toInt(&ok);
-    if (!ok || (n == 0 && !aceitaZero) || n < 0)
+    if (!ok || n <= 0)
         return value;
-    return PadLeft(QString::number(n), size, QLatin1Char('0'));
+    const QString digitos = QString::number(n);
+    if (digitos.size() > size) {
+        throw EVIRuBoleto(QStringLiteral("%1 deve ter até %2 dígitos para o banco %3: %4")
+                              .arg(rotulo).arg(size).arg(banco, value.trimmed()));
+    }
+    return PadLeft(digitos, size, QLatin1Char('0'));
+}
+
+QString ajustaAgencia(const QString& value, const TVIRuBanco& banco)
+{
+    return ajustaTamanho(value, banco.TamanhoAgencia(), QStringLiteral("Agência"), banco.Nome());
+}
+
+QString ajustaConta(const QString& value, const TVIRuBanco& banco)
+{
+    return ajustaTamanho(value, banco.TamanhoConta(), QStringLiteral("Conta"), banco.Nome());
 }
 
 }  // namespace
 
 void TVIRuCedente::setAgencia(const QString& value)
 {
-    m_agencia = ajustaTamanho(value, m_boleto->Banco().TamanhoAgencia(), false);
+    m_agencia = ajustaAgencia(value, m_boleto->Banco());
 }
 
 void TVIRuCedente::setConta(const QString& value)
 {
-    m_conta = ajustaTamanho(value, m_boleto->Banco().TamanhoConta(), false);
+    m_conta = ajustaConta(value, m_boleto->Banco());
+}
+
+void TVIRuCedente::ConferirTamanhos() const
+{
+    ajustaAgencia(m_agencia, m_boleto->Banco());
+    ajustaConta(m_conta, m_boleto->Banco());
 }
 
 void TVIRuCedente::setCNPJCPF(const QString& value)

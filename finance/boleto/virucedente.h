@@ -41,10 +41,14 @@ public:
     int TipoDocumento = 1;       // document-kind code, 1 or 2
 
     // A number is zero-filled to the bank's agency and account sizes; other text stays as given.
+    // A number with more significant digits than the size throws EVIRuBoleto and keeps the old value.
     const QString& Agencia() const { return m_agencia; }
     void setAgencia(const QString& value);
     const QString& Conta() const { return m_conta; }
     void setConta(const QString& value);
+    // Throws EVIRuBoleto when the stored agency or account no longer fits the bank (the bank was
+    // changed after they were set); the stored values are never cut.
+    void ConferirTamanhos() const;
 
     // Stored punctuated after its check digits passed; an invalid number throws and keeps the
     // old value. Eleven digits are always a CPF.

@@ -16,7 +16,8 @@ void configurar(TVIRuBoleto& boleto, const QString& convenio, TVIRuTipoCobranca 
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
     c.setTipoInscricao(TVIRuPessoa::pJuridica);
     c.setCNPJCPF(QStringLiteral("11222333000181"));
-    c.setAgencia(QStringLiteral("1234"));
+    // Banks with two- or three-digit agencies get the leading digits of the same agency.
+    c.setAgencia(QStringLiteral("1234").left(boleto.Banco().TamanhoAgencia()));
     c.AgenciaDigito = QStringLiteral("5");
     c.setConta(QStringLiteral("12345"));
     c.ContaDigito = QStringLiteral("6");
