@@ -13,6 +13,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <span>
+
 using namespace BoletoTexto;
 
 namespace {
@@ -102,6 +104,83 @@ QString desfazerEscapes(const QString& texto)
     return out;
 }
 
+// The section of the `n`-th slip ([Titulo] stands for the first when [Titulo1] has no
+// number); empty when the list of slips ends before it.
+QString secaoTitulo(const Leitor& l, int n)
+{
+    QString s = QStringLiteral("Titulo%1").arg(n);
+    if (n == 1 && l.texto(s, QStringLiteral("NumeroDocumento")).isEmpty())
+        s = QStringLiteral("Titulo");
+    const QString numeroDocumento = l.texto(s, QStringLiteral("NumeroDocumento"));
+    return numeroDocumento.isEmpty() || numeroDocumento == QLatin1String("FIM") ? QString() : s;
+}
+
+// Keys holding an enumeration by number, with the last number each one knows.
+struct ChaveEnumeracao {
+    const char* chave;
+    int ultimo;
+};
+
+constexpr ChaveEnumeracao kEnumeracoesCedente[] = {
+    {"CaracTitulo", int(TVIRuCaracTitulo::tcDiretaEspecial)},
+    {"TipoCarteira", int(TVIRuTipoCarteira::tctEletronica)},
+    {"IdentDistribuicao", int(TVIRuIdentDistribuicao::tbClienteDistribui)},
+    {"IntegradoraBoleto", int(TVIRuIntegradoraBoleto::tibKobana)},
+    {"PIX.TipoChavePIX", int(TVIRuPIXTipoChave::tchAleatoria)},
+    {"LAYOUTBOL", int(TVIRuBolLayOut::lCarneA5)},
+    {"RespEmis", int(TVIRuResponEmissao::tbBancoPreEmite)},
+};
+constexpr ChaveEnumeracao kEnumeracoesArquivos[] = {{"LogNivel", int(TNivelLog::logParanoico)}};
+constexpr ChaveEnumeracao kEnumeracoesWebService[] = {{"Ambiente", int(TTipoAmbienteWS::tawsSandBox)}};
+constexpr ChaveEnumeracao kEnumeracoesConsulta[] = {
+    {"IndicadorSituacaoBoleto", int(TVIRuIndicadorSituacaoBoleto::isbCancelado)},
+};
+constexpr ChaveEnumeracao kEnumeracoesTitulo[] = {
+    {"Aceite", int(TVIRuAceiteTitulo::atNao)},
+    {"Sacado.Pessoa", int(TVIRuPessoa::pNenhum)},
+    {"Sacado.SacadoAvalista.Pessoa", int(TVIRuPessoa::pNenhum)},
+    {"TipoDiasProtesto", int(TVIRuTipoDiasIntrucao::diUteis)},
+    {"TipoDiasNegativacao", int(TVIRuTipoDiasIntrucao::diUteis)},
+    {"TipoImpressao", int(TVIRuTipoImpressao::tipNormal)},
+    {"TipoDesconto", int(TVIRuTipoDesconto::tdCancelamentoDesconto)},
+    {"TipoDesconto2", int(TVIRuTipoDesconto::tdCancelamentoDesconto)},
+    {"TipoDesconto3", int(TVIRuTipoDesconto::tdCancelamentoDesconto)},
+    {"CodigoDesconto", int(TVIRuCodigoDesconto::cdPercentual)},
+    {"CarteiraEnvio", int(TVIRuCarteiraEnvio::tceBancoEmail)},
+    {"CodigoNegativacao", int(TVIRuCodigoNegativacao::cnNegativarUteis)},
+    {"CodigoMoraJuros", int(TVIRuCodigoJuros::cjTaxaDiaria)},
+    {"TipoPagamento", int(TTipo_Pagamento::tpSomente_Valor_Minimo)},
+};
+
+// A number past an enumeration's values would become a choice no code handles: the whole
+// document is refused before any of it is applied. An absent or unreadable value reads as
+// the default, as every other key.
+void conferirEnumeracoes(const Leitor& l, const QString& secao, std::span<const ChaveEnumeracao> chaves)
+{
+    if (!l.existe(secao))
+        return;
+    for (const ChaveEnumeracao& c : chaves) {
+        const QString chave = QString::fromLatin1(c.chave);
+        const int v = l.inteiro(secao, chave, 0);
+        if (v < 0 || v > c.ultimo)
+            throw EVIRuBoleto(
+                QStringLiteral("Valor inválido em [%1]: %2=%3").arg(secao, chave, l.texto(secao, chave).trimmed()));
+    }
+}
+
+void conferirEnumeracoes(const Leitor& l)
+{
+    conferirEnumeracoes(l, QStringLiteral("CEDENTE"), kEnumeracoesCedente);
+    conferirEnumeracoes(l, QStringLiteral("ARQUIVOS"), kEnumeracoesArquivos);
+    conferirEnumeracoes(l, QStringLiteral("WEBSERVICE"), kEnumeracoesWebService);
+    conferirEnumeracoes(l, QStringLiteral("ConsultaAPI"), kEnumeracoesConsulta);
+    for (int n = 1;; ++n) {
+        const QString s = secaoTitulo(l, n);
+        if (s.isEmpty())
+            break;
+        conferirEnumeracoes(l, s, kEnumeracoesTitulo);
+    }
+}
 
 }  // namespace
 
@@ -131,6 +210,7 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
     copia.close();
     const IniFile ini(caminho);
     const Leitor l(ini);
+    conferirEnumeracoes(l);
     bool lido = false;
 
     // Beneficiary.
@@ -271,12 +351,10 @@ bool TVIRuBoleto::LerArqIni(const QString& iniBoletos)
             throw EVIRuBoleto(QStringLiteral("Banco não definido ou não implementado no VIRuBoleto!"));
         const QDate hoje = Hoje();
         for (int n = 1;; ++n) {
-            QString s = QStringLiteral("Titulo%1").arg(n);
-            if (n == 1 && l.texto(s, QStringLiteral("NumeroDocumento")).isEmpty())
-                s = QStringLiteral("Titulo");
-            const QString numeroDocumento = l.texto(s, QStringLiteral("NumeroDocumento"));
-            if (numeroDocumento.isEmpty() || numeroDocumento == QLatin1String("FIM"))
+            const QString s = secaoTitulo(l, n);
+            if (s.isEmpty())
                 break;
+            const QString numeroDocumento = l.texto(s, QStringLiteral("NumeroDocumento"));
             lido = true;
             TVIRuTitulo& t = CriarTituloNaLista();
             const QStringList mensagem = l.linhas(s, QStringLiteral("Mensagem"));

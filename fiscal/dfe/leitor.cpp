@@ -61,10 +61,10 @@ std::optional<QString> referenciaNumerica(QStringView nome, bool aceitaDecimal)
 
 // Where a comment, a processing instruction or a CDATA section opening at `i` ends (just past
 // its closing mark, or the end of the text when unclosed); -1 when none opens there.
-qsizetype fimDeTrechoIgnorado(QStringView t, qsizetype i)
+qsizetype fimDeTrechoIgnorado(QStringView t, qsizetype i, Qt::CaseSensitivity cs)
 {
     auto ate = [&](qsizetype de, QStringView fecho) {
-        const qsizetype f = t.indexOf(fecho, de);
+        const qsizetype f = t.indexOf(fecho, de, cs);
         return f < 0 ? t.size() : f + fecho.size();
     };
     const QStringView resto = t.mid(i);
@@ -72,23 +72,24 @@ qsizetype fimDeTrechoIgnorado(QStringView t, qsizetype i)
         return ate(i + 4, u"-->");
     if (resto.startsWith(u"<?"))
         return ate(i + 2, u"?>");
-    if (resto.startsWith(u"<![CDATA["))
+    if (resto.startsWith(u"<![CDATA[", cs))
         return ate(i + 9, u"]]>");
     return -1;
 }
 
 // indexOf that skips comments, processing instructions and CDATA sections: markup there is
-// text, and a tag written inside one must not be read as the document's.
-qsizetype achar(QStringView t, QStringView sub, qsizetype de = 0)
+// text, and a tag written inside one must not be read as the document's. Without regard to
+// case, letters are compared one by one, so positions stay those of the text itself.
+qsizetype achar(QStringView t, QStringView sub, qsizetype de = 0, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     qsizetype lido = 0;  // everything before this is known to lie outside or inside a section
     for (;;) {
-        const qsizetype pos = t.indexOf(sub, de);
+        const qsizetype pos = t.indexOf(sub, de, cs);
         if (pos < 0)
             return -1;
         bool dentro = false;
         for (qsizetype lt = t.indexOf(u'<', lido); lt >= 0 && lt < pos; lt = t.indexOf(u'<', lido)) {
-            const qsizetype fim = fimDeTrechoIgnorado(t, lt);
+            const qsizetype fim = fimDeTrechoIgnorado(t, lt, cs);
             if (fim < 0) {
                 lido = lt + 1;
                 continue;
@@ -276,18 +277,21 @@ QString TLeitor::rExtrai(int nivel, const QString& tagInicio, const QString& tag
 QVariant TLeitor::rCampo(TfscTipoCampo tipo, const QString& tag, const QString& tagParada)
 {
     using T = TfscTipoCampo;
+    // Tags are matched regardless of case on the text itself: an upper-cased copy may be
+    // longer ("ß" becomes "SS") and its positions would cut the text in the wrong places.
+    constexpr auto cs = Qt::CaseInsensitive;
     const QString t = tag.trimmed().toUpper();
-    const QString grupo = Grupo.toUpper();
+    const QString& grupo = Grupo;
     const QString abre = u'<' + t + u'>';
     const QString fecha = QStringLiteral("</") + t + u'>';
-    const int inicio = int(achar(grupo, abre)) + 1;
+    const int inicio = int(achar(grupo, abre, 0, cs)) + 1;
     int fim = 0;
     if (!tagParada.isEmpty()) {
-        fim = int(achar(grupo, u'<' + tagParada.trimmed().toUpper() + u'>')) + 1;
+        fim = int(achar(grupo, u'<' + tagParada.trimmed() + u'>', 0, cs)) + 1;
         if (fim == 0)
             fim = inicio;
     } else {
-        fim = int(achar(grupo, fecha)) + 1;
+        fim = int(achar(grupo, fecha, 0, cs)) + 1;
     }
 
     QString conteudo;
@@ -299,7 +303,7 @@ QVariant TLeitor::rCampo(TfscTipoCampo tipo, const QString& tag, const QString& 
             const int maior = fim > 1 ? int(grupo.lastIndexOf(u'>', fim - 2)) : -1;
             de = maior + 1;
         }
-        const int ate = int(achar(grupo, fecha, de));
+        const int ate = int(achar(grupo, fecha, de, cs));
         if (ate >= 0)
             conteudo = Grupo.mid(de, ate - de).trimmed();
     }

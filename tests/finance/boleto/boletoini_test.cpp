@@ -120,3 +120,47 @@ TEST(BoletoIni, WrittenIniCarriesReturnDataAndNoSecrets)
     EXPECT_EQ(relido.Banco().TipoCobranca(), TVIRuTipoCobranca::cobBancoDoBrasil);
     EXPECT_EQ(relido.Cedente().Conta(), QStringLiteral("000000012345"));
 }
+
+TEST(BoletoIni, EnumerationNumbersOutsideTheirValuesRefuseTheWholeFile)
+{
+    // Every case names the beneficiary "Alterado": a refused file must leave it as it was.
+    const QString base = QStringLiteral("[BANCO]\nNumero=1\n[CONTA]\nConta=12345\nAgencia=1234\n"
+                                         "[CEDENTE]\nNome=Alterado\nCNPJCPF=11222333000181\nCONVENIO=5678\n");
+    const QString titulo = QStringLiteral("NumeroDocumento=NF1\nCarteira=17\nNossoNumero=5\n");
+    struct Case { const char* behaviour; QString ini; const char* erro; };
+    const Case cases[] = {
+        {"first value", QStringLiteral("CaracTitulo=0\n"), ""},
+        {"last value", QStringLiteral("CaracTitulo=8\nLAYOUTBOL=10\nPIX.TipoChavePIX=5\n"), ""},
+        {"unreadable number keeps the default", QStringLiteral("TipoCarteira=x\n"), ""},
+        {"past the last value", QStringLiteral("CaracTitulo=9\n"), "Valor inválido em [CEDENTE]: CaracTitulo=9"},
+        {"negative", QStringLiteral("RespEmis=-1\n"), "Valor inválido em [CEDENTE]: RespEmis=-1"},
+        {"key type", QStringLiteral("PIX.TipoChavePIX=6\n"), "Valor inválido em [CEDENTE]: PIX.TipoChavePIX=6"},
+        {"log level", QStringLiteral("[ARQUIVOS]\nLogNivel=5\n"), "Valor inválido em [ARQUIVOS]: LogNivel=5"},
+        {"environment in range", QStringLiteral("[WEBSERVICE]\nAmbiente=2\n"), ""},
+        {"environment past the last", QStringLiteral("[WEBSERVICE]\nAmbiente=3\n"), "Valor inválido em [WEBSERVICE]: Ambiente=3"},
+        {"query status", QStringLiteral("[ConsultaAPI]\nIndicadorSituacaoBoleto=4\n"),
+         "Valor inválido em [ConsultaAPI]: IndicadorSituacaoBoleto=4"},
+        {"slip in range", QStringLiteral("[Titulo1]\n") + titulo + QStringLiteral("CodigoNegativacao=7\nTipoPagamento=3\n"), ""},
+        {"first slip", QStringLiteral("[Titulo1]\n") + titulo + QStringLiteral("Aceite=2\n"), "Valor inválido em [Titulo1]: Aceite=2"},
+        {"unnumbered first slip", QStringLiteral("[Titulo]\n") + titulo + QStringLiteral("Sacado.Pessoa=4\n"),
+         "Valor inválido em [Titulo]: Sacado.Pessoa=4"},
+        {"second slip, after a sound first", QStringLiteral("[Titulo1]\n") + titulo + QStringLiteral("[Titulo2]\n") + titulo
+             + QStringLiteral("TipoDesconto3=8\n"), "Valor inválido em [Titulo2]: TipoDesconto3=8"},
+        {"a section past the end of the list is not read",
+         QStringLiteral("[Titulo1]\n") + titulo + QStringLiteral("[Titulo2]\nNumeroDocumento=FIM\n[Titulo3]\n") + titulo
+             + QStringLiteral("Aceite=9\n"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TVIRuBoleto boleto;
+        const bool aceito = *c.erro == '\0';
+        EXPECT_EQ(msg([&] { boleto.LerArqIni(base + c.ini); }),
+                  aceito ? QStringLiteral("(nenhuma mensagem)") : QString::fromUtf8(c.erro));
+        if (aceito) {
+            EXPECT_EQ(boleto.Cedente().Nome, QStringLiteral("Alterado"));
+        } else {
+            EXPECT_NE(boleto.Cedente().Nome, QStringLiteral("Alterado"));
+            EXPECT_TRUE(boleto.ListadeBoletos().empty());
+        }
+    }
+}

@@ -26,6 +26,10 @@ TEST(Leitor, FieldConversions)
         {"start tag with attributes", "<vProd x=\"1\">10.00</vProd>", T::tcDe2, "vProd", 10.0},
         {"thousands point and decimal comma", "<v>1.234,56</v>", T::tcDe2, "v", 1234.56},
         {"bank date", "<d>15012024</d>", T::tcDatBol, "d", QDate(2024, 1, 15)},
+        // Letters whose capitals are longer ("ß" is "SS") before the field must not shift it.
+        {"sharp s before the field", "<xNome>Straße</xNome><xMun>Köln</xMun>", T::tcStr, "xMun", QStringLiteral("Köln")},
+        {"sharp s within the field", "<xMun>Großweiß</xMun>", T::tcStr, "xMun", QStringLiteral("Großweiß")},
+        {"ligature before a stop tag", "<a>ﬀ</a><b>7</b><c/>", T::tcInt, "b", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
