@@ -13,7 +13,7 @@
 namespace {
 
 constexpr quint32 kCacheMagic = 0x445A4344;  // "DZCD"
-constexpr quint16 kCacheVersion = 2;  // 2: numbers carry their scale
+constexpr quint16 kCacheVersion = 3;  // 2: numbers carry their scale; 3: text as wide as its column
 
 int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive = false)
 {

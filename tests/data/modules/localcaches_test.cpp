@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,36 @@ TEST(LocalCacheDefinitions, RefuseSecretColumns)
     }
     for (const CacheDefinition& def : cacheDefinitions())
         EXPECT_NO_THROW(checkCacheDefinition(def)) << def.file;
+}
+
+TEST(LocalCacheDefinitions, TextFieldsAreAsWideAsTheirColumns)
+{
+    // A field narrower than its column cuts what the user reads from the cache.
+    TestDb db{upgradedTemplate()};
+    static const QRegularExpression tables(QStringLiteral(" (?:FROM|JOIN) (\\w+) (\\w+)"));
+    QStringList narrower;
+    for (const CacheDefinition& def : cacheDefinitions()) {
+        const QString source = QString::fromLatin1(def.source);
+        QHash<QString, QString> tableOfAlias;
+        for (auto it = tables.globalMatch(source); it.hasNext();) {
+            const auto m = it.next();
+            tableOfAlias.insert(m.captured(2), m.captured(1));
+        }
+        for (const QString& part : QString::fromLatin1(def.columns).split(QLatin1Char(' '))) {
+            const QString name = part.section(QLatin1Char(':'), 0, 0);
+            const QString type = part.section(QLatin1Char(':'), 1);
+            const auto read = QRegularExpression(QStringLiteral("\\b(\\w+)\\.%1\\b").arg(name)).match(source);
+            if (!type.startsWith(QLatin1Char('S')) || !read.hasMatch())
+                continue;
+            const QString table = tableOfAlias.value(read.captured(1));
+            const QString column = columnType(db.attachment(), table, name);
+            ASSERT_NE(column, QStringLiteral("none")) << def.file << " " << qPrintable(name);
+            const QString width = column.section(QLatin1Char(':'), 1);
+            if (width.toInt() > type.mid(1).toInt())
+                narrower << QStringLiteral("%1 %2: %3 < %4.%2 %5").arg(def.fileName(), name, type.mid(1), table, width);
+        }
+    }
+    EXPECT_EQ(narrower, QStringList());
 }
 
 TEST(LocalCacheDefinitions, WhenEachFileIsOpenedAndProduced)
