@@ -349,14 +349,22 @@ begin
     suspend;
 end)";
 
-// One simulation cancelled by hand; an open one gives its reserved stock back.
+// One simulation cancelled by hand; an open one gives its reserved stock back. A simulation
+// that already became a sale is refused: the sale stands on it and its stock went with the sale.
 const char* const kCancelaSimulacao = R"(
 execute block (p_sim integer = :NUMERO, p_usuario integer = :USUARIO)
 as
 declare variable loj_codigo integer;
 declare variable pro_codigo varchar(14);
 declare variable ism_qtde numeric(15,4);
+declare variable ven_numero integer;
 begin
+    if (exists (select 1 from simulador where sim_numero = :p_sim and sit_codigo = 2)) then
+    begin
+        select ven_numero from simulador where sim_numero = :p_sim into :ven_numero;
+        exception erro_parametro_invalido 'SIMULAÇÃO JÁ TRANSFORMADA NA VENDA ' || coalesce(:ven_numero, '') ||
+            ': NÃO PODE SER CANCELADA';
+    end
     if (exists (select 1 from simulador where sim_numero = :p_sim and sit_codigo = 1 and sim_aguardafabrica = 'N')) then
     begin
 %1

@@ -184,6 +184,28 @@ TEST_F(SimulatorTest, Op88CancelsAndReleasesOnlyAnOpenSimulationsReservation)
         << "the second cancellation gives nothing back again";
 }
 
+TEST_F(SimulatorTest, Op88RefusesASimulationThatAlreadyBecameASale)
+{
+    simulacao("N", 4);
+    ASSERT_TRUE(venda85()) << env.MensagemErroBD.toStdString();
+    const QString simulador = QStringLiteral("select sit_codigo || '|' || ven_numero || '|' || sim_gerou || '|' || usu_codigo || '|' || "
+                                             "coalesce(sim_obs, '-') || '|' || coalesce(cast(sim_datacanc as varchar(10)), '-') from simulador");
+    const QString venda = QStringLiteral("select sit_codigo || '|' || sim_numero || '|' || ven_totalliquido from vendas");
+    const QString reservas = QStringLiteral("select list(pro_codigo || '=' || est_reserva) from estoque where loj_codigo = 1");
+    const QString antes = one(simulador) + QLatin1Char(' ') + one(venda) + QLatin1Char(' ') + one(reservas);
+    EXPECT_EQ(antes, QStringLiteral("2|701|S|7|ENTREGAR À TARDE|- 4|9|140.00 P1=3.0000,P2=4.0000"));
+    dialogs.clear();
+
+    TGerarProcedimentosBD p = operacao(88, true);
+    p.IdNumero = 9;
+    p.IdUsuario = 8;
+    EXPECT_FALSE(runI(p));
+    EXPECT_TRUE(env.MensagemErroBD.contains(QStringLiteral("SIMULAÇÃO JÁ TRANSFORMADA NA VENDA 701: NÃO PODE SER CANCELADA")))
+        << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(simulador) + QLatin1Char(' ') + one(venda) + QLatin1Char(' ') + one(reservas), antes)
+        << "the simulation, its sale and the stock stay as the sale left them";
+}
+
 TEST_F(SimulatorTest, Op89DiscountsTheProductItems)
 {
     simulacao("N", 4);
