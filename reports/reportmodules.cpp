@@ -3,8 +3,6 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlprovider.h"
 
-#include <stdexcept>
-
 ListingQuery::ListingQuery(std::function<SqlConnection&()> connection, const QString& dataset)
     : m_connection(std::move(connection)), m_name(dataset)
 {
@@ -38,14 +36,6 @@ void ListingQuery::reopen(const QString& sql, const BoundValues& params)
 QString ListingQuery::sql() const
 {
     return m_provider ? m_provider->sql() : QString();
-}
-
-QString requiredChoice(const QList<SqlChoice>& whitelist, int id)
-{
-    for (const SqlChoice& c : whitelist)
-        if (c.id == id)
-            return c.text;
-    throw std::invalid_argument("no such choice: " + std::to_string(id));
 }
 
 QString orderByIds(const QList<SqlChoice>& columns, const QList<int>& ids)

@@ -31,8 +31,6 @@ private:
     std::unique_ptr<SqlProvider> m_provider;
 };
 
-// The choice with that id; an id the table lacks is a programming error (std::invalid_argument).
-QString requiredChoice(const QList<SqlChoice>& whitelist, int id);
 // " order by " and the columns of those ids, in that order; nothing for no ids.
 QString orderByIds(const QList<SqlChoice>& columns, const QList<int>& ids);
 // " where " and the condition; nothing for an empty condition (every row).

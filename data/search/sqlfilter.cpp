@@ -80,10 +80,27 @@ std::optional<QList<qint64>> parseCodeList(const QString& text)
     return out;
 }
 
-QString chooseById(const QList<SqlChoice>& whitelist, int id, const QString& fallback)
+namespace {
+
+const SqlChoice* findChoice(const QList<SqlChoice>& whitelist, int id)
 {
     for (const SqlChoice& c : whitelist)
         if (c.id == id)
-            return c.text;
-    return fallback;
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+QString chooseById(const QList<SqlChoice>& whitelist, int id, const QString& fallback)
+{
+    const SqlChoice* c = findChoice(whitelist, id);
+    return c ? c->text : fallback;
+}
+
+QString requiredChoice(const QList<SqlChoice>& whitelist, int id)
+{
+    if (const SqlChoice* c = findChoice(whitelist, id))
+        return c->text;
+    throw std::invalid_argument("no such choice: " + std::to_string(id));
 }

@@ -52,3 +52,6 @@ struct SqlChoice {
 };
 // The text of the choice with that id; `fallback` when the table has none.
 QString chooseById(const QList<SqlChoice>& whitelist, int id, const QString& fallback = QString());
+// The text of the choice with that id; an id the table lacks is a programming error
+// (std::invalid_argument).
+QString requiredChoice(const QList<SqlChoice>& whitelist, int id);
