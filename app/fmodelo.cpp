@@ -21,7 +21,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,12 +84,8 @@ void TfModelo::monta()
     m_dspPesquisa = std::make_unique<SqlProvider>(m_con, QStringLiteral("qrPesquisa"), m_decl.textSearchSql());
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
-    m_pedeTexto = [this](const QString& titulo, const QString& texto, const QString& proposta) -> std::optional<QString> {
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, titulo, texto, QLineEdit::Normal, proposta, &ok);
-        if (!ok)
-            return std::nullopt;
-        return t;
+    m_pedeTexto = [](const QString& titulo, const QString& texto, const QString& proposta) {
+        return PedeTexto(titulo, texto, proposta);
     };
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());

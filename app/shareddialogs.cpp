@@ -3,6 +3,9 @@
 #include "app/fcaixadialogo.h"
 #include "app/fcaixamensagem.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 SharedDialogs::SharedDialogs()
@@ -31,4 +34,13 @@ int SharedDialogs::perguntaConfirmacao(const QString& text, quint8 kind, quint16
         return FCaixaDialogo().pergunta(text, kind, buttons, defaultButton);
     const auto answer = QMessageBox::question(nullptr, QStringLiteral("Dazuziv Ezirozired - Confirmação"), text);
     return answer == QMessageBox::Yes ? MsgAnswer::Sim : MsgAnswer::Nao;
+}
+
+std::optional<QString> SharedDialogs::pedeTexto(const QString& titulo, const QString& prompt, const QString& proposta)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), titulo, prompt, QLineEdit::Normal, proposta, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }

@@ -1,5 +1,5 @@
 // The dialog service of the running program: MostraMensagem and PerguntaConfirmacao shown in
-// the two shared dialogs. Installs itself for its lifetime.
+// the two shared dialogs, PedeTexto in an input box. Installs itself for its lifetime.
 #pragma once
 
 #include "core/dialogs.h"
@@ -12,4 +12,5 @@ public:
     // Before the shared dialogs exist (or after they are freed) a plain message box stands in.
     void mostraMensagem(const QString& text, quint8 kind) override;
     int perguntaConfirmacao(const QString& text, quint8 kind, quint16 buttons, quint8 defaultButton) override;
+    std::optional<QString> pedeTexto(const QString& titulo, const QString& prompt, const QString& proposta) override;
 };

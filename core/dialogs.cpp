@@ -16,6 +16,11 @@ public:
         std::fprintf(stderr, "%s [Não]\n", text.toLocal8Bit().constData());
         return MsgAnswer::Nao;
     }
+    std::optional<QString> pedeTexto(const QString&, const QString& prompt, const QString&) override
+    {
+        std::fprintf(stderr, "%s [cancelado]\n", prompt.toLocal8Bit().constData());
+        return std::nullopt;
+    }
 };
 
 StderrDialogs g_fallback;
@@ -41,4 +46,9 @@ void MostraMensagem(const QString& text, quint8 kind)
 int PerguntaConfirmacao(const QString& text, quint8 kind, quint16 buttons, quint8 defaultButton)
 {
     return g_service->perguntaConfirmacao(text, kind, buttons, defaultButton);
+}
+
+std::optional<QString> PedeTexto(const QString& titulo, const QString& prompt, const QString& proposta)
+{
+    return g_service->pedeTexto(titulo, prompt, proposta);
 }

@@ -14,6 +14,12 @@ int RecordingDialogs::perguntaConfirmacao(const QString& text, quint8 kind, quin
     return m_answers.isEmpty() ? MsgAnswer::Sim : m_answers.takeFirst();
 }
 
+std::optional<QString> RecordingDialogs::pedeTexto(const QString& titulo, const QString& prompt, const QString& proposta)
+{
+    m_prompts.append({titulo, prompt, proposta});
+    return m_texts.isEmpty() ? std::nullopt : m_texts.takeFirst();
+}
+
 QStringList RecordingDialogs::messageTexts() const
 {
     QStringList out;
