@@ -85,7 +85,7 @@ void TfModelo::monta()
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
     m_pedeTexto = [](const QString& titulo, const QString& texto, const QString& proposta) {
-        return PedeTexto(titulo, texto, proposta);
+        return ::PedeTexto(titulo, texto, proposta);
     };
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());
@@ -211,10 +211,10 @@ QWidget* TfModelo::buildDadosPage()
         line->addLayout(cell);
         m_editors.insert(f.name.toUpper(), e);
         m_editorRows.insert(f.name.toUpper(), editorRow);
-        if (f.lookup.isSet() && !f.lookup.searchKind.isEmpty()) {
+        if (!f.code.searchKind.isEmpty()) {
             QToolButton* b = botaoAoLado(f.name, QStringLiteral("btnPesq") + f.name,
-                                          f.lookup.searchHint.isEmpty() ? QStringLiteral("Pesquisa") : f.lookup.searchHint);
-            const QString kind = f.lookup.searchKind;
+                                          f.code.searchHint.isEmpty() ? QStringLiteral("Pesquisa") : f.code.searchHint);
+            const QString kind = f.code.searchKind;
             const QString name = f.name;
             connect(b, &QToolButton::clicked, this, [this, kind, name] { poeCodigoPesquisado(kind, name); });
         }
@@ -319,6 +319,8 @@ QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& bi
         w = edit;
     }
     w->setObjectName(f.name);
+    if (!f.hint.isEmpty())
+        w->setToolTip(f.hint);
     return w;
 }
 

@@ -68,9 +68,7 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_CEP"), QStringLiteral("CEP")).required().width(9).at(2, 0)
             .field(QStringLiteral("LOJ_BAIRRO"), QStringLiteral("Bairro")).required().upperCase().at(2, 1)
             .field(QStringLiteral("MUN_CODIGO"), QStringLiteral("Código / Município")).width(8).at(2, 2)
-                .lookup({QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"),
-                         QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
-                         QStringLiteral("Pesquisa ( municípios )")})
+                .code(CodeCheck::byColumn(QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"), QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado")).search(QStringLiteral("Muni"), QStringLiteral("Pesquisa ( municípios )")))
             .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(2, 3)
             .field(QStringLiteral("LOJ_UF"), QStringLiteral("Estado ( uf )")).required().choices(ufsBrasil()).at(2, 4)
             .field(QStringLiteral("LOJ_FONE"), QStringLiteral("Fone")).width(12).at(3, 0)
@@ -84,9 +82,7 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_CNAE"), QStringLiteral("CNAE")).at(4, 3)
             .field(QStringLiteral("LOJ_SUFRAMA"), QStringLiteral("Suframa")).at(4, 4)
             .field(QStringLiteral("GPL_CODIGO"), QStringLiteral("Código / Grupo de Lojas")).required().width(6).at(5, 0)
-                .lookup({QStringLiteral("GRUPOSLOJAS"), QStringLiteral("GPL_CODIGO"), QStringLiteral("GPL_DESCRICAO"),
-                         QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GRUPO DE LOJAS não cadastrado"),
-                         QStringLiteral("GPLJ"), QStringLiteral("Pesquisa ( grupo de lojas )")})
+                .code(CodeCheck::byColumn(QStringLiteral("GRUPOSLOJAS"), QStringLiteral("GPL_CODIGO"), QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GRUPO DE LOJAS não cadastrado")).search(QStringLiteral("GPLJ"), QStringLiteral("Pesquisa ( grupo de lojas )")))
             .field(QStringLiteral("GPL_DESCRICAO"), QStringLiteral("Grupo de Lojas")).readOnly().notInGrid().at(5, 1)
             .field(QStringLiteral("LOJ_SITUACAO"), QStringLiteral("Situação"))
                 .choices({{QStringLiteral("A"), QStringLiteral("ATIVA")}, {QStringLiteral("I"), QStringLiteral("INATIVA")}}).at(5, 2)
@@ -257,18 +253,16 @@ void RegistroLojas::defineParametros()
     Field& descricao = c.addField(QStringLiteral("PFL_DESCRICAO"), FieldType::String, 500);
     descricao.setDisplayLabel(QStringLiteral("Descrição "));
     descricao.setReadOnly(true);
-    m_qrPerfil = std::make_unique<Dataset>(QStringLiteral("qrPerfilLoja"));
-    m_dspPerfil = std::make_unique<SqlProvider>(
-        m_con, QStringLiteral("qrPerfilLoja"),
-        QStringLiteral("SELECT PFL.PFL_CODIGO, PFL.PFL_DESCRICAO, PFL.PFL_PERFIL, PFL.PFL_VALOR, PFL.PFL_DEFINICOES "
-                       "FROM PERFIL_LOJAS PFL WHERE PFL.PFL_CODIGO = :PFL_CODIGO"));
-    m_qrPerfil->setProvider(m_dspPerfil.get());
     // A parameter entered takes its definition's description and defaults.
-    codigo.setOnValidate(codeInQuery(*m_qrPerfil, QStringLiteral("PFL_CODIGO"),
-                                     {QStringLiteral("PERFIL não cadastrado"),
-                                      {{QStringLiteral("PFL_DESCRICAO"), QStringLiteral("PFL_DESCRICAO")},
-                                       {QStringLiteral("CPL_PERFIL"), QStringLiteral("PFL_PERFIL")},
-                                       {QStringLiteral("CPL_VALOR"), QStringLiteral("PFL_VALOR")}}}));
+    codigo.setOnValidate(codeValidator(
+        CodeCheck::byQuery(QStringLiteral("SELECT PFL.PFL_CODIGO, PFL.PFL_DESCRICAO, PFL.PFL_PERFIL, PFL.PFL_VALOR, "
+                                          "PFL.PFL_DEFINICOES FROM PERFIL_LOJAS PFL WHERE PFL.PFL_CODIGO = :PFL_CODIGO"),
+                           QStringLiteral("PERFIL não cadastrado"),
+                           {{QStringLiteral("PFL_DESCRICAO"), QStringLiteral("PFL_DESCRICAO")},
+                            {QStringLiteral("CPL_PERFIL"), QStringLiteral("PFL_PERFIL")},
+                            {QStringLiteral("CPL_VALOR"), QStringLiteral("PFL_VALOR")}})
+            .codeParameter(QStringLiteral("PFL_CODIGO")),
+        &m_con));
 }
 
 void RegistroLojas::preparaGravacao(SqlProvider::UpdateRecord& r)

@@ -10,6 +10,8 @@
 #include "data/dataset/datasethelpers.h"
 #include "data/modules/registrolojas.h"
 #include "platform/postalcodelookup.h"
+#include "data/modules/registrosbasicos.h"
+#include "stock/registrosestoqueexterno.h"
 #include "tests/app/storesframe.h"
 #include "tests/support/printers.h"
 
@@ -181,7 +183,8 @@ TEST(TfLojasUnidades, CepLookupWithTheServiceUnreachable)
 {
     StoresFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
-    TfLojasUnidades form(f.con);
+    RegistrosEstoqueExterno estoque(f.con, listasDoLogin(), contextoDoLogin());
+    TfLojasUnidades form(estoque, f.con);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dazuziv Ezirozired - Lojas Unidades"));
     RecordingPostalCodeLookup cep;
     EnderecoCep e;
@@ -220,13 +223,14 @@ TEST(RegistrosLojas, SmallRegistersAddThroughTheBaseForm)
 {
     StoresFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
     struct Case { const char* behaviour; std::function<TfModelo*()> criar; const char* campo; QString texto; QString sql; };
     const Case cases[] = {
-        {"a store group", [&] { return new TfGruposLojas(f.con); }, "GPL_DESCRICAO", QStringLiteral("ATACADO"),
+        {"a store group", [&] { return new TfGruposLojas(basicos, f.con); }, "GPL_DESCRICAO", QStringLiteral("ATACADO"),
          QStringLiteral("SELECT GPL_DESCRICAO FROM GRUPOSLOJAS WHERE GPL_CODIGO > 1")},
-        {"a region keeps its list as typed", [&] { return new TfRegionaisLojas(f.con); }, "RGL_IDLOJAS", QStringLiteral("1, 3"),
+        {"a region keeps its list as typed", [&] { return new TfRegionaisLojas(basicos, f.con); }, "RGL_IDLOJAS", QStringLiteral("1, 3"),
          QStringLiteral("SELECT RGL_IDLOJAS FROM REGIONAISLOJAS")},
-        {"a parameter definition", [&] { return new TfPerfilLojas(f.con); }, "PFL_DESCRICAO", QStringLiteral("NOVO PARAMETRO"),
+        {"a parameter definition", [&] { return new TfPerfilLojas(basicos, f.con); }, "PFL_DESCRICAO", QStringLiteral("NOVO PARAMETRO"),
          QStringLiteral("SELECT PFL_DESCRICAO FROM PERFIL_LOJAS WHERE PFL_CODIGO > 1000")},
     };
     for (const Case& c : cases) {
