@@ -85,7 +85,7 @@ void TfModelo::monta()
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
     m_pedeTexto = [](const QString& titulo, const QString& texto, const QString& proposta) {
-        return PedeTexto(titulo, texto, proposta);
+        return ::PedeTexto(titulo, texto, proposta);
     };
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());
