@@ -28,7 +28,7 @@ public:
     void pesquisaVenda();           // F12
     // Enter or double click in the grid: the current title to the total settlement window.
     void liquidaTitulo();
-    void setPedeTexto(PedeTexto pede) { m_pedeTexto = std::move(pede); }
+    void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +41,7 @@ private:
     void pergunta(const QString& texto, SearchStatement (*monta)(const QString&));
     void atualizaTotais();
 
-    PedeTexto m_pedeTexto;
+    FuncaoPedeTexto m_pedeTexto;
     QComboBox* cbModelo;
     QLineEdit* edtCodigoFor;
     QLineEdit* edtFormaPag;

@@ -35,7 +35,7 @@ public:
     QWidget* especificacoes();         // F7: the current row's specifications in a tool window
     void gravaConfiguracoes() const;   // menu "Configurações", "Gravar"
     void carregaConfiguracoes();       // "Carregar", and at creation
-    void setPedeTexto(PedeTexto pede) { m_pedeTexto = std::move(pede); }
+    void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
     Dataset& cdsEsto() const { return *m_cdsEsto; }
     // The picture the photo box shows for the current row.
     QImage fotoAtual() const;
@@ -52,7 +52,7 @@ private:
     void mostraFoto();
 
     ProductSearchUser m_usuario;
-    PedeTexto m_pedeTexto;
+    FuncaoPedeTexto m_pedeTexto;
     bool m_mostrada = false;
     QComboBox* cbBuscar;
     QComboBox* edtTipoBusca;

@@ -27,7 +27,7 @@ public:
     void adicionaComoSimilar();     // pop-up "Adicionar Como Similar"
     void gravaConfiguracoes() const;
     void carregaConfiguracoes();
-    void setPedeTexto(PedeTexto pede) { m_pedeTexto = std::move(pede); }
+    void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +39,7 @@ private:
     void executa(const SearchStatement& st, bool fiscal);
 
     ProductSearchUser m_usuario;
-    PedeTexto m_pedeTexto;
+    FuncaoPedeTexto m_pedeTexto;
     QComboBox* cbOpcao;
     QComboBox* cbSituacao;
     QComboBox* cbEstoque;

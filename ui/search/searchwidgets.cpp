@@ -1,5 +1,6 @@
 #include "ui/search/searchwidgets.h"
 
+#include "core/dialogs.h"
 #include "core/formatting.h"
 #include "data/dataset/dataset.h"
 #include "ui/datasetmodel.h"
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,14 +138,10 @@ LinhaEscolhida linhaEscolhida(const Dataset& ds)
     return linha;
 }
 
-PedeTexto pedeTextoPadrao(QWidget* parent)
+FuncaoPedeTexto pedeTextoPadrao(QWidget*)
 {
-    return [parent](const QString& titulo, const QString& texto, const QString& proposta) -> std::optional<QString> {
-        bool ok = false;
-        const QString t = QInputDialog::getText(parent, titulo, texto, QLineEdit::Normal, proposta, &ok);
-        if (!ok)
-            return std::nullopt;
-        return t;
+    return [](const QString& titulo, const QString& texto, const QString& proposta) {
+        return PedeTexto(titulo, texto, proposta);
     };
 }
 

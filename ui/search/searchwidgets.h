@@ -44,10 +44,10 @@ struct LinhaEscolhida {
 LinhaEscolhida linhaEscolhida(const Dataset& ds);
 
 // The input box (caption, prompt, proposal): the typed text, nothing when cancelled. Tests
-// answer it; by default it is the desktop's input dialog over `parent`.
-using PedeTexto = std::function<std::optional<QString>(const QString& titulo, const QString& texto,
-                                                       const QString& proposta)>;
-PedeTexto pedeTextoPadrao(QWidget* parent);
+// answer it; by default it asks through the dialog service.
+using FuncaoPedeTexto = std::function<std::optional<QString>(const QString& titulo, const QString& texto,
+                                                             const QString& proposta)>;
+FuncaoPedeTexto pedeTextoPadrao(QWidget* parent);
 
 // Titles, widths and masks by column name (columns the statement left out are skipped); grid
 // columns not in `grade` are hidden, the others shown in its order.
