@@ -195,9 +195,26 @@ QWidget* TfModelo::buildDadosPage()
         const int row = f.row >= 0 ? f.row : page.lastRow + 1;
         page.lastRow = qMax(page.lastRow, row);
         QHBoxLayout*& line = page.rows[row];
+        QLabel* group = nullptr;
+        if (!f.group.isEmpty()) {
+            group = new QLabel(f.group, page.widget);
+            group->setObjectName(QStringLiteral("grp") + f.name);
+            QFont bold = group->font();
+            bold.setBold(true);
+            group->setFont(bold);
+        }
         if (!line) {
             line = new QHBoxLayout;
-            page.grid->addLayout(line, row, 0);
+            if (group) {
+                auto* block = new QVBoxLayout;  // the group's caption over its first row
+                block->addWidget(group);
+                block->addLayout(line);
+                page.grid->addLayout(block, row, 0);
+            } else {
+                page.grid->addLayout(line, row, 0);
+            }
+        } else if (group) {
+            line->addWidget(group);
         }
         auto* cell = new QVBoxLayout;
         auto* label = new QLabel(f.label, page.widget);

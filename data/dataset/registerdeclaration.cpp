@@ -121,6 +121,7 @@ RegisterDeclaration& RegisterDeclaration::encrypted() { last().encrypted = true;
 RegisterDeclaration& RegisterDeclaration::width(int characters) { last().width = characters; return *this; }
 RegisterDeclaration& RegisterDeclaration::mask(const QString& format) { last().mask = format; return *this; }
 RegisterDeclaration& RegisterDeclaration::hint(const QString& text) { last().hint = text; return *this; }
+RegisterDeclaration& RegisterDeclaration::group(const QString& caption) { last().group = caption; return *this; }
 RegisterDeclaration& RegisterDeclaration::required() { last().required = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::readOnly() { last().readOnly = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::upperCase() { last().upperCase = true; return *this; }

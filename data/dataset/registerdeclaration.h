@@ -19,6 +19,7 @@ struct FieldDeclaration {
     int width = 0;        // editor width in characters; 0: from the field's size
     QString mask;         // display format ("###,##0.00")
     QString hint;         // the editor's tool tip
+    QString group;        // the caption of a group of fields this one starts ("DADOS TRIBUTÁRIOS E RELACIONADOS")
     bool required = false;
     bool readOnly = false;
     bool upperCase = false;
@@ -97,6 +98,7 @@ public:
     RegisterDeclaration& width(int characters);
     RegisterDeclaration& mask(const QString& format);
     RegisterDeclaration& hint(const QString& text);
+    RegisterDeclaration& group(const QString& caption);
     RegisterDeclaration& required();
     RegisterDeclaration& readOnly();
     RegisterDeclaration& upperCase();

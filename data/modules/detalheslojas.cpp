@@ -65,12 +65,14 @@ RegisterDeclaration comDetalhesLoja(RegisterDeclaration d)
         .code(CodeCheck::byQuery(u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
                 u"FORMA DE PAGAMENTO não cadastrada"_s, {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
         .detailField(u"FPG_DESCRICAO"_s, u"Forma de Pagamento"_s).readOnly().width(30)
-        .detailField(u"FAT_DIASCARENCIA"_s, u"Dias Carencia"_s).width(6)
+        .detailField(u"FAT_DIASCARENCIA"_s, u"Dias Carencia"_s).width(6).hint(u"Dias Carência"_s)
         .detailField(u"FAT_JUROS"_s, u"% Juros Mensal"_s).mask(u"##0.00"_s).width(8)
         .detailField(u"FAT_INDICEACRESC_ENT"_s, u"Índice com Entrada"_s).mask(u"##0.000000"_s).width(10)
         .detailField(u"FAT_INDICEACRESC"_s, u"Índice sem Entrada"_s).mask(u"##0.000000"_s).width(10)
         .detailField(u"FAT_INDICEDESC"_s, u"Índice p/ Desconto"_s).mask(u"##0.000000"_s).width(10)
+        .hint(u"Índice de Desconto"_s)
         .detailField(u"FAT_RETENCAO"_s, u"% de Retenção"_s).mask(u"##0.00"_s).width(8)
+        .hint(u"Percentual de Retenção"_s)
         .detailField(u"FAT_PRAZOMEDIO"_s, u"Utiliza Prazo Médio"_s).choices(simNao());
 
     d.detail(pagina(u"Encp"_s, u"ENCERRAR_PERIODOS"_s, u"LOJ_CODIGO;ECP_NUMERO"_s,
