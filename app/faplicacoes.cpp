@@ -1,21 +1,11 @@
 #include "app/faplicacoes.h"
 
-const RegisterDeclaration& registroAplicacoes()
-{
-    static const RegisterDeclaration decl = RegisterDeclaration(QStringLiteral("Apli"), QStringLiteral("APLICACOES"),
-                                                  QStringLiteral("APL_CODIGO"))
-                                         .caption(QStringLiteral("Dazuziv Ezirozired - Aplicações"))
-                                         .generator(QStringLiteral("GEN_CODIGOAPL"))
-                                         .module(42)
-                                         .descriptionField(QStringLiteral("APL_DESCRICAO"))
-                                         .listing(QStringLiteral("LISTAGEM DE APLICAÇÕES"))
-                                         .field(QStringLiteral("APL_CODIGO"), QStringLiteral("Código")).readOnly().width(8)
-                                         .field(QStringLiteral("APL_DESCRICAO"), QStringLiteral("Descrição"))
-                                         .required().upperCase().width(60);
-    return decl;
-}
+#include "data/modules/registrosdeclarados.h"
 
-TfAplicacoes::TfAplicacoes(SqlConnection& con, QWidget* parent) : TfModelo(registroAplicacoes(), con, parent)
+using namespace Qt::StringLiterals;
+
+TfAplicacoes::TfAplicacoes(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfModelo(registros.declaracao(u"Apli"_s), registros.registro(u"Apli"_s), con, parent)
 {
-    gravaComEnter(QStringLiteral("APL_DESCRICAO"));
+    gravaComEnter(u"APL_DESCRICAO"_s);
 }

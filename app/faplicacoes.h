@@ -3,10 +3,11 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroAplicacoes();
+class RegistrosDeclarados;
 
 class TfAplicacoes : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfAplicacoes(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "Apli" register (the basic module).
+    TfAplicacoes(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
 };

@@ -3,10 +3,11 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroGruposLojas();
+class RegistrosDeclarados;
 
 class TfGruposLojas : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfGruposLojas(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "GpLj" register (the basic module).
+    TfGruposLojas(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
 };

@@ -1,10 +1,6 @@
 #include "app/flojas.h"
 
 #include "app/formopener.h"
-#include "app/fgruposlojas.h"
-#include "app/flojasunidades.h"
-#include "app/fperfillojas.h"
-#include "app/fregionaislojas.h"
 #include "app/paginasloja.h"
 #include "core/dialogs.h"
 #include "core/usererror.h"
@@ -30,8 +26,8 @@ const QString kAcessoRestrito = QStringLiteral("Acesso restrito a ZENTRAVOLO");
 
 }  // namespace
 
-TfLojas::TfLojas(RegistroLojas& lojas, SqlConnection& con, QWidget* parent)
-    : TfModelo(registroLojas(), lojas.reg(), con, parent), m_lojas(lojas)
+TfLojas::TfLojas(RegistroLojas& lojas, SqlConnection& con, const FormRegistry* formularios, QWidget* parent)
+    : TfModelo(registroLojas(), lojas.reg(), con, parent), m_lojas(lojas), m_formularios(formularios)
 {
     setObjectName(QStringLiteral("fLojas"));
     // Only user 1 changes a store's identity.
@@ -51,21 +47,22 @@ TfLojas::~TfLojas()
 void TfLojas::montaMenu()
 {
     QMenu* modulos = MainMenu1->addMenu(QStringLiteral("Módulos"));
-    struct Item { const char* nome; const char* texto; int modulo; std::function<QDialog*()> criar; bool exigeRestrito; };
-    SqlConnection& con = conexao();
+    struct Item { const char* nome; const char* texto; const char* classe; int modulo; bool exigeRestrito; };
     const Item itens[] = {
-        {"GrupodeLojas1", "Grupo de Lojas", 2, [&con] { return new TfGruposLojas(con); }, false},
-        {"CadastrodePerfis1", "Cadastro de Perfis", 53, [&con] { return new TfPerfilLojas(con); }, true},
-        {"Regionais1", "Regionais", 2, [&con] { return new TfRegionaisLojas(con); }, false},
-        {"Unidades1", "Unidades", 2, [&con] { return new TfLojasUnidades(con); }, false},
+        {"GerarPerfis1", "Gerar Perfis", "TfM_Gera05", 53, false},
+        {"GrupodeLojas1", "Grupo de Lojas", "TfGruposLojas", 2, false},
+        {"CadastrodePerfis1", "Cadastro de Perfis", "TfPerfilLojas", 53, true},
+        {"Regionais1", "Regionais", "TfRegionaisLojas", 2, false},
+        {"Unidades1", "Unidades", "TfLojasUnidades", 2, false},
     };
     for (const Item& i : itens) {
-        QAction* a = modulos->addAction(QString::fromUtf8(i.texto));
+        const QString texto = QString::fromUtf8(i.texto);
+        QAction* a = modulos->addAction(texto);
         a->setObjectName(QString::fromLatin1(i.nome));
+        const QString classe = QString::fromLatin1(i.classe);
         const int modulo = i.modulo;
         const bool restrito = i.exigeRestrito;
-        auto criar = i.criar;
-        connect(a, &QAction::triggered, this, [modulo, restrito, criar] {
+        connect(a, &QAction::triggered, this, [this, texto, classe, modulo, restrito] {
             if (restrito) {
                 if (!sessao().logged()) {
                     MostraMensagem(QStringLiteral("Nenhum Usuário Logado"));
@@ -76,7 +73,8 @@ void TfLojas::montaMenu()
                     return;
                 }
             }
-            AbreFormPerfil(criar, QStringLiteral("USU_PERFIS"), QString(), modulo);
+            AbreFormPorNome(m_formularios ? *m_formularios : FormRegistry(), classe, texto, QStringLiteral("USU_PERFIS"),
+                            QString(), modulo);
         });
     }
 }

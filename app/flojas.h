@@ -5,6 +5,7 @@
 #include "app/fmodelo.h"
 
 class DatasetGrid;
+class FormRegistry;
 class PaginaDetalhe;
 class QPlainTextEdit;
 class QTabWidget;
@@ -13,7 +14,9 @@ class RegistroLojas;
 class TfLojas : public TfModelo {
     Q_OBJECT
 public:
-    TfLojas(RegistroLojas& lojas, SqlConnection& con, QWidget* parent = nullptr);
+    // The "Módulos" menu opens its forms by class name from `formularios`; without it each says
+    // it is not available.
+    TfLojas(RegistroLojas& lojas, SqlConnection& con, const FormRegistry* formularios = nullptr, QWidget* parent = nullptr);
     ~TfLojas() override;
 
     void btnAdicionarClick() override;
@@ -40,6 +43,7 @@ private:
     void montaParametros();
     void subPaginaEditando(PaginaDetalhe* origem, bool editando);
     RegistroLojas& m_lojas;
+    const FormRegistry* m_formularios;
     QWidget* TabPerfis = nullptr;
     DatasetGrid* dbgPerfis = nullptr;
     QPlainTextEdit* memPermissoes = nullptr;

@@ -7,7 +7,7 @@
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/modules/dma.h"
-#include "data/modules/registrolojas.h"
+#include "data/modules/registrosdeclarados.h"
 #include "platform/postalcodelookup.h"
 
 #include <QDate>
@@ -18,8 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-using Codes = QList<QPair<QString, QString>>;
 
 NoPostalCodeLookup& semServico()
 {
@@ -39,50 +37,9 @@ QString digitos(const QString& texto)
 
 }  // namespace
 
-const RegisterDeclaration& registroLojasUnidades()
-{
-    static const RegisterDeclaration decl =
-        RegisterDeclaration(QStringLiteral("Lund"), QStringLiteral("LOJASUNIDADES"), QStringLiteral("LUN_CODIGO"))
-            .caption(QStringLiteral("Dazuziv Ezirozired - Lojas Unidades"))
-            .generator(QStringLiteral("GEN_CODIGOLUN"))
-            .module(2)
-            .descriptionField(QStringLiteral("LUN_NOME"))
-            .listing(QStringLiteral("LISTAGEM DE LOJA UNIDADES "))
-            .dataPage(QStringLiteral("Dados Cadastrais"))
-            .field(QStringLiteral("LUN_CODIGO"), QStringLiteral("Código")).readOnly().width(8).at(0, 0)
-            .field(QStringLiteral("LUN_NOME"), QStringLiteral("Nome")).required().upperCase().width(60).at(0, 1)
-            .field(QStringLiteral("LUN_FANTASIA"), QStringLiteral("Fantasia")).upperCase().width(60).at(1, 0)
-            .field(QStringLiteral("LUN_ENDERECO"), QStringLiteral("Endereço")).upperCase().width(60).at(2, 0)
-            .field(QStringLiteral("LUN_NUMERO"), QStringLiteral("Número")).width(10).at(2, 1)
-            .field(QStringLiteral("LUN_COMPL_ENDERECO"), QStringLiteral("Complemento Endereço")).upperCase().at(3, 0)
-            .field(QStringLiteral("LUN_BAIRRO"), QStringLiteral("Bairro")).upperCase().at(3, 1)
-            .field(QStringLiteral("LUN_CEP"), QStringLiteral("CEP")).width(9).at(4, 0)
-            .field(QStringLiteral("MUN_CODIGO"), QStringLiteral("Código / Município")).width(8).at(4, 1)
-                .lookup({QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"),
-                         QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
-                         QStringLiteral("Pesquisa ( município )")})
-            .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(4, 2)
-            .field(QStringLiteral("LUN_UF"), QStringLiteral("UF")).required().choices(ufsBrasil()).at(4, 3)
-            .field(QStringLiteral("LUN_FONE"), QStringLiteral("Fone")).width(12).at(5, 0)
-            .field(QStringLiteral("LUN_CELULAR"), QStringLiteral("Celular")).width(12).at(5, 1)
-            .field(QStringLiteral("LUN_CONTATO"), QStringLiteral("Contato")).upperCase().at(5, 2)
-            .field(QStringLiteral("LUN_CGF"), QStringLiteral("I.E")).at(6, 0)
-            .field(QStringLiteral("LUN_CNPJ"), QStringLiteral("CNPJ / CPF")).at(6, 1)
-            .field(QStringLiteral("LUN_EMAIL"), QStringLiteral("Email")).at(7, 0)
-            .field(QStringLiteral("LUN_SITE"), QStringLiteral("Site")).at(7, 1)
-            .field(QStringLiteral("LUN_SITUACAO"), QStringLiteral("Situação")).required()
-                .choices(Codes{{QStringLiteral("A"), QStringLiteral("ATIVO")}, {QStringLiteral("I"), QStringLiteral("INATIVO")}}).at(8, 0)
-            .field(QStringLiteral("LOJ_CODIGO"), QStringLiteral("Cód. / Loja")).width(6).at(8, 1)
-                .lookup({QStringLiteral("LOJAS"), QStringLiteral("LOJ_CODIGO"), QStringLiteral("LOJ_NOMEABR"),
-                         QStringLiteral("LOJ_NOMEABR"), QStringLiteral("Loja Não Cadastrado"), QString(), QString()})
-            .field(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("Loja")).readOnly().notInGrid().at(8, 2)
-            .field(QStringLiteral("LUN_DATACADASTRO"), QStringLiteral("Cadastro")).readOnly().notInGrid().at(9, 0)
-            .field(QStringLiteral("LUN_DATAALTERACAO"), QStringLiteral("Alteração")).readOnly().notInGrid().at(9, 1);
-    return decl;
-}
-
-TfLojasUnidades::TfLojasUnidades(SqlConnection& con, QWidget* parent)
-    : TfModelo(registroLojasUnidades(), con, parent), m_cep(&semServico())
+TfLojasUnidades::TfLojasUnidades(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfModelo(registros.declaracao(QStringLiteral("Lund")), registros.registro(QStringLiteral("Lund")), con, parent),
+      m_cep(&semServico())
 {
     if (auto* cnpj = qobject_cast<QLineEdit*>(editor(QStringLiteral("LUN_CNPJ"))))
         cnpj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), cnpj));
@@ -194,6 +151,30 @@ void TfLojasUnidades::pesquisaDocumento()
     AbreCdsParamInteiro(cds(), codigo, QStringLiteral("LUN_CODIGO"));
     if (cds().isEmpty())
         MostraMensagem(QStringLiteral("Nenhum Registro Encontrado!"));
+}
+
+void TfLojasUnidades::corrigeDocumento()
+{
+    if (editando() || !cds().active() || !cds().hasCurrent())
+        return;
+    const std::optional<QString> texto = pedeTexto(QStringLiteral("Digitação: "), QStringLiteral("CPF/CNPJ:"));
+    if (!texto)
+        return;
+    // Kept as typed: punctuation is allowed here, unlike in the edit.
+    cds().edit();
+    cds().fieldByName(QStringLiteral("LUN_CNPJ")).setValue(*texto);
+    cds().post();
+    if (!GravaRegistroCds(cds()))
+        CancelaAlteracoes(cds());
+}
+
+bool TfLojasUnidades::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched == editor(QStringLiteral("LUN_CNPJ"))) {
+        corrigeDocumento();
+        return true;
+    }
+    return TfModelo::eventFilter(watched, event);
 }
 
 void TfLojasUnidades::keyPressEvent(QKeyEvent* event)

@@ -195,9 +195,26 @@ QWidget* TfModelo::buildDadosPage()
         const int row = f.row >= 0 ? f.row : page.lastRow + 1;
         page.lastRow = qMax(page.lastRow, row);
         QHBoxLayout*& line = page.rows[row];
+        QLabel* group = nullptr;
+        if (!f.group.isEmpty()) {
+            group = new QLabel(f.group, page.widget);
+            group->setObjectName(QStringLiteral("grp") + f.name);
+            QFont bold = group->font();
+            bold.setBold(true);
+            group->setFont(bold);
+        }
         if (!line) {
             line = new QHBoxLayout;
-            page.grid->addLayout(line, row, 0);
+            if (group) {
+                auto* block = new QVBoxLayout;  // the group's caption over its first row
+                block->addWidget(group);
+                block->addLayout(line);
+                page.grid->addLayout(block, row, 0);
+            } else {
+                page.grid->addLayout(line, row, 0);
+            }
+        } else if (group) {
+            line->addWidget(group);
         }
         auto* cell = new QVBoxLayout;
         auto* label = new QLabel(f.label, page.widget);
@@ -211,10 +228,10 @@ QWidget* TfModelo::buildDadosPage()
         line->addLayout(cell);
         m_editors.insert(f.name.toUpper(), e);
         m_editorRows.insert(f.name.toUpper(), editorRow);
-        if (f.lookup.isSet() && !f.lookup.searchKind.isEmpty()) {
+        if (!f.code.searchKind.isEmpty()) {
             QToolButton* b = botaoAoLado(f.name, QStringLiteral("btnPesq") + f.name,
-                                          f.lookup.searchHint.isEmpty() ? QStringLiteral("Pesquisa") : f.lookup.searchHint);
-            const QString kind = f.lookup.searchKind;
+                                          f.code.searchHint.isEmpty() ? QStringLiteral("Pesquisa") : f.code.searchHint);
+            const QString kind = f.code.searchKind;
             const QString name = f.name;
             connect(b, &QToolButton::clicked, this, [this, kind, name] { poeCodigoPesquisado(kind, name); });
         }
@@ -319,6 +336,8 @@ QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& bi
         w = edit;
     }
     w->setObjectName(f.name);
+    if (!f.hint.isEmpty())
+        w->setToolTip(f.hint);
     return w;
 }
 

@@ -3,12 +3,16 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroModulosSistema();
+class RegistrosDeclarados;
 
 class TfModulosSistema : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfModulosSistema(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "Mdsi" and "Apli" registers (the basic module).
+    TfModulosSistema(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
     // Opens the applications register (right 42); a new application goes into the module being edited.
     void btnCadAplicacaoClick();
+
+private:
+    RegistrosDeclarados& m_registros;
 };

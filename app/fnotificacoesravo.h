@@ -7,14 +7,15 @@
 #include <QDateTime>
 #include <functional>
 
-const RegisterDeclaration& registroNotificacoesRavo();
+class RegistrosDeclarados;
 
 class TfNotificacoesRavo : public TfModelo {
     Q_OBJECT
 public:
-    // `agora`: the program's clock (the server's date and time).
-    explicit TfNotificacoesRavo(SqlConnection& con, QWidget* parent = nullptr,
-                                std::function<QDateTime()> agora = [] { return QDateTime::currentDateTime(); });
+    // `registros` holds the "Nfin" register (the basic module); `agora`: the program's clock (the
+    // server's date and time).
+    TfNotificacoesRavo(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr,
+                       std::function<QDateTime()> agora = [] { return QDateTime::currentDateTime(); });
 
     // A new notification starts with today's date, the time and the logged user as its author.
     void btnAdicionarClick() override;

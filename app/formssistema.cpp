@@ -21,30 +21,40 @@
 #include "app/flojasconfig.h"
 #include "app/ftopicos.h"
 #include "data/modules/registrosbasicos.h"
+#include "stock/registrosestoqueexterno.h"
 #include "registers/dmc.h"
+#include "stock/dmcee.h"
 
-void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con)
+void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
-    registro.add(QStringLiteral("TfAplicacoes"), [con] { return new TfAplicacoes(con()); });
-    registro.add(QStringLiteral("TfModulosSistema"), [con] { return new TfModulosSistema(con()); });
-    registro.add(QStringLiteral("TfPerfisModulosSistema"), [con] { return new TfPerfisModulosSistema(con()); });
+    if (!modulos.basicos)
+        modulos.basicos = []() -> RegistrosDeclarados& { return dmb().registros(); };
+    if (!modulos.estoqueExterno)
+        modulos.estoqueExterno = []() -> RegistrosDeclarados& { return dmcee().registros(); };
+    const auto basicos = modulos.basicos;
+    const auto estoque = modulos.estoqueExterno;
+    registro.add(QStringLiteral("TfAplicacoes"), [con, basicos] { return new TfAplicacoes(basicos(), con()); });
+    registro.add(QStringLiteral("TfModulosSistema"), [con, basicos] { return new TfModulosSistema(basicos(), con()); });
+    registro.add(QStringLiteral("TfPerfisModulosSistema"),
+                 [con, basicos] { return new TfPerfisModulosSistema(basicos(), con()); });
     registro.add(QStringLiteral("TfConfigAcessoMenuPrincipal"), [] { return new TfConfigAcessoMenuPrincipal; });
     registro.add(QStringLiteral("TfAlterarSenha"), [con] { return new TfAlterarSenha(con()); });
     registro.add(QStringLiteral("TfSenha10"), [con] { return new TfSenha10(con()); });
     registro.add(QStringLiteral("TfSenha2"), [con] { return new TfSenha2(con()); });
     registro.add(QStringLiteral("TfSenha1"), [con] { return new TfSenha1(con()); });
     registro.add(QStringLiteral("TfUsuarios"), [con] { return new TfUsuarios(dmb().usuarios(), con()); });
-    registro.add(QStringLiteral("TfLojas"), [con] { return new TfLojas(dmb().lojas(), con()); });
-    registro.add(QStringLiteral("TfGruposLojas"), [con] { return new TfGruposLojas(con()); });
-    registro.add(QStringLiteral("TfRegionaisLojas"), [con] { return new TfRegionaisLojas(con()); });
-    registro.add(QStringLiteral("TfLojasUnidades"), [con] { return new TfLojasUnidades(con()); });
-    registro.add(QStringLiteral("TfPerfilLojas"), [con] { return new TfPerfilLojas(con()); });
+    // The stores form opens the registers beside it by class name, from this same registry.
+    registro.add(QStringLiteral("TfLojas"), [con, &registro] { return new TfLojas(dmb().lojas(), con(), &registro); });
+    registro.add(QStringLiteral("TfGruposLojas"), [con, basicos] { return new TfGruposLojas(basicos(), con()); });
+    registro.add(QStringLiteral("TfRegionaisLojas"), [con, basicos] { return new TfRegionaisLojas(basicos(), con()); });
+    registro.add(QStringLiteral("TfLojasUnidades"), [con, estoque] { return new TfLojasUnidades(estoque(), con()); });
+    registro.add(QStringLiteral("TfPerfilLojas"), [con, basicos] { return new TfPerfilLojas(basicos(), con()); });
     // The listing reads the menu code it was opened under (two menu entries open it).
     registro.add(QStringLiteral("TfM_Vend01"), [con] {
         return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
-    registro.add(QStringLiteral("TfTopicos"), [con] { return new TfTopicos(dmb().registros(), con()); });
+    registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
 }

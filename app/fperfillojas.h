@@ -3,11 +3,12 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroPerfilLojas();
+class RegistrosDeclarados;
 
 class TfPerfilLojas : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfPerfilLojas(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "Pfll" register (the basic module).
+    TfPerfilLojas(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
     void btnAdicionarClick() override;
 };

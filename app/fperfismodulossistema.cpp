@@ -2,43 +2,16 @@
 
 #include "app/fmodulossistema.h"
 #include "app/formopener.h"
+#include "data/modules/registrosdeclarados.h"
 
 #include <QToolButton>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-const QList<QPair<QString, QString>> kSimNao = {{QStringLiteral("S"), QStringLiteral("SIM")},
-                                                {QStringLiteral("N"), QStringLiteral("NÃO")}};
-
-}  // namespace
-
-const RegisterDeclaration& registroPerfisModulosSistema()
+TfPerfisModulosSistema::TfPerfisModulosSistema(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfModelo(registros.declaracao(u"Pmsi"_s), registros.registro(u"Pmsi"_s), con, parent), m_registros(registros)
 {
-    static const RegisterDeclaration decl =
-        RegisterDeclaration(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
-            .caption(QStringLiteral("Perfis Módulos do Sistema"))
-            .generator(QStringLiteral("GEN_CODIGOPMS"))
-            .module(53)
-            .descriptionField(QStringLiteral("PMS_DESCRICAO"))
-            .listing(QStringLiteral("LISTAGEM DE PERFIS DOS MÓDULOS DO SISTEMA"))
-            .field(QStringLiteral("PMS_CODIGO"), QStringLiteral("Código")).readOnly().width(8)
-            .field(QStringLiteral("PMS_DESCRICAO"), QStringLiteral("Descrição")).required().upperCase().width(80)
-            .field(QStringLiteral("MDS_CODIGO"), QStringLiteral("Módulo")).required().width(8)
-            .lookup({QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"), QStringLiteral("MDS_DESCRICAO"),
-                     QStringLiteral("MDS_DESCRICAO"), QStringLiteral("MÓDULO não cadastrado"), QStringLiteral("MDSI"),
-                     QStringLiteral("Pesquisa ( módulos do sistema )")})
-            .field(QStringLiteral("MDS_DESCRICAO"), QStringLiteral("Descrição Módulo")).readOnly().at(2, 1).width(50)
-            .field(QStringLiteral("PMS_PERFIL"), QStringLiteral("Perfil")).choices(kSimNao).at(3, 0)
-            .field(QStringLiteral("PMS_LIVRE"), QStringLiteral("Livre")).choices(kSimNao).at(3, 1)
-            .field(QStringLiteral("PMS_DEFINICOES"), QStringLiteral("Definições")).multiLine().notInGrid();
-    return decl;
-}
-
-TfPerfisModulosSistema::TfPerfisModulosSistema(SqlConnection& con, QWidget* parent)
-    : TfModelo(registroPerfisModulosSistema(), con, parent)
-{
-    QToolButton* cadastro = botaoAoLado(QStringLiteral("MDS_CODIGO"), QStringLiteral("btnCadModulo"),
-                                        QStringLiteral("Cadastro ( módulos do sistema )"));
+    QToolButton* cadastro = botaoAoLado(u"MDS_CODIGO"_s, u"btnCadModulo"_s, u"Cadastro ( módulos do sistema )"_s);
     connect(cadastro, &QToolButton::clicked, this, &TfPerfisModulosSistema::btnCadModuloClick);
 }
 
@@ -47,13 +20,14 @@ void TfPerfisModulosSistema::btnAdicionarClick()
     TfModelo::btnAdicionarClick();
     if (!editando())
         return;
-    if (QWidget* e = editor(QStringLiteral("PMS_DESCRICAO")))
+    if (QWidget* e = editor(u"PMS_DESCRICAO"_s))
         e->setFocus();
-    cds().fieldByName(QStringLiteral("PMS_LIVRE")).setValue(QStringLiteral("S"));
+    cds().fieldByName(u"PMS_LIVRE"_s).setValue(u"S"_s);
 }
 
 void TfPerfisModulosSistema::btnCadModuloClick()
 {
     SqlConnection& con = conexao();
-    AbreFormPerfil([&con] { return new TfModulosSistema(con); }, QStringLiteral("USU_PERFIS"), QString(), 53);
+    RegistrosDeclarados& registros = m_registros;
+    AbreFormPerfil([&registros, &con] { return new TfModulosSistema(registros, con); }, u"USU_PERFIS"_s, QString(), 53);
 }

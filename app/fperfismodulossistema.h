@@ -4,13 +4,17 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroPerfisModulosSistema();
+class RegistrosDeclarados;
 
 class TfPerfisModulosSistema : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfPerfisModulosSistema(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "Pmsi" and "Mdsi" registers (the basic module).
+    TfPerfisModulosSistema(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
     void btnAdicionarClick() override;  // a new profile starts free ("S")
     // Opens the modules register (right 53).
     void btnCadModuloClick();
+
+private:
+    RegistrosDeclarados& m_registros;
 };

@@ -21,6 +21,8 @@
 #include "data/dataset/datasethelpers.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmb.h"
+#include "data/modules/registrosbasicos.h"
 #include "data/primeirainstalacao.h"
 #include "data/systemmessagebox.h"
 #include "platform/gui/navegador.h"
@@ -152,7 +154,7 @@ TfPrincipal::TfPrincipal(QWidget* parent)
         dma().setCnpjFornecedor(m_config.cnpjFornecedor);
     registraFormsSistema(m_formularios, []() -> SqlConnection& { return dmCon().conexao(); });
     m_formularios.add(QStringLiteral("TfNotificacoesRavo"), [this] {
-        return new TfNotificacoesRavo(dmCon().conexao(), nullptr, [this] { return m_relogio.agora(); });
+        return new TfNotificacoesRavo(dmb().registros(), dmCon().conexao(), nullptr, [this] { return m_relogio.agora(); });
     });
     criaEntradas();
 

@@ -3,10 +3,11 @@
 
 #include "app/fmodelo.h"
 
-const RegisterDeclaration& registroRegionaisLojas();
+class RegistrosDeclarados;
 
 class TfRegionaisLojas : public TfModelo {
     Q_OBJECT
 public:
-    explicit TfRegionaisLojas(SqlConnection& con, QWidget* parent = nullptr);
+    // `registros` holds the "Rglj" register (the basic module).
+    TfRegionaisLojas(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
 };

@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 TfTopicos::TfTopicos(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
-    : TfModelo(registros.declaracao(u"Topi"_s), registros.registro(u"Topi"_s), con, parent)
+    : TfModelo(registros.declaracao(u"Topi"_s), registros.registro(u"Topi"_s), con, parent), m_registros(registros)
 {
     setObjectName(u"fTopicos"_s);
     gravaComEnter(u"MDS_CODIGO"_s);
@@ -28,7 +28,8 @@ void TfTopicos::btnModulosClick()
 {
     CodigoRetorno() = 0;
     SqlConnection& con = conexao();
-    AbreFormPerfil([&con] { return new TfModulosSistema(con); }, u"USU_PERFIS"_s, QString(), 42);
+    RegistrosDeclarados& registros = m_registros;
+    AbreFormPerfil([&registros, &con] { return new TfModulosSistema(registros, con); }, u"USU_PERFIS"_s, QString(), 42);
     if (!editando() || CodigoRetorno() < 1)
         return;
     cds().fieldByName(u"MDS_CODIGO"_s).setValue(CodigoRetorno());

@@ -16,4 +16,7 @@ public:
     void btnModulosClick();
     // "Pesquisa ( módulos )": the module chosen in the search goes into the topic being edited.
     void btnPesqModuClick();
+
+private:
+    RegistrosDeclarados& m_registros;
 };

@@ -27,11 +27,11 @@ PaginaDetalhe::PaginaDetalhe(const DetailDeclaration& detalhe, PaginaDetalheDecl
     auto* v = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     struct Botao { const char* nome; const char* texto; void (PaginaDetalhe::*acao)(); };
-    const Botao botoes[] = {{"btnAdicionar", "Adicionar", &PaginaDetalhe::btnAdicionarClick},
-                            {"btnAlterar", "Alterar", &PaginaDetalhe::btnAlterarClick},
-                            {"btnExcluir", "Excluir", &PaginaDetalhe::btnExcluirClick},
-                            {"btnDesfazer", "Desfazer", &PaginaDetalhe::btnDesfazerClick},
-                            {"btnGravar", "Gravar", &PaginaDetalhe::btnGravarClick}};
+    const Botao botoes[] = {{"btnAdicionar", "Adici&onar", &PaginaDetalhe::btnAdicionarClick},
+                            {"btnAlterar", "Al&terar", &PaginaDetalhe::btnAlterarClick},
+                            {"btnExcluir", "&Excluir", &PaginaDetalhe::btnExcluirClick},
+                            {"btnDesfazer", "Des&fazer", &PaginaDetalhe::btnDesfazerClick},
+                            {"btnGravar", "Gra&var", &PaginaDetalhe::btnGravarClick}};
     for (const Botao& b : botoes) {
         auto* w = new QPushButton(QString::fromUtf8(b.texto), this);
         w->setObjectName(QLatin1String(b.nome) + detalhe.stem);

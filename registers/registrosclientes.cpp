@@ -10,9 +10,10 @@ namespace {
 
 using namespace declaracoes;
 
-QueryCheck linhaDe(const QString& sql, const QString& mensagem, const QStringList& colunas, bool limpa = false)
+CodeCheck linhaDe(const QString& sql, const QString& mensagem, const QStringList& colunas, bool limpa = false)
 {
-    QueryCheck c{sql, mensagem, {}, false, limpa};
+    CodeCheck c = CodeCheck::byQuery(sql, mensagem);
+    c.clearWhenEmpty = limpa;
     for (const QString& coluna : colunas)
         c.copies.append({coluna, coluna});
     return c;
@@ -115,29 +116,29 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .field(u"CLI_VENDAAPRAZO"_s, u"Venda a Prazo"_s).choices(simNao())
                 .field(u"CLI_PRECO"_s, u"Tabela de Preço"_s).required()
                 .field(u"EMP_CODIGO"_s, u"Empresa que o Cliente Trabalha"_s)
-                .check(linhaDe(u"SELECT * FROM EMPRESAS WHERE EMP_CODIGO = :CODIGO"_s, u"EMPRESA não cadastrada"_s,
+                .code(linhaDe(u"SELECT * FROM EMPRESAS WHERE EMP_CODIGO = :CODIGO"_s, u"EMPRESA não cadastrada"_s,
                                 {u"EMP_NOME"_s, u"EMP_ENDERECO"_s, u"EMP_BAIRRO"_s, u"EMP_CIDADE"_s, u"EMP_FONE"_s,
                                  u"EMP_UF"_s, u"EMP_NUMERO"_s}))
                 .field(u"COJ_CODIGO"_s, u"Cônjuge"_s)
-                .check(linhaDe(u"SELECT * FROM CONJUGES WHERE COJ_CODIGO = :CODIGO"_s, u"CONJUGE não cadastrado"_s,
+                .code(linhaDe(u"SELECT * FROM CONJUGES WHERE COJ_CODIGO = :CODIGO"_s, u"CONJUGE não cadastrado"_s,
                                 {u"COJ_NOME"_s, u"COJ_CPF"_s, u"COJ_IDENTIDADE"_s, u"COJ_RENDA"_s}, true))
                 .field(u"LOC_CODIGO"_s, u"Localidade"_s)
-                .check(linhaDe(u"SELECT LOC_NOME FROM LOCALIDADES WHERE LOC_CODIGO = :CODIGO"_s,
+                .code(linhaDe(u"SELECT LOC_NOME FROM LOCALIDADES WHERE LOC_CODIGO = :CODIGO"_s,
                                 u"LOCALIDADE não cadastrada"_s, {u"LOC_NOME"_s}, true))
                 .field(u"CCA_CODIGO"_s, u"Carteira"_s)
-                .check(linhaDe(u"SELECT CCA_DESCRICAO FROM CLIENTESCARTEIRAS WHERE CCA_CODIGO = :CODIGO"_s,
+                .code(linhaDe(u"SELECT CCA_DESCRICAO FROM CLIENTESCARTEIRAS WHERE CCA_CODIGO = :CODIGO"_s,
                                 u"CARTEIRA não cadastrada"_s, {u"CCA_DESCRICAO"_s}))
                 .field(u"ROT_CODIGO"_s, u"Rota"_s)
-                .inList(naLista(u"cdsRota"_s, u"ROT_CODIGO"_s, u"ROTA não Cadastrada"_s))
+                .code(naLista(u"cdsRota"_s, u"ROT_CODIGO"_s, u"ROTA não Cadastrada"_s))
                 .field(u"FUN_CODIGO"_s, u"Vendedor"_s)
-                .inList(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
+                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
                 .field(u"GPL_CODIGO"_s, u"Grupo de Lojas"_s)
-                .lookup(descricao(u"GRUPOSLOJAS"_s, u"GPL_CODIGO"_s, u"GPL_DESCRICAO"_s, u"GPL_DESCRICAO"_s, u"GRUPO não cadastrado"_s))
+                .code(descricao(u"GRUPOSLOJAS"_s, u"GPL_CODIGO"_s, u"GPL_DESCRICAO"_s, u"GPL_DESCRICAO"_s, u"GRUPO não cadastrado"_s))
                 .field(u"PRE_CODIGO"_s, u"Prestador de Serviços"_s)
-                .lookup(descricao(u"PRESTADORES"_s, u"PRE_CODIGO"_s, u"PRE_APELIDO"_s, u"PRE_APELIDO"_s,
+                .code(descricao(u"PRESTADORES"_s, u"PRE_CODIGO"_s, u"PRE_APELIDO"_s, u"PRE_APELIDO"_s,
                                   u"Prestador de Serviços não cadastrado"_s))
                 .field(u"BAS_CODIGO"_s, u"Bandeira"_s)
-                .lookup(descricao(u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"BAS_DESCRICAO"_s, u"BAS_DESCRICAO"_s,
+                .code(descricao(u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"BAS_DESCRICAO"_s, u"BAS_DESCRICAO"_s,
                                   u"BANDEIRA não cadastrada"_s))
                 .field(u"CLI_TOTPONTUACAO"_s, u"Pontuação"_s).readOnly()
                 .detail(detalhe(u"Refe"_s, u"REFCOMERCIAIS"_s, u"CLI_CODIGO;REF_CODIGO"_s,
@@ -145,13 +146,13 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                         u"ON R.REF_CODIGO = C.REF_CODIGO WHERE C.CLI_CODIGO = :CLI_CODIGO ORDER BY R.REF_TIPO"_s,
                         QString(), u"REF_CODIGO"_s, u"REFERÊNCIA já existente neste cliente"_s))
                 .detailField(u"REF_CODIGO"_s, u"Referência"_s)
-                .check(linhaDe(u"SELECT REF_NOME, REF_FONE1, REF_TIPO FROM REFCLIENTES WHERE REF_CODIGO = :CODIGO"_s,
+                .code(linhaDe(u"SELECT REF_NOME, REF_FONE1, REF_TIPO FROM REFCLIENTES WHERE REF_CODIGO = :CODIGO"_s,
                                 u"REFERÊNCIA não cadastrada"_s, {u"REF_NOME"_s, u"REF_FONE1"_s, u"REF_TIPO"_s}))
                 .detail(detalhe(u"Lipa"_s, u"CLI_LIMITE_PARCELA"_s, u"CLI_CODIGO;LOJ_CODIGO"_s,
                                 u"SELECT P.*, L.LOJ_NOMEABR FROM CLI_LIMITE_PARCELA P INNER JOIN LOJAS L ON L.LOJ_CODIGO "
                                 u"= P.LOJ_CODIGO WHERE P.CLI_CODIGO = :CLI_CODIGO ORDER BY P.LOJ_CODIGO"_s))
                 .detailField(u"LOJ_CODIGO"_s, u"Loja"_s)
-                .inList(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s,
+                .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s,
                                 {{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}}))
                 .detail(detalhe(u"Cont"_s, u"CONTATOSCLIENTES"_s, u"CLI_CODIGO;CTC_CODIGO"_s,
                                 u"SELECT * FROM CONTATOSCLIENTES WHERE CLI_CODIGO = :CLI_CODIGO ORDER BY CTC_NOME"_s,
@@ -162,7 +163,7 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .select(u"SELECT R.*, Z.ZON_NOME FROM ROTAS R LEFT JOIN ZONAS Z ON Z.ZON_CODIGO = R.ZON_CODIGO "
                         u"WHERE R.ROT_CODIGO = :ROT_CODIGO"_s)
                 .field(u"ZON_CODIGO"_s, u"Zona"_s)
-                .check(linhaDe(u"SELECT ZON_NOME FROM ZONAS WHERE ZON_CODIGO = :CODIGO"_s, u"ZONA não cadastrada"_s,
+                .code(linhaDe(u"SELECT ZON_NOME FROM ZONAS WHERE ZON_CODIGO = :CODIGO"_s, u"ZONA não cadastrada"_s,
                                 {u"ZON_NOME"_s}, true))
                 .detail(detalhe(u"Bair"_s, u"BAIRROS"_s, u"ROT_CODIGO;BAI_CODIGO"_s,
                                 u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
@@ -173,14 +174,14 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                         u"F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
                         QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s))
                 .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
-                .inList(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
+                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
                                 {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}}))
                 .detail(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
                         u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
                         u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
                         QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s))
                 .detailField(u"PRE_CODIGO"_s, u"Prestador"_s)
-                .inList(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
+                .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
                                 {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})));
 
     declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s));

@@ -87,50 +87,9 @@ void makeEncrypted(Field& f)
 
 }  // namespace
 
-Field::Validate codeInSql(SqlConnection& con, const QueryCheck& c)
-{
-    return [&con, c](Field& f, const QVariant& value) {
-        const bool text = value.typeId() == QMetaType::QString;
-        const QVariant code = text ? QVariant(value.toString().trimmed()) : value;
-        const bool empty = code.isNull() || (text && code.toString().isEmpty())
-                           || (c.acceptZero && !text && code.toLongLong() == 0);
-        if (empty) {
-            if (c.clearWhenEmpty || text)
-                for (const auto& copy : c.copies)
-                    f.dataset().fieldByName(copy.first).clear();
-            return;
-        }
-        QVariantList found;
-        bool exists = false;
-        auto read = [&](Transaction& tx) {
-            Statement q(tx, c.sql);
-            q.bind(QStringLiteral("CODIGO"), DbValue(code));
-            q.execute();
-            exists = q.fetch();
-            for (const auto& copy : c.copies)
-                found << (exists ? q.value(q.columnIndex(copy.second)) : QVariant());
-        };
-        if (con.inTransaction()) {
-            read(*con.transaction());  // sees what the save in progress wrote
-        } else {
-            Transaction tx(con.attachment(), TxOptions::readOnlyCommitted());
-            read(tx);
-        }
-        if (!exists) {
-            if (text)
-                for (const auto& copy : c.copies)
-                    f.dataset().fieldByName(copy.first).clear();
-            throw ValidationError(c.message);
-        }
-        for (int i = 0; i < c.copies.size(); ++i)
-            f.dataset().fieldByName(c.copies[i].first).setValue(found.value(i));
-    };
-}
-
 namespace {
 
-// Every check a declared field has, in the order: the declaration's own validator, the list,
-// the query, the look-up of its description.
+// Every check a declared field has, in the order: the declaration's own validator, then the code check.
 Field::Validate checksOf(const FieldDeclaration& fs, SqlConnection& con, const Register::ListResolver& lists,
                          Field::Validate first)
 {
@@ -139,25 +98,8 @@ Field::Validate checksOf(const FieldDeclaration& fs, SqlConnection& con, const R
         checks << first;
     if (fs.validator)
         checks << fs.validator;
-    if (fs.listCheck.isSet()) {
-        const ListCheck l = fs.listCheck;
-        checks << [lists, l](Field& f, const QVariant& v) {
-            if (!lists)
-                throw DatasetError(QStringLiteral("lista %1 indisponível").arg(l.list));
-            CodeCheck c{l.message, l.copies};
-            codeInList(lists(l.list), l.listKey, c)(f, v);
-        };
-    }
-    if (fs.queryCheck.isSet())
-        checks << codeInSql(con, fs.queryCheck);
-    if (fs.lookup.isSet()) {
-        const CodeLookup l = fs.lookup;
-        checks << codeByLookup(
-            [&con, l](const QVariant& code) {
-                return ConsultaCampo(con, l.table, l.descriptionColumn, l.keyColumn, code.toLongLong());
-            },
-            l.descriptionField, {l.message});
-    }
+    if (fs.code.isSet())
+        checks << codeValidator(fs.code, &con, lists);
     if (checks.isEmpty())
         return {};
     if (checks.size() == 1)
@@ -308,84 +250,6 @@ Field::GetText fixedMapText(const QList<QPair<QString, QString>>& map)
                 return text;
         }
         return QString();
-    };
-}
-
-namespace {
-
-// Null (and zero where accepted) needs no look-up.
-bool passesEmpty(Field& f, const QVariant& value, const CodeCheck& check)
-{
-    const bool empty = value.isNull() || (check.acceptZero && value.toLongLong() == 0);
-    if (empty && check.clearWhenEmpty) {
-        for (const auto& copy : check.copies)
-            f.dataset().fieldByName(copy.first).clear();
-    }
-    return empty;
-}
-
-void copyFound(Field& f, const CodeCheck& check, const std::function<QVariant(const QString& column)>& found)
-{
-    for (const auto& [target, column] : check.copies)
-        f.dataset().fieldByName(target).setValue(found(column));
-}
-
-}  // namespace
-
-Field::Validate codeInList(Dataset& list, const QString& listKey, CodeCheck check)
-{
-    return [&list, listKey, check](Field& f, const QVariant& value) {
-        if (passesEmpty(f, value, check))
-            return;
-        if (list.lookup(listKey, {value}, listKey).isNull())
-            throw ValidationError(check.message);
-        copyFound(f, check, [&](const QString& column) { return list.lookup(listKey, {value}, column); });
-    };
-}
-
-Field::Validate codeInQuery(Dataset& query, const QString& param, CodeCheck check)
-{
-    return [&query, param, check](Field& f, const QVariant& value) {
-        if (passesEmpty(f, value, check))
-            return;
-        query.close();
-        query.setParam(param, value);
-        query.open();
-        const bool found = !query.isEmpty();
-        QVariantList values;
-        for (const auto& copy : check.copies)
-            values << (found ? query.fieldByName(copy.second).value() : QVariant());
-        query.close();
-        if (!found)
-            throw ValidationError(check.message);
-        int i = 0;
-        copyFound(f, check, [&](const QString&) { return values.value(i++); });
-    };
-}
-
-Field::Validate codeByLookup(std::function<QString(const QVariant& code)> lookup, const QString& descriptiveField,
-                             CodeCheck check)
-{
-    if (!descriptiveField.isEmpty())
-        check.copies = {{descriptiveField, QString()}};
-    return [lookup = std::move(lookup), check](Field& f, const QVariant& value) {
-        if (passesEmpty(f, value, check))
-            return;
-        const QString text = lookup(value);
-        if (text.isEmpty())
-            throw ValidationError(check.message);
-        copyFound(f, check, [&](const QString&) { return QVariant(text); });
-    };
-}
-
-Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck check)
-{
-    return [&reg, param, check](Field& f, const QVariant& value) {
-        if (passesEmpty(f, value, check))
-            return;
-        if (!AbreCdsParamInteiro(reg, value.toLongLong(), param) || reg.isEmpty())
-            throw ValidationError(check.message);
-        copyFound(f, check, [&](const QString& column) { return reg.fieldByName(column).value(); });
     };
 }
 

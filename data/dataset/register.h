@@ -1,9 +1,11 @@
 // The frame every register of the master-data modules follows: a query (qr), its provider (dsp)
 // and client dataset (cds) under one stem; provisional key -1 on a new record; numbering of new
 // rows from a generator in the before-update handler; the module's reconcile message; coded
-// fields shown through fixed maps; duplicate codes refused inside a detail.
+// fields shown through fixed maps; duplicate codes refused inside a detail. Codes typed into a
+// record are checked by CodeCheck (codecheck.h).
 #pragma once
 
+#include "data/dataset/codecheck.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlprovider.h"
 
@@ -28,9 +30,8 @@ public:
     // row by a parameter named like the key; `table` takes the changes.
     Register(SqlConnection& con, const QString& stem, const QString& sql, const QString& table,
              const QString& keyFields);
-    // The lists that list checks look codes up in, by dataset name ("cdsLoja"); throws
-    // DatasetError for a list it does not know.
-    using ListResolver = std::function<Dataset&(const QString& name)>;
+    // The lists that code checks find codes in (see CodeCheck).
+    using ListResolver = ::ListResolver;
     // A register from its declaration: the row's select, numbering, and the fields' labels,
     // flags, formats, code checks and validators (its activity log: logRegisterChanges).
     Register(SqlConnection& con, const RegisterDeclaration& decl, ListResolver lists = {});
@@ -80,30 +81,6 @@ Field::GetText fixedMapText(const QList<QPair<QString, QString>>& map);
 void refuseDuplicateInDetail(Dataset& detail, const QString& codeField, const QString& message);
 // The same check as a validate handler, to run before the code's other checks.
 Field::Validate duplicateInDetail(Dataset& detail, const QString& message);
-
-// How a register checks a code typed into a record. A null value, and zero where `acceptZero`,
-// passes without a look-up (clearing the descriptive fields when `clearWhenEmpty`); a code not
-// found is refused with `message` ("LOJA não cadastrada") and the field keeps its old value; a
-// code found copies the named columns into the record's descriptive fields.
-struct CodeCheck {
-    QString message;
-    QList<QPair<QString, QString>> copies;  // record field, column of what was found
-    bool acceptZero = false;
-    bool clearWhenEmpty = false;
-};
-// The four shared forms, as validate handlers for a code field:
-// in a cached list of the module (located by `listKey`, without moving the list);
-Field::Validate codeInList(Dataset& list, const QString& listKey, CodeCheck check);
-// with a one-row lookup query opened on the code as parameter `param`, closed again afterwards;
-Field::Validate codeInQuery(Dataset& query, const QString& param, CodeCheck check);
-// with a one-column look-up through the connection (getPesq1, getPesqA, ConsultaCampo): the text
-// found goes into `descriptiveField` (may be empty), an empty text refuses;
-Field::Validate codeByLookup(std::function<QString(const QVariant& code)> lookup, const QString& descriptiveField,
-                             CodeCheck check);
-// with a one-row query of the program's own text (parameter :CODIGO), see QueryCheck;
-Field::Validate codeInSql(SqlConnection& con, const struct QueryCheck& check);
-// by reopening a register on the code (AbreCdsParamInteiro); an empty register refuses.
-Field::Validate codeInRegister(Dataset& reg, const QString& param, CodeCheck check);
 
 // A cancelled master re-syncs its details; a cancelled detail cancels the master's pending edit.
 void keepMasterAndDetailsTogether(Dataset& master);

@@ -116,12 +116,12 @@ RegisterDeclaration& RegisterDeclaration::secondNumber(const QString& generator,
 }
 
 RegisterDeclaration& RegisterDeclaration::numbersOnlyProvisional() { m_provisionalOnly = true; return *this; }
-RegisterDeclaration& RegisterDeclaration::inList(ListCheck check) { last().listCheck = std::move(check); return *this; }
-RegisterDeclaration& RegisterDeclaration::check(QueryCheck check) { last().queryCheck = std::move(check); return *this; }
 RegisterDeclaration& RegisterDeclaration::encrypted() { last().encrypted = true; return *this; }
 
 RegisterDeclaration& RegisterDeclaration::width(int characters) { last().width = characters; return *this; }
 RegisterDeclaration& RegisterDeclaration::mask(const QString& format) { last().mask = format; return *this; }
+RegisterDeclaration& RegisterDeclaration::hint(const QString& text) { last().hint = text; return *this; }
+RegisterDeclaration& RegisterDeclaration::group(const QString& caption) { last().group = caption; return *this; }
 RegisterDeclaration& RegisterDeclaration::required() { last().required = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::readOnly() { last().readOnly = true; return *this; }
 RegisterDeclaration& RegisterDeclaration::upperCase() { last().upperCase = true; return *this; }
@@ -139,13 +139,7 @@ RegisterDeclaration& RegisterDeclaration::at(int row, int column)
 
 RegisterDeclaration& RegisterDeclaration::choices(QList<QPair<QString, QString>> codes) { last().choices = std::move(codes); return *this; }
 
-RegisterDeclaration& RegisterDeclaration::lookup(CodeLookup lookup)
-{
-    for (const QString* name : {&lookup.table, &lookup.keyColumn, &lookup.descriptionColumn, &lookup.descriptionField})
-        Catalog::requireIdentifier(*name);
-    last().lookup = std::move(lookup);
-    return *this;
-}
+RegisterDeclaration& RegisterDeclaration::code(CodeCheck check) { last().code = std::move(check); return *this; }
 
 RegisterDeclaration& RegisterDeclaration::validator(Field::Validate check) { last().validator = std::move(check); return *this; }
 RegisterDeclaration& RegisterDeclaration::notInGrid() { last().inGrid = false; return *this; }
@@ -165,11 +159,11 @@ QString RegisterDeclaration::selectSql() const
         return m_select;
     QString columns = QStringLiteral("T.*");
     for (const FieldDeclaration& f : m_fields) {
-        if (!f.lookup.isSet())
+        const CodeSource& s = f.code.source;
+        if (s.table.isEmpty() || f.code.copies.isEmpty())
             continue;
-        const CodeLookup& l = f.lookup;
         columns += QStringLiteral(", (SELECT L.%1 FROM %2 L WHERE L.%3 = T.%4) AS %5")
-                       .arg(l.descriptionColumn, l.table, l.keyColumn, f.name, l.descriptionField);
+                       .arg(s.column, s.table, s.keyColumn, f.name, f.code.copies.first().first);
     }
     return QStringLiteral("SELECT %1 FROM %2 T WHERE T.%3 = :%3").arg(columns, m_table, m_key);
 }

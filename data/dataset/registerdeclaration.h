@@ -4,6 +4,7 @@
 // register adds code only for the rules a declaration cannot say.
 #pragma once
 
+#include "data/dataset/codecheck.h"
 #include "data/dataset/field.h"
 
 #include <QList>
@@ -12,47 +13,13 @@
 #include <QStringList>
 #include <functional>
 
-// A code field whose value must name a row of another table; the row's description is shown
-// in `descriptionField` (read from `table` along with the register's row).
-struct CodeLookup {
-    QString table;
-    QString keyColumn;
-    QString descriptionColumn;
-    QString descriptionField;  // the register's field that shows the description
-    QString message;           // the refusal of an unknown code ("Aplicação Não Cadastrada.")
-    QString searchKind;        // the search window's kind for this code ("Apli"), empty: none
-    QString searchHint;        // the search button's hint ("Pesquisa ( aplicações )")
-    bool isSet() const { return !table.isEmpty(); }
-};
-
-// A code field checked against a list of the login's caches or code lists ("cdsLoja"), located
-// by `listKey`; `copies` are (record field, list column) filled from the row found.
-struct ListCheck {
-    QString list;
-    QString listKey;
-    QString message;
-    QList<QPair<QString, QString>> copies;
-    bool isSet() const { return !list.isEmpty(); }
-};
-
-// A code field checked by a one-row query of the program's own text with the parameter :CODIGO:
-// no row refuses with `message`; a row found copies its columns into the record. Null (and zero
-// where `acceptZero`) passes unchecked, clearing the copied fields when `clearWhenEmpty`; a text
-// code is trimmed first, and a blank one only clears them.
-struct QueryCheck {
-    QString sql;
-    QString message;
-    QList<QPair<QString, QString>> copies;  // record field, query column
-    bool acceptZero = false;
-    bool clearWhenEmpty = false;
-    bool isSet() const { return !sql.isEmpty(); }
-};
-
 struct FieldDeclaration {
     QString name;
     QString label;
     int width = 0;        // editor width in characters; 0: from the field's size
     QString mask;         // display format ("###,##0.00")
+    QString hint;         // the editor's tool tip
+    QString group;        // the caption of a group of fields this one starts ("DADOS TRIBUTÁRIOS E RELACIONADOS")
     bool required = false;
     bool readOnly = false;
     bool upperCase = false;
@@ -62,10 +29,8 @@ struct FieldDeclaration {
     int row = -1;         // editor's row on its page; -1: one row after the previous field
     int column = 0;       // position within the row
     QList<QPair<QString, QString>> choices;  // a fixed code list (code, text): the editor is a list
-    CodeLookup lookup;
-    ListCheck listCheck;
-    QueryCheck queryCheck;
-    Field::Validate validator;
+    CodeCheck code;            // the check of a code typed into the field
+    Field::Validate validator; // a rule beyond the code check (runs before it)
     bool inGrid = true;
     // Kept encrypted with the installation key: the record holds the stored form, shown masked;
     // what a user types through the field's text is encrypted before it reaches the record.
@@ -132,6 +97,8 @@ public:
     RegisterDeclaration& field(const QString& name, const QString& label);
     RegisterDeclaration& width(int characters);
     RegisterDeclaration& mask(const QString& format);
+    RegisterDeclaration& hint(const QString& text);
+    RegisterDeclaration& group(const QString& caption);
     RegisterDeclaration& required();
     RegisterDeclaration& readOnly();
     RegisterDeclaration& upperCase();
@@ -140,10 +107,8 @@ public:
     RegisterDeclaration& page(int index);
     RegisterDeclaration& at(int row, int column);
     RegisterDeclaration& choices(QList<QPair<QString, QString>> codes);
-    RegisterDeclaration& lookup(CodeLookup lookup);
+    RegisterDeclaration& code(CodeCheck check);
     RegisterDeclaration& validator(Field::Validate check);
-    RegisterDeclaration& inList(ListCheck check);
-    RegisterDeclaration& check(QueryCheck check);
     RegisterDeclaration& encrypted();
     RegisterDeclaration& notInGrid();
 
@@ -168,7 +133,7 @@ public:
     const FieldDeclaration* findField(const QString& name) const;
 
     // The select of one row by the key parameter (named like the key): every column of the table,
-    // and the description of each looked-up code.
+    // and the column each one-column code check reads.
     QString selectSql() const;
     // Code and description of rows whose description contains :TEXTO, ordered by description.
     QString textSearchSql() const;

@@ -45,8 +45,8 @@ RegisterDeclaration comDetalhesLoja(RegisterDeclaration d)
         .detailField(u"TER_SERIAL"_s, u"Serial HD"_s).width(40)
         .detailField(u"TER_NUMINICIAL"_s, u"Numeração Inicial"_s).width(12)
         .detailField(u"ECF_CODIGO"_s, u"Código"_s).width(6)
-        .check({u"SELECT ECF_DESCRICAO FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s, u"ECF não cadastrado"_s,
-                {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}}})
+        .code(CodeCheck::byQuery(u"SELECT ECF_DESCRICAO FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s, u"ECF não cadastrado"_s,
+                {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}}))
         .detailField(u"ECF_DESCRICAO"_s, u"Equipamento Fiscal"_s).readOnly().width(40);
 
     d.detail(pagina(u"Fato"_s, u"FATORES"_s, u"LOJ_CODIGO;FAT_CODIGO"_s,
@@ -58,19 +58,21 @@ RegisterDeclaration comDetalhesLoja(RegisterDeclaration d)
                     u"GEN_CODIGOFAT"_s, u"Fatores"_s))
         .detailField(u"FAT_CODIGO"_s, u"Número"_s).readOnly().width(6)
         .detailField(u"PLP_CODIGO"_s, u"Código Plano de Pagamento"_s).required().width(6)
-        .check({u"SELECT PLP_DESCRICAO FROM PLANOSPAG WHERE PLP_CODIGO = :CODIGO"_s,
-                u"PLANO DE PAGAMENTO não cadastrado"_s, {{u"PLP_DESCRICAO"_s, u"PLP_DESCRICAO"_s}}})
+        .code(CodeCheck::byQuery(u"SELECT PLP_DESCRICAO FROM PLANOSPAG WHERE PLP_CODIGO = :CODIGO"_s,
+                u"PLANO DE PAGAMENTO não cadastrado"_s, {{u"PLP_DESCRICAO"_s, u"PLP_DESCRICAO"_s}}))
         .detailField(u"PLP_DESCRICAO"_s, u"Plano Pagamento"_s).readOnly().width(30)
         .detailField(u"FPG_CODIGO"_s, u"Código Forma de Pagamento"_s).required().width(6)
-        .check({u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
-                u"FORMA DE PAGAMENTO não cadastrada"_s, {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}})
+        .code(CodeCheck::byQuery(u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
+                u"FORMA DE PAGAMENTO não cadastrada"_s, {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
         .detailField(u"FPG_DESCRICAO"_s, u"Forma de Pagamento"_s).readOnly().width(30)
-        .detailField(u"FAT_DIASCARENCIA"_s, u"Dias Carencia"_s).width(6)
+        .detailField(u"FAT_DIASCARENCIA"_s, u"Dias Carencia"_s).width(6).hint(u"Dias Carência"_s)
         .detailField(u"FAT_JUROS"_s, u"% Juros Mensal"_s).mask(u"##0.00"_s).width(8)
         .detailField(u"FAT_INDICEACRESC_ENT"_s, u"Índice com Entrada"_s).mask(u"##0.000000"_s).width(10)
         .detailField(u"FAT_INDICEACRESC"_s, u"Índice sem Entrada"_s).mask(u"##0.000000"_s).width(10)
         .detailField(u"FAT_INDICEDESC"_s, u"Índice p/ Desconto"_s).mask(u"##0.000000"_s).width(10)
+        .hint(u"Índice de Desconto"_s)
         .detailField(u"FAT_RETENCAO"_s, u"% de Retenção"_s).mask(u"##0.00"_s).width(8)
+        .hint(u"Percentual de Retenção"_s)
         .detailField(u"FAT_PRAZOMEDIO"_s, u"Utiliza Prazo Médio"_s).choices(simNao());
 
     d.detail(pagina(u"Encp"_s, u"ENCERRAR_PERIODOS"_s, u"LOJ_CODIGO;ECP_NUMERO"_s,
@@ -97,8 +99,8 @@ RegisterDeclaration comDetalhesLoja(RegisterDeclaration d)
                 throw ValidationError(u"Ano/Mês (aaaamm) com no máximo 6 dígitos"_s);
         })
         .detailField(u"FUN_CODIGO"_s, u"Código"_s).width(6)
-        .check({u"SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = :CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
-                {{u"FUN_APELIDO"_s, u"FUN_NOME"_s}}})
+        .code(CodeCheck::byQuery(u"SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = :CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
+                {{u"FUN_APELIDO"_s, u"FUN_NOME"_s}}))
         .detailField(u"FUN_APELIDO"_s, u"Funcionário"_s).readOnly().width(30)
         .detailField(u"CTD_VALORESTIPULADO"_s, u"Valor Estipulado"_s).mask(u"###,##0.00"_s).width(12)
         .detailField(u"CTD_VALOREFETIVADO"_s, u"Valor Efetivado"_s).mask(u"###,##0.00"_s).readOnly().width(12)

@@ -46,6 +46,13 @@ const QString kFalhou = QStringLiteral("ATENÇÃO: transações não efetivadas 
 
 }  // namespace
 
+namespace {
+
+const QString kMascaraFone = QStringLiteral("99-9999#9999;1;_");
+const QString kDinheiro = QStringLiteral("###,##0.00");
+
+}  // namespace
+
 const RegisterDeclaration& registroLojas()
 {
     static const RegisterDeclaration decl = comDetalhesLoja(
@@ -65,28 +72,24 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_ENDERECO"), QStringLiteral("Endereço")).required().upperCase().at(1, 0)
             .field(QStringLiteral("LOJ_NUMERO"), QStringLiteral("No.")).width(6).at(1, 1)
             .field(QStringLiteral("LOJ_COMPL_ENDERECO"), QStringLiteral("Compl. Endereço")).upperCase().at(1, 2)
-            .field(QStringLiteral("LOJ_CEP"), QStringLiteral("CEP")).required().width(9).at(2, 0)
+            .field(QStringLiteral("LOJ_CEP"), QStringLiteral("CEP")).required().mask(QStringLiteral("99999999;1;_")).width(9).at(2, 0)
             .field(QStringLiteral("LOJ_BAIRRO"), QStringLiteral("Bairro")).required().upperCase().at(2, 1)
             .field(QStringLiteral("MUN_CODIGO"), QStringLiteral("Código / Município")).width(8).at(2, 2)
-                .lookup({QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"),
-                         QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado"), QStringLiteral("Muni"),
-                         QStringLiteral("Pesquisa ( municípios )")})
+                .code(CodeCheck::byColumn(QStringLiteral("MUNICIPIOS"), QStringLiteral("MUN_CODIGO"), QStringLiteral("MUN_NOME"), QStringLiteral("MUN_NOME"), QStringLiteral("Município Não Cadastrado")).search(QStringLiteral("Muni"), QStringLiteral("Pesquisa ( municípios )")))
             .field(QStringLiteral("MUN_NOME"), QStringLiteral("Município")).readOnly().notInGrid().at(2, 3)
             .field(QStringLiteral("LOJ_UF"), QStringLiteral("Estado ( uf )")).required().choices(ufsBrasil()).at(2, 4)
-            .field(QStringLiteral("LOJ_FONE"), QStringLiteral("Fone")).width(12).at(3, 0)
-            .field(QStringLiteral("LOJ_CELULAR"), QStringLiteral("Celular")).width(12).at(3, 1)
-            .field(QStringLiteral("LOJ_FAX"), QStringLiteral("Fax")).width(12).at(3, 2)
-            .field(QStringLiteral("LOJ_FONESAC"), QStringLiteral("Fone SAC")).width(14).at(3, 3)
+            .field(QStringLiteral("LOJ_FONE"), QStringLiteral("Fone")).mask(kMascaraFone).width(12).at(3, 0)
+            .field(QStringLiteral("LOJ_CELULAR"), QStringLiteral("Celular")).mask(kMascaraFone).width(12).at(3, 1)
+            .field(QStringLiteral("LOJ_FAX"), QStringLiteral("Fax")).mask(kMascaraFone).width(12).at(3, 2)
+            .field(QStringLiteral("LOJ_FONESAC"), QStringLiteral("Fone SAC")).mask(kMascaraFone).width(14).at(3, 3)
             .field(QStringLiteral("LOJ_CONTATO"), QStringLiteral("Contato")).upperCase().at(3, 4)
-            .field(QStringLiteral("LOJ_CNPJ"), QStringLiteral("CNPJ")).width(16).at(4, 0)
+            .field(QStringLiteral("LOJ_CNPJ"), QStringLiteral("CNPJ")).mask(QStringLiteral("99999999999999;1;_")).width(16).at(4, 0)
             .field(QStringLiteral("LOJ_CGF"), QStringLiteral("Inscr. Estadual (I.E)")).at(4, 1)
             .field(QStringLiteral("LOJ_INSC_MUNICIPAL"), QStringLiteral("Incr. Municipal (I.M.)")).at(4, 2)
             .field(QStringLiteral("LOJ_CNAE"), QStringLiteral("CNAE")).at(4, 3)
             .field(QStringLiteral("LOJ_SUFRAMA"), QStringLiteral("Suframa")).at(4, 4)
             .field(QStringLiteral("GPL_CODIGO"), QStringLiteral("Código / Grupo de Lojas")).required().width(6).at(5, 0)
-                .lookup({QStringLiteral("GRUPOSLOJAS"), QStringLiteral("GPL_CODIGO"), QStringLiteral("GPL_DESCRICAO"),
-                         QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GRUPO DE LOJAS não cadastrado"),
-                         QStringLiteral("GPLJ"), QStringLiteral("Pesquisa ( grupo de lojas )")})
+                .code(CodeCheck::byColumn(QStringLiteral("GRUPOSLOJAS"), QStringLiteral("GPL_CODIGO"), QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GPL_DESCRICAO"), QStringLiteral("GRUPO DE LOJAS não cadastrado")).search(QStringLiteral("GPLJ"), QStringLiteral("Pesquisa ( grupo de lojas )")))
             .field(QStringLiteral("GPL_DESCRICAO"), QStringLiteral("Grupo de Lojas")).readOnly().notInGrid().at(5, 1)
             .field(QStringLiteral("LOJ_SITUACAO"), QStringLiteral("Situação"))
                 .choices({{QStringLiteral("A"), QStringLiteral("ATIVA")}, {QStringLiteral("I"), QStringLiteral("INATIVA")}}).at(5, 2)
@@ -102,14 +105,17 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_CERT_AUTORIZACAO_SECAP"), QStringLiteral("Cert. Autorização SECAP")).at(7, 2)
             // Loyalty points and the popular-pharmacy programme.
             .field(QStringLiteral("LOJ_QTDPONTOSPORVALOR"), QStringLiteral("Quantidade")).at(8, 0)
+                .group(QStringLiteral("CONFIGURAÇÃO DE PONTUAÇÃO"))
             .field(QStringLiteral("LOJ_VALORPONTO"), QStringLiteral("Valor Unitário")).mask(QStringLiteral("###,##0.00")).at(8, 1)
             .field(QStringLiteral("LOJ_PERCCREDITOCLIENTE"), QStringLiteral("% Crédito")).mask(QStringLiteral("###,##0.00")).at(8, 2)
             .field(QStringLiteral("LOJ_LOGINFP"), QStringLiteral("Login")).secret().at(9, 0)
+                .group(QStringLiteral("CONFIGURAÇÃO DO FARMÁCIA POPLULAR"))
             .field(QStringLiteral("LOJ_SENHAFP"), QStringLiteral("Senha")).secret().notInGrid().at(9, 1)
             .field(QStringLiteral("LOJ_CNPJFP"), QStringLiteral("CNPJ")).at(9, 2)
             .field(QStringLiteral("LOJ_RESPONSAVELFP"), QStringLiteral("Responsável")).upperCase().at(9, 3)
             // Tax data.
             .field(QStringLiteral("LOJ_CRT"), QStringLiteral("CRT de ICMS")).page(1)
+                .group(QStringLiteral("DADOS TRIBUTÁRIOS E RELACIONADOS"))
                 .choices({{QStringLiteral("0"), QStringLiteral("0 - SIMPLES NACIONAL ")},
                           {QStringLiteral("1"), QStringLiteral("1 - SIMPLES NACIONAL EXCESSO DE RECEITA")},
                           {QStringLiteral("2"), QStringLiteral("2 - REGIME NORMAL")},
@@ -138,28 +144,30 @@ const RegisterDeclaration& registroLojas()
             .field(QStringLiteral("LOJ_OBSNFE"), QStringLiteral("Observações da NFe")).page(1)
             .field(QStringLiteral("LOJ_OBSPDV"), QStringLiteral("Observações PDV")).page(1)
             // Price formation.
-            .field(QStringLiteral("LOJ_COFINS"), QStringLiteral("% COFINS")).page(2).at(0, 0)
-            .field(QStringLiteral("LOJ_PIS"), QStringLiteral("% PIS")).page(2).at(0, 1)
-            .field(QStringLiteral("LOJ_IRPJ"), QStringLiteral("% IRPJ ")).page(2).at(0, 2)
-            .field(QStringLiteral("LOJ_CSLL"), QStringLiteral("% CSLL")).page(2).at(0, 3)
-            .field(QStringLiteral("LOJ_ISS"), QStringLiteral(" % ISS")).page(2).at(0, 4)
-            .field(QStringLiteral("LOJ_INSS"), QStringLiteral("% INSS")).page(2).at(1, 0)
-            .field(QStringLiteral("LOJ_CPP"), QStringLiteral("% CPP")).page(2).at(1, 1)
-            .field(QStringLiteral("LOJ_DESONFOLHA"), QStringLiteral("% Deson. Folha")).page(2).at(1, 2)
-            .field(QStringLiteral("LOJ_SEGURO"), QStringLiteral("% Seguro")).page(2).at(1, 3)
+            .field(QStringLiteral("LOJ_COFINS"), QStringLiteral("% COFINS")).mask(kDinheiro).page(2).at(0, 0)
+            .field(QStringLiteral("LOJ_PIS"), QStringLiteral("% PIS")).mask(kDinheiro).page(2).at(0, 1)
+            .field(QStringLiteral("LOJ_IRPJ"), QStringLiteral("% IRPJ ")).mask(kDinheiro).page(2).at(0, 2)
+            .field(QStringLiteral("LOJ_CSLL"), QStringLiteral("% CSLL")).mask(kDinheiro).page(2).at(0, 3)
+            .field(QStringLiteral("LOJ_ISS"), QStringLiteral(" % ISS")).mask(kDinheiro).page(2).at(0, 4)
+            .field(QStringLiteral("LOJ_INSS"), QStringLiteral("% INSS")).mask(kDinheiro).page(2).at(1, 0)
+            .field(QStringLiteral("LOJ_CPP"), QStringLiteral("% CPP")).mask(kDinheiro).page(2).at(1, 1)
+                .hint(QStringLiteral("Contribuição Previdenciaria Patronal"))
+            .field(QStringLiteral("LOJ_DESONFOLHA"), QStringLiteral("% Deson. Folha")).mask(kDinheiro).page(2).at(1, 2)
+                .hint(QStringLiteral("Desoneração da Folha"))
+            .field(QStringLiteral("LOJ_SEGURO"), QStringLiteral("% Seguro")).mask(kDinheiro).page(2).at(1, 3)
             .field(QStringLiteral("LOJ_SUPERSIMPLES"), QStringLiteral("% SuperSimples")).mask(QStringLiteral("##,##0.00")).page(2).at(1, 4)
-            .field(QStringLiteral("LOJ_MARGEMFISCAL"), QStringLiteral("%  Pauta Fiscal ")).page(2).at(2, 0)
-            .field(QStringLiteral("LOJ_PERCICMSST"), QStringLiteral("% Icms ST")).page(2).at(2, 1)
-            .field(QStringLiteral("LOJ_PERCFRETEAVULSO"), QStringLiteral("% Frete Avulso")).page(2).at(2, 2)
-            .field(QStringLiteral("LOJ_COMISSAO"), QStringLiteral("% Comissão")).page(2).at(2, 3)
-            .field(QStringLiteral("LOJ_PERCPROPAGANDA"), QStringLiteral("% Propaganda")).page(2).at(2, 4)
-            .field(QStringLiteral("LOJ_PERCPREMIACAO"), QStringLiteral("% Premiação")).page(2).at(3, 0)
-            .field(QStringLiteral("LOJ_PERCDEVOLUCAO"), QStringLiteral("% Devolução")).page(2).at(3, 1)
-            .field(QStringLiteral("LOJ_DESP_ADM"), QStringLiteral("% Desp. Adm.")).page(2).at(3, 2)
+            .field(QStringLiteral("LOJ_MARGEMFISCAL"), QStringLiteral("%  Pauta Fiscal ")).mask(kDinheiro).page(2).at(2, 0)
+            .field(QStringLiteral("LOJ_PERCICMSST"), QStringLiteral("% Icms ST")).mask(kDinheiro).page(2).at(2, 1)
+            .field(QStringLiteral("LOJ_PERCFRETEAVULSO"), QStringLiteral("% Frete Avulso")).mask(kDinheiro).page(2).at(2, 2)
+            .field(QStringLiteral("LOJ_COMISSAO"), QStringLiteral("% Comissão")).mask(kDinheiro).page(2).at(2, 3)
+            .field(QStringLiteral("LOJ_PERCPROPAGANDA"), QStringLiteral("% Propaganda")).mask(kDinheiro).page(2).at(2, 4)
+            .field(QStringLiteral("LOJ_PERCPREMIACAO"), QStringLiteral("% Premiação")).mask(kDinheiro).page(2).at(3, 0)
+            .field(QStringLiteral("LOJ_PERCDEVOLUCAO"), QStringLiteral("% Devolução")).mask(kDinheiro).page(2).at(3, 1)
+            .field(QStringLiteral("LOJ_DESP_ADM"), QStringLiteral("% Desp. Adm.")).mask(kDinheiro).page(2).at(3, 2)
             .field(QStringLiteral("LOJ_DESP_VARIAVEIS"), QStringLiteral("% Desp. Var.")).mask(QStringLiteral("##0.00")).page(2).at(3, 3)
-            .field(QStringLiteral("LOJ_PERCCUSTOFINANCEIRO"), QStringLiteral("% Custo Finan.")).page(2).at(3, 4)
-            .field(QStringLiteral("LOJ_VALORMONTAGEM"), QStringLiteral("% Montagem")).page(2).at(4, 0)
-            .field(QStringLiteral("LOJ_VALORENTREGA"), QStringLiteral("% Frt. Entrega")).page(2).at(4, 1)
+            .field(QStringLiteral("LOJ_PERCCUSTOFINANCEIRO"), QStringLiteral("% Custo Finan.")).mask(kDinheiro).page(2).at(3, 4)
+            .field(QStringLiteral("LOJ_VALORMONTAGEM"), QStringLiteral("% Montagem")).mask(kDinheiro).page(2).at(4, 0)
+            .field(QStringLiteral("LOJ_VALORENTREGA"), QStringLiteral("% Frt. Entrega")).mask(kDinheiro).page(2).at(4, 1)
             // Outside services.
             .field(QStringLiteral("LOJ_TOKEN_KAPI"), QStringLiteral("Token RavoApi")).page(3).secret().notInGrid()
             .field(QStringLiteral("LOJ_TOKEN_MBOX"), QStringLiteral("Token MapBox")).page(3).secret().notInGrid());
@@ -257,18 +265,16 @@ void RegistroLojas::defineParametros()
     Field& descricao = c.addField(QStringLiteral("PFL_DESCRICAO"), FieldType::String, 500);
     descricao.setDisplayLabel(QStringLiteral("Descrição "));
     descricao.setReadOnly(true);
-    m_qrPerfil = std::make_unique<Dataset>(QStringLiteral("qrPerfilLoja"));
-    m_dspPerfil = std::make_unique<SqlProvider>(
-        m_con, QStringLiteral("qrPerfilLoja"),
-        QStringLiteral("SELECT PFL.PFL_CODIGO, PFL.PFL_DESCRICAO, PFL.PFL_PERFIL, PFL.PFL_VALOR, PFL.PFL_DEFINICOES "
-                       "FROM PERFIL_LOJAS PFL WHERE PFL.PFL_CODIGO = :PFL_CODIGO"));
-    m_qrPerfil->setProvider(m_dspPerfil.get());
     // A parameter entered takes its definition's description and defaults.
-    codigo.setOnValidate(codeInQuery(*m_qrPerfil, QStringLiteral("PFL_CODIGO"),
-                                     {QStringLiteral("PERFIL não cadastrado"),
-                                      {{QStringLiteral("PFL_DESCRICAO"), QStringLiteral("PFL_DESCRICAO")},
-                                       {QStringLiteral("CPL_PERFIL"), QStringLiteral("PFL_PERFIL")},
-                                       {QStringLiteral("CPL_VALOR"), QStringLiteral("PFL_VALOR")}}}));
+    codigo.setOnValidate(codeValidator(
+        CodeCheck::byQuery(QStringLiteral("SELECT PFL.PFL_CODIGO, PFL.PFL_DESCRICAO, PFL.PFL_PERFIL, PFL.PFL_VALOR, "
+                                          "PFL.PFL_DEFINICOES FROM PERFIL_LOJAS PFL WHERE PFL.PFL_CODIGO = :PFL_CODIGO"),
+                           QStringLiteral("PERFIL não cadastrado"),
+                           {{QStringLiteral("PFL_DESCRICAO"), QStringLiteral("PFL_DESCRICAO")},
+                            {QStringLiteral("CPL_PERFIL"), QStringLiteral("PFL_PERFIL")},
+                            {QStringLiteral("CPL_VALOR"), QStringLiteral("PFL_VALOR")}})
+            .codeParameter(QStringLiteral("PFL_CODIGO")),
+        &m_con));
 }
 
 void RegistroLojas::preparaGravacao(SqlProvider::UpdateRecord& r)

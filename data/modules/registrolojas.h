@@ -60,8 +60,6 @@ private:
     std::function<int()> m_usuarioLogado;
     std::function<QString(const QString&)> m_cifra;
     Register m_reg;
-    std::unique_ptr<Dataset> m_qrPerfil;
-    std::unique_ptr<SqlProvider> m_dspPerfil;
     bool m_identidadeBloqueada = false;
 };
 

@@ -15,22 +15,22 @@ namespace {
 using namespace declaracoes;
 using Pairs = Pares;
 
-ListCheck loja(Pairs copias = {})
+CodeCheck loja(Pairs copias = {})
 {
     return naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s, std::move(copias));
 }
 
 // The account of the chart of accounts by its (trimmed) code.
-QueryCheck conta(const QString& campo)
+CodeCheck conta(const QString& campo)
 {
-    return {u"SELECT PCC_DESCRICAO FROM PLANOCONTASCONTABIL WHERE PCC_CODIGO = :CODIGO"_s,
-            u"CONTA não cadastrada"_s, {{campo, u"PCC_DESCRICAO"_s}}};
+    return CodeCheck::byQuery(u"SELECT PCC_DESCRICAO FROM PLANOCONTASCONTABIL WHERE PCC_CODIGO = :CODIGO"_s,
+                              u"CONTA não cadastrada"_s, {{campo, u"PCC_DESCRICAO"_s}});
 }
 
-QueryCheck planoAtivo(const QString& mensagem = u"Plano de Pagamento não cadastrado."_s)
+CodeCheck planoAtivo(const QString& mensagem = u"Plano de Pagamento não cadastrado."_s)
 {
-    return {u"SELECT PLP_DESCRICAO FROM PLANOSPAG WHERE PLP_CODIGO = :CODIGO AND PLP_SITUACAO = 'A'"_s, mensagem,
-            {{u"PLP_DESCRICAO"_s, u"PLP_DESCRICAO"_s}}};
+    return CodeCheck::byQuery(u"SELECT PLP_DESCRICAO FROM PLANOSPAG WHERE PLP_CODIGO = :CODIGO AND PLP_SITUACAO = 'A'"_s,
+                              mensagem, {{u"PLP_DESCRICAO"_s, u"PLP_DESCRICAO"_s}});
 }
 
 // Targets per store of one hierarchy level.
@@ -116,15 +116,28 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
 {
     // --- beside the stores ---
     declara(simples(u"GpLj"_s, u"GRUPOSLOJAS"_s, u"GPL_CODIGO"_s, u"GEN_CODIGOGPL"_s, u"GPL_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"GPL_OBS"_s, u"Observação"_s).multiLine().notInGrid());
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Grupo de Lojas"_s)
+                .module(2)
+                .listing(u"LISTAGEM DE GRUPOS DE LOJAS"_s)
+                .field(u"GPL_OBS"_s, u"Observações"_s).multiLine().notInGrid());
     declara(simples(u"Rglj"_s, u"REGIONAISLOJAS"_s, u"RGL_CODIGO"_s, u"GEN_CODIGORGL"_s, u"RGL_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"RGL_IDLOJAS"_s, u"Lojas"_s));
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Regionais Lojas"_s)
+                .module(2)
+                .listing(u"LISTAGEM DE REGIÕES LOJAS"_s)
+                // Kept as typed ("1, 3"); the listings that read it take the codes apart.
+                .field(u"RGL_IDLOJAS"_s, u"Informe as lojas da região separadas por vírgula(,)"_s).width(60));
     declara(simples(u"Pfll"_s, u"PERFIL_LOJAS"_s, u"PFL_CODIGO"_s, u"GEN_CODIGOPFL"_s, u"PFL_DESCRICAO"_s, u"Descrição"_s, false)
-                .field(u"PFL_PERFIL"_s, u"Perfil"_s)
-                .field(u"PFL_VALOR"_s, u"Valor"_s).mask(u"###,##0.00"_s)
-                .field(u"PFL_DEFINICOES"_s, u"Definições"_s).multiLine().notInGrid());
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Perfis Lojas"_s)
+                .module(53)
+                .listing(u"LISTAGEM DE PERFIL LOJAS"_s)
+                .field(u"PFL_PERFIL"_s, u"Perfil"_s).upperCase().width(2)
+                .field(u"PFL_VALOR"_s, u"Valor"_s).mask(u"##0.00"_s).width(12)
+                .field(u"PFL_DEFINICOES"_s, u"Definições do Perfil"_s).multiLine().notInGrid());
     declara(simples(u"Ecfs"_s, u"EQUIP_ECF"_s, u"ECF_CODIGO"_s, u"GEN_CODIGOECF"_s, u"ECF_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
                 .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
                 .field(u"ECF_NOSERIE"_s, u"Número de Série"_s).required()
                 .field(u"ECF_HR_INST_SB"_s, u"Hora Instalação SB"_s).mask(u"99:99:99;1;_"_s)
@@ -132,15 +145,15 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Aidf"_s, u"AIDF"_s, u"AID_CODIGO"_s, u"GEN_CODIGOAID"_s, u"AID_DESCRICAO"_s, u"Descrição da Aidf"_s)
                 .field(u"AID_INI_FORM"_s, u"Formulário Inicial"_s).required()
                 .field(u"AID_FIN_FORM"_s, u"Formulário Final"_s).required()
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja()));
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja()));
     declara(simples(u"Maqu"_s, u"MAQUINETAS"_s, u"MAQ_CODIGO"_s, u"GEN_CODIGOMAQ"_s, u"MAQ_DESCRICAO"_s,
                     u"Descrição da Maquineta"_s)
                 .select(u"SELECT M.*, B.BAN_TITULAR FROM MAQUINETAS M LEFT JOIN BANCOS B ON B.BAN_CONTA = M.BAN_CONTA "
                         u"WHERE M.MAQ_CODIGO = :MAQ_CODIGO"_s)
                 .field(u"BAN_CONTA"_s, u"Conta Bancária"_s)
-                .check({u"SELECT BAN_TITULAR FROM BANCOS WHERE BAN_CONTA = :CODIGO"_s, u"CONTA BANCÁRIA não cadastrada"_s,
-                        {{u"BAN_TITULAR"_s, u"BAN_TITULAR"_s}}})
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
+                .code(CodeCheck::byQuery(u"SELECT BAN_TITULAR FROM BANCOS WHERE BAN_CONTA = :CODIGO"_s, u"CONTA BANCÁRIA não cadastrada"_s,
+                        {{u"BAN_TITULAR"_s, u"BAN_TITULAR"_s}}))
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
                 .field(u"MAQ_NUMERO"_s, u"Número da Maquineta"_s)
                 .field(u"MAQ_SITUACAO"_s, u"Situação"_s).choices(situacoes()));
 
@@ -163,7 +176,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
             .field(u"MAR_CODIGO"_s, u"Marca do Produto"_s).required()
             .field(u"GRU_CODIGO"_s, u"Grupo do Produto"_s).required()
             .field(u"CRE_CODIGO"_s, u"Código do Fornecedor"_s).required()
-            .field(u"GEN_CODIGO"_s, u"Gênero"_s).inList(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
+            .field(u"GEN_CODIGO"_s, u"Gênero"_s).code(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
             .field(u"PRO_TABELA"_s, u"Tabela de Preços"_s).required().choices(simNao())
             .field(u"PRO_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
             .field(u"PRO_TIPO"_s, u"Tipo"_s).required()
@@ -188,14 +201,14 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Seto"_s, u"SETORES"_s, u"SET_CODIGO"_s, u"GEN_CODIGOSET"_s, u"SET_DESCRICAO"_s, u"Descrição"_s)
                 .field(u"SET_COMISSAO"_s, u"Comissão"_s)
                 .detail(metas(u"Setm"_s, u"SETORESMETAS"_s, u"STM"_s, u"SET_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
     declara(simples(u"Linh"_s, u"LINHAS"_s, u"LIN_CODIGO"_s, u"GEN_CODIGOLIN"_s, u"LIN_DESCRICAO"_s, u"Linha"_s)
                 .select(u"SELECT L.*, S.SET_DESCRICAO FROM LINHAS L INNER JOIN SETORES S ON S.SET_CODIGO = L.SET_CODIGO "
                         u"WHERE L.LIN_CODIGO = :LIN_CODIGO"_s)
                 .field(u"SET_CODIGO"_s, u"Setor"_s)
                 .field(u"LIN_COMISSAO"_s, u"Comissão"_s)
                 .detail(metas(u"Linm"_s, u"LINHASMETAS"_s, u"LIM"_s, u"LIN_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
     declara(simples(u"Secc"_s, u"SECCAO"_s, u"SEC_CODIGO"_s, u"GEN_CODIGOSEC"_s, u"SEC_DESCRICAO"_s, u"Seção"_s)
                 .select(u"SELECT C.*, L.LIN_DESCRICAO, S.SET_DESCRICAO, S.SET_CODIGO FROM SECCAO C "
                         u"INNER JOIN LINHAS L ON L.LIN_CODIGO = C.LIN_CODIGO "
@@ -203,37 +216,37 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"LIN_CODIGO"_s, u"Linha"_s).required()
                 .field(u"SEC_COMISSAO"_s, u"Comissão"_s)
                 .detail(metas(u"Secm"_s, u"SECCAOMETAS"_s, u"SEM"_s, u"SEC_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
     {
         const DetailDeclaration fseg = detalhe(u"FSeg"_s, u"FAIXASEGUROGRUPO"_s, u"GRU_CODIGO;FSG_NUMERO"_s,
             u"SELECT * FROM FAIXASEGUROGRUPO WHERE GRU_CODIGO = :GRU_CODIGO ORDER BY FSG_NUMERO"_s,
             u"GEN_NUMEROFSG"_s);
-        const ListCheck natureza = naLista(u"cdsNatu"_s, u"NAF_CFOP"_s, u"NATUREZA FISCAL não cadastrada"_s);
+        const CodeCheck natureza = naLista(u"cdsNatu"_s, u"NAF_CFOP"_s, u"NATUREZA FISCAL não cadastrada"_s);
         declara(simples(u"Grup"_s, u"GRUPOSPRO"_s, u"GRU_CODIGO"_s, u"GEN_CODIGOGRU"_s, u"GRU_DESCRICAO"_s, u"Grupo"_s)
                     .select(u"SELECT G.*, C.SEC_DESCRICAO, L.LIN_DESCRICAO, S.SET_DESCRICAO, L.LIN_CODIGO, S.SET_CODIGO "
                             u"FROM GRUPOSPRO G INNER JOIN SECCAO C ON C.SEC_CODIGO = G.SEC_CODIGO "
                             u"INNER JOIN LINHAS L ON L.LIN_CODIGO = C.LIN_CODIGO "
                             u"INNER JOIN SETORES S ON S.SET_CODIGO = L.SET_CODIGO WHERE G.GRU_CODIGO = :GRU_CODIGO"_s)
                     .field(u"SEC_CODIGO"_s, u"Seção"_s).required()
-                    .field(u"NAF_CFOP"_s, u"CFOP Saída"_s).inList(natureza)
-                    .field(u"NAF_CFOPENT"_s, u"CFOP Entrada"_s).inList(natureza)
+                    .field(u"NAF_CFOP"_s, u"CFOP Saída"_s).code(natureza)
+                    .field(u"NAF_CFOPENT"_s, u"CFOP Entrada"_s).code(natureza)
                     .field(u"GEN_CODIGO"_s, u"Gênero"_s)
-                    .inList(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
-                    .field(u"ICM_CODIGO"_s, u"CST"_s).inList(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST não cadastrada"_s))
+                    .code(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
+                    .field(u"ICM_CODIGO"_s, u"CST"_s).code(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST não cadastrada"_s))
                     .field(u"PIS_CODIGO"_s, u"CST PIS Saída"_s)
-                    .inList(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para saída não cadastrada"_s))
+                    .code(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para saída não cadastrada"_s))
                     .field(u"PIS_CODIGOENT"_s, u"CST PIS Entrada"_s)
-                    .inList(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para entrada não cadastrada"_s))
+                    .code(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para entrada não cadastrada"_s))
                     .field(u"COF_CODIGO"_s, u"CST COFINS Saída"_s)
-                    .inList(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para saída não cadastrada"_s))
+                    .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para saída não cadastrada"_s))
                     .field(u"COF_CODIGOENT"_s, u"CST COFINS Entrada"_s)
-                    .inList(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para entrada não cadastrada"_s))
+                    .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para entrada não cadastrada"_s))
                     .field(u"CAP_CODIGO"_s, u"Código de Atividade"_s)
-                    .inList(naLista(u"cdsCaps"_s, u"CAP_CODIGO"_s, u"CÓDIGO DE ATIVIDADE não cadastrada"_s))
+                    .code(naLista(u"cdsCaps"_s, u"CAP_CODIGO"_s, u"CÓDIGO DE ATIVIDADE não cadastrada"_s))
                     .field(u"CNR_CODIGO"_s, u"Natureza da Receita"_s)
                     .detail(fseg)
                     .detail(metas(u"GruM"_s, u"GRUPOSPROMETAS"_s, u"GPM"_s, u"GRU_CODIGO"_s))
-                    .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                    .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
     }
     declara(simples(u"Marc"_s, u"MARCAS"_s, u"MAR_CODIGO"_s, u"GEN_CODIGOMAR"_s, u"MAR_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Teci"_s, u"TECIDOS"_s, u"TEC_CODIGO"_s, u"GEN_CODIGOTEC"_s, u"TEC_DESCRICAO"_s, u"Descrição do Tecido"_s));
@@ -257,18 +270,18 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"CRE_CEP"_s, u"CEP"_s).required().mask(u"99999999"_s)
                 .field(u"CRE_UF"_s, u"Estado ( UF ) "_s).required()
                 .field(u"MUN_CODIGO"_s, u"Município"_s).required()
-                .check({u"SELECT MUN_NOME FROM MUNICIPIOS WHERE MUN_CODIGO = :CODIGO"_s, u"MUNICÍPIO não cadastrado"_s,
-                        {{u"MUN_NOME"_s, u"MUN_NOME"_s}}})
+                .code(CodeCheck::byQuery(u"SELECT MUN_NOME FROM MUNICIPIOS WHERE MUN_CODIGO = :CODIGO"_s, u"MUNICÍPIO não cadastrado"_s,
+                        {{u"MUN_NOME"_s, u"MUN_NOME"_s}}))
                 .field(u"CRE_PERCEMISSAOFISCAL"_s, u"% Emissão Fiscal"_s).mask(u"##0.00"_s)
-                .field(u"PCC_CODIGODVP"_s, u"Conta Devolução"_s).check(conta(u"PD1_DESCRICAO"_s))
-                .field(u"PCC_CODIGOCDP"_s, u"Conta Compra"_s).check(conta(u"PC1_DESCRICAO"_s))
-                .field(u"PLP_CODIGO"_s, u"Plano de Pagamento"_s).check(planoAtivo()));
+                .field(u"PCC_CODIGODVP"_s, u"Conta Devolução"_s).code(conta(u"PD1_DESCRICAO"_s))
+                .field(u"PCC_CODIGOCDP"_s, u"Conta Compra"_s).code(conta(u"PC1_DESCRICAO"_s))
+                .field(u"PLP_CODIGO"_s, u"Plano de Pagamento"_s).code(planoAtivo()));
     declara(simples(u"Ipga"_s, u"INTERMEDIADORESPAGAMENTOS"_s, u"IPG_CODIGO"_s, u"GEN_CODIGOIPG"_s, u"IPG_NOME"_s, u"Nome"_s,
                     false)
                 .field(u"IPG_CNPJ"_s, u"CNPJ"_s)
                 .field(u"CRE_CODIGO"_s, u"Fornecedor"_s)
                 .validator(fornecedorAtivo(con))
-                .lookup(descricao(u"CREDORES"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"CRE_NOME"_s, u"FORNECEDOR não cadastrado"_s)));
+                .code(descricao(u"CREDORES"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"CRE_NOME"_s, u"FORNECEDOR não cadastrado"_s)));
 
     // --- payment forms, plans and cards ---
     {
@@ -290,24 +303,24 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                     .field(u"FPG_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                     .field(u"CRE_CODIGO"_s, u"Fornecedor"_s)
                     .validator(fornecedorAtivo(con))
-                    .lookup(descricao(u"CREDORES"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"CRE_NOME"_s,
+                    .code(descricao(u"CREDORES"_s, u"CRE_CODIGO"_s, u"CRE_NOME"_s, u"CRE_NOME"_s,
                                       u"FORNECEDOR não cadastrado"_s))
                     .field(u"EVC_CODIGO"_s, u"Evento"_s)
-                    .check({u"SELECT EVC_DESCRICAO FROM EVENTOSCONTABIL WHERE EVC_CODIGO = :CODIGO AND EVC_SITUACAO = 'A'"_s,
-                            u"EVENTO não cadastrado"_s, {{u"EVC_DESCRICAO"_s, u"EVC_DESCRICAO"_s}}})
+                    .code(CodeCheck::byQuery(u"SELECT EVC_DESCRICAO FROM EVENTOSCONTABIL WHERE EVC_CODIGO = :CODIGO AND EVC_SITUACAO = 'A'"_s,
+                            u"EVENTO não cadastrado"_s, {{u"EVC_DESCRICAO"_s, u"EVC_DESCRICAO"_s}}))
                     .field(u"ADC_CODIGO"_s, u"Adm. de Cartão"_s)
-                    .inList(naLista(u"cdsAdmc"_s, u"ADC_CODIGO"_s, u"ADM. de Cartão não cadastrada"_s))
+                    .code(naLista(u"cdsAdmc"_s, u"ADC_CODIGO"_s, u"ADM. de Cartão não cadastrada"_s))
                     .field(u"BAC_CODIGO"_s, u"Bandeira CF-e"_s)
-                    .lookup(descricao(u"BANDEIRAS_CARTOES"_s, u"BAC_CODIGO"_s, u"BAC_DESCRICAO"_s, u"BAC_DESCRICAOCFE"_s,
+                    .code(descricao(u"BANDEIRAS_CARTOES"_s, u"BAC_CODIGO"_s, u"BAC_DESCRICAO"_s, u"BAC_DESCRICAOCFE"_s,
                                       u"BANDEIRA não cadastrada"_s))
                     .field(u"BCN_CODIGO"_s, u"Bandeira NFC-e"_s)
-                    .lookup(descricao(u"BANDEIRAS_CARTOES"_s, u"BAC_CODIGO"_s, u"BAC_DESCRICAO"_s, u"BAC_DESCRICAONFC"_s,
+                    .code(descricao(u"BANDEIRAS_CARTOES"_s, u"BAC_CODIGO"_s, u"BAC_DESCRICAO"_s, u"BAC_DESCRICAONFC"_s,
                                       u"BANDEIRA não cadastrada"_s))
                     .field(u"EVC_DESCRICAO"_s, u"Descrição do Evento"_s).readOnly()
                     .detail(fpif)
-                    .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).inList(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}}))
+                    .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}}))
                     .detail(fptj)
-                    .detailField(u"PLP_CODIGO"_s, u"Plano"_s).check(planoAtivo()));
+                    .detailField(u"PLP_CODIGO"_s, u"Plano"_s).code(planoAtivo()));
     }
     {
         const DetailDeclaration ppfp = detalhe(u"Ppfp"_s, u"PLANOSPAG_FORMASPAGAMENTOS"_s, u"PLP_CODIGO;FPG_CODIGO"_s,
@@ -317,8 +330,8 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                     .field(u"PLP_SITUACAO"_s, u"Situação"_s).choices(situacoes())
                     .detail(ppfp)
                     .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
-                    .check({u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
-                            u"Forma de Pagamento não cadastrada"_s, {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}}));
+                    .code(CodeCheck::byQuery(u"SELECT FPG_DESCRICAO FROM FORMASPAG WHERE FPG_CODIGO = :CODIGO"_s,
+                            u"Forma de Pagamento não cadastrada"_s, {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}})));
     }
     declara(simples(u"Baca"_s, u"BANDEIRAS_CARTOES"_s, u"BAC_CODIGO"_s, u"GEN_CODIGOBAC"_s, u"BAC_DESCRICAO"_s, u"Descrição"_s)
                 .field(u"BCI_CODIGO"_s, u"Código Credenciadora"_s));
@@ -349,14 +362,14 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                             u"LEFT JOIN PLANOCONTASCONTABIL C ON C.PCC_CODIGO = T.PCC_CODIGO WHERE T.%2 = :%2"_s
                                 .arg(tabela, chave))
                     .field(u"CNR_CODIGO"_s, u"Natureza da Receita"_s)
-                    .check({u"SELECT CNR_DESCRICAO FROM CODIGOSNATUREZASRECEITAS WHERE CNR_CODIGO = :CODIGO"_s,
-                            u"NATUREZA DE RECEITA não cadastrada"_s, {{u"CNR_DESCRICAO"_s, u"CNR_DESCRICAO"_s}}})
-                    .field(u"PCC_CODIGO"_s, u"Conta Crédito"_s).check(conta(u"PCC_DESCRICAO"_s))
-                    .field(u"PCD_CODIGO"_s, u"Conta Débito"_s).check(conta(u"PCD_DESCRICAO"_s)));
+                    .code(CodeCheck::byQuery(u"SELECT CNR_DESCRICAO FROM CODIGOSNATUREZASRECEITAS WHERE CNR_CODIGO = :CODIGO"_s,
+                            u"NATUREZA DE RECEITA não cadastrada"_s, {{u"CNR_DESCRICAO"_s, u"CNR_DESCRICAO"_s}}))
+                    .field(u"PCC_CODIGO"_s, u"Conta Crédito"_s).code(conta(u"PCC_DESCRICAO"_s))
+                    .field(u"PCD_CODIGO"_s, u"Conta Débito"_s).code(conta(u"PCD_DESCRICAO"_s)));
     }
     declara(simples(u"Cnre"_s, u"CODIGOSNATUREZASRECEITAS"_s, u"CNR_CODIGO"_s, QString(), u"CNR_DESCRICAO"_s, u"Descrição"_s)
                 .field(u"CST_CODIGO"_s, u"CST"_s).required()
-                .inList(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST não cadastrada"_s))
+                .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST não cadastrada"_s))
                 .field(u"CNR_ID"_s, u"Identificador"_s).required());
     declara(simples(u"Caps"_s, u"CODIGOSATIVIDADES_PROD_SERVICOS"_s, u"CAP_CODIGO"_s, QString(), u"CAP_DESCRICAO"_s,
                     u"Descrição"_s));
@@ -371,10 +384,41 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Cctr"_s, u"CODIGOSCLASSIFTRIBUTARIA_IBSCBS"_s, u"CCT_CODIGO"_s, QString(), u"CCT_DESCRICAO"_s,
                     u"Descrição"_s, false)
                 .field(u"CIC_CODIGO"_s, u"CST"_s).required()
-                .lookup(descricao(u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, u"CIC_DESCRICAO"_s, u"CIC_DESCRICAO"_s,
+                .code(descricao(u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, u"CIC_DESCRICAO"_s, u"CIC_DESCRICAO"_s,
                                   u"CST não cadastrada"_s)));
     declara(simples(u"Plcr"_s, u"PLANO_CONTAS_REFERENCIAL"_s, u"PCR_CODIGO"_s, QString(), u"PCR_DESCRICAO"_s,
                     u"Descrição"_s));
+
+    // --- the rights catalogue ---
+    declara(simples(u"Apli"_s, u"APLICACOES"_s, u"APL_CODIGO"_s, u"GEN_CODIGOAPL"_s, u"APL_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Aplicações"_s)
+                .module(42)
+                .listing(u"LISTAGEM DE APLICAÇÕES"_s));
+    declara(simples(u"Mdsi"_s, u"MODULOSSISTEMA"_s, u"MDS_CODIGO"_s, u"GEN_CODIGOMDS"_s, u"MDS_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Módulos"_s)
+                .module(53)
+                .listing(u"LISTAGEM DE MÓDULOS DO SISTEMA"_s)
+                .field(u"APL_CODIGO"_s, u"Descrição Aplicação"_s).required().width(8)
+                .code(descricao(u"APLICACOES"_s, u"APL_CODIGO"_s, u"APL_DESCRICAO"_s, u"APL_DESCRICAO"_s,
+                                u"Aplicação Não Cadastrada."_s)
+                          .search(u"Apli"_s, u"Pesquisa ( aplicações )"_s))
+                .field(u"APL_DESCRICAO"_s, u"Aplicação"_s).readOnly().at(2, 1).width(50));
+    declara(simples(u"Pmsi"_s, u"PERFIL_MODULOSSISTEMA"_s, u"PMS_CODIGO"_s, u"GEN_CODIGOPMS"_s, u"PMS_DESCRICAO"_s,
+                    u"Descrição"_s)
+                .upperCase().width(80)
+                .caption(u"Perfis Módulos do Sistema"_s)
+                .module(53)
+                .listing(u"LISTAGEM DE PERFIS DOS MÓDULOS DO SISTEMA"_s)
+                .field(u"MDS_CODIGO"_s, u"Módulo"_s).required().width(8)
+                .code(descricao(u"MODULOSSISTEMA"_s, u"MDS_CODIGO"_s, u"MDS_DESCRICAO"_s, u"MDS_DESCRICAO"_s,
+                                u"MÓDULO não cadastrado"_s)
+                          .search(u"MDSI"_s, u"Pesquisa ( módulos do sistema )"_s))
+                .field(u"MDS_DESCRICAO"_s, u"Descrição Módulo"_s).readOnly().at(2, 1).width(50)
+                .field(u"PMS_PERFIL"_s, u"Perfil"_s).choices(simNao()).at(3, 0)
+                .field(u"PMS_LIVRE"_s, u"Livre"_s).choices(simNao()).at(3, 1)
+                .field(u"PMS_DEFINICOES"_s, u"Definições"_s).multiLine().notInGrid());
 
     // --- other registers ---
     declara(simples(u"Topi"_s, u"TOPICOS"_s, u"TOP_CODIGO"_s, u"GEN_CODIGOTOP"_s, u"TOP_DESCRICAO"_s,
@@ -387,9 +431,9 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                         u"LEFT JOIN MODULOSSISTEMA M ON M.MDS_CODIGO = T.MDS_CODIGO "
                         u"LEFT JOIN APLICACOES A ON A.APL_CODIGO = M.APL_CODIGO WHERE T.TOP_CODIGO = :TOP_CODIGO"_s)
                 .field(u"MDS_CODIGO"_s, u"Descrição Módulo"_s).required().width(8)
-                .check({QString::fromLatin1(kModuloComAplicacao), u"Módulo Não Cadastrado."_s,
+                .code(CodeCheck::byQuery(QString::fromLatin1(kModuloComAplicacao), u"Módulo Não Cadastrado."_s,
                         {{u"MDS_DESCRICAO"_s, u"MDS_DESCRICAO"_s}, {u"APL_CODIGO"_s, u"APL_CODIGO"_s},
-                         {u"APL_DESCRICAO"_s, u"APL_DESCRICAO"_s}}})
+                         {u"APL_DESCRICAO"_s, u"APL_DESCRICAO"_s}}))
                 .field(u"MDS_DESCRICAO"_s, u"Descrição Módulo"_s).readOnly().width(50)
                 .field(u"APL_CODIGO"_s, u"Código"_s).readOnly().width(8)
                 .field(u"APL_DESCRICAO"_s, u"Descrição Aplicação"_s).readOnly().width(50));
@@ -406,22 +450,22 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                         u"LEFT JOIN PRESTADORES P ON P.PRE_CODIGO = A.PRE_CODIGO WHERE A.AGC_NUMERO = :AGC_NUMERO"_s)
                 .field(u"AGC_NUMERO"_s, u"Número"_s).readOnly()
                 .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
-                .inList(naLista(u"cdsUsua"_s, u"USU_CODIGO"_s, u"USUÁRIO não cadastrado"_s))
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
+                .code(naLista(u"cdsUsua"_s, u"USU_CODIGO"_s, u"USUÁRIO não cadastrado"_s))
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
                 .field(u"COM_CODIGO"_s, u"Compromisso"_s).required()
-                .check({u"SELECT COM_DESCRICAO FROM COMPROMISSOS WHERE COM_CODIGO = :CODIGO"_s,
-                        u"COMPROMISSO não cadastrado"_s, {{u"COM_DESCRICAO"_s, u"COM_DESCRICAO"_s}}})
+                .code(CodeCheck::byQuery(u"SELECT COM_DESCRICAO FROM COMPROMISSOS WHERE COM_CODIGO = :CODIGO"_s,
+                        u"COMPROMISSO não cadastrado"_s, {{u"COM_DESCRICAO"_s, u"COM_DESCRICAO"_s}}))
                 .field(u"CLI_CODIGO"_s, u"Cliente"_s)
-                .check({u"SELECT CLI_NOME, CLI_FANTASIA, CLI_FONE, CLI_CELULAR, CLI_CELULAR2, CLI_CONTATO FROM CLIENTES "
+                .code(CodeCheck::byQuery(u"SELECT CLI_NOME, CLI_FANTASIA, CLI_FONE, CLI_CELULAR, CLI_CELULAR2, CLI_CONTATO FROM CLIENTES "
                         u"WHERE CLI_CODIGO = :CODIGO"_s,
                         u"CLIENTE não cadastrado"_s,
                         {{u"CLI_NOME"_s, u"CLI_NOME"_s}, {u"CLI_FANTASIA"_s, u"CLI_FANTASIA"_s}, {u"CLI_FONE"_s, u"CLI_FONE"_s},
                          {u"CLI_CELULAR"_s, u"CLI_CELULAR"_s}, {u"CLI_CELULAR2"_s, u"CLI_CELULAR2"_s},
-                         {u"CLI_CONTATO"_s, u"CLI_CONTATO"_s}},
-                        false, true})
+                         {u"CLI_CONTATO"_s, u"CLI_CONTATO"_s}})
+                          .clearsWhenEmpty())
                 .field(u"PRE_CODIGO"_s, u"Profissional"_s)
-                .check({u"SELECT PRE_APELIDO FROM PRESTADORES WHERE PRE_CODIGO = :CODIGO"_s,
-                        u"PROFISSIONAL não cadastrado"_s, {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}, false, true})
+                .code(CodeCheck::byQuery(u"SELECT PRE_APELIDO FROM PRESTADORES WHERE PRE_CODIGO = :CODIGO"_s,
+                        u"PROFISSIONAL não cadastrado"_s, {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}).clearsWhenEmpty())
                 .field(u"AGC_SITUACAO"_s, u"Situação"_s).required()
                 .choices({{u"P"_s, u"PENDENTE"_s}, {u"C"_s, u"CANCELADO"_s}, {u"F"_s, u"FINALIZADO"_s}})
                 .field(u"AGC_DATA"_s, u"Data Lançamento"_s).required()
@@ -446,11 +490,11 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"PRE_CEP"_s, u"CEP"_s).mask(u"99999999;1;_"_s)
                 .field(u"PRE_CPF"_s, u"CPF"_s)
                 .field(u"FCA_CODIGO"_s, u"Função"_s).required()
-                .lookup(descricao(u"FUNCOES"_s, u"FCA_CODIGO"_s, u"FCA_NOME"_s, u"FCA_NOME"_s, u"FUNÇÃO não cadastrada"_s))
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
+                .code(descricao(u"FUNCOES"_s, u"FCA_CODIGO"_s, u"FCA_NOME"_s, u"FCA_NOME"_s, u"FUNÇÃO não cadastrada"_s))
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
                 .field(u"PRE_SITUACAO"_s, u"Situação"_s).required().choices(situacoes())
                 .field(u"MUN_CODIGO"_s, u"Código do Município"_s)
-                .lookup(descricao(u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, u"MUN_NOME"_s, u"MUN_NOME"_s,
+                .code(descricao(u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, u"MUN_NOME"_s, u"MUN_NOME"_s,
                                   u"MUNICÍPIO não cadastrado"_s)));
     {
         const DetailDeclaration mvpa = detalhe(u"Mvpa"_s, u"METASVENDASPARTICIPANTES"_s, u"MET_CODIGO;FUN_CODIGO"_s,
@@ -460,17 +504,30 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
         declara(simples(u"Meta"_s, u"METAS"_s, u"MET_CODIGO"_s, u"GEN_CODIGOMET"_s, u"MET_DESCRICAO"_s, u"Descrição"_s)
                     .keepsCodigoRetorno()
                     .field(u"MET_DATA"_s, u"Data"_s).required()
-                    .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().inList(loja())
+                    .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
                     .detail(mvpa)
                     .detailField(u"FUN_CODIGO"_s, u"Participante"_s)
-                    .inList(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"PARTICIPANTE não cadastrada"_s,
+                    .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"PARTICIPANTE não cadastrada"_s,
                                     {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}})));
     }
     declara(simples(u"Depa"_s, u"DEPARTAMENTOS"_s, u"DEP_CODIGO"_s, u"GEN_CODIGODEP"_s, u"DEP_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Mtca"_s, u"MOTIVOSCANCELAMENTOS"_s, u"MTC_CODIGO"_s, u"GEN_CODIGOMTC"_s, u"MTC_DESCRICAO"_s,
                     u"Descrição"_s));
-    declara(simples(u"Nfin"_s, u"NOTIFICACOESRAVO"_s, u"NFI_CODIGO"_s, u"GEN_CODIGONFI"_s, u"NFI_TITULO"_s, u"Título"_s, false)
-                .field(u"NFI_LEU"_s, u"Lida"_s).choices(simNao()));
+    declara(RegisterDeclaration(u"Nfin"_s, u"NOTIFICACOESRAVO"_s, u"NFI_CODIGO"_s)
+                .caption(u"Dazuziv Ezirozired - Notificações"_s)
+                .generator(u"GEN_CODIGONFI"_s)
+                .module(2)
+                .descriptionField(u"NFI_TITULO"_s)
+                .listing(u"LISTAGEM DE NOTIFICAÇÕES"_s)
+                .field(u"NFI_CODIGO"_s, u"Codigo"_s).readOnly().width(8)
+                .field(u"NFI_TITULO"_s, u"Título da Notificação"_s).upperCase().width(60)
+                .field(u"NFI_DATA"_s, u"Data"_s).width(10)
+                .field(u"NFI_HORA"_s, u"Hora"_s).width(8).at(2, 1)
+                .field(u"USU_CODIGO"_s, u"Usuário"_s).readOnly().width(6).notInGrid()
+                .code(descricao(u"USUARIOS"_s, u"USU_CODIGO"_s, u"USU_APELIDO"_s, u"USU_APELIDO"_s,
+                                u"Usuário Não Cadastrado."_s))
+                .field(u"USU_APELIDO"_s, u"Apelido"_s).readOnly().at(3, 1).width(20).notInGrid()
+                .field(u"NFI_TEXTONOTICIA"_s, u"Texto Noticia da Notificação"_s).multiLine().notInGrid());
     declara(simples(u"Soss"_s, u"STATUS_OS"_s, u"SOS_CODIGO"_s, u"GEN_CODIGOSOS"_s, u"SOS_DESCRICAO"_s, u"Descrição"_s, false));
     declara(simples(u"Tpop"_s, u"TIPOS_OPERACOES"_s, u"TPO_CODIGO"_s, u"GEN_CODIGOTPO"_s, u"TPO_DESCRICAO"_s, u"Descrição"_s));
     {
@@ -488,7 +545,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
         for (const auto& [campo, rotulo] : obrigatorios)
             soft.field(QString::fromUtf16(campo), QString::fromUtf16(rotulo)).required();
         soft.field(u"MUN_CODIGO"_s, u"Cidade"_s).required()
-            .lookup(descricao(u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, u"MUN_NOME"_s, u"MUN_NOME"_s, u"MUNICÍPIO não cadastrado"_s));
+            .code(descricao(u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, u"MUN_NOME"_s, u"MUN_NOME"_s, u"MUNICÍPIO não cadastrado"_s));
         declara(soft);
     }
     declara(simples(u"Txen"_s, u"TAXAS_ENTREGAS"_s, u"TXE_CODIGO"_s, u"GEN_CODIGOTXE"_s, u"TXE_DESCRICAO"_s, u"Descrição"_s)
@@ -523,7 +580,7 @@ Field::Validate pai(SqlConnection& con, std::function<QStringList()> hierarquia,
     return [&con, hierarquia, nivel, sufixo, sql, copias](Field& f, const QVariant& v) {
         const QStringList nomes = hierarquia ? hierarquia() : QStringList();
         const QString nome = nomes.value(nivel, QStringList{u"Setor"_s, u"Linha"_s, u"Seção"_s}.value(nivel));
-        codeInSql(con, QueryCheck{sql, nome + sufixo, copias})(f, v);
+        codeValidator(CodeCheck::byQuery(sql, nome + sufixo, copias), &con)(f, v);
     };
 }
 

@@ -130,15 +130,15 @@ const Pares& simNao()
     return pares;
 }
 
-ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias)
+CodeCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias)
 {
-    return {lista, chave, mensagem, std::move(copias)};
+    return CodeCheck::inList(lista, chave, mensagem, std::move(copias));
 }
 
-CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
-                     const QString& mensagem)
+CodeCheck descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
+                    const QString& mensagem)
 {
-    return {tabela, chave, coluna, campo, mensagem, QString(), QString()};
+    return CodeCheck::byColumn(tabela, chave, coluna, campo, mensagem);
 }
 
 RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,

@@ -77,9 +77,11 @@ namespace declaracoes {
 using Pares = QList<QPair<QString, QString>>;
 const Pares& situacoes();  // "A" ATIVO, "I" INATIVO
 const Pares& simNao();     // "S" SIM, "N" NÃO
-ListCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias = {});
-CodeLookup descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
-                     const QString& mensagem);
+// A code in a cached list of the login; `copias` are (record field, list column).
+CodeCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias = {});
+// A code's description read from one column of its table into `campo`.
+CodeCheck descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
+                    const QString& mensagem);
 // A code-and-description register, numbered from its generator when one is named.
 RegisterDeclaration simples(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
                             const QString& campo, const QString& rotulo, bool obrigatorio = true);

@@ -80,7 +80,7 @@ void RegistroUsuarios::defineFields()
     Field& loja = u.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer);
     loja.setDisplayLabel(QStringLiteral("Loja"));
     if (m_lojas)
-        loja.setOnValidate(codeInList(*m_lojas, QStringLiteral("LOJ_CODIGO"), {QStringLiteral("LOJA não cadastrada")}));
+        loja.setOnValidate(codeValidator(CodeCheck::inList(*m_lojas, QStringLiteral("LOJ_CODIGO"), QStringLiteral("LOJA não cadastrada"))));
     u.addField(QStringLiteral("USU_LIVRE"), FieldType::String, 1);
     money("USU_DESC_CAIXA", "##0.00");
     u.addField(QStringLiteral("USU_CODIGOALT"), FieldType::Integer);

@@ -1,5 +1,6 @@
 // The form opener: the right check, the menu code, the registry and the fade-in.
 #include "app/formopener.h"
+#include "data/modules/registrosbasicos.h"
 #include "app/formssistema.h"
 #include "app/fprincipal.h"
 #include "core/usererror.h"
@@ -77,7 +78,9 @@ TEST(FormRegistry, ANameNotRegisteredOpensNothingAndSaysSoWithTheCaption)
     f.login(1, QString());
     FormRegistry registro;
     SqlConnection& con = f.con;
-    registraFormsSistema(registro, [&con]() -> SqlConnection& { return con; });
+    RegistrosBasicos basicos(con, listasDoLogin(), contextoDoLogin());
+    registraFormsSistema(registro, [&con]() -> SqlConnection& { return con; },
+                         {[&basicos]() -> RegistrosDeclarados& { return basicos; }, {}});
     AbreFormPorNome(registro, QStringLiteral("TfConjuges"), QStringLiteral("Cadastro de Cônjuges"),
                     QStringLiteral("USU_PERFIS"), QStringLiteral("1.9"), 31);
     EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Cadastro de Cônjuges: janela ainda não disponível nesta versão."));

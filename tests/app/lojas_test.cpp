@@ -5,15 +5,22 @@
 #include "app/flojas.h"
 #include "app/flojasunidades.h"
 #include "app/fperfillojas.h"
+#include "app/formopener.h"
 #include "app/fregionaislojas.h"
+#include "app/paginadetalhe.h"
 #include "core/secrets.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/modules/registrolojas.h"
 #include "platform/postalcodelookup.h"
+#include "data/modules/registrosbasicos.h"
+#include "stock/registrosestoqueexterno.h"
+#include "tests/app/modal.h"
 #include "tests/app/storesframe.h"
 #include "tests/support/printers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -181,7 +188,8 @@ TEST(TfLojasUnidades, CepLookupWithTheServiceUnreachable)
 {
     StoresFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
-    TfLojasUnidades form(f.con);
+    RegistrosEstoqueExterno estoque(f.con, listasDoLogin(), contextoDoLogin());
+    TfLojasUnidades form(estoque, f.con);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dazuziv Ezirozired - Lojas Unidades"));
     RecordingPostalCodeLookup cep;
     EnderecoCep e;
@@ -220,13 +228,14 @@ TEST(RegistrosLojas, SmallRegistersAddThroughTheBaseForm)
 {
     StoresFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
     struct Case { const char* behaviour; std::function<TfModelo*()> criar; const char* campo; QString texto; QString sql; };
     const Case cases[] = {
-        {"a store group", [&] { return new TfGruposLojas(f.con); }, "GPL_DESCRICAO", QStringLiteral("ATACADO"),
+        {"a store group", [&] { return new TfGruposLojas(basicos, f.con); }, "GPL_DESCRICAO", QStringLiteral("ATACADO"),
          QStringLiteral("SELECT GPL_DESCRICAO FROM GRUPOSLOJAS WHERE GPL_CODIGO > 1")},
-        {"a region keeps its list as typed", [&] { return new TfRegionaisLojas(f.con); }, "RGL_IDLOJAS", QStringLiteral("1, 3"),
+        {"a region keeps its list as typed", [&] { return new TfRegionaisLojas(basicos, f.con); }, "RGL_IDLOJAS", QStringLiteral("1, 3"),
          QStringLiteral("SELECT RGL_IDLOJAS FROM REGIONAISLOJAS")},
-        {"a parameter definition", [&] { return new TfPerfilLojas(f.con); }, "PFL_DESCRICAO", QStringLiteral("NOVO PARAMETRO"),
+        {"a parameter definition", [&] { return new TfPerfilLojas(basicos, f.con); }, "PFL_DESCRICAO", QStringLiteral("NOVO PARAMETRO"),
          QStringLiteral("SELECT PFL_DESCRICAO FROM PERFIL_LOJAS WHERE PFL_CODIGO > 1000")},
     };
     for (const Case& c : cases) {
@@ -242,4 +251,86 @@ TEST(RegistrosLojas, SmallRegistersAddThroughTheBaseForm)
         EXPECT_EQ(estado(*form), QStringLiteral("VISUALIZAÇÃO")) << f.dialogs.lastMessage().toStdString();
         EXPECT_EQ(value(f.db.attachment(), c.sql), c.texto);
     }
+}
+
+TEST(TfLojas, ShowsItsGroupsHintsAndDetailButtonsAndOpensItsModulesByName)
+{
+    StoresFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    FormRegistry registro;
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    registro.add(QStringLiteral("TfGruposLojas"), [&] { return new TfGruposLojas(basicos, f.con); });
+    TfLojas form(f.reg, f.con, &registro);
+
+    QStringList grupos;
+    for (const QLabel* l : form.findChildren<QLabel*>()) {
+        if (l->objectName().startsWith(QStringLiteral("grp")))
+            grupos << l->text();
+    }
+    grupos.sort();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("CONFIGURAÇÃO DE PONTUAÇÃO"), QStringLiteral("CONFIGURAÇÃO DO FARMÁCIA POPLULAR"),
+                                   QStringLiteral("DADOS TRIBUTÁRIOS E RELACIONADOS")}));
+    EXPECT_EQ(form.editor(QStringLiteral("LOJ_CPP"))->toolTip(), QStringLiteral("Contribuição Previdenciaria Patronal"));
+    EXPECT_EQ(form.editor(QStringLiteral("LOJ_DESONFOLHA"))->toolTip(), QStringLiteral("Desoneração da Folha"));
+    EXPECT_EQ(form.cds().fieldByName(QStringLiteral("LOJ_DESP_VARIAVEIS")).displayFormat(), QStringLiteral("##0.00"));
+    EXPECT_EQ(form.cds().fieldByName(QStringLiteral("LOJ_SUPERSIMPLES")).displayFormat(), QStringLiteral("##,##0.00"));
+    EXPECT_EQ(form.cds().fieldByName(QStringLiteral("LOJ_COFINS")).displayFormat(), QStringLiteral("###,##0.00"));
+
+    QStringList botoes;
+    for (const char* nome : {"btnAdicionarFato", "btnAlterarFato", "btnExcluirFato", "btnDesfazerFato", "btnGravarFato"})
+        botoes << filho<QPushButton>(form, nome)->text();
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("Adici&onar"), QStringLiteral("Al&terar"), QStringLiteral("&Excluir"),
+                                   QStringLiteral("Des&fazer"), QStringLiteral("Gra&var")}));
+    PaginaDetalhe* fatores = form.pagina(QStringLiteral("Fato"));
+    ASSERT_TRUE(fatores);
+    QStringList dicas;
+    for (const char* campo : {"FAT_INDICEDESC", "FAT_RETENCAO", "FAT_DIASCARENCIA"})
+        dicas << fatores->findChild<QWidget*>(QString::fromLatin1(campo))->toolTip();
+    EXPECT_EQ(dicas, (QStringList{QStringLiteral("Índice de Desconto"), QStringLiteral("Percentual de Retenção"),
+                                  QStringLiteral("Dias Carência")}));
+
+    // "Gerar Perfis" goes through the opener by class name; the window is not there yet.
+    QAction* gerar = form.findChild<QAction*>(QStringLiteral("GerarPerfis1"));
+    ASSERT_TRUE(gerar);
+    EXPECT_EQ(gerar->text(), QStringLiteral("Gerar Perfis"));
+    gerar->trigger();
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Gerar Perfis: janela ainda não disponível nesta versão."));
+    QString caption;
+    quandoModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    form.findChild<QAction*>(QStringLiteral("GrupodeLojas1"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Dazuziv Ezirozired - Grupo de Lojas"));
+}
+
+TEST(TfLojasUnidades, HintsAndTheQuickCorrectionOfTheDocument)
+{
+    StoresFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    exec(f.db.attachment(), {QStringLiteral("UPDATE OR INSERT INTO MUNICIPIOS (MUN_CODIGO, MUN_NOME, EST_CODIGO) "
+                                            "VALUES (2304400, 'FORTALEZA', 23) MATCHING (MUN_CODIGO)"),
+                             QStringLiteral("INSERT INTO LOJASUNIDADES (LUN_CODIGO, LUN_NOME, MUN_CODIGO, LUN_UF, LUN_SITUACAO, LOJ_CODIGO) "
+                                            "VALUES (5, 'UNIDADE', 2304400, 'CE', 'A', 1)")});
+    RegistrosEstoqueExterno estoque(f.con, listasDoLogin(), contextoDoLogin());
+    TfLojasUnidades form(estoque, f.con);
+    QStringList dicas;
+    for (const char* campo : {"LUN_FANTASIA", "LUN_CGF", "LUN_CNPJ"})
+        dicas << form.editor(QString::fromLatin1(campo))->toolTip();
+    EXPECT_EQ(dicas, (QStringList{QStringLiteral("Fantasia (Informe o nome fantasia)"),
+                                  QStringLiteral("IE (Informe somente números, sem ponto e traços)"),
+                                  QStringLiteral("CNPJ/CPF (Informe somente números, sem ponto e traços)")}));
+
+    form.localizaCodigo(QStringLiteral("5"));
+    ASSERT_EQ(form.cds().recordCount(), 1);
+    QStringList perguntas;
+    form.setPedeTexto([&](const QString& titulo, const QString& texto, const QString&) -> std::optional<QString> {
+        perguntas << titulo + texto;
+        return QStringLiteral("11.222.333/0001-81");
+    });
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.editor(QStringLiteral("LUN_CNPJ")), &duplo);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Digitação: CPF/CNPJ:")});
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT LUN_CNPJ FROM LOJASUNIDADES WHERE LUN_CODIGO = 5")),
+              QStringLiteral("11.222.333/0001-81"));  // kept as typed, punctuation included
 }

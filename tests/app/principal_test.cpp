@@ -3,6 +3,7 @@
 #include "app/configestacao.h"
 #include "app/flogin.h"
 #include "app/fnotificacoesravo.h"
+#include "data/modules/registrosbasicos.h"
 #include "app/fprincipal.h"
 #include "app/fsobre.h"
 #include "app/painelprincipal.h"
@@ -469,7 +470,8 @@ TEST_F(Principal, ANewNotificationStartsWithTodayTheTimeAndItsAuthor)
     usuario(5, direitos({}));
     dma->sessao().usuario = 5;
     const QDateTime agora(QDate(2026, 12, 17), QTime(9, 15, 30));
-    TfNotificacoesRavo form(con->conexao(), nullptr, [agora] { return agora; });
+    RegistrosBasicos basicos(con->conexao(), listasDoLogin(), contextoDoLogin());
+    TfNotificacoesRavo form(basicos, con->conexao(), nullptr, [agora] { return agora; });
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dazuziv Ezirozired - Notificações"));
     form.btnAdicionarClick();
     EXPECT_EQ(form.cds().fieldByName(QStringLiteral("NFI_DATA")).value().toDate(), agora.date());
@@ -481,7 +483,8 @@ TEST_F(Principal, TheNotificationSearchFindsATitleWithAQuote)
 {
     dados({QStringLiteral("insert into notificacoesravo (nfi_codigo, nfi_titulo) values (1, 'FERIADO D''ÁGUA')"),
            QStringLiteral("insert into notificacoesravo (nfi_codigo, nfi_titulo) values (2, 'NOVA VERSÃO')")});
-    TfNotificacoesRavo form(con->conexao());
+    RegistrosBasicos basicos(con->conexao(), listasDoLogin(), contextoDoLogin());
+    TfNotificacoesRavo form(basicos, con->conexao());
     form.findChild<QLineEdit*>(QStringLiteral("edtTexto"))->setText(QStringLiteral("D'Á"));
     form.btnPesqTextClick();
     ASSERT_EQ(form.cdsPesquisa().recordCount(), 1);

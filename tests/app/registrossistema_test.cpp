@@ -7,6 +7,7 @@
 #include "app/fperfismodulossistema.h"
 #include "core/inifile.h"
 #include "data/dmcon.h"
+#include "data/modules/registrosbasicos.h"
 #include "reports/engine/bandreport.h"
 #include "reports/engine/renderedpage.h"
 #include "tests/app/modal.h"
@@ -70,7 +71,8 @@ TEST(TfAplicacoes, AddsChangesListsAndDeletesThroughItsWidgets)
 {
     SystemFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
-    TfAplicacoes form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfAplicacoes form(basicos, f.con);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dazuziv Ezirozired - Aplicações"));
     EXPECT_EQ(estado(form), QStringLiteral("VISUALIZAÇÃO"));
     EXPECT_FALSE(filho<QPushButton>(form, "btnGravar")->isEnabled());
@@ -115,7 +117,8 @@ TEST(TfAplicacoes, RequiredFieldAndAFailedSaveKeepWhatWasTyped)
 {
     SystemFrame f;
     f.login(1, QString());
-    TfAplicacoes form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfAplicacoes form(basicos, f.con);
     clica(form, "btnAdicionar");
     clica(form, "btnGravar");
     EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Preencha o campo \" Descrição\""));
@@ -136,7 +139,8 @@ TEST(TfModelo, EscWhileEditingAsksBeforeDiscarding)
 {
     SystemFrame f;
     f.login(1, QString());
-    TfAplicacoes form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfAplicacoes form(basicos, f.con);
     form.open();
     clica(form, "btnAdicionar");
     digita(form, QStringLiteral("APL_DESCRICAO"), QStringLiteral("RASCUNHO"));
@@ -158,7 +162,8 @@ TEST(TfModelo, SearchByCodeAndByText)
     f.login(1, QString());
     exec(f.db.attachment(), {QStringLiteral("INSERT INTO APLICACOES VALUES (7, 'ESTOQUE')"),
                              QStringLiteral("INSERT INTO APLICACOES VALUES (8, 'VENDAS')")});
-    TfAplicacoes form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfAplicacoes form(basicos, f.con);
     struct Case { const char* behaviour; QString typed; QString message; QString found; };
     const Case cases[] = {
         {"an existing code", QStringLiteral("8"), QString(), QStringLiteral("VENDAS")},
@@ -194,7 +199,8 @@ TEST(TfModulosSistema, TheApplicationCodeIsCheckedAndItsNameShown)
     SystemFrame f;
     f.login(1, QString(), QStringLiteral("ADMIN"));
     exec(f.db.attachment(), {QStringLiteral("INSERT INTO APLICACOES VALUES (7, 'ESTOQUE')")});
-    TfModulosSistema form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfModulosSistema form(basicos, f.con);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dazuziv Ezirozired - Módulos"));
     clica(form, "btnAdicionar");
     digita(form, QStringLiteral("MDS_DESCRICAO"), QStringLiteral("INVENTÁRIO"));
@@ -222,7 +228,8 @@ TEST(TfModulosSistema, AnApplicationCreatedFromItGoesIntoTheModuleBeingEdited)
 {
     SystemFrame f;
     f.login(1, QString());
-    TfModulosSistema form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfModulosSistema form(basicos, f.con);
     clica(form, "btnAdicionar");
     quandoModal([](QWidget* w) {
         auto* inner = static_cast<TfModelo*>(w);
@@ -244,7 +251,8 @@ TEST(TfPerfisModulosSistema, ANewProfileIsFreeAndNeedsAnExistingModule)
     exec(f.db.attachment(), {QStringLiteral("UPDATE OR INSERT INTO MODULOSSISTEMA (MDS_CODIGO, MDS_DESCRICAO) "
                                             "VALUES (900, 'ESTOQUE') MATCHING (MDS_CODIGO)"),
                              QStringLiteral("ALTER SEQUENCE GEN_CODIGOPMS RESTART WITH 600")});
-    TfPerfisModulosSistema form(f.con);
+    RegistrosBasicos basicos(f.con, listasDoLogin(), contextoDoLogin());
+    TfPerfisModulosSistema form(basicos, f.con);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Perfis Módulos do Sistema"));
     clica(form, "btnAdicionar");
     EXPECT_EQ(form.cds().fieldByName(QStringLiteral("PMS_LIVRE")).asString(), QStringLiteral("S"));

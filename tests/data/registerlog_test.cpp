@@ -38,8 +38,7 @@ TEST(DeclaredRegister, QueryDefinesTheFieldsAndTheDeclarationDecoratesThem)
         RegisterDeclaration(QStringLiteral("Pmsi"), QStringLiteral("PERFIL_MODULOSSISTEMA"), QStringLiteral("PMS_CODIGO"))
             .field(QStringLiteral("PMS_DESCRICAO"), QStringLiteral("Descrição")).required()
             .field(QStringLiteral("MDS_CODIGO"), QStringLiteral("Módulo"))
-            .lookup({QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"), QStringLiteral("MDS_DESCRICAO"),
-                     QStringLiteral("MDS_DESCRICAO"), QStringLiteral("MÓDULO não cadastrado")});
+            .code(CodeCheck::byColumn(QStringLiteral("MODULOSSISTEMA"), QStringLiteral("MDS_CODIGO"), QStringLiteral("MDS_DESCRICAO"), QStringLiteral("MDS_DESCRICAO"), QStringLiteral("MÓDULO não cadastrado")));
     Register reg(con, decl);
     reg.openOn(QVariant());
     Dataset& cds = reg.cds();

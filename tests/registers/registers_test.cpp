@@ -2,6 +2,7 @@
 #include "registers/dmc.h"
 #include "registers/dmcal.h"
 #include "registers/registrosclientes.h"
+#include "stock/registrosestoqueexterno.h"
 #include "core/secrets.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/printers.h"
@@ -16,11 +17,21 @@ namespace {
 
 struct Modules {
     explicit Modules(RegistersFixture& f)
-        : basicos(f.con, f.resolver(), f.contexto()), clientes(f.con, f.resolver(), f.contexto())
+        : basicos(f.con, f.resolver(), f.contexto()), clientes(f.con, f.resolver(), f.contexto()),
+          estoque(f.con, f.resolver(), f.contexto())
     {
+    }
+    RegistrosDeclarados& modulo(int m)
+    {
+        if (m == 1)
+            return clientes;
+        if (m == 2)
+            return estoque;
+        return basicos;
     }
     RegistrosBasicos basicos;
     RegistrosClientes clientes;
+    RegistrosEstoqueExterno estoque;
 };
 
 QString requiredLabels(const Dataset& ds)
@@ -44,7 +55,7 @@ using Values = QList<QPair<QString, QVariant>>;
 
 struct Case {
     const char* stem;
-    bool customers;  // a register of the customer module
+    int module;  // 0 the basic module, 1 the customer module, 2 the external-stock module
     Values values;   // a valid new row, set in this order
     QString changeField;
     QVariant changeValue;
@@ -75,6 +86,15 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
     const QDate day(2026, 12, 17);
     const QTime hour(10, 30);
     const Case cases[] = {
+        {"Apli", false, {{u"APL_DESCRICAO"_s, u"FRENTE DE CAIXA"_s}}, u"APL_DESCRICAO"_s, u"PDV"_s, {u"Descrição"_s}},
+        {"Mdsi", false, {{u"MDS_DESCRICAO"_s, u"VENDAS"_s}, {u"APL_CODIGO"_s, 1}}, u"MDS_DESCRICAO"_s, u"COMPRAS"_s,
+         {u"Descrição"_s, u"Descrição Aplicação"_s}},
+        {"Pmsi", false, {{u"PMS_DESCRICAO"_s, u"PODE VENDER"_s}, {u"MDS_CODIGO"_s, 900}}, u"PMS_LIVRE"_s, u"S"_s,
+         {u"Descrição"_s, u"Módulo"_s}},
+        {"Lund", 2,
+         {{u"LUN_NOME"_s, u"UNIDADE CENTRO"_s}, {u"MUN_CODIGO"_s, 2304400}, {u"LUN_UF"_s, u"CE"_s},
+          {u"LUN_SITUACAO"_s, u"A"_s}, {u"LOJ_CODIGO"_s, 1}},
+         u"LUN_CNPJ"_s, u"11.222.333/0001-81"_s, {u"Nome"_s, u"UF"_s, u"Situação"_s}},
         {"GpLj", false, {{u"GPL_DESCRICAO"_s, u"NORTE"_s}}, u"GPL_DESCRICAO"_s, u"SUL"_s, {u"Descrição"_s}},
         {"Rglj", false, {{u"RGL_DESCRICAO"_s, u"REGIÃO"_s}}, u"RGL_IDLOJAS"_s, u"1,2"_s, {u"Descrição"_s}},
         {"Pfll", false, {{u"PFL_DESCRICAO"_s, u"PARÂMETRO"_s}}, u"PFL_PERFIL"_s, u"S"_s, {}},
@@ -231,7 +251,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
     for (const Case& c : cases) {
         const QString stem = QString::fromLatin1(c.stem);
         SCOPED_TRACE(c.stem);
-        RegistrosDeclarados& set = c.customers ? static_cast<RegistrosDeclarados&>(m.clientes) : m.basicos;
+        RegistrosDeclarados& set = m.modulo(c.module);
         Register& reg = set.registro(stem);
         const RegisterDeclaration& decl = set.declaracao(stem);
         Dataset& cds = reg.cds();
@@ -272,7 +292,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
         reg.openOn(key);
         EXPECT_TRUE(cds.isEmpty());
     }
-    QStringList all = m.basicos.stems() + m.clientes.stems();
+    QStringList all = m.basicos.stems() + m.clientes.stems() + m.estoque.stems();
     all.sort();
     covered.sort();
     EXPECT_EQ(covered, all);  // no register left without its case

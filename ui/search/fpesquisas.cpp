@@ -28,7 +28,7 @@ const QString kRodape = QStringLiteral("       F6-Tipo de Busca | F10 - Buscar p
 
 }  // namespace
 
-TfPesquisas::TfPesquisas(QWidget* parent) : QDialog(parent)
+TfPesquisas::TfPesquisas(QWidget* parent) : JanelaPesquisa(parent)
 {
     setObjectName(QStringLiteral("TfPesquisas"));
     setWindowTitle(QStringLiteral("Dazuziv Ezirozired - Pesquisas "));
@@ -205,25 +205,9 @@ void TfPesquisas::aplicaLayout(const SearchKind& kind, const SearchField& field)
     aplicaColunas(dmp().cdsPesquisa(), dbgPesquisas, m_model, layout);
 }
 
-void TfPesquisas::keyPressEvent(QKeyEvent* event)
+bool TfPesquisas::tecla(QObject* watched, int key)
 {
-    if (!teclaForm(this, event))
-        QDialog::keyPressEvent(event);
-}
-
-bool TfPesquisas::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && teclaForm(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool TfPesquisas::teclaForm(QObject* watched, QKeyEvent* key)
-{
-    switch (key->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
+    switch (key) {
     case Qt::Key_F6:
         cbTipoBusca->setFocus();
         cbTipoBusca->setCurrentIndex((cbTipoBusca->currentIndex() + 1) % 3);
@@ -245,13 +229,7 @@ bool TfPesquisas::teclaForm(QObject* watched, QKeyEvent* key)
             btnOk->setEnabled(true);
             return true;
         }
-        if (watched == btnCancelar) {
-            reject();
-            return true;
-        }
-        if (btnOk->isEnabled())
-            accept();
-        return true;
+        return enterFinal(watched, btnCancelar, btnOk);
     default:
         return false;
     }
@@ -263,7 +241,7 @@ bool TfPesquisas::Pesquisa(int& Codigo, QString& Descricao, QString* CodigoTexto
     {
         TfPesquisas janela(QApplication::activeWindow());
         janela.setWindowState(Qt::WindowMaximized);
-        if (janela.exec() == QDialog::Accepted) {
+        if (janela.escolhe()) {
             sEmailPesquisa().clear();
             Dataset& ds = dmp().cdsPesquisa();
             if (ds.active() && !ds.isEmpty()) {

@@ -4,7 +4,7 @@
 
 #include "data/search/searchstatement.h"
 
-#include <QDialog>
+#include "ui/search/janelapesquisa.h"
 
 class DatasetModel;
 class QComboBox;
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-class TfPesquisas : public QDialog {
+class TfPesquisas : public JanelaPesquisa {
     Q_OBJECT
 public:
     explicit TfPesquisas(QWidget* parent = nullptr);
@@ -29,12 +29,10 @@ public:
     void btnPesqBuscaClick();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool teclaForm(QObject* watched, QKeyEvent* key);
+    bool tecla(QObject* watched, int key) override;
     void aplicaLayout(const SearchKind& kind, const SearchField& field);
     void limpaGrade();
     SearchContext contexto() const;

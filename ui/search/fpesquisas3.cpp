@@ -127,7 +127,7 @@ ProductSearchUser usuarioPesquisaProduto()
     return u;
 }
 
-TfPesquisas3::TfPesquisas3(QWidget* parent) : QDialog(parent), m_usuario(usuarioPesquisaProduto())
+TfPesquisas3::TfPesquisas3(QWidget* parent) : JanelaPesquisa(parent), m_usuario(usuarioPesquisaProduto())
 {
     setObjectName(QStringLiteral("TfPesquisas3"));
     setWindowTitle(QStringLiteral("Dazuziv Ezirozired - Tabela de Preços e Volumes"));
@@ -465,26 +465,10 @@ QWidget* TfPesquisas3::especificacoes()
     return janela;
 }
 
-void TfPesquisas3::keyPressEvent(QKeyEvent* event)
-{
-    if (!tecla(this, event->key()))
-        QDialog::keyPressEvent(event);
-}
-
-bool TfPesquisas3::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && tecla(watched, static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
 bool TfPesquisas3::tecla(QObject* watched, int key)
 {
     Dataset& ds = dmp().cdsPesqTabp();
     switch (key) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
     case Qt::Key_F5:
         cbBuscar->setCurrentIndex((cbBuscar->currentIndex() + 1) % cbBuscar->count());
         return true;
@@ -533,13 +517,7 @@ bool TfPesquisas3::tecla(QObject* watched, int key)
             accept();
             return true;
         }
-        if (watched == btnCancelar) {
-            reject();
-            return true;
-        }
-        if (btnOk->isEnabled())
-            accept();
-        return true;
+        return enterFinal(watched, btnCancelar, btnOk);
     default:
         return false;
     }
@@ -548,7 +526,7 @@ bool TfPesquisas3::tecla(QObject* watched, int key)
 bool TfPesquisas3::Pesquisa(QString& Codigo)
 {
     TfPesquisas3 janela(QApplication::activeWindow());
-    if (janela.exec() != QDialog::Accepted)
+    if (!janela.escolhe())
         return false;
     Dataset& ds = dmp().cdsPesqTabp();
     if (dmp().sTabela == QLatin1String("Produtos") && ds.active() && !ds.isEmpty()) {

@@ -6,7 +6,7 @@
 #include "data/search/productsearch.h"
 #include "ui/search/searchwidgets.h"
 
-#include <QDialog>
+#include "ui/search/janelapesquisa.h"
 #include <memory>
 
 class DatasetModel;
@@ -20,7 +20,7 @@ class SqlProvider;
 // What the product searches read of the logged session.
 ProductSearchUser usuarioPesquisaProduto();
 
-class TfPesquisas3 : public QDialog {
+class TfPesquisas3 : public JanelaPesquisa {
     Q_OBJECT
 public:
     explicit TfPesquisas3(QWidget* parent = nullptr);
@@ -41,12 +41,10 @@ public:
     QImage fotoAtual() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool tecla(QObject* watched, int key);
+    bool tecla(QObject* watched, int key) override;
     void executa(const SearchStatement& st);
     void ocultaColunas();
     void mostraFoto();

@@ -70,7 +70,7 @@ void gravaSimilar(const QString& principal, const QString& similar)
 
 }  // namespace
 
-TfPesquisas5::TfPesquisas5(QWidget* parent) : QDialog(parent), m_usuario(usuarioPesquisaProduto())
+TfPesquisas5::TfPesquisas5(QWidget* parent) : JanelaPesquisa(parent), m_usuario(usuarioPesquisaProduto())
 {
     setObjectName(QStringLiteral("TfPesquisas5"));
     setWindowTitle(QStringLiteral("Dazuziv Ezirozired - Pesquisas"));
@@ -287,25 +287,9 @@ void TfPesquisas5::adicionaComoSimilar()
     }
 }
 
-void TfPesquisas5::keyPressEvent(QKeyEvent* event)
-{
-    if (!tecla(this, event->key()))
-        QDialog::keyPressEvent(event);
-}
-
-bool TfPesquisas5::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && tecla(watched, static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
 bool TfPesquisas5::tecla(QObject* watched, int key)
 {
     switch (key) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
     case Qt::Key_F6:
         cbEstoque->setFocus();
         return true;
@@ -332,13 +316,7 @@ bool TfPesquisas5::tecla(QObject* watched, int key)
             btnOk->setEnabled(true);
             return true;
         }
-        if (watched == btnCancelar) {
-            reject();
-            return true;
-        }
-        if (btnOk->isEnabled())
-            accept();
-        return true;
+        return enterFinal(watched, btnCancelar, btnOk);
     default:
         return false;
     }
@@ -347,7 +325,7 @@ bool TfPesquisas5::tecla(QObject* watched, int key)
 bool TfPesquisas5::Pesquisa(QString& Codigo)
 {
     TfPesquisas5 janela(QApplication::activeWindow());
-    if (janela.exec() != QDialog::Accepted)
+    if (!janela.escolhe())
         return false;
     Dataset& ds = dmp().cdsPesqProd();
     if (dmp().sTabela == QLatin1String("Produtos") && ds.active() && !ds.isEmpty())

@@ -6,7 +6,7 @@
 #include "data/search/productsearch.h"
 #include "ui/search/searchwidgets.h"
 
-#include <QDialog>
+#include "ui/search/janelapesquisa.h"
 
 class DatasetModel;
 class QComboBox;
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-class TfPesquisas5 : public QDialog {
+class TfPesquisas5 : public JanelaPesquisa {
     Q_OBJECT
 public:
     explicit TfPesquisas5(QWidget* parent = nullptr);
@@ -30,12 +30,10 @@ public:
     void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool tecla(QObject* watched, int key);
+    bool tecla(QObject* watched, int key) override;
     void executa(const SearchStatement& st, bool fiscal);
 
     ProductSearchUser m_usuario;

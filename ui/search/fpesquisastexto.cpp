@@ -23,7 +23,7 @@
 
 JanelaPesquisaTexto::JanelaPesquisaTexto(const QString& titulo, const QString& rodape, bool comBuscarPor,
                                          const QColor& corLinha, QWidget* parent)
-    : QDialog(parent)
+    : JanelaPesquisa(parent)
 {
     setWindowTitle(titulo);
     m_chave = dmp().sTabela;
@@ -111,9 +111,6 @@ void JanelaPesquisaTexto::btnPesqBuscaClick()
 bool JanelaPesquisaTexto::tecla(QObject* watched, int key)
 {
     switch (key) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
     case Qt::Key_F10:
         if (!cbOpcao)
             return false;
@@ -133,29 +130,10 @@ bool JanelaPesquisaTexto::tecla(QObject* watched, int key)
             btnOk->setEnabled(true);
             return true;
         }
-        if (watched == btnCancelar) {
-            reject();
-            return true;
-        }
-        if (btnOk->isEnabled())
-            accept();
-        return true;
+        return enterFinal(watched, btnCancelar, btnOk);
     default:
         return false;
     }
-}
-
-bool JanelaPesquisaTexto::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && tecla(watched, static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-void JanelaPesquisaTexto::keyPressEvent(QKeyEvent* event)
-{
-    if (!tecla(this, event->key()))
-        QDialog::keyPressEvent(event);
 }
 
 TfPesquisas4::TfPesquisas4(QWidget* parent)
@@ -195,7 +173,7 @@ bool TfPesquisas4::Pesquisa(QString& Codigo, QString& Descricao)
     bool resultado = false;
     {
         TfPesquisas4 janela(QApplication::activeWindow());
-        if (janela.exec() == QDialog::Accepted) {
+        if (janela.escolhe()) {
             resultado = true;
             Dataset& ds = dmp().cdsPesquisa();
             if (ds.active() && !ds.isEmpty()) {
@@ -267,7 +245,7 @@ bool TfPesquisas2::Pesquisa(QString& Codigo)
     bool resultado = false;
     {
         TfPesquisas2 janela(QApplication::activeWindow());
-        if (janela.exec() == QDialog::Accepted) {
+        if (janela.escolhe()) {
             resultado = true;
             Dataset& ds = dmp().cdsPesquisa();
             if (listaTexto(janela.m_chave) && ds.active() && !ds.isEmpty()) {
@@ -403,7 +381,7 @@ bool TfPesquisas9::Pesquisa(QString& Codigo, QString& Descricao)
     bool resultado = false;
     {
         TfPesquisas9 janela(QApplication::activeWindow());
-        if (janela.exec() == QDialog::Accepted) {
+        if (janela.escolhe()) {
             resultado = true;
             Dataset& ds = dmp().cdsPesquisa();
             if (ds.active() && !ds.isEmpty()) {

@@ -5,7 +5,7 @@
 #include "data/search/searchkind.h"
 
 #include <QColor>
-#include <QDialog>
+#include "ui/search/janelapesquisa.h"
 
 class DatasetModel;
 class QComboBox;
@@ -15,7 +15,7 @@ class QPushButton;
 class QTableView;
 
 // What the two windows share: text box, search button, grid, OK and Fechar, F10/F12/Esc.
-class JanelaPesquisaTexto : public QDialog {
+class JanelaPesquisaTexto : public JanelaPesquisa {
     Q_OBJECT
 public:
     JanelaPesquisaTexto(const QString& titulo, const QString& rodape, bool comBuscarPor, const QColor& corLinha,
@@ -27,9 +27,7 @@ public:
 protected:
     // Runs the kind's statement; false when the key has none.
     virtual bool executa(const QString& texto) = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool tecla(QObject* watched, int key);
+    bool tecla(QObject* watched, int key) override;
 
     QString m_chave;  // as the caller wrote it
     QString m_semResultados = QStringLiteral("Busca sem resultados!!!");

@@ -189,32 +189,38 @@ TEST(RegisterFrame, TheFourCodeChecksFillOrRefuseAlike)
     list.fieldByName(QStringLiteral("ROT_CODIGO")).setValue(1);
     list.fieldByName(QStringLiteral("ROT_DESCRICAO")).setValue(QStringLiteral("CENTRO"));
     list.post();
-    SqlProvider qrProvider(con, QStringLiteral("qrRotaPesq"),
-                           QStringLiteral("SELECT ROT_DESCRICAO FROM ROTAS WHERE ROT_CODIGO = :ROT_CODIGO"));
-    Dataset query(QStringLiteral("qrRotaPesq"));
-    query.setProvider(&qrProvider);
     Routes routes(con);
 
-    const CodeCheck check{QStringLiteral("ROTA não cadastrada"),
-                          {{QStringLiteral("DESCRICAO"), QStringLiteral("ROT_DESCRICAO")}}, false, true};
+    const QString message = QStringLiteral("ROTA não cadastrada");
+    const QList<QPair<QString, QString>> copies{{QStringLiteral("DESCRICAO"), QStringLiteral("ROT_DESCRICAO")}};
     struct Case {
         const char* behaviour;
-        Field::Validate validate;
+        CodeCheck check;
     };
     const Case cases[] = {
-        {"in a cached list", codeInList(list, QStringLiteral("ROT_CODIGO"), check)},
-        {"with a one-row lookup query", codeInQuery(query, QStringLiteral("ROT_CODIGO"), check)},
-        {"with a look-up through the connection",
-         codeByLookup([&con](const QVariant& code) {
-             return ConsultaCampo(con, QStringLiteral("ROTAS"), QStringLiteral("ROT_DESCRICAO"), QStringLiteral("ROT_CODIGO"),
-                                  code.toLongLong());
-         }, QStringLiteral("DESCRICAO"), check)},
-        {"by reopening a register", codeInRegister(routes.reg.cds(), QStringLiteral("ROT_CODIGO"), check)},
+        {"in a cached list", CodeCheck::inList(list, QStringLiteral("ROT_CODIGO"), message, copies).clearsWhenEmpty()},
+        {"in a cached list found by name",
+         CodeCheck::inList(QStringLiteral("cdsRota"), QStringLiteral("ROT_CODIGO"), message, copies).clearsWhenEmpty()},
+        {"with a one-row lookup query",
+         CodeCheck::byQuery(QStringLiteral("SELECT ROT_DESCRICAO FROM ROTAS WHERE ROT_CODIGO = :ROT_CODIGO"), message, copies)
+             .codeParameter(QStringLiteral("ROT_CODIGO"))
+             .clearsWhenEmpty()},
+        {"with a look-up of one column",
+         CodeCheck::byColumn(QStringLiteral("ROTAS"), QStringLiteral("ROT_CODIGO"), QStringLiteral("ROT_DESCRICAO"),
+                             QStringLiteral("DESCRICAO"), message)
+             .clearsWhenEmpty()},
+        {"by reopening a register",
+         CodeCheck::inRegister(routes.reg.cds(), QStringLiteral("ROT_CODIGO"), message, copies).clearsWhenEmpty()},
+    };
+    const ListResolver lists = [&list](const QString& name) -> Dataset& {
+        if (name != list.objectName())
+            throw DatasetError(name);
+        return list;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
         Dataset rec(QStringLiteral("cdsEntr"));
-        rec.addField(QStringLiteral("ROT_CODIGO"), FieldType::Integer).setOnValidate(c.validate);
+        rec.addField(QStringLiteral("ROT_CODIGO"), FieldType::Integer).setOnValidate(codeValidator(c.check, &con, lists));
         rec.addField(QStringLiteral("DESCRICAO"), FieldType::String, 40);
         rec.createDataSet();
         rec.append();
@@ -226,7 +232,71 @@ TEST(RegisterFrame, TheFourCodeChecksFillOrRefuseAlike)
         EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CENTRO"));
         code.clear();  // clearing needs no look-up and empties what it filled
         EXPECT_TRUE(rec.fieldByName(QStringLiteral("DESCRICAO")).isNull());
-        EXPECT_FALSE(query.active());  // the lookup query is closed again
     }
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
+}
+
+TEST(RegisterFrame, ACodeCheckReadsEmptyCodesAndItsSourceTheSameWay)
+{
+    TestDb db(kFrame);
+    SqlConnection con(db.attachment());
+    {
+        Transaction tx(db.attachment());
+        tx.executeImmediate(QStringLiteral("INSERT INTO ROTAS VALUES (1, 'CENTRO', 'A')"));
+        tx.executeImmediate(QStringLiteral("INSERT INTO ROTAS VALUES (2, '', 'I')"));
+        tx.commit();
+    }
+    const QString message = QStringLiteral("ROTA não cadastrada");
+    const QString byCode = QStringLiteral("SELECT ROT_DESCRICAO FROM ROTAS WHERE ROT_CODIGO = :CODIGO");
+    const QList<QPair<QString, QString>> copies{{QStringLiteral("DESCRICAO"), QStringLiteral("ROT_DESCRICAO")}};
+    struct Case {
+        const char* behaviour;
+        CodeCheck check;
+        QVariant typed;
+        QString refusal;       // empty: accepted
+        QVariant description;  // what the copied field holds afterwards
+    };
+    const Case cases[] = {
+        {"zero is no code where declared", CodeCheck::byQuery(byCode, message, copies).zeroIsEmpty().clearsWhenEmpty(), 0,
+         QString(), QVariant()},
+        {"zero is a code otherwise", CodeCheck::byQuery(byCode, message, copies), 0, message, QStringLiteral("ANTES")},
+        {"a text code is read trimmed", CodeCheck::byQuery(byCode, message, copies), QStringLiteral(" 1 "), QString(),
+         QStringLiteral("CENTRO")},
+        {"a blank text is no code and clears", CodeCheck::byQuery(byCode, message, copies), QStringLiteral("  "), QString(),
+         QVariant()},
+        {"a text not found clears before refusing", CodeCheck::byQuery(byCode, message, copies), QStringLiteral("7"),
+         message, QVariant()},
+        {"a one-column look-up refuses an empty description",
+         CodeCheck::byColumn(QStringLiteral("ROTAS"), QStringLiteral("ROT_CODIGO"), QStringLiteral("ROT_DESCRICAO"),
+                             QStringLiteral("DESCRICAO"), message),
+         2, message, QStringLiteral("ANTES")},
+        {"a query's other bound values restrict it",
+         CodeCheck::byQuery(byCode + QStringLiteral(" AND ROT_SITUACAO = :SITUACAO"), message, copies)
+             .bind(QStringLiteral("SITUACAO"), QStringLiteral("I")),
+         1, message, QStringLiteral("ANTES")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        Dataset rec(QStringLiteral("cdsEntr"));
+        rec.addField(QStringLiteral("CODIGO"), FieldType::String, 10).setOnValidate(codeValidator(c.check, &con));
+        rec.addField(QStringLiteral("DESCRICAO"), FieldType::String, 40);
+        rec.createDataSet();
+        rec.append();
+        rec.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("ANTES"));
+        EXPECT_EQ(thrownMessage([&] { codeValidator(c.check, &con)(rec.fieldByName(QStringLiteral("CODIGO")), c.typed); }),
+                  c.refusal.isEmpty() ? QStringLiteral("(nothing thrown)") : c.refusal);
+        EXPECT_EQ(rec.fieldByName(QStringLiteral("DESCRICAO")).value(), c.description);
+    }
+}
+
+TEST(RegisterFrame, AListCheckWithoutItsListSaysSo)
+{
+    Dataset rec(QStringLiteral("cdsEntr"));
+    rec.addField(QStringLiteral("LOJ_CODIGO"), FieldType::Integer)
+        .setOnValidate(codeValidator(CodeCheck::inList(QStringLiteral("cdsLoja"), QStringLiteral("LOJ_CODIGO"),
+                                                       QStringLiteral("LOJA não cadastrada"))));
+    rec.createDataSet();
+    rec.append();
+    EXPECT_EQ(thrownMessage([&] { rec.fieldByName(QStringLiteral("LOJ_CODIGO")).setValue(1); }),
+              QStringLiteral("lista cdsLoja indisponível"));
 }
