@@ -1,0 +1,44 @@
+#include "labels/printer/viruetq.h"
+
+TVIRuETQ::TVIRuETQ(PortOpener opener) : m_opener(std::move(opener))
+{
+    if (!m_opener)
+        m_opener = [](const QString& porta) { return openRawPrinterPort(porta); };
+}
+
+TVIRuETQ::~TVIRuETQ() = default;
+
+void TVIRuETQ::aoConfigurar()
+{
+    m_port = m_opener(setup().porta);
+    m_writer = labelLanguageWriter(setup().modelo);
+    if (m_writer)
+        send(m_writer->activation(setup()));
+}
+
+void TVIRuETQ::aoDesativar()
+{
+    m_port.reset();
+}
+
+void TVIRuETQ::aoModelo(EtqModelo modelo)
+{
+    m_writer = labelLanguageWriter(modelo);
+}
+
+void TVIRuETQ::aoImprimir(int copias, int /*avanco*/)
+{
+    const QList<LabelElement> label = std::exchange(m_label, {});
+    if (copias < 1 || !m_writer)
+        return;
+    send(m_writer->label(setup(), label, copias));
+}
+
+void TVIRuETQ::send(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (!m_port)
+        throw UserError(QStringLiteral("A impressora de etiquetas não está ativa."));
+    m_port->send(bytes);
+}
