@@ -65,8 +65,6 @@ void LabelPrinter::Imprimir(int copias, int avanco)
 
 void LabelPrinter::Desativar()
 {
-    if (!m_ativo)
-        return;
     m_ativo = false;
     aoDesativar();
 }

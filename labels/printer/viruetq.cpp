@@ -1,5 +1,7 @@
 #include "labels/printer/viruetq.h"
 
+#include <utility>
+
 TVIRuETQ::TVIRuETQ(PortOpener opener) : m_opener(std::move(opener))
 {
     if (!m_opener)
@@ -12,8 +14,7 @@ void TVIRuETQ::aoConfigurar()
 {
     m_port = m_opener(setup().porta);
     m_writer = labelLanguageWriter(setup().modelo);
-    if (m_writer)
-        send(m_writer->activation(setup()));
+    m_activation = m_writer ? m_writer->activation(setup()) : QByteArray();
 }
 
 void TVIRuETQ::aoDesativar()
@@ -24,6 +25,7 @@ void TVIRuETQ::aoDesativar()
 void TVIRuETQ::aoModelo(EtqModelo modelo)
 {
     m_writer = labelLanguageWriter(modelo);
+    m_activation = m_writer ? m_writer->activation(setup()) : QByteArray();
 }
 
 void TVIRuETQ::aoImprimir(int copias, int /*avanco*/)
@@ -31,7 +33,7 @@ void TVIRuETQ::aoImprimir(int copias, int /*avanco*/)
     const QList<LabelElement> label = std::exchange(m_label, {});
     if (copias < 1 || !m_writer)
         return;
-    send(m_writer->label(setup(), label, copias));
+    send(std::exchange(m_activation, {}) + m_writer->label(setup(), label, copias));
 }
 
 void TVIRuETQ::send(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 // The label-printer component: the layouts' calls in the chosen language, sent to the port of
 // the setup when a label is printed. The label in progress survives a deactivation, so a row
-// of labels set up column by column prints whole.
+// of labels set up column by column prints whole; what an activation sends (units, clearing of
+// the memory) goes with the next label printed, so a run that prints nothing sends nothing.
 #pragma once
 
 #include "labels/printer/labellanguage.h"
@@ -32,4 +33,5 @@ private:
     std::unique_ptr<RawPrinterPort> m_port;
     std::unique_ptr<LabelLanguageWriter> m_writer;
     QList<LabelElement> m_label;
+    QByteArray m_activation;  // waits for the next label printed
 };

@@ -133,7 +133,19 @@ TEST(ImpressoraEtiquetas, TheLabelInProgressSurvivesTheSetupOfTheNextColumn)
     EXPECT_TRUE(b.mid(label).contains("COLUNA 1"));
     EXPECT_TRUE(b.mid(label).contains("COLUNA 2"));
     EXPECT_EQ(b.count("\nP1\n"), 1);
+    EXPECT_EQ(b.count("FK\"*\""), 1);  // one clearing of the memory for the row
     EXPECT_EQ(comp.portas, (QStringList{u"LPT1"_s, u"LPT1"_s}));
+}
+
+TEST(ImpressoraEtiquetas, ASetupWithoutAPrintSendsNothing)
+{
+    Componente comp;
+    comp.etq.configura(setupDe(etqZPLII));
+    comp.etq.Desativar();
+    comp.etq.configura(setupDe(etqZPLII));
+    comp.etq.ImprimirTexto(orNormal, 2, 1, 1, 0, 5, u"X"_s);
+    comp.etq.Imprimir(0, 600);
+    EXPECT_EQ(comp.bytes(), QByteArray());
 }
 
 TEST(ImpressoraEtiquetas, APrintWithoutSetupIsRefusedAloud)

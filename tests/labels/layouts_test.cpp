@@ -321,3 +321,43 @@ TEST(LayoutsEtiqueta, TheDispatcherSendsNothingWhenToldNoOrGivenNoLayout)
         EXPECT_EQ(dialogs.m_questions[0].defaultButton, 1);
     }
 }
+
+TEST(LayoutsEtiqueta, AnEmptyListSendsOnlyTheClosingOfOneAcrossLayouts)
+{
+    auto vazio = itensEtiqueta({});
+    EXPECT_EQ(rodaLayout(u"M16 - GONDULA - A/Z"_s, escolhasPadrao(1), *vazio), QStringList{u"off"_s});
+    for (const char* nome : {"M13 - GONDULA - A/Z", "M05 - 2.8 X 1.5 - A", "M10 - 10.0 X 5.0 - A/Z", "M06 - 6.8 X 5.0 - A/Z"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(rodaLayout(QString::fromUtf8(nome), escolhasPadrao(1), *vazio), QStringList{});
+    }
+}
+
+// Volume labels by PRO_VOLUMES: each copy reads 1/V .. V/V, and an item of one volume 0/1.
+TEST(LayoutsEtiqueta, VolumeCountersOfTheFifthFrameRestartPerCopyAndShowZeroForOneVolume)
+{
+    etq::Layout l{.nome = u"VOLUMES"_s, .rotina = u"Teste"_s, .variante = etq::Variante::V5};
+    l.ramos = {{etq::ling::todas, {etq::T(2, 1, 1, 1, 1, etq::volume() + "/" + etq::volumes())}}};
+    struct Case { const char* behaviour; int qtde; int volumes; bool nulo; QStringList expected; };
+    const Case cases[] = {
+        {"three volumes, two copies", 2, 3, false, {u"1/3"_s, u"2/3"_s, u"3/3"_s, u"1/3"_s, u"2/3"_s, u"3/3"_s}},
+        {"one volume", 2, 1, false, {u"0/1"_s, u"0/1"_s}},
+        {"no volumes given is one", 1, 0, true, {u"0/1"_s}},
+        {"no copies", 0, 3, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ItemEtiqueta i;
+        i.qtde = c.qtde;
+        i.volumes = c.volumes;
+        i.volumesNulo = c.nulo;
+        auto itens = itensEtiqueta({i});
+        RecordingLabelPrinter p;
+        etq::executa(l, escolhasPadrao(3), *itens, p);
+        QStringList textos;
+        for (const QString& call : p.calls().filter(u"T f2"_s))
+            textos << call.section(u" : "_s, 1);
+        EXPECT_EQ(textos, c.expected);
+        EXPECT_EQ(p.calls().count(u"print 1 adv 600"_s), c.expected.size());
+        EXPECT_EQ(p.calls().count(u"off"_s), c.expected.size());
+    }
+}
