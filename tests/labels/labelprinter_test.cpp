@@ -15,7 +15,7 @@ namespace {
 
 QString dataDir()
 {
-    return qEnvironmentVariable("DZ_SOURCE_DIR") + u"/tests/labels/data/printer/"_s;
+    return qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) + u"/tests/labels/data/printer/"_s;
 }
 
 struct ForwardingPort : RawPrinterPort {

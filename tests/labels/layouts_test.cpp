@@ -1,5 +1,6 @@
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
+#include "data/modules/dma.h"
 #include "labels/etiquetasmodelo.h"
 #include "labels/printer/labelprinter.h"
 #include "tests/labels/labelfixture.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString dataDir()
 {
-    return qEnvironmentVariable("DZ_SOURCE_DIR") + u"/tests/labels/data/"_s;
+    return qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) + u"/tests/labels/data/"_s;
 }
 
 // Items that take every branch the layouts test: EAN-13, EAN-8, 14, 7 and 12 characters, no
@@ -360,4 +361,33 @@ TEST(LayoutsEtiqueta, VolumeCountersOfTheFifthFrameRestartPerCopyAndShowZeroForO
         EXPECT_EQ(p.calls().count(u"print 1 adv 600"_s), c.expected.size());
         EXPECT_EQ(p.calls().count(u"off"_s), c.expected.size());
     }
+}
+
+TEST(LayoutsEtiqueta, TheStoreTextsComeFromTheLoginStoreAndTheListsCurrentRow)
+{
+    Tdma dma;
+    Dataset& lojas = dma.cache(u"cdsLoja"_s);
+    lojas.close();
+    lojas.clearFields();
+    lojas.addField(u"LOJ_CODIGO"_s, FieldType::Integer);
+    for (const char* f : {"LOJ_FANTASIA", "LOJ_FONE", "LOJ_NOMEABR"})
+        lojas.addField(QString::fromLatin1(f), FieldType::String, 60);
+    lojas.createDataSet();
+    const QStringList linhas[] = {{u"1"_s, u"LOJA CENTRO"_s, u"8533334444"_s, u"CENTRO"_s},
+                                  {u"2"_s, u"LOJA ALDEOTA"_s, u"8533335555"_s, u"ALDEOT"_s}};
+    for (const QStringList& l : linhas) {
+        lojas.append();
+        for (int i = 0; i < l.size(); ++i)
+            lojas.field(i).setValue(l[i]);
+        lojas.post();
+    }
+    lojas.locate(u"LOJ_CODIGO"_s, {2});
+    dma.sessao().loja = 1;
+    EscolhasEtiqueta e;
+    preencheLojas(e, dma);
+    EXPECT_EQ(e.lojaCorrente.fantasia, u"LOJA ALDEOTA"_s);
+    EXPECT_EQ(e.lojaLogin.fantasia, u"LOJA CENTRO"_s);
+    EXPECT_EQ(e.lojaLogin.fone, u"8533334444"_s);
+    EXPECT_EQ(e.lojaLogin.nomeAbr, u"CENTRO"_s);
+    EXPECT_EQ(lojas.fieldByName(u"LOJ_CODIGO"_s).asInteger(), 1);  // the locate moves the shared list
 }
