@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class Tdma;
 
@@ -11,6 +13,13 @@ struct LojaEtiqueta {
     QString fantasia;  // LOJ_FANTASIA
     QString fone;      // LOJ_FONE
     QString nomeAbr;   // Loj_Nomeabr
+};
+
+// The product's stock row in the login store, as the promotion labels read it.
+struct EstoqueEtiqueta {
+    QDate inicioPromocao;  // EST_DTINIPROMOCAO
+    QDate fimPromocao;     // EST_DTFINPROMOCAO
+    QString preco1;        // PRO_PRECO1 of the row, as the field's plain text
 };
 
 struct EscolhasEtiqueta {
@@ -28,8 +37,13 @@ struct EscolhasEtiqueta {
     QString mensagem2;  // MENSAGEMETIQUETA2 of [ETQ]
     QString etqForma;   // ETQ_FORMA of the saved model chosen
     QDate dataServidor;
+    QDate hoje = QDate::currentDate();  // the workstation's date
     LojaEtiqueta lojaLogin;     // the login store, located in the store list
     LojaEtiqueta lojaCorrente;  // the store list's current row, as it stands
+
+    // Lookups of the product being labelled, by its code; none when the product is not found.
+    std::function<std::optional<QString>(const QString& codigo)> secaoDoProduto;          // SEC_DESCRICAO
+    std::function<std::optional<EstoqueEtiqueta>(const QString& codigo)> estoqueNaLoja;  // the login store's row
 
     // The two layout lists: the check boxes enable one of them.
     bool ChbArgox = false;
