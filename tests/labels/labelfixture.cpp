@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-std::unique_ptr<Dataset> itensEtiqueta(std::initializer_list<ItemEtiqueta> itens)
+std::unique_ptr<Dataset> itensEtiqueta(const QList<ItemEtiqueta>& itens)
 {
     auto ds = createMemoryDataset(QStringLiteral("cdsEtiqProd"), labelDatasetFields(QStringLiteral("cdsEtiqProd")));
     const char* const parc[] = {"PRO_QTDEPARC", "PRO_QTDEPARC2", "PRO_QTDEPARC3", "PRO_QTDEPARC4"};
@@ -154,4 +154,16 @@ std::optional<QStringList> decodificaZpl(const QList<QByteArray>& etiquetas, QSt
         lidos << QString::fromUtf8(z.readAllStandardOutput()).trimmed();
     }
     return lidos;
+}
+
+bool containsInOrder(const QStringList& calls, const QStringList& expected)
+{
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        at = calls.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }

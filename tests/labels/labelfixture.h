@@ -37,13 +37,16 @@ struct ItemEtiqueta {
     int creCodigo = 0;             // CRE_CODIGO
 };
 
-std::unique_ptr<Dataset> itensEtiqueta(std::initializer_list<ItemEtiqueta> itens);
+std::unique_ptr<Dataset> itensEtiqueta(const QList<ItemEtiqueta>& itens);
 
 // The form's choices the tests start from: plan 2, barcodes on, store texts, a server date.
 EscolhasEtiqueta escolhasPadrao(int linguagem = 1);
 
 // The recorded calls of one layout's run in a language (1 PPLA .. 4 EPL2).
 QStringList rodaLayout(const QString& nome, const EscolhasEtiqueta& escolhas, Dataset& itens);
+
+// Whether the lines follow each other in this order in the calls, others between.
+bool containsInOrder(const QStringList& calls, const QStringList& expected);
 
 // A component whose ports, one per setup, all write into one record.
 struct ForwardingPort : RawPrinterPort {

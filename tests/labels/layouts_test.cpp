@@ -141,18 +141,6 @@ QString chamadasPorPlano(const QString& layout)
     return out;
 }
 
-bool containsInOrder(const QStringList& calls, const QStringList& expected)
-{
-    qsizetype at = 0;
-    for (const QString& line : expected) {
-        at = calls.indexOf(line, at);
-        if (at < 0)
-            return false;
-        ++at;
-    }
-    return true;
-}
-
 }  // namespace
 
 // Every layout's calls in every language over items that take its branches, against the call
