@@ -388,3 +388,77 @@ TEST(CatalogoEtiquetas, PaymentPlanAndVolumeLabelsAsTheirTablesGiveThem)
     for (const Case& c : cases)
         confere(c);
 }
+
+namespace {
+
+// A layout's run on two items (three copies, an EAN-13 and an EAN-8) through the component, as
+// the bytes its printer gets.
+QByteArray bytesDoLayout(const char* layout, int lang)
+{
+    ItemEtiqueta a = copias(2);
+    a.volumes = 2;
+    ItemEtiqueta b = codigo(u"12345670"_s);
+    b.volumes = 1;
+    auto itens = itensEtiqueta({a, b});
+    Componente comp;
+    EscolhasEtiqueta e = escolhasPadrao(lang);
+    e.edtPlanoPagamento = 0;
+    etq::executa(*layoutEtiqueta(QString::fromUtf8(layout)), e, *itens, comp.etq);
+    return comp.bytes();
+}
+
+}  // namespace
+
+// The bytes of one layout of each frame variant in each language, against the reference files
+// kept in tests/labels/data/bytes (DZ_UPDATE_GOLDEN=1 writes them anew for review).
+TEST(CatalogoEtiquetas, OneLayoutPerFrameSendsItsReferenceBytesInEachLanguage)
+{
+    static const char* const linguagens[] = {"", "ppla", "pplb", "zpl", "epl2"};
+    const QString dir = qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) +
+                        u"/tests/labels/data/bytes/"_s;
+    struct Case { const char* layout; const char* rotina; };
+    for (const Case& c : {Case{"M04 - GONDULA - A/Z", "EtiquetaM04_Gondula"},
+                          Case{"M13 - 70.0 X 3.0 - A/Z", "EtiquetaM13_700x30"},
+                          Case{"M21 - 3.2 X 2.5 - A/Z", "EtiquetaM21_32x25"},
+                          Case{"M30 - GONDULA - A/Z", "EtiquetaM30_Gondula"}}) {
+        for (int lang = 1; lang <= 4; ++lang) {
+            SCOPED_TRACE(std::string(c.layout) + " " + linguagens[lang]);
+            const QByteArray got = bytesDoLayout(c.layout, lang);
+            EXPECT_FALSE(got.isEmpty());
+            QFile f(dir + u"%1_%2.prn"_s.arg(QLatin1String(c.rotina), QLatin1String(linguagens[lang])));
+            if (qEnvironmentVariableIsSet("DZ_UPDATE_GOLDEN")) {
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(got);
+                continue;
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            EXPECT_EQ(got, f.readAll());
+        }
+    }
+}
+
+// ZPL II of a shelf label and of a row across, drawn by an outside renderer: the barcode reads
+// back to the item's code.
+TEST(CatalogoEtiquetas, ZplLabelsDecodeBackToTheItemsCode)
+{
+    struct Case { const char* layout; QString decoded; };
+    const Case cases[] = {
+        {"M04 - GONDULA - A/Z", u"EAN-13:7891234567895"_s},
+        {"M21 - 3.2 X 2.5 - A/Z", u"CODE-128:7891234567895"_s},
+    };
+    QList<QByteArray> etiquetas;
+    for (const Case& c : cases) {
+        auto itens = itensEtiqueta({item()});
+        Componente comp;
+        etq::executa(*layoutEtiqueta(QString::fromUtf8(c.layout)), escolhasPadrao(3), *itens, comp.etq);
+        etiquetas << comp.bytes();
+    }
+    QString motivo;
+    const std::optional<QStringList> lidos = decodificaZpl(etiquetas, &motivo);
+    if (!lidos)
+        GTEST_SKIP() << motivo.toStdString();
+    for (qsizetype i = 0; i < lidos->size(); ++i) {
+        SCOPED_TRACE(cases[i].layout);
+        EXPECT_EQ((*lidos)[i], cases[i].decoded);
+    }
+}
