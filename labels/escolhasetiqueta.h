@@ -8,6 +8,7 @@
 #include <optional>
 
 class Tdma;
+class Tdmetq;
 
 struct LojaEtiqueta {
     QString fantasia;  // LOJ_FANTASIA
@@ -55,3 +56,7 @@ struct EscolhasEtiqueta {
 // The store texts of the logged session: the login store located in the store list (which
 // moves its current row, as the layouts always did) and the row it stood on before.
 void preencheLojas(EscolhasEtiqueta& escolhas, Tdma& dma);
+
+// The product lookups of the logged session: the section through the product's group, and the
+// stock row in the login store `loja`. A query that fails shows its message and finds nothing.
+void preencheConsultas(EscolhasEtiqueta& escolhas, Tdmetq& dm, int loja);

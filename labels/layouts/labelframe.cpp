@@ -89,7 +89,11 @@ QString dataFormatada(const QString& edit, const QString& prefixo)
 
 QString valorSimples(const Rotulo& r, const char* campo)
 {
-    const Field& f = r.item.fieldByName(QLatin1String(campo));
+    return valorSimples(r.item.fieldByName(QLatin1String(campo)));
+}
+
+QString valorSimples(const Field& f)
+{
     if (f.isNull())
         return {};
     QString s = f.asCurrency().toString(4, QLatin1Char(','));

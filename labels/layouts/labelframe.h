@@ -16,6 +16,7 @@
 #include <vector>
 
 class Dataset;
+class Field;
 class LabelPrinter;
 
 namespace etq {
@@ -64,6 +65,7 @@ QString codigoSemDigito(const QString& code);           // code'
 QString codigoB(const QString& code);                   // code-b
 QString dataFormatada(const QString& edit, const QString& prefixo);  // fab(p) / val(p); throws UserError
 QString valorSimples(const Rotulo& r, const char* campo);          // P1s: 12,5 for 12.50
+QString valorSimples(const Field& f);                              // a money field so ("" when null)
 QString valorFormatado(const Rotulo& r, const char* campo);        // P1: 1.234,50
 
 Tx campo(const char* nome);                 // a field's text
