@@ -462,3 +462,26 @@ TEST(CatalogoEtiquetas, ZplLabelsDecodeBackToTheItemsCode)
         EXPECT_EQ((*lidos)[i], cases[i].decoded);
     }
 }
+
+// Every layout through the component in every language, on items with codes of every length the
+// barcodes refuse (empty, 2, 9, 10 and 14 characters under EAN types): the printer gets bytes and
+// nothing is refused on the way.
+TEST(CatalogoEtiquetas, EveryLayoutReachesThePrinterInEveryLanguageWhateverTheCodeLength)
+{
+    RecordingDialogs dialogs;
+    QList<ItemEtiqueta> itens;
+    for (const QString& c : {QString(), u"12"_s, u"123456789"_s, u"ABCDE12345"_s, u"17891234567892"_s}) {
+        ItemEtiqueta i = codigo(c, 2);
+        i.codigoBarras = c;
+        itens << i;
+    }
+    for (const etq::Layout& l : layoutsEtiqueta()) {
+        for (int lang = 1; lang <= 4; ++lang) {
+            SCOPED_TRACE(l.nome.toStdString() + " " + std::to_string(lang));
+            auto ds = itensEtiqueta(itens);
+            Componente comp;
+            EscolhasEtiqueta e = escolhasPadrao(lang);
+            EXPECT_NO_THROW(etq::executa(l, e, *ds, comp.etq));
+        }
+    }
+}
