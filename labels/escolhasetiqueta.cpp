@@ -2,6 +2,7 @@
 
 #include "data/dataset/dataset.h"
 #include "core/dialogs.h"
+#include "core/inifile.h"
 #include "data/fb/dberror.h"
 #include "data/modules/dma.h"
 #include "labels/dmetq.h"
@@ -69,4 +70,17 @@ void preencheConsultas(EscolhasEtiqueta& escolhas, Tdmetq& dm, int loja)
                                    etq::valorSimples(q.fieldByName(QStringLiteral("PRO_PRECO1")))};
         });
     };
+}
+
+void preencheModelo(EscolhasEtiqueta& escolhas, const Dataset& cdsEtiq)
+{
+    escolhas.etqForma.clear();
+    if (cdsEtiq.hasCurrent() && !cdsEtiq.fieldByName(QStringLiteral("ETQ_FORMA")).isNull())
+        escolhas.etqForma = cdsEtiq.fieldByName(QStringLiteral("ETQ_FORMA")).asString();
+}
+
+void preencheMensagens(EscolhasEtiqueta& escolhas, const IniFile& ini)
+{
+    escolhas.mensagem1 = ini.readString(QStringLiteral("ETQ"), QStringLiteral("MENSAGEMETIQUETA1"));
+    escolhas.mensagem2 = ini.readString(QStringLiteral("ETQ"), QStringLiteral("MENSAGEMETIQUETA2"));
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class Dataset;
+class IniFile;
 class Tdma;
 class Tdmetq;
 
@@ -60,3 +62,10 @@ void preencheLojas(EscolhasEtiqueta& escolhas, Tdma& dma);
 // The product lookups of the logged session: the section through the product's group, and the
 // stock row in the login store `loja`. A query that fails shows its message and finds nothing.
 void preencheConsultas(EscolhasEtiqueta& escolhas, Tdmetq& dm, int loja);
+
+// The saved model's payment form: ETQ_FORMA of the saved models' current row, empty when the list
+// has no row or the field is null.
+void preencheModelo(EscolhasEtiqueta& escolhas, const Dataset& cdsEtiq);
+// The label messages, MENSAGEMETIQUETA1 and MENSAGEMETIQUETA2 of section ETQ, as the form loads
+// them when it is shown.
+void preencheMensagens(EscolhasEtiqueta& escolhas, const IniFile& ini);

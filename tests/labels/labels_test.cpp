@@ -1,11 +1,15 @@
+#include "core/inifile.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
 #include "labels/dmetq.h"
+#include "labels/escolhasetiqueta.h"
 #include "labels/labeldatasets.h"
 #include "tests/labels/labelfixture.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/printers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Etiquetas, ANewPrinterIsNumberedOnSavingAndShowsItsStore)
@@ -257,4 +261,54 @@ TEST(Etiquetas, TheLabelsLookUpTheSectionAndTheLoginStoresStockRow)
     preencheConsultas(e, dm, 2);
     EXPECT_EQ(e.estoqueNaLoja(u"7891234567895"_s)->preco1, u"160"_s);
     EXPECT_FALSE(e.estoqueNaLoja(u"12345670"_s).value_or(EstoqueEtiqueta{}).inicioPromocao.isValid());
+}
+
+// The payment form of the saved model chosen: a list without rows or a model without a form reads
+// as no form, and the shelf label prints its term line without one; the messages come from the
+// settings file's ETQ section.
+TEST(Etiquetas, TheSavedModelsFormAndTheMessagesReachThePaymentPlanLabel)
+{
+    RegistersFixture f;
+    Tdmetq dm(f.con, f.resolver(), f.contexto());
+    dm.registros().registro(u"Etiq"_s).openOn(QVariant());
+    Dataset& modelos = dm.cdsEtiq();
+    EscolhasEtiqueta e = escolhasPadrao(2);
+    e.edtPlanoPagamento = 0;
+    ItemEtiqueta semParcelas;
+    semParcelas.parcelas[0] = semParcelas.parcelas[1] = semParcelas.parcelas[2] = semParcelas.parcelas[3] = 0;
+    auto linhaPrazo = [&] {
+        auto itens = itensEtiqueta({semParcelas});
+        return rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).filter(u"at 13,55"_s);
+    };
+    struct Case { const char* behaviour; std::function<void()> prepara; QString expected; };
+    const Case cases[] = {
+        {"no saved model", [] {}, u"T f3 1x2 at 13,55 :  R$: 135,50"_s},
+        {"a model without a form",
+         [&] {
+             modelos.append();
+             modelos.fieldByName(u"ETQ_IMPRESSORA"_s).setValue(u"ARGOX"_s);
+             modelos.post();
+         },
+         u"T f3 1x2 at 13,55 :  R$: 135,50"_s},
+        {"a model with its form", [&] { modelos.edit(); modelos.fieldByName(u"ETQ_FORMA"_s).setValue(u"CARTÃO"_s); modelos.post(); },
+         u"T f3 1x2 at 13,55 : CARTÃO R$: 135,50"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        c.prepara();
+        e.etqForma = u"RESTO"_s;
+        preencheModelo(e, modelos);
+        EXPECT_EQ(linhaPrazo(), QStringList{c.expected});
+    }
+
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(u"etiquetas.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ETQ]\nMENSAGEMETIQUETA1=OFERTA DA SEMANA\nMENSAGEMETIQUETA2=SEM ENTRADA\n");
+    ini.close();
+    preencheMensagens(e, IniFile(ini.fileName()));
+    auto itens = itensEtiqueta({semParcelas});
+    EXPECT_TRUE(rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).contains(u"T f1 1x1 at 23,6 : OFERTA DA SEMANA"_s));
+    e.edtPlanoPagamento = 18;
+    EXPECT_TRUE(rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).contains(u"T f1 1x1 at 23,6 : SEM ENTRADA"_s));
 }
