@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -273,4 +274,58 @@ TEST(EnvioWebServiceNFe, ReturnsTheAnswerBodyUnchanged)
 
     ws.URLEnvio.clear();
     EXPECT_EQ(mensagemDe([&] { ws.Executar(); }), QStringLiteral("URL não definida para: TNFeEnvioWebService"));
+}
+
+TEST(StatusServicoNFe, ReusesOneTlsConnectionForQueriesInARow)
+{
+    NFeDeTeste t;
+    TNFeStatusServico& ws = t.nfe.WebServices().StatusServico;
+    ASSERT_TRUE(ws.Executar());
+    const int antes = servidor().conexoesAceitas();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ws.Executar());
+    EXPECT_EQ(servidor().conexoesAceitas(), antes);
+}
+
+TEST(TabelaServicosNFe, TheCompiledTableRedirectsStatesToTheSharedAuthorities)
+{
+    QTemporaryDir pasta;
+    QFile xsd(pasta.filePath(QStringLiteral("consStatServ_v4.00.xsd")));   // the lookup reads schema names
+    ASSERT_TRUE(xsd.open(QIODevice::WriteOnly));
+    xsd.close();
+    TVIRuNFe nfe;
+    nfe.Configuracoes().Arquivos().setIniServicos(pasta.filePath(QStringLiteral("ausente.ini")));
+    nfe.Configuracoes().Arquivos().setPathSchemas(pasta.path());
+    struct Caso {
+        QString modelo;
+        QString uf;
+        QString servico;
+        QString url;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("NFe"), QStringLiteral("AC"), QStringLiteral("NfeStatusServico"),
+         QStringLiteral("https://nfe-homologacao.svrs.rs.gov.br/ws/NfeStatusServico/NfeStatusServico4.asmx")},
+        {QStringLiteral("NFe"), QStringLiteral("MA"), QStringLiteral("NfeStatusServico"),
+         QStringLiteral("https://hom.sefazvirtual.fazenda.gov.br/NFeStatusServico4/NFeStatusServico4.asmx")},
+        {QStringLiteral("NFe"), QStringLiteral("SP"), QStringLiteral("NfeConsultaCadastro"),
+         QStringLiteral("https://homologacao.nfe.fazenda.sp.gov.br/ws/cadconsultacadastro4.asmx")},
+        {QStringLiteral("NFCe"), QStringLiteral("BA"), QStringLiteral("NFeAutorizacao"),
+         QStringLiteral("https://nfce-homologacao.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx")},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(nfe.LerURLDeParams(caso.modelo, caso.uf, TfscTipoAmbiente::taHomologacao, caso.servico, 4.00), caso.url)
+            << caso.uf.toStdString();
+
+    // An external file of the same name replaces the compiled table.
+    const QString externo = pasta.filePath(QStringLiteral("VIRuNFeServicos.ini"));
+    QFile f(externo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[NFe_AC_H]\nNfeStatusServico_4.00=https://local/status\n");
+    f.close();
+    TVIRuNFe outro;
+    outro.Configuracoes().Arquivos().setIniServicos(externo);
+    outro.Configuracoes().Arquivos().setPathSchemas(pasta.path());
+    EXPECT_EQ(outro.LerURLDeParams(QStringLiteral("NFe"), QStringLiteral("AC"), TfscTipoAmbiente::taHomologacao,
+                                   QStringLiteral("NfeStatusServico"), 4.00),
+              QStringLiteral("https://local/status"));
 }
