@@ -56,7 +56,15 @@ const QString kTabela = QStringLiteral(
     "[NFe_RO_H]\n"
     "Usar=NFe_XX_H\n"
     "[NFe_MG_H]\n"
-    "NfeStatusServico_4.00=https://mg/400\n");
+    "NfeStatusServico_4.00=https://mg/400\n"
+    "[NFe_BA_H]\n"
+    "NfeStatusServico_4.00=https://ba/400\n"
+    "WSDL=WSDL_BA\n"
+    "SoapAction=SOAP_BA\n"
+    "[WSDL_BA]\n"
+    "NfeStatusServico_4.00=urn:ba:servico\n"
+    "[SOAP_BA]\n"
+    "NfeStatusServico_4.00=urn:ba:acao\n");
 
 // A service that answers through the owner's transmit event.
 struct ServicoTeste : TDFeWebService {
@@ -127,7 +135,11 @@ TEST(FrameDFe, ServiceLookupFollowsTheTable)
         }
     }
     double v = 4.0;
-    QString url;
+    QString url, servico, acao;
+    c.LerServicoDeParams(QStringLiteral("NFe"), QStringLiteral("BA"), TfscTipoAmbiente::taHomologacao,
+                         QStringLiteral("NfeStatusServico"), v, url, servico, acao);
+    EXPECT_EQ(servico, QStringLiteral("urn:ba:servico"));
+    EXPECT_EQ(acao, QStringLiteral("urn:ba:acao"));
     EXPECT_EQ(mensagemDe([&] { c.LerServicoDeParams(QString(), QStringLiteral("SP"), TfscTipoAmbiente::taHomologacao,
                                                     QStringLiteral("NfeStatusServico"), v, url); }),
               QStringLiteral("ModeloDFe não pode ser vazio"));
@@ -224,4 +236,28 @@ TEST(FrameDFe, SavingAndMailFollowTheirRules)
 
     EXPECT_EQ(mensagemDe([&] { c.EnviarEmail(QStringLiteral("a@b.c"), QStringLiteral("NF-e")); }),
               QStringLiteral("Componente VIRuMail não associado"));
+
+    // A linked mail component receives the message in the Part's order.
+    struct MailGravado : TVIRuMail {
+        QStringList passos;
+        void Clear() override { passos << QStringLiteral("limpar"); }
+        void AddAddress(const QString& e) override { passos << QStringLiteral("para ") + e; }
+        void AddCC(const QString& e) override { passos << QStringLiteral("cc ") + e; }
+        void AddBCC(const QString& e) override { passos << QStringLiteral("cco ") + e; }
+        void AddReplyTo(const QString& e) override { passos << QStringLiteral("responder ") + e; }
+        void setSubject(const QString& a) override { passos << QStringLiteral("assunto ") + a; }
+        void setBody(const QString& html, const QString& simples) override { passos << html + u'|' + simples; }
+        void ClearAttachments() override { passos << QStringLiteral("sem anexos"); }
+        void AddAttachment(const QByteArray& d, const QString& n) override { passos << n + u'=' + QString::fromUtf8(d); }
+        void AddAttachmentFile(const QString& a) override { passos << QStringLiteral("arquivo ") + a; }
+        void Send() override { passos << QStringLiteral("enviar"); }
+    } mail;
+    c.MAIL = &mail;
+    const QByteArray xml("<nfe/>");
+    c.EnviarEmail(QStringLiteral("a@b.c"), QStringLiteral("NF-e"), {QStringLiteral("<b>Olá</b>")}, {QStringLiteral("c@d.e")},
+                  {QStringLiteral("/tmp/danfe.pdf")}, &xml, QStringLiteral("nota.xml"), {}, {QStringLiteral("f@g.h")});
+    EXPECT_EQ(mail.passos, (QStringList{QStringLiteral("limpar"), QStringLiteral("para a@b.c"), QStringLiteral("assunto NF-e"),
+                                        QStringLiteral("<b>Olá</b>|Olá"), QStringLiteral("sem anexos"), QStringLiteral("nota.xml=<nfe/>"),
+                                        QStringLiteral("arquivo /tmp/danfe.pdf"), QStringLiteral("cc c@d.e"), QStringLiteral("cco f@g.h"),
+                                        QStringLiteral("enviar")}));
 }
