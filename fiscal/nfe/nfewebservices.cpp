@@ -41,16 +41,33 @@ bool emHorarioDeVerao(int cUF, const QDate& data)
 
 // ---- TNFeWebService
 
-TNFeWebService::TNFeWebService(TVIRuNFe& owner)
-    : TDFeWebService(owner), m_nfe(owner)
+TNFeWebService::TNFeWebService(TVIRuNFe& owner, DescricaoServicoNFe descricao)
+    : TDFeWebService(owner), m_descricao(std::move(descricao)), m_nfe(owner)
 {
 }
 
 void TNFeWebService::Clear()
 {
     TDFeWebService::Clear();
-    Status = TStatusVIRuNFe::stIdle;
+    Status = m_descricao.status;
+    Layout = m_descricao.layout;
+    ArqEnv = m_descricao.arqEnv;
+    ArqResp = m_descricao.arqResp;
     m_nfe.SSL().UseCertificateHTTP = true;
+}
+
+void TNFeWebService::DefinirServicoEActionV4()
+{
+    if (Servico.isEmpty())
+        Servico = UrlBaseWSDL() + m_descricao.servico4;
+    if (SoapAction.isEmpty())
+        SoapAction = Servico + m_descricao.acao4;
+}
+
+void TNFeWebService::ExtrairRetorno()
+{
+    RetWS = ConteudoDoElemento(RetornoWS, m_descricao.elementosResposta);
+    ExigirRetornoWS();
 }
 
 bool TNFeWebService::VersaoAcimaDe310() const
@@ -111,13 +128,18 @@ TfscModeloDF TNFeWebService::ModeloDFDaChave(const QString& chave) const
 
 QString TNFeStatusServico::DominioSVRS = QStringLiteral("svrs.rs.gov.br");
 
+TNFeStatusServico::TNFeStatusServico(TVIRuNFe& owner)
+    : TNFeWebService(owner, {TStatusVIRuNFe::stNFeStatusServico, TLayOut::LayNfeStatusServico, QStringLiteral("ped-sta"),
+                             QStringLiteral("sta"), QStringLiteral("NFeStatusServico4"), QStringLiteral("/nfeStatusServicoNF"),
+                             {QStringLiteral("nfeStatusServicoNF2Result"), QStringLiteral("NfeStatusServicoNFResult"),
+                              QStringLiteral("nfeResultMsg")},
+                             {107}})
+{
+}
+
 void TNFeStatusServico::Clear()
 {
     TNFeWebService::Clear();
-    Status = TStatusVIRuNFe::stNFeStatusServico;
-    Layout = TLayOut::LayNfeStatusServico;
-    ArqEnv = QStringLiteral("ped-sta");
-    ArqResp = QStringLiteral("sta");
     versao.clear();
     verAplic.clear();
     cStat = 0;
@@ -134,10 +156,7 @@ void TNFeStatusServico::DefinirServicoEAction()
 {
     const TConfiguracoesNFe& c = ConfiguracoesNFe();
     if (VersaoAcimaDe310()) {
-        if (Servico.isEmpty())
-            Servico = UrlBaseWSDL() + QStringLiteral("NFeStatusServico4");
-        if (SoapAction.isEmpty())
-            SoapAction = Servico + QStringLiteral("/nfeStatusServicoNF");
+        DefinirServicoEActionV4();
         return;
     }
     if (c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == TfscModeloDF::moNFe
@@ -160,9 +179,7 @@ void TNFeStatusServico::DefinirDadosMsg()
 
 bool TNFeStatusServico::TratarResposta()
 {
-    RetWS = ConteudoDoElemento(RetornoWS, {QStringLiteral("nfeStatusServicoNF2Result"),
-                                           QStringLiteral("NfeStatusServicoNFResult"), QStringLiteral("nfeResultMsg")});
-    ExigirRetornoWS();
+    ExtrairRetorno();
     TRetConsStatServ ret;
     ret.XmlRetorno = RetWS;
     if (!ret.LerXml())
@@ -187,7 +204,7 @@ bool TNFeStatusServico::TratarResposta()
     TWebServicesConf& ws = ConfiguracoesNFe().WebServices();
     if (ws.AjustaAguardaConsultaRet)
         ws.AguardarConsultaRet = TMed * 1000;
-    return cStat == 107;
+    return Sucesso(cStat);
 }
 
 QString TNFeStatusServico::MensagemDoResultado()
@@ -213,17 +230,18 @@ QString TNFeStatusServico::MensagemDeErro(const std::exception&)
 // ---- TNFeConsultaCadastro
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVIRuNFe& owner)
-    : TNFeWebService(owner), m_ret(std::make_unique<TRetConsCad>())
+    : TNFeWebService(owner, {TStatusVIRuNFe::stNFeCadastro, TLayOut::LayNfeCadastro, QStringLiteral("ped-cad"),
+                             QStringLiteral("cad"), QStringLiteral("CadConsultaCadastro4"), QStringLiteral("/consultaCadastro"),
+                             {QStringLiteral("consultaCadastroResult"), QStringLiteral("consultaCadastro2Result"),
+                              QStringLiteral("nfeResultMsg"), QStringLiteral("consultaCadastro4Result")},
+                             {111, 112}}),
+      m_ret(std::make_unique<TRetConsCad>())
 {
 }
 
 void TNFeConsultaCadastro::Clear()
 {
     TNFeWebService::Clear();
-    Status = TStatusVIRuNFe::stNFeCadastro;
-    Layout = TLayOut::LayNfeCadastro;
-    ArqEnv = QStringLiteral("ped-cad");
-    ArqResp = QStringLiteral("cad");
     versao.clear();
     verAplic.clear();
     cStat = 0;
@@ -302,10 +320,7 @@ void TNFeConsultaCadastro::DefinirServicoEAction()
         SoapAction = Servico;
         return;
     }
-    if (Servico.isEmpty())
-        Servico = UrlBaseWSDL() + QStringLiteral("CadConsultaCadastro4");
-    if (SoapAction.isEmpty())
-        SoapAction = Servico + QStringLiteral("/consultaCadastro");
+    DefinirServicoEActionV4();
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg()
@@ -328,10 +343,7 @@ QString TNFeConsultaCadastro::CabecalhoCUF()
 
 bool TNFeConsultaCadastro::TratarResposta()
 {
-    RetWS = ConteudoDoElemento(RetornoWS, {QStringLiteral("consultaCadastroResult"),
-                                           QStringLiteral("consultaCadastro2Result"), QStringLiteral("nfeResultMsg"),
-                                           QStringLiteral("consultaCadastro4Result")});
-    ExigirRetornoWS();
+    ExtrairRetorno();
     m_ret->XmlRetorno = RetWS;
     if (!m_ret->LerXML())
         throw VIZAdARuZudoveziv(QStringLiteral("Erro ao obter resposta do webservice.") + kCRLF + RetornoWS);
@@ -342,7 +354,7 @@ bool TNFeConsultaCadastro::TratarResposta()
     DhCons = m_ret->dhCons;
     cUF = m_ret->cUF;
     Msg = xMotivo;
-    return cStat == 111 || cStat == 112;
+    return Sucesso(cStat);
 }
 
 QString TNFeConsultaCadastro::MensagemDoResultado()
@@ -357,12 +369,15 @@ QString TNFeConsultaCadastro::MensagemDoResultado()
 
 // ---- TNFeEnvioWebService
 
+// No files of its own: the caller's message is saved by the caller.
+TNFeEnvioWebService::TNFeEnvioWebService(TVIRuNFe& owner)
+    : TNFeWebService(owner, {TStatusVIRuNFe::stEnvioWebService, TLayOut::LayNfeStatusServico, {}, {}, {}, {}, {}, {}})
+{
+}
+
 void TNFeEnvioWebService::Clear()
 {
     TNFeWebService::Clear();
-    Status = TStatusVIRuNFe::stEnvioWebService;
-    ArqEnv.clear();
-    ArqResp.clear();
     m_versao.clear();
 }
 

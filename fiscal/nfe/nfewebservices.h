@@ -9,11 +9,27 @@
 #include "fiscal/nfe/virunfe.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QStringList>
 #include <memory>
+
+// What a service declares: its status and layout, its file parts, its service and action
+// names for layout 4.00 (after UrlBaseWSDL), the answer elements that may carry its message
+// and the codes that mean success. The base applies them; the service writes and reads.
+struct DescricaoServicoNFe {
+    TStatusVIRuNFe status = TStatusVIRuNFe::stIdle;
+    TLayOut layout = TLayOut::LayNfeStatusServico;
+    QString arqEnv;
+    QString arqResp;
+    QString servico4;
+    QString acao4;
+    QStringList elementosResposta;
+    QList<int> cStatSucesso;
+};
 
 class TNFeWebService : public TDFeWebService {
 public:
-    explicit TNFeWebService(TVIRuNFe& owner);
+    explicit TNFeWebService(TVIRuNFe& owner, DescricaoServicoNFe descricao = {});
     QString NomeClasse() const override { return QStringLiteral("TNFeWebService"); }
     void Clear() override;
 
@@ -31,6 +47,13 @@ protected:
     QString GerarVersaoDadosSoap() override;
     void EncerrarServico() override;
     bool VersaoAcimaDe310() const;
+    // Layout 4.00: the declared service and action, where the table gave none.
+    void DefinirServicoEActionV4();
+    // RetWS from the declared answer elements; the frame's message when there is none.
+    void ExtrairRetorno();
+    bool Sucesso(int cStat) const { return m_descricao.cStatSucesso.contains(cStat); }
+
+    const DescricaoServicoNFe m_descricao;
 
 private:
     TVIRuNFe& m_nfe;
@@ -40,7 +63,7 @@ private:
 
 class TNFeStatusServico : public TNFeWebService {
 public:
-    using TNFeWebService::TNFeWebService;
+    explicit TNFeStatusServico(TVIRuNFe& owner);
     QString NomeClasse() const override { return QStringLiteral("TNFeStatusServico"); }
     void Clear() override;
 
@@ -107,7 +130,7 @@ private:
 
 class TNFeEnvioWebService : public TNFeWebService {
 public:
-    using TNFeWebService::TNFeWebService;
+    explicit TNFeEnvioWebService(TVIRuNFe& owner);
     QString NomeClasse() const override { return QStringLiteral("TNFeEnvioWebService"); }
     void Clear() override;
 
