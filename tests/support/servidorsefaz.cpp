@@ -19,6 +19,7 @@
 #include <zlib.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -35,8 +36,9 @@ namespace {
 EVP_PKEY* chaveEC() { return EVP_EC_gen("P-256"); }
 EVP_PKEY* chaveRSA() { return EVP_RSA_gen(2048); }
 
+// `san` names a server's addresses; null for a CA or a company.
 X509* certificado(EVP_PKEY* chave, const char* cn, X509* emissor, EVP_PKEY* chaveEmissor, long inicioSeg,
-                  long fimSeg, bool ac, bool servidor)
+                  long fimSeg, bool ac, const char* san)
 {
     static long serial = 1;
     X509* x = X509_new();
@@ -60,8 +62,8 @@ X509* certificado(EVP_PKEY* chave, const char* cn, X509* emissor, EVP_PKEY* chav
     };
     ext(NID_basic_constraints, ac ? "critical,CA:TRUE" : "CA:FALSE");
     ext(NID_key_usage, ac ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,keyEncipherment");
-    if (servidor) {
-        ext(NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    if (san) {
+        ext(NID_subject_alt_name, san);
         ext(NID_ext_key_usage, "serverAuth");
     } else if (!ac) {
         ext(NID_ext_key_usage, "clientAuth");
@@ -205,6 +207,7 @@ struct ServidorSefaz::Impl {
     int parar[2] = {-1, -1};
     SSL_CTX* ctxNormal = nullptr;
     SSL_CTX* ctxOutra = nullptr;
+    SSL_CTX* ctxNome = nullptr;
     std::thread trabalho;
     std::vector<std::thread> atendimentos;
 
@@ -216,6 +219,7 @@ struct ServidorSefaz::Impl {
     QString xObs;
     QDateTime dhRecbto;
     bool outraAC = false;
+    bool outroNome = false;
     QList<PedidoSefaz> pedidos;
     std::vector<Rota> rotas;
     int conexoes = 0;
@@ -234,15 +238,17 @@ bool ServidorSefaz::Impl::criarCertificados()
         return false;
     certs.pasta = pasta.path();
     EVP_PKEY* kAC = chaveEC();
-    X509* ac = certificado(kAC, "AC Teste Dazuziv", nullptr, nullptr, -3600, 30L * 86400, true, false);
+    X509* ac = certificado(kAC, "AC Teste Dazuziv", nullptr, nullptr, -3600, 30L * 86400, true, nullptr);
     EVP_PKEY* kOutra = chaveEC();
-    X509* outra = certificado(kOutra, "AC Estranha", nullptr, nullptr, -3600, 30L * 86400, true, false);
+    X509* outra = certificado(kOutra, "AC Estranha", nullptr, nullptr, -3600, 30L * 86400, true, nullptr);
     EVP_PKEY* kServ = chaveEC();
-    X509* serv = certificado(kServ, "127.0.0.1", ac, kAC, -3600, 30L * 86400, false, true);
-    X509* servOutra = certificado(kServ, "127.0.0.1", outra, kOutra, -3600, 30L * 86400, false, true);
+    const char* local = "IP:127.0.0.1,DNS:localhost";
+    X509* serv = certificado(kServ, "127.0.0.1", ac, kAC, -3600, 30L * 86400, false, local);
+    X509* servOutra = certificado(kServ, "127.0.0.1", outra, kOutra, -3600, 30L * 86400, false, local);
+    X509* servNome = certificado(kServ, "sefaz.example", ac, kAC, -3600, 30L * 86400, false, "DNS:sefaz.example");
     EVP_PKEY* kEmpresa = chaveRSA();
-    X509* empresa = certificado(kEmpresa, "EMPRESA TESTE LTDA:11222333000181", ac, kAC, -86400, 365L * 86400, false, false);
-    X509* vencido = certificado(kEmpresa, "EMPRESA TESTE LTDA:11222333000181", ac, kAC, -30L * 86400, -86400, false, false);
+    X509* empresa = certificado(kEmpresa, "EMPRESA TESTE LTDA:11222333000181", ac, kAC, -86400, 365L * 86400, false, nullptr);
+    X509* vencido = certificado(kEmpresa, "EMPRESA TESTE LTDA:11222333000181", ac, kAC, -30L * 86400, -86400, false, nullptr);
     certs.arquivoCA = pasta.filePath(QStringLiteral("ac.pem"));
     certs.arquivoCAOutra = pasta.filePath(QStringLiteral("ac-outra.pem"));
     bool ok = gravarPem(certs.arquivoCA, ac) && gravarPem(certs.arquivoCAOutra, outra);
@@ -255,8 +261,9 @@ bool ServidorSefaz::Impl::criarCertificados()
                                         QTime(t.tm_hour, t.tm_min, t.tm_sec), Qt::UTC).toLocalTime();
     ctxNormal = contexto(serv, kServ, ac);
     ctxOutra = contexto(servOutra, kServ, ac);
-    ok = ok && ctxNormal && ctxOutra && !certs.pfxEmpresa.isEmpty();
-    for (X509* x : {ac, outra, serv, servOutra, empresa, vencido})
+    ctxNome = contexto(servNome, kServ, ac);
+    ok = ok && ctxNormal && ctxOutra && ctxNome && !certs.pfxEmpresa.isEmpty();
+    for (X509* x : {ac, outra, serv, servOutra, servNome, empresa, vencido})
         X509_free(x);
     for (EVP_PKEY* k : {kAC, kOutra, kServ, kEmpresa})
         EVP_PKEY_free(k);
@@ -265,6 +272,9 @@ bool ServidorSefaz::Impl::criarCertificados()
 
 bool ServidorSefaz::Impl::iniciar()
 {
+    // A client that gives up (a time-out, a refused certificate) closes while the server
+    // still writes: that is an error of the write, not a reason to end the test program.
+    ::signal(SIGPIPE, SIG_IGN);
     if (!criarCertificados()) {
         erro = QStringLiteral("não foi possível criar os certificados de teste");
         return false;
@@ -322,7 +332,7 @@ void ServidorSefaz::Impl::atender(int fd)
     SSL_CTX* ctx = nullptr;
     {
         std::lock_guard<std::mutex> l(trava);
-        ctx = outraAC ? ctxOutra : ctxNormal;
+        ctx = outraAC ? ctxOutra : outroNome ? ctxNome : ctxNormal;
         ++conexoes;
     }
     SSL* ssl = SSL_new(ctx);
@@ -562,6 +572,7 @@ ServidorSefaz::~ServidorSefaz()
             ::close(fd);
     SSL_CTX_free(d->ctxNormal);
     SSL_CTX_free(d->ctxOutra);
+    SSL_CTX_free(d->ctxNome);
 }
 
 ServidorSefaz& ServidorSefaz::instancia()
@@ -597,6 +608,7 @@ void ServidorSefaz::limpar()
     d->xObs.clear();
     d->dhRecbto = QDateTime();
     d->outraAC = false;
+    d->outroNome = false;
     d->pedidos.clear();
 }
 
@@ -632,6 +644,12 @@ void ServidorSefaz::adicionarRota(const QString& acao, const QString& schema,
 {
     std::lock_guard<std::mutex> l(d->trava);
     d->rotas.push_back({acao, schema, std::move(resposta)});
+}
+
+void ServidorSefaz::usarCertificadoDeOutroNome(bool usar)
+{
+    std::lock_guard<std::mutex> l(d->trava);
+    d->outroNome = usar;
 }
 
 QList<PedidoSefaz> ServidorSefaz::pedidos() const

@@ -54,6 +54,8 @@ public:
     void definirResposta(int cStat, const QString& xMotivo, int tMed = 1, const QString& xObs = {});
     void definirDhRecbto(const QDateTime& dhRecbto);   // default: the moment of the answer
     void usarCertificadoDeOutraAC(bool usar);
+    // A certificate of the test CA for another host name ("sefaz.example").
+    void usarCertificadoDeOutroNome(bool usar);
 
     // A route: requests whose SOAP action contains `acao` (case ignored) are checked against
     // `schema` (a file name in pastaSchemas(), empty: none) and answered with the body that

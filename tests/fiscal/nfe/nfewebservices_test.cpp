@@ -152,9 +152,12 @@ TEST(StatusServicoNFe, SavesRequestAndAnswerOwnerOnlyWithoutSecrets)
 TEST(StatusServicoNFe, FailuresGiveTheirMessageAndNeverSuccess)
 {
     const CertificadosSefaz& certs = servidor().certificados();
-    {
-        NFeDeTeste t;   // a server whose certificate another CA signed
-        servidor().usarCertificadoDeOutraAC(true);
+    for (const bool outraAC : {true, false}) {
+        NFeDeTeste t;   // a server certificate of another CA, or of our CA for another host
+        if (outraAC)
+            servidor().usarCertificadoDeOutraAC(true);
+        else
+            servidor().usarCertificadoDeOutroNome(true);
         const QString m = mensagemDe([&] { t.nfe.WebServices().StatusServico.Executar(); });
         EXPECT_TRUE(m.startsWith(QStringLiteral("Erro Interno: 60"))) << m.toStdString();
         EXPECT_TRUE(servidor().pedidos().isEmpty());
