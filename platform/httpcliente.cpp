@@ -36,6 +36,11 @@ size_t receberCabecalho(char* dados, size_t tamanho, size_t n, void* destino)
     return tamanho * n;
 }
 
+int conferirAbortar(void* abortar, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool>*>(abortar)->load() ? 1 : 0;
+}
+
 bool ehPem(const QByteArray& dados) { return dados.contains("-----BEGIN"); }
 
 QByteArray inflar(const QByteArray& dados)
@@ -163,6 +168,11 @@ HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, co
             curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodoBytes.constData());
     }
 
+    m_abortar->store(false);
+    const std::shared_ptr<std::atomic<bool>> abortar = m_abortar;
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, conferirAbortar);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, abortar.get());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, receberCorpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, receberCabecalho);

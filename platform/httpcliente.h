@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 struct HttpResposta {
@@ -40,8 +41,12 @@ public:
     void LimparCertificados();
     HttpResposta Executar(const QString& metodo, const QString& url, const QByteArray& corpo);
     void FecharConexao();
+    // Ends an exchange running in another thread (it fails with libcurl's "aborted" code);
+    // safe to call at any time.
+    void Abortar() { m_abortar->store(true); }
 
 private:
+    std::shared_ptr<std::atomic<bool>> m_abortar = std::make_shared<std::atomic<bool>>(false);
     struct Conexao;
     std::unique_ptr<Conexao> m_conexao;   // the kept handle, when ManterConexao is set
 };

@@ -131,9 +131,11 @@ void TDFeHttpOpenSSL::Execute()
     }
 }
 
+// Called from another thread while Execute runs: the transfer is told to stop, never freed
+// under it.
 void TDFeHttpOpenSSL::Abortar()
 {
-    m_http->FecharConexao();
+    m_http->Abortar();
 }
 
 TDFeHttpWinHttp::TDFeHttpWinHttp(TDFeSSL& ssl, bool winINet)

@@ -332,3 +332,17 @@ TEST(TabelaServicosNFe, TheCompiledTableRedirectsStatesToTheSharedAuthorities)
                                    QStringLiteral("NfeStatusServico"), 4.00),
               QStringLiteral("https://local/status"));
 }
+
+TEST(StatusServicoNFe, AStalledSendThreadIsAbortedWithoutTouchingFreedState)
+{
+    NFeDeTeste t;
+    servidor().definirModo(ServidorSefaz::Modo::Parado);
+    // The thread's deadline (whole seconds) comes before the transport's own time-out.
+    t.nfe.Configuracoes().WebServices().setTimeOut(1500);
+    t.nfe.Configuracoes().WebServices().setTimeOutPorThread(true);
+    const QString m = mensagemDe([&] { t.nfe.WebServices().StatusServico.Executar(); });
+    EXPECT_EQ(m, QStringLiteral("Timeout - Não foi possível obter a resposta do servidor"));
+    servidor().limpar();
+    t.nfe.Configuracoes().WebServices().setTimeOutPorThread(false);
+    EXPECT_TRUE(t.nfe.WebServices().StatusServico.Executar());
+}
