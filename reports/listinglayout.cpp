@@ -157,9 +157,28 @@ QStringList derivedFields(const LayoutColumn& c)
     return {};
 }
 
-// A column's total on a totals line: the sum, or what the level's field sums give.
-QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields)
+// The value of `source` in this row: a column computed before it, else the dataset's field.
+Currency sourceValue(const QHash<QString, Currency>& row, const ReportDataSource& d, const QString& source)
 {
+    return row.contains(source) ? row.value(source) : money(d, source);
+}
+
+// `value` less the financial discount of the payment form in `codeField`.
+Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d, const LayoutColumn& c, Currency value)
+{
+    if (c.codeField.isEmpty())
+        return value;
+    const auto found = hand.formDiscounts.constFind(code(d, c.codeField));
+    if (found == hand.formDiscounts.constEnd())
+        return value;
+    return value - value * found.value() / qint64(100);
+}
+
+// A column's total on a totals line: the sum, or what the level's field sums give.
+QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
+{
+    if (c.cell == CellKind::Share)
+        return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
     if (c.cell == CellKind::DiscountPercent) {
@@ -410,11 +429,20 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             print = false;
             return;
         }
+        QHash<QString, Currency> row;   // the computed columns' values, for the shares after them
         for (qsizetype i = 0; i < lay.columns.size(); ++i) {
             const LayoutColumn& c = lay.columns[i];
             Currency v;
             QString text;
             switch (c.cell) {
+            case CellKind::Share:
+                text = DisplayFormat::number(percentOf(sourceValue(row, data, c.source), hand.references.value(c.reference)), kMoney);
+                break;
+            case CellKind::LessFormDiscount:
+                v = lessFormDiscount(hand, data, c, money(data, c.source));
+                row.insert(c.field, v);
+                text = DisplayFormat::number(v, kMoney);
+                break;
             case CellKind::Field:
                 v = money(data, c.field);
                 break;
@@ -454,7 +482,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 break;
             }
             case CellKind::CodeText:
-                text = c.codes.value(code(data, c.source), c.otherCode);
+                text = c.codes.value(code(data, c.source),
+                                     c.otherShowsCode ? QString::number(code(data, c.source)) : c.otherCode);
                 break;
             case CellKind::Amount:
                 v = money(data, c.source);
@@ -530,10 +559,18 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 l->font = tahoma(7, true);
             }
     };
-    auto formatColumnTotals = [lay, totals](ReportBand& band, const QList<Currency>& sums, qsizetype level) {
-        for (qsizetype i = 0; i < lay.columns.size(); ++i)
-            if (lay.columns[i].total)
-                band.item(levelTotalLabel(lay.columns[i], level, i))->caption = totalText(lay.columns[i], sums[i], totals->fields[level]);
+    auto formatColumnTotals = [lay, hand, totals](ReportBand& band, const QList<Currency>& sums, qsizetype level) {
+        for (qsizetype i = 0; i < lay.columns.size(); ++i) {
+            const LayoutColumn& c = lay.columns[i];
+            if (!c.total)
+                continue;
+            Currency share;
+            if (c.cell == CellKind::Share)
+                for (qsizetype j = 0; j < lay.columns.size(); ++j)
+                    if (j != i && lay.columns[j].field == c.source && lay.columns[j].total)
+                        share = percentOf(sums[j], hand.references.value(c.reference));
+            band.item(levelTotalLabel(c, level, i))->caption = totalText(c, sums[i], totals->fields[level], &share);
+        }
     };
 
     // The caption of a totals line, right-aligned before the first total column.

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -31,7 +32,14 @@ enum class CellKind {
     Age,               // calendar years from the `source` date to the print date; empty without a date
     CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
+    Share,             // the `source` column's value over the run's `reference` total x 100, "0,00" unless both
+                       // are above zero; a totals line takes the column's total
+    LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
+                       // percentage (none registered: no discount; no codeField: the value as it is)
 };
+
+// The totals a run sums over all its rows before the layout prints; layouts divide by them.
+enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo };
 
 struct LayoutColumn {
     QString caption;
@@ -50,9 +58,12 @@ struct LayoutColumn {
     QString source;                   // Age, CodeText, Amount: the dataset field the label reads
     QHash<int, QString> codes;        // CodeText
     QString otherCode;
+    bool otherShowsCode = false;      // CodeText: a code not in `codes` prints as itself
     // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
+    ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
+    QString codeField;                // LessFormDiscount: the column holding the payment form
 };
 
 // A group level inside the layout's group (or inside the previous inner level).
@@ -150,6 +161,8 @@ struct ListingHandOver {
     // The receivable titles of a sale, a line each: document|due|paid|value|state.
     std::function<QStringList(int venNumero)> receivables;
     QHash<int, ListingUser> users;   // USU_CODIGO -> nickname and discount limit
+    QMap<ReferenceTotal, Currency> references;   // the run's reference totals
+    QHash<int, Currency> formDiscounts;   // FPG_CODIGO -> financial discount in per cent (FPG_DESCONTO)
 };
 
 // The rules the sales layouts share, for the layouts that draw their own bands.

@@ -1,6 +1,9 @@
 #include "reports/listingrunner.h"
 
 #include "core/dialogs.h"
+#include "core/formatting.h"
+#include "data/modules/carnedatasets.h"
+#include "tools/fm_graf01.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlprovider.h"
 #include "reports/datasetreportsource.h"
@@ -12,7 +15,10 @@
 ListingRunner::ListingRunner(SqlConnection& connection, const ListingDeclaration& declaration, ListingContext context)
     : m_con(connection), m_decl(declaration), m_context(std::move(context))
 {
+    showChart = [](const QString& title, const Dataset& graf) { TfM_Graf01::Executar(graf, title); };
 }
+
+ListingRunner::~ListingRunner() = default;
 
 namespace {
 
@@ -75,12 +81,64 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     return h;
 }
 
+QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues& values, Currency total) const
+{
+    // The typed store, else the login store: its code and fantasy name.
+    const QString filter = values.text(m_decl.storeControl);
+    const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
+    const ListingStore* store = m_context.store(code);
+    const QString storeLine = filter.contains(QLatin1Char(','))
+                                  ? QStringLiteral("LOJAS: ") + filter
+                                  : QString::number(code) + QStringLiteral(" - ") + (store ? store->fantasy : QString());
+    return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
+                       chart.name, QStringLiteral("VALOR TOTAL R$ ") + FormataValor(total)}
+        .join(QLatin1Char('\r'));
+}
+
+ListingOutcome ListingRunner::chart(const ListingChart& chart, const FilterValues& values, Dataset& rows)
+{
+    ListingOutcome out;
+    if (!chartTable && !m_graf) {
+        m_graf = std::make_unique<Dataset>(QStringLiteral("cdsGraf"));
+        defineCdsGraf(*m_graf);
+    }
+    Dataset& graf = chartTable ? *chartTable : *m_graf;
+    if (graf.active())
+        graf.close();
+    graf.createDataSet();
+    Currency total;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        graf.append();
+        graf.fieldByName(QStringLiteral("A")).setAsString(rows.fieldByName(chart.label).asString().left(40));
+        if (!chart.code.isEmpty())
+            graf.fieldByName(QStringLiteral("B")).setAsCurrency(rows.fieldByName(chart.code).asCurrency());
+        const Currency value = rows.fieldByName(chart.value).asCurrency();
+        graf.fieldByName(QStringLiteral("C")).setAsCurrency(value);
+        graf.post();
+        total += value;
+    }
+    graf.first();
+    out.rows = graf.recordCount();
+    out.chartTitle = chartTitle(chart, values, total);
+    if (showChart)
+        showChart(out.chartTitle, graf);
+    return out;
+}
+
 ListingOutcome ListingRunner::run(const ListingRequest& request)
 {
     ListingOutcome out;
     const ListingModel* model = m_decl.model(request.model);
     if (!model)
         return out;
+    const ListingShape shape = listingShape(m_decl, *model, request.values);
+    const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
+    if (asChart && !shape.chart->offered()) {
+        // Refused before any query, with the source's own wording.
+        out.message = shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart;
+        MostraMensagem(out.message);
+        return out;
+    }
     const ListingStatement statement = buildListingStatement(m_decl, *model, request.values, m_context);
     if (!statement.refusal.isEmpty() || statement.sql.isEmpty()) {
         // A refused value, or a model this source does not list (some say so, some stay silent).
@@ -92,8 +150,8 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     out.sql = statement.sql;
     out.params = statement.params;
 
-    Dataset ds(model->dataset);
-    SqlProvider provider(m_con, QStringLiteral("qr") + model->dataset.mid(3), out.sql);
+    Dataset ds(shape.dataset);
+    SqlProvider provider(m_con, QStringLiteral("qr") + shape.dataset.mid(3), out.sql);
     ds.setProvider(&provider);
     for (const auto& [name, value] : out.params)
         ds.setParam(name, value);
@@ -113,7 +171,22 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         MostraMensagem(out.message);
         return out;
     }
-    ListingLayout layout = model->layout;
+    for (const ReferenceSum& r : model->references) {
+        if (!ds.findField(r.field))
+            continue;
+        Currency sum;
+        for (ds.first(); !ds.eof(); ds.next())
+            sum += ds.fieldByName(r.field).asCurrency();
+        out.handOver.references.insert(r.total, sum);
+    }
+    if (asChart) {
+        ListingOutcome charted = chart(*shape.chart, request.values, ds);
+        charted.sql = out.sql;
+        charted.params = out.params;
+        closeQuietly(ds);
+        return charted;
+    }
+    ListingLayout layout = *shape.layout;
     if (prepare) {
         const QString message = prepare(*model, request.values, ds, out.handOver, layout);
         if (!message.isEmpty()) {
