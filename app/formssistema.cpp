@@ -17,6 +17,7 @@
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
 #include "reports/sales/fm_vend02.h"
+#include "reports/sales/fm_vend03.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -56,6 +57,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend03"), [con] {
+        return new TfM_Vend03(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

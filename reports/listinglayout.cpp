@@ -177,7 +177,7 @@ Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d
 // A column's total on a totals line: the sum, or what the level's field sums give.
 QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
 {
-    if (c.cell == CellKind::Share)
+    if (c.cell == CellKind::Share || c.cell == CellKind::Percent)
         return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
@@ -438,6 +438,16 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             case CellKind::Share:
                 text = DisplayFormat::number(percentOf(sourceValue(row, data, c.source), hand.references.value(c.reference)), kMoney);
                 break;
+            case CellKind::Sum:
+                for (const QString& a : c.addends)
+                    v += sourceValue(row, data, a);
+                row.insert(c.field, v);
+                text = DisplayFormat::number(v, kMoney);
+                break;
+            case CellKind::Percent:
+                text = DisplayFormat::number(
+                    percentOf(sourceValue(row, data, c.numerator), sourceValue(row, data, c.denominator)), kMoney);
+                break;
             case CellKind::LessFormDiscount:
                 v = lessFormDiscount(hand, data, c, money(data, c.source));
                 row.insert(c.field, v);
@@ -564,11 +574,18 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             const LayoutColumn& c = lay.columns[i];
             if (!c.total)
                 continue;
+            // A share or a percentage on a totals line reads the totals of the columns it names.
+            auto columnTotal = [&](const QString& name) {
+                for (qsizetype j = 0; j < lay.columns.size(); ++j)
+                    if (j != i && lay.columns[j].field == name && lay.columns[j].total)
+                        return sums[j];
+                return Currency();
+            };
             Currency share;
             if (c.cell == CellKind::Share)
-                for (qsizetype j = 0; j < lay.columns.size(); ++j)
-                    if (j != i && lay.columns[j].field == c.source && lay.columns[j].total)
-                        share = percentOf(sums[j], hand.references.value(c.reference));
+                share = percentOf(columnTotal(c.source), hand.references.value(c.reference));
+            else if (c.cell == CellKind::Percent)
+                share = percentOf(columnTotal(c.numerator), columnTotal(c.denominator));
             band.item(levelTotalLabel(c, level, i))->caption = totalText(c, sums[i], totals->fields[level], &share);
         }
     };

@@ -34,6 +34,9 @@ enum class CellKind {
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
     Share,             // the `source` column's value over the run's `reference` total x 100, "0,00" unless both
                        // are above zero; a totals line takes the column's total
+    Sum,               // the `addends` (fields or columns computed before) added up
+    Percent,           // `numerator` / `denominator` x 100 (fields or columns computed before), "0,00" unless
+                       // both are above zero; a totals line divides the two columns' totals
     LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
                        // percentage (none registered: no discount; no codeField: the value as it is)
 };
@@ -64,6 +67,7 @@ struct LayoutColumn {
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
     QString codeField;                // LessFormDiscount: the column holding the payment form
+    QStringList addends;              // Sum
 };
 
 // A group level inside the layout's group (or inside the previous inner level).

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLegend>
+#include <QLocale>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
@@ -74,6 +75,9 @@ TfM_Graf01::TfM_Graf01(const Dataset& graf, const QString& texto, QWidget* paren
     titleFont.setBold(true);
     titleFont.setPointSize(11);
     m_chart->setTitleFont(titleFont);
+    // Axis numbers in the Brazilian way, as the marks and the title write them.
+    m_chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_chart->setLocalizeNumbers(true);
     m_chart->legend()->setAlignment(Qt::AlignLeft);
     m_chart->legend()->setReverseMarkers(true);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
@@ -227,6 +231,7 @@ void TfM_Graf01::buildSeries()
         x->append(categories.isEmpty() ? QStringList{QString()} : categories);
         auto* y = new QValueAxis;
         y->setRange(low, high > low ? high * 1.1 : low + 1);
+        y->applyNiceNumbers();
         y->setLabelFormat(QStringLiteral("%.2f"));
         m_chart->addAxis(x, Qt::AlignBottom);
         m_chart->addAxis(y, Qt::AlignLeft);

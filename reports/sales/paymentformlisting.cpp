@@ -148,13 +148,14 @@ QList<ListingControl> controls()
 
 }  // namespace
 
-QString slotPart(const QString& keys, int keyCount, bool customers)
+QString slotPart(const QString& keys, int keyCount, bool customers, const QString& sums, bool formJoin)
 {
-    return QStringLiteral("SELECT %1, SUM(COALESCE(VEN.VEN_TOTALPPA{N},0)) AS VALOR1, SUM(COALESCE(VEN.VEN_TOTALPP{N},0)) AS VALOR2"
-                          " FROM VENDAS VEN INNER JOIN FORMASPAG FPG ON FPG.FPG_CODIGO=VEN.FP{N}_CODIGO%2"
-                          " WHERE {WHERE} GROUP BY %3")
-        .arg(keys, customers ? QStringLiteral(" LEFT JOIN CLIENTES CLI ON CLI.CLI_CODIGO=VEN.CLI_CODIGO") : QString(),
-             positions(keyCount));
+    return QStringLiteral("SELECT %1, %2 FROM VENDAS VEN%3%4 WHERE {WHERE} GROUP BY %5")
+        .arg(keys,
+             sums.isEmpty() ? QStringLiteral("SUM(COALESCE(VEN.VEN_TOTALPPA{N},0)) AS VALOR1, SUM(COALESCE(VEN.VEN_TOTALPP{N},0)) AS VALOR2")
+                            : sums,
+             formJoin ? QStringLiteral(" INNER JOIN FORMASPAG FPG ON FPG.FPG_CODIGO=VEN.FP{N}_CODIGO") : QString(),
+             customers ? QStringLiteral(" LEFT JOIN CLIENTES CLI ON CLI.CLI_CODIGO=VEN.CLI_CODIGO") : QString(), positions(keyCount));
 }
 
 QString exitPart(bool exits, const QString& keys, int keyCount, bool customers, const QString& valueAs)
@@ -300,11 +301,11 @@ QList<LayoutColumn> exitValues(const char* codeField)
             lessDiscount("VLR. C/DESC.FIN", "FIN_VALOR", codeField), share("qrPerc2", "qrDescFin", ReferenceTotal::NTotal)};
 }
 
-ListingLayout vendF21()
+ListingLayout vendF21(const char* title = "LISTAGEM DE VENDAS POR FORMA DE PAGAMENTO", const char* formField = "CODIGO")
 {
-    ListingLayout l = layout("TfR_VendF21", "LISTAGEM DE VENDAS POR FORMA DE PAGAMENTO");
+    ListingLayout l = layout("TfR_VendF21", title);
     l.columns = {col("CÓDIGO", "CODIGO", 12, R), col("DESCRIÇÃO", "DESCRICAO", 50)};
-    l.columns << exitValues("CODIGO");
+    l.columns << exitValues(formField);
     l.columns[2].caption = QStringLiteral("VALOR VENDA");
     return l;
 }
@@ -573,6 +574,26 @@ QList<ListingModel> models()
 }
 
 }  // namespace
+
+QString unitedExits(const QString& keys, int keyCount)
+{
+    return bothParts(keys, keyCount, false);
+}
+
+ListingLayout exitFormLayout(const char* title, const char* formField)
+{
+    return vendF21(title, formField);
+}
+
+ListingLayout exitPairLayout(const char* title, const char* formField)
+{
+    return vendF02(title, formField);
+}
+
+LayoutColumn shareColumn(const char* name, const char* source, ReferenceTotal reference)
+{
+    return share(name, source, reference);
+}
 
 const ListingDeclaration& declaration()
 {

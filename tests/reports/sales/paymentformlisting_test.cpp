@@ -330,3 +330,104 @@ TEST_F(PaymentFormTest, ExportsToPdfAndXlsxReadBack)
     EXPECT_TRUE(cells.contains(QStringLiteral("DINHEIRO")));
     EXPECT_TRUE(cells.contains(QStringLiteral("2-AVENID")));
 }
+
+// The sales by payment plan, on the same slots: each plan slot under its plan, the sale's
+// discount spread over its plans by their share of the gross.
+#include "reports/sales/planlisting.h"
+
+namespace {
+
+class PlanTest : public PaymentFormTest {
+protected:
+    ListingRunner plans{con, PlanListing::declaration(), context()};
+
+    void SetUp() override
+    {
+        PaymentFormTest::SetUp();
+        plans.context().menuCode = QStringLiteral("L5.13.15");
+        plans.showChart = pay.showChart;
+    }
+
+    ListingOutcome listPlans(int model, int source, std::initializer_list<std::pair<const char*, QVariant>> set = {})
+    {
+        FilterValues v = PlanListing::startValues(kMar, QStringLiteral("S"));
+        v.set(QStringLiteral("edtDe"), kMar);
+        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+        v.set(QStringLiteral("cbModelo"), model);
+        v.set(QStringLiteral("cbSistema"), source);
+        for (const auto& [control, value] : set)
+            v.set(QString::fromLatin1(control), value);
+        ListingRequest r;
+        r.model = model;
+        r.values = v;
+        r.output = ListingOutput::Pages;
+        return plans.run(r);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlanTest, EachPlanTakesItsSlotsAndItsShareOfTheDiscount)
+{
+    const ListingOutcome ped = listPlans(1, 0);
+    ASSERT_TRUE(ped.message.isEmpty()) << ped.message.toStdString();
+    EXPECT_EQ(headerLines(ped.pages).section(u'|', 1, 1), QStringLiteral("L5.13.15  LISTAGEM DE VENDAS POR PLANO DE PAGAMENTO"));
+    EXPECT_EQ(textsOf(ped.pages, QStringLiteral("QRBand2")).value(0),
+              QStringLiteral("CÓDIGO|PLANO DE PAGAMENTO|TOTAL BRUTO|TOTAL DESC.|% DESC|TOTAL LIQUIDO|% PLP"));
+    // Sale 1 (100,00 less 10,00) pays 90,00 in plan 99: all its discount goes there. Sale 3
+    // (30,00 less 5,00) pays 25,00 in plan 1: 25/30 of its 5,00; its slot without a plan drops.
+    const qint64 net99 = 9000 + 2000, net10 = 3300, net1 = 1100 + 2500, total = net99 + net10 + net1;
+    const qint64 off99 = 900, off1 = 417;
+    auto line = [&](const char* code, const char* name, qint64 net, qint64 off) {
+        return row({QString::fromLatin1(code), QString::fromLatin1(name), money(net + off), money(off), percent(off, net + off),
+                    money(net), percent(net, total)});
+    };
+    EXPECT_EQ(textsOf(ped.pages, QStringLiteral("QRBand3")),
+              QStringList({line("1", "UMA VEZ", net1, off1), line("10", "DEZ VEZES", net10, 0), line("99", "A VISTA", net99, off99)}));
+    EXPECT_EQ(summary(ped.pages), row({"TOTAL:", money(total + off99 + off1), money(off99 + off1),
+                                       percent(off99 + off1, total + off99 + off1), money(total), "100,00"}));
+
+    // The point of sale: the payment rows by plan, no financial discount for a plan.
+    const ListingOutcome pdv = listPlans(1, 1);
+    ASSERT_TRUE(pdv.message.isEmpty()) << pdv.message.toStdString();
+    const qint64 exits = 18000;
+    EXPECT_EQ(textsOf(pdv.pages, QStringLiteral("QRBand3")),
+              QStringList({row({"99", "A VISTA", money(5000), percent(5000, exits), money(5000), percent(5000, exits)}),
+                           row({"10", "DEZ VEZES", money(3000), percent(3000, exits), money(3000), percent(3000, exits)}),
+                           row({"1", "UMA VEZ", money(10000), percent(10000, exits), money(10000), percent(10000, exits)})}));
+}
+
+TEST_F(PlanTest, ModelsFiltersAndChart)
+{
+    // Users print under the sellers' title and groups.
+    const ListingOutcome users = listPlans(4, 0);
+    ASSERT_TRUE(users.message.isEmpty()) << users.message.toStdString();
+    EXPECT_EQ(headerLines(users.pages).section(u'|', 1, 1),
+              QStringLiteral("L5.13.15  LISTAGEM DE VENDAS POR VENDEDOR/PLANO DE PAGAMENTO"));
+    EXPECT_EQ(textsOf(users.pages, QStringLiteral("QRGroup1")), QStringList{"1-ZENTRAVOLO"});
+    EXPECT_EQ(textsOf(listPlans(2, 0).pages, QStringLiteral("QRGroup1")), QStringList({"2-AVENID", "1-CENTRO"}));
+    EXPECT_EQ(textsOf(listPlans(3, 1).pages, QStringLiteral("QRGroup1")), QStringList({"1-ANA", "2-BETO"}));
+    EXPECT_EQ(headerLines(listPlans(4, 1).pages).section(u'|', 1, 1),
+              QStringLiteral("L5.13.15  LISTAGEM DE VENDAS POR USUÁRIO E PLANO DE PAGAMENTO"));
+
+    // The exception store leaves store 2's sale; the user filters only the point of sale.
+    QStringList codes;
+    for (const QString& r : textsOf(listPlans(1, 0, {{"edtCodigoLoj2", "1"}}).pages, QStringLiteral("QRBand3")))
+        codes << r.section(u'|', 0, 0) + u'=' + r.section(u'|', 5, 5);
+    EXPECT_EQ(codes, QStringList{"1=" + money(2500)});
+    EXPECT_EQ(textsOf(listPlans(1, 0, {{"edtCodigoUsu", "99"}}).pages, QStringLiteral("QRBand3")).size(), 3);
+    dialogs.clear();
+    EXPECT_EQ(listPlans(1, 1, {{"edtCodigoUsu", "99"}}).message, QStringLiteral("Nenhum registro a ser listado!!"));
+    EXPECT_EQ(listPlans(1, 0, {{"edtCodigoFor", "1; drop table vendas"}}).message,
+              QStringLiteral("Valor inválido em \"Forma de Pagamento\": informe um código numérico."));
+
+    // The chart of model 1, and the refusal of the others, before any query.
+    ListingOutcome chart = listPlans(1, 0, {{"cbSaida", 1}});
+    ASSERT_EQ(chartTitles.size(), 1);
+    EXPECT_EQ(chartTitles[0].section(u'\r', 2), QStringLiteral("GRÁFICO DE VENDAS POR PLANO DE PAGAMENTO\rVALOR TOTAL R$ ")
+                                                     + money(9000 + 2000 + 3300 + 1100 + 2500));
+    EXPECT_EQ(chartRows[0].value(0), row({"UMA VEZ", "1,00", money(3600)}));
+    const ListingOutcome refused = listPlans(2, 0, {{"cbSaida", 1}});
+    EXPECT_EQ(refused.message, QStringLiteral("Nenhum gráfico Disponível para este modelo!!"));
+    EXPECT_TRUE(refused.sql.isEmpty());
+}
