@@ -18,8 +18,6 @@ using SaleListing::money;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment L = Qt::AlignLeft;
 
-const QString kSalesCfops = QStringLiteral("5101,5102,6401,6101,6102,5403,5405,6403,5401");
-
 QString positions(int count)
 {
     QStringList out;
@@ -80,9 +78,7 @@ QList<ClauseStep> exitSteps(bool exits)
     const QString d = exits ? QStringLiteral("SDA") : QStringLiteral("NTF");
     const QString p = exits ? QStringLiteral("FSD") : QStringLiteral("FNF");
     QList<ClauseStep> out;
-    out << period(QStringLiteral("cbData"), {d + QStringLiteral(".") + d + QStringLiteral("_DATA"),
-                                             d + QStringLiteral(".") + d + QStringLiteral("_DATABAIXA"),
-                                             d + QStringLiteral(".") + d + QStringLiteral("_DATA")});
+    out << exitPeriod(exits);
     out << store(QStringLiteral("edtCodigoLoj"), d + QStringLiteral(".LOJ_CODIGO"));
     out << cashSummary();
     out << equals("edtCodigoSit", QStringLiteral(" AND %1.SIT_CODIGO=?").arg(d));
@@ -92,11 +88,7 @@ QList<ClauseStep> exitSteps(bool exits)
     out << inList("edtCodigoFors", QStringLiteral(" AND %1.FPG_CODIGO IN (?)").arg(p));
     out << inList("edtCodigoPlps", QStringLiteral(" AND %1.PLP_CODIGO IN (?)").arg(p));
     out << equals("edtCodigoVen", QStringLiteral(" AND %1.FUN_CODIGO=?").arg(d));
-    ClauseStep fixed;
-    fixed.kind = StepKind::Fixed;
-    fixed.fragments = {(exits ? QStringLiteral(" AND SDA.SDA_TIPOMOV='1'") : QString())
-                       + QStringLiteral(" AND NAF.NAF_CFOPAUX IN (%1)").arg(kSalesCfops)};
-    out << fixed;
+    out << exitSalesOnly(exits);
     out << conceptStep();
     return out;
 }
@@ -352,20 +344,10 @@ const QList<ReferenceSum> kReferences = {{ReferenceTotal::TotalGeral, QStringLit
                                          {ReferenceTotal::TotalGeral2, QStringLiteral("VALOR2")},
                                          {ReferenceTotal::NTotal, QStringLiteral("FIN_VALOR")}};
 
-// A model whose sales-documents shape unites the five slots.
 ListingModel slotted(int number, const char* caption, const char* dataset, const QString& outer, const QString& slot,
                      ListingLayout layout)
 {
-    ListingModel m;
-    m.number = number;
-    m.caption = QString::fromUtf8(caption);
-    m.dataset = QString::fromLatin1(dataset);
-    m.shape = outer;
-    m.slotCount = 5;
-    m.slotShape = slot;
-    m.layout = std::move(layout);
-    m.references = kReferences;
-    return m;
+    return slottedModel(number, caption, dataset, outer, slot, std::move(layout), kReferences);
 }
 
 SourceShape exitShape(const char* dataset, const QString& shape, std::optional<ListingLayout> layout = std::nullopt)

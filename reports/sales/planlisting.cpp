@@ -15,8 +15,6 @@ using SaleListing::money;
 constexpr Qt::Alignment R = Qt::AlignRight;
 constexpr Qt::Alignment C = Qt::AlignHCenter;
 
-const QString kSalesCfops = QStringLiteral("5101,5102,6401,6101,6102,5403,5405,6403,5401");
-
 // The sales documents: seller, payment form and exception store apply here, the user does not
 // (as the listing has always filtered).
 QList<ClauseStep> pedSteps()
@@ -40,17 +38,11 @@ QList<ClauseStep> exitSteps(bool exits)
 {
     const QString d = exits ? QStringLiteral("SDA") : QStringLiteral("NTF");
     QList<ClauseStep> out;
-    out << period(QStringLiteral("cbData"), {d + QStringLiteral(".") + d + QStringLiteral("_DATA"),
-                                             d + QStringLiteral(".") + d + QStringLiteral("_DATABAIXA"),
-                                             d + QStringLiteral(".") + d + QStringLiteral("_DATA")});
+    out << exitPeriod(exits);
     out << store(QStringLiteral("edtCodigoLoj"), d + QStringLiteral(".LOJ_CODIGO"));
     out << equals("edtCodigoSit", QStringLiteral(" AND %1.SIT_CODIGO=?").arg(d));
     out << equals("edtCodigoUsu", QStringLiteral(" AND %1.USU_CODIGO=?").arg(d));
-    ClauseStep fixed;
-    fixed.kind = StepKind::Fixed;
-    fixed.fragments = {(exits ? QStringLiteral(" AND SDA.SDA_TIPOMOV='1'") : QString())
-                       + QStringLiteral(" AND NAF.NAF_CFOPAUX IN (%1)").arg(kSalesCfops)};
-    out << fixed;
+    out << exitSalesOnly(exits);
     return out;
 }
 
@@ -158,16 +150,8 @@ const QString kPlanJoin = QStringLiteral(" INNER JOIN PLANOSPAG PLP ON PLP.PLP_C
 ListingModel model(int number, const char* caption, const char* dataset, const QString& shape, const QString& slot,
                    ListingLayout layout)
 {
-    ListingModel m;
-    m.number = number;
-    m.caption = QString::fromUtf8(caption);
-    m.dataset = QString::fromLatin1(dataset);
-    m.shape = shape;
-    m.slotCount = 5;
-    m.slotShape = slot;
-    m.layout = std::move(layout);
-    m.references = {{ReferenceTotal::TotalGeral, QStringLiteral("VALOR")}, {ReferenceTotal::NTotal, QStringLiteral("FIN_VALOR")}};
-    return m;
+    return slottedModel(number, caption, dataset, shape, slot, std::move(layout),
+                        {{ReferenceTotal::TotalGeral, QStringLiteral("VALOR")}, {ReferenceTotal::NTotal, QStringLiteral("FIN_VALOR")}});
 }
 
 // The point of sale by plan and a first code; its layout has no discount, the code being a plan.

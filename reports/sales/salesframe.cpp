@@ -151,4 +151,35 @@ ClauseStep sacrificed(const char* control, const QString& alias)
                             QStringLiteral(" AND %1.VEN_SACRIFICADA='N'").arg(alias), QString()});
 }
 
+ClauseStep exitPeriod(bool exits)
+{
+    const QString d = exits ? QStringLiteral("SDA") : QStringLiteral("NTF");
+    const QString date = QStringLiteral("%1.%1_DATA").arg(d);
+    return period(QStringLiteral("cbData"), {date, QStringLiteral("%1.%1_DATABAIXA").arg(d), date});
+}
+
+ClauseStep exitSalesOnly(bool exits)
+{
+    ClauseStep s;
+    s.kind = StepKind::Fixed;
+    s.fragments = {(exits ? QStringLiteral(" AND SDA.SDA_TIPOMOV='1'") : QString())
+                   + QStringLiteral(" AND NAF.NAF_CFOPAUX IN (5101,5102,6401,6101,6102,5403,5405,6403,5401)")};
+    return s;
+}
+
+ListingModel slottedModel(int number, const char* caption, const char* dataset, const QString& outer, const QString& slot,
+                          ListingLayout layout, QList<ReferenceSum> references)
+{
+    ListingModel m;
+    m.number = number;
+    m.caption = QString::fromUtf8(caption);
+    m.dataset = QString::fromLatin1(dataset);
+    m.shape = outer;
+    m.slotCount = 5;
+    m.slotShape = slot;
+    m.layout = std::move(layout);
+    m.references = std::move(references);
+    return m;
+}
+
 }  // namespace SalesFrame

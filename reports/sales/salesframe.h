@@ -42,4 +42,15 @@ ClauseStep picked(const char* control, QStringList fragments, QList<int> models 
 // "Sacrificada" ("S - Sim", "N - Não", "T - Todos") on `alias`.VEN_SACRIFICADA.
 ClauseStep sacrificed(const char* control, const QString& alias = QStringLiteral("VEN"));
 
+// The exits' (SDA) or invoices' (NTF) period: the settlement date for "Baixa" (item 1), the
+// document's date for the other two items.
+ClauseStep exitPeriod(bool exits);
+// Only outgoing exits and only the sales operation codes of the fiscal nature's auxiliary code.
+ClauseStep exitSalesOnly(bool exits);
+
+// A model whose sales-documents shape unites the five payment slots ({SLOTS} in `outer`,
+// `slot` the part of each).
+ListingModel slottedModel(int number, const char* caption, const char* dataset, const QString& outer, const QString& slot,
+                          ListingLayout layout, QList<ReferenceSum> references);
+
 }  // namespace SalesFrame
