@@ -208,6 +208,7 @@ ListingShape listingShape(const ListingDeclaration& decl, const ListingModel& mo
     out.dataset = model.dataset;
     out.layout = &model.layout;
     out.chart = &model.chart;
+    out.emptyMessage = model.emptyMessage;
     if (out.source == 0)
         return out;
     const SourceShape* other = otherShape(model, out.source);
@@ -218,6 +219,7 @@ ListingShape listingShape(const ListingDeclaration& decl, const ListingModel& mo
         out.dataset = other->dataset;
     if (other->layout)
         out.layout = &*other->layout;
+    out.emptyMessage = other->emptyMessage;
     return out;
 }
 

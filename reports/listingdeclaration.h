@@ -103,9 +103,13 @@ struct ListingSource {
 
 // A model's chart: the dataset fields that feed the chart table's A (label), B (free) and C
 // (value), and the chart's name, the third line of its title.
+enum class ChartLabel { Field, Weekday, Month };   // the label field's text, or the name of its number
 struct ListingChart {
-    QString label, code, value;
+    QString label, code, value;   // a date code goes in as its day number
     QString name;
+    ChartLabel labelKind = ChartLabel::Field;
+    // The first title line: the login store and the typed store list, instead of the typed store.
+    bool loginStoreWithList = false;
     bool offered() const { return !value.isEmpty(); }
 };
 
@@ -126,6 +130,7 @@ struct SourceShape {
     ListingChart chart;               // none offered: the model has no chart there
     int slotCount = 0;                  // as the model's, for this shape's {SLOTS}
     QString slotShape;
+    QString emptyMessage;             // empty: the model's
 };
 
 struct ListingModel {
@@ -145,6 +150,7 @@ struct ListingModel {
     // (in both) replaced by its number.
     int slotCount = 0;
     QString slotShape;
+    QString emptyMessage;        // when no row is found; empty: the frame's
 };
 
 struct ListingDeclaration {
@@ -163,7 +169,7 @@ struct ListingDeclaration {
     QList<ListingModel> models;
     QString outputControl;       // "cbSaida": its item `chartItem` asks for the chart instead of the layout
     int chartItem = 1;
-    QString noChart;             // a chart asked of a model without one, under the first source
+    QString noChart;             // a chart asked of a model without one, under the first source (empty: the listing prints)
     // Pictures of the datasets' fields; other exact numbers print as "###,##0.00".
     QHash<QString, QString> displayFormats;
 
@@ -191,6 +197,7 @@ struct ListingShape {
     QString dataset;
     const ListingLayout* layout = nullptr;
     const ListingChart* chart = nullptr;   // never null
+    QString emptyMessage;
 };
 ListingShape listingShape(const ListingDeclaration& decl, const ListingModel& model, const FilterValues& values);
 

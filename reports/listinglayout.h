@@ -99,7 +99,9 @@ struct LayoutTotal {
     QColor background;        // the line's; invalid: the band's
 };
 
-enum class StoreLine { Long, Short, LongPlainList };
+// LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
+// store list when there is one.
+enum class StoreLine { Long, Short, LongPlainList, LoginWithList };
 enum class TitleKind { Separate, WithPeriod };
 enum class BrokerOn { None, Period, Title };
 
@@ -146,6 +148,10 @@ struct ListingLayout {
     QString groupHead;        // the group header's text with {FIELD} placeholders; overrides groupCaption
     QColor groupFooterBackground;   // invalid: transparent
     QList<LayoutGroup> innerGroups;   // levels inside the group, outer first
+    QString storeListPrefix = QStringLiteral(" - LOJAS: ");   // LoginWithList
+    // The broker's (or seller's) suffix: {CODE} and {NAME} take the two controls' texts.
+    QString brokerPattern = QStringLiteral(" - {CODE}-{NAME}");
+    bool brokerByCode = false;   // the suffix prints for a typed code even without its name
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/formatting.h"
+#include "core/calendar.h"
 #include "data/modules/carnedatasets.h"
 #include "tools/fm_graf01.h"
 #include "data/dataset/dataset.h"
@@ -51,7 +52,10 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     // the code alone rather than another store's data.
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = list ? nullptr : m_context.store(code);
-    if (list)
+    if (layout.store == StoreLine::LoginWithList)
+        h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
+                  + (filter.isEmpty() ? QString() : layout.storeListPrefix + filter);
+    else if (list)
         h.store = layout.store == StoreLine::LongPlainList ? filter : QStringLiteral("LOJAS: ") + filter;
     else if (layout.store == StoreLine::Short)
         h.store = filter.isEmpty() ? QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
@@ -70,8 +74,10 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     else
         h.period = ListingHeader::period(from, to);
     const QString brokerName = values.text(m_decl.brokerNameControl);
-    if (!brokerName.isEmpty()) {
-        const QString suffix = QStringLiteral(" - ") + values.text(m_decl.brokerCodeControl) + QStringLiteral("-") + brokerName;
+    if (!brokerName.isEmpty() || (layout.brokerByCode && !values.text(m_decl.brokerCodeControl).isEmpty())) {
+        const QString suffix = QString(layout.brokerPattern)
+                                   .replace(QStringLiteral("{CODE}"), values.text(m_decl.brokerCodeControl))
+                                   .replace(QStringLiteral("{NAME}"), brokerName);
         if (layout.broker == BrokerOn::Period)
             h.period += suffix;
         else if (layout.broker == BrokerOn::Title)
@@ -87,9 +93,14 @@ QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues&
     const QString filter = values.text(m_decl.storeControl);
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = m_context.store(code);
-    const QString storeLine = filter.contains(QLatin1Char(','))
-                                  ? QStringLiteral("LOJAS: ") + filter
-                                  : QString::number(code) + QStringLiteral(" - ") + (store ? store->fantasy : QString());
+    QString storeLine = filter.contains(QLatin1Char(','))
+                            ? QStringLiteral("LOJAS: ") + filter
+                            : QString::number(code) + QStringLiteral(" - ") + (store ? store->fantasy : QString());
+    if (chart.loginStoreWithList) {
+        const ListingStore* login = m_context.store(m_context.loginStore);
+        storeLine = QString::number(m_context.loginStore) + QStringLiteral(" - ") + (login ? login->fantasy : QString())
+                    + (filter.isEmpty() ? QString() : QStringLiteral(" - LOJA(S): ") + filter);
+    }
     return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
                        chart.name, QStringLiteral("VALOR TOTAL R$ ") + FormataValor(total)}
         .join(QLatin1Char('\r'));
@@ -109,9 +120,19 @@ ListingOutcome ListingRunner::chart(const ListingChart& chart, const FilterValue
     Currency total;
     for (rows.first(); !rows.eof(); rows.next()) {
         graf.append();
-        graf.fieldByName(QStringLiteral("A")).setAsString(rows.fieldByName(chart.label).asString().left(40));
-        if (!chart.code.isEmpty())
-            graf.fieldByName(QStringLiteral("B")).setAsCurrency(rows.fieldByName(chart.code).asCurrency());
+        const Field& label = rows.fieldByName(chart.label);
+        QString text = label.displayText();
+        if (chart.labelKind == ChartLabel::Weekday)
+            text = NomeDiaSemana(label.value().toInt(), false);
+        else if (chart.labelKind == ChartLabel::Month)
+            text = NomeMes(label.value().toInt());
+        graf.fieldByName(QStringLiteral("A")).setAsString(text.left(40));
+        const Field* code = chart.code.isEmpty() ? nullptr : &rows.fieldByName(chart.code);
+        // A date goes in as its day number, counted as the chart's callers always counted it.
+        if (code && code->value().typeId() == QMetaType::QDate)
+            graf.fieldByName(QStringLiteral("B")).setAsCurrency(Currency::fromUnits(QDate(1899, 12, 30).daysTo(code->value().toDate())));
+        else if (code)
+            graf.fieldByName(QStringLiteral("B")).setAsCurrency(code->asCurrency());
         const Currency value = rows.fieldByName(chart.value).asCurrency();
         graf.fieldByName(QStringLiteral("C")).setAsCurrency(value);
         graf.post();
@@ -133,7 +154,9 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         return out;
     const ListingShape shape = listingShape(m_decl, *model, request.values);
     const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
-    if (asChart && !shape.chart->offered()) {
+    const bool chartFallsBack = asChart && !shape.chart->offered()
+                                && (shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart).isEmpty();
+    if (asChart && !shape.chart->offered() && !chartFallsBack) {
         // Refused before any query, with the source's own wording.
         out.message = shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart;
         MostraMensagem(out.message);
@@ -165,8 +188,9 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     }
     out.rows = ds.recordCount();
     if (ds.isEmpty()) {
-        out.message = model->itemRows ? QStringLiteral("Nenhum registro a ser listado!")
-                                      : QStringLiteral("Nenhum registro a ser listado!!");
+        out.message = !shape.emptyMessage.isEmpty() ? shape.emptyMessage
+                      : model->itemRows            ? QStringLiteral("Nenhum registro a ser listado!")
+                                                   : QStringLiteral("Nenhum registro a ser listado!!");
         closeQuietly(ds);
         MostraMensagem(out.message);
         return out;
@@ -179,7 +203,7 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
             sum += ds.fieldByName(r.field).asCurrency();
         out.handOver.references.insert(r.total, sum);
     }
-    if (asChart) {
+    if (asChart && !chartFallsBack) {
         ListingOutcome charted = chart(*shape.chart, request.values, ds);
         charted.sql = out.sql;
         charted.params = out.params;

@@ -431,3 +431,109 @@ TEST_F(PlanTest, ModelsFiltersAndChart)
     EXPECT_EQ(refused.message, QStringLiteral("Nenhum gráfico Disponível para este modelo!!"));
     EXPECT_TRUE(refused.sql.isEmpty());
 }
+
+// The sales by date and period, on the sales of March: settled sales 1, 2 and 3 (by settlement
+// date, situation 2, sale types I, E, C and S), exit 37 and invoice 37.
+#include "core/calendar.h"
+#include "reports/sales/periodlisting.h"
+
+namespace {
+
+class PeriodTest : public PaymentFormTest {
+protected:
+    ListingRunner periods{con, PeriodListing::declaration(), context()};
+
+    void SetUp() override
+    {
+        PaymentFormTest::SetUp();
+        periods.context().menuCode = QStringLiteral("L5.13.2");
+        periods.showChart = pay.showChart;
+    }
+
+    ListingOutcome listPeriods(int model, int source, std::initializer_list<std::pair<const char*, QVariant>> set = {})
+    {
+        FilterValues v = PeriodListing::startValues(kMar, 1, QStringLiteral("S"));
+        v.set(QStringLiteral("edtDe"), kMar);
+        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+        v.set(QStringLiteral("edtCodigoLojas"), QString());
+        v.set(QStringLiteral("cbModelo"), model);
+        v.set(QStringLiteral("cbSistema"), source);
+        for (const auto& [control, value] : set)
+            v.set(QString::fromLatin1(control), value);
+        ListingRequest r;
+        r.model = model;
+        r.values = v;
+        r.output = ListingOutput::Pages;
+        return periods.run(r);
+    }
+};
+
+QStringList firstCells(const ListingOutcome& out, int count = 1)
+{
+    QStringList cells;
+    for (const QString& r : textsOf(out.pages, QStringLiteral("QRBand3")))
+        cells << r.section(u'|', 0, count - 1);
+    return cells;
+}
+
+}  // namespace
+
+TEST_F(PeriodTest, DatesAndPeriodsWithTheirShareOfTheNetTotal)
+{
+    const ListingOutcome dates = listPeriods(1, 0);
+    ASSERT_TRUE(dates.message.isEmpty()) << dates.message.toStdString();
+    EXPECT_EQ(headerLines(dates.pages),
+              QStringLiteral("1 - CENTRO|L5.13.2  LISTAGEM DE VENDAS DATA A DATA|PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
+    EXPECT_EQ(textsOf(dates.pages, QStringLiteral("QRBand2")).value(0),
+              QStringLiteral("DATA|QT. VENDAS|QT. PROD. VENDIDOS|TOT .BRUTO|TOT. DESCONTO|TOT. LÍQUIDO|%"));
+    const qint64 net = 9000 + 5000 + 2500;
+    EXPECT_EQ(textsOf(dates.pages, QStringLiteral("QRBand3")),
+              QStringList({row({"05/03/2024", "1", "2,00", money(10000), money(1000), money(9000), percent(9000, net)}),
+                           row({"10/03/2024", "1", "1,00", money(5000), money(0), money(5000), percent(5000, net)}),
+                           row({"15/03/2024", "1", "2,00", money(3000), money(500), money(2500), percent(2500, net)})}));
+    EXPECT_EQ(summary(dates.pages), row({"TOTAL:", "3", "5", money(18000), money(1500), money(net), "100,00"}));
+
+    // 10/03/2024 was a Sunday, 05/03 a Tuesday, 15/03 a Friday; "3 - Valor" puts the largest first.
+    EXPECT_EQ(firstCells(listPeriods(2, 0)), QStringList({"Domingo", "Terça", "Sexta"}));
+    EXPECT_EQ(firstCells(listPeriods(2, 0, {{"cbOrdem", 2}})), QStringList({"Terça", "Domingo", "Sexta"}));
+    EXPECT_EQ(firstCells(listPeriods(3, 0)), QStringList({"5", "10", "15"}));
+    EXPECT_EQ(firstCells(listPeriods(4, 0), 6), QStringList{row({NomeMes(3), "3", "5,00", money(18000), money(1500), money(net)})});
+    EXPECT_EQ(firstCells(listPeriods(5, 0)), QStringList{"2024"});
+    // The point of sale: exit 37 and invoice 37 on their issue dates.
+    EXPECT_EQ(firstCells(listPeriods(1, 1), 6), QStringList({row({"06/03/2024", "1", "1,00", money(8000), money(0), money(8000)}),
+                                                             row({"07/03/2024", "1", "1,00", money(12000), money(2000), money(10000)})}));
+}
+
+TEST_F(PeriodTest, HeaderFiltersEmptyRunsAndCharts)
+{
+    // The store list and a seller typed without a name print in the header.
+    const ListingOutcome listed = listPeriods(2, 0, {{"edtCodigoLojas", "1,2"}, {"edtCodigoVen", "1"}});
+    EXPECT_EQ(headerLines(listed.pages),
+              QStringLiteral("1 - CENTRO - LOJA(S): 1,2|L5.13.2  LISTAGEM DE VENDAS POR DIA DA SEMANA|"
+                             "PERÍODO DE 01/03/2024 ATÉ 31/03/2024 - VENDEDOR: 1 - "));
+    EXPECT_EQ(firstCells(listed), QStringList({"Terça", "Sexta"}));   // ANA's sales only
+    EXPECT_EQ(firstCells(listPeriods(1, 0, {{"edtCodigoLojasExcecaoVendas", "1"}})), QStringList{"15/03/2024"});
+    EXPECT_EQ(listPeriods(1, 0, {{"edtCodigoLojasExcecaoVendas", "1 UNION SELECT 1"}}).message,
+              QStringLiteral("Valor inválido em \"Lojas(s) de Exceção\": informe códigos separados por vírgula."));
+
+    // The documents' periods 2 to 5 say it without exclamation marks; the rest with two.
+    const std::pair<const char*, QVariant> lastYear[] = {{"edtDe", QDate(2023, 1, 1)}, {"edtAte", QDate(2023, 1, 31)}};
+    EXPECT_EQ(listPeriods(3, 0, {lastYear[0], lastYear[1]}).message, QStringLiteral("Nenhum registro a ser listado"));
+    EXPECT_EQ(listPeriods(1, 0, {lastYear[0], lastYear[1]}).message, QStringLiteral("Nenhum registro a ser listado!!"));
+    EXPECT_EQ(listPeriods(3, 1, {lastYear[0], lastYear[1]}).message, QStringLiteral("Nenhum registro a ser listado!!"));
+
+    // Charts: weekday names, the login store with the list, the net total.
+    listPeriods(2, 0, {{"cbSaida", 1}, {"edtCodigoLojas", "1,2"}});
+    ASSERT_EQ(chartTitles.size(), 1);
+    EXPECT_EQ(chartTitles[0], QStringLiteral("1 - CENTRO FANTASIA - LOJA(S): 1,2\rPERÍODO DE 01/03/2024 ATÉ 31/03/2024\r"
+                                             "GRÁFICO DE VENDAS\rVALOR TOTAL R$ %1")
+                                  .arg(money(16500)));
+    EXPECT_EQ(chartRows[0], QStringList({row({"Domingo", "1,00", money(5000)}), row({"Terça", "3,00", money(9000)}),
+                                         row({"Sexta", "6,00", money(2500)})}));
+    listPeriods(4, 1, {{"cbSaida", 1}});
+    EXPECT_EQ(chartRows[1], QStringList{row({NomeMes(3), "3,00", money(18000)})});
+    // The point of sale's dates go in as day numbers.
+    listPeriods(1, 1, {{"cbSaida", 1}});
+    // 06/03/2024 is day 45357 counted from 30/12/1899.
+    EXPECT_EQ(chartRows[2].value(0), row({"06/03/2024", "45357,00", money(8000)}));
+}
