@@ -1,22 +1,11 @@
 // The sales by payment plan's window ("Listagens de Vendas por Planos de Pagamentos"): the
-// listing form over its declaration; its chart goes to Tdma.cdsGraf and the chart window.
+// declared listing's window; its chart goes to Tdma.cdsGraf and the chart window.
 #pragma once
 
-#include "reports/listingform.h"
+#include "reports/sales/saleslistingwindow.h"
 
-#include <memory>
-
-class Dataset;
-class LoginSession;
-
-class TfM_Vend03 : public ListingForm {
+class TfM_Vend03 : public SalesListingWindow {
 public:
     TfM_Vend03(SqlConnection& connection, const LoginSession& session, const Dataset* stores, const QString& menuCode,
                Dataset* chartTable = nullptr, QWidget* parent = nullptr);
-    ~TfM_Vend03() override;
-
-private:
-    TfM_Vend03(SqlConnection& connection, std::unique_ptr<ListingRunner> runner, const FilterValues& start, Dataset* chartTable,
-               QWidget* parent);
-    std::unique_ptr<ListingRunner> m_runner;
 };

@@ -86,6 +86,24 @@ protected:
         return v;
     }
 
+    using Settings = std::initializer_list<std::pair<const char*, QVariant>>;
+    // A run of `runner` over March, all stores, with `set` over the start values.
+    ListingOutcome march(ListingRunner& runner, FilterValues v, const char* stores, int model, int source, Settings set)
+    {
+        v.set(QStringLiteral("edtDe"), kMar);
+        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+        v.set(QString::fromLatin1(stores), QString());
+        v.set(QStringLiteral("cbModelo"), model);
+        v.set(QStringLiteral("cbSistema"), source);
+        for (const auto& [control, value] : set)
+            v.set(QString::fromLatin1(control), value);
+        ListingRequest r;
+        r.model = model;
+        r.values = v;
+        r.output = ListingOutput::Pages;
+        return runner.run(r);
+    }
+
     ListingOutcome list(int model, const FilterValues& v, ListingOutput output = ListingOutput::Pages, const QString& path = {})
     {
         ListingRequest r;
@@ -348,20 +366,9 @@ protected:
         plans.showChart = pay.showChart;
     }
 
-    ListingOutcome listPlans(int model, int source, std::initializer_list<std::pair<const char*, QVariant>> set = {})
+    ListingOutcome listPlans(int model, int source, Settings set = {})
     {
-        FilterValues v = PlanListing::startValues(kMar, QStringLiteral("S"));
-        v.set(QStringLiteral("edtDe"), kMar);
-        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
-        v.set(QStringLiteral("cbModelo"), model);
-        v.set(QStringLiteral("cbSistema"), source);
-        for (const auto& [control, value] : set)
-            v.set(QString::fromLatin1(control), value);
-        ListingRequest r;
-        r.model = model;
-        r.values = v;
-        r.output = ListingOutput::Pages;
-        return plans.run(r);
+        return march(plans, PlanListing::startValues(kMar, QStringLiteral("S")), "edtCodigoLoj", model, source, set);
     }
 };
 
@@ -450,21 +457,9 @@ protected:
         periods.showChart = pay.showChart;
     }
 
-    ListingOutcome listPeriods(int model, int source, std::initializer_list<std::pair<const char*, QVariant>> set = {})
+    ListingOutcome listPeriods(int model, int source, Settings set = {})
     {
-        FilterValues v = PeriodListing::startValues(kMar, 1, QStringLiteral("S"));
-        v.set(QStringLiteral("edtDe"), kMar);
-        v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
-        v.set(QStringLiteral("edtCodigoLojas"), QString());
-        v.set(QStringLiteral("cbModelo"), model);
-        v.set(QStringLiteral("cbSistema"), source);
-        for (const auto& [control, value] : set)
-            v.set(QString::fromLatin1(control), value);
-        ListingRequest r;
-        r.model = model;
-        r.values = v;
-        r.output = ListingOutput::Pages;
-        return periods.run(r);
+        return march(periods, PeriodListing::startValues(kMar, 1, QStringLiteral("S")), "edtCodigoLojas", model, source, set);
     }
 };
 
