@@ -40,6 +40,9 @@ struct ListingContext {
     QString loginStoreAbbrev;
     QString menuCode;            // the menu code the form was opened under
     QList<ListingStore> stores;
+    // The product hierarchy's level names, singular then plural: "{%SETOR}", "{%LINHA}",
+    // "{%SECAO}" and "{%GRUPO}" in a layout's group heads and captions take the singular.
+    QStringList hierarchy = {QStringLiteral("Setor"), QStringLiteral("Linha"), QStringLiteral("Seção"), QStringLiteral("Grupo")};
     const ListingStore* store(int code) const;
 };
 

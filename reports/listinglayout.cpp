@@ -1,5 +1,7 @@
 #include "reports/listinglayout.h"
 
+#include "core/calendar.h"
+
 #include "reports/engine/bandreport.h"
 #include "reports/engine/displayformat.h"
 #include "reports/engine/listingframe.h"
@@ -114,13 +116,19 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
 }
 
 // The pattern with each {FIELD} replaced by the row's text of that field.
+// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number.
 QString filled(const QString& pattern, const ReportDataSource& d)
 {
-    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    static const QRegularExpression placeholder(QStringLiteral("\\{(@DIASEMANA:|@MES:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
     QString out;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
-        out += pattern.mid(from, m.capturedStart() - from) + d.displayText(m.captured(1));
+        const QString kind = m.captured(1);
+        const QString field = m.captured(2);
+        const QString text = kind.isEmpty()            ? d.displayText(field)
+                             : kind == u"@DIASEMANA:" ? NomeDiaSemana(d.fieldValue(field).toInt())
+                                                      : NomeMes(d.fieldValue(field).toInt());
+        out += pattern.mid(from, m.capturedStart() - from) + text;
         from = m.capturedEnd();
     }
     return out + pattern.mid(from);

@@ -21,6 +21,22 @@ ListingRunner::ListingRunner(SqlConnection& connection, const ListingDeclaration
 
 ListingRunner::~ListingRunner() = default;
 
+void ListingRunner::namedLevels(ListingLayout& layout) const
+{
+    const char* const keys[] = {"{%SETOR}", "{%LINHA}", "{%SECAO}", "{%GRUPO}"};
+    auto name = [this, &keys](QString text) {
+        for (int i = 0; i < 4; ++i)
+            text.replace(QLatin1String(keys[i]), m_context.hierarchy.value(i));
+        return text;
+    };
+    layout.groupHead = name(layout.groupHead);
+    layout.groupTotalsCaption = name(layout.groupTotalsCaption);
+    for (LayoutGroup& g : layout.innerGroups) {
+        g.head = name(g.head);
+        g.totalsCaption = name(g.totalsCaption);
+    }
+}
+
 namespace {
 
 QString longStore(const ListingStore& s)
@@ -211,6 +227,7 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         return charted;
     }
     ListingLayout layout = *shape.layout;
+    namedLevels(layout);
     if (prepare) {
         const QString message = prepare(*model, request.values, ds, out.handOver, layout);
         if (!message.isEmpty()) {

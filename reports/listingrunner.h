@@ -61,6 +61,8 @@ public:
     ListingContext& context() { return m_context; }
 
 private:
+    // The hierarchy's level names in the layout's heads and captions.
+    void namedLevels(ListingLayout& layout) const;
     ListingOutcome chart(const ListingChart& chart, const FilterValues& values, Dataset& rows);
 
     SqlConnection& m_con;

@@ -532,3 +532,44 @@ TEST_F(PeriodTest, HeaderFiltersEmptyRunsAndCharts)
     // 06/03/2024 is day 45357 counted from 30/12/1899.
     EXPECT_EQ(chartRows[2].value(0), row({"06/03/2024", "45357,00", money(8000)}));
 }
+
+TEST_F(PeriodTest, TheHierarchyModelsBreakTheSalesDownBySectorLineSectionAndGroup)
+{
+    exec(db.attachment(), {"update or insert into setores (set_codigo, set_descricao) values (1, 'CASA') matching (set_codigo)",
+                           "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (1, 'INTERIOR', 1)"
+                           " matching (lin_codigo)",
+                           "insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (1, 'SALA', 1)",
+                           "update grupospro set sec_codigo = 1"});
+    periods.context().hierarchy = {"Departamento", "Linha", "Seção", "Grupo"};
+    // The documents' items: sale 1's table less its own discount, sale 2's whole, sale 3's chairs.
+    const ListingOutcome groups = listPeriods(6, 0);
+    ASSERT_TRUE(groups.message.isEmpty()) << groups.message.toStdString();
+    EXPECT_EQ(headerLines(groups.pages),
+              QStringLiteral("1 - CENTRO|L5.13.2  LISTAGEM DE VENDAS POR DATA - PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRGroup1")), QStringList({"DATA: 05/03/2024", "DATA: 10/03/2024", "DATA: 15/03/2024"}));
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRGroup2")).value(0), QStringLiteral("Departamento: 1-CASA"));
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRGroup4")).value(0), QStringLiteral("Seção: 1-SALA"));
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRBand3")),
+              QStringList({row({"1", "MOVEIS", money(9000), "2"}), row({"1", "MOVEIS", money(5000), "1"}),
+                           row({"1", "MOVEIS", money(2500), "2"})}));
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRBand9")).value(0), row({"Sub-Total Departamento", money(9000), "2"}));
+    EXPECT_EQ(summary(groups.pages), row({"Total Final:", money(16500), "5"}));
+
+    // Products by month; the point of sale by its items as stored.
+    const ListingOutcome products = listPeriods(14, 0);
+    ASSERT_TRUE(products.message.isEmpty()) << products.message.toStdString();
+    EXPECT_EQ(textsOf(products.pages, QStringLiteral("QRGroup1")), QStringList{QStringLiteral("MÊS: ") + NomeMes(3)});
+    EXPECT_EQ(textsOf(products.pages, QStringLiteral("QRBand3")).size(), 2);
+    const ListingOutcome exits = listPeriods(6, 1);
+    ASSERT_TRUE(exits.message.isEmpty()) << exits.message.toStdString();
+    EXPECT_EQ(textsOf(exits.pages, QStringLiteral("QRBand3")),
+              QStringList({row({"1", "MOVEIS", money(8000), "1"}), row({"1", "MOVEIS", money(10000), "2"})}));
+
+    // The hierarchy codes narrow models 6 to 15 only; a chart there prints the listing.
+    EXPECT_EQ(listPeriods(6, 0, {{"edtCodigoSet", "2"}}).message, QStringLiteral("Nenhum registro a ser listado!!"));
+    EXPECT_TRUE(listPeriods(1, 0, {{"edtCodigoSet", "2"}}).message.isEmpty());
+    const ListingOutcome charted = listPeriods(7, 0, {{"cbSaida", 1}});
+    EXPECT_TRUE(charted.message.isEmpty());
+    EXPECT_FALSE(charted.pages.isEmpty());
+    EXPECT_TRUE(chartTitles.isEmpty());
+}
