@@ -16,6 +16,9 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/sales/fm_vend02.h"
+#include "reports/sales/fm_vend03.h"
+#include "reports/sales/fm_vend10.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -52,6 +55,15 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     // The listing reads the menu code it was opened under (two menu entries open it).
     registro.add(QStringLiteral("TfM_Vend01"), [con] {
         return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend02"), [con] {
+        return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend03"), [con] {
+        return new TfM_Vend03(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend10"), [con] {
+        return new TfM_Vend10(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

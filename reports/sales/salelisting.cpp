@@ -7,6 +7,7 @@
 #include "core/dialogs.h"
 #include "reports/engine/displayformat.h"
 #include "reports/sales/salelisting_models.h"
+#include "reports/sales/salesframe.h"
 
 namespace SaleListing {
 
@@ -15,51 +16,10 @@ namespace {
 const QStringList kYesNoAll = {QStringLiteral("S - Sim"), QStringLiteral("N - Não"), QStringLiteral("T - Todas")};
 const QStringList kOneTwoNine = {QStringLiteral("1 - Sim"), QStringLiteral("2 - Não"), QStringLiteral("9 - Todos")};
 
-ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
-                    const char* field = "", const char* key = "", const char* notFound = "")
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = ControlKind::Code;
-    c.nameEdit = QString::fromUtf8(nameEdit);
-    c.lookupTable = QString::fromUtf8(table);
-    c.lookupField = QString::fromUtf8(field);
-    c.lookupKey = QString::fromUtf8(key);
-    c.notFound = QString::fromUtf8(notFound);
-    return c;
-}
-
-// The search button beside a code edit.
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
-{
-    c.searchKind = QString::fromUtf8(kind);
-    c.searchButton = QString::fromUtf8(button);
-    c.focusAfter = QString::fromUtf8(focusAfter);
-    return c;
-}
-
-ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
-                      ControlKind kind = ControlKind::Choice)
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.items = items;
-    c.defaultItem = defaultItem;
-    return c;
-}
-
-ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "")
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.defaultText = QString::fromUtf8(defaultText);
-    return c;
-}
+using SalesFrame::choice;
+using SalesFrame::code;
+using SalesFrame::plain;
+using SalesFrame::searched;
 
 const QStringList kSaleTypes = {
     QStringLiteral("0 - Vendas Interna"),     QStringLiteral("1 - Vendas Externa/Site"),
@@ -76,22 +36,9 @@ const QStringList kSaleTypes = {
 
 QStringList saleTypeFragments()
 {
-    const char* letters[] = {"I", "E", "L", "O", "G", "O,G,X,A,R", "C", "R", "I,E,C,S,P", "D", "A", "X", "O,X",
-                             "I,E,L,C,B,P", "B", "T", "U", "P"};
-    QStringList out;
-    for (const char* l : letters) {
-        const QStringList parts = QString::fromLatin1(l).split(QLatin1Char(','));
-        if (parts.size() == 1) {
-            out << QStringLiteral("  AND VEN.VEN_TIPO='%1'").arg(parts[0]);
-            continue;
-        }
-        QStringList quoted;
-        for (const QString& p : parts)
-            quoted << QLatin1Char('\'') + p + QLatin1Char('\'');
-        out << QStringLiteral("  AND (VEN.VEN_TIPO IN (%1))").arg(quoted.join(QLatin1Char(',')));
-    }
-    out << QString();   // "99 - Todas"
-    return out;
+    return SalesFrame::saleTypeFragments({"I", "E", "L", "O", "G", "O,G,X,A,R", "C", "R", "I,E,C,S,P", "D", "A", "X", "O,X",
+                                          "I,E,L,C,B,P", "B", "T", "U", "P"})
+           << QString();   // "99 - Todas"
 }
 
 QStringList operationFragments(bool items)
@@ -399,13 +346,7 @@ int startSource(const QString& storeParam103)
 
 FilterValues startValues(const StartValues& start)
 {
-    FilterValues v;
-    for (const ListingControl& c : declaration().controls) {
-        if (c.kind == ControlKind::Choice || c.kind == ControlKind::Radio)
-            v.set(c.name, c.defaultItem);
-        else if (c.kind != ControlKind::Date)
-            v.set(c.name, c.defaultText);
-    }
+    FilterValues v = SalesFrame::defaultValues(declaration());
     v.set(QStringLiteral("edtDe"), start.serverDate);
     v.set(QStringLiteral("edtAte"), start.serverDate);
     v.set(QStringLiteral("edtCodigoLoj"), QString::number(start.loginStore));
