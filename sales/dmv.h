@@ -1,13 +1,26 @@
-// Sales documents data module; application-wide, kept from start-up to exit.
+// Sales documents data module; application-wide, kept from start-up to exit. A DAV is typed,
+// checked and saved through it without a window: the header cdsVend with its seven nested
+// details is saved in one apply (cdsVend().applyUpdates(0)), which numbers the new rows, and the
+// field checks run on every assignment, by an editor or by code.
 #pragma once
 
 #include "core/currency.h"
 #include "data/appinstance.h"
+#include "data/dataset/register.h"
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class Dataset;
+class OperationEnvironment;
+class RegistrosVendas;
+class SqlConnection;
+class Tdma;
 namespace PaymentFactors {
 struct Tables;
 }
@@ -15,8 +28,28 @@ struct Tables;
 class Tdmv : public QObject, public AppInstance<Tdmv> {
     Q_OBJECT
 public:
+    // On dmCon's main connection, Tdma and the login's lists, built on first use.
     explicit Tdmv(QObject* owner = nullptr);
+    Tdmv(SqlConnection& con, Tdma& dma, Register::ListResolver listas, OperationEnvironment& operacoes,
+         QObject* owner = nullptr);
     ~Tdmv() override;
+
+    // The document trees by stem ("Vend").
+    RegistrosVendas& registros();
+    // The DAV header and its nested details, in the order a cancelled header re-syncs them.
+    Dataset& cdsVend();
+    Dataset& cdsItve();
+    Dataset& cdsMont();
+    Dataset& cdsEntr();
+    Dataset& cdsProj();
+    Dataset& cdsSegu();
+    Dataset& cdsCons();
+    Dataset& cdsCccl();
+    // Opens cdsVend and its details on one DAV (null: empty, ready for a new one).
+    void AbreVenda(const QVariant& numero);
+    // The one-row entry of a discount by environment or group (DES_TOTALDESC, DES_PERCDESC,
+    // DES_TOTALBRT, DES_TOTALLIQ), in memory.
+    Dataset& cdsDesc();
 
     // The pre-sale simulator's header row; the simulator's payment lines read its payment rule
     // RPG_CODIGO ("1" to "4").
@@ -25,8 +58,79 @@ public:
     Currency CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
                                     Currency valor) const;
 
+    // Writes the receivable titles of the current DAV (gerar_venc_rc) and returns its success,
+    // also left in Tdma::lResposta; on failure the reason is in Tdma::cMensagemErro.
+    bool Gerar_Financeiro_Dav();
+    // The amount increased by the current payment form's financial surcharge percentage.
+    Currency CalcularAcrescimoFinanceiro(Currency valor, int forma) const;
+    // Spreads the discount of cdsDesc over the items of one environment and group of a DAV ("D")
+    // or proposal ("P") in the caller's transaction (g_desconto_ambiente). Throws DbError.
+    void GDescontoAmbiente(int numero, int ambiente, int grupo, const QString& tipo);
+    // Reprices the DAV's sale items by price table `tabela` ("1" to "12"). Throws UserError, DbError.
+    void AtualizarPrecoTabelaDav(int venda, const QString& tabela);
+
+    // Scratch values of the item handlers.
+    Currency nPrecoVenda, nTotal, nDesc, nValor, nPerc, nPercDesc7, nVlrPresente;
+    // A scale label the sales form read: its code (not empty: pending) and printed value.
+    QString sCodigoEtiquetaBalanca;
+    Currency nValorEtiquetaBalanca;
+    // What the sales form reads when it saves an item.
+    Currency nDescontoUnitPromocao;
+    bool bPrecoAceito = false;
+    // Opens the customer register on a customer (the update reminder's Sim); unset: nothing.
+    std::function<void(int cliente)> abreCadastroCliente;
+
 private:
+    void ligaVenda(Register& reg);
+    void ligaCabecalho(Dataset& vend);
+    void ligaPagamentos(Dataset& vend);
+    void ligaDescontos(Dataset& vend);
+    void ligaDescontoAmbiente(Dataset& desc);
+    void ligaCalculados(Dataset& vend);
+    void numera(SqlProvider::UpdateRecord& r);
+    void lancamentoContaCorrente(SqlProvider::UpdateRecord& r, int numero);
+    void TratarErroAtualizacao(Dataset& ds, const QString& mensagem);
+
+    // Header handlers.
+    void validaCliente(Field& f, const QVariant& v);
+    void validaCpfCnpj(const QVariant& v);
+    void validaVendedor(const QVariant& v);
+    void validaLoja(const QVariant& v);
+    void validaTipo(const QVariant& v);
+    void validaFormaEntrada(const QVariant& v);
+    // Payment lines.
+    void validaValorLinha(int n, const QVariant& v);
+    void validaPlano(int n, const QVariant& v);
+    void validaForma(int n, const QVariant& v);
+    void validaPercDescLinha(int n, const QVariant& v);
+    void esvaziaLinha(int n);
+    // Discounts and surcharge.
+    void validaTotalDesc(const QVariant& v);
+    void validaPercDesc(const QVariant& v);
+    void validaTotalAcresc(const QVariant& v);
+    void validaPercAcresc(const QVariant& v);
+    void reiniciaLinha1();
+    // Store parameters of the DAV's store (rows of cdsCplo); empty / null when the row is missing.
+    QString perfil(int parametro) const;
+    QVariant valorPerfil(int parametro) const;
+    // A parameter of the logged store, as the login copied it ("loj_perfil114").
+    QString perfilLogado(const QString& variavel) const;
+    Dataset& lista(const QString& nome) const;
+    QVariant v(const QString& campo) const;         // a header field
+    Currency c(const QString& campo) const;         // a header money field, 0 when null
+    void set(const QString& campo, const QVariant& valor);
+    QDate hoje() const;
+    // One row of a fixed statement with its bound values, by column name; nothing when none.
+    std::optional<QVariantMap> umaLinha(const QString& sql, const QList<QPair<QString, QVariant>>& valores);
+    SqlConnection& conexao();
+
+    SqlConnection* m_con = nullptr;
+    Tdma* m_dma = nullptr;
+    OperationEnvironment* m_operacoes = nullptr;
+    Register::ListResolver m_listas;
+    std::unique_ptr<RegistrosVendas> m_registros;
     std::unique_ptr<Dataset> m_cdsSimu;
+    std::unique_ptr<Dataset> m_cdsDesc;
 };
 
 inline Tdmv& dmv() { return Tdmv::instance("dmv"); }

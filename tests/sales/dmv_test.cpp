@@ -1,0 +1,451 @@
+#include "sales/dmv.h"
+
+#include "core/rounding.h"
+#include "data/fb/statement.h"
+#include "data/modules/dma.h"
+#include "data/operations/operationrunner.h"
+#include "tests/registers/registersfixture.h"
+#include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+
+QVariant m(const char* text) { return QVariant::fromValue(money(text)); }
+
+// A started sales module on a fresh database: stores 1 and 2, customer 1, seller 5, product
+// "P1", the login's lists, user 1 of store 1 free to choose stores.
+class Venda : public RegistersFixture {
+public:
+    Venda()
+        : ops([this]() -> Attachment& { return db.attachment(); }),
+          dmv(con, dma, resolver(), ops)
+    {
+        exec(db.attachment(), {
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+            "VALUES ('P1', 'PRODUTO UM', 1, 1, 'A', 'P')"_s,
+            u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_CCC, CLI_LIMITE, CLI_PRECO, CLI_FANTASIA, CLI_CELULAR) "
+            "VALUES (2, 'CLIENTE DOIS', 'S', 500, '3', 'DOIS', '85999990000')"_s,
+        });
+        list(u"cdsFunc"_s, {{u"FUN_CODIGO"_s, FieldType::Integer}, {u"FUN_VENDA"_s, FieldType::String},
+                             {u"LOJ_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO"_s, FieldType::Numeric},
+                             {u"GER_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO_GERENTE"_s, FieldType::Numeric}},
+             {{5, u"E"_s, 2, QVariant::fromValue(money("2.5")), 6, QVariant()},
+              {6, QVariant(), 1, QVariant(), QVariant(), QVariant::fromValue(money("1.5"))}});
+        list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_PERCCOMISSAO"_s, FieldType::Numeric}},
+             {{1, QVariant()}, {2, QVariant()}});
+        list(u"cdsPlan"_s, {{u"PLP_CODIGO"_s, FieldType::Integer}, {u"PLP_SITUACAO"_s, FieldType::String},
+                             {u"PLP_PARCELAS"_s, FieldType::Integer}, {u"PLP_DATABASE"_s, FieldType::Date}},
+             {{3, u"A"_s, 3, QVariant()}, {99, u"A"_s, 1, QVariant()}, {120, u"A"_s, 4, QVariant()},
+              {121, u"A"_s, 0, QVariant()}, {7, u"I"_s, 7, QVariant()}});
+        list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_SITUACAO"_s, FieldType::String},
+                             {u"FPG_ACRESCFINANCEIRO"_s, FieldType::Numeric}, {u"FPG_GERARRECLIQ"_s, FieldType::String},
+                             {u"FPG_CODIGORES"_s, FieldType::String}, {u"CLI_CODIGO"_s, FieldType::Integer},
+                             {u"FPG_DESCONTO"_s, FieldType::Numeric}},
+             {{1, u"A"_s, QVariant(), u"S"_s, u"0"_s, 0, QVariant()},
+              {5, u"A"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()},
+              {9, u"I"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()}});
+        list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
+                             {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer}},
+             {});
+        list(u"cdsEsta"_s, {{u"EST_CODIGO"_s, FieldType::String}}, {{u"CE"_s}});
+        dma.sessao().usuario = 1;
+        dma.sessao().loja = 1;
+        dma.sessao().user = {{u"USU_LIVRE"_s, u"S"_s}, {u"LOJ_CODIGO"_s, 1}, {u"FUN_CODIGO"_s, 5}};
+        dma.DataServidor = QDate(2026, 3, 10);
+        dma.lValidaPercDesc = true;
+    }
+
+    // A new DAV of store `loja` for customer 1 and seller 5, with one item of product P1.
+    Dataset& novaVenda(int loja, bool comItem = true)
+    {
+        dmv.AbreVenda(QVariant());
+        Dataset& vend = dmv.cdsVend();
+        vend.append();
+        vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+        vend.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+        vend.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+        vend.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+        vend.fieldByName(u"FUN_CODIGO"_s).setValue(5);
+        vend.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+        vend.fieldByName(u"FEN_CODIGO"_s).setValue(u"S"_s);
+        vend.fieldByName(u"VEN_DATA"_s).setValue(QDate(2026, 3, 10));
+        if (comItem)
+            item(u"P1"_s);
+        return vend;
+    }
+    void item(const QString& produto)
+    {
+        Dataset& itve = dmv.cdsItve();
+        itve.append();
+        itve.fieldByName(u"PRO_CODIGO"_s).setValue(produto);
+        itve.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+        itve.fieldByName(u"IVD_QTDE"_s).setValue(1);
+        itve.post();
+    }
+    void parametro(int loja, int numero, const QString& valor)
+    {
+        Dataset& p = listNamed(u"cdsCplo"_s);
+        if (p.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, numero})) {
+            p.edit();
+        } else {
+            p.append();
+            p.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+            p.fieldByName(u"PFL_CODIGO"_s).setValue(numero);
+        }
+        p.fieldByName(u"CPL_PERFIL"_s).setValue(valor);
+        p.post();
+    }
+    qint64 conta(const QString& sql)
+    {
+        Transaction tx(db.attachment());
+        Statement st(tx, sql);
+        st.execute();
+        st.fetch();
+        return st.asInt64(0);
+    }
+    Currency c(const char* campo) { return dmv.cdsVend().fieldByName(QLatin1String(campo)).asCurrency(); }
+
+    RecordingDialogs dialogs;
+    Tdma dma;
+    OperationEnvironment ops;
+    Tdmv dmv;
+};
+
+}  // namespace
+
+TEST(Venda, ANewDavIsNumberedInOneApplyWithTheStoresOwnSeriesAndItsItems)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(2);
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int primeiro = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    EXPECT_GT(primeiro, 0);
+    EXPECT_EQ(vend.fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);  // GEN_NUMDAV2, created with the store
+    const int item = f.dmv.cdsItve().fieldByName(u"IVD_NUMERO"_s).asInteger();
+    EXPECT_GT(item, 0);
+    EXPECT_EQ(f.dma.UltimoNumeroItem, item);
+
+    // Store 1 has a series of its own; VEN_NUMERO is one series for all stores.
+    Dataset& outra = f.novaVenda(1, false);
+    ASSERT_EQ(outra.applyUpdates(0), 0);
+    EXPECT_EQ(outra.fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);
+    EXPECT_GT(outra.fieldByName(u"VEN_NUMERO"_s).asInteger(), primeiro);
+
+    // An unchanged header with one new item draws only the item's number.
+    f.dmv.AbreVenda(primeiro);
+    f.item(u"P1"_s);
+    const qint64 davAntes = f.conta(u"SELECT GEN_ID(GEN_NUMDAV2, 0) FROM RDB$DATABASE"_s);
+    const qint64 vendaAntes = f.conta(u"SELECT GEN_ID(GEN_NUMEROVEN, 0) FROM RDB$DATABASE"_s);
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0);
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMDAV2, 0) FROM RDB$DATABASE"_s), davAntes);
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMEROVEN, 0) FROM RDB$DATABASE"_s), vendaAntes);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSVEN WHERE VEN_NUMERO = %1"_s.arg(primeiro)), 2);
+    EXPECT_EQ(f.dmv.cdsVend().fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);
+}
+
+TEST(Venda, ACurrentAccountEntryRunsItsPostingsInTheSaveAndAFailedOneUndoesTheWholeSave)
+{
+    Venda f;
+    f.parametro(2, 326, u"S"_s);
+    auto lancamento = [&](const char* valor) {
+        Dataset& vend = f.novaVenda(2, false);
+        Dataset& ccc = f.dmv.cdsCccl();
+        ccc.append();
+        ccc.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+        ccc.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+        ccc.fieldByName(u"FPG_CODIGO"_s).setValue(1);
+        ccc.fieldByName(u"CCC_TIPO"_s).setValue(u"C"_s);
+        ccc.fieldByName(u"CCC_TIPODOC"_s).setValue(u"R"_s);
+        ccc.fieldByName(u"CCC_GERAR_RECEBER"_s).setValue(u"R"_s);
+        ccc.fieldByName(u"CCC_VALOR"_s).setValue(m(valor));
+        ccc.fieldByName(u"CCC_DATA"_s).setValue(QDate(2026, 3, 10));
+        ccc.post();
+        return vend.applyUpdates(0);
+    };
+    ASSERT_EQ(lancamento("120.00"), 0) << f.dialogs.lastMessage().toStdString();
+    const int entrada = f.dmv.cdsCccl().fieldByName(u"CCC_NUMERO"_s).asInteger();
+    EXPECT_EQ(CodigoRetorno(), entrada);
+    EXPECT_EQ(f.dmv.cdsCccl().fieldByName(u"CCC_DOCUMENTO"_s).asString(), u"V/%1"_s.arg(entrada));
+    EXPECT_TRUE(f.dma.lResposta);
+    // Operation 143 (model "I", kind 1): the cash movement and the titles of the entry.
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CAIXAS WHERE CCC_NUMERO = %1"_s.arg(entrada)), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE CCC_NUMERO = %1"_s.arg(entrada)), 1);
+
+    // A posting the database refuses fails the save: no DAV, no entry, no postings.
+    exec(f.db.attachment(), {u"ALTER TABLE CAIXAS ADD CONSTRAINT CK_TESTE_CAIXA CHECK (CXA_VALORDOC < 1000)"_s});
+    const qint64 vendas = f.conta(u"SELECT COUNT(*) FROM VENDAS"_s);
+    const qint64 caixas = f.conta(u"SELECT COUNT(*) FROM CAIXAS"_s);
+    f.dialogs.clear();
+    EXPECT_EQ(lancamento("5000.00"), 1);
+    EXPECT_TRUE(f.dialogs.lastMessage().startsWith(
+        u"ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original "_s));
+    EXPECT_FALSE(f.dma.cMensagemErro.isEmpty());
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), vendas);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CAIXAS"_s), caixas);
+    EXPECT_EQ(f.dmv.cdsVend().fieldByName(u"VEN_NUMERO"_s).asInteger(), -1);  // still pending
+}
+
+TEST(Venda, HeaderChecksRefuseTheValueAndKeepWhatTheirCascadeWrote)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { vend.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    struct Caso { const char* behaviour; const char* campo; QVariant valor; QString mensagem; };
+    const Caso casos[] = {
+        {"an unknown customer", "CLI_CODIGO", 77, u"CLIENTE não cadastrado"_s},
+        {"an unknown seller", "FUN_CODIGO", 99, u"VENDEDOR não cadastrado"_s},
+        {"an unknown store", "LOJ_CODIGO", 9, u"LOJA não cadastrada"_s},
+        {"sale type B is accepted", "VEN_TIPO", u"B"_s, u"(nothing thrown)"_s},
+        {"sale type O", "VEN_TIPO", u"O"_s, u"Tipo de Venda Inválida! valores válidos (S,I,E,L,U,G,R,C,D,A,T,F,P)"_s},
+        {"an unknown manager", "GER_CODIGO", 98, u"GERENTE não cadastrado"_s},
+        {"an unknown factor", "FAT_CODIGO1", 4, u"FATOR não cadastrado"_s},
+        {"factor 0 is no factor", "FAT_CODIGO2", 0, u"(nothing thrown)"_s},
+        {"an unknown state", "VEN_UFCRM", u"XX"_s, u"UF não existe"_s},
+        {"an unknown carrier", "TRA_CODIGO", 3, u"TRANSPORTADORA não cadastrada"_s},
+        {"an unknown guarantor", "FIA_CODIGO", 88, u"CLIENTE AVALISTA não cadastrado"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.behaviour);
+        const QVariant antes = vend.fieldByName(QLatin1String(k.campo)).value();
+        const QString msg = set(k.campo, k.valor);
+        EXPECT_EQ(msg, k.mensagem);
+        if (msg != u"(nothing thrown)"_s)
+            EXPECT_EQ(vend.fieldByName(QLatin1String(k.campo)).value(), antes);
+    }
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 1);
+
+    // A seller of another store, refused under parameter 363 for a user bound to his store: the
+    // type, store, commission and manager the cascade set stay.
+    f.parametro(1, 265, u"1"_s);
+    f.parametro(2, 265, u"1"_s);
+    f.parametro(2, 363, u"S"_s);
+    f.dma.sessao().user.insert(u"USU_LIVRE"_s, u"X"_s);  // any store, but not free of parameter 363
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+    EXPECT_EQ(set("FUN_CODIGO", 6), u"(nothing thrown)"_s);
+    f.dma.sessao().user.insert(u"LOJ_CODIGO"_s, 2);
+    EXPECT_EQ(set("FUN_CODIGO", 6), u"VENDEDOR não pertence a esta loja"_s);
+    EXPECT_EQ(vend.fieldByName(u"FUN_CODIGO"_s).asInteger(), 6);  // the first, accepted one
+    EXPECT_EQ(vend.fieldByName(u"LOJ_CODIGO"_s).asInteger(), 2);
+    EXPECT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"I"_s);  // an empty FUN_VENDA
+    EXPECT_EQ(vend.fieldByName(u"GER_COMISSAO"_s).asCurrency(), Currency());
+
+    // A DAV of type "C" only checks that the seller exists.
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"C"_s);
+    EXPECT_EQ(set("FUN_CODIGO", 5), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"C"_s);
+}
+
+TEST(Venda, ACustomerWithACurrentAccountIsToldItsBalanceAndAnExistingDavLosesItsLines)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO CCC (CCC_NUMERO, CLI_CODIGO, CCC_TIPO, CCC_VALOR) VALUES (1, 2, 'D', 800)"_s});
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Vlr. Devedor Atual..: 800,00\rVlr em Limite.......: 500,00\r"
+                                       u"Vlr. Disp. p/ Compra: -300,00"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_FANTCLI"_s).asString(), u"DOIS"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_CELCLI"_s).asString(), u"85999990000"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_PRECO"_s).asString(), u"3"_s);
+    // A new DAV keeps its lines; an existing one clears all five.
+    vend.fieldByName(u"VEN_TOTALPPA5"_s).setValue(m("10"));
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    EXPECT_EQ(f.c("VEN_TOTALPPA5"), money("10"));
+    ASSERT_EQ(vend.applyUpdates(0), 0);
+    vend.edit();
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+    EXPECT_EQ(f.c("VEN_TOTALPPA5"), Currency());
+}
+
+TEST(Venda, APaymentLineSpillsTheRestOntoTheNextAndPlansAndFormsCheckThemselves)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    auto set = [&](const QString& campo, const QVariant& valor) {
+        return thrownMessage([&] { vend.fieldByName(campo).setValue(valor); });
+    };
+    set(u"VEN_TOTALPPA3"_s, m("50"));
+    set(u"VEN_CARTAO4"_s, u"CARTAO"_s);
+    set(u"VEN_TOTALPPA1"_s, m("300"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("300"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA2"), money("700"));
+    EXPECT_EQ(f.c("VEN_TOTALPP2"), money("700"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA3"), Currency());  // line 2 covers the rest: line 3 held 50, emptied
+    set(u"VEN_TOTALPPA2"_s, m("200"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA3"), money("500"));
+    set(u"VEN_TOTALPPA1"_s, m("-5"));  // a negative amount changes nothing
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("300"));
+    set(u"VEN_TOTALPPA1"_s, m("1000"));
+    for (const char* campo : {"VEN_TOTALPPA2", "VEN_TOTALPP2", "VEN_TOTALPPA3", "VEN_TOTALPPA4", "VEN_TOTALPPA5"})
+        EXPECT_EQ(f.c(campo), Currency()) << campo;
+    EXPECT_TRUE(vend.fieldByName(u"VEN_CARTAO4"_s).isNull());
+
+    struct Caso { const char* behaviour; QString campo; QVariant valor; QString mensagem; };
+    const Caso casos[] = {
+        {"an unknown plan", u"PP1_CODIGO"_s, 44, u"PLANO DE PAGAMENTO não cadastrado"_s},
+        {"an inactive plan", u"PP1_CODIGO"_s, 7, u"PLANO DE PAGAMENTO Inativo"_s},
+        {"an unknown form", u"FP1_CODIGO"_s, 44, u"Forma de Pagamento não cadastrada"_s},
+        {"an inactive form", u"FP1_CODIGO"_s, 9, u"Forma de Pagamento Inativa"_s},
+        {"customer credit without credit", u"FP1_CODIGO"_s, 99, u"Forma de Pagamento não cadastrada"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.behaviour);
+        EXPECT_EQ(set(k.campo, k.valor), k.mensagem);
+    }
+    // Plan 120 on line 1 sets form 5 and leaves the base date; on line 2 it sets the date.
+    EXPECT_EQ(set(u"PP1_CODIGO"_s, 120), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"FP1_CODIGO"_s).asInteger(), 5);
+    EXPECT_TRUE(vend.fieldByName(u"VEN_DATABASE1"_s).isNull());
+    set(u"VEN_TOTALPPA1"_s, m("100"));
+    EXPECT_EQ(set(u"PP2_CODIGO"_s, 120), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE2"_s).asDate(), QDate(2026, 3, 10));
+    // A line of 100.00 over plan 3: 33.3333 per instalment, 99.9999 in all.
+    vend.fieldByName(u"VEN_TOTALPPA1"_s).setValue(m("100"));
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(3);
+    vend.fieldByName(u"PP2_CODIGO"_s).setValue(QVariant());
+    vend.fieldByName(u"VEN_TOTALPP2"_s).setValue(m("0"));
+    EXPECT_EQ(f.c("VEN_P1"), money("33.3333"));
+    EXPECT_EQ(f.c("VEN_TOTALCACRESC"), money("99.9999"));
+    // A plan above 100 without instalments shows 0.
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(121);
+    EXPECT_EQ(f.c("VEN_P1"), Currency());
+    // The line discount by percentage.
+    vend.fieldByName(u"VEN_PERCDESC1"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC1"), money("10"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("90"));
+}
+
+TEST(Venda, DiscountAndSurchargePairsGiveTheSameNetWhicheverIsTyped)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    // Parameter 362: sold 1000, returns 200; 80 is 10 %, net 720, either way.
+    f.parametro(1, 362, u"S"_s);
+    f.dma.nTotalItensVenda = money("1000");
+    f.dma.nTotalTrocas = money("200");
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("80"));
+    EXPECT_EQ(f.c("VEN_PERCDESC"), money("10"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("720"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA1"), money("720"));
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("80"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("720"));
+    f.dma.lDesconto = false;
+
+    // Without it: the commercial value bounds the amount, and amount or percentage give one net.
+    f.parametro(1, 362, u"N"_s);
+    f.dma.nValorComercial = money("500");
+    vend.fieldByName(u"VEN_PROMOCIONAL"_s).setValue(m("100"));
+    EXPECT_EQ(thrownMessage([&] { vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("600")); }),
+              u"Total do Desconto não pode ser maior do que o valor Comercial"_s);
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("80"));
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("50"));
+    EXPECT_EQ(f.c("VEN_PERCDESC"), money("10"));
+    const Currency liquidoPorValor = f.c("VEN_TOTALLIQUIDO");
+    EXPECT_EQ(liquidoPorValor, money("550"));  // 100 + 500 - 50
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("50"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), liquidoPorValor);
+    f.dma.lDesconto = false;
+    // Percentage handler with lDesconto down does nothing.
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("20"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("50"));
+
+    // Surcharge 50 on a gross of 1000 with discount 100: 5.5556 %, kept at the column's two
+    // places; net 950; 10 % gives 90, net 990.
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("0"));
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("100"));
+    f.dma.lDesconto = false;
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"1"_s);
+    vend.fieldByName(u"VEN_TOTALACRESC"_s).setValue(m("50"));
+    EXPECT_EQ(f.c("VEN_PERCACRESC"), money("5.56"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("950"));
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"2"_s);
+    vend.fieldByName(u"VEN_PERCACRESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALACRESC"), money("90"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("990"));
+    // On a gross equal to its discount a surcharge has a percentage of 0.
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("100"));
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"1"_s);
+    vend.fieldByName(u"VEN_TOTALACRESC"_s).setValue(m("5"));
+    EXPECT_EQ(f.c("VEN_PERCACRESC"), Currency());
+
+    // The environment discount: 25 on 200 is 12.5 %, net 175.
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    Dataset& desc = f.dmv.cdsDesc();
+    desc.append();
+    desc.fieldByName(u"DES_TOTALBRT"_s).setValue(m("200"));
+    desc.fieldByName(u"DES_TOTALDESC"_s).setValue(m("25"));
+    EXPECT_EQ(desc.fieldByName(u"DES_PERCDESC"_s).asCurrency(), money("12.5"));
+    EXPECT_EQ(desc.fieldByName(u"DES_TOTALLIQ"_s).asCurrency(), money("175"));
+}
+
+TEST(Venda, ReceivablesOfADavAddUpPerLineAndASecondRunReplacesThem)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO) VALUES (5, 'CARNE') "
+                             "MATCHING (FPG_CODIGO)"_s});
+    f.list(u"cdsPlan"_s, {{u"PLP_CODIGO"_s, FieldType::Integer}, {u"PLP_SITUACAO"_s, FieldType::String},
+                          {u"PLP_PARCELAS"_s, FieldType::Integer}, {u"PLP_DATABASE"_s, FieldType::Date}},
+           {{99, u"A"_s, 1, QVariant()}, {3, u"A"_s, 3, QVariant()}, {12, u"A"_s, 12, QVariant()},
+            {124, u"A"_s, 24, QVariant()}});
+    Dataset& vend = f.novaVenda(1, false);
+    ASSERT_EQ(vend.applyUpdates(0), 0);
+    const int venda = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    vend.edit();
+    struct Linha { int forma; int plano; const char* valor; int parcelas; };
+    const Linha linhas[] = {{1, 99, "100.01", 1}, {5, 3, "100.00", 3}, {5, 12, "1000.07", 12}, {5, 124, "999.99", 24}};
+    int n = 1;
+    for (const Linha& l : linhas) {
+        vend.fieldByName(u"FP%1_CODIGO"_s.arg(n)).setValue(l.forma);
+        vend.fieldByName(u"PP%1_CODIGO"_s.arg(n)).setValue(l.plano);
+        vend.fieldByName(u"VEN_TOTALPP%1"_s.arg(n)).setValue(m(l.valor));
+        vend.fieldByName(u"VEN_DATABASE%1"_s.arg(n)).setValue(QDate(2026, 4, 1));
+        ++n;
+    }
+    ASSERT_TRUE(f.dmv.Gerar_Financeiro_Dav()) << f.dma.cMensagemErro.toStdString();
+    EXPECT_TRUE(f.dma.lResposta);
+    n = 1;
+    int documentos = 0;
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(n);
+        Transaction tx(f.db.attachment());
+        Statement st(tx, u"SELECT COUNT(*), SUM(REC_VALOR), MIN(REC_DATAVENC), MAX(REC_DATAVENC), MIN(REC_SITUACAO) "
+                         "FROM CONTASRECEBER WHERE VEN_NUMERO = :V AND FPG_CODIGO = :F AND REC_VALOR >= 0 "
+                         "AND REC_ORIGEMDAV IS NOT NULL AND REC_DATAVENC >= '2026-04-01' "
+                         "AND CAST(SUBSTRING(REC_DOC FROM POSITION('/' IN REC_DOC) + 1) AS INTEGER) BETWEEN :A AND :B"_s);
+        st.bind("V", venda);
+        st.bind("F", l.forma);
+        st.bind("A", documentos + 1);
+        st.bind("B", documentos + l.parcelas);
+        st.execute();
+        st.fetch();
+        EXPECT_EQ(st.asInt(0), l.parcelas);
+        EXPECT_EQ(st.asCurrency(1), money(l.valor));  // to the cent
+        EXPECT_EQ(st.asString(2), u"2026-04-01"_s);
+        EXPECT_EQ(st.value(3).toDate(), QDate(2026, 4, 1).addDays(30 * (l.parcelas - 1)));
+        EXPECT_EQ(st.asString(4), l.forma == 1 ? u"L"_s : u"A"_s);
+        documentos += l.parcelas;
+        ++n;
+    }
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1 AND REC_DOC = '%1/40'"_s.arg(venda)), 1);
+    // A second run replaces; a settled title stops a third one, which leaves everything as it was.
+    ASSERT_TRUE(f.dmv.Gerar_Financeiro_Dav());
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1"_s.arg(venda)), 40);
+    exec(f.db.attachment(), {u"UPDATE CONTASRECEBER SET REC_SITUACAO = 'L' WHERE REC_DOC = '%1/02'"_s.arg(venda)});
+    EXPECT_FALSE(f.dmv.Gerar_Financeiro_Dav());
+    EXPECT_FALSE(f.dma.lResposta);
+    EXPECT_TRUE(f.dma.cMensagemErro.contains(u"já foi baixado"_s)) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1"_s.arg(venda)), 40);
+}
