@@ -15,10 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Dataset;
 class OperationEnvironment;
 class RegistrosVendas;
+class SearchFilter;
 class SqlConnection;
 class Tdma;
 namespace PaymentFactors {
@@ -69,6 +71,18 @@ public:
     // Reprices the DAV's sale items by price table `tabela` ("1" to "12"). Throws UserError, DbError.
     void AtualizarPrecoTabelaDav(int venda, const QString& tabela);
 
+    // The DAV searches: fixed columns and joins, the caller's fragments with their bound values
+    // (SearchFilter), an ordering chosen from the program's list; the cursor ends on the last row.
+    // With `mostraVazio` an empty result says "Busca sem resultado!". Throw DbError.
+    enum class Ordem { Nenhuma, LojaDataNumero, DataNumero };
+    void Pesquisa(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    void PesquisaAprovacao(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    void PesquisaEntregas(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    // What they fill (the search modules' cdsPesqVend, cdsPesqVdaa and cdsPesqEntr).
+    Dataset& cdsPesqVend();
+    Dataset& cdsPesqVdaa();
+    Dataset& cdsPesqEntr();
+
     // Scratch values of the item handlers.
     Currency nPrecoVenda, nTotal, nDesc, nValor, nPerc, nPercDesc7, nVlrPresente;
     // A scale label the sales form read: its code (not empty: pending) and printed value.
@@ -110,6 +124,13 @@ private:
     void validaTotalAcresc(const QVariant& v);
     void validaPercAcresc(const QVariant& v);
     void reiniciaLinha1();
+    // Searches.
+    struct Busca {
+        std::unique_ptr<Dataset> cds;
+        std::unique_ptr<SqlProvider> dsp;
+    };
+    Busca& busca(int qual);
+    void pesquisa(int qual, bool mostraVazio, const SearchFilter& filtro, Ordem ordem);
     // Store parameters of the DAV's store (rows of cdsCplo); empty / null when the row is missing.
     QString perfil(int parametro) const;
     QVariant valorPerfil(int parametro) const;
@@ -131,6 +152,7 @@ private:
     std::unique_ptr<RegistrosVendas> m_registros;
     std::unique_ptr<Dataset> m_cdsSimu;
     std::unique_ptr<Dataset> m_cdsDesc;
+    std::vector<std::unique_ptr<Busca>> m_buscas;
 };
 
 inline Tdmv& dmv() { return Tdmv::instance("dmv"); }

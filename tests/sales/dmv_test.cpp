@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "data/fb/statement.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
 #include "data/operations/operationrunner.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/recordingdialogs.h"
@@ -448,4 +449,55 @@ TEST(Venda, ReceivablesOfADavAddUpPerLineAndASecondRunReplacesThem)
     EXPECT_FALSE(f.dma.lResposta);
     EXPECT_TRUE(f.dma.cMensagemErro.contains(u"já foi baixado"_s)) << f.dma.cMensagemErro.toStdString();
     EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1"_s.arg(venda)), 40);
+}
+
+TEST(Venda, SearchesBindWhatIsTypedAndEndOnTheLastRow)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (1, 'PENDENTE') MATCHING (SIT_CODIGO)"_s,
+        u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_FANTASIA) VALUES (3, 'O''BRIEN; --', 'FANTASIA TRES')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO) "
+        "VALUES (501, 1, 3, 1, '2026-03-01', 5)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, SDA_NUMERO, VEN_FANTCLI) "
+        "VALUES (502, 1, 3, 1, '2026-03-02', 7, 'DO DAV')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (503, 1, 1, 1, '2026-03-03')"_s,
+    });
+    SearchFilter porNome;
+    porNome.add(u"C.CLI_NOME = :NOME"_s, u"NOME"_s, u"O'BRIEN; --"_s);
+    f.dmv.Pesquisa(true, porNome);
+    Dataset& r = f.dmv.cdsPesqVend();
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r.fieldByName(u"VEN_NUMERO"_s).asInteger(), 502);  // the last row
+    EXPECT_EQ(r.fieldByName(u"VEN_GEROUDAF"_s).asString(), u"S"_s);
+    EXPECT_EQ(r.fieldByName(u"VEN_FANTCLI"_s).asString(), u"DO DAV"_s);
+    r.first();
+    EXPECT_EQ(r.fieldByName(u"VEN_GEROUDAF"_s).asString(), u"N"_s);  // no fiscal exit
+    EXPECT_EQ(r.fieldByName(u"VEN_FANTCLI"_s).asString(), u"FANTASIA TRES"_s);
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());
+
+    // Quotes, -- and ; are text: nothing found, nothing changed; the message only when asked.
+    SearchFilter malicioso;
+    malicioso.add(u"C.CLI_NOME = :NOME"_s, u"NOME"_s, u"X'; DELETE FROM VENDAS; --"_s);
+    f.dmv.Pesquisa(false, malicioso);
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());
+    f.dmv.Pesquisa(true, malicioso);
+    EXPECT_EQ(f.dialogs.messageTexts(), QStringList{u"Busca sem resultado!"_s});
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), 3);
+
+    // A DAV without seller is listed by the DAV search, not by the delivery search.
+    SearchFilter todos;
+    todos.add(u"V.VEN_NUMERO BETWEEN :A AND :B"_s, {{u"A"_s, 501}, {u"B"_s, 503}});
+    f.dmv.Pesquisa(false, todos, Tdmv::Ordem::DataNumero);
+    EXPECT_EQ(f.dmv.cdsPesqVend().recordCount(), 3);
+    EXPECT_EQ(f.dmv.cdsPesqVend().fieldByName(u"VEN_NUMERO"_s).asInteger(), 503);
+    exec(f.db.attachment(), {u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (1, 501, 1, '2026-03-05')"_s,
+                             u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (2, 503, 1, '2026-03-05')"_s});
+    f.dmv.PesquisaEntregas(false, todos);
+    Dataset& e = f.dmv.cdsPesqEntr();
+    ASSERT_EQ(e.recordCount(), 1);
+    EXPECT_EQ(e.fieldByName(u"VEN_NUMERO"_s).asInteger(), 501);
+    EXPECT_TRUE(e.fieldByName(u"AJUDANTE"_s).isNull());
+    f.dmv.PesquisaAprovacao(false, todos);
+    EXPECT_EQ(f.dmv.cdsPesqVdaa().recordCount(), 3);
 }
