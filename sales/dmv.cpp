@@ -120,7 +120,9 @@ void Tdmv::ligaVenda(Register& reg)
         d.setValidatesInRecord(true);
     }
     reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) { numera(r); };
-    aoAbrir(reg, [this](Dataset& ds) {
+    Dataset* itens = &reg.detail(u"Itve"_s);
+    aoAbrir(reg, [this, itens](Dataset& ds) {
+        ligaItens(*itens);
         ligaCabecalho(ds);
         ligaPagamentos(ds);
         ligaDescontos(ds);

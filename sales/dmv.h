@@ -83,6 +83,17 @@ public:
     Dataset& cdsPesqVdaa();
     Dataset& cdsPesqEntr();
 
+    // The current item's arithmetic after a quantity or price change, and its quantity from the
+    // measures or from a popular-pharmacy prescription.
+    void RecalcularItemVenda();
+    void CalcularQtdeMedida();
+    void CalcularQtdeFarmaciaPopular();
+    // The stock rows of the product last typed (ESTOQUE, one per store) and its batches with stock.
+    Dataset& cdsEsto();
+    Dataset& cdsLote();
+    // Shows the batches (TfLotes) on cdsLote; the row it leaves current is the batch chosen.
+    std::function<void(Dataset& cdsLote)> abreLotes;
+
     // Scratch values of the item handlers.
     Currency nPrecoVenda, nTotal, nDesc, nValor, nPerc, nPercDesc7, nVlrPresente;
     // A scale label the sales form read: its code (not empty: pending) and printed value.
@@ -100,6 +111,7 @@ private:
     void ligaPagamentos(Dataset& vend);
     void ligaDescontos(Dataset& vend);
     void ligaDescontoAmbiente(Dataset& desc);
+    void ligaItens(Dataset& itve);
     void ligaCalculados(Dataset& vend);
     void numera(SqlProvider::UpdateRecord& r);
     void lancamentoContaCorrente(SqlProvider::UpdateRecord& r, int numero);
@@ -124,6 +136,25 @@ private:
     void validaTotalAcresc(const QVariant& v);
     void validaPercAcresc(const QVariant& v);
     void reiniciaLinha1();
+    // Items.
+    void validaProduto(Field& f, const QVariant& x);
+    void precosDaEntrada(const QVariantMap& produto, bool devolucao);
+    void validaPreco(const QVariant& x);
+    void validaDescontoItem(const QVariant& x);
+    void validaPercDescontoItem(const QVariant& x);
+    void ajusteBalanca();
+    QVariant item(const QString& campo) const;  // a field of the current item
+    Currency ci(const QString& campo) const;
+    void seti(const QString& campo, const QVariant& valor);
+    void setim(const QString& campo, Currency valor);
+    Currency ce(const QString& campo) const;  // a money column of the current stock row
+    Currency ce(const char* campo, int tabela) const;
+    bool estoqueNaLoja();
+    bool promocaoVigente() const;
+    int tabelaPreco(const QString& texto, const QString& origem) const;
+    int tabelaPorParametro(const QString& parametro) const;
+    Currency arredondaPreco(Currency x) const;  // the store's price decimals
+    Currency arredonda248(Currency x) const;    // parameter 248
     // Searches.
     struct Busca {
         std::unique_ptr<Dataset> cds;
@@ -152,6 +183,8 @@ private:
     std::unique_ptr<RegistrosVendas> m_registros;
     std::unique_ptr<Dataset> m_cdsSimu;
     std::unique_ptr<Dataset> m_cdsDesc;
+    std::unique_ptr<Dataset> m_cdsEsto, m_cdsLote;
+    std::unique_ptr<SqlProvider> m_dspEsto, m_dspLote;
     std::vector<std::unique_ptr<Busca>> m_buscas;
 };
 
