@@ -501,3 +501,203 @@ TEST(Venda, SearchesBindWhatIsTypedAndEndOnTheLastRow)
     f.dmv.PesquisaAprovacao(false, todos);
     EXPECT_EQ(f.dmv.cdsPesqVdaa().recordCount(), 3);
 }
+
+namespace {
+
+// Products of the item tests and their stock rows in store 1 (the product trigger made them).
+void produtosDosItens(Venda& f)
+{
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('AREA', 'VIDRO', 1, 1, 'A', 'P', '2')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('PERI', 'MOLDURA', 1, 1, 'A', 'P', '3')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, "
+        "PRO_PRECOESCALONADO) VALUES ('ESCA', 'PARAFUSO', 1, 1, 'A', 'P', 'S')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('SERV', 'INSTALACAO', 1, 1, 'A', 'S')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_NS) "
+        "VALUES ('LOTE', 'REMEDIO', 1, 1, 'A', 'P', 'L')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('INAT', 'PARADO', 1, 1, 'I', 'P')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 9.99, PRO_PRECO2 = 8, PRO_PRECOP1 = 7.5, PRO_DESCONTO1 = 0 WHERE LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 4, PRO_PRECO2 = 3.5, EST_QTDINI1 = 1, EST_QTDFIN1 = 9, EST_QTDINI2 = 10, "
+        "EST_QTDFIN2 = 99 WHERE PRO_CODIGO = 'ESCA'"_s,
+        u"DELETE FROM ESTOQUE WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 2"_s,
+    });
+}
+
+}  // namespace
+
+TEST(Venda, ItemArithmeticFollowsQuantityMeasuresPriceAndDiscount)
+{
+    Venda f;
+    produtosDosItens(f);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    auto novo = [&](const char* produto) {
+        itve.append();
+        itve.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(produto));
+    };
+    auto ci = [&](const char* campo) { return itve.fieldByName(QLatin1String(campo)).asCurrency(); };
+    auto set = [&](const char* campo, const char* valor) { itve.fieldByName(QLatin1String(campo)).setValue(m(valor)); };
+    ASSERT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"E"_s);  // the seller's own type
+
+    // Quantity 3 at 9.99 on a DAV of type "E": total and net 29.97, no discount.
+    novo("P1");
+    EXPECT_EQ(ci("IVD_PRECO"), money("9.99"));
+    EXPECT_EQ(ci("IVD_QTDE"), Currency(1));
+    set("IVD_QTDE", "3");
+    EXPECT_EQ(ci("IVD_TOTAL"), money("29.97"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("29.97"));
+    EXPECT_EQ(ci("IVD_DESCONTO"), Currency());
+    itve.post();
+
+    // Measures: area 2.50 x 1.20 x 3 is 9; perimeter (2 x 2.00 + 1.00) x 2 is 10; 0 changes nothing.
+    struct Medida { const char* produto; const char* altura; const char* largura; const char* unidades; const char* qtde; };
+    for (const Medida& k : {Medida{"AREA", "2.50", "1.20", "3", "9"}, Medida{"PERI", "2.00", "1.00", "2", "10"}}) {
+        SCOPED_TRACE(k.produto);
+        novo(k.produto);
+        set("IVD_ALTURA", k.altura);
+        set("IVD_LARGURA", k.largura);
+        set("IVD_QTDEUNT", k.unidades);
+        EXPECT_EQ(ci("IVD_QTDE"), money(k.qtde));
+        set("IVD_ALTURA", "0");
+        EXPECT_EQ(ci("IVD_QTDE"), money(k.qtde));
+        itve.post();
+    }
+
+    // An escalated price on a DAV of type "I": 10 units take the band of table 2.
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+    novo("ESCA");
+    set("IVD_QTDE", "10");
+    EXPECT_EQ(ci("IVD_PRECO"), money("3.50"));
+    itve.post();
+
+    // Discount as an amount (parameter 61 "1"): 5.00 of 40.00 is 12.5 %, net 35.00.
+    f.parametro(1, 61, u"1"_s);
+    novo("P1");
+    set("IVD_PRECO", "10");
+    set("IVD_QTDE", "4");
+    EXPECT_EQ(ci("IVD_TOTAL"), money("40"));
+    set("IVD_DESCONTO", "5");
+    EXPECT_EQ(ci("IVD_PERCDESCONTO"), money("12.5"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("35"));
+    // A price of 0 clears the totals and the amount discount.
+    set("IVD_PRECO", "0");
+    EXPECT_EQ(ci("IVD_TOTAL"), Currency());
+    EXPECT_EQ(ci("IVD_LIQUIDO"), Currency());
+    EXPECT_EQ(ci("IVD_DESCONTO"), Currency());
+    itve.cancel();
+
+    // As a percentage (61 "2", 248 "A"): 10 % of 33.33 is 3.3330, net 30.00.
+    f.parametro(1, 61, u"2"_s);
+    f.dma.sessao().params.insert(u"loj_perfil248"_s, u"A"_s);
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"E"_s);
+    novo("P1");
+    set("IVD_PRECO", "33.33");
+    set("IVD_PERCDESCONTO", "10");
+    EXPECT_EQ(ci("IVD_DESCONTO"), money("3.333"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("30.00"));
+}
+
+TEST(Venda, ProductEntryRefusesWhatItMustAndTakesPricesPromotionsAndLabels)
+{
+    Venda f;
+    produtosDosItens(f);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    auto produto = [&](const char* codigo) {
+        return thrownMessage([&] { itve.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(codigo)); });
+    };
+    auto ci = [&](const char* campo) { return itve.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+
+    itve.append();
+    EXPECT_EQ(produto("NADA"), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(produto("INAT"), u"PRODUTO Inativo"_s);
+    EXPECT_EQ(produto("SERV"), ok);
+    EXPECT_EQ(itve.fieldByName(u"IVD_OPERACAO"_s).asString(), u"S"_s);  // a service, whatever was typed
+    EXPECT_EQ(produto("LOTE"), ok);  // no batch in stock: nothing opened, no batch
+    EXPECT_TRUE(itve.fieldByName(u"LOT_NUMERO"_s).isNull());
+    itve.cancel();
+
+    // A repeated product with loj_itensrepetidosvenda "N": refused on another row, accepted on its own.
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"N"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    itve.post();
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"PRODUTO já existente neste DAV"_s);
+    itve.cancel();
+    vend.edit();
+    itve.first();
+    itve.edit();
+    EXPECT_EQ(produto("P1"), ok);
+    itve.post();
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"C"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);  // a consigned DAV takes it twice
+    itve.cancel();
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"S"_s);
+
+    // Parameter 114 "1": a customer table that is no number is table 1; one outside 1..12 is refused.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"1"_s);
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"X"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_PRECO"), money("9.99"));
+    itve.cancel();
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"15"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"Tabela de preço 15 inválida (tabela do cliente): as tabelas vão de 1 a 12."_s);
+    itve.cancel();
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"2"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_PRECO"), money("8"));
+    itve.cancel();
+
+    // A promotion (mode "O") ending today applies its price; one that ended yesterday does not.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"0"_s);
+    f.dma.sessao().params.insert(u"loj_perfil108"_s, u"O"_s);
+    for (const auto& [fim, preco] : {std::pair{QDate(2026, 3, 10), "7.5"}, std::pair{QDate(2026, 3, 9), "9.99"}}) {
+        SCOPED_TRACE(fim.toString().toStdString());
+        Transaction tx(f.db.attachment());
+        Statement st(tx, u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = '2026-03-01', EST_DTFINPROMOCAO = :FIM "
+                         "WHERE PRO_CODIGO = 'P1'"_s);
+        st.bind("FIM", fim);
+        st.execute();
+        tx.commit();
+        vend.edit();
+        itve.append();
+        EXPECT_EQ(produto("P1"), ok);
+        EXPECT_EQ(ci("IVD_PRECO"), money(preco));
+        itve.cancel();
+    }
+
+    // A scale label of 12.34 on a unit price of 4.00 gives 3.0850.
+    f.dma.sessao().params.insert(u"loj_perfil108"_s, u"N"_s);
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO1 = 4 WHERE PRO_CODIGO = 'P1'"_s});
+    f.dmv.sCodigoEtiquetaBalanca = u"200000101234"_s;
+    f.dmv.nValorEtiquetaBalanca = money("12.34");
+    vend.edit();
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_QTDE"), money("3.085"));
+    itve.cancel();
+
+    // A product without a stock row in the DAV's store names the store.
+    f.dmv.sCodigoEtiquetaBalanca.clear();
+    vend.edit();
+    vend.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"PRODUTO sem Loja Cadastrada. Para resolver vá até ADM,Parâmetros de Produtos,Gerações "
+                             u"e gere o estoque da loja: 2"_s);
+}
