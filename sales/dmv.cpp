@@ -20,11 +20,7 @@ const char* const kDetalhes[] = {"Itve", "Mont", "Entr", "Proj", "Segu", "Cons",
 
 }  // namespace
 
-Tdmv::Tdmv(QObject* owner) : QObject(owner), m_cdsSimu(std::make_unique<Dataset>(QStringLiteral("cdsSimu")))
-{
-    m_cdsSimu->addField(QStringLiteral("SIM_NUMERO"), FieldType::Integer);
-    m_cdsSimu->addField(QStringLiteral("RPG_CODIGO"), FieldType::String, 1);
-}
+Tdmv::Tdmv(QObject* owner) : QObject(owner) {}
 
 Tdmv::Tdmv(SqlConnection& con, Tdma& dma, Register::ListResolver listas, OperationEnvironment& operacoes,
            QObject* owner)
@@ -90,12 +86,14 @@ Dataset& Tdmv::cdsDesc()
     return *m_cdsDesc;
 }
 
+Dataset& Tdmv::cdsSimu() { return registros().cds(u"Simu"_s); }
+
 Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
-                                      Currency valor) const
+                                      Currency valor)
 {
-    const QString regra = m_cdsSimu->active() && m_cdsSimu->hasCurrent()
-                              ? m_cdsSimu->fieldByName(QStringLiteral("RPG_CODIGO")).asString()
-                              : QString();
+    Dataset& simu = cdsSimu();
+    const QString regra =
+        simu.active() && simu.hasCurrent() ? simu.fieldByName(QStringLiteral("RPG_CODIGO")).asString() : QString();
     return PaymentFactors::CalculaValorFatorPlano(t, plano, forma, tipoForma, valor, regra);
 }
 

@@ -53,12 +53,12 @@ public:
     // DES_TOTALBRT, DES_TOTALLIQ), in memory.
     Dataset& cdsDesc();
 
-    // The pre-sale simulator's header row; the simulator's payment lines read its payment rule
-    // RPG_CODIGO ("1" to "4").
-    Dataset& cdsSimu() const { return *m_cdsSimu; }
+    // The pre-sale simulation (SIMULADOR with its items and insurance lines); the simulator's
+    // payment lines read its payment rule RPG_CODIGO ("1" to "4").
+    Dataset& cdsSimu();
     // The amount of one simulator payment line under the current row's payment rule.
     Currency CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
-                                    Currency valor) const;
+                                    Currency valor);
 
     // Writes the receivable titles of the current DAV (gerar_venc_rc) and returns its success,
     // also left in Tdma::lResposta; on failure the reason is in Tdma::cMensagemErro.
@@ -181,7 +181,6 @@ private:
     OperationEnvironment* m_operacoes = nullptr;
     Register::ListResolver m_listas;
     std::unique_ptr<RegistrosVendas> m_registros;
-    std::unique_ptr<Dataset> m_cdsSimu;
     std::unique_ptr<Dataset> m_cdsDesc;
     std::unique_ptr<Dataset> m_cdsEsto, m_cdsLote;
     std::unique_ptr<SqlProvider> m_dspEsto, m_dspLote;

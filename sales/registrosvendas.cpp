@@ -120,6 +120,54 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         vend.field(u"FAT_CODIGO%1"_s.arg(n), u"Fator %1"_s.arg(n))
             .code(naLista(u"cdsFato"_s, u"FAT_CODIGO"_s, u"FATOR não cadastrado"_s).zeroIsEmpty());
     declara(std::move(vend));
+
+    // The other document trees: their rules come with the forms that edit them.
+    auto arvore = [this](const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
+                         const QString& sql, QList<DetailDeclaration> detalhes = {}) {
+        RegisterDeclaration d(stem, tabela, chave);
+        if (!gerador.isEmpty())
+            d.generator(gerador).keepsCodigoRetorno();
+        if (!sql.isEmpty())
+            d.select(sql);
+        for (DetailDeclaration& det : detalhes)
+            d.detail(std::move(det));
+        declara(std::move(d));
+    };
+    auto det = [](const QString& stem, const QString& tabela, const QString& chaves, const QString& gerador) {
+        const QString mestre = chaves.section(QLatin1Char(';'), 0, 0);
+        return detalhe(stem, tabela, chaves, u"SELECT * FROM %1 WHERE %2 = :%2"_s.arg(tabela, mestre), gerador);
+    };
+    arvore(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s, u"GEN_NUMEROSDA"_s,
+           u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
+           u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s,
+           {det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s),
+            det(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s, u"GEN_NUMEROFSD"_s),
+            det(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s, u"GEN_NUMEROTEFS"_s)});
+    arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
+           u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
+           u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
+           {det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s)});
+    arvore(u"Simu"_s, u"SIMULADOR"_s, u"SIM_NUMERO"_s, u"GEN_NUMEROSIM"_s,
+           u"SELECT S.*, C.CLI_NOME, L.LOJ_NOMEABR, F.FUN_APELIDO, T.SIT_DESCRICAO, U.USU_APELIDO FROM SIMULADOR S "
+           u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN LOJAS L ON L.LOJ_CODIGO = S.LOJ_CODIGO "
+           u"LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = S.FUN_CODIGO LEFT JOIN SITUACAO T ON T.SIT_CODIGO = S.SIT_CODIGO "
+           u"LEFT JOIN USUARIOS U ON U.USU_CODIGO = S.USU_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
+           {det(u"Itsm"_s, u"ITENSSIM"_s, u"SIM_NUMERO;ISM_NUMERO"_s, u"GEN_NUMEROISM"_s),
+            det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
+    arvore(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s, u"GEN_CODIGOFUN"_s,
+           u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO FROM FUNCIONARIOS F LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO "
+           u"LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s,
+           {det(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s, u"GEN_CODIGOFDP"_s),
+            det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
+            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)});
+    arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
+    arvore(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s, u"GEN_NUMEROCOP"_s, QString(),
+           {det(u"Icop"_s, u"CARGAORDEMPRODUCAOITENS"_s, u"COP_NUMERO;VEN_NUMERO"_s, QString())});
+    arvore(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s, QString(),
+           u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E ON E.ECF_CODIGO = R.ECF_CODIGO "
+           u"WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s);
+    arvore(u"Medi"_s, u"MEDICOS"_s, u"MED_CRM;MED_UF"_s, QString(),
+           u"SELECT * FROM MEDICOS WHERE MED_CRM = :MED_CRM AND MED_UF = :MED_UF"_s);
 }
 
 void RegistrosVendas::regras(const QString& stem, Register& reg)

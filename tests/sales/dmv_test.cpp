@@ -1,4 +1,6 @@
 #include "sales/dmv.h"
+#include "sales/payment/paymentfactors.h"
+#include "sales/registrosvendas.h"
 
 #include "core/rounding.h"
 #include "data/fb/statement.h"
@@ -700,4 +702,50 @@ TEST(Venda, ProductEntryRefusesWhatItMustAndTakesPricesPromotionsAndLabels)
     itve.append();
     EXPECT_EQ(produto("P1"), u"PRODUTO sem Loja Cadastrada. Para resolver vá até ADM,Parâmetros de Produtos,Gerações "
                              u"e gere o estoque da loja: 2"_s);
+}
+
+TEST(Venda, EveryDocumentTreeOfTheModuleOpensOnTheSchema)
+{
+    Venda f;
+    RegistrosVendas& r = f.dmv.registros();
+    for (const QString& stem : r.stems()) {
+        SCOPED_TRACE(stem.toStdString());
+        EXPECT_EQ(thrownMessage([&] { r.registro(stem).openOn(QVariant()); }), u"(nothing thrown)"_s);
+        EXPECT_TRUE(r.cds(stem).active());
+    }
+    EXPECT_EQ(r.stems(), (QStringList{u"Vend"_s, u"Saia"_s, u"Prop"_s, u"Simu"_s, u"Func"_s, u"Fcao"_s, u"Cgop"_s,
+                                      u"Redr"_s, u"Medi"_s}));
+    // Cancelling the header of a DAV that has a current record leaves its seven details open.
+    Dataset& vend = f.novaVenda(1);
+    vend.post();
+    vend.edit();
+    vend.cancel();
+    for (Dataset* d : {&f.dmv.cdsItve(), &f.dmv.cdsMont(), &f.dmv.cdsEntr(), &f.dmv.cdsProj(), &f.dmv.cdsSegu(),
+                       &f.dmv.cdsCons(), &f.dmv.cdsCccl()})
+        EXPECT_TRUE(d->active()) << d->objectName().toStdString();
+    // A provisional key shows blank.
+    EXPECT_EQ(vend.fieldByName(u"VEN_NUMERO"_s).displayText(), QString());
+}
+
+TEST(Venda, SimulatorReadsThePaymentRuleOfItsCurrentRow)
+{
+    Venda f;
+    Tdmv& dmv = f.dmv;
+    dmv.registros().registro(QStringLiteral("Simu")).openOn(QVariant());
+    dmv.cdsSimu().append();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("4"));
+    dmv.cdsSimu().post();
+    PaymentFactors::Tables t;
+    t.method82 = QStringLiteral("R");
+    PaymentFactors::FactorRow plano;
+    plano.plan = 3;
+    plano.form = 4;
+    plano.increase = Decimal(2);
+    t.factors << plano;
+    t.forms << PaymentFactors::PaymentForm{4, QStringLiteral("2"), QStringLiteral("D"), QString()};
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(150));
+    dmv.cdsSimu().edit();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("5"));
+    dmv.cdsSimu().post();
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(300));  // the plan's factor
 }

@@ -239,3 +239,56 @@ alter table itenspro add ipr_percdesconto numeric(15,2)
 -- replaces exactly these, and refuses when one written open was settled meanwhile.
 --@ column CONTASRECEBER.REC_ORIGEMDAV
 alter table contasreceber add rec_origemdav varchar(1)
+
+-- The simulation's payment rule ("1" to "4", the built-in list cdsRpag).
+--@ column SIMULADOR.RPG_CODIGO
+alter table simulador add rpg_codigo varchar(1)
+
+--@ table ESCALAS
+create table escalas (
+  fun_codigo integer not null,
+  esc_numero integer not null,
+  esc_data date,
+  esc_horaini time,
+  esc_horafin time,
+  primary key (fun_codigo, esc_numero)
+)
+
+--@ table RESUMODIARIOREDUCAO
+create table resumodiarioreducao (
+  rdr_data date not null,
+  ecf_codigo integer not null,
+  rdr_coo integer,
+  rdr_crz integer,
+  rdr_cro integer,
+  rdr_vendabruta numeric(15,2),
+  rdr_gt numeric(18,2),
+  primary key (rdr_data, ecf_codigo)
+)
+
+--@ generator GEN_NUMEROTEFS
+create generator gen_numerotefs
+
+--@ generator GEN_NUMEROPRO
+create generator gen_numeropro
+
+--@ generator GEN_NUMEROIPR
+create generator gen_numeroipr
+
+--@ generator GEN_NUMEROSIM
+create generator gen_numerosim
+
+--@ generator GEN_NUMEROISM
+create generator gen_numeroism
+
+--@ generator GEN_CODIGOFUN
+create generator gen_codigofun
+
+--@ generator GEN_NUMEROESC
+create generator gen_numeroesc
+
+--@ generator GEN_CODIGOFCA
+create generator gen_codigofca
+
+--@ generator GEN_NUMEROCOP
+create generator gen_numerocop
