@@ -119,7 +119,21 @@ void Tdmv::ligaVenda(Register& reg)
     }
     reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) { numera(r); };
     Dataset* itens = &reg.detail(u"Itve"_s);
-    aoAbrir(reg, [this, itens](Dataset& ds) {
+    QList<QPair<Dataset*, QString>> chaves;
+    for (const char* stem : kDetalhes)
+        chaves << qMakePair(&reg.detail(QLatin1String(stem)), QString());
+    const char* const numeros[] = {"IVD_NUMERO", "MON_NUMERO", "ENT_NUMERO", "PRJ_NUMERO", "SEG_NUMERO", "VCO_NUMERO",
+                                   "CCC_NUMERO"};
+    for (int i = 0; i < chaves.size(); ++i)
+        chaves[i].second = QLatin1String(numeros[i]);
+    aoAbrir(reg, [this, itens, chaves](Dataset& ds) {
+        // A provisional key (-1) shows blank, as the header's does.
+        for (const auto& [detalhe, chave] : chaves) {
+            if (Field* f = detalhe->findField(chave))
+                f->setOnGetText([](const Field&, const QVariant& x) {
+                    return x.isNull() || x.toLongLong() < 0 ? QString() : x.toString();
+                });
+        }
         ligaItens(*itens);
         ligaCabecalho(ds);
         ligaPagamentos(ds);

@@ -749,3 +749,188 @@ TEST(Venda, SimulatorReadsThePaymentRuleOfItsCurrentRow)
     dmv.cdsSimu().post();
     EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(300));  // the plan's factor
 }
+
+TEST(Venda, PaymentFormsApplyFactorsSurchargesCreditAndPlanDiscounts)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (3, 5, 500, 4)"_s});
+    f.list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_SITUACAO"_s, FieldType::String},
+                          {u"FPG_ACRESCFINANCEIRO"_s, FieldType::Numeric}, {u"FPG_GERARRECLIQ"_s, FieldType::String}},
+           {{1, u"A"_s, QVariant(), u"S"_s}, {2, u"A"_s, QVariant(), u"N"_s},
+            {5, u"A"_s, QVariant::fromValue(money("2.5")), u"N"_s}, {88, u"A"_s, QVariant(), u"N"_s},
+            {99, u"A"_s, QVariant(), u"N"_s}});
+    f.list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
+                          {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer},
+                          {u"FAT_INDICEACRESC"_s, FieldType::Numeric}, {u"FAT_PRAZOMEDIO"_s, FieldType::String}},
+           {{31, 1, 3, 5, QVariant::fromValue(money("1.10")), u"N"_s},
+            {32, 1, 3, 2, QVariant::fromValue(money("1.10")), u"N"_s}});
+    Dataset& vend = f.novaVenda(1, false);
+    auto linha1 = [&](const char* valor, int plano, int forma) {
+        vend.fieldByName(u"VEN_TOTALPPA1"_s).setValue(m(valor));
+        vend.fieldByName(u"PP1_CODIGO"_s).setValue(plano);
+        return thrownMessage([&] { vend.fieldByName(u"FP1_CODIGO"_s).setValue(forma); });
+    };
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    const QString ok = u"(nothing thrown)"_s;
+
+    // Method "P" while the form edits: 1000 x 1.10 with factor row 31; form 2 never takes one.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"P"_s);
+    f.dma.lEmEdicao = true;
+    EXPECT_EQ(linha1("1000", 3, 5), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1100"));
+    EXPECT_EQ(vend.fieldByName(u"FAT_CODIGO1"_s).asInteger(), 31);
+    EXPECT_EQ(linha1("1000", 3, 2), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1000"));
+    // Not editing: no factor; the plan-and-form discount of parameter 419 from a net of 500 on.
+    f.dma.lEmEdicao = false;
+    f.parametro(1, 419, u"S"_s);
+    for (const auto& [liquido, desconto] : {std::pair{"499.99", "0"}, std::pair{"500", "40"}}) {
+        SCOPED_TRACE(liquido);
+        vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m(liquido));
+        EXPECT_EQ(linha1("1000", 3, 5), ok);
+        EXPECT_EQ(f.c("VEN_TOTALDESC1"), money(desconto));
+        EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1000") - money(desconto));
+    }
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    f.parametro(1, 419, u"N"_s);
+    // Method "F": the form's financial surcharge, 2.5 % of 1000.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"F"_s);
+    f.dma.lEmEdicao = true;
+    EXPECT_EQ(linha1("1000", 3, 5), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1025"));
+    // Pending (88) and customer credit (99).
+    EXPECT_EQ(linha1("400", 3, 88), ok);
+    EXPECT_EQ(f.c("VEN_VALORPENDENTE"), money("400"));
+    EXPECT_EQ(linha1("400", 3, 99), u"CLIENTE não possui crédito"_s);
+    vend.fieldByName(u"CLI_VLRCREDITO"_s).setValue(m("150"));
+    EXPECT_EQ(linha1("200", 3, 99), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPPA1"), money("150"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("150"));
+    vend.fieldByName(u"CLI_VLRCREDITO"_s).setValue(m("500"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("300"));
+    EXPECT_EQ(linha1("100", 3, 99), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("100"));
+    // Plan 99 under method "N" sets form 1; a plan whose base date is tomorrow gives that date.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"N"_s);
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(99);
+    EXPECT_EQ(vend.fieldByName(u"FP1_CODIGO"_s).asInteger(), 1);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE1"_s).asDate(), QDate(2026, 3, 10));
+    f.listNamed(u"cdsPlan"_s).locate(u"PLP_CODIGO"_s, {3});
+    f.listNamed(u"cdsPlan"_s).edit();
+    f.listNamed(u"cdsPlan"_s).fieldByName(u"PLP_DATABASE"_s).setValue(QDate(2026, 3, 11));
+    f.listNamed(u"cdsPlan"_s).post();
+    vend.fieldByName(u"PP2_CODIGO"_s).setValue(3);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE2"_s).asDate(), QDate(2026, 3, 11));
+    EXPECT_EQ(vend.fieldByName(u"FP2_CODIGO"_s).asInteger(), 5);
+    // A new entry form asks for the forms and plans again; the amounts stay.
+    vend.fieldByName(u"FEN_CODIGO"_s).setValue(u"C"_s);
+    EXPECT_TRUE(vend.fieldByName(u"FP1_CODIGO"_s).isNull());
+    EXPECT_TRUE(vend.fieldByName(u"PP2_CODIGO"_s).isNull());
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("100"));
+}
+
+TEST(Venda, CustomerChecksRemindSuggestTheSellerAndFindByCpf)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_DATAALTERACAO = '2025-09-11', FUN_CODIGO = 6 WHERE CLI_CODIGO = 2"_s});
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& cplo = f.listNamed(u"cdsCplo"_s);
+    f.parametro(1, 228, QString());
+    cplo.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {1, 228});
+    cplo.edit();
+    cplo.fieldByName(u"CPL_VALOR"_s).setValue(m("180"));
+    cplo.post();
+    f.parametro(1, 157, u"2"_s);
+    // Changed 180 days ago: asked (and told Não); 179 days: not asked. Customer 1 never.
+    for (const auto& [data, perguntas] : {std::pair{"2025-09-11", 1}, std::pair{"2025-09-12", 0}}) {
+        SCOPED_TRACE(data);
+        exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_DATAALTERACAO = '%1' WHERE CLI_CODIGO = 2"_s.arg(QLatin1String(data))});
+        f.dialogs.clear();
+        f.dialogs.answer(MsgAnswer::Nao);
+        vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+        EXPECT_EQ(f.dialogs.m_questions.size(), perguntas);
+        if (perguntas)
+            EXPECT_EQ(f.dialogs.m_questions.first().text,
+                      u"Atualiza Cadastro Agora? Data Última Atualização: 11/09/2025"_s);
+    }
+    EXPECT_EQ(vend.fieldByName(u"FUN_CODIGO"_s).asInteger(), 6);  // the customer's seller
+    // A CPF of 11 digits nobody has keeps the customer; one a customer has brings that customer.
+    f.dialogs.clear();
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"11144477735"_s);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Cliente Não Cadastrado."_s);
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 2);
+    EXPECT_EQ(f.dma.cCpfCnpjDav, u"11144477735"_s);
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"52998224725"_s);
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 1);
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"5299822472"_s);  // ten digits: nothing
+    EXPECT_EQ(f.dma.cCpfCnpjDav, u"52998224725"_s);
+    // A user bound to his store cannot set another.
+    f.dma.sessao().user.insert(u"USU_LIVRE"_s, u"N"_s);
+    EXPECT_EQ(thrownMessage([&] { vend.fieldByName(u"LOJ_CODIGO"_s).setValue(2); }),
+              u"LOJA estabelecida no DAV difere da loja do usuário/vendedor"_s);
+}
+
+TEST(Venda, ACardFormWithItsAdministratorPostsTheTitleToItLessItsFee)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (40, 'ADMINISTRADORA')"_s,
+                             u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO) VALUES (7, 'CARTAO') "
+                             "MATCHING (FPG_CODIGO)"_s});
+    f.list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGORES"_s, FieldType::String},
+                          {u"CLI_CODIGO"_s, FieldType::Integer}, {u"FPG_DESCONTO"_s, FieldType::Numeric}},
+           {{7, u"4"_s, 40, QVariant::fromValue(money("3"))}});
+    f.parametro(1, 326, u"S"_s);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& ccc = f.dmv.cdsCccl();
+    ccc.append();
+    for (const auto& [campo, valor] : {std::pair{"CLI_CODIGO", QVariant(1)}, std::pair{"LOJ_CODIGO", QVariant(1)},
+                                       std::pair{"FPG_CODIGO", QVariant(7)}, std::pair{"CCC_TIPO", QVariant(u"C"_s)},
+                                       std::pair{"CCC_TIPODOC", QVariant(u"R"_s)},
+                                       std::pair{"CCC_GERAR_RECEBER", QVariant(u"R"_s)},
+                                       std::pair{"CCC_DOCUMENTO", QVariant(u"DOC-1"_s)},
+                                       std::pair{"CCC_VALOR", m("200")}})
+        ccc.fieldByName(QLatin1String(campo)).setValue(valor);
+    ccc.post();
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int entrada = ccc.fieldByName(u"CCC_NUMERO"_s).asInteger();
+    EXPECT_EQ(ccc.fieldByName(u"CCC_DOCUMENTO"_s).asString(), u"DOC-1"_s);  // a filled document stays
+    EXPECT_EQ(ccc.fieldByName(u"CCC_NUMERO"_s).displayText(), QString::number(entrada));
+    EXPECT_EQ(f.conta(u"SELECT CLI_CODIGO FROM CONTASRECEBER WHERE CCC_NUMERO = %1"_s.arg(entrada)), 40);
+    Transaction tx(f.db.attachment());
+    Statement st(tx, u"SELECT REC_VALORDESC FROM CONTASRECEBER WHERE CCC_NUMERO = :N"_s);
+    st.bind("N", entrada);
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.asCurrency(0), money("6"));
+}
+
+TEST(Venda, AnEnvironmentDiscountSpreadsToTheCentAndATableRepricesSaleItems)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO AMBIENTES (AMB_CODIGO, AMB_DESCRICAO) VALUES (1, 'SALA')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (900, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 1, 'P1', 1, 1, 100, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 2, 'P1', 1, 1, 100, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 3, 'P1', 1, 2, 100, 'T')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO3 = 12, PRO_DESCONTO3 = 2 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    Dataset& desc = f.dmv.cdsDesc();
+    desc.append();
+    desc.fieldByName(u"DES_TOTALBRT"_s).setValue(m("300"));
+    desc.fieldByName(u"DES_TOTALDESC"_s).setValue(m("10"));
+    f.dmv.GDescontoAmbiente(900, 1, 1, u"D"_s);
+    EXPECT_EQ(f.conta(u"SELECT SUM(IVD_DESCONTO * 100) FROM ITENSVEN WHERE VEN_NUMERO = 900"_s), 1000);  // 3.33+3.33+3.34
+    EXPECT_EQ(f.conta(u"SELECT IVD_DESCONTO * 100 FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 3"_s), 334);
+    EXPECT_EQ(thrownMessage([&] { f.dmv.AtualizarPrecoTabelaDav(900, u"13"_s); }),
+              u"Tabela de preço do DAV inválida: \"13\" (de 1 a 12)."_s);
+    f.dmv.AtualizarPrecoTabelaDav(900, u"3"_s);
+    EXPECT_EQ(f.conta(u"SELECT IVD_PRECO FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 1"_s), 10);
+    EXPECT_EQ(f.conta(u"SELECT COALESCE(IVD_PRECO, 0) FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 3"_s), 0);
+}
