@@ -24,6 +24,9 @@
 #include "stock/registrosestoqueexterno.h"
 #include "registers/dmc.h"
 #include "stock/dmcee.h"
+#include "app/fcadastrosproduto.h"
+#include "app/fhierarquiaprodutos.h"
+#include "registers/dmpr.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
@@ -57,4 +60,19 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
+    // The product tree and the product's code lists; the tree's registers open each other by name.
+    if (!modulos.produtos)
+        modulos.produtos = []() -> RegistrosDeclarados& { return dmpr().registros(); };
+    const auto produtos = modulos.produtos;
+    registro.add(QStringLiteral("TfSetores"), [con, basicos, &registro] { return new TfSetores(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfLinhas"), [con, basicos, &registro] { return new TfLinhas(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfSeccoes"), [con, basicos, &registro] { return new TfSeccoes(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfGruposPro"),
+                 [con, basicos, &registro] { return new TfGruposPro(basicos(), con(), &registro); });
+    for (const CadastroProduto& c : cadastrosProduto()) {
+        const CadastroProduto* linha = &c;
+        registro.add(QLatin1String(c.classe), [con, basicos, produtos, linha] {
+            return new TfCadastroProduto(*linha, linha->moduloProdutos ? produtos() : basicos(), con());
+        });
+    }
 }

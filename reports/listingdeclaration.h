@@ -37,6 +37,7 @@ struct ListingContext {
     int loginStore = 0;
     QString loginStoreAbbrev;
     QString menuCode;            // the menu code the form was opened under
+    QString userNickname;        // USU_APELIDO, printed at the foot when set
     QList<ListingStore> stores;
     const ListingStore* store(int code) const;
 };
