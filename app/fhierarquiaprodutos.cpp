@@ -6,6 +6,7 @@
 #include "core/usererror.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/modules/dma.h"
 #include "data/modules/loginsession.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -41,13 +42,13 @@ const Nivel kNiveis[] = {
     {"Grup", "GruM", "GPM", "GRU_MARKUP2", ""},
 };
 
-const Nivel& nivel(const QString& stem)
+const Nivel* nivel(const QString& stem)
 {
     for (const Nivel& n : kNiveis) {
         if (stem == QLatin1String(n.stem))
-            return n;
+            return &n;
     }
-    return kNiveis[0];
+    return nullptr;
 }
 
 // Shortcuts to another level's register; a record created there comes back into `coluna`.
@@ -109,8 +110,8 @@ TfNivelProduto::TfNivelProduto(const QString& stem, RegistrosDeclarados& registr
 {
     if (Tdmp::exists())
         setPesquisa(pesquisaGenerica);
-    const Nivel& n = nivel(stem);
-    gravaComEnter(*n.comissao ? QLatin1String(n.comissao) : declaration().description());
+    const Nivel* n = nivel(stem);
+    gravaComEnter(n && *n->comissao ? QLatin1String(n->comissao) : declaration().description());
     for (const Atalho& a : kAtalhos) {
         if (stem != QLatin1String(a.stem))
             continue;
@@ -125,8 +126,10 @@ TfNivelProduto::TfNivelProduto(const QString& stem, RegistrosDeclarados& registr
         QToolButton* b = botaoAoLado(QLatin1String(p.junto), botao, QString::fromUtf8(p.dica));
         connect(b, &QToolButton::clicked, this, [this, botao] { pesquisaPai(botao); });
     }
-    const QString prefixo = QLatin1String(n.prefixo) + u"_"_s;
-    m_metas = criaPagina(QLatin1String(n.metas), prefixo + u"MES"_s, prefixo + u"MARGEMLUCROLIQUIDO"_s,
+    if (!n)
+        return;
+    const QString prefixo = QLatin1String(n->prefixo) + u"_"_s;
+    m_metas = criaPagina(QLatin1String(n->metas), prefixo + u"MES"_s, prefixo + u"MARGEMLUCROLIQUIDO"_s,
                          u"Adiciona mais uma meta?"_s);
     if (m_metas) {
         RegistrosDeclarados* regs = &m_registros;
@@ -140,7 +143,8 @@ TfNivelProduto::TfNivelProduto(const QString& stem, RegistrosDeclarados& registr
 }
 
 PaginaDetalhe* TfNivelProduto::criaPagina(const QString& stem, const QString& primeiro, const QString& ultimo,
-                                         const QString& pergunta)
+                                         const QString& pergunta, const QString& perguntaExcluir,
+                                         const QString& mensagemExcluido)
 {
     for (const DetailDeclaration& d : declaration().details()) {
         if (d.stem != stem)
@@ -152,6 +156,8 @@ PaginaDetalhe* TfNivelProduto::criaPagina(const QString& stem, const QString& pr
         p.ultimoCampo = ultimo;
         p.alterarExigeLinha = true;
         p.mantemRecusada = true;
+        p.perguntaExcluir = perguntaExcluir;
+        p.mensagemExcluido = mensagemExcluido;
         auto* pagina = new PaginaDetalhe(d, p, cds(), detalhe(stem), conexao(), PageControl1);
         pagina->setWindowTitle(d.caption);
         PageControl1->insertTab(PageControl1->indexOf(TabSheet2), pagina, d.caption);
@@ -203,11 +209,13 @@ bool TfNivelProduto::poe(const QString& campo, const QVariant& valor)
 
 void TfNivelProduto::valoresIniciais()
 {
-    const Nivel& n = nivel(declaration().stem());
-    if (*n.comissao && declaration().stem() != u"Grup"_s)
-        poe(QLatin1String(n.comissao), 0);
-    if (*n.pai)
-        poe(QLatin1String(n.pai), 1);  // its check fills the parent's name, or says it is missing
+    const Nivel* n = nivel(declaration().stem());
+    if (!n)
+        return;
+    if (*n->comissao && declaration().stem() != u"Grup"_s)
+        poe(QLatin1String(n->comissao), 0);
+    if (*n->pai)
+        poe(QLatin1String(n->pai), 1);  // its check fills the parent's name, or says it is missing
 }
 
 void TfNivelProduto::btnAdicionarClick()
@@ -260,14 +268,22 @@ void TfNivelProduto::pesquisaPai(const QString& botao)
     }
 }
 
-ListingOutcome TfNivelProduto::lista(const ListingDeclaration& decl, const FilterValues& valores)
+ListingContext contextoListagem()
 {
     ListingContext contexto;
     contexto.menuCode = sCodigoMenu();
-    contexto.loginStore = sessao().loja;
-    contexto.loginStoreAbbrev = sessao().storeText(u"LOJ_NOMEABR"_s);
-    contexto.userNickname = sessao().user.value(u"USU_APELIDO"_s).toString();
-    ListingRunner runner(conexao(), decl, contexto);
+    if (!Tdma::exists())
+        return contexto;
+    const LoginSession& s = dma().sessao();
+    contexto.loginStore = s.loja;
+    contexto.loginStoreAbbrev = s.storeText(u"LOJ_NOMEABR"_s);
+    contexto.userNickname = s.user.value(u"USU_APELIDO"_s).toString();
+    return contexto;
+}
+
+ListingOutcome TfNivelProduto::lista(const ListingDeclaration& decl, const FilterValues& valores)
+{
+    ListingRunner runner(conexao(), decl, contextoListagem());
     ListingRequest pedido;
     pedido.model = 1;
     pedido.values = valores;
@@ -308,6 +324,7 @@ TfSeccoes::TfSeccoes(RegistrosDeclarados& registros, SqlConnection& con, const F
 TfGruposPro::TfGruposPro(RegistrosDeclarados& registros, SqlConnection& con, const FormRegistry* forms, QWidget* parent)
     : TfNivelProduto(QStringLiteral("Grup"), registros, con, forms, parent)
 {
+    m_paginasEsperamCabecalho = true;
     m_seguros = criaPagina(u"FSeg"_s, u"FSG_INICIO"_s, u"FSG_PREMIOTOTAL2"_s, u"Adiciona mais uma faixa?"_s);
     if (m_seguros) {
         m_seguros->aoIncluir = [](Dataset& ds) {
@@ -343,9 +360,10 @@ void TfGruposPro::valoresIniciais()
         poe(QLatin1String(i.campo), i.valor);
 }
 
-void TfGruposPro::estadoMudou(bool editando)
+void TfNivelProduto::estadoMudou(bool editando)
 {
-    // While the group is typed, its bands and targets wait.
+    if (!m_paginasEsperamCabecalho)
+        return;
     for (PaginaDetalhe* p : std::as_const(m_paginas)) {
         PageControl1->setTabEnabled(PageControl1->indexOf(p), !editando);
         p->habilitaBotoes(!editando);

@@ -11,6 +11,10 @@ class FormRegistry;
 class PaginaDetalhe;
 class RegistrosDeclarados;
 
+// The logged session as the listings read it (store, user's nickname, menu code).
+ListingContext contextoListagem();
+
+// A register of the products with detail pages of their own (the tree's levels, the size grids).
 class TfNivelProduto : public TfModelo {
     Q_OBJECT
 public:
@@ -40,7 +44,11 @@ protected:
     virtual void valoresIniciais();
     // A detail page's editing started or ended: the header and the other pages wait.
     virtual void paginaEditando(PaginaDetalhe* pagina, bool editando);
-    PaginaDetalhe* criaPagina(const QString& stem, const QString& primeiro, const QString& ultimo, const QString& pergunta);
+    PaginaDetalhe* criaPagina(const QString& stem, const QString& primeiro, const QString& ultimo, const QString& pergunta,
+                              const QString& perguntaExcluir = QString(), const QString& mensagemExcluido = QString());
+    // While the header is typed its detail pages wait (the group, the size grid).
+    void estadoMudou(bool editando) override;
+    bool m_paginasEsperamCabecalho = false;
     // Sets a column, showing its check's refusal; false when refused.
     bool poe(const QString& campo, const QVariant& valor);
     RegistrosDeclarados& registros() const { return m_registros; }
@@ -89,7 +97,6 @@ public:
 
 protected:
     void valoresIniciais() override;
-    void estadoMudou(bool editando) override;
 
 private:
     PaginaDetalhe* m_seguros = nullptr;

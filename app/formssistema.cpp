@@ -27,6 +27,9 @@
 #include "app/fcadastrosproduto.h"
 #include "app/fhierarquiaprodutos.h"
 #include "registers/dmpr.h"
+#include "app/fgrades.h"
+#include "app/fgradestamanhos.h"
+#include "reports/fm_prgt01.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
@@ -69,6 +72,20 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfSeccoes"), [con, basicos, &registro] { return new TfSeccoes(basicos(), con(), &registro); });
     registro.add(QStringLiteral("TfGruposPro"),
                  [con, basicos, &registro] { return new TfGruposPro(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfGradesTamanhos"),
+                 [con, produtos, &registro] { return new TfGradesTamanhos(produtos(), con(), &registro); });
+    registro.add(QStringLiteral("TfM_Prgt01"), [con] { return new TfM_Prgt01(con(), contextoListagem()); });
+    // The pickers show what their caller opened in Tdmb's grid datasets.
+    registro.add(QStringLiteral("TfGrades"), [] {
+        RegistrosBasicos& b = dmb().registros();
+        Dataset* ds = b.consultaAberta(QStringLiteral("cdsGrad"));
+        return new TfGrades(ds ? *ds : b.cdsGrad(QString()));
+    });
+    registro.add(QStringLiteral("TfGradesEstoque"), [] {
+        RegistrosBasicos& b = dmb().registros();
+        Dataset* ds = b.consultaAberta(QStringLiteral("cdsInfoEstg"));
+        return new TfGradesEstoque(ds ? *ds : b.cdsInfoEstg(QString(), 0));
+    });
     for (const CadastroProduto& c : cadastrosProduto()) {
         const CadastroProduto* linha = &c;
         registro.add(QLatin1String(c.classe), [con, basicos, produtos, linha] {

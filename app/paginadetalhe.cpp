@@ -146,10 +146,16 @@ void PaginaDetalhe::btnExcluirClick()
 {
     if (!RegistroSelecionado(m_cds))
         return;
-    if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim)
+    if (!m_pagina.perguntaExcluir.isEmpty()) {
+        if (PerguntaConfirmacao(m_pagina.perguntaExcluir) != MsgAnswer::Sim)
+            return;
+    } else if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim
+               || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim) {
         return;
+    }
     m_cds.remove();
-    grava();
+    if (grava() && !m_pagina.mensagemExcluido.isEmpty())
+        MostraMensagem(m_pagina.mensagemExcluido);
 }
 
 void PaginaDetalhe::btnDesfazerClick()

@@ -30,6 +30,8 @@ struct PaginaDetalheDeclaracao {
     // A row the database refused stays as typed, in editing, for the user to correct or undo
     // (otherwise the page's pending changes are discarded).
     bool mantemRecusada = false;
+    QString perguntaExcluir;   // one question before a deletion (empty: "Exclui ?" and "Confirma ?")
+    QString mensagemExcluido;  // said after a deletion reached the database
 };
 
 class PaginaDetalhe : public QWidget {

@@ -781,8 +781,8 @@ Dataset& RegistrosBasicos::cdsGrad(const QString& produto)
 Dataset& RegistrosBasicos::cdsInfoEstg(const QString& grade, int loja)
 {
     return consulta(u"cdsInfoEstg"_s,
-                    u"SELECT E.LOJ_CODIGO, E.PRO_CODIGO, E.TAM_CODIGO, E.COR_CODIGO, C.COR_DESCRICAO, E.PRG_CODIGO, "
-                    u"E.ESG_ATUAL, E.ESG_APOIO, E.ESG_RESERVA FROM ESTOQUE_GRADES E INNER JOIN CORES C ON "
+                    u"SELECT E.LOJ_CODIGO, E.PRG_CODIGO, E.TAM_CODIGO, C.COR_DESCRICAO, E.ESG_ATUAL, E.ESG_APOIO, "
+                    u"E.PRO_CODIGO, E.COR_CODIGO, E.ESG_RESERVA FROM ESTOQUE_GRADES E INNER JOIN CORES C ON "
                     u"C.COR_CODIGO = E.COR_CODIGO WHERE E.PRG_CODIGO = :PRG_CODIGO AND E.LOJ_CODIGO = :LOJ_CODIGO "
                     u"ORDER BY E.TAM_CODIGO"_s,
                     QString(), QString(), {{u"PRG_CODIGO"_s, grade}, {u"LOJ_CODIGO"_s, loja}});

@@ -1,6 +1,8 @@
 // The product's registers on their real widgets: the ten code lists as rows of one table, the
 // tree's four levels with their targets, the group's defaults, bands, printer copy and listings.
 #include "app/fcadastrosproduto.h"
+#include "app/fgrades.h"
+#include "app/fgradestamanhos.h"
 #include "app/fhierarquiaprodutos.h"
 #include "app/formopener.h"
 #include "app/paginadetalhe.h"
@@ -8,6 +10,8 @@
 #include "reports/engine/bandreport.h"
 #include "reports/engine/reportdatasource.h"
 #include "registers/registrosprodutos.h"
+#include "reports/listagensprodutos.h"
+#include "ui/datasetgrid.h"
 #include "tests/app/modal.h"
 #include "tests/app/systemframe.h"
 
@@ -501,4 +505,112 @@ TEST(TfGruposPro, TheListingModelsReadTheTree)
     linhasForm.Relatorio1Click();
     EXPECT_EQ(linhasForm.ultimaListagem.rows, 2);
     EXPECT_EQ(QString::number(linhasForm.ultimaListagem.rows), f.valor(u"SELECT COUNT(*) FROM LINHAS"_s));
+}
+
+TEST(TfGradesTamanhos, ANewGridTakesItsSizesInOrderAndListsThem)
+{
+    ProdutoFrame f;
+    exec(f.db.attachment(), {u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('P', 'PEQUENO')"_s,
+                             u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('M', 'MEDIO')"_s,
+                             u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('G', 'GRANDE')"_s});
+    TfGradesTamanhos form(f.produtos, f.con);
+    EXPECT_EQ(form.windowTitle(), u"Dazuziv Ezirozired -  Grade de Tamanhos "_s);
+    form.btnAdicionarClick();
+    form.cds().fieldByName(u"PGT_DESCRICAO"_s).setValue(u"ADULTO"_s);
+    f.dialogs.answer(MsgAnswer::Sim);  // "Adicionar os tamanhos agora ?"
+    form.btnGravarClick();
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Adicionar os tamanhos agora ?"_s);
+    PaginaDetalhe* itens = form.paginaItens();
+    ASSERT_TRUE(itens->editando()) << f.dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(itens->cds().fieldByName(u"PGT_ORDEM"_s).asInteger(), 1);
+    for (const char* tamanho : {"G", "P", "M"}) {
+        if (!itens->editando())
+            itens->btnAdicionarClick();
+        itens->cds().fieldByName(u"TAM_CODIGO"_s).setValue(QLatin1String(tamanho));
+        f.dialogs.answer(MsgAnswer::Nao);
+        itens->btnGravarClick();
+    }
+    const QString numero = form.cds().fieldByName(u"PGT_NUMERO"_s).asString();
+    EXPECT_EQ(f.valor(u"SELECT LIST(TAM_CODIGO || PGT_ORDEM, ',') FROM (SELECT * FROM PROD_GRADES_TAMANHOSITENS "
+                      u"WHERE PGT_NUMERO = %1 ORDER BY PGT_ORDEM)"_s.arg(numero)),
+              u"G1,P2,M3"_s)
+        << f.dialogs.messageTexts().join(u'|').toStdString();
+
+    // A size twice, or one not registered, is refused by the size check.
+    itens->btnAdicionarClick();
+    EXPECT_EQ(itens->cds().fieldByName(u"PGT_ORDEM"_s).asInteger(), 4);
+    for (const auto& [codigo, mensagem] : {std::pair{"P", "TAMANHO já existente nesta GRADE"},
+                                          std::pair{"XG", "TAMANHO não cadastrado"}}) {
+        try {
+            itens->cds().fieldByName(u"TAM_CODIGO"_s).setValue(QLatin1String(codigo));
+            ADD_FAILURE() << codigo;
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(mensagem));
+        }
+    }
+    itens->btnDesfazerClick();
+
+    // F12 with a text or an unknown number.
+    for (const char* texto : {"abc", "999"}) {
+        f.dialogs.clear();
+        form.localizaGrade(QLatin1String(texto));
+        EXPECT_EQ(f.dialogs.lastMessage(), u"GRADE não localizada!"_s);
+    }
+    form.localizaGrade(numero);
+    EXPECT_EQ(form.cds().fieldByName(u"PGT_DESCRICAO"_s).asString(), u"ADULTO"_s);
+
+    // The grid listing: the sizes in their order under their grid.
+    ListingRunner runner(f.con, listagemGrades(), contextoListagem());
+    ListingRequest pedido;
+    pedido.model = 1;
+    pedido.output = ListingOutput::Pages;
+    pedido.values.set(u"edtGrade"_s, numero);
+    const ListingOutcome lista = runner.run(pedido);
+    EXPECT_EQ(lista.rows, 3);
+    const QString texto = lista.pages.value(0).texts().join(u'|');
+    EXPECT_LT(texto.indexOf(u"GRANDE"_s), texto.indexOf(u"PEQUENO"_s));
+    EXPECT_LT(texto.indexOf(u"PEQUENO"_s), texto.indexOf(u"MEDIO"_s));
+    EXPECT_TRUE(texto.contains(u"GRADE: %1-ADULTO"_s.arg(numero))) << texto.toStdString();
+
+    // Deleting the grid says so.
+    f.dialogs.clear();
+    f.dialogs.answer(MsgAnswer::Sim);
+    form.btnExcluirClick();
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Exclui Grade ?"_s);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Grade excluída com sucesso"_s);
+    EXPECT_EQ(f.valor(u"SELECT COUNT(*) FROM PROD_GRADES_TAMANHOS"_s), u"0"_s);
+}
+
+TEST(JanelaEscolha, TheGridPickersLeaveTheChosenRowCurrentAndIgnoreClosing)
+{
+    ProdutoFrame f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (1, 'AZUL')"_s,
+        u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (2, 'VERDE')"_s,
+        u"INSERT INTO ESTOQUE_GRADES (LOJ_CODIGO, PRO_CODIGO, PRG_CODIGO, TAM_CODIGO, COR_CODIGO, ESG_ATUAL, ESG_APOIO) "
+        u"VALUES (1, '100', '100001', 38, 1, 5, 4)"_s,
+        u"INSERT INTO ESTOQUE_GRADES (LOJ_CODIGO, PRO_CODIGO, PRG_CODIGO, TAM_CODIGO, COR_CODIGO, ESG_ATUAL, ESG_APOIO) "
+        u"VALUES (1, '100', '100001', 40, 2, 2, 1)"_s,
+    });
+    Dataset& estoque = f.basicos.cdsInfoEstg(u"100001"_s, 1);
+    ASSERT_EQ(estoque.recordCount(), 2);
+    estoque.last();
+    TfGradesEstoque janela(estoque);
+    EXPECT_EQ(janela.windowTitle(), u"Dazuziv Ezirozired - Grade com Estoque"_s);
+    QStringList titulos;
+    for (int c = 0; c < janela.grade()->model().columnCount(); ++c)
+        titulos << janela.grade()->model().headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{u"Loja"_s, u"Código"_s, u"Tam"_s, u"Cor"_s, u"Est.Físico"_s, u"Est.Fisco"_s}));
+    quandoModal([](QWidget* w) {
+        auto* j = qobject_cast<JanelaEscolha*>(w);
+        ASSERT_TRUE(j);
+        EXPECT_EQ(j->dataset().recNo(), 1);  // the stock picker starts on the first row
+        j->close();                          // ignored
+        EXPECT_TRUE(j->isVisible());
+        tecla(j->grade(), Qt::Key_Down);
+        tecla(j->grade(), Qt::Key_Return);
+    });
+    EXPECT_EQ(janela.exec(), QDialog::Accepted);
+    EXPECT_EQ(estoque.fieldByName(u"COR_DESCRICAO"_s).asString(), u"VERDE"_s);
+    EXPECT_EQ(f.basicos.consultaAberta(u"cdsInfoEstg"_s), &estoque);
 }
