@@ -6,6 +6,7 @@
 #include "core/usererror.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/sqlconnection.h"
+#include "platform/gui/calculadora.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -34,6 +35,17 @@ TfGradesTamanhos::TfGradesTamanhos(RegistrosDeclarados& registros, SqlConnection
             barra->insertWidget(5, imprimir);  // after Gravar
     }
     connect(imprimir, &QPushButton::clicked, this, &TfGradesTamanhos::btnImprimirClick);
+    if (m_itens) {
+        auto* calculadora = new QPushButton(u"Calculadora"_s, m_itens);
+        calculadora->setObjectName(u"btnCalculadora"_s);
+        calculadora->setAutoDefault(false);
+        if (auto* v = qobject_cast<QBoxLayout*>(m_itens->layout()))
+            v->addWidget(calculadora, 0, Qt::AlignRight);
+        connect(calculadora, &QPushButton::clicked, this, [this] {
+            TCalculadora calc(QString(), this);
+            calc.exec();
+        });
+    }
 }
 
 void TfGradesTamanhos::btnGravarClick()
