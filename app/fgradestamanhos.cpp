@@ -6,6 +6,8 @@
 #include "core/usererror.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/modules/dmp.h"
+#include "ui/search/fpesquisastexto.h"
 #include "platform/gui/calculadora.h"
 
 #include <QBoxLayout>
@@ -21,6 +23,15 @@ TfGradesTamanhos::TfGradesTamanhos(RegistrosDeclarados& registros, SqlConnection
 {
     setObjectName(u"fGradesTamanhos"_s);
     m_paginasEsperamCabecalho = true;
+    if (Tdmp::exists()) {
+        pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
+            dmp().sTabela = kind;
+            QString codigo, descricao;
+            if (!TfPesquisas4::Pesquisa(codigo, descricao))
+                return std::nullopt;
+            return codigo;
+        };
+    }
     m_itens = criaPagina(u"Ipgt"_s, u"TAM_CODIGO"_s, u"PGT_ORDEM"_s, u"Adiciona mais tamanhos ?"_s, u"Exclui Tamanho ?"_s,
                          u"Tamanho excluído com sucesso"_s);
     if (m_itens) {
@@ -103,8 +114,47 @@ void TfGradesTamanhos::localizaGrade(const QString& texto)
         MostraMensagem(u"GRADE não localizada!"_s);
 }
 
+void TfGradesTamanhos::pesquisaTamanho()
+{
+    if (!pesquisaTexto || !m_itens)
+        return;
+    const std::optional<QString> codigo = pesquisaTexto(u"TAMA"_s);
+    if (!m_itens->editando())
+        return;
+    QWidget* campo = m_itens->editor(u"TAM_CODIGO"_s);
+    if (!codigo || codigo->isEmpty()) {
+        if (campo)
+            campo->setFocus();
+        return;
+    }
+    try {
+        m_itens->cds().fieldByName(u"TAM_CODIGO"_s).setValue(*codigo);  // the size check runs
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+        if (campo)
+            campo->setFocus();
+        return;
+    }
+    if (QWidget* ordem = m_itens->editor(u"PGT_ORDEM"_s))
+        ordem->setFocus();
+}
+
+void TfGradesTamanhos::btnTamanhosClick()
+{
+    if (m_forms)
+        AbreFormPorNome(*m_forms, u"TfTamanhos"_s, u"Tamanhos"_s, u"USU_PERFIS"_s, QString(), 3);
+}
+
 void TfGradesTamanhos::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10) {
+        pesquisaTamanho();
+        return;
+    }
+    if (event->key() == Qt::Key_F9) {
+        btnTamanhosClick();
+        return;
+    }
     if (event->key() == Qt::Key_F12 && !editando()) {
         if (const std::optional<QString> texto = pedeTexto(u"Localiza"_s, u"Informe o Número:"_s))
             localizaGrade(*texto);

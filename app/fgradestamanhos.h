@@ -17,6 +17,12 @@ public:
     void btnImprimirClick();
     // F12: a number that is not a whole number, or no such grid, says "GRADE não localizada!".
     void localizaGrade(const QString& texto);
+    // F10: the size chosen in the text-keyed search goes into the size being typed.
+    void pesquisaTamanho();
+    // F9: the sizes register.
+    void btnTamanhosClick();
+    // The text-keyed search window of a kind: the chosen code, nothing when none was chosen.
+    std::function<std::optional<QString>(const QString& kind)> pesquisaTexto;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

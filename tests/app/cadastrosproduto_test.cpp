@@ -550,6 +550,17 @@ TEST(TfGradesTamanhos, ANewGridTakesItsSizesInOrderAndListsThem)
     }
     itens->btnDesfazerClick();
 
+    // F10: the size chosen in the search goes into the size being typed.
+    exec(f.db.attachment(), {u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('GG', 'MUITO GRANDE')"_s});
+    form.pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
+        EXPECT_EQ(kind, u"TAMA"_s);
+        return u"GG"_s;
+    };
+    itens->btnAdicionarClick();
+    tecla(&form, Qt::Key_F10);
+    EXPECT_EQ(itens->cds().fieldByName(u"TAM_DESCRICAO"_s).asString(), u"MUITO GRANDE"_s);
+    itens->btnDesfazerClick();
+
     // F12 with a text or an unknown number.
     for (const char* texto : {"abc", "999"}) {
         f.dialogs.clear();
