@@ -15,8 +15,10 @@
 #include "data/operations/operationrunner.h"
 #include "reports/listagensprodutos.h"
 #include "reports/listingrunner.h"
+#include "ui/datasetgrid.h"
 #include "ui/search/fpesquisas.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -159,6 +161,12 @@ PaginaDetalhe* TfNivelProduto::criaPagina(const QString& stem, const QString& pr
         p.perguntaExcluir = perguntaExcluir;
         p.mensagemExcluido = mensagemExcluido;
         auto* pagina = new PaginaDetalhe(d, p, cds(), detalhe(stem), conexao(), PageControl1);
+        // Each page's grid shades its even rows in its own colour.
+        static const QHash<QString, QColor> tons = {{u"Setm"_s, QColor(218, 243, 240)}, {u"Linm"_s, QColor(218, 243, 240)},
+                                                    {u"Secm"_s, QColor(218, 243, 240)}, {u"GruM"_s, QColor(218, 243, 240)},
+                                                    {u"Ipgt"_s, QColor(223, 240, 255)}};
+        if (tons.contains(stem))
+            pagina->grade()->setShade(tons.value(stem));
         pagina->setWindowTitle(d.caption);
         PageControl1->insertTab(PageControl1->indexOf(TabSheet2), pagina, d.caption);
         connect(pagina, &PaginaDetalhe::estadoMudou, this, [this, pagina](bool ed) { paginaEditando(pagina, ed); });
