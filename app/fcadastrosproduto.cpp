@@ -1,7 +1,10 @@
 #include "app/fcadastrosproduto.h"
 
 #include "core/dialogs.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/modules/dmp.h"
 #include "data/modules/registrosdeclarados.h"
+#include "ui/search/fpesquisastexto.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,16 +16,16 @@ using namespace Qt::StringLiterals;
 const QList<CadastroProduto>& cadastrosProduto()
 {
     static const QList<CadastroProduto> linhas = {
-        {"TfMarcas", "Marc", false, "Busca sem resultado", ""},
-        {"TfCores", "Core", true, "Busca sem resultado!!!", ""},
-        {"TfPes", "Pese", false, "Busca sem resultado!!!", ""},
-        {"TfTecidos", "Teci", false, "Busca sem resultado!!!", ""},
-        {"TfGeneros", "Gene", false, "Busca sem resultado!!!", ""},
-        {"TfAmbientes", "Ambi", false, "Busca sem resultado!!!", ""},
-        {"TfConcorrentes", "Conc", false, "Busca sem resultado!!!", ""},
-        {"TfEnderecamentos", "Ende", true, "Busca sem resultado", ""},
-        {"TfUnidades", "Unid", true, "Busca sem resultado!!!", "Adiciona mais uma Unidade?"},
-        {"TfTamanhos", "Tama", true, "Busca sem resultado!!!", "Adiciona mais um Tamanho?"},
+        {"TfMarcas", "Marc", false, "Busca sem resultado", "", ""},
+        {"TfCores", "Core", true, "Busca sem resultado!!!", "", ""},
+        {"TfPes", "Pese", false, "Busca sem resultado!!!", "", ""},
+        {"TfTecidos", "Teci", false, "Busca sem resultado!!!", "", ""},
+        {"TfGeneros", "Gene", false, "Busca sem resultado!!!", "", ""},
+        {"TfAmbientes", "Ambi", false, "Busca sem resultado!!!", "", ""},
+        {"TfConcorrentes", "Conc", false, "Busca sem resultado!!!", "", ""},
+        {"TfEnderecamentos", "Ende", true, "Busca sem resultado", "", ""},
+        {"TfUnidades", "Unid", true, "Busca sem resultado!!!", "Adiciona mais uma Unidade?", "UNID"},
+        {"TfTamanhos", "Tama", true, "Busca sem resultado!!!", "Adiciona mais um Tamanho?", "TAMA"},
     };
     return linhas;
 }
@@ -44,6 +47,15 @@ TfCadastroProduto::TfCadastroProduto(const CadastroProduto& linha, RegistrosDecl
     setObjectName(u"f"_s + QLatin1String(linha.classe).mid(2));
     setTextoSemResultado(QString::fromUtf8(linha.semResultado));
     gravaComEnter(declaration().description());
+    if (*linha.kindTexto && Tdmp::exists()) {
+        pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
+            dmp().sTabela = kind;
+            QString codigo, descricao;
+            if (!TfPesquisas4::Pesquisa(codigo, descricao))
+                return std::nullopt;
+            return codigo;
+        };
+    }
     if (chaveTexto()) {
         btnAdicionar->setToolTip(u"Adicionar ( registro )"_s);
         btnAlterar->setToolTip(u"Alterar ( registro )"_s);
@@ -74,6 +86,24 @@ void TfCadastroProduto::btnDesfazerClick()
 {
     TfModelo::btnDesfazerClick();
     codigoEditavel(true);
+}
+
+void TfCadastroProduto::btnPesqClick()
+{
+    if (!*m_linha.kindTexto || !pesquisaTexto) {
+        TfModelo::btnPesqClick();
+        return;
+    }
+    if (editando()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição"_s);
+        return;
+    }
+    const std::optional<QString> codigo = pesquisaTexto(QLatin1String(m_linha.kindTexto));
+    if (!codigo || codigo->isEmpty())
+        return;
+    AbreCdsParamTexto(cds(), *codigo, declaration().keyField());
+    if (QWidget* e = editor(declaration().keyField()))
+        e->setFocus();
 }
 
 void TfCadastroProduto::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@ struct CadastroProduto {
     bool moduloProdutos;       // Tdmpr's register; otherwise Tdmb's
     const char* semResultado;  // what an empty text search says
     const char* perguntaNova;  // asked after a new record was saved; empty: nothing
+    const char* kindTexto;     // the text-keyed search of a typed text code; empty: the Pesquisas page
 };
 const QList<CadastroProduto>& cadastrosProduto();
 const CadastroProduto* cadastroProduto(const QString& classe);
@@ -26,6 +27,9 @@ public:
     void btnAlterarClick() override;
     void btnDesfazerClick() override;
     void btnGravarClick() override;
+    void btnPesqClick() override;
+    // The text-keyed search window of a kind: the chosen code, nothing when none was chosen.
+    std::function<std::optional<QString>(const QString& kind)> pesquisaTexto;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;  // Del deletes, outside editing

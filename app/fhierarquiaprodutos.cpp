@@ -17,6 +17,7 @@
 #include "reports/listingrunner.h"
 #include "ui/datasetgrid.h"
 #include "ui/search/fpesquisas.h"
+#include "ui/search/pesquisatabela.h"
 
 #include <QHash>
 #include <QLabel>
@@ -350,6 +351,17 @@ TfGruposPro::TfGruposPro(RegistrosDeclarados& registros, SqlConnection& con, con
     if (auto* layout = editor(u"GRU_PORTAIMPRESSORA"_s)->parentWidget()->layout())
         layout->addWidget(copia);
     connect(copia, &QPushButton::clicked, this, &TfGruposPro::btnCopiaGruposClick);
+    QToolButton* ctpr = botaoAoLado(u"CAP_CODIGO"_s, u"btnPesqCtpr"_s, u"Pesquisa"_s);
+    connect(ctpr, &QToolButton::clicked, this, &TfGruposPro::btnPesqCtprClick);
+}
+
+void TfGruposPro::btnPesqCtprClick()
+{
+    Dataset& lista = registros().lista(u"cdsCaps"_s);
+    const QString codigo = PesquisaTabelaNCM(lista, u"Código Indicador de Contribuição Previdenciária"_s,
+                                             cds().fieldByName(u"CAP_CODIGO"_s).asString());
+    if (editando() && !codigo.isEmpty())
+        poe(u"CAP_CODIGO"_s, codigo);
 }
 
 void TfGruposPro::valoresIniciais()

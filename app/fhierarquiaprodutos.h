@@ -93,6 +93,8 @@ public:
     PaginaDetalhe* paginaSeguros() const { return m_seguros; }
     // "Copiar p/ Grupo(s)": the printer settings shown go to the groups typed.
     void btnCopiaGruposClick();
+    // The contribution indicator picked in its list goes into the group being typed.
+    void btnPesqCtprClick();
     void Relatorio1Click() override;
 
 protected:

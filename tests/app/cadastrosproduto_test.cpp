@@ -229,7 +229,17 @@ TEST(TfCadastroProduto, UnitsAskForAnotherAndRefuseATypedCodeTwice)
     EXPECT_EQ(f.dialogs.m_questions.last().text, u"Adiciona mais uma Unidade?"_s);
     EXPECT_TRUE(form.editando());  // the next new unit
     EXPECT_EQ(f.valor(u"SELECT UND_DESCRICAO FROM UNIDADES WHERE UND_CODIGO = 'KG'"_s), u"QUILO"_s);
+    // The search window of units is refused while typing, and opens the unit chosen.
+    form.pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
+        EXPECT_EQ(kind, u"UNID"_s);
+        return u"UN"_s;
+    };
+    f.dialogs.clear();
+    form.btnPesqClick();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Impossível pesquisar em modo de edição"_s);
     form.btnDesfazerClick();
+    form.btnPesqClick();
+    EXPECT_EQ(form.cds().fieldByName(u"UND_DESCRICAO"_s).asString(), u"UNIDADE"_s);
     f.dialogs.clear();
     form.localizaCodigo(u"xx"_s);
     EXPECT_EQ(f.dialogs.lastMessage(), u"Código não localizado"_s);
@@ -624,4 +634,35 @@ TEST(JanelaEscolha, TheGridPickersLeaveTheChosenRowCurrentAndIgnoreClosing)
     EXPECT_EQ(janela.exec(), QDialog::Accepted);
     EXPECT_EQ(estoque.fieldByName(u"COR_DESCRICAO"_s).asString(), u"VERDE"_s);
     EXPECT_EQ(f.basicos.consultaAberta(u"cdsInfoEstg"_s), &estoque);
+}
+
+TEST(TfGruposPro, TheContributionIndicatorPickedInItsListGoesIntoTheGroup)
+{
+    ProdutoFrame f;
+    f.arvore();
+    TfGruposPro form(f.basicos, f.con);
+    form.mostra(3);
+    form.btnAlterarClick();
+    Dataset& lista = f.dma.cache(u"cdsCaps"_s);
+    lista.close();
+    lista.clearFields();
+    lista.addField(u"CAP_CODIGO"_s, FieldType::String, 10);
+    lista.addField(u"CAP_DESCRICAO"_s, FieldType::String, 60);
+    lista.createDataSet();
+    for (const char* codigo : {"0001", "0002"}) {
+        lista.append();
+        lista.field(0).setValue(QLatin1String(codigo));
+        lista.field(1).setValue(u"ATIVIDADE "_s + QLatin1String(codigo));
+        lista.post();
+    }
+    lista.first();
+    lista.next();
+    const QString escolhido = lista.field(0).asString();
+    quandoModal([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"[ Código Indicador de Contribuição Previdenciária ]"_s);
+        w->close();
+    });
+    form.btnPesqCtprClick();
+    EXPECT_EQ(form.cds().fieldByName(u"CAP_CODIGO"_s).asString(), escolhido);
+    form.btnDesfazerClick();
 }
