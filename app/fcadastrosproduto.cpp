@@ -47,15 +47,8 @@ TfCadastroProduto::TfCadastroProduto(const CadastroProduto& linha, RegistrosDecl
     setObjectName(u"f"_s + QLatin1String(linha.classe).mid(2));
     setTextoSemResultado(QString::fromUtf8(linha.semResultado));
     gravaComEnter(declaration().description());
-    if (*linha.kindTexto && Tdmp::exists()) {
-        pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
-            dmp().sTabela = kind;
-            QString codigo, descricao;
-            if (!TfPesquisas4::Pesquisa(codigo, descricao))
-                return std::nullopt;
-            return codigo;
-        };
-    }
+    if (*linha.kindTexto && Tdmp::exists())
+        pesquisaTexto = &TfPesquisas4::PesquisaTipo;
     if (chaveTexto()) {
         btnAdicionar->setToolTip(u"Adicionar ( registro )"_s);
         btnAlterar->setToolTip(u"Alterar ( registro )"_s);

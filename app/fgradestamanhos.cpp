@@ -23,15 +23,8 @@ TfGradesTamanhos::TfGradesTamanhos(RegistrosDeclarados& registros, SqlConnection
 {
     setObjectName(u"fGradesTamanhos"_s);
     m_paginasEsperamCabecalho = true;
-    if (Tdmp::exists()) {
-        pesquisaTexto = [](const QString& kind) -> std::optional<QString> {
-            dmp().sTabela = kind;
-            QString codigo, descricao;
-            if (!TfPesquisas4::Pesquisa(codigo, descricao))
-                return std::nullopt;
-            return codigo;
-        };
-    }
+    if (Tdmp::exists())
+        pesquisaTexto = &TfPesquisas4::PesquisaTipo;
     m_itens = criaPagina(u"Ipgt"_s, u"TAM_CODIGO"_s, u"PGT_ORDEM"_s, u"Adiciona mais tamanhos ?"_s, u"Exclui Tamanho ?"_s,
                          u"Tamanho excluído com sucesso"_s);
     if (m_itens) {
