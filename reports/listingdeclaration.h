@@ -39,6 +39,7 @@ struct ListingContext {
     int loginStore = 0;
     QString loginStoreAbbrev;
     QString menuCode;            // the menu code the form was opened under
+    QString userNickname;        // USU_APELIDO, printed at the foot when set
     QList<ListingStore> stores;
     // The product hierarchy's level names, singular then plural: "{%SETOR}", "{%LINHA}",
     // "{%SECAO}" and "{%GRUPO}" in a layout's group heads and captions take the singular.

@@ -336,6 +336,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.pageFooter = layout.pageFooter;
     frame.bottomMargin = layout.bottomMargin;
     frame.sideMargin = layout.sideMargin;
+    frame.user = header.user;
     const qreal width = ListingFrame::build(r, frame);
     if (layout.fitPageWidth)
         r.previewZoom = PreviewZoom::PageWidth;

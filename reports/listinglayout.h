@@ -208,6 +208,7 @@ QString counted(Currency v);     // ###,##0
 // Header lines a run writes before the layout prints.
 struct ListingHeaderLines {
     QString store, address, title, period;
+    QString user;   // the logged user's nickname at the foot; empty: none
 };
 
 // Builds the band report of a layout over `data`; the report reads `handOver` as it prints.

@@ -100,6 +100,7 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
             title += suffix;
     }
     h.title = ListingHeader::title(m_context.menuCode, title);
+    h.user = m_context.userNickname;
     return h;
 }
 
