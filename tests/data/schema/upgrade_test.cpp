@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 247u);
+    ASSERT_EQ(steps.size(), 248u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "02-17.12.2026");
+    EXPECT_EQ(steps.back().key, "03-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -214,7 +214,9 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
                            "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
                            "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
-                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM"}));
+                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM",
+                           "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
+                           "DADOS_CARTAO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
