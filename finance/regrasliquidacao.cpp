@@ -33,7 +33,7 @@ std::optional<Currency> diasParametro(int parametro)
     const QVariant v = parametroLoja(lojaLogada(), parametro, "CPL_VALOR");
     if (!v.isValid())
         return std::nullopt;
-    return v.toString().isEmpty() ? Currency() : v.value<Currency>();
+    return vazio(v) ? Currency() : v.value<Currency>();
 }
 
 Currency descontoFinanceiro(Tdmr& dm, const QVariant& loja, const QVariant& forma)
@@ -52,7 +52,7 @@ Currency descontoFinanceiro(Tdmr& dm, const QVariant& loja, const QVariant& form
         return d;
     }
     const QVariant v = campoForma(forma, "FPG_DESCONTOFINANCEIRO");
-    return v.isValid() && !v.toString().isEmpty() ? v.value<Currency>() : Currency();
+    return v.isValid() && !vazio(v) ? v.value<Currency>() : Currency();
 }
 
 }  // namespace
@@ -81,14 +81,13 @@ void regrasLiquidacao(Tdmr& dm, Dataset& ds, const bool* carregando)
                    && (dias == 1 || dias == 2)) {
             juros.setAsCurrency(Currency());  // fell due on the weekend, paid on Monday
         } else {
+            // The fine already typed stays in the amount due (the interest alone must not drop it).
             juros.setAsCurrency(jurosDoRow(d, d.fieldByName(u"REC_JUROS"_s).asCurrency(), dias));
-            d.fieldByName(u"REC_VALORPAGO"_s)
-                .setAsCurrency(d.fieldByName(u"REC_VALOR"_s).asCurrency() + juros.asCurrency()
-                               - d.fieldByName(u"REC_VALORDESC"_s).asCurrency());
+            recalculaPago(juros, juros.value());
         }
         // Within the store's days the interest is given back as a discount.
         const QVariant descontoForma = campoForma(forma, "FPG_DESCONTO");
-        if (!descontoForma.isValid() || (!descontoForma.toString().isEmpty() && descontoForma.value<Currency>() != Currency()))
+        if (!descontoForma.isValid() || (!vazio(descontoForma) && descontoForma.value<Currency>() != Currency()))
             return;
         const auto limite = diasParametro(8);
         Field& desconto = d.fieldByName(u"REC_VALORDESC"_s);

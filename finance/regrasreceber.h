@@ -54,6 +54,8 @@ CodeCheck consulta(const char* sql, const char* mensagem, QList<QPair<QString, Q
 // A store parameter's column ("CPL_VALOR", "CPL_PERFIL"); invalid when the store lacks the row.
 QVariant parametroLoja(int loja, int parametro, const char* coluna);
 int lojaLogada();
+// Null, or the empty text a present row's null column reads as.
+bool vazio(const QVariant& v);
 // A column of a payment form of the login's list; invalid when the form is not there.
 QVariant campoForma(const QVariant& forma, const char* coluna);
 bool formaExiste(const QVariant& forma);

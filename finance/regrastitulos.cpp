@@ -55,6 +55,11 @@ QVariant parametroLoja(int loja, int parametro, const char* coluna)
     return v.isNull() ? QVariant(QString()) : v;  // the row exists: a null value still counts
 }
 
+bool vazio(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
 int lojaLogada()
 {
     return Tdma::exists() ? dma().sessao().loja : 0;

@@ -283,4 +283,444 @@ TEST_F(Receivables, ARefusedRowKeepsItsChangesAndShowsTheDatabasesMessage)
     EXPECT_NO_THROW(poe(ds, "CBA_CONTA", u"DUP"_s));
     ds.cancel();
 }
+
+TEST_F(Receivables, InterestVariantsOnThePartsExamplesAndWhereTheyDiffer)
+{
+    struct Case {
+        const char* valor;
+        const char* taxa;
+        int dias;
+        const char* titulo;     // exact product cut to cents
+        const char* liquidacao; // four places to the nearest, then cut to cents
+        const char* quatro;     // four places
+    };
+    const Case cases[] = {
+        {"1000", "3", 1, "1.00", "1.00", "1.00"},
+        {"123.45", "2.5", 7, "0.72", "0.72", "0.7201"},
+        {"250", "4", 13, "4.33", "4.33", "4.3333"},
+        {"59.99", "1", 1, "0.01", "0.02", "0.02"},   // 0.0199966...: the two cuts differ
+        {"29.99", "1", 1, "0.00", "0.01", "0.01"},   // 0.0099966...
+        {"100", "3", 0, "0.00", "0.00", "0.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.valor);
+        EXPECT_EQ(jurosDiasAtraso(c(k.valor), c(k.taxa), k.dias, ArredondamentoJuros::TruncaCentavos), c(k.titulo));
+        EXPECT_EQ(jurosDiasAtraso(c(k.valor), c(k.taxa), k.dias, ArredondamentoJuros::QuatroCasasETrunca),
+                  c(k.liquidacao));
+        EXPECT_EQ(jurosDiasAtraso(c(k.valor), c(k.taxa), k.dias, ArredondamentoJuros::QuatroCasas), c(k.quatro));
+    }
+}
+
+TEST_F(Receivables, TitleCodesAreCheckedAndAMissingOneKeepsThePreviousValue)
+{
+    abreListas();
+    sql({"insert into destinos (des_codigo, des_descricao) values (4, 'COBRANCA')",
+         "insert into motivoscancelamentos (mtc_codigo, mtc_descricao) values (2, 'DESISTENCIA')"});
+    Dataset& ds = novo(dmr->cdsRece(), u"REC_NUMERO"_s);
+    struct Case {
+        const char* campo;
+        QVariant bom;
+        QVariant ruim;
+        const char* mensagem;
+        const char* copia;      // a field the good code fills
+        const char* copiado;
+    };
+    const Case cases[] = {
+        {"CLI_CODIGO", 1, 99, "CLIENTE Não Cadastrado", "CLI_NOME", "ZECA"},
+        {"FUN_CODIGO", 5, 77, "Vendedor não cadastrado", "", ""},
+        {"LOJ_CODIGO", 2, 9, "LOJA não cadastrada", "", ""},
+        {"FPG_CODIGO", 2, 99, "FORMA DE PAGAMENTO não cadastrada", "", ""},
+        {"USU_CODIGO", 7, 99, "USUÁRIO não cadastrado", "", ""},
+        {"PRE_CODIGO", 3, 99, "COBRADOR não cadastrado", "", ""},
+        {"VEI_PLACA", QVariant(), u"ZZZ9999"_s, "VEÍCULO não cadastrado", "", ""},
+        {"BEM_NUMERO", QVariant(), 9, "BEM não cadastrado", "", ""},
+        {"DES_CODIGO", 4, 9, "DESTINO não cadastrado", "DES_DESCRICAO", "COBRANCA"},
+        {"MTC_CODIGO", 2, 9, "MOTIVO não cadastrado", "MTC_DESCRICAO", "DESISTENCIA"},
+        {"CBA_CONTA", u"CH1"_s, u"XX"_s, "CONTA Não Cadastrada", "CBA_TITULAR", "FULANO"},
+        {"BAN_CONTA", u"111"_s, u"XX"_s, "CONTA BANCÁRIA não cadastrada", "", ""},
+        {"PCC_CODIGODVP", u"3.1"_s, u"X2"_s, "CONTA não cadastrada", "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.campo);
+        if (k.bom.isValid()) {
+            poe(ds, k.campo, k.bom);
+            if (*k.copia)
+                EXPECT_EQ(campo(ds, k.copia), QString::fromLatin1(k.copiado));
+        }
+        const QVariant antes = ds.fieldByName(QString::fromLatin1(k.campo)).value();
+        EXPECT_EQ(thrownMessage([&] { poe(ds, k.campo, k.ruim); }), QString::fromUtf8(k.mensagem));
+        EXPECT_EQ(ds.fieldByName(QString::fromLatin1(k.campo)).value(), antes);
+    }
+    // The customer's seller only when the customer has one; a cleared customer keeps the name.
+    poe(ds, "FUN_CODIGO", QVariant());
+    poe(ds, "CLI_CODIGO", 1);
+    EXPECT_TRUE(ds.fieldByName(u"FUN_CODIGO"_s).isNull());
+    EXPECT_EQ(campo(ds, "CLI_FONE"), u"8533"_s);
+    poe(ds, "CLI_CODIGO", QVariant());
+    EXPECT_EQ(campo(ds, "CLI_NOME"), u"ZECA"_s);
+    poe(ds, "CLI_CODIGO", 2);
+    EXPECT_EQ(ds.fieldByName(u"FUN_CODIGO"_s).asInteger(), 5);
+    // Accounting-plan codes: found fills the description, blanks clear it, a missing one clears it
+    // before it is refused.
+    poe(ds, "PCC_CODIGOCDP", u"1.1.1"_s);
+    EXPECT_EQ(campo(ds, "PC1_DESCRICAO"), u"CAIXA"_s);
+    poe(ds, "PCC_CODIGOCDP", u"   "_s);
+    EXPECT_TRUE(ds.fieldByName(u"PC1_DESCRICAO"_s).isNull());
+    poe(ds, "PCC_CODIGOCDP", u"1.1.1"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "PCC_CODIGOCDP", u"X1"_s); }), u"CONTA não cadastrada"_s);
+    EXPECT_TRUE(ds.fieldByName(u"PC1_DESCRICAO"_s).isNull());
+    ds.cancel();
+}
+
+TEST_F(Receivables, TitleAmountDueInterestAndReferenceMonth)
+{
+    abreListas();
+    Dataset& ds = novo(dmr->cdsRece(), u"REC_NUMERO"_s);
+    poe(ds, "REC_SITUACAO", u"A"_s);
+    poe(ds, "REC_VALOR", QVariant::fromValue(c("1000")));
+    EXPECT_EQ(ds.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), c("1000"));
+    struct Case {
+        QDate venc;
+        const char* valor;
+        const char* taxa;
+        int dias;
+        const char* juros;
+    };
+    const Case cases[] = {
+        {kHoje, "1000", "3", 0, "0"},                        // due today
+        {kHoje.addDays(-1), "1000", "3", 1, "1.00"},         // due yesterday
+        {kHoje.addDays(-7), "123.45", "2.5", 7, "0.72"},     // 0.72012... cut
+        {kHoje.addDays(-1), "59.99", "1", 1, "0.01"},        // cut, not rounded
+        {kHoje.addDays(3), "100", "3", -3, "0"},             // not yet due
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.valor);
+        poe(ds, "REC_VALORMULTA", QVariant::fromValue(c("2")));
+        poe(ds, "REC_VALORDESC", QVariant::fromValue(c("1")));
+        poe(ds, "REC_DATAVENC", k.venc);
+        poe(ds, "REC_VALOR", QVariant::fromValue(c(k.valor)));
+        poe(ds, "REC_JUROS", QVariant::fromValue(c(k.taxa)));
+        EXPECT_EQ(ds.fieldByName(u"REC_DIASATRASO"_s).asInteger(), k.dias);
+        EXPECT_EQ(ds.fieldByName(u"REC_VALORJUROS"_s).asCurrency(), c(k.juros));
+        EXPECT_EQ(ds.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), c(k.valor) + c(k.juros) + c("2") - c("1"));
+    }
+    // A discount above the rest gives a negative amount due; nobody refuses it.
+    poe(ds, "REC_VALORDESC", QVariant::fromValue(c("500")));
+    EXPECT_EQ(ds.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), c("-398"));
+    // A settled title's amount paid does not follow its value.
+    poe(ds, "REC_SITUACAO", u"L"_s);
+    poe(ds, "REC_VALOR", QVariant::fromValue(c("7")));
+    EXPECT_EQ(ds.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), c("-398"));
+    // The reference month is set on insert only.
+    poe(ds, "REC_DATALANC", QDate(2026, 2, 14));
+    EXPECT_EQ(campo(ds, "REC_MESREF"), u"02/2026"_s);
+    ds.cancel();
+    sql({"insert into contasreceber (rec_numero, cli_codigo, loj_codigo, rec_datalanc, rec_mesref, rec_situacao) "
+         "values (50, 1, 1, '2026-01-05', '01/2026', 'A')"});
+    ds.close();
+    ds.setParam(u"REC_NUMERO"_s, 50);
+    ds.open();
+    ds.edit();
+    poe(ds, "REC_DATALANC", QDate(2026, 2, 14));
+    EXPECT_EQ(campo(ds, "REC_MESREF"), u"01/2026"_s);
+    ds.cancel();
+    // Renegotiation terms: the rest follows the entry, even below zero.
+    Dataset& nego = dmr->cdsNego();
+    nego.createDataSet();
+    nego.append();
+    poe(nego, "NEG_TOTAL", QVariant::fromValue(c("300")));
+    poe(nego, "NEG_VLRENTRADA", QVariant::fromValue(c("100")));
+    EXPECT_EQ(nego.fieldByName(u"NEG_VLRRESTANTE"_s).asCurrency(), c("200"));
+    poe(nego, "NEG_VLRENTRADA", QVariant::fromValue(c("350")));
+    EXPECT_EQ(nego.fieldByName(u"NEG_VLRRESTANTE"_s).asCurrency(), c("-50"));
+    EXPECT_EQ(thrownMessage([&] { poe(nego, "COB_CODIGO", 9); }), u"COBRADOR não cadastrado"_s);
+    nego.cancel();
+}
+
+// A settlement row of the grid: value, due date, the title's creation form and the settlement form.
+struct Linha {
+    const char* valor;
+    QDate venc;
+    int formaTitulo;
+    int forma;
+};
+
+class Settlement : public Receivables {
+protected:
+    Settlement() { abreListas(); }
+
+    Dataset& linha(const Linha& l, const char* taxa = "3")
+    {
+        Dataset& ds = dmr->cdsLiqu();
+        if (!ds.active())
+            ds.createDataSet();
+        ds.cancel();
+        ds.append();
+        poe(ds, "LOJ_CODIGO", 1);
+        poe(ds, "REC_VALOR", QVariant::fromValue(c(l.valor)));
+        poe(ds, "REC_DATAVENC", l.venc);
+        poe(ds, "FPG_CODIGOO", l.formaTitulo);
+        poe(ds, "FPG_CODIGO", l.forma);
+        poe(ds, "REC_JUROS", QVariant::fromValue(c(taxa)));
+        return ds;
+    }
+    Currency de(const char* nome) { return dmr->cdsLiqu().fieldByName(QString::fromLatin1(nome)).asCurrency(); }
+};
+
+TEST_F(Settlement, PaymentDateRuleWithWeekendKindsAndTheWaiverOfParameter8)
+{
+    const QDate sabado(2026, 3, 7);
+    struct Case {
+        const char* behaviour;
+        Linha l;
+        QDate hoje;
+        std::optional<int> p8;
+        int dias;
+        const char* juros;
+        const char* desconto;
+        const char* taxa = "3";
+    };
+    const Case cases[] = {
+        {"the Part's example, interest kept beyond 5 days", {"250", kHoje.addDays(-13), 1, 2}, kHoje, 5, 13, "4.33", "0",
+         "4"},
+        {"due on the working date", {"250", kHoje, 1, 2}, kHoje, 5, 0, "0", "0"},
+        {"Saturday, kind 7, paid Monday", {"100", sabado, 7, 2}, kHoje, 0, 2, "0", "0"},
+        {"Saturday, kind 7, paid Tuesday", {"100", sabado, 7, 2}, kHoje.addDays(1), 0, 3, "0.30", "0"},
+        {"Saturday, kind 1, paid Monday", {"100", sabado, 1, 2}, kHoje, 0, 2, "0.20", "0"},
+        {"settled with kind 4", {"100", kHoje.addDays(-10), 1, 4}, kHoje, 0, 10, "0", "0"},
+        {"settled with kind 6", {"100", kHoje.addDays(-10), 1, 6}, kHoje, 0, 10, "0", "0"},
+        {"5 days within parameter 8 = 5: given back", {"100", kHoje.addDays(-5), 1, 2}, kHoje, 5, 5, "0.50", "0.50"},
+        {"6 days beyond parameter 8 = 5: paid", {"100", kHoje.addDays(-6), 1, 2}, kHoje, 5, 6, "0.60", "0"},
+        {"no parameter 8: always given back", {"100", kHoje.addDays(-30), 1, 2}, kHoje, std::nullopt, 30, "3.00",
+         "3.00"},
+        {"a form with its own discount keeps it", {"100", kHoje.addDays(-30), 1, 8}, kHoje, std::nullopt, 30, "3.00",
+         "0"},
+        {"four places to the nearest, then cut", {"59.99", kHoje.addDays(-1), 1, 2}, kHoje, 0, 1, "0.02", "0", "1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.behaviour);
+        if (k.p8)
+            parametro(1, 8, "", *k.p8);
+        else
+            semParametro(1, 8);
+        dma->sessao().dataServidor = k.hoje;
+        Dataset& ds = linha(k.l, k.taxa);
+        poe(ds, "REC_VALORMULTA", QVariant::fromValue(c("1")));
+        poe(ds, "REC_DATAPAG", k.hoje);
+        EXPECT_EQ(ds.fieldByName(u"REC_DIAS"_s).asInteger(), k.dias);
+        EXPECT_EQ(de("REC_VALORJUROS"), c(k.juros));
+        EXPECT_EQ(de("REC_VALORDESC"), c(k.desconto));
+        EXPECT_EQ(de("REC_VALORPAGO"), c(k.l.valor) + c(k.juros) + c("1") - c(k.desconto));
+    }
+}
+
+TEST_F(Settlement, RateRuleWithTheGraceOfParameter84)
+{
+    struct Case {
+        const char* behaviour;
+        int atraso;
+        std::optional<int> p84;
+        std::optional<int> p8;
+        int forma;
+        const char* juros;
+        const char* desconto;
+    };
+    const Case cases[] = {
+        {"2 days within 3 days of grace: unchanged", 2, 3, std::nullopt, 2, "0", "0"},
+        {"4 days beyond the grace: computed, given back", 4, 3, std::nullopt, 2, "0.40", "0.40"},
+        {"beyond parameter 8: kept", 4, 3, 1, 2, "0.40", "0"},
+        {"no parameter 84: unchanged", 4, std::nullopt, std::nullopt, 2, "0", "0"},
+        {"kind 4: none", 4, 0, 1, 4, "0", "0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.behaviour);
+        k.p84 ? parametro(1, 84, "", *k.p84) : semParametro(1, 84);
+        k.p8 ? parametro(1, 8, "", *k.p8) : semParametro(1, 8);
+        linha({"100", kHoje.addDays(-k.atraso), 1, k.forma});
+        EXPECT_EQ(dmr->cdsLiqu().fieldByName(u"REC_DIAS"_s).asInteger(), k.atraso);
+        EXPECT_EQ(de("REC_VALORJUROS"), c(k.juros));
+        EXPECT_EQ(de("REC_VALORDESC"), c(k.desconto));
+    }
+}
+
+TEST_F(Settlement, OnAccountFormAndBankAccount)
+{
+    // Paying on account a title not yet due loses the early-payment discount.
+    dma->sessao().params[u"loj_descantmensal"_s] = QVariant::fromValue(c("2"));
+    dma->sessao().params[u"loj_diasCarencia"_s] = QVariant::fromValue(Currency());
+    dma->sessao().params[u"loj_dias_provisaodesconto"_s] = QVariant::fromValue(Currency());
+    Dataset& ds = linha({"100", QDate::currentDate().addDays(5), 1, 2});
+    poe(ds, "REC_VALORMULTA", QVariant::fromValue(c("1")));
+    poe(ds, "REC_VALORDESC", QVariant::fromValue(c("5")));
+    EXPECT_EQ(de("REC_VALORPAGO"), c("96"));
+    poe(ds, "REC_PORCONTA", QVariant::fromValue(c("50")));
+    EXPECT_EQ(de("REC_VALORDESC"), Currency());
+    EXPECT_EQ(de("REC_VALORPAGO"), c("101"));
+    dma->sessao().params[u"loj_diasCarencia"_s] = QVariant::fromValue(c("1"));
+    poe(ds, "REC_VALORDESC", QVariant::fromValue(c("5")));
+    poe(ds, "REC_PORCONTA", QVariant::fromValue(c("50")));
+    EXPECT_EQ(de("REC_VALORPAGO"), c("96"));
+
+    // The payment form: its financial discount, or the store's when parameter 291 is "2".
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "FPG_CODIGO", 99); }), u"FORMA DE PAGAMENTO Não Cadastrada"_s);
+    EXPECT_EQ(dmr->nDescontoFinanceiro, Currency());
+    poe(ds, "FPG_CODIGO", 1);
+    EXPECT_EQ(dmr->nDescontoFinanceiro, c("2.5"));
+    parametro(2, 291, "2", std::nullopt);
+    poe(ds, "LOJ_CODIGO", 2);
+    poe(ds, "FPG_CODIGO", 1);
+    EXPECT_EQ(dmr->nDescontoFinanceiro, c("4"));
+    // A form with a bank account fills it; one whose account is not in the list is refused.
+    poe(ds, "FPG_CODIGO", 8);
+    EXPECT_EQ(campo(ds, "BAN_CONTA"), u"111"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "FPG_CODIGO", 9); }), u"CONTA BANCÁRIA não cadastrada"_s);
+    EXPECT_EQ(ds.fieldByName(u"FPG_CODIGO"_s).asInteger(), 8);
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "BAN_CONTA", u"333"_s); }), u"CONTA BANCÁRIA não cadastrada"_s);
+    ds.cancel();
+}
+
+TEST_F(Receivables, CashDestinationHistoryAndCostCentre)
+{
+    abreListas();
+    Dataset& ds = novo(dmr->cdsCaix(), u"CXA_NUMERO"_s);
+    struct Case {
+        const char* destino;
+        const char* tipo;
+        int forma;
+        const char* historico;
+    };
+    const Case cases[] = {
+        {"T", "D", 1, "SANGRIA DINH P/ TESOURARIA"},
+        {"T", "D", 2, "SANGRIA CH. A VISTA P/ TESOURARIA"},
+        {"T", "C", 3, "SUPRIMENTO CH. PRE P/ TESOURARIA"},
+        {"B", "D", 3, "SANGRIA CH. PRE P/ DEPOSITO"},
+        {"B", "C", 1, "SUPRIMENTO DINH P/ DEPOSITO"},
+        {"O", "D", 3, "SANGRIA CH. PRE-DATADO"},
+        {"O", "C", 2, "SUPRIMENTO CH. A VISTA"},
+        {"T", "D", 7, "TYPED"},  // other forms keep what was typed
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.historico);
+        poe(ds, "CXA_HISTORICO", u"TYPED"_s);
+        poe(ds, "CXA_TIPO", QString::fromLatin1(k.tipo));
+        poe(ds, "FPG_CODIGO", k.forma);
+        poe(ds, "CXA_DESTINO", QString::fromLatin1(k.destino));
+        EXPECT_EQ(campo(ds, "CXA_HISTORICO"), QString::fromLatin1(k.historico));
+    }
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "CXA_DESTINO", u"X"_s); }), u"DESTIDO inválido"_s);
+    EXPECT_EQ(campo(ds, "CXA_DESTINO"), u"T"_s);
+    // A cost centre with a bank account sends the money to the bank.
+    poe(ds, "FPG_CODIGO", 1);
+    poe(ds, "CXA_TIPO", u"D"_s);
+    poe(ds, "CEN_CODIGO", 1);
+    EXPECT_EQ(campo(ds, "BAN_CONTA"), u"111"_s);
+    EXPECT_EQ(campo(ds, "CXA_DESTINO"), u"B"_s);
+    EXPECT_EQ(campo(ds, "CXA_HISTORICO"), u"SANGRIA DINH P/ DEPOSITO"_s);
+    poe(ds, "CEN_CODIGO", 2);
+    EXPECT_EQ(campo(ds, "CXA_DESTINO"), u"T"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(ds, "CEN_CODIGO", 9); }), u"CENTRO DE CUSTO não cadastrado ou inativo"_s);
+    poe(ds, "USU_CODIGO", 7);
+    EXPECT_EQ(campo(ds, "USU_APELIDO"), u"SETE"_s);
+    ds.cancel();
+    // The cash day and the boleto model check their codes with their own words.
+    Dataset& dia = dmr->cdsCxdi();
+    dia.setParam(u"CXD_DATAABERT"_s, kHoje);
+    dia.setParam(u"LOJ_CODIGO"_s, 1);
+    dia.setParam(u"USU_CODIGO"_s, 7);
+    dia.setParam(u"TUR_CODIGO"_s, 1);
+    dia.open();
+    dia.append();
+    EXPECT_EQ(thrownMessage([&] { poe(dia, "LOJ_CODIGO", 9); }), u"Loja não Cadastrada"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(dia, "USU_CODIGO", 99); }), u"Usuário não Cadastrado"_s);
+    dia.cancel();
+    Dataset& modelo = novo(dmr->cdsMbco(), u"MBC_NUMERO"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(modelo, "LOJ_CODIGO", 9); }), u"LOJA não cadastrada"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(modelo, "BAN_CONTA", u"9"_s); }), u"CONTA BANCÁRIA não cadastrada"_s);
+    modelo.cancel();
+    Dataset& csgl = dmr->cdsCsgl();
+    csgl.createDataSet();
+    csgl.append();
+    EXPECT_EQ(thrownMessage([&] { poe(csgl, "FPG_CODIGO", 99); }), u"Forma de Pagamento não cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(csgl, "BAN_CONTA", u"9"_s); }), u"Conta Bancária não cadastrada"_s);
+    poe(csgl, "CBA_CONTA", u"CH1"_s);
+    EXPECT_EQ(campo(csgl, "CBA_TITULAR"), u"FULANO"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(csgl, "CBA_CONTA", u"XX"_s); }), u"CONTA não cadastrada"_s);
+    csgl.cancel();
+}
+
+TEST_F(Receivables, DavInstalmentsByPlanCodeAndCancelsTogether)
+{
+    abreListas();
+    sql({"insert into vendas (ven_numero, cli_codigo, loj_codigo) values (40, 1, 1)"});
+    Dataset& venda = dmr->cdsVend();
+    venda.setParam(u"VEN_NUMERO"_s, 40);
+    venda.open();
+    struct Case {
+        const char* behaviour;
+        const char* liquido;
+        int plano;
+        const char* total;
+        const char* parcela;  // empty: nothing computed
+        const char* acrescido;
+    };
+    const Case cases[] = {
+        {"three instalments", "300", 3, "300", "100", "300"},
+        {"plan 99: one", "300", 99, "300", "300", "300"},
+        {"plan 105 of 10 instalments", "300", 105, "300", "30", "300"},
+        {"plan 106 of 0 instalments", "300", 106, "300", "0", ""},
+        {"net total 0: nothing", "0", 3, "300", "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.behaviour);
+        venda.edit();
+        poe(venda, "VEN_TOTALLIQUIDO", QVariant::fromValue(c(k.liquido)));
+        poe(venda, "VEN_TOTALPP1", QVariant::fromValue(c(k.total)));
+        poe(venda, "PP1_CODIGO", k.plano);
+        const QVariant parcela = venda.fieldByName(u"VEN_P1"_s).value();
+        if (*k.parcela)
+            EXPECT_EQ(parcela.value<Currency>(), c(k.parcela));
+        else
+            EXPECT_TRUE(parcela.isNull());
+        const QVariant acrescido = venda.fieldByName(u"VEN_TOTALCACRESC"_s).value();
+        if (*k.acrescido)
+            EXPECT_EQ(acrescido.value<Currency>(), c(k.acrescido));
+        else
+            EXPECT_TRUE(acrescido.isNull());
+        venda.cancel();
+    }
+    // A cheque line: its form and account are checked; cancelling it cancels the DAV's edit.
+    Dataset& cheques = dmr->cdsLchv();
+    cheques.append();
+    EXPECT_EQ(cheques.fieldByName(u"LCV_NUMERO"_s).asInteger(), -1);
+    EXPECT_EQ(thrownMessage([&] { poe(cheques, "FPG_CODIGO", 99); }), u"FORMA DE PAGAMENTO não cadastrada"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(cheques, "CBA_CONTA", u"CH2"_s); }), u"CONTA BANCÁRIA não cadastrada"_s);
+    poe(cheques, "CBA_CONTA", u"CH1"_s);
+    EXPECT_EQ(campo(cheques, "CBA_TITULAR"), u"FULANO"_s);
+    venda.edit();
+    poe(venda, "VEN_TOTALLIQUIDO", QVariant::fromValue(c("10")));
+    cheques.cancel();
+    EXPECT_EQ(venda.state(), Dataset::State::Browse);
+    EXPECT_TRUE(venda.fieldByName(u"VEN_TOTALLIQUIDO"_s).isNull());
+}
+
+TEST_F(Receivables, ReceiptsAndReschedulesReadTheCustomer)
+{
+    abreListas();
+    sql({"insert into contasreceber (rec_numero, cli_codigo, loj_codigo, fpg_codigo, ven_numero, rec_datavenc, "
+         "rec_situacao) values (60, 2, 1, 1, 77, '2026-04-01', 'A')"});
+    Dataset& reci = novo(dmr->cdsReci(), u"REC_NUMERO"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(reci, "CLI_CODIGO", 99); }), u"CLIENTE não cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(reci, "LOJ_CODIGO", 9); }), u"LOJA não cadastrada"_s);
+    reci.cancel();
+    Dataset& rema = novo(dmr->cdsRema(), u"REM_NUMERO"_s);
+    poe(rema, "VEN_NUMERO", 3);
+    poe(rema, "CLI_CODIGO", 1);  // no open title: the DAV stays
+    EXPECT_EQ(rema.fieldByName(u"VEN_NUMERO"_s).asInteger(), 3);
+    EXPECT_EQ(campo(rema, "CLI_ENDERECO"), u"RUA A"_s);
+    poe(rema, "CLI_CODIGO", 2);
+    EXPECT_EQ(rema.fieldByName(u"VEN_NUMERO"_s).asInteger(), 77);
+    EXPECT_EQ(thrownMessage([&] { poe(rema, "CLI_CODIGO", 99); }), u"CLIENTE Não Cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { poe(rema, "PRE_CODIGO", 99); }), u"COBRADOR Não Cadastrado"_s);
+    rema.cancel();
+}
 }  // namespace
