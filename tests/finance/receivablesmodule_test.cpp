@@ -2,6 +2,7 @@
 // its rows, shows its texts and reports a refused row; the field rules of titles, settlements and
 // cash movements with figures worked by hand; the procedures, postings and booklet rows.
 #include "data/dataset/dataset.h"
+#include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "app/menuprincipal.h"
@@ -722,5 +723,331 @@ TEST_F(Receivables, ReceiptsAndReschedulesReadTheCustomer)
     EXPECT_EQ(thrownMessage([&] { poe(rema, "CLI_CODIGO", 99); }), u"CLIENTE Não Cadastrado"_s);
     EXPECT_EQ(thrownMessage([&] { poe(rema, "PRE_CODIGO", 99); }), u"COBRADOR Não Cadastrado"_s);
     rema.cancel();
+}
+
+class Procedures : public Receivables {
+protected:
+    Procedures()
+    {
+        sql({"insert into contasreceber (rec_numero, cli_codigo, loj_codigo, fpg_codigo, usu_codigo, rec_doc, "
+             "rec_datalanc, rec_datavenc, rec_valor, rec_valorpago, rec_situacao, ven_numero, rec_juros) "
+             "values (70, 1, 1, 2, 7, 'D70', '2026-01-10', '2026-02-10', 100, 100, 'A', 9, 3)",
+             "insert into contasreceber (rec_numero, cli_codigo, loj_codigo, fpg_codigo, rec_doc, rec_datavenc, "
+             "rec_valor, rec_situacao, ven_numero) values (71, 1, 1, 4, 'D71', '2026-03-10', 50, 'L', 9)",
+             "insert into contasreceber (rec_numero, cli_codigo, loj_codigo, fpg_codigo, rec_doc, rec_datavenc, "
+             "rec_valor, rec_situacao, ven_numero) values (72, 2, 1, 4, 'D72', '2026-03-10', 50, 'A', 9)"});
+    }
+
+    // Runs the query in its own transaction, as the screens do; false when the database refused.
+    bool executa(ConsultaProcedimento& q, QString* erro = nullptr)
+    {
+        try {
+            Transaction tx(att());
+            q.ExecSQL(tx);
+            tx.commit();
+            return true;
+        } catch (const DbError& e) {
+            if (erro)
+                *erro = e.message();
+        }
+        return false;
+    }
+
+    void liquida(int numero, const char* porConta, const char* pago)
+    {
+        ConsultaProcedimento& q = dmr->qrLiq_Receber();
+        q.close();
+        const QList<QPair<const char*, QVariant>> valores = {
+            {"REC_NUMERO", numero}, {"REC_DOC", u"D70"_s}, {"LOJ_CODIGO", 1}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 1},
+            {"REC_DATAPAG", QDateTime(kHoje, QTime(0, 0))}, {"REC_DATAVENC", QDate(2026, 2, 10)},
+            {"REC_VALORDESC", QVariant::fromValue(Currency())}, {"REC_VALORJUROS", QVariant::fromValue(c("2.70"))},
+            {"REC_VALORMULTA", QVariant::fromValue(c("0.30"))}, {"REC_PORCONTA", QVariant::fromValue(c(porConta))},
+            {"REC_VALORPAGO", QVariant::fromValue(c(pago))}, {"REC_VALOR", QVariant::fromValue(c("100"))},
+            {"BAN_CONTA", u"111"_s}, {"PRE_CODIGO", 3}, {"CLI_NOME", u"ZECA"_s}, {"REC_OBS", QString(700, u'x').left(600)}};
+        for (const auto& [nome, v] : valores)
+            q.setParam(QString::fromLatin1(nome), v);
+    }
+
+    QString linhas(const char* sql) { return rows(att(), QString::fromLatin1(sql)).join(u"; "_s); }
+};
+
+TEST_F(Procedures, FullAndPartialSettlementAndARefusedTitle)
+{
+    liquida(70, "0", "103");
+    ASSERT_TRUE(executa(dmr->qrLiq_Receber()));
+    {
+        Transaction tx(att());
+        EXPECT_EQ(dmr->qrConfLiquida(tx, 70), u"L"_s);
+    }
+    EXPECT_EQ(linhas("select rec_situacao || '|' || rec_valorpago || '|' || rec_valoracum || '|' || ban_conta || '|' || "
+                     "fpg_codigo || '|' || fpg_codigoo from contasreceber where rec_numero = 70"),
+              u"L|103.00|103.00|111|1|2"_s);
+    EXPECT_EQ(value(att(), "select count(*) from contasreceber"), u"3"_s);
+
+    // On account: settled for what came in, the rest reopened exactly.
+    sql({"update contasreceber set rec_situacao = 'A', rec_valorpago = 100, rec_valoracum = null, fpg_codigo = 2, "
+         "fpg_codigoo = null where rec_numero = 70"});
+    liquida(70, "40", "103");
+    ASSERT_TRUE(executa(dmr->qrLiq_Receber()));
+    EXPECT_EQ(linhas("select rec_situacao || '|' || rec_valorpago || '|' || rec_porconta || '|' || rec_valoracum "
+                     "from contasreceber where rec_numero = 70"),
+              u"L|40.00|40.00|40.00"_s);
+    EXPECT_EQ(linhas("select cli_codigo || '|' || loj_codigo || '|' || fpg_codigo || '|' || rec_doc || '|' || "
+                     "rec_datavenc || '|' || rec_situacao || '|' || rec_valor || '|' || rec_valorpago || '|' || "
+                     "rec_valororig || '|' || rec_datavencorig || '|' || rec_valoracum || '|' || ven_numero "
+                     "from contasreceber where rec_numero not in (70, 71, 72)"),
+              u"1|1|2|D70|2026-02-10|A|63.00|63.00|100.00|2026-02-10|40.00|9"_s);
+
+    // A title that is not open is refused and nothing is written.
+    const QString antes = linhas("select rec_numero || rec_situacao || coalesce(rec_valorpago, 0) from contasreceber");
+    liquida(71, "0", "50");
+    QString erro;
+    EXPECT_FALSE(executa(dmr->qrLiq_Receber(), &erro));
+    EXPECT_TRUE(erro.contains(u"não está em aberto"_s)) << erro.toStdString();
+    EXPECT_EQ(linhas("select rec_numero || rec_situacao || coalesce(rec_valorpago, 0) from contasreceber"), antes);
+}
+
+TEST_F(Procedures, SelectedDocumentsTakeExactlyTheStatePassed)
+{
+    auto seleciona = [&](const char* doc, int cliente, const char* estado) {
+        ConsultaProcedimento& q = dmr->qrLiqDoc_Sel();
+        q.close();
+        for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
+                 {"REC_DOC", QString::fromLatin1(doc)}, {"CLI_CODIGO", cliente}, {"PRE_CODIGO", 3}, {"LOJ_CODIGO", 1},
+                 {"FPG_CODIGO", 1}, {"REC_DATAPAG", QDateTime(kHoje, QTime(0, 0))}, {"USU_CODIGO", 7},
+                 {"REC_SITUACAO", QString::fromLatin1(estado)}})
+            q.setParam(QString::fromLatin1(nome), v);
+        return executa(q);
+    };
+    struct Case {
+        const char* estado;
+        const char* esperado;
+    };
+    for (const Case& k : {Case{"L", "L|2026-03-09"}, Case{"C", "C|"}, Case{"D", "D|"}}) {
+        SCOPED_TRACE(k.estado);
+        sql({"update contasreceber set rec_situacao = 'A', rec_datapag = null where rec_numero = 70"});
+        ASSERT_TRUE(seleciona("D70", 1, k.estado));
+        EXPECT_EQ(linhas("select rec_situacao || '|' || coalesce(cast(cast(rec_datapag as date) as varchar(10)), '') "
+                         "from contasreceber where rec_numero = 70"),
+                  QString::fromLatin1(k.esperado));
+    }
+    EXPECT_FALSE(seleciona("D72", 1, "L"));  // another customer's title
+    EXPECT_FALSE(seleciona("D71", 1, "L"));  // settled already
+    EXPECT_FALSE(seleciona("D72", 2, "X"));  // no such state
+    EXPECT_EQ(value(att(), "select rec_situacao from contasreceber where rec_numero = 72"), u"A"_s);
+}
+
+TEST_F(Procedures, CashFormAndCardProcedures)
+{
+    ConsultaProcedimento& caixa = dmr->qrIAE_CAIXA();
+    caixa.close();
+    for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
+             {"FPG_CODIGO", 1}, {"LOJ_CODIGO", 1}, {"USU_CODIGO", 7}, {"CXA_DATAVENC", kHoje},
+             {"CXA_VALOR", QVariant::fromValue(c("10"))}, {"CXA_VALORPAGO", QVariant::fromValue(c("10"))},
+             {"CXA_JUROS", QVariant::fromValue(Currency())}, {"CXA_DESCONTO", QVariant::fromValue(Currency())},
+             {"CXA_DOC", u"V9"_s}, {"BAN_CONTA", QString()}, {"CXA_HISTORICO", u"ESTORNO"_s}, {"TIPO", u"D"_s}})
+        caixa.setParam(QString::fromLatin1(nome), v);
+    ASSERT_TRUE(executa(caixa));
+    EXPECT_EQ(linhas("select cxa_tipo || '|' || cxa_doc || '|' || cxa_valorpago || '|' || cxa_historico from caixas"),
+              u"D|V9|10.00|ESTORNO"_s);
+    sql({"update caixas set cxa_data = '2026-03-09'"});
+    caixa.setParam(u"TIPO"_s, u"E"_s);
+    ASSERT_TRUE(executa(caixa));
+    EXPECT_EQ(value(att(), "select count(*) from caixas"), u"0"_s);
+
+    ConsultaProcedimento& vco = dmr->qrBaixaParcialVCO();
+    vco.close();
+    for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
+             {"ven_numero", 9}, {"fpg_codigo", 1}, {"loj_codigo", 1}, {"usu_codigo", 7}, {"cen_codigo", QVariant()},
+             {"cxa_datavenc", kHoje}, {"cxa_data", kHoje}, {"cxa_valor", QVariant::fromValue(c("30"))},
+             {"cxa_valorpago", QVariant::fromValue(c("30"))}, {"cxa_historico", u"CONSIGNADO"_s},
+             {"cxa_documento", u"9"_s}, {"cxa_tipodoc", u"R"_s}, {"cxa_juros", QVariant::fromValue(Currency())},
+             {"cxa_desconto", QVariant::fromValue(Currency())}, {"tipo", u"C"_s}})
+        vco.setParam(QString::fromLatin1(nome), v);
+    ASSERT_TRUE(executa(vco));
+    EXPECT_EQ(linhas("select ven_numero || '|' || cxa_tipo || '|' || cxa_tipodoc || '|' || cxa_valorpago from caixas"),
+              u"9|C|R|30.00"_s);
+
+    ConsultaProcedimento& forma = dmr->qrAlt_Forma_Pag();
+    forma.close();
+    forma.setParam(u"VEN_NUMERO"_s, 9);
+    forma.setParam(u"FPG_CODIGO"_s, 7);
+    forma.setParam(u"USU_CODIGO"_s, 7);
+    ASSERT_TRUE(executa(forma));
+    EXPECT_EQ(linhas("select rec_numero || ':' || fpg_codigo from contasreceber order by rec_numero"),
+              u"70:7; 71:4; 72:7"_s);  // the settled title keeps its form
+
+    ConsultaProcedimento& cartao = dmr->qrResumo_Cartao();
+    for (const auto& [tipo, coluna] : {std::pair{"R", "rec_resumocartao"}, std::pair{"C", "rec_cartao"}}) {
+        cartao.close();
+        for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{{"VEN_NUMERO", 9}, {"REC_RESUMO_CARTAO", u"RV1"_s},
+                                                                        {"FPG_CODIGO", 7}, {"USU_CODIGO", 7},
+                                                                        {"TIPO", QString::fromLatin1(tipo)}})
+            cartao.setParam(QString::fromLatin1(nome), v);
+        ASSERT_TRUE(executa(cartao));
+        EXPECT_EQ(value(att(), u"select count(*) from contasreceber where %1 = 'RV1'"_s.arg(QString::fromLatin1(coluna))),
+                  u"2"_s);
+    }
+    ConsultaProcedimento& rvd = dmr->qrRVD();
+    rvd.close();
+    for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
+             {"RV", u"R2"_s}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 7}, {"LOJ_CODIGO", 1}, {"DATA", QDate(2026, 1, 10)}})
+        rvd.setParam(QString::fromLatin1(nome), v);
+    ASSERT_TRUE(executa(rvd));
+    EXPECT_EQ(value(att(), "select rec_resumocartao from contasreceber where rec_numero = 70"), u"R2"_s);
+    ConsultaProcedimento& cvd = dmr->qrCVD();
+    cvd.close();
+    for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
+             {"CV", u"C2"_s}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 7}, {"VEN_NUMERO", 9}})
+        cvd.setParam(QString::fromLatin1(nome), v);
+    ASSERT_TRUE(executa(cvd));
+    EXPECT_EQ(value(att(), "select count(*) from contasreceber where rec_cartao = 'C2'"), u"2"_s);
+    // A parameter the statement does not have is refused, not dropped.
+    cvd.setParam(u"OUTRO"_s, 1);
+    EXPECT_FALSE(executa(cvd));
+}
+
+TEST_F(Procedures, EachPostingKindLandsInTheEntryTables)
+{
+    abreListas();
+    sql({"insert into eventoscontabil (evc_codigo, evc_descricao, pd1_codigo, pc1_codigo, evc_situacao) "
+         "values (1, 'RECEBIMENTO', '1.1.1', '3.1', 'A')",
+         "insert into eventoscontabil (evc_codigo, evc_descricao, pd1_codigo, pc1_codigo, evc_situacao) "
+         "values (4, 'JUROS', '1.1.1', '3.2', 'A')",
+         "insert into eventoscontabil (evc_codigo, evc_descricao, pd1_codigo, pc1_codigo, evc_situacao) "
+         "values (5, 'DESCONTO', '4.1', '1.1.3', 'A')",
+         "insert into eventoscontabil (evc_codigo, evc_descricao, pd1_codigo, pc1_codigo, evc_situacao) "
+         "values (6, 'MULTA', '1.1.1', '3.3', 'I')",
+         "update contasreceber set pcc_codigocdp = '1.1.3', ban_conta = '111', rec_datapag = '2026-03-05', "
+         "rec_valormulta = 1.50 where rec_numero = 70"});
+    Dataset& rece = dmr->cdsRece();
+    rece.setParam(u"REC_NUMERO"_s, 70);
+    rece.open();
+    struct Case {
+        const char* acao;
+        int evento;
+        const char* valor;
+        bool ok;
+        const char* itens;  // account:side:value of the entry's items after the posting
+    };
+    const Case cases[] = {
+        {"CAIXAF1", 1, "103", true, "3.1:1:103.00; 1.1.3:2:103.00"},
+        {"BANCOF1", 0, "100", true, "1.1.2:1:100.00; 1.1.3:2:100.00"},
+        {"CAIXAF2", 1, "101", true, "1.1.2:1:100.00; 1.1.3:2:100.00; 1.1.1:1:101.00"},
+        {"BANCOF2", 0, "103", true, "1.1.2:1:100.00; 1.1.3:2:100.00; 1.1.1:1:101.00; 1.1.2:1:103.00"},
+        {"CLIENTE", 0, "7", true, "1.1.2:1:100.00; 1.1.3:2:100.00; 1.1.1:1:101.00; 1.1.2:1:103.00; 1.1.3:2:7.00"},
+        {"JUROS", 4, "2.70", true,
+         "1.1.2:1:100.00; 1.1.3:2:100.00; 1.1.1:1:101.00; 1.1.2:1:103.00; 1.1.3:2:7.00; 3.2:2:2.70"},
+        {"DESCONTO", 5, "1", true,
+         "1.1.2:1:100.00; 1.1.3:2:100.00; 1.1.1:1:101.00; 1.1.2:1:103.00; 1.1.3:2:7.00; 3.2:2:2.70; 4.1:1:1.00"},
+        {"MULTA", 6, "9", false, ""},  // inactive event: no account
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.acao);
+        dma->lResposta = !k.ok;
+        dmr->CRUD_ProcessosContabeis(QString::fromLatin1(k.acao), u"I"_s, k.evento, 70, c(k.valor));
+        EXPECT_EQ(dma->lResposta, k.ok) << dmr->ultimoErroContabil().toStdString();
+        if (k.ok)
+            EXPECT_EQ(linhas("select i.pcc_codigo || ':' || i.ilc_tipomov || ':' || i.ilc_valor from itenslanccontabil i "
+                             "order by i.ilc_numero"),
+                      QString::fromLatin1(k.itens));
+        else
+            EXPECT_EQ(dmr->ultimoErroContabil(), u"Contas Contábeis não informada"_s);
+    }
+    EXPECT_EQ(linhas("select lco_chave || '|' || lco_historico || '|' || lco_data || '|' || ter_codigo || '|' || "
+                     "loj_codigo || '|' || coalesce(evc_codigo, 0) || '|' || usu_codigo || '|' || lco_totdev || '|' || "
+                     "lco_totcre from lanccontabil"),
+              u"RC70|REC. CONF. ZECA|2026-03-05|1|1|0|7|305.00|109.70"_s);
+    // The fine is always the title's own, whatever value is passed.
+    sql({"update eventoscontabil set evc_situacao = 'A' where evc_codigo = 6"});
+    dmr->CRUD_ProcessosContabeis(u"MULTA"_s, u"I"_s, 6, 70, c("9"));
+    EXPECT_TRUE(dma->lResposta);
+    EXPECT_EQ(value(att(), "select ilc_valor from itenslanccontabil where pcc_codigo = '3.3'"), u"1.50"_s);
+    // A bank account out of the list leaves the posting without an account.
+    rece.close();
+    sql({"update contasreceber set ban_conta = '222X' where rec_numero = 70"});
+    rece.open();
+    dmr->CRUD_ProcessosContabeis(u"BANCOF2"_s, u"I"_s, 0, 70, c("1"));
+    EXPECT_FALSE(dma->lResposta);
+    // No such kind: refused with a message, nothing written.
+    const QString antes = value(att(), "select count(*) from itenslanccontabil");
+    dma->lResposta = true;
+    dmr->CRUD_ProcessosContabeis(u"PROVISAO"_s, u"I"_s, 0, 70, c("1"));
+    EXPECT_FALSE(dma->lResposta);
+    EXPECT_EQ(dialogs.lastMessage(), u"Tipo de lançamento contábil inválido: PROVISAO"_s);
+    EXPECT_EQ(value(att(), "select count(*) from itenslanccontabil"), antes);
+}
+
+TEST_F(Receivables, BookletRowsFromTheMarkedTitlesAndStorageLocations)
+{
+    abreListas();
+    Tdmc dmc;
+    Dataset& clie = dmc.cdsClie();
+    clie.close();
+    clie.setParam(u"CLI_CODIGO"_s, 1);
+    clie.open();
+    ASSERT_EQ(clie.recordCount(), 1);
+    Dataset& rene = dmr->cdsRene();
+    rene.createDataSet();
+    struct Titulo {
+        int numero;
+        const char* carne;
+        const char* valor;
+        const char* pago;
+    };
+    for (const Titulo& t : {Titulo{1, "S", "100", "103"}, Titulo{2, "N", "100", "100"}, Titulo{3, "S", "50", "51.5"},
+                            Titulo{4, "s", "10", "10"}}) {
+        rene.append();
+        poe(rene, "REC_NUMERO", t.numero);
+        poe(rene, "CARNE", QString::fromLatin1(t.carne));
+        poe(rene, "REC_VALOR", QVariant::fromValue(c(t.valor)));
+        poe(rene, "REC_VALORPAGO", QVariant::fromValue(c(t.pago)));
+        poe(rene, "REC_DOC", u"D%1"_s.arg(t.numero));
+        rene.post();
+    }
+    ASSERT_TRUE(dmr->CarregaCDScarne());
+    Dataset& carn = dma->cdsCarn();
+    ASSERT_EQ(carn.recordCount(), 2);
+    carn.first();
+    for (const Titulo& t : {Titulo{1, "S", "100", "103"}, Titulo{3, "S", "50", "51.5"}}) {
+        EXPECT_EQ(carn.fieldByName(u"REC_NUMERO"_s).asInteger(), t.numero);
+        EXPECT_EQ(carn.fieldByName(u"REC_VALOR"_s).asCurrency(), c(t.pago));
+        EXPECT_EQ(carn.fieldByName(u"REC_VALORSEMJUROS"_s).asCurrency(), c(t.valor));
+        EXPECT_EQ(campo(carn, "CLI_NOME"), u"ZECA"_s);
+        EXPECT_EQ(campo(carn, "MUN_NOME"), u"FORTALEZA"_s);
+        EXPECT_TRUE(carn.fieldByName(u"REC_DATAPAG"_s).isNull());
+        carn.next();
+    }
+    EXPECT_TRUE(rene.eof());
+    // A customer whose municipality is not in the list: the rows have no city.
+    clie.close();
+    clie.setParam(u"CLI_CODIGO"_s, 2);
+    clie.open();
+    ASSERT_TRUE(dmr->CarregaCDScarne());
+    EXPECT_TRUE(carn.fieldByName(u"MUN_NOME"_s).isNull());
+    // Nothing marked: the booklet empties and nothing prints.
+    for (rene.first(); !rene.eof(); rene.next()) {
+        rene.edit();
+        poe(rene, "CARNE", u"N"_s);
+        rene.post();
+    }
+    EXPECT_FALSE(dmr->CarregaCDScarne());
+    EXPECT_TRUE(carn.isEmpty());
+
+    // Storage locations of a DAV's items in the selling store's stock.
+    sql({"insert into marcas (mar_codigo, mar_descricao) values (1, 'M')",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo) values ('P1', 'UM', 1)",
+         "insert into produtos (pro_codigo, pro_descricao, mar_codigo) values ('P2', 'DOIS', 1)",
+         "update or insert into estoque (pro_codigo, loj_codigo, pro_rua, pro_endereco) values ('P1', 1, 'R1', 'E1') "
+         "matching (pro_codigo, loj_codigo)",
+         "delete from estoque where pro_codigo = 'P2' and loj_codigo = 1",
+         "insert into vendas (ven_numero, cli_codigo, loj_codigo, sit_codigo) values (9, 1, 1, 1)",
+         "insert into itensven (ven_numero, ivd_numero, pro_codigo, loj_codigo) values (9, 1, 'P1', 1)",
+         "insert into itensven (ven_numero, ivd_numero, pro_codigo, loj_codigo) values (9, 2, 'P1', 1)",
+         "insert into itensven (ven_numero, ivd_numero, pro_codigo, loj_codigo) values (9, 3, 'P2', 1)"});
+    dmr->CarregarRuaEnderecoProduto(9);
+    Dataset& q = dmr->qrInfoRuaEnd();
+    ASSERT_EQ(q.recordCount(), 2);  // one row per line of a stocked product; none for P2
+    EXPECT_EQ(campo(q, "PRO_CODIGO") + campo(q, "PRO_RUA") + campo(q, "PRO_ENDERECO"), u"P1R1E1"_s);
 }
 }  // namespace

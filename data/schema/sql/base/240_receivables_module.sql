@@ -39,6 +39,9 @@ alter table caixas add cxa_destino varchar(1)
 --@ column CAIXAS.CXA_DATACOMPETENCIA
 alter table caixas add cxa_datacompetencia date
 
+--@ column EVENTOSCONTABIL.CEN_CODIGO
+alter table eventoscontabil add cen_codigo integer
+
 --@ column CONTAS_BANC.CBA_DATAABERTURA
 alter table contas_banc add cba_dataabertura date
 
