@@ -14,6 +14,7 @@
 #include "finance/dmms.h"
 #include "finance/dmpag.h"
 #include "finance/dmr.h"
+#include "finance/formsfinanceiro.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
 #include "fiscal/dmfarma.h"
@@ -102,7 +103,11 @@ std::vector<ProgramStart::Entry> creationOrder()
         criar<Tdmpag>("dmpag"),
         criar<Tdmua>("dmua"),
         criar<TdmBin>("dmBin"),
-        criar<TfPrincipal>("fPrincipal"),
+        {"fPrincipal", []() -> QObject* {
+             auto* principal = new TfPrincipal;
+             registraFormsFinanceiro(principal->formularios());
+             return principal;
+         }},
         criar<TdmRele>("dmRele"),
         criar<TdmReld>("dmReld"),
         criar<Tdmass>("dmass"),

@@ -7,10 +7,17 @@
 #include "data/fb/transaction.h"
 #include "app/menuprincipal.h"
 #include "finance/dmr.h"
+#include "finance/fjurosmensais.h"
+#include "data/modules/registrosbasicos.h"
+#include "data/modules/registrosdeclarados.h"
 #include "finance/jurosatraso.h"
 #include "registers/dmc.h"
 #include "tests/support/thrown.h"
 #include "tests/ui/search/searchfixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -1049,5 +1056,113 @@ TEST_F(Receivables, BookletRowsFromTheMarkedTitlesAndStorageLocations)
     Dataset& q = dmr->qrInfoRuaEnd();
     ASSERT_EQ(q.recordCount(), 2);  // one row per line of a stocked product; none for P2
     EXPECT_EQ(campo(q, "PRO_CODIGO") + campo(q, "PRO_RUA") + campo(q, "PRO_ENDERECO"), u"P1R1E1"_s);
+}
+
+class Rates : public Receivables {
+protected:
+    Rates() : basicos(con->conexao(), listasDoLogin(), contextoDoLogin())
+    {
+        abreListas();
+        dma->sessao().dataServidor = QDate(2026, 3, 9);
+    }
+
+    void tecla(QWidget& w, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+    }
+    QString estado(TfJurosMensais& f) { return f.findChild<QLabel*>(u"plEstado"_s)->text(); }
+    QStringList perguntas()
+    {
+        QStringList l;
+        for (const auto& q : dialogs.m_questions)
+            l << q.text;
+        return l;
+    }
+
+    RegistrosBasicos basicos;
+};
+
+TEST_F(Rates, AddChangeSearchAndTheQuestionAfterANewYear)
+{
+    TfJurosMensais form(basicos, con->conexao());
+    form.show();
+    EXPECT_EQ(form.windowTitle(), u"Dazuziv Ezirozired - Encargos e Abatimentos Mensais"_s);
+    // Ins adds a year with its rates at 0; Del and Ins do nothing while it is edited.
+    tecla(form, Qt::Key_Insert);
+    EXPECT_EQ(estado(form), u"Inclusão"_s);
+    EXPECT_EQ(form.cds().fieldByName(u"JME_MULTA"_s).asCurrency(), Currency());
+    tecla(form, Qt::Key_Delete);
+    tecla(form, Qt::Key_Insert);
+    EXPECT_EQ(form.cds().changeCount(), 0);
+    EXPECT_EQ(perguntas(), QStringList());
+    form.cds().fieldByName(u"JME_ANO"_s).setValue(2026);
+    form.cds().fieldByName(u"JME_JUROS"_s).setAsCurrency(c("2.5"));
+    form.cds().fieldByName(u"JME_MULTA"_s).setAsCurrency(c("2"));
+    dialogs.answer(MsgAnswer::Nao);
+    form.btnGravarClick();
+    EXPECT_EQ(estado(form), u"VISUALIZAÇÃO"_s);
+    EXPECT_EQ(perguntas(), QStringList({u"Adiciona mais um Ano ?"_s}));
+    EXPECT_EQ(value(att(), "select jme_juros || '|' || jme_multa from jurosmensal where jme_ano = 2026"), u"2.50|2.00"_s);
+    // The working year's rates reach the login and its local file at once.
+    EXPECT_EQ(dma->sessao().jmeJuros, c("2.5"));
+    EXPECT_EQ(dma->sessao().jmeMulta, c("2"));
+    EXPECT_TRUE(dma->cache(u"cdsJuro"_s).locate(u"JME_ANO"_s, {2026}));
+    EXPECT_EQ(dma->cache(u"cdsJuro"_s).fieldByName(u"JME_JUROS"_s).asCurrency(), c("2.5"));
+
+    // Sim starts another year; an older year leaves the login's rates alone.
+    dialogs.answer(MsgAnswer::Sim);
+    form.btnAdicionarClick();
+    form.cds().fieldByName(u"JME_ANO"_s).setValue(2025);
+    form.cds().fieldByName(u"JME_JUROS"_s).setAsCurrency(c("9"));
+    form.btnGravarClick();
+    EXPECT_EQ(estado(form), u"Inclusão"_s);
+    form.btnDesfazerClick();
+    EXPECT_EQ(dma->sessao().jmeJuros, c("2.5"));
+
+    // A change asks nothing.
+    dialogs.clear();
+    dialogs.answerText(u"2026"_s);
+    tecla(form, Qt::Key_F12);
+    EXPECT_EQ(form.cds().fieldByName(u"JME_ANO"_s).asInteger(), 2026);
+    form.btnAlterarClick();
+    EXPECT_EQ(estado(form), u"Alteração"_s);
+    form.cds().fieldByName(u"JME_JUROS"_s).setAsCurrency(c("3"));
+    form.btnGravarClick();
+    EXPECT_EQ(perguntas(), QStringList());
+    EXPECT_EQ(dma->sessao().jmeJuros, c("3"));
+
+    // The search: a year without a row, and a text that is no year.
+    dialogs.answerText(u"1999"_s);
+    tecla(form, Qt::Key_F12);
+    EXPECT_EQ(dialogs.lastMessage(), u"Ano Não Localizado!!!"_s);
+    EXPECT_TRUE(form.cds().isEmpty());
+    EXPECT_EQ(dialogs.m_prompts.last().prompt, u"Informe o Ano:"_s);
+    dialogs.answerText(u"20,5"_s);
+    tecla(form, Qt::Key_F12);
+    EXPECT_EQ(dialogs.lastMessage(), u"Ano inválido: informe o ano com números, sem casas decimais."_s);
+
+    // Del asks twice and deletes the year shown.
+    dialogs.answerText(u"2025"_s);
+    tecla(form, Qt::Key_F12);
+    dialogs.answer(MsgAnswer::Sim);
+    dialogs.answer(MsgAnswer::Sim);
+    tecla(form, Qt::Key_Delete);
+    EXPECT_EQ(value(att(), "select count(*) from jurosmensal"), u"1"_s);
+}
+
+TEST_F(Rates, AYearTheDatabaseRefusesShowsItsMessageAndStaysTyped)
+{
+    sql({"insert into jurosmensal (jme_ano, jme_juros) values (2024, 1)"});
+    TfJurosMensais form(basicos, con->conexao());
+    form.btnAdicionarClick();
+    form.cds().fieldByName(u"JME_ANO"_s).setValue(2024);
+    form.cds().fieldByName(u"JME_JUROS"_s).setAsCurrency(c("2"));
+    form.btnGravarClick();
+    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(u"Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original "_s))
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(u"PRIMARY or UNIQUE KEY"_s));
+    EXPECT_EQ(form.cds().fieldByName(u"JME_JUROS"_s).asCurrency(), c("2"));
+    EXPECT_EQ(value(att(), "select jme_juros from jurosmensal"), u"1.00"_s);
 }
 }  // namespace
