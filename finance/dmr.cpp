@@ -420,6 +420,14 @@ Tdmr::Tdmr(SqlConnection* con, QObject* owner)
       m_qrResumo_Cartao(procedimento("qrResumo_Cartao",
                                      "execute procedure DADOS_CARTAO(:VEN_NUMERO, :REC_RESUMO_CARTAO, :FPG_CODIGO, "
                                      ":USU_CODIGO, :TIPO)")),
+      m_qrInclusao_Ban(procedimento(
+          "qrInclusao_Ban",
+          "execute procedure INC_ALT_EXC_ITENSBAN(:ITB_DOCUMENTO, :LOJ_CODIGO, :FPG_CODIGO, :ITB_VALOR, :ITB_TIPO, "
+          ":ITB_HISTORICO, :CEN_CODIGO, :BAN_CONTA, :HIS_CODIGO, :ITB_DATA, :TIPO, :USU_CODIGO, :ITB_CHEQUE)")),
+      m_qrInclusao_Tes(procedimento("qrInclusao_Tes",
+                                    "execute procedure INC_ALT_EXC_TESOURARIA(:TES_DOCUMENTO, :LOJ_CODIGO, "
+                                    ":FPG_CODIGO, :TES_VALOR, :TES_TIPO, :TES_HISTORICO, :CEN_CODIGO, :TIPO, "
+                                    ":USU_CODIGO, :TES_DATA)")),
       m_qrRVD(procedimento("qrRVD",
                            "update CONTASRECEBER set REC_RESUMOCARTAO = :RV, USU_CODIGO = :USU_CODIGO, "
                            "REC_DATAALTERACAO = current_date, REC_HORA = current_time "
@@ -440,6 +448,68 @@ Tdmr::Tdmr(SqlConnection* con, QObject* owner)
     for (Dataset* ds : {m_cdsRene.get(), m_cdsLiqu.get(), m_cdsNego.get(), m_cdsCsgv.get(), m_cdsCsgl.get(),
                         m_cdsLoteRece.get(), m_cdsRecR.get()})
         ds->onReconcileError = MostraErroGravacao;
+}
+
+namespace {
+
+const char* const kConsultas[][2] = {
+    {"qrInfoRuaEnd",
+     "SELECT EST.PRO_CODIGO, EST.PRO_RUA, EST.PRO_ENDERECO FROM ITENSVEN IVD "
+     "INNER JOIN ESTOQUE EST ON EST.PRO_CODIGO = IVD.PRO_CODIGO "
+     "WHERE IVD.LOJ_CODIGO = EST.LOJ_CODIGO AND IVD.VEN_NUMERO = :VEN_NUMERO ORDER BY IVD.IVD_NUMERO"},
+    {"qrListMotc", "SELECT MTC_CODIGO, MTC_DESCRICAO FROM MOTIVOSCANCELAMENTOS ORDER BY MTC_CODIGO"},
+    {"qrInfoRece",
+     "SELECT REC.REC_NUMERO, REC.CLI_CODIGO, CLI.CLI_NOME, REC.REC_DATAVENC, REC.REC_VALORPAGO, REC.REC_SITUACAO "
+     "FROM CONTASRECEBER REC INNER JOIN CLIENTES CLI ON CLI.CLI_CODIGO = REC.CLI_CODIGO "
+     "WHERE REC.REC_NUMERO = :rec_numero AND REC.REC_SITUACAO = 'L'"},
+    {"qrInfoEvct",
+     "SELECT FPG.EVC_CODIGO, EVC.PD1_CODIGO, EVC.PC1_CODIGO FROM FORMASPAG FPG "
+     "LEFT JOIN EVENTOSCONTABIL EVC ON EVC.EVC_CODIGO = FPG.EVC_CODIGO WHERE FPG.FPG_CODIGO = :FPG_CODIGO"},
+    {"qrInfoDvda",
+     "SELECT VEN_NUMEROREF, NTF_NUMERODEV, NTF_NUMEROTRA, NTF_NUMEROTRT, VEN_NOCOO FROM VENDAS "
+     "WHERE VEN_NUMERO = :ven_numero"},
+    {"cdsExtc", "SELECT CXA.CXA_NUMERO FROM CAIXAS CXA WHERE 1 = 0"},
+};
+
+}  // namespace
+
+struct Tdmr::Consulta {
+    QString nome;
+    std::unique_ptr<SqlProvider> dsp;
+    std::unique_ptr<Dataset> ds;
+};
+
+Dataset& Tdmr::consulta(const QString& nome)
+{
+    for (const auto& c : m_consultas) {
+        if (c->nome == nome)
+            return *c->ds;
+    }
+    for (const auto& [n, sql] : kConsultas) {
+        if (nome != QLatin1String(n))
+            continue;
+        auto c = std::make_unique<Consulta>();
+        c->nome = nome;
+        c->dsp = std::make_unique<SqlProvider>(conexao(), nome == u"cdsExtc"_s ? u"qrExtc"_s : nome,
+                                               QString::fromLatin1(sql));
+        c->ds = std::make_unique<Dataset>(nome);
+        c->ds->setProvider(c->dsp.get());
+        m_consultas.push_back(std::move(c));
+        return *m_consultas.back()->ds;
+    }
+    throw DatasetError(u"Consulta %1 inexistente no módulo de contas a receber"_s.arg(nome));
+}
+
+void Tdmr::setSqlExtc(const QString& sql)
+{
+    consulta(u"cdsExtc"_s);
+    for (const auto& c : m_consultas) {
+        if (c->nome == u"cdsExtc"_s) {
+            c->ds->close();
+            c->ds->clearFields();
+            c->dsp->setSql(sql);
+        }
+    }
 }
 
 Tdmr::~Tdmr() = default;

@@ -105,7 +105,15 @@ public:
     bool CarregaCDScarne();
     // Opens qrInfoRuaEnd on the storage locations of the DAV's items.
     void CarregarRuaEnderecoProduto(int iVen_Numero);
-    Dataset& qrInfoRuaEnd();
+    Dataset& qrInfoRuaEnd() { return consulta(QStringLiteral("qrInfoRuaEnd")); }
+
+    // The read-only look-ups by name: qrListMotc (every cancellation reason), qrInfoRece (a settled
+    // title, parameter rec_numero), qrInfoEvct (a payment form's event accounts, FPG_CODIGO),
+    // qrInfoDvda (a DAV's references, ven_numero), qrInfoRuaEnd, and the carrier cdsExtc whose
+    // statement the till sets (setSqlExtc). Throws DatasetError for another name.
+    Dataset& consulta(const QString& nome);
+    Dataset& cdsExtc() { return consulta(QStringLiteral("cdsExtc")); }
+    void setSqlExtc(const QString& sql);
 
     // --- accounting ---
     // Posts one part of the current title's settlement (cdsRece) as an accounting entry keyed
@@ -121,6 +129,8 @@ public:
     ConsultaProcedimento& qrBaixaParcialVCO() { return m_qrBaixaParcialVCO; }
     ConsultaProcedimento& qrAlt_Forma_Pag() { return m_qrAlt_Forma_Pag; }
     ConsultaProcedimento& qrResumo_Cartao() { return m_qrResumo_Cartao; }
+    ConsultaProcedimento& qrInclusao_Ban() { return m_qrInclusao_Ban; }
+    ConsultaProcedimento& qrInclusao_Tes() { return m_qrInclusao_Tes; }
     ConsultaProcedimento& qrRVD() { return m_qrRVD; }
     ConsultaProcedimento& qrCVD() { return m_qrCVD; }
     // REC_SITUACAO of a title read in the transaction given; empty when there is no title.
@@ -146,14 +156,14 @@ private:
     SqlConnection* m_con = nullptr;
     std::vector<std::unique_ptr<Triplo>> m_triplos;
     std::unique_ptr<Dataset> m_cdsItve, m_cdsSegu, m_cdsLchv, m_cdsCons;
-    std::unique_ptr<SqlProvider> m_dspRuaEnd;
-    std::unique_ptr<Dataset> m_qrInfoRuaEnd;
+    struct Consulta;
+    std::vector<std::unique_ptr<Consulta>> m_consultas;
     std::unique_ptr<Dataset> m_cdsRene, m_cdsLiqu, m_cdsNego, m_cdsCsgv, m_cdsCsgl, m_cdsLoteRece, m_cdsRecR;
     bool m_carregandoLiquidacao = false;
     QString m_ultimoErroContabil;
 
     ConsultaProcedimento m_qrLiq_Receber, m_qrLiqDoc_Sel, m_qrIAE_CAIXA, m_qrBaixaParcialVCO, m_qrAlt_Forma_Pag,
-        m_qrResumo_Cartao, m_qrRVD, m_qrCVD;
+        m_qrResumo_Cartao, m_qrInclusao_Ban, m_qrInclusao_Tes, m_qrRVD, m_qrCVD;
 };
 
 inline Tdmr& dmr() { return Tdmr::instance("dmr"); }

@@ -52,20 +52,6 @@ bool Tdmr::CarregaCDScarne()
     return !carn.isEmpty();
 }
 
-Dataset& Tdmr::qrInfoRuaEnd()
-{
-    if (!m_qrInfoRuaEnd) {
-        m_dspRuaEnd = std::make_unique<SqlProvider>(
-            conexao(), u"qrInfoRuaEnd"_s,
-            u"SELECT EST.PRO_CODIGO, EST.PRO_RUA, EST.PRO_ENDERECO FROM ITENSVEN IVD "
-            u"INNER JOIN ESTOQUE EST ON EST.PRO_CODIGO = IVD.PRO_CODIGO "
-            u"WHERE IVD.LOJ_CODIGO = EST.LOJ_CODIGO AND IVD.VEN_NUMERO = :VEN_NUMERO ORDER BY IVD.IVD_NUMERO"_s);
-        m_qrInfoRuaEnd = std::make_unique<Dataset>(u"qrInfoRuaEnd"_s);
-        m_qrInfoRuaEnd->setProvider(m_dspRuaEnd.get());
-    }
-    return *m_qrInfoRuaEnd;
-}
-
 void Tdmr::CarregarRuaEnderecoProduto(int iVen_Numero)
 {
     Dataset& q = qrInfoRuaEnd();

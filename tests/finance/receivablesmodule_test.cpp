@@ -140,6 +140,21 @@ TEST_F(Receivables, EveryDatabaseDatasetOpensOnItsStatement)
     venda.open();
     for (Dataset* d : {&dmr->cdsItve(), &dmr->cdsSegu(), &dmr->cdsLchv(), &dmr->cdsCons()})
         EXPECT_TRUE(d->active()) << d->objectName().toStdString();
+    // The look-ups, each on a value that finds nothing.
+    sql({"insert into motivoscancelamentos (mtc_codigo, mtc_descricao) values (1, 'DESISTIU')"});
+    for (const char* nome : {"qrListMotc", "qrInfoRece", "qrInfoEvct", "qrInfoDvda", "qrInfoRuaEnd", "cdsExtc"}) {
+        SCOPED_TRACE(nome);
+        Dataset& q = dmr->consulta(QString::fromLatin1(nome));
+        for (const char* p : {"rec_numero", "FPG_CODIGO", "ven_numero", "VEN_NUMERO"})
+            q.setParam(QString::fromLatin1(p), -1);
+        EXPECT_NO_THROW(q.open());
+        EXPECT_EQ(q.recordCount(), QString::fromLatin1(nome) == u"qrListMotc"_s ? 1 : 0);
+        q.close();
+    }
+    dmr->setSqlExtc(u"SELECT CXA.CXA_NUMERO, CXA.CXA_DOC FROM CAIXAS CXA WHERE CXA.LOJ_CODIGO = :LOJ_CODIGO"_s);
+    dmr->cdsExtc().setParam(u"LOJ_CODIGO"_s, 1);
+    dmr->cdsExtc().open();
+    EXPECT_NE(dmr->cdsExtc().findField(u"CXA_DOC"_s), nullptr);
 }
 
 TEST_F(Receivables, NewRowsShowNoKeyUntilAppliedAndThenTheGeneratorsNumber)
@@ -894,6 +909,34 @@ TEST_F(Procedures, CashFormAndCardProcedures)
         ASSERT_TRUE(executa(cartao));
         EXPECT_EQ(value(att(), u"select count(*) from contasreceber where %1 = 'RV1'"_s.arg(QString::fromLatin1(coluna))),
                   u"2"_s);
+    }
+    // The bank and treasury items of a document: written, then removed.
+    for (ConsultaProcedimento* q : {&dmr->qrInclusao_Ban(), &dmr->qrInclusao_Tes()}) {
+        const bool banco = q == &dmr->qrInclusao_Ban();
+        const QString p = banco ? u"ITB_"_s : u"TES_"_s;
+        const char* tabela = banco ? "itensban" : "tesouraria";
+        q->close();
+        q->setParam(p + u"DOCUMENTO"_s, u"DOC1"_s);
+        q->setParam(u"LOJ_CODIGO"_s, 1);
+        q->setParam(u"FPG_CODIGO"_s, 1);
+        q->setParam(p + u"VALOR"_s, QVariant::fromValue(c("15")));
+        q->setParam(p + u"TIPO"_s, u"C"_s);
+        q->setParam(p + u"HISTORICO"_s, u"DEPOSITO"_s);
+        q->setParam(u"CEN_CODIGO"_s, 1);
+        q->setParam(u"USU_CODIGO"_s, 7);
+        q->setParam(p + u"DATA"_s, kHoje);
+        q->setParam(u"TIPO"_s, u"I"_s);
+        if (banco) {
+            q->setParam(u"BAN_CONTA"_s, u"111"_s);
+            q->setParam(u"HIS_CODIGO"_s, QVariant());
+            q->setParam(u"ITB_CHEQUE"_s, QVariant());
+        }
+        ASSERT_TRUE(executa(*q)) << tabela;
+        EXPECT_EQ(value(att(), u"select count(*) from %1 where %2documento = 'DOC1'"_s.arg(QString::fromLatin1(tabela), p)),
+                  u"1"_s);
+        q->setParam(u"TIPO"_s, u"E"_s);
+        ASSERT_TRUE(executa(*q));
+        EXPECT_EQ(value(att(), u"select count(*) from %1"_s.arg(QString::fromLatin1(tabela))), u"0"_s);
     }
     ConsultaProcedimento& rvd = dmr->qrRVD();
     rvd.close();

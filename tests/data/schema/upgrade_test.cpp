@@ -216,7 +216,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
                            "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM",
                            "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
-                           "DADOS_CARTAO"}));
+                           "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -299,3 +299,42 @@ begin
     else
         exception erro_parametro_invalido 'Tipo inválido: ' || coalesce(:tipo, '');
 end
+
+-- The bank item of a document: "I" writes it, "A" rewrites it, "E" removes it.
+--@ procedure INC_ALT_EXC_ITENSBAN
+create or alter procedure inc_alt_exc_itensban (
+    itb_documento varchar(30), loj_codigo integer, fpg_codigo integer, itb_valor numeric(18,2),
+    itb_tipo varchar(1), itb_historico varchar(150), cen_codigo integer, ban_conta varchar(12),
+    his_codigo integer, itb_data date, tipo varchar(1), usu_codigo integer, itb_cheque varchar(20))
+as
+begin
+    if (tipo in ('A', 'E')) then
+        delete from itensban where itb_documento = :itb_documento;
+    if (tipo in ('I', 'A')) then
+        insert into itensban (itb_numero, itb_documento, loj_codigo, fpg_codigo, itb_valor, itb_tipo, itb_historico,
+            cen_codigo, ban_conta, his_codigo, itb_data, itb_hora, usu_codigo, itb_dataalteracao, itb_cheque)
+        values (gen_id(gen_numeroitb, 1), :itb_documento, :loj_codigo, :fpg_codigo, :itb_valor, :itb_tipo,
+            :itb_historico, :cen_codigo, :ban_conta, :his_codigo, :itb_data, current_time, :usu_codigo,
+            current_date, :itb_cheque);
+    else if (tipo is distinct from 'E') then
+        exception erro_parametro_invalido 'Tipo inválido: ' || coalesce(:tipo, '');
+end
+
+-- The treasury item of a document: "I" writes it, "A" rewrites it, "E" removes it.
+--@ procedure INC_ALT_EXC_TESOURARIA
+create or alter procedure inc_alt_exc_tesouraria (
+    tes_documento varchar(30), loj_codigo integer, fpg_codigo integer, tes_valor numeric(18,2),
+    tes_tipo varchar(1), tes_historico varchar(150), cen_codigo integer, tipo varchar(1), usu_codigo integer,
+    tes_data date)
+as
+begin
+    if (tipo in ('A', 'E')) then
+        delete from tesouraria where tes_documento = :tes_documento;
+    if (tipo in ('I', 'A')) then
+        insert into tesouraria (tes_numero, tes_documento, loj_codigo, fpg_codigo, tes_valor, tes_tipo,
+            tes_historico, cen_codigo, usu_codigo, tes_data, tes_hora, tes_dataalteracao)
+        values (gen_id(gen_numerotes, 1), :tes_documento, :loj_codigo, :fpg_codigo, :tes_valor, :tes_tipo,
+            :tes_historico, :cen_codigo, :usu_codigo, :tes_data, current_time, current_date);
+    else if (tipo is distinct from 'E') then
+        exception erro_parametro_invalido 'Tipo inválido: ' || coalesce(:tipo, '');
+end
