@@ -11,6 +11,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/modules/dma.h"
+#include "data/search/sqlfilter.h"
 #include "finance/regrasreceber.h"
 
 using namespace Qt::StringLiterals;
@@ -363,6 +364,34 @@ void ConsultaProcedimento::ExecSQL(Transaction& tx) const
             throw DbError(QStringLiteral("%1: parâmetro %2 inexistente").arg(m_nome, nome));
         st.bind(nome, DbValue(valor));
     }
+    st.execute();
+}
+
+// --- ComandoTitulos ---
+
+void ComandoTitulos::close()
+{
+    m_sql.clear();
+    m_valores.clear();
+}
+
+void ComandoTitulos::define(const SqlFilter& campos, const SqlFilter& condicoes)
+{
+    close();
+    if (campos.isEmpty() || condicoes.isEmpty())
+        throw UserError(u"%1: atualização de títulos sem campos ou sem condição"_s.arg(m_nome));
+    m_sql = u"UPDATE CONTASRECEBER SET "_s + campos.joined(u", "_s) + u" WHERE "_s + condicoes.joined(u" AND "_s);
+    m_valores = campos.values();
+    m_valores << condicoes.values();
+}
+
+void ComandoTitulos::ExecSQL(Transaction& tx) const
+{
+    if (m_sql.isEmpty())
+        throw UserError(u"%1: nenhum comando definido"_s.arg(m_nome));
+    Statement st(tx, m_sql);
+    for (const auto& [nome, valor] : m_valores)
+        st.bind(nome, DbValue(valor));
     st.execute();
 }
 

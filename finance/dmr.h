@@ -14,6 +14,7 @@
 #include <vector>
 
 class Dataset;
+class SqlFilter;
 class SqlConnection;
 class SqlProvider;
 class Transaction;
@@ -52,6 +53,26 @@ private:
     QString m_nome;
     QString m_sql;
     QList<QPair<QString, QVariant>> m_params;
+};
+
+// A carrier whose statement the screen composes: an update of the receivable titles, its column
+// assignments and its conditions each a structured filter (fixed fragments, bound values). An
+// update without a condition is refused: it would touch every title.
+class ComandoTitulos {
+public:
+    explicit ComandoTitulos(QString nome) : m_nome(std::move(nome)) {}
+    const QString& nome() const { return m_nome; }
+    void close();  // forgets the composed statement
+    // `campos` joined by ", " after SET; `condicoes` joined by " AND " after WHERE.
+    void define(const SqlFilter& campos, const SqlFilter& condicoes);
+    QString sql() const { return m_sql; }
+    // Throws UserError when nothing was composed, DbError from the database.
+    void ExecSQL(Transaction& tx) const;
+
+private:
+    QString m_nome;
+    QString m_sql;
+    QList<QPair<QString, QVariant>> m_valores;
 };
 
 class Tdmr : public QObject, public AppInstance<Tdmr> {
@@ -133,6 +154,9 @@ public:
     ConsultaProcedimento& qrInclusao_Tes() { return m_qrInclusao_Tes; }
     ConsultaProcedimento& qrRVD() { return m_qrRVD; }
     ConsultaProcedimento& qrCVD() { return m_qrCVD; }
+    // The collection visit's and the granted payment date's statements, composed by their screens.
+    ComandoTitulos& qrAtual_Visita() { return m_qrAtual_Visita; }
+    ComandoTitulos& qrConceder_data() { return m_qrConceder_data; }
     // REC_SITUACAO of a title read in the transaction given; empty when there is no title.
     QString qrConfLiquida(Transaction& tx, int recNumero) const;
 
@@ -161,6 +185,8 @@ private:
     std::unique_ptr<Dataset> m_cdsRene, m_cdsLiqu, m_cdsNego, m_cdsCsgv, m_cdsCsgl, m_cdsLoteRece, m_cdsRecR;
     bool m_carregandoLiquidacao = false;
     QString m_ultimoErroContabil;
+    ComandoTitulos m_qrAtual_Visita{QStringLiteral("qrAtual_Visita")};
+    ComandoTitulos m_qrConceder_data{QStringLiteral("qrConceder_data")};
 
     ConsultaProcedimento m_qrLiq_Receber, m_qrLiqDoc_Sel, m_qrIAE_CAIXA, m_qrBaixaParcialVCO, m_qrAlt_Forma_Pag,
         m_qrResumo_Cartao, m_qrInclusao_Ban, m_qrInclusao_Tes, m_qrRVD, m_qrCVD;

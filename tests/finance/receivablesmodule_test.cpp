@@ -6,6 +6,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "app/menuprincipal.h"
+#include "data/search/sqlfilter.h"
 #include "finance/dmr.h"
 #include "finance/fjurosmensais.h"
 #include "data/modules/registrosbasicos.h"
@@ -952,6 +953,35 @@ TEST_F(Procedures, CashFormAndCardProcedures)
         cvd.setParam(QString::fromLatin1(nome), v);
     ASSERT_TRUE(executa(cvd));
     EXPECT_EQ(value(att(), "select count(*) from contasreceber where rec_cartao = 'C2'"), u"2"_s);
+    // The visit's statement is composed with bound values; one without a condition is refused.
+    ComandoTitulos& visita = dmr->qrAtual_Visita();
+    SqlFilter campos(u"S"_s), condicoes(u"W"_s);
+    campos.add(u"REC_DATAVISITA = ?"_s, {QDate(2026, 3, 20)});
+    campos.add(u"PRE_CODIGO = ?"_s, {3});
+    condicoes.add(u"CLI_CODIGO = ?"_s, {1});
+    condicoes.add(u"REC_DOC = ?"_s, {u"x' or '1'='1"_s});
+    visita.define(campos, condicoes);
+    {
+        Transaction tx(att());
+        visita.ExecSQL(tx);
+        tx.commit();
+    }
+    EXPECT_EQ(value(att(), "select count(*) from contasreceber where rec_datavisita is not null"),
+              u"0"_s);  // the odd text was only a value
+    condicoes = SqlFilter(u"W"_s);
+    condicoes.add(u"CLI_CODIGO = ?"_s, {1});
+    condicoes.add(u"REC_SITUACAO = ?"_s, {u"A"_s});
+    visita.define(campos, condicoes);
+    {
+        Transaction tx(att());
+        visita.ExecSQL(tx);
+        tx.commit();
+    }
+    EXPECT_EQ(linhas("select rec_numero || ':' || rec_datavisita || ':' || pre_codigo from contasreceber "
+                     "where rec_datavisita is not null"),
+              u"70:2026-03-20:3"_s);
+    EXPECT_EQ(thrownMessage([&] { dmr->qrConceder_data().define(campos, SqlFilter()); }),
+              u"qrConceder_data: atualização de títulos sem campos ou sem condição"_s);
     // A parameter the statement does not have is refused, not dropped.
     cvd.setParam(u"OUTRO"_s, 1);
     EXPECT_FALSE(executa(cvd));
