@@ -779,9 +779,24 @@ Dataset& Tdmr::cdsCons()
     return *m_cdsCons;
 }
 
-void Tdmr::setSqlRece02(const QString& sql)
+void Tdmr::abreRece02(const SqlFilter& condicoes, const QString& ordem)
 {
-    triplo(u"Rece02"_s).dsp->setSql(sql);
+    Triplo& t = triplo(u"Rece02"_s);
+    QString sql;
+    for (const Declaracao& d : kDeclaracoes) {
+        if (QLatin1String(d.stem) == u"Rece02"_s)
+            sql = QString::fromUtf8(d.sql);
+    }
+    if (!condicoes.isEmpty())
+        sql += u" WHERE "_s + condicoes.joined(u" AND "_s);
+    if (!ordem.isEmpty())
+        sql += u" ORDER BY "_s + ordem;
+    t.cds->close();
+    t.cds->clearParams();
+    for (const auto& [nome, valor] : condicoes.values())
+        t.cds->setParam(nome, valor);
+    t.dsp->setSql(sql);
+    t.cds->open();
 }
 
 QString Tdmr::qrConfLiquida(Transaction& tx, int recNumero) const

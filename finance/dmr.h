@@ -87,8 +87,10 @@ public:
     Dataset& cdsCaix();
     Dataset& cdsReci();
     Dataset& cdsCont();
-    Dataset& cdsRece02();  // read only; the screens replace its statement (setSqlRece02)
-    void setSqlRece02(const QString& sql);
+    Dataset& cdsRece02();  // read only, on the conditions its screen gives (abreRece02)
+    // Reopens cdsRece02 on its columns with the screen's conditions (joined by " AND ") and an
+    // order picked from the program's own text ("REC.REC_DATAVENC").
+    void abreRece02(const SqlFilter& condicoes, const QString& ordem = QString());
     Dataset& cdsVend();
     Dataset& cdsItve();
     Dataset& cdsSegu();

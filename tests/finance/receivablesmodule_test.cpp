@@ -953,6 +953,13 @@ TEST_F(Procedures, CashFormAndCardProcedures)
         cvd.setParam(QString::fromLatin1(nome), v);
     ASSERT_TRUE(executa(cvd));
     EXPECT_EQ(value(att(), "select count(*) from contasreceber where rec_cartao = 'C2'"), u"2"_s);
+    // The titles a screen browses, on its own conditions.
+    SqlFilter abertos(u"R"_s);
+    abertos.add(u"REC.VEN_NUMERO = ?"_s, {9});
+    abertos.add(u"REC.REC_SITUACAO = ?"_s, {u"A"_s});
+    dmr->abreRece02(abertos, u"REC.REC_NUMERO"_s);
+    EXPECT_EQ(dmr->cdsRece02().recordCount(), 2);
+    EXPECT_EQ(dmr->cdsRece02().fieldByName(u"FPG_DESCRICAO"_s).asString(), u"BOLETO"_s);
     // The visit's statement is composed with bound values; one without a condition is refused.
     ComandoTitulos& visita = dmr->qrAtual_Visita();
     SqlFilter campos(u"S"_s), condicoes(u"W"_s);
