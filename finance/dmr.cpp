@@ -715,6 +715,10 @@ void Tdmr::decora(const QString& stem, Dataset& ds)
         for (const char* f : {"MBC_DESCONTOANTECIPADOLOJA", "MBC_DESCONTOANTECIPADOBANCO"})
             if (Field* campo = ds.findField(QString::fromLatin1(f)))
                 campo->setDisplayFormat(u"##0.00"_s);
+        // The bank API's credentials never reach a local file.
+        for (const char* f : {"MBC_CLIENTSECRET", "MBC_KEYUSER"})
+            if (Field* campo = ds.findField(QString::fromLatin1(f)))
+                campo->setSecret(true);
     } else if (stem == u"Itve"_s) {
         for (const char* f : {"IVD_QTDE", "IVD_PRECO", "IVD_QTDECONF", "IVD_QTDEENTREGUE", "IVD_PRCAVISTA"})
             if (Field* campo = ds.findField(QString::fromLatin1(f)))
@@ -797,6 +801,40 @@ void Tdmr::abreRece02(const SqlFilter& condicoes, const QString& ordem)
         t.cds->setParam(nome, valor);
     t.dsp->setSql(sql);
     t.cds->open();
+}
+
+QVariant Tdmr::agregado(const QString& nome)
+{
+    struct Agregado {
+        const char* nome;
+        const char* stem;
+        const char* campo;  // empty: a count
+    };
+    static const Agregado agregados[] = {
+        {"LCV_TOTALCHQ", "Lchv", "LCV_VALOR"},         {"LCV_QTDREG", "Lchv", ""},
+        {"VCO_QTDREG", "Cons", ""},                    {"VCO_TOTALGER", "Cons", "VCO_TOTAL"},
+        {"REC_VALORTOTAL", "LoteRece", "REC_VALOR"},   {"LOT_QTDREG", "LoteRece", ""},
+        {"REC_VALORLIQUIDOTOTAL", "LoteRece", "REC_VALORLIQUIDO"},
+        {"REC_VALORDESCTOTAL", "LoteRece", "REC_VALORDESC"},
+        {"VCO_TOTALGERAL", "Csgl", "VCO_VALOR"},       {"REC_QTDREG", "RecR", ""},
+        {"REC_VLRTOTAL", "RecR", "REC_VALOR"},         {"REC_VLRTOTALDESC", "RecR", "REC_VLRDESCONTO"},
+        {"REC_VLRTOTALLIQ", "RecR", "REC_VLRLIQUIDO"},
+    };
+    for (const Agregado& a : agregados) {
+        if (nome != QLatin1String(a.nome))
+            continue;
+        Dataset& ds = cds(QString::fromLatin1(a.stem));
+        if (!ds.active())
+            return *a.campo ? QVariant::fromValue(Currency()) : QVariant(0);
+        if (!*a.campo)
+            return ds.viewCount();
+        const int indice = ds.fieldByName(QString::fromLatin1(a.campo)).index();
+        Currency total;
+        for (int i = 0; i < ds.viewCount(); ++i)
+            total += ds.valueAt(i, indice).value<Currency>();  // a null adds nothing
+        return QVariant::fromValue(total);
+    }
+    throw DatasetError(u"Agregado %1 inexistente no módulo de contas a receber"_s.arg(nome));
 }
 
 QString Tdmr::qrConfLiquida(Transaction& tx, int recNumero) const

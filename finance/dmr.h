@@ -115,6 +115,13 @@ public:
     Dataset& cdsLoteRece() const { return *m_cdsLoteRece; }
     Dataset& cdsRecR() const { return *m_cdsRecR; }
 
+    // The module's aggregates by name, over the rows the dataset shows: the sums and counts of
+    // cdsLchv (LCV_TOTALCHQ, LCV_QTDREG), cdsCons (VCO_QTDREG, VCO_TOTALGER), cdsLoteRece
+    // (REC_VALORTOTAL, LOT_QTDREG, REC_VALORLIQUIDOTOTAL, REC_VALORDESCTOTAL), cdsCsgl
+    // (VCO_TOTALGERAL) and cdsRecR (REC_QTDREG, REC_VLRTOTAL, REC_VLRTOTALDESC, REC_VLRTOTALLIQ).
+    // A sum is money, a count an integer; throws DatasetError for another name.
+    QVariant agregado(const QString& nome);
+
     // Empties the list (or creates it) and appends the title with its days, interest and grace:
     // an overdue title pays the interest unless the store's parameter 8 (days of grace) is above
     // the days late; a title due today or later pays its value. `carencia` is CPL_VALOR of

@@ -88,6 +88,12 @@ void Tdmr::CRUD_ProcessosContabeis(const QString& cAcao, const QString& cLcoAcao
                                    Currency nValor)
 {
     Dataset& rece = cdsRece();
+    if (!rece.active() || !rece.hasCurrent()) {
+        // Nothing to post from: the caller learns it through the flag.
+        m_ultimoErroContabil = u"Título %1 não está aberto para o lançamento contábil"_s.arg(iRec_numero);
+        dma().lResposta = false;
+        return;
+    }
     auto titulo = [&](const char* campo) { return rece.fieldByName(QString::fromLatin1(campo)); };
     TGerarProcContabeis p;
     p.UsuCodigo = dma().sessao().usuario;

@@ -435,6 +435,11 @@ TEST_F(Receivables, TitleAmountDueInterestAndReferenceMonth)
     poe(ds, "REC_SITUACAO", u"L"_s);
     poe(ds, "REC_VALOR", QVariant::fromValue(c("7")));
     EXPECT_EQ(ds.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), c("-398"));
+    // The payment date is typed through the date rule: an empty mask clears it.
+    ds.fieldByName(u"REC_DATAPAG"_s).setAsString(u"05/03/2026"_s);
+    EXPECT_EQ(ds.fieldByName(u"REC_DATAPAG"_s).asDate(), QDate(2026, 3, 5));
+    ds.fieldByName(u"REC_DATAPAG"_s).setAsString(u"  /  /    "_s);
+    EXPECT_TRUE(ds.fieldByName(u"REC_DATAPAG"_s).isNull());
     // The reference month is set on insert only.
     poe(ds, "REC_DATALANC", QDate(2026, 2, 14));
     EXPECT_EQ(campo(ds, "REC_MESREF"), u"02/2026"_s);
@@ -670,6 +675,18 @@ TEST_F(Receivables, CashDestinationHistoryAndCostCentre)
     EXPECT_EQ(campo(csgl, "CBA_TITULAR"), u"FULANO"_s);
     EXPECT_EQ(thrownMessage([&] { poe(csgl, "CBA_CONTA", u"XX"_s); }), u"CONTA não cadastrada"_s);
     csgl.cancel();
+    // The payment lines' total counts every line, an empty value as nothing.
+    for (const char* valor : {"10.50", "", "4.25"}) {
+        csgl.append();
+        if (*valor)
+            poe(csgl, "VCO_VALOR", QVariant::fromValue(c(valor)));
+        poe(csgl, "VCO_DATAVENC", kHoje);
+        poe(csgl, "FPG_CODIGO", 1);
+        csgl.post();
+    }
+    EXPECT_EQ(dmr->agregado(u"VCO_TOTALGERAL"_s).value<Currency>(), c("14.75"));
+    EXPECT_EQ(dmr->agregado(u"LOT_QTDREG"_s).toInt(), 0);
+    EXPECT_EQ(thrownMessage([&] { dmr->agregado(u"XYZ"_s); }), u"Agregado XYZ inexistente no módulo de contas a receber"_s);
 }
 
 TEST_F(Receivables, DavInstalmentsByPlanCodeAndCancelsTogether)
@@ -1056,6 +1073,12 @@ TEST_F(Procedures, EachPostingKindLandsInTheEntryTables)
     rece.open();
     dmr->CRUD_ProcessosContabeis(u"BANCOF2"_s, u"I"_s, 0, 70, c("1"));
     EXPECT_FALSE(dma->lResposta);
+    // No title at hand: nothing is posted.
+    rece.close();
+    dma->lResposta = true;
+    dmr->CRUD_ProcessosContabeis(u"CLIENTE"_s, u"I"_s, 0, 70, c("1"));
+    EXPECT_FALSE(dma->lResposta);
+    rece.open();
     // No such kind: refused with a message, nothing written.
     const QString antes = value(att(), "select count(*) from itenslanccontabil");
     dma->lResposta = true;
