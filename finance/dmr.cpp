@@ -334,9 +334,9 @@ void defineCdsRecR(Dataset& ds)
 
 }  // namespace
 
-// --- ConsultaProcedimento ---
+// --- ProcedureQuery ---
 
-void ConsultaProcedimento::setParam(const QString& nome, const QVariant& valor)
+void ProcedureQuery::setParam(const QString& nome, const QVariant& valor)
 {
     for (auto& p : m_params) {
         if (p.first.compare(nome, Qt::CaseInsensitive) == 0) {
@@ -347,7 +347,7 @@ void ConsultaProcedimento::setParam(const QString& nome, const QVariant& valor)
     m_params.append({nome, valor});
 }
 
-QVariant ConsultaProcedimento::param(const QString& nome) const
+QVariant ProcedureQuery::param(const QString& nome) const
 {
     for (const auto& p : m_params) {
         if (p.first.compare(nome, Qt::CaseInsensitive) == 0)
@@ -356,7 +356,7 @@ QVariant ConsultaProcedimento::param(const QString& nome) const
     return QVariant();
 }
 
-void ConsultaProcedimento::ExecSQL(Transaction& tx) const
+void ProcedureQuery::ExecSQL(Transaction& tx) const
 {
     Statement st(tx, m_sql);
     for (const auto& [nome, valor] : m_params) {
@@ -367,15 +367,15 @@ void ConsultaProcedimento::ExecSQL(Transaction& tx) const
     st.execute();
 }
 
-// --- ComandoTitulos ---
+// --- TitleUpdate ---
 
-void ComandoTitulos::close()
+void TitleUpdate::close()
 {
     m_sql.clear();
     m_valores.clear();
 }
 
-void ComandoTitulos::define(const SqlFilter& campos, const SqlFilter& condicoes)
+void TitleUpdate::compose(const SqlFilter& campos, const SqlFilter& condicoes)
 {
     close();
     if (campos.isEmpty() || condicoes.isEmpty())
@@ -385,7 +385,7 @@ void ComandoTitulos::define(const SqlFilter& campos, const SqlFilter& condicoes)
     m_valores << condicoes.values();
 }
 
-void ComandoTitulos::ExecSQL(Transaction& tx) const
+void TitleUpdate::ExecSQL(Transaction& tx) const
 {
     if (m_sql.isEmpty())
         throw UserError(u"%1: nenhum comando definido"_s.arg(m_nome));
@@ -406,9 +406,9 @@ struct Tdmr::Triplo {
 
 namespace {
 
-ConsultaProcedimento procedimento(const char* nome, const char* sql)
+ProcedureQuery procedimento(const char* nome, const char* sql)
 {
-    return ConsultaProcedimento(QString::fromLatin1(nome), QString::fromUtf8(sql));
+    return ProcedureQuery(QString::fromLatin1(nome), QString::fromUtf8(sql));
 }
 
 }  // namespace

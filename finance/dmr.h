@@ -38,14 +38,14 @@ struct TituloLiquidacao {
 // A fixed statement with named parameters that a screen runs in its own transaction: a
 // procedure call or a single update. Parameters are bound by name; the statement text never
 // carries a typed value.
-class ConsultaProcedimento {
+class ProcedureQuery {
 public:
-    ConsultaProcedimento(QString nome, QString sql) : m_nome(std::move(nome)), m_sql(std::move(sql)) {}
-    const QString& nome() const { return m_nome; }
+    ProcedureQuery(QString name, QString sql) : m_nome(std::move(name)), m_sql(std::move(sql)) {}
+    const QString& name() const { return m_nome; }
     const QString& sql() const { return m_sql; }
     void close() { m_params.clear(); }
-    void setParam(const QString& nome, const QVariant& valor);
-    QVariant param(const QString& nome) const;
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
     // Runs on the transaction given; a parameter never set goes as null. Throws DbError.
     void ExecSQL(Transaction& tx) const;
 
@@ -58,13 +58,13 @@ private:
 // A carrier whose statement the screen composes: an update of the receivable titles, its column
 // assignments and its conditions each a structured filter (fixed fragments, bound values). An
 // update without a condition is refused: it would touch every title.
-class ComandoTitulos {
+class TitleUpdate {
 public:
-    explicit ComandoTitulos(QString nome) : m_nome(std::move(nome)) {}
-    const QString& nome() const { return m_nome; }
+    explicit TitleUpdate(QString name) : m_nome(std::move(name)) {}
+    const QString& name() const { return m_nome; }
     void close();  // forgets the composed statement
-    // `campos` joined by ", " after SET; `condicoes` joined by " AND " after WHERE.
-    void define(const SqlFilter& campos, const SqlFilter& condicoes);
+    // `assignments` joined by ", " after SET; `conditions` joined by " AND " after WHERE.
+    void compose(const SqlFilter& assignments, const SqlFilter& conditions);
     QString sql() const { return m_sql; }
     // Throws UserError when nothing was composed, DbError from the database.
     void ExecSQL(Transaction& tx) const;
@@ -153,19 +153,19 @@ public:
     QString ultimoErroContabil() const { return m_ultimoErroContabil; }
 
     // --- procedure and statement queries ---
-    ConsultaProcedimento& qrLiq_Receber() { return m_qrLiq_Receber; }
-    ConsultaProcedimento& qrLiqDoc_Sel() { return m_qrLiqDoc_Sel; }
-    ConsultaProcedimento& qrIAE_CAIXA() { return m_qrIAE_CAIXA; }
-    ConsultaProcedimento& qrBaixaParcialVCO() { return m_qrBaixaParcialVCO; }
-    ConsultaProcedimento& qrAlt_Forma_Pag() { return m_qrAlt_Forma_Pag; }
-    ConsultaProcedimento& qrResumo_Cartao() { return m_qrResumo_Cartao; }
-    ConsultaProcedimento& qrInclusao_Ban() { return m_qrInclusao_Ban; }
-    ConsultaProcedimento& qrInclusao_Tes() { return m_qrInclusao_Tes; }
-    ConsultaProcedimento& qrRVD() { return m_qrRVD; }
-    ConsultaProcedimento& qrCVD() { return m_qrCVD; }
+    ProcedureQuery& qrLiq_Receber() { return m_qrLiq_Receber; }
+    ProcedureQuery& qrLiqDoc_Sel() { return m_qrLiqDoc_Sel; }
+    ProcedureQuery& qrIAE_CAIXA() { return m_qrIAE_CAIXA; }
+    ProcedureQuery& qrBaixaParcialVCO() { return m_qrBaixaParcialVCO; }
+    ProcedureQuery& qrAlt_Forma_Pag() { return m_qrAlt_Forma_Pag; }
+    ProcedureQuery& qrResumo_Cartao() { return m_qrResumo_Cartao; }
+    ProcedureQuery& qrInclusao_Ban() { return m_qrInclusao_Ban; }
+    ProcedureQuery& qrInclusao_Tes() { return m_qrInclusao_Tes; }
+    ProcedureQuery& qrRVD() { return m_qrRVD; }
+    ProcedureQuery& qrCVD() { return m_qrCVD; }
     // The collection visit's and the granted payment date's statements, composed by their screens.
-    ComandoTitulos& qrAtual_Visita() { return m_qrAtual_Visita; }
-    ComandoTitulos& qrConceder_data() { return m_qrConceder_data; }
+    TitleUpdate& qrAtual_Visita() { return m_qrAtual_Visita; }
+    TitleUpdate& qrConceder_data() { return m_qrConceder_data; }
     // REC_SITUACAO of a title read in the transaction given; empty when there is no title.
     QString qrConfLiquida(Transaction& tx, int recNumero) const;
 
@@ -194,10 +194,10 @@ private:
     std::unique_ptr<Dataset> m_cdsRene, m_cdsLiqu, m_cdsNego, m_cdsCsgv, m_cdsCsgl, m_cdsLoteRece, m_cdsRecR;
     bool m_carregandoLiquidacao = false;
     QString m_ultimoErroContabil;
-    ComandoTitulos m_qrAtual_Visita{QStringLiteral("qrAtual_Visita")};
-    ComandoTitulos m_qrConceder_data{QStringLiteral("qrConceder_data")};
+    TitleUpdate m_qrAtual_Visita{QStringLiteral("qrAtual_Visita")};
+    TitleUpdate m_qrConceder_data{QStringLiteral("qrConceder_data")};
 
-    ConsultaProcedimento m_qrLiq_Receber, m_qrLiqDoc_Sel, m_qrIAE_CAIXA, m_qrBaixaParcialVCO, m_qrAlt_Forma_Pag,
+    ProcedureQuery m_qrLiq_Receber, m_qrLiqDoc_Sel, m_qrIAE_CAIXA, m_qrBaixaParcialVCO, m_qrAlt_Forma_Pag,
         m_qrResumo_Cartao, m_qrInclusao_Ban, m_qrInclusao_Tes, m_qrRVD, m_qrCVD;
 };
 

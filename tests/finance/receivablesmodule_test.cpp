@@ -779,7 +779,7 @@ protected:
     }
 
     // Runs the query in its own transaction, as the screens do; false when the database refused.
-    bool executa(ConsultaProcedimento& q, QString* erro = nullptr)
+    bool executa(ProcedureQuery& q, QString* erro = nullptr)
     {
         try {
             Transaction tx(att());
@@ -795,7 +795,7 @@ protected:
 
     void liquida(int numero, const char* porConta, const char* pago)
     {
-        ConsultaProcedimento& q = dmr->qrLiq_Receber();
+        ProcedureQuery& q = dmr->qrLiq_Receber();
         q.close();
         const QList<QPair<const char*, QVariant>> valores = {
             {"REC_NUMERO", numero}, {"REC_DOC", u"D70"_s}, {"LOJ_CODIGO", 1}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 1},
@@ -850,7 +850,7 @@ TEST_F(Procedures, FullAndPartialSettlementAndARefusedTitle)
 TEST_F(Procedures, SelectedDocumentsTakeExactlyTheStatePassed)
 {
     auto seleciona = [&](const char* doc, int cliente, const char* estado) {
-        ConsultaProcedimento& q = dmr->qrLiqDoc_Sel();
+        ProcedureQuery& q = dmr->qrLiqDoc_Sel();
         q.close();
         for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
                  {"REC_DOC", QString::fromLatin1(doc)}, {"CLI_CODIGO", cliente}, {"PRE_CODIGO", 3}, {"LOJ_CODIGO", 1},
@@ -879,7 +879,7 @@ TEST_F(Procedures, SelectedDocumentsTakeExactlyTheStatePassed)
 
 TEST_F(Procedures, CashFormAndCardProcedures)
 {
-    ConsultaProcedimento& caixa = dmr->qrIAE_CAIXA();
+    ProcedureQuery& caixa = dmr->qrIAE_CAIXA();
     caixa.close();
     for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
              {"FPG_CODIGO", 1}, {"LOJ_CODIGO", 1}, {"USU_CODIGO", 7}, {"CXA_DATAVENC", kHoje},
@@ -895,7 +895,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     ASSERT_TRUE(executa(caixa));
     EXPECT_EQ(value(att(), "select count(*) from caixas"), u"0"_s);
 
-    ConsultaProcedimento& vco = dmr->qrBaixaParcialVCO();
+    ProcedureQuery& vco = dmr->qrBaixaParcialVCO();
     vco.close();
     for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
              {"ven_numero", 9}, {"fpg_codigo", 1}, {"loj_codigo", 1}, {"usu_codigo", 7}, {"cen_codigo", QVariant()},
@@ -908,7 +908,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     EXPECT_EQ(linhas("select ven_numero || '|' || cxa_tipo || '|' || cxa_tipodoc || '|' || cxa_valorpago from caixas"),
               u"9|C|R|30.00"_s);
 
-    ConsultaProcedimento& forma = dmr->qrAlt_Forma_Pag();
+    ProcedureQuery& forma = dmr->qrAlt_Forma_Pag();
     forma.close();
     forma.setParam(u"VEN_NUMERO"_s, 9);
     forma.setParam(u"FPG_CODIGO"_s, 7);
@@ -917,7 +917,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     EXPECT_EQ(linhas("select rec_numero || ':' || fpg_codigo from contasreceber order by rec_numero"),
               u"70:7; 71:4; 72:7"_s);  // the settled title keeps its form
 
-    ConsultaProcedimento& cartao = dmr->qrResumo_Cartao();
+    ProcedureQuery& cartao = dmr->qrResumo_Cartao();
     for (const auto& [tipo, coluna] : {std::pair{"R", "rec_resumocartao"}, std::pair{"C", "rec_cartao"}}) {
         cartao.close();
         for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{{"VEN_NUMERO", 9}, {"REC_RESUMO_CARTAO", u"RV1"_s},
@@ -929,7 +929,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
                   u"2"_s);
     }
     // The bank and treasury items of a document: written, then removed.
-    for (ConsultaProcedimento* q : {&dmr->qrInclusao_Ban(), &dmr->qrInclusao_Tes()}) {
+    for (ProcedureQuery* q : {&dmr->qrInclusao_Ban(), &dmr->qrInclusao_Tes()}) {
         const bool banco = q == &dmr->qrInclusao_Ban();
         const QString p = banco ? u"ITB_"_s : u"TES_"_s;
         const char* tabela = banco ? "itensban" : "tesouraria";
@@ -956,14 +956,14 @@ TEST_F(Procedures, CashFormAndCardProcedures)
         ASSERT_TRUE(executa(*q));
         EXPECT_EQ(value(att(), u"select count(*) from %1"_s.arg(QString::fromLatin1(tabela))), u"0"_s);
     }
-    ConsultaProcedimento& rvd = dmr->qrRVD();
+    ProcedureQuery& rvd = dmr->qrRVD();
     rvd.close();
     for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
              {"RV", u"R2"_s}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 7}, {"LOJ_CODIGO", 1}, {"DATA", QDate(2026, 1, 10)}})
         rvd.setParam(QString::fromLatin1(nome), v);
     ASSERT_TRUE(executa(rvd));
     EXPECT_EQ(value(att(), "select rec_resumocartao from contasreceber where rec_numero = 70"), u"R2"_s);
-    ConsultaProcedimento& cvd = dmr->qrCVD();
+    ProcedureQuery& cvd = dmr->qrCVD();
     cvd.close();
     for (const auto& [nome, v] : QList<QPair<const char*, QVariant>>{
              {"CV", u"C2"_s}, {"USU_CODIGO", 7}, {"FPG_CODIGO", 7}, {"VEN_NUMERO", 9}})
@@ -978,13 +978,13 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     EXPECT_EQ(dmr->cdsRece02().recordCount(), 2);
     EXPECT_EQ(dmr->cdsRece02().fieldByName(u"FPG_DESCRICAO"_s).asString(), u"BOLETO"_s);
     // The visit's statement is composed with bound values; one without a condition is refused.
-    ComandoTitulos& visita = dmr->qrAtual_Visita();
+    TitleUpdate& visita = dmr->qrAtual_Visita();
     SqlFilter campos(u"S"_s), condicoes(u"W"_s);
     campos.add(u"REC_DATAVISITA = ?"_s, {QDate(2026, 3, 20)});
     campos.add(u"PRE_CODIGO = ?"_s, {3});
     condicoes.add(u"CLI_CODIGO = ?"_s, {1});
     condicoes.add(u"REC_DOC = ?"_s, {u"x' or '1'='1"_s});
-    visita.define(campos, condicoes);
+    visita.compose(campos, condicoes);
     {
         Transaction tx(att());
         visita.ExecSQL(tx);
@@ -995,7 +995,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     condicoes = SqlFilter(u"W"_s);
     condicoes.add(u"CLI_CODIGO = ?"_s, {1});
     condicoes.add(u"REC_SITUACAO = ?"_s, {u"A"_s});
-    visita.define(campos, condicoes);
+    visita.compose(campos, condicoes);
     {
         Transaction tx(att());
         visita.ExecSQL(tx);
@@ -1004,7 +1004,7 @@ TEST_F(Procedures, CashFormAndCardProcedures)
     EXPECT_EQ(linhas("select rec_numero || ':' || rec_datavisita || ':' || pre_codigo from contasreceber "
                      "where rec_datavisita is not null"),
               u"70:2026-03-20:3"_s);
-    EXPECT_EQ(thrownMessage([&] { dmr->qrConceder_data().define(campos, SqlFilter()); }),
+    EXPECT_EQ(thrownMessage([&] { dmr->qrConceder_data().compose(campos, SqlFilter()); }),
               u"qrConceder_data: atualização de títulos sem campos ou sem condição"_s);
     // A parameter the statement does not have is refused, not dropped.
     cvd.setParam(u"OUTRO"_s, 1);
