@@ -108,11 +108,7 @@ std::vector<ProgramStart::Entry> creationOrder()
         criar<Tdmpag>("dmpag"),
         criar<Tdmua>("dmua"),
         criar<TdmBin>("dmBin"),
-        {"fPrincipal", []() -> QObject* {
-             auto* principal = new TfPrincipal;
-             registraFormsFinanceiro(principal->formularios());
-             return principal;
-         }},
+        criar<TfPrincipal>("fPrincipal"),
         criar<TdmRele>("dmRele"),
         criar<TdmReld>("dmReld"),
         criar<Tdmass>("dmass"),
@@ -173,4 +169,5 @@ void registraFormsDosModulos()
             []() -> RegistrosDeclarados& { return dmb().registros(); },
             []() -> RegistrosDeclarados& { return dmc().registros(); });
     });
+    adicionaRegistroForms(registraFormsFinanceiro);
 }
