@@ -490,10 +490,17 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Base"_s, u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"GEN_CODIGOBAS"_s, u"BAS_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Opca"_s, u"OPERADORAS_CARTOES"_s, u"OPC_CODIGO"_s, u"GEN_CODIGOOPC"_s, u"OPC_DESCRICAO"_s, u"Descrição"_s)
                 .numbersOnlyProvisional());
+    // The year's rates of the receivables: one row per year, typed by its year.
     declara(RegisterDeclaration(u"Juro"_s, u"JUROSMENSAL"_s, u"JME_ANO"_s)
-                .field(u"JME_ANO"_s, u"Ano"_s).required()
-                .field(u"JME_JUROS"_s, u"Juros"_s).required()
-                .field(u"JME_MULTA"_s, u"Multa"_s));
+                .caption(u"Dazuziv Ezirozired - Encargos e Abatimentos Mensais"_s)
+                .module(2)
+                .field(u"JME_ANO"_s, u"Ano"_s).required().width(6)
+                .field(u"JME_JUROS"_s, u"% Juros"_s).required().group(u"Encargos"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_MULTA"_s, u"% Multa"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_DESCONTOANTECIPADO"_s, u"% Desconto Antecipado Loja"_s)
+                .group(u"Abatimentos Antecipados"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_DESCONTOANTECIPADOBANCO"_s, u"% Desconto Antecipado Banco"_s).mask(u"###,##0.00"_s)
+                .width(10));
     declara(RegisterDeclaration(u"Tabc"_s, u"TABCOMISSOES"_s, u"TBC_CODIGO"_s)
                 .generator(u"GEN_CODIGOTBC"_s).keepsCodigoRetorno()
                 .field(u"TBC_VLRINICIAL"_s, u"Valor Inicial"_s)
