@@ -35,6 +35,8 @@ struct ListingOutcome {
 class ListingRunner {
 public:
     ListingRunner(SqlConnection& connection, const ListingDeclaration& declaration, ListingContext context);
+    // The runner keeps a reference: a temporary declaration would dangle.
+    ListingRunner(SqlConnection& connection, ListingDeclaration&& declaration, ListingContext context) = delete;
     ~ListingRunner();
 
     // The listing's own work between opening the dataset and printing: hand-over values, the

@@ -581,7 +581,8 @@ TEST(TfGradesTamanhos, ANewGridTakesItsSizesInOrderAndListsThem)
     EXPECT_EQ(form.cds().fieldByName(u"PGT_DESCRICAO"_s).asString(), u"ADULTO"_s);
 
     // The grid listing: the sizes in their order under their grid.
-    ListingRunner runner(f.con, listagemGrades(), contextoListagem());
+    const ListingDeclaration grades = listagemGrades();
+    ListingRunner runner(f.con, grades, contextoListagem());
     ListingRequest pedido;
     pedido.model = 1;
     pedido.output = ListingOutput::Pages;
