@@ -1,5 +1,6 @@
 #include "finance/dmr.h"
 
+#include "core/usererror.h"
 #include "data/dataset/dataset.h"
 
 #include <limits>
@@ -59,7 +60,7 @@ Currency jurosAtraso(Currency valor, Currency jurosMes, int dias)
     if (2 * (r < 0 ? -r : r) >= divisor)
         q += exato < 0 ? -1 : 1;
     if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
-        throw std::overflow_error("juros do título fora do limite de valores");
+        throw NumberOutOfRange(QStringLiteral("juros do título fora do limite de valores"));
     return Currency::fromRaw(qint64(q));
 }
 

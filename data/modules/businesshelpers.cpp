@@ -9,6 +9,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/modules/loginsession.h"
+#include "data/dataset/datasethelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -177,7 +178,7 @@ bool GerarItensCentroCustos(SqlConnection& con, int usuarioLogado, const QString
     const std::optional<qint64> numLote = inteiro(lote);
     const QDate dia = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!codFuncionario || !codCentro || !codLoja || !numLote || !dia.isValid()) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados.")
+        MostraMensagem(kTransacoesNaoEfetivadasMinusculas + QStringLiteral(".")
                        + QStringLiteral("Funcionário, centro de custo, loja, lote ou data inválidos."));
         return false;
     }
@@ -222,7 +223,7 @@ bool GerarItensCentroCustos(SqlConnection& con, int usuarioLogado, const QString
         }
         tx.commit();
     } catch (const DbError& e) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados.") + e.message());
+        MostraMensagem(kTransacoesNaoEfetivadasMinusculas + QStringLiteral(".") + e.message());
         return false;
     }
     return true;

@@ -22,5 +22,22 @@ SchemaCatalogue steps2026()
         .sql("drop procedure g_inc_alt_exc_fatores")
         .file("fatores_indices_seis_casas.sql")
         .baseBlock("205_store_details_time_clock.sql", "G_INC_ALT_EXC_FATORES");
+    // The catalogue seeds parameter, module and profile rows with their own codes, but left the
+    // generators that number new ones at zero: the first row a user added took a seeded code
+    // and failed on its key. Each generator moves up to the highest code (never down).
+    s.step("03-17.12.2026", "GERADORES ACIMA DOS CODIGOS SEMEADOS", StepGuard::none())
+        .sql("execute block as "
+             "declare variable n bigint; declare variable x bigint; "
+             "begin "
+             "  select coalesce(max(pfl_codigo), 0) from perfil_lojas into :n; "
+             "  x = gen_id(gen_codigopfl, 0); "
+             "  if (n > x) then x = gen_id(gen_codigopfl, n - x); "
+             "  select coalesce(max(mds_codigo), 0) from modulossistema into :n; "
+             "  x = gen_id(gen_codigomds, 0); "
+             "  if (n > x) then x = gen_id(gen_codigomds, n - x); "
+             "  select coalesce(max(pms_codigo), 0) from perfil_modulossistema into :n; "
+             "  x = gen_id(gen_codigopms, 0); "
+             "  if (n > x) then x = gen_id(gen_codigopms, n - x); "
+             "end");
     return s.take();
 }

@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 247u);
+    ASSERT_EQ(steps.size(), 248u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "02-17.12.2026");
+    EXPECT_EQ(steps.back().key, "03-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -87,8 +87,8 @@ TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
     }
     // The widenings of ROT_NOME, PRO_APLICACAO, VEN_OBS and LOJ_SENHAFP, the text of store
     // parameter 227 and of permission 374, the promotion-service drops and the proposal and
-    // sale-items triggers.
-    EXPECT_EQ(unguarded, 9);
+    // sale-items triggers, and the generators moved above the seeded codes.
+    EXPECT_EQ(unguarded, 10);
 
     // The running order is the catalogue's, not the keys' order.
     const auto at = [&](const char* key) {
@@ -214,7 +214,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
                            "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
                            "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
-                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM"}));
+                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM", "G_PERFIL_LOJAS"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "
