@@ -16,6 +16,13 @@
 #include "finance/dmr.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
+#include "fiscal/tables/tabelasfiscais.h"
+#include "fiscal/adjustments/ajustesfiscais.h"
+#include "fiscal/registrosfiscais.h"
+#include "data/modules/registrosbasicos.h"
+#include "registers/registrosclientes.h"
+#include "app/formopener.h"
+#include "data/dmcon.h"
 #include "fiscal/dmfarma.h"
 #include "fiscal/dmnfse.h"
 #include "fiscal/dmpaf.h"
@@ -153,4 +160,17 @@ std::vector<ProgramStart::Entry> creationOrder()
         criar<Tdmk>("dmk"),
         criar<TdmVRel>("dmVRel"),
     };
+}
+
+void registraFormsDosModulos()
+{
+    adicionaRegistroForms([](FormRegistry& registro) {
+        registraTabelasFiscais(
+            registro, []() -> SqlConnection& { return dmCon().conexao(); },
+            []() -> RegistrosDeclarados& { return dmb().registros(); },
+            []() -> RegistrosDeclarados& { return dmc().registros(); });
+        registraAjustesFiscais(
+            registro, []() -> SqlConnection& { return dmCon().conexao(); },
+            []() -> RegistrosDeclarados& { return dmf().registros(); });
+    });
 }
