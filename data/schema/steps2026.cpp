@@ -25,7 +25,11 @@ SchemaCatalogue steps2026()
     // The catalogue seeds parameter, module and profile rows with their own codes, but left the
     // generators that number new ones at zero: the first row a user added took a seeded code
     // and failed on its key. Each generator moves up to the highest code (never down).
-    s.step("03-17.12.2026", "GERADORES ACIMA DOS CODIGOS SEMEADOS", StepGuard::none())
+    s.step("03-17.12.2026", "GERADORES ACIMA DOS CODIGOS SEMEADOS",
+           StepGuard::state("select count(*) from rdb$database where "
+                            "gen_id(gen_codigopfl, 0) >= (select coalesce(max(pfl_codigo), 0) from perfil_lojas) and "
+                            "gen_id(gen_codigomds, 0) >= (select coalesce(max(mds_codigo), 0) from modulossistema) and "
+                            "gen_id(gen_codigopms, 0) >= (select coalesce(max(pms_codigo), 0) from perfil_modulossistema)"))
         .sql("execute block as "
              "declare variable n bigint; declare variable x bigint; "
              "begin "

@@ -87,8 +87,8 @@ TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
     }
     // The widenings of ROT_NOME, PRO_APLICACAO, VEN_OBS and LOJ_SENHAFP, the text of store
     // parameter 227 and of permission 374, the promotion-service drops and the proposal and
-    // sale-items triggers, and the generators moved above the seeded codes.
-    EXPECT_EQ(unguarded, 10);
+    // sale-items triggers.
+    EXPECT_EQ(unguarded, 9);
 
     // The running order is the catalogue's, not the keys' order.
     const auto at = [&](const char* key) {
