@@ -249,13 +249,18 @@ int DuplicaInsumo(SqlConnection& con, int insumo, int usuario)
 
 void ConfirmaImpressao(SqlConnection& con, const QString& tipo, int numero)
 {
+    // Marking the print is safe to repeat: a document another workstation holds at that moment
+    // (the till receiving it) is marked on a later attempt instead of staying unmarked. Each
+    // attempt waits briefly for the other transaction, so printing is never held for long.
+    TxOptions breve;
+    breve.lockTimeout = 2;
     try {
-        Transaction tx(con.attachment());
-        Statement q(tx, QStringLiteral("EXECUTE PROCEDURE CONF_IMPRESSAO(:VEN_NUMERO, :TIPO)"));
-        q.bind(QStringLiteral("VEN_NUMERO"), numero);
-        q.bind(QStringLiteral("TIPO"), tipo);
-        q.execute();
-        tx.commit();
+        runRetryingConflicts(con.attachment(), [&](Transaction& tx) {
+            Statement q(tx, QStringLiteral("EXECUTE PROCEDURE CONF_IMPRESSAO(:VEN_NUMERO, :TIPO)"));
+            q.bind(QStringLiteral("VEN_NUMERO"), numero);
+            q.bind(QStringLiteral("TIPO"), tipo);
+            q.execute();
+        }, kConflictAttempts, breve);
     } catch (const DbError& e) {
         registraFalhaImpressao(QStringLiteral("%1 %2: %3").arg(tipo).arg(numero).arg(e.message()));
     }
