@@ -1,5 +1,7 @@
 #include "app/fmodelo.h"
 
+#include "data/fb/dberror.h"
+
 #include "app/formopener.h"
 #include "core/dialogs.h"
 #include "core/userfeedback.h"
@@ -104,6 +106,13 @@ LoginSession& TfModelo::sessao()
 QString TfModelo::textoDoErro(const UserError& e)
 {
     return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
+}
+
+QString TfModelo::falhaGravacao(const UserError& e) const
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        return mensagemErroBanco(*db);
+    return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause();
 }
 
 std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString& texto, const QString& proposta)
@@ -562,7 +571,7 @@ void TfModelo::btnGravarClick()
         gravaRegistro(cds());
         m_con.commit();
     } catch (const UserError& e) {
-        failure = e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause();
+        failure = falhaGravacao(e);
     }
     if (!failure.isEmpty()) {
         m_con.rollback();
