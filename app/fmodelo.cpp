@@ -563,6 +563,7 @@ void TfModelo::btnGravarClick()
     }
     if (!VerificaCamposObrigatoriosDS(cds()))
         return;
+    const bool inclusao = cds().state() == Dataset::State::Insert;
     // One sequence: the program-wide transaction, the apply with its numbering and log rows,
     // the commit; any failure undoes all of it and keeps what the user typed.
     QString failure;
@@ -581,6 +582,9 @@ void TfModelo::btnGravarClick()
         return;
     }
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
+    if (inclusao && !m_decl.questionAfterInsertText().isEmpty()
+        && PerguntaConfirmacao(m_decl.questionAfterInsertText()) == MsgAnswer::Sim)
+        btnAdicionarClick();
 }
 
 void TfModelo::btnPesqClick()
