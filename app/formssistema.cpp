@@ -16,6 +16,7 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/commissions/fm_comi02.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -52,6 +53,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     // The listing reads the menu code it was opened under (two menu entries open it).
     registro.add(QStringLiteral("TfM_Vend01"), [con] {
         return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi02"), [con] {
+        return new TfM_Comi02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

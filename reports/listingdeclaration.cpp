@@ -34,6 +34,54 @@ const ListingModel* ListingDeclaration::model(int number) const
     return nullptr;
 }
 
+namespace ListingControls {
+
+ListingControl code(const char* name, const char* caption, const char* nameEdit, const char* table,
+                    const char* field, const char* key, const char* notFound)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = ControlKind::Code;
+    c.nameEdit = QString::fromUtf8(nameEdit);
+    c.lookupTable = QString::fromUtf8(table);
+    c.lookupField = QString::fromUtf8(field);
+    c.lookupKey = QString::fromUtf8(key);
+    c.notFound = QString::fromUtf8(notFound);
+    return c;
+}
+
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
+{
+    c.searchKind = QString::fromUtf8(kind);
+    c.searchButton = QString::fromUtf8(button);
+    c.focusAfter = QString::fromUtf8(focusAfter);
+    return c;
+}
+
+ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem, ControlKind kind)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = kind;
+    c.items = items;
+    c.defaultItem = defaultItem;
+    return c;
+}
+
+ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = kind;
+    c.defaultText = QString::fromUtf8(defaultText);
+    return c;
+}
+
+}  // namespace ListingControls
+
 namespace {
 
 QString refusalFor(const ListingDeclaration& decl, const QString& control, const QString& what)
@@ -210,5 +258,17 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
         out.params << other.filter.values();
     }
     out.sql = buildStatement(model, shape, orders, clauses, values.item(decl.orderControl), values);
+    for (const NamedClause& named : decl.namedClauses) {
+        if (!out.sql.contains(named.key))
+            continue;
+        ListingClause c = buildClause(decl, named.steps, model.number, values, context, named.prefix);
+        if (!c.refusal.isEmpty()) {
+            out = ListingStatement();
+            out.refusal = c.refusal;
+            return out;
+        }
+        out.sql.replace(named.key, c.filter.text());
+        out.params << c.filter.values();
+    }
     return out;
 }

@@ -65,6 +65,18 @@ struct ListingControl {
     bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
 };
 
+// Builders of the controls a declaration lists.
+namespace ListingControls {
+// A code edit, looked up on Enter in `table` (program constants) with its name beside it.
+ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
+                    const char* field = "", const char* key = "", const char* notFound = "");
+// The search button beside a code edit.
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter);
+ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
+                      ControlKind kind = ControlKind::Choice);
+ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "");
+}  // namespace ListingControls
+
 enum class StepKind {
     Value,    // a code, text or decimal: each "?" takes the value
     List,     // a list of codes: each "?" takes the whole list, bound element by element
@@ -108,6 +120,7 @@ struct SourceShape {
 
 struct ListingModel {
     int number = 0;              // the caption's leading number
+    QString emptyMessage;        // told when nothing is listed; empty: the runner's own
     QString caption;
     QString dataset;             // "cdsVend01": the declared dataset the shape fills
     QString shape;               // the text with {WHERE}, {ORDER} and the pieces' keys
@@ -116,6 +129,15 @@ struct ListingModel {
     QList<SourceShape> otherSources;  // a source not named here does not run the model
     bool itemRows = false;       // empty message with one "!" instead of two
     ListingLayout layout;
+};
+
+// A further condition built from its own steps and put where its key stands ("{WHERE_VDA}"),
+// for statements whose sub-selects filter another alias; its values are bound only when the
+// key is in the statement.
+struct NamedClause {
+    QString key;
+    QString prefix;              // its parameters' prefix, apart from the others'
+    QList<ClauseStep> steps;
 };
 
 struct ListingDeclaration {
@@ -132,6 +154,7 @@ struct ListingDeclaration {
     QString brokerCodeControl;   // the broker whose name the header may carry
     QString brokerNameControl;
     QList<ListingModel> models;
+    QList<NamedClause> namedClauses;
     // Pictures of the datasets' fields; other exact numbers print as "###,##0.00".
     QHash<QString, QString> displayFormats;
 

@@ -460,6 +460,10 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 v = money(data, c.source);
                 text = DisplayFormat::number(v, kMoney);
                 break;
+            case CellKind::Computed:
+                v = c.compute ? c.compute(data) : Currency();
+                text = DisplayFormat::number(v, c.totalPicture);
+                break;
             }
             if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
@@ -482,6 +486,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             totals->extraReport[i] += t.cell == CellKind::PaymentFormValue ? paymentFormValue(data, hand.codigoFormaPagFiltro)
                                                                           : money(data, t.field);
         }
+        if (lay.detailHidden)
+            print = false;
     };
 
     if (!layout.planLines.isEmpty()) {

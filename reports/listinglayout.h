@@ -31,7 +31,11 @@ enum class CellKind {
     Age,               // calendar years from the `source` date to the print date; empty without a date
     CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
+    Computed,          // `compute` over the row, printed through `totalPicture` and summed like a field
 };
+
+// A listing's own rule for one cell (a commission, an apportioned value), named where declared.
+using CellRule = std::function<Currency(const ReportDataSource&)>;
 
 struct LayoutColumn {
     QString caption;
@@ -53,6 +57,7 @@ struct LayoutColumn {
     // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
+    CellRule compute;                 // Computed
 };
 
 // A group level inside the layout's group (or inside the previous inner level).
@@ -131,6 +136,7 @@ struct ListingLayout {
     QString groupHead;        // the group header's text with {FIELD} placeholders; overrides groupCaption
     QColor groupFooterBackground;   // invalid: transparent
     QList<LayoutGroup> innerGroups;   // levels inside the group, outer first
+    bool detailHidden = false;   // the rows only add to the totals; the group lines carry the listing
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

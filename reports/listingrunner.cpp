@@ -107,11 +107,19 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     }
     out.rows = ds.recordCount();
     if (ds.isEmpty()) {
-        out.message = model->itemRows ? QStringLiteral("Nenhum registro a ser listado!")
-                                      : QStringLiteral("Nenhum registro a ser listado!!");
+        out.message = !model->emptyMessage.isEmpty() ? model->emptyMessage
+                      : model->itemRows          ? QStringLiteral("Nenhum registro a ser listado!")
+                                                 : QStringLiteral("Nenhum registro a ser listado!!");
         closeQuietly(ds);
         MostraMensagem(out.message);
         return out;
+    }
+    if (divert) {
+        ds.first();
+        if (divert(*model, request.values, ds, out)) {
+            closeQuietly(ds);
+            return out;
+        }
     }
     ListingLayout layout = model->layout;
     if (prepare) {

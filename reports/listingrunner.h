@@ -39,6 +39,10 @@ public:
     using Prepare = std::function<QString(const ListingModel&, const FilterValues&, Dataset&, ListingHandOver&,
                                           ListingLayout&)>;
     Prepare prepare;
+    // Work that takes the place of the layout for some runs (a posting over the listed rows):
+    // true when it took the run; it speaks to the user itself.
+    using Divert = std::function<bool(const ListingModel&, const FilterValues&, Dataset&, ListingOutcome&)>;
+    Divert divert;
 
     // Runs one listing; database errors reach the caller as DbError.
     ListingOutcome run(const ListingRequest& request);

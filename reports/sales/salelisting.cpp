@@ -12,54 +12,11 @@ namespace SaleListing {
 
 namespace {
 
+using namespace ListingControls;
+
 const QStringList kYesNoAll = {QStringLiteral("S - Sim"), QStringLiteral("N - Não"), QStringLiteral("T - Todas")};
 const QStringList kOneTwoNine = {QStringLiteral("1 - Sim"), QStringLiteral("2 - Não"), QStringLiteral("9 - Todos")};
 
-ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
-                    const char* field = "", const char* key = "", const char* notFound = "")
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = ControlKind::Code;
-    c.nameEdit = QString::fromUtf8(nameEdit);
-    c.lookupTable = QString::fromUtf8(table);
-    c.lookupField = QString::fromUtf8(field);
-    c.lookupKey = QString::fromUtf8(key);
-    c.notFound = QString::fromUtf8(notFound);
-    return c;
-}
-
-// The search button beside a code edit.
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
-{
-    c.searchKind = QString::fromUtf8(kind);
-    c.searchButton = QString::fromUtf8(button);
-    c.focusAfter = QString::fromUtf8(focusAfter);
-    return c;
-}
-
-ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
-                      ControlKind kind = ControlKind::Choice)
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.items = items;
-    c.defaultItem = defaultItem;
-    return c;
-}
-
-ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "")
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.defaultText = QString::fromUtf8(defaultText);
-    return c;
-}
 
 const QStringList kSaleTypes = {
     QStringLiteral("0 - Vendas Interna"),     QStringLiteral("1 - Vendas Externa/Site"),

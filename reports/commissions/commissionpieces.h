@@ -1,0 +1,31 @@
+// The pieces the commission listings' declarations are made of: the filter choices, the
+// conditions on a sales alias, the net sold value of the items, and layout columns whose cells
+// are commission rules.
+#pragma once
+
+#include "reports/listingdeclaration.h"
+
+namespace CommissionPieces {
+
+// "Tipo de Venda": the captions and, on the alias given, the letters each one lists.
+const QStringList& saleKinds();
+QStringList saleKindFragments(const QString& alias);
+
+ClauseStep step(StepKind kind, const char* control, QStringList fragments, const char* selector = "");
+ClauseStep fixed(const QString& fragment);
+// Sale kind, store, seller, user and operation type on the sales alias `a`.
+QList<ClauseStep> common(const QString& a);
+
+// "Operações no Item": not services, services, all.
+const QStringList& itemOperations();
+
+// The net sold value of the rows' items (returns and exchanges taken off) as `type`, in the
+// mode of "Operações no Item"; needs the aliases ivd and ven.
+QueryPiece netSold(const char* key, const char* type);
+
+LayoutColumn column(const char* caption, const char* field, qreal width, Qt::Alignment align = Qt::AlignRight,
+                    bool total = false);
+// A column whose cell is a commission rule, summed on every totals line.
+LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule compute);
+
+}  // namespace CommissionPieces
