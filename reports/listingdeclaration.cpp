@@ -34,6 +34,22 @@ const ListingModel* ListingDeclaration::model(int number) const
     return nullptr;
 }
 
+FilterValues defaultValues(const ListingDeclaration& decl, const QDate& workingDate)
+{
+    FilterValues v;
+    for (const ListingControl& c : decl.controls) {
+        if (c.kind == ControlKind::Choice || c.kind == ControlKind::Radio)
+            v.set(c.name, c.defaultItem);
+        else if (c.kind == ControlKind::Date)
+            v.set(c.name, workingDate);
+        else
+            v.set(c.name, c.defaultText);
+    }
+    if (!decl.models.isEmpty())
+        v.set(decl.modelControl, decl.models.constFirst().number);
+    return v;
+}
+
 namespace ListingControls {
 
 ListingControl code(const char* name, const char* caption, const char* nameEdit, const char* table,
@@ -222,6 +238,10 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
                                        const FilterValues& values, const ListingContext& context)
 {
     ListingStatement out;
+    if (model.shape.isEmpty() && !model.unavailable.isEmpty()) {
+        out.unavailable = model.unavailable;
+        return out;
+    }
     const int source = decl.sourceControl.isEmpty() ? 0 : std::max(0, values.item(decl.sourceControl));
     QString shape = model.shape;
     QList<SqlChoice> orders = model.orders;

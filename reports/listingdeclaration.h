@@ -128,6 +128,7 @@ struct ListingModel {
     QList<SqlChoice> orders;     // by the order control's item; an id of -1 serves every item
     QList<SourceShape> otherSources;  // a source not named here does not run the model
     bool itemRows = false;       // empty message with one "!" instead of two
+    QString unavailable;         // told instead of running when the model has no shape
     ListingLayout layout;
 };
 
@@ -161,6 +162,9 @@ struct ListingDeclaration {
     const ListingControl* control(const QString& name) const;
     const ListingModel* model(int number) const;
 };
+
+// Every control at its declared default, the dates at `workingDate`, the first model chosen.
+FilterValues defaultValues(const ListingDeclaration& decl, const QDate& workingDate);
 
 // The WHERE clause of a run, or the refusal of a value that is no code.
 struct ListingClause {

@@ -392,7 +392,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     detail->shadeAlternateRows = true;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         const LayoutColumn& c = layout.columns[i];
-        ReportItem* item = c.cell == CellKind::Field
+        ReportItem* item = c.cell == CellKind::Field && !c.totalsOnly
                                ? detail->addDataText(QStringLiteral("qrDet%1").arg(i + 1), at[i], c.field)
                                : detail->addLabel(c.field, at[i], QString());
         item->alignment = c.align;
@@ -465,7 +465,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(v, c.totalPicture);
                 break;
             }
-            if (c.cell != CellKind::Field)
+            if (c.totalsOnly)
+                band.items()[size_t(i)]->caption = QString();
+            else if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
             if (c.total) {
                 totals->group[i] += v;

@@ -58,6 +58,7 @@ struct LayoutColumn {
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     CellRule compute;                 // Computed
+    bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
 };
 
 // A group level inside the layout's group (or inside the previous inner level).
@@ -137,6 +138,10 @@ struct ListingLayout {
     QColor groupFooterBackground;   // invalid: transparent
     QList<LayoutGroup> innerGroups;   // levels inside the group, outer first
     bool detailHidden = false;   // the rows only add to the totals; the group lines carry the listing
+    QString titleEnd;            // after the period of a WithPeriod title (">>")
+    // Before the period line when the control (a name beside a code edit) holds a text:
+    // periodLead + the text + " - " + the period.
+    QString periodLead, periodLeadControl;
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

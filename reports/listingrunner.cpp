@@ -60,9 +60,12 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     const QDate to = values.date(m_decl.endDate);
     QString title = layout.title;
     if (layout.titleKind == TitleKind::WithPeriod)
-        title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size());
+        title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
     else
         h.period = ListingHeader::period(from, to);
+    const QString lead = values.text(layout.periodLeadControl);
+    if (!layout.periodLeadControl.isEmpty() && !lead.isEmpty() && !h.period.isEmpty())
+        h.period = layout.periodLead + lead + QStringLiteral(" - ") + h.period;
     const QString brokerName = values.text(m_decl.brokerNameControl);
     if (!brokerName.isEmpty()) {
         const QString suffix = QStringLiteral(" - ") + values.text(m_decl.brokerCodeControl) + QStringLiteral("-") + brokerName;
@@ -81,6 +84,13 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     const ListingModel* model = m_decl.model(request.model);
     if (!model)
         return out;
+    if (guard) {
+        out.message = guard(*model, request.values);
+        if (!out.message.isEmpty()) {
+            MostraMensagem(out.message);
+            return out;
+        }
+    }
     const ListingStatement statement = buildListingStatement(m_decl, *model, request.values, m_context);
     if (!statement.refusal.isEmpty() || statement.sql.isEmpty()) {
         // A refused value, or a model this source does not list (some say so, some stay silent).

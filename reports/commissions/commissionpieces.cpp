@@ -4,6 +4,14 @@
 
 namespace CommissionPieces {
 
+FilterValues startValues(const ListingDeclaration& decl, const QDate& workingDate, int loginEmployee)
+{
+    FilterValues v = defaultValues(decl, workingDate);
+    if (loginEmployee > 0)
+        v.set(QStringLiteral("edtCodigoVen"), QString::number(loginEmployee));
+    return v;
+}
+
 const QStringList& saleKinds()
 {
     static const QStringList kinds = {

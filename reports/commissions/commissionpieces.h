@@ -7,6 +7,10 @@
 
 namespace CommissionPieces {
 
+// The form's defaults with both dates at the working date and, for a login bound to an
+// employee (above 0), the seller fixed to him.
+FilterValues startValues(const ListingDeclaration& decl, const QDate& workingDate, int loginEmployee);
+
 // "Tipo de Venda": the captions and, on the alias given, the letters each one lists.
 const QStringList& saleKinds();
 QStringList saleKindFragments(const QString& alias);

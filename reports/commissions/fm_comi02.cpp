@@ -7,8 +7,6 @@
 #include "reports/sales/fm_vend01.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 struct TfM_Comi02::Parts {
     ListingDeclaration declaration;
@@ -59,14 +57,8 @@ TfM_Comi02::TfM_Comi02(SqlConnection& connection, const LoginSession& session, s
 {
     if (auto* output = findChild<QComboBox*>(QStringLiteral("cbSaida")))
         output->setEnabled(session.hasRight(kDireitoComissaoContaCorrente));
-    if (loginEmployee(session) > 0) {
-        if (auto* seller = findChild<QLineEdit*>(QStringLiteral("edtCodigoVen"))) {
-            seller->setEnabled(false);
-            lookUp(QStringLiteral("edtCodigoVen"));
-        }
-        if (auto* button = findChild<QPushButton*>(QStringLiteral("btnPesqVend")))
-            button->setEnabled(false);
-    }
+    if (loginEmployee(session) > 0)
+        fixCode(QStringLiteral("edtCodigoVen"));
 }
 
 TfM_Comi02::~TfM_Comi02() = default;

@@ -329,20 +329,7 @@ ListingDeclaration declaration(const QString& sectionPlural, const QString& grou
 
 FilterValues startValues(const QDate& workingDate, int loginEmployee)
 {
-    FilterValues v;
-    const ListingDeclaration d = declaration();
-    for (const ListingControl& c : d.controls) {
-        if (c.kind == ControlKind::Choice)
-            v.set(c.name, c.defaultItem);
-        else if (c.kind == ControlKind::Date)
-            v.set(c.name, workingDate);
-        else
-            v.set(c.name, c.defaultText);
-    }
-    if (loginEmployee > 0)
-        v.set(QStringLiteral("edtCodigoVen"), QString::number(loginEmployee));
-    v.set(QStringLiteral("cbModelo"), 1);
-    return v;
+    return CommissionPieces::startValues(declaration(), workingDate, loginEmployee);
 }
 
 }  // namespace SellerCommission

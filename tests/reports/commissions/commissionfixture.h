@@ -94,10 +94,16 @@ protected:
             "insert into lojas (loj_codigo, loj_nomeabr, loj_fantasia, loj_cnpj) values (1, 'CENTRO', 'CENTRO FANTASIA', '111')",
             "insert into lojas (loj_codigo, loj_nomeabr, loj_fantasia, loj_cnpj) values (2, 'AVENID', 'AVENIDA FANTASIA', '222')",
             "update or insert into usuarios (usu_codigo, usu_apelido) values (1, 'ZENTRAVOLO') matching (usu_codigo)",
-            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo) values (1, 'ANA SILVA', 'ANA', 1)",
-            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo) values (2, 'BETO SOUZA', 'BETO', 2)",
+            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo, fun_comissao)"
+            " values (1, 'ANA SILVA', 'ANA', 1, 5)",
+            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo, fun_comissao)"
+            " values (2, 'BETO SOUZA', 'BETO', 2, 2)",
             "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo) values (3, 'CAIO LIMA', 'CAIO', 1)",
-            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo) values (4, 'DIEGO RAMOS', 'DIEGO', 1)",
+            "insert into funcionarios (fun_codigo, fun_nome, fun_apelido, loj_codigo, fun_comissao)"
+            " values (4, 'DIEGO RAMOS', 'DIEGO', 1, 1)",
+            "insert into clientes (cli_codigo, cli_nome) values (10, 'ANTONIO')",
+            "insert into clientes (cli_codigo, cli_nome) values (11, 'BEATRIZ')",
+            "insert into formaspag (fpg_codigo, fpg_descricao, fpg_taxaadm, fpg_acrescfinanceiro) values (3, 'CARTAO', 3, 2)",
             "insert into seccao (sec_codigo, sec_descricao) values (1, 'SALA')",
             "insert into seccao (sec_codigo, sec_descricao) values (2, 'COZINHA')",
             "insert into grupospro (gru_codigo, gru_descricao, gru_comissao, gru_comissaoseguro, sec_codigo, gru_geracomissao)"
@@ -123,6 +129,7 @@ protected:
                            .arg(QLatin1String(i.total), QLatin1String(i.desconto), QLatin1String(i.liquido));
             const QString day = QStringLiteral("'%1'").arg(s.data.toString(Qt::ISODate));
             sql << QStringLiteral("update vendas set loj_codigo = %1, fun_codigo = %2, sit_codigo = %3, usu_codigo = 1,"
+                                  " cli_codigo = 10 + mod(ven_numero, 2), ven_totalbruto = %9 + %8,"
                                   " ven_tipo = '%4', ven_data = %5, ven_databaixa = %6, ven_datacanc = %7,"
                                   " ven_totaldesc = %8, ven_totalliquido = %9, fp1_codigo = 3, pp1_codigo = 1,"
                                   " ven_totalpp1 = %10 where ven_numero = %11")
