@@ -18,6 +18,7 @@
 #include "reports/sales/fm_vend01.h"
 #include "reports/commissions/fm_comi02.h"
 #include "reports/commissions/fm_comi03.h"
+#include "reports/commissions/fm_comi07.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -60,6 +61,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi03"), [con] {
         return new TfM_Comi03(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi07"), [con] {
+        return new TfM_Comi07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

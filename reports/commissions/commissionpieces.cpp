@@ -12,6 +12,14 @@ FilterValues startValues(const ListingDeclaration& decl, const QDate& workingDat
     return v;
 }
 
+QString firstInstalment(const QString& column)
+{
+    QStringList patterns;
+    for (int n = 1; n <= 24; ++n)
+        patterns << column + QStringLiteral(" LIKE '%1-") + QString::number(n) + QStringLiteral("/01'");
+    return QStringLiteral(" AND (") + patterns.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 const QStringList& saleKinds()
 {
     static const QStringList kinds = {
@@ -108,6 +116,20 @@ LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule c
     c.cell = CellKind::Computed;
     c.compute = std::move(compute);
     return c;
+}
+
+LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
+                  const char* caption)
+{
+    LayoutGroup g;
+    g.name = QString::fromLatin1(name);
+    g.field = QString::fromLatin1(field);
+    g.label = QString::fromLatin1(label);
+    g.head = QString::fromUtf8(head);
+    g.indent = indent;
+    g.footer = QString::fromLatin1(footer);
+    g.totalsCaption = QString::fromUtf8(caption);
+    return g;
 }
 
 }  // namespace CommissionPieces

@@ -11,6 +11,10 @@ namespace CommissionPieces {
 // employee (above 0), the seller fixed to him.
 FilterValues startValues(const ListingDeclaration& decl, const QDate& workingDate, int loginEmployee);
 
+// " AND (...)": the receivable document `column` is a first instalment, "1-" with a number
+// from 1 to 24 and "/01" at its end.
+QString firstInstalment(const QString& column);
+
 // "Tipo de Venda": the captions and, on the alias given, the letters each one lists.
 const QStringList& saleKinds();
 QStringList saleKindFragments(const QString& alias);
@@ -31,5 +35,9 @@ LayoutColumn column(const char* caption, const char* field, qreal width, Qt::Ali
                     bool total = false);
 // A column whose cell is a commission rule, summed on every totals line.
 LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule compute);
+
+// A group level inside the layout's group: its header from `head`, its footer band and caption.
+LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
+                  const char* caption);
 
 }  // namespace CommissionPieces

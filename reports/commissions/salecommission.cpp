@@ -11,15 +11,12 @@ namespace {
 using namespace CommissionPieces;
 using namespace ListingControls;
 
-// The first instalment of a sale is document "<sale>-1/01" up to "<sale>-24/01".
+// A settled receivable of the sale that is its first instalment.
 QString firstInstalmentPaid()
 {
-    QStringList patterns;
-    for (int n = 1; n <= 24; ++n)
-        patterns << QStringLiteral("REC.REC_DOC LIKE '%1-") + QString::number(n) + QStringLiteral("/01'");
     return QStringLiteral(" AND EXISTS(SELECT 1 FROM CONTASRECEBER REC WHERE VEN.VEN_NUMERO = REC.VEN_NUMERO"
-                          " AND REC.REC_SITUACAO = 'L' AND (")
-           + patterns.join(QStringLiteral(" OR ")) + QStringLiteral("))");
+                          " AND REC.REC_SITUACAO = 'L'")
+           + firstInstalment(QStringLiteral("REC.REC_DOC")) + QLatin1Char(')');
 }
 
 QList<ClauseStep> steps()

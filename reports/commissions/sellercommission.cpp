@@ -215,15 +215,8 @@ ListingLayout comi39()
     ListingLayout l = frame("TfR_Comi39");
     l.groupHead = QStringLiteral("VENDEDOR: {FUN_CODIGO}-{FUN_NOME}-{FUN_APELIDO}");
     l.columns = groupColumns("GRUPO", "###,##0.00");
-    LayoutGroup section;
-    section.name = QStringLiteral("QRGroup2");
-    section.field = QStringLiteral("SEC_DESCRICAO");
-    section.label = QStringLiteral("qrSecao");
-    section.head = QStringLiteral("SEÇÃO: {SEC_CODIGO}-{SEC_DESCRICAO}");
-    section.indent = 5;
-    section.footer = QStringLiteral("QRBand7");
-    section.totalsCaption = QStringLiteral("SUB-TOTAL SEÇÃO:");
-    l.innerGroups = {section};
+    l.innerGroups = {level("QRGroup2", "SEC_DESCRICAO", "qrSecao", "SEÇÃO: {SEC_CODIGO}-{SEC_DESCRICAO}", 5, "QRBand7",
+                           "SUB-TOTAL SEÇÃO:")};
     l.groupTotalsCaption = QStringLiteral("SUB-TOTAL VENDEDOR:");
     return l;
 }

@@ -182,20 +182,6 @@ QList<LayoutColumn> measures(bool byGroup)
     return out;
 }
 
-LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
-                  const char* caption)
-{
-    LayoutGroup g;
-    g.name = QString::fromLatin1(name);
-    g.field = QString::fromLatin1(field);
-    g.label = QString::fromLatin1(label);
-    g.head = QString::fromUtf8(head);
-    g.indent = indent;
-    g.footer = QString::fromLatin1(footer);
-    g.totalsCaption = QString::fromUtf8(caption);
-    return g;
-}
-
 ListingLayout layout(const char* name, QList<LayoutColumn> keys, bool byGroup)
 {
     ListingLayout l;

@@ -10,6 +10,7 @@
 #include "reports/engine/renderedpage.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/reports/engine/reporttesting.h"
+#include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <gtest/gtest.h>
