@@ -488,7 +488,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             totals->extraReport[i] += t.cell == CellKind::PaymentFormValue ? paymentFormValue(data, hand.codigoFormaPagFiltro)
                                                                           : money(data, t.field);
         }
-        if (lay.detailHidden)
+        if (lay.detailHidden || (lay.rowHidden && lay.rowHidden(data)))
             print = false;
     };
 

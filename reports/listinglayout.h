@@ -142,6 +142,8 @@ struct ListingLayout {
     // Before the period line when the control (a name beside a code edit) holds a text:
     // periodLead + the text + " - " + the period.
     QString periodLead, periodLeadControl;
+    // A row this rule answers true for is not printed; it still adds to the totals.
+    std::function<bool(const ReportDataSource&)> rowHidden;
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

@@ -132,4 +132,42 @@ LayoutGroup level(const char* name, const char* field, const char* label, const 
     return g;
 }
 
+
+QList<ListingControl> storeAndSeller(const char* storeNotFound, const char* sellerNotFound)
+{
+    using namespace ListingControls;
+    ListingControl seller = searched(code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO",
+                                          sellerNotFound),
+                                     "Func", "btnPesqVend", "edtCodigoVen");
+    seller.searchHint = QStringLiteral("Pesquisa ( vendedor )");
+    return {code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", storeNotFound), seller};
+}
+
+QList<ListingControl> period()
+{
+    return {ListingControls::plain("edtDe", "Data Inicial", ControlKind::Date),
+            ListingControls::plain("edtAte", "Data Final", ControlKind::Date)};
+}
+
+ListingDeclaration oneModelListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                   QList<ClauseStep> steps, const char* dataset, const QString& shape, ListingLayout layout)
+{
+    ListingDeclaration d;
+    d.formClass = QString::fromLatin1(formClass);
+    d.caption = QString::fromUtf8(caption);
+    d.controls = std::move(controls);
+    d.steps = std::move(steps);
+    d.modelControl = QStringLiteral("cbModelo");
+    d.startDate = QStringLiteral("edtDe");
+    d.endDate = QStringLiteral("edtAte");
+    d.storeControl = QStringLiteral("edtCodigoLoj");
+    ListingModel m;
+    m.number = 1;
+    m.caption = layout.title;
+    m.dataset = QString::fromLatin1(dataset);
+    m.shape = shape;
+    m.layout = std::move(layout);
+    d.models = {m};
+    return d;
+}
 }  // namespace CommissionPieces

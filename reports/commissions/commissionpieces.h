@@ -36,6 +36,16 @@ LayoutColumn column(const char* caption, const char* field, qreal width, Qt::Ali
 // A column whose cell is a commission rule, summed on every totals line.
 LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule compute);
 
+// The controls every commission form starts with: the store and the seller (with its search)
+// and their messages when the code is not registered.
+QList<ListingControl> storeAndSeller(const char* storeNotFound, const char* sellerNotFound);
+// The period's pickers, "Data Inicial" and "Data Final".
+QList<ListingControl> period();
+
+// A listing of one model over the period of edtDe and edtAte, the store filter edtCodigoLoj.
+ListingDeclaration oneModelListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                   QList<ClauseStep> steps, const char* dataset, const QString& shape, ListingLayout layout);
+
 // A group level inside the layout's group: its header from `head`, its footer band and caption.
 LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
                   const char* caption);

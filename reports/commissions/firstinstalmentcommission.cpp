@@ -86,32 +86,12 @@ ListingLayout comi11()
 
 ListingDeclaration declaration()
 {
-    ListingDeclaration d;
-    d.formClass = QStringLiteral("TfM_Comi07");
-    d.caption = QStringLiteral("Dazuziv Ezirozired - Comissão Liquidação 1a Parcela");
-    d.controls = {
-        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "LOJA não cadastrada"),
-        searched(code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO",
-                      "VendEDOR não cadastrado"),
-                 "Func", "btnPesqVend", "edtCodigoVen"),
-        choice("cbData", "Modelo de Data",
-               {QStringLiteral("1 - Lançamentos (baixa da venda)"), QStringLiteral("2 - Pagamentos")}, 1),
-        plain("edtDe", "Data Inicial", ControlKind::Date),
-        plain("edtAte", "Data Final", ControlKind::Date),
-    };
-    d.controls[1].searchHint = QStringLiteral("Pesquisa ( vendedor )");
-    d.steps = steps();
-    d.modelControl = QStringLiteral("cbModelo");
-    d.startDate = QStringLiteral("edtDe");
-    d.endDate = QStringLiteral("edtAte");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
-    ListingModel m;
-    m.number = 1;
-    m.caption = QStringLiteral("1 - Vendedor e Forma de Pagamento");
-    m.dataset = QStringLiteral("cdsComi01");
-    m.shape = kQuery;
-    m.layout = comi11();
-    d.models = {m};
+    QList<ListingControl> controls = storeAndSeller("LOJA não cadastrada", "VendEDOR não cadastrado");
+    controls << choice("cbData", "Modelo de Data",
+                       {QStringLiteral("1 - Lançamentos (baixa da venda)"), QStringLiteral("2 - Pagamentos")}, 1)
+             << period();
+    ListingDeclaration d = oneModelListing("TfM_Comi07", "Dazuziv Ezirozired - Comissão Liquidação 1a Parcela", controls,
+                                           steps(), "cdsComi01", kQuery, comi11());
     d.displayFormats = {{QStringLiteral("VEN_NUMERO"), QString()}, {QStringLiteral("REC_DATAPAG"), QStringLiteral("dd/mm/yyyy")}};
     return d;
 }

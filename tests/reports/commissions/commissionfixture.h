@@ -171,6 +171,20 @@ protected:
         return runner.run(r);
     }
 
+    // The pages of another commission listing's only model over March, its defaults otherwise.
+    ListingOutcome runOnly(const ListingDeclaration& other, const QList<QPair<const char*, QVariant>>& settings = {})
+    {
+        ListingRunner listing(con, other, context());
+        ListingRequest r;
+        r.model = 1;
+        r.values = defaultValues(other, kMar);
+        r.values.set(QStringLiteral("edtAte"), kEnd);
+        for (const auto& [control, value] : settings)
+            r.values.set(QString::fromLatin1(control), value);
+        r.output = ListingOutput::Pages;
+        return listing.run(r);
+    }
+
     QStringList read(const char* sql) { return rows(db.attachment(), QString::fromUtf8(sql)); }
 };
 

@@ -2,7 +2,6 @@
 // at its first payment form's rate, and the seller and payment-form subtotals.
 #include "tests/reports/commissions/commissionfixture.h"
 
-#include "reports/commissions/commissionpieces.h"
 #include "reports/commissions/firstinstalmentcommission.h"
 
 TEST_F(CommissionTest, FirstInstalmentSettledEarnsTheWholeSaleAtItsFirstFormsRate)
@@ -35,13 +34,7 @@ TEST_F(CommissionTest, FirstInstalmentSettledEarnsTheWholeSaleAtItsFirstFormsRat
     exec(db.attachment(), sql);
 
     const ListingDeclaration declaration = FirstInstalmentCommission::declaration();
-    ListingRunner instalments(con, declaration, context());
-    ListingRequest r;
-    r.model = 1;
-    r.values = CommissionPieces::startValues(declaration, kMar, 0);
-    r.values.set(QStringLiteral("edtAte"), kEnd);
-    r.output = ListingOutput::Pages;
-    const ListingOutcome out = instalments.run(r);
+    const ListingOutcome out = runOnly(declaration);
     ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand1")).value(0),
               QStringLiteral("1 - CENTRO|L2.3.15  LISTAGEM DE COMISSÃO POR FORMA DE PAGAMENTO - ENTRADA|"
@@ -56,7 +49,6 @@ TEST_F(CommissionTest, FirstInstalmentSettledEarnsTheWholeSaleAtItsFirstFormsRat
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand4")), QStringList({"TOTAL:|1.650,00|49,50"}));
 
     // By the titles' entry date (1 March), a period from the 2nd lists nothing.
-    r.values.set(QStringLiteral("cbData"), 0);
-    r.values.set(QStringLiteral("edtDe"), QDate(2024, 3, 2));
-    EXPECT_EQ(instalments.run(r).message, QStringLiteral("Nenhum registro a ser listado!!"));
+    EXPECT_EQ(runOnly(declaration, {{"cbData", 0}, {"edtDe", QDate(2024, 3, 2)}}).message,
+              QStringLiteral("Nenhum registro a ser listado!!"));
 }
