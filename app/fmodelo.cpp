@@ -90,6 +90,8 @@ void TfModelo::monta()
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());
     buildWidgets();
+    if (!m_decl.saveOnEnterField().isEmpty())
+        gravaComEnter(m_decl.saveOnEnterField());
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
 }
 
@@ -160,7 +162,10 @@ void TfModelo::buildWidgets()
     PageControl1->addTab(TabSheet2, QStringLiteral("Pesquisas"));
     root->addWidget(PageControl1, 1);
 
-    Panel2 = new QLabel(QStringLiteral("[ Ins-Novo | F2-Pesquisas | F3-Dados | F11-Descrição  | F12-Código ]"), this);
+    Panel2 = new QLabel(m_decl.keysLineText().isEmpty()
+                            ? QStringLiteral("[ Ins-Novo | F2-Pesquisas | F3-Dados | F11-Descrição  | F12-Código ]")
+                            : m_decl.keysLineText(),
+                        this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     root->addWidget(Panel2);
 }
@@ -493,6 +498,10 @@ void TfModelo::btnAdicionarClick()
                                         QStringLiteral("CNO")};
     if (semFoco.contains(m_decl.stem().left(3).toUpper()))
         return;
+    if (QWidget* e = editor(m_decl.focusOnAddField())) {
+        e->setFocus();
+        return;
+    }
     // The first field after the key takes the focus.
     for (const FieldDeclaration& f : m_decl.fields()) {
         if (f.name.compare(m_decl.keyField(), Qt::CaseInsensitive) == 0 || f.readOnly)

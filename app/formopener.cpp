@@ -116,6 +116,25 @@ const FormFactory* FormRegistry::find(const QString& classe) const
     return it == m_factories.constEnd() ? nullptr : &*it;
 }
 
+namespace {
+QList<FormRegistrar>& registrarsExtras()
+{
+    static QList<FormRegistrar> lista;
+    return lista;
+}
+}  // namespace
+
+void adicionaRegistroForms(FormRegistrar registrar)
+{
+    registrarsExtras().append(std::move(registrar));
+}
+
+void aplicaRegistrosForms(FormRegistry& registro)
+{
+    for (const FormRegistrar& r : registrarsExtras())
+        r(registro);
+}
+
 const FormFactory* FormularioRegistrado(const FormRegistry& registro, const QString& classe, const QString& titulo)
 {
     const FormFactory* criar = registro.find(classe);

@@ -60,6 +60,13 @@ private:
     QHash<QString, FormFactory> m_factories;
 };
 
+// The forms of the folders above the frame (fiscal tables, ...) are registered by the program,
+// which reaches every folder: each registrar added here runs when the main window fills its
+// registry.
+using FormRegistrar = std::function<void(FormRegistry&)>;
+void adicionaRegistroForms(FormRegistrar registrar);
+void aplicaRegistrosForms(FormRegistry& registro);
+
 // The factory registered under a class name; for a name not registered, says so with the form's
 // caption ("<caption>: janela ainda não disponível nesta versão.") and gives null.
 const FormFactory* FormularioRegistrado(const FormRegistry& registro, const QString& classe, const QString& titulo);

@@ -153,6 +153,7 @@ TfPrincipal::TfPrincipal(QWidget* parent)
     if (Tdma::exists())
         dma().setCnpjFornecedor(m_config.cnpjFornecedor);
     registraFormsSistema(m_formularios, []() -> SqlConnection& { return dmCon().conexao(); });
+    aplicaRegistrosForms(m_formularios);
     m_formularios.add(QStringLiteral("TfNotificacoesRavo"), [this] {
         return new TfNotificacoesRavo(dmb().registros(), dmCon().conexao(), nullptr, [this] { return m_relogio.agora(); });
     });

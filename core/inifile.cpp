@@ -42,6 +42,19 @@ QString oneLine(const QString& text)
     return out;
 }
 
+// A value that the reader would trim or unquote is written inside double quotes, so it reads
+// back as written (a scrambled password can end in a blank).
+QString quotedIfNeeded(const QString& value)
+{
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const bool blankEdge = value.front().isSpace() || value.back().isSpace();
+    const bool looksQuoted = value.size() >= 2 && (first == QLatin1Char('"') || first == QLatin1Char('\''))
+                             && value.back() == first;
+    return blankEdge || looksQuoted ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -181,7 +194,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const QString cleanValue = oneLine(value);
+    const QString cleanValue = quotedIfNeeded(oneLine(value));
     m_modified = true;
     const qsizetype at = findKey(section, key);
     if (at >= 0) {

@@ -202,8 +202,26 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .field(u"REF_TIPO"_s, u"Tipo"_s).required()
                 .choices({{u"P"_s, u"PESSOAL"_s}, {u"C"_s, u"COMERCIAL"_s}}));
     declara(simples(u"Loca"_s, u"LOCALIDADES"_s, u"LOC_CODIGO"_s, u"GEN_CODIGOLOC"_s, u"LOC_NOME"_s, u"Nome"_s));
-    declara(simples(u"Muni"_s, u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, QString(), u"MUN_NOME"_s, u"Nome"_s));
-    declara(simples(u"Pais"_s, u"PAISES"_s, u"PAI_CODIGO"_s, QString(), u"PAI_NOME"_s, u"Nome"_s));
+    // The municipality's code is typed (the NF-e's municipality code); its state code is the
+    // two-digit one of the same numbering, not checked against the states register.
+    declara(simples(u"Muni"_s, u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, QString(), u"MUN_NOME"_s, u"Nome"_s)
+                .caption(u"Dazuziv Ezirozired - Municípios"_s)
+                .module(35)
+                .listing(u"LISTAGEM DE MUNICÍPIOS"_s)
+                .width(40)
+                .textSearch(u"SELECT MUN_CODIGO, MUN_NOME, EST_CODIGO FROM MUNICIPIOS WHERE MUN_NOME CONTAINING :TEXTO "
+                            u"ORDER BY MUN_NOME"_s)
+                .field(u"EST_CODIGO"_s, u"ID UF"_s).width(2)
+                .saveOnEnter(u"EST_CODIGO"_s)
+                .focusOnAdd(u"MUN_NOME"_s));
+    declara(simples(u"Pais"_s, u"PAISES"_s, u"PAI_CODIGO"_s, QString(), u"PAI_NOME"_s, u"Nome"_s)
+                .caption(u"Dazuziv Ezirozired - Países"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE PAISES"_s)
+                .width(40)
+                .saveOnEnter(u"PAI_NOME"_s)
+                .focusOnAdd(u"PAI_NOME"_s)
+                .keysLine(u"[ Ins-Novo ] [ Pesquisas:  F11-Nome  | F12-Código ]"_s));
     {
         RegisterDeclaration dad(u"DadEnd"_s, u"DADOS_ENDERECO"_s, u"DAD_CODIGO"_s);
         dad.generator(u"GEN_CODIGODAD"_s).descriptionField(u"DAD_HOST"_s);

@@ -16,6 +16,11 @@
 #include "finance/dmr.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
+#include "fiscal/tables/tabelasfiscais.h"
+#include "data/modules/registrosbasicos.h"
+#include "registers/registrosclientes.h"
+#include "app/formopener.h"
+#include "data/dmcon.h"
 #include "fiscal/dmfarma.h"
 #include "fiscal/dmnfse.h"
 #include "fiscal/dmpaf.h"
@@ -153,4 +158,14 @@ std::vector<ProgramStart::Entry> creationOrder()
         criar<Tdmk>("dmk"),
         criar<TdmVRel>("dmVRel"),
     };
+}
+
+void registraFormsDosModulos()
+{
+    adicionaRegistroForms([](FormRegistry& registro) {
+        registraTabelasFiscais(
+            registro, []() -> SqlConnection& { return dmCon().conexao(); },
+            []() -> RegistrosDeclarados& { return dmb().registros(); },
+            []() -> RegistrosDeclarados& { return dmc().registros(); });
+    });
 }

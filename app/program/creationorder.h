@@ -7,3 +7,6 @@
 #include <vector>
 
 std::vector<ProgramStart::Entry> creationOrder();
+
+// The forms of the folders above the frame, registered for the main window's registry.
+void registraFormsDosModulos();

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     CursorFeedback feedback;
     WidgetMessageBox messageBox;
     SharedDialogs dialogs;
+    registraFormsDosModulos();
     ProgramStart program(creationOrder());
     if (!program.start() || sinais.recebido())
         return 0;

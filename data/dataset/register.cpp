@@ -42,12 +42,20 @@ Register::Register(SqlConnection& con, const QString& stem, const QString& sql, 
 Register::Register(SqlConnection& con, const RegisterDeclaration& decl, ListResolver lists)
     : Register(con, decl.stem(), decl.selectSql(), decl.table(), decl.keyField())
 {
-    if (!decl.generatorName().isEmpty()) {
+    if (decl.generatorName().isEmpty()) {
+        // A typed code starts empty: a provisional -1 would pass the required check and be
+        // stored as the code.
+        m_cds->onNewRecord = nullptr;
+    } else {
         numberWith(decl.generatorName(), decl.keyField(), decl.setsCodigoRetorno());
         Numbering& n = m_numbering[m_dsp->source()];
         n.provisionalOnly = decl.numbersProvisionalOnly();
         n.secondGenerator = decl.secondGenerator();
         n.secondField = decl.secondNumberField();
+    }
+    for (const FieldDeclaration& f : decl.fields()) {
+        if (f.blankAsNull)
+            m_blankAsNull << f.name;
     }
     decorate(decl, con, lists);
     if (decl.details().isEmpty())
@@ -223,6 +231,13 @@ void Register::openOn(const QVariant& key)
 
 void Register::beforeUpdate(SqlProvider::UpdateRecord& r)
 {
+    if (r.kind != SqlProvider::UpdateKind::Delete && r.source == m_dsp->source()) {
+        for (const QString& name : m_blankAsNull) {
+            const QVariant v = r.newValue(name);
+            if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+                r.setNewValue(name, QVariant());
+        }
+    }
     if (r.kind == SqlProvider::UpdateKind::Insert) {
         const auto it = m_numbering.constFind(r.source);
         if (it != m_numbering.constEnd()) {

@@ -71,6 +71,7 @@ private:
     std::unique_ptr<SqlProvider> m_dsp;
     std::vector<std::unique_ptr<Dataset>> m_details;
     QHash<QString, Numbering> m_numbering;  // by source name (qr<stem>)
+    QStringList m_blankAsNull;  // master fields whose blank text is stored as null
 };
 
 // Display texts from a fixed map ("F" -> "FEMININO"); a value outside it shows nothing.

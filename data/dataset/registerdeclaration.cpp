@@ -29,6 +29,30 @@ RegisterDeclaration& RegisterDeclaration::descriptionField(const QString& name)
 
 RegisterDeclaration& RegisterDeclaration::listing(const QString& title) { m_listing.title = title; return *this; }
 
+RegisterDeclaration& RegisterDeclaration::listing(const QString& title, const QString& sql)
+{
+    m_listing = {title, sql};
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::textSearch(const QString& sql) { m_textSearch = sql; return *this; }
+
+RegisterDeclaration& RegisterDeclaration::saveOnEnter(const QString& field)
+{
+    Catalog::requireIdentifier(field);
+    m_saveOnEnter = field;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::focusOnAdd(const QString& field)
+{
+    Catalog::requireIdentifier(field);
+    m_focusOnAdd = field;
+    return *this;
+}
+
+RegisterDeclaration& RegisterDeclaration::keysLine(const QString& text) { m_keysLine = text; return *this; }
+
 RegisterDeclaration& RegisterDeclaration::activityLog(const QString& menu, const QString& prefix)
 {
     m_log = {menu, prefix};
@@ -143,6 +167,7 @@ RegisterDeclaration& RegisterDeclaration::code(CodeCheck check) { last().code = 
 
 RegisterDeclaration& RegisterDeclaration::validator(Field::Validate check) { last().validator = std::move(check); return *this; }
 RegisterDeclaration& RegisterDeclaration::notInGrid() { last().inGrid = false; return *this; }
+RegisterDeclaration& RegisterDeclaration::blankAsNull() { last().blankAsNull = true; return *this; }
 
 const FieldDeclaration* RegisterDeclaration::findField(const QString& name) const
 {
@@ -170,11 +195,15 @@ QString RegisterDeclaration::selectSql() const
 
 QString RegisterDeclaration::textSearchSql() const
 {
+    if (!m_textSearch.isEmpty())
+        return m_textSearch;
     return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 CONTAINING :TEXTO ORDER BY %2")
         .arg(m_key, m_description, m_table);
 }
 
 QString RegisterDeclaration::listingSql() const
 {
+    if (!m_listing.sql.isEmpty())
+        return m_listing.sql;
     return QStringLiteral("SELECT %1 AS CODIGO, %2 AS DESCRICAO FROM %3 ORDER BY %2").arg(m_key, m_description, m_table);
 }

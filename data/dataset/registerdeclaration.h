@@ -32,6 +32,7 @@ struct FieldDeclaration {
     CodeCheck code;            // the check of a code typed into the field
     Field::Validate validator; // a rule beyond the code check (runs before it)
     bool inGrid = true;
+    bool blankAsNull = false;  // a code of blanks only is stored as null
     // Kept encrypted with the installation key: the record holds the stored form, shown masked;
     // what a user types through the field's text is encrypted before it reaches the record.
     bool encrypted = false;   // a column of the search grid's listing of this register
@@ -55,6 +56,7 @@ struct DetailDeclaration {
 
 struct RegisterListing {
     QString title;  // "LISTAGEM DE APLICAÇÕES"
+    QString sql;    // CODIGO and DESCRICAO of every row (a program constant); empty: key and description
 };
 
 // One row of the activity log per insertion and change, in the save's own transaction: a log
@@ -75,6 +77,17 @@ public:
     RegisterDeclaration& module(int profile);               // the right that opens it
     RegisterDeclaration& descriptionField(const QString& name);  // text search, listing and order
     RegisterDeclaration& listing(const QString& title);
+    // The listing's own statement (CODIGO, DESCRICAO of every row, ordered), for a line made of
+    // several columns or joined ones.
+    RegisterDeclaration& listing(const QString& title, const QString& sql);
+    // The text search's own statement (a program constant with :TEXTO, the key first).
+    RegisterDeclaration& textSearch(const QString& sql);
+    // Enter in this field's editor while editing saves.
+    RegisterDeclaration& saveOnEnter(const QString& field);
+    // "Adicionar" puts the cursor here instead of in the first field after the key.
+    RegisterDeclaration& focusOnAdd(const QString& field);
+    // The line of key hints under the pages, when it differs from the base form's.
+    RegisterDeclaration& keysLine(const QString& text);
     RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);
     RegisterDeclaration& detail(DetailDeclaration detail);
     // Adds a field to the last detail; the calls after it decorate it.
@@ -111,6 +124,7 @@ public:
     RegisterDeclaration& validator(Field::Validate check);
     RegisterDeclaration& encrypted();
     RegisterDeclaration& notInGrid();
+    RegisterDeclaration& blankAsNull();
 
     const QString& stem() const { return m_stem; }
     const QString& table() const { return m_table; }
@@ -126,6 +140,9 @@ public:
     const RegisterListing& listingDeclaration() const { return m_listing; }
     const ActivityLogDeclaration& log() const { return m_log; }
     const QList<FieldDeclaration>& fields() const { return m_fields; }
+    const QString& saveOnEnterField() const { return m_saveOnEnter; }
+    const QString& focusOnAddField() const { return m_focusOnAdd; }
+    const QString& keysLineText() const { return m_keysLine; }
     QString pageCaption(int page) const;  // "Dados" for page 0
     const QList<DetailDeclaration>& details() const { return m_details; }
     // The select of a detail's rows by the master's key parameter.
@@ -159,6 +176,10 @@ private:
     ActivityLogDeclaration m_log;
     QList<FieldDeclaration> m_fields;
     QStringList m_pages;
+    QString m_textSearch;
+    QString m_saveOnEnter;
+    QString m_focusOnAdd;
+    QString m_keysLine;
     QString m_dataPage;
     QList<DetailDeclaration> m_details;
 };

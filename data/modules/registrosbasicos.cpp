@@ -27,6 +27,18 @@ CodeCheck conta(const QString& campo)
                               u"CONTA não cadastrada"_s, {{campo, u"PCC_DESCRICAO"_s}});
 }
 
+// A fiscal code table of the "EFD" menu: code and description required, right 86.
+// `gerador` numbers a new row when it is saved; without one the official code is typed.
+RegisterDeclaration tabelaFiscal(const QString& stem, const QString& tabela, const QString& chave, const QString& campo,
+                                 const QString& titulo, const QString& listagem, bool descricaoObrigatoria = true,
+                                 const QString& gerador = QString())
+{
+    return simples(stem, tabela, chave, gerador, campo, u"Descrição"_s, descricaoObrigatoria)
+        .caption(u"Dazuziv Ezirozired - "_s + titulo)
+        .module(86)
+        .listing(listagem);
+}
+
 CodeCheck planoAtivo(const QString& mensagem = u"Plano de Pagamento não cadastrado."_s)
 {
     return CodeCheck::byQuery(u"SELECT PLP_DESCRICAO FROM PLANOSPAG WHERE PLP_CODIGO = :CODIGO AND PLP_SITUACAO = 'A'"_s,
@@ -142,10 +154,25 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"ECF_NOSERIE"_s, u"Número de Série"_s).required()
                 .field(u"ECF_HR_INST_SB"_s, u"Hora Instalação SB"_s).mask(u"99:99:99;1;_"_s)
                 .field(u"ECF_SITUACAO"_s, u"Situação"_s).choices(situacoes()));
-    declara(simples(u"Aidf"_s, u"AIDF"_s, u"AID_CODIGO"_s, u"GEN_CODIGOAID"_s, u"AID_DESCRICAO"_s, u"Descrição da Aidf"_s)
+    declara(tabelaFiscal(u"Aidf"_s, u"AIDF"_s, u"AID_CODIGO"_s, u"AID_DESCRICAO"_s, u"Tabela de AIDFs "_s,
+                         u"LISTAGEM DE TABELA DE AIDFs "_s, true,
+                         u"GEN_CODIGOAID"_s)
+                .select(u"SELECT A.*, L.LOJ_NOMEABR FROM AIDF A LEFT JOIN LOJAS L ON L.LOJ_CODIGO = A.LOJ_CODIGO "
+                        u"WHERE A.AID_CODIGO = :AID_CODIGO"_s)
+                .textSearch(u"SELECT A.AID_CODIGO, A.AID_AIDF, A.AID_SERIE, A.AID_INI_FORM, A.AID_FIN_FORM, A.AID_DESCRICAO, "
+                            u"A.LOJ_CODIGO, L.LOJ_NOMEABR FROM AIDF A INNER JOIN LOJAS L ON L.LOJ_CODIGO = A.LOJ_CODIGO "
+                            u"WHERE A.AID_DESCRICAO CONTAINING :TEXTO ORDER BY A.AID_DESCRICAO"_s)
+                .listing(u"LISTAGEM DE TABELA DE AIDFs "_s,
+                         u"SELECT A.AID_CODIGO AS CODIGO, A.AID_DESCRICAO || ' - LOJA: ' || A.LOJ_CODIGO || ' - ' || "
+                         u"L.LOJ_NOMEABR AS DESCRICAO FROM AIDF A INNER JOIN LOJAS L ON L.LOJ_CODIGO = A.LOJ_CODIGO "
+                         u"ORDER BY 2"_s)
+                .field(u"AID_AIDF"_s, u"Número"_s).hint(u"Informe ( 999999AAAA )"_s)
+                .field(u"AID_SERIE"_s, u"Série"_s).width(3)
                 .field(u"AID_INI_FORM"_s, u"Formulário Inicial"_s).required()
                 .field(u"AID_FIN_FORM"_s, u"Formulário Final"_s).required()
-                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja()));
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}}))
+                .saveOnEnter(u"AID_DESCRICAO"_s)
+                .focusOnAdd(u"AID_SERIE"_s));
     declara(simples(u"Maqu"_s, u"MAQUINETAS"_s, u"MAQ_CODIGO"_s, u"GEN_CODIGOMAQ"_s, u"MAQ_DESCRICAO"_s,
                     u"Descrição da Maquineta"_s)
                 .select(u"SELECT M.*, B.BAN_TITULAR FROM MAQUINETAS M LEFT JOIN BANCOS B ON B.BAN_CONTA = M.BAN_CONTA "
@@ -348,14 +375,20 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"TBC_VLRFINAL"_s, u"Valor Final"_s)
                 .field(u"TBC_PERC"_s, u"Percentual"_s));
 
-    // --- fiscal code tables (keyed by the official code, typed) ---
+    // --- fiscal code tables (keyed by the official code, typed), opened from the "EFD" menu ---
     declara(simples(u"Gene"_s, u"GENEROS"_s, u"GEN_CODIGO"_s, QString(), u"GEN_DESCRICAO"_s, u"Descrição"_s));
-    declara(simples(u"Icms"_s, u"CST_ICMS"_s, u"ICM_CODIGO"_s, QString(), u"ICM_DESCRICAO"_s, u"Descrição"_s));
-    declara(simples(u"Ipis"_s, u"CST_IPI"_s, u"IPI_CODIGO"_s, QString(), u"IPI_DESCRICAO"_s, u"Descrição"_s));
-    for (const auto& [stem, tabela, prefixo] : {std::tuple{u"Piss"_s, u"CST_PIS"_s, u"PIS"_s},
-                                                std::tuple{u"Cofi"_s, u"CST_COFINS"_s, u"COF"_s}}) {
+    declara(tabelaFiscal(u"Icms"_s, u"CST_ICMS"_s, u"ICM_CODIGO"_s, u"ICM_DESCRICAO"_s, u"CST ICMS"_s,
+                         u"LISTAGEM DE CST ICMS"_s)
+                .field(u"ICC_CODIGO"_s, u"CSOSN (super simples) relacionada com de CST ICMS"_s)
+                .saveOnEnter(u"ICC_CODIGO"_s));
+    declara(tabelaFiscal(u"Ipis"_s, u"CST_IPI"_s, u"IPI_CODIGO"_s, u"IPI_DESCRICAO"_s, u"CST IPI"_s,
+                         u"LISTAGEM DE CST DE IPI"_s)
+                .saveOnEnter(u"IPI_DESCRICAO"_s));
+    for (const auto& [stem, tabela, prefixo, titulo, listagem] :
+         {std::tuple{u"Piss"_s, u"CST_PIS"_s, u"PIS"_s, u"CST de PIS"_s, u"LISTAGEM DE CSTs DE PIS"_s},
+          std::tuple{u"Cofi"_s, u"CST_COFINS"_s, u"COF"_s, u"CST de COFINS"_s, u"LISTAGEM DE CSTs DE COFINS"_s}}) {
         const QString chave = prefixo + u"_CODIGO"_s;
-        declara(simples(stem, tabela, chave, QString(), prefixo + u"_DESCRICAO"_s, u"Descrição"_s)
+        declara(tabelaFiscal(stem, tabela, chave, prefixo + u"_DESCRICAO"_s, titulo, listagem)
                     .select(u"SELECT T.*, N.CNR_DESCRICAO, D.PCC_DESCRICAO AS PCD_DESCRICAO, C.PCC_DESCRICAO "
                             u"FROM %1 T LEFT JOIN CODIGOSNATUREZASRECEITAS N ON N.CNR_CODIGO = T.CNR_CODIGO "
                             u"LEFT JOIN PLANOCONTASCONTABIL D ON D.PCC_CODIGO = T.PCD_CODIGO "
@@ -363,29 +396,66 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                                 .arg(tabela, chave))
                     .field(u"CNR_CODIGO"_s, u"Natureza da Receita"_s)
                     .code(CodeCheck::byQuery(u"SELECT CNR_DESCRICAO FROM CODIGOSNATUREZASRECEITAS WHERE CNR_CODIGO = :CODIGO"_s,
-                            u"NATUREZA DE RECEITA não cadastrada"_s, {{u"CNR_DESCRICAO"_s, u"CNR_DESCRICAO"_s}}))
-                    .field(u"PCC_CODIGO"_s, u"Conta Crédito"_s).code(conta(u"PCC_DESCRICAO"_s))
-                    .field(u"PCD_CODIGO"_s, u"Conta Débito"_s).code(conta(u"PCD_DESCRICAO"_s)));
+                                             u"NATUREZA DE RECEITA não cadastrada"_s, {{u"CNR_DESCRICAO"_s, u"CNR_DESCRICAO"_s}})
+                              .search(u"CNRE"_s, u"Pesquisa ( Natureza de Receita )"_s))
+                    .field(u"CNR_DESCRICAO"_s, u"Descrição da Natureza de Receita"_s).readOnly().at(-1, 1).notInGrid()
+                    .field(u"PCD_CODIGO"_s, u"Código Devedora"_s).blankAsNull()
+                    .code(conta(u"PCD_DESCRICAO"_s).search(u"PLCC"_s, u"Pesquisa ( plano de conta contábil )"_s))
+                    .field(u"PCD_DESCRICAO"_s, u"Devedora"_s).readOnly().notInGrid()
+                    .field(u"PCC_CODIGO"_s, u"Código Credora"_s).blankAsNull()
+                    .code(conta(u"PCC_DESCRICAO"_s).search(u"PLCC"_s, u"Pesquisa ( plano de conta contábil )"_s))
+                    .field(u"PCC_DESCRICAO"_s, u"Credora"_s).readOnly().notInGrid()
+                    .saveOnEnter(u"PCC_CODIGO"_s));
     }
-    declara(simples(u"Cnre"_s, u"CODIGOSNATUREZASRECEITAS"_s, u"CNR_CODIGO"_s, QString(), u"CNR_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"CST_CODIGO"_s, u"CST"_s).required()
-                .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST não cadastrada"_s))
-                .field(u"CNR_ID"_s, u"Identificador"_s).required());
+    declara(tabelaFiscal(u"Cicb"_s, u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, u"CIC_DESCRICAO"_s, u"CST IBSCBS"_s,
+                         u"LISTAGEM DE CST DE IBSCBS"_s, false)
+                .saveOnEnter(u"CIC_DESCRICAO"_s));
+    // The classification's row joins its CST: one whose CST was deleted no longer opens.
+    declara(tabelaFiscal(u"Cctr"_s, u"CODIGOSCLASSIFTRIBUTARIA_IBSCBS"_s, u"CCT_CODIGO"_s, u"CCT_DESCRICAO"_s,
+                         u"Códigos de Classif. Tributária"_s, u"LISTAGEM DE CÓDIGOS CLASSIF. TRIBUTÁRIA"_s, false)
+                .select(u"SELECT T.*, C.CIC_DESCRICAO FROM CODIGOSCLASSIFTRIBUTARIA_IBSCBS T "
+                        u"INNER JOIN CST_IBSCBS C ON C.CIC_CODIGO = T.CIC_CODIGO WHERE T.CCT_CODIGO = :CCT_CODIGO"_s)
+                .field(u"CIC_CODIGO"_s, u"CST"_s).required()
+                .code(descricao(u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, u"CIC_DESCRICAO"_s, u"CIC_DESCRICAO"_s,
+                                u"CST não cadastrada"_s)
+                          .search(u"CICB"_s, u"Pesquisa ( cst ibscbs )"_s))
+                .field(u"CIC_DESCRICAO"_s, u"Descrição da CST"_s).readOnly().notInGrid()
+                .saveOnEnter(u"CIC_CODIGO"_s)
+                .focusOnAdd(u"CCT_CODIGO"_s));
+    declara(tabelaFiscal(u"Cist"_s, u"TABELA_CEST"_s, u"CIS_CODIGO"_s, u"CIS_DESCRICAO"_s, u"Tabela CEST"_s,
+                         u"LISTAGEM DE CÓDIGOS ESPECIFICADOR DA S.T."_s, true, u"GEN_CODIGOCIS"_s)
+                .listing(u"LISTAGEM DE CÓDIGOS ESPECIFICADOR DA S.T."_s,
+                         u"SELECT CIS_CODIGO AS CODIGO, CIS_CEST || '-' || CIS_NCM || '-' || CIS_DESCRICAO AS DESCRICAO "
+                         u"FROM TABELA_CEST ORDER BY 2"_s)
+                .field(u"CIS_CEST"_s, u"Código Especificador ST"_s).required().width(7)
+                .field(u"CIS_NCM"_s, u"NCM"_s).required().width(8)
+                .saveOnEnter(u"CIS_NCM"_s)
+                .focusOnAdd(u"CIS_DESCRICAO"_s));
+    declara(tabelaFiscal(u"Cnre"_s, u"CODIGOSNATUREZASRECEITAS"_s, u"CNR_CODIGO"_s, u"CNR_DESCRICAO"_s,
+                         u"Naturezas de Receitas"_s, u"LISTAGEM DE NATUREZAS DA RECEITAS"_s)
+                .field(u"CST_CODIGO"_s, u"Código CST"_s).required()
+                .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST não cadastrada"_s)
+                          .search(u"COFI"_s, u"Pesquisa ( COFINS )"_s))
+                .field(u"CNR_ID"_s, u"Código Natureza Receita"_s).required()
+                .focusOnAdd(u"CNR_DESCRICAO"_s));
     declara(simples(u"Caps"_s, u"CODIGOSATIVIDADES_PROD_SERVICOS"_s, u"CAP_CODIGO"_s, QString(), u"CAP_DESCRICAO"_s,
                     u"Descrição"_s));
-    declara(simples(u"Cist"_s, u"TABELA_CEST"_s, u"CIS_CODIGO"_s, u"GEN_CODIGOCIS"_s, u"CIS_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"CIS_CEST"_s, u"Código Especificador ST"_s).required()
-                .field(u"CIS_NCM"_s, u"NCM"_s).required());
     declara(simples(u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TCA_CODIGO"_s, QString(), u"TCA_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TCA_CODIGO"_s, QString(), u"TCA_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Udfe"_s, u"UNIDADESFEDERATIVAS"_s, u"UDF_CODIGO"_s, QString(), u"UDF_NOME"_s, u"Nome"_s)
-                .field(u"UDF_UF"_s, u"UF"_s).required());
-    declara(simples(u"Cicb"_s, u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, QString(), u"CIC_DESCRICAO"_s, u"Descrição"_s, false));
-    declara(simples(u"Cctr"_s, u"CODIGOSCLASSIFTRIBUTARIA_IBSCBS"_s, u"CCT_CODIGO"_s, QString(), u"CCT_DESCRICAO"_s,
-                    u"Descrição"_s, false)
-                .field(u"CIC_CODIGO"_s, u"CST"_s).required()
-                .code(descricao(u"CST_IBSCBS"_s, u"CIC_CODIGO"_s, u"CIC_DESCRICAO"_s, u"CIC_DESCRICAO"_s,
-                                  u"CST não cadastrada"_s)));
+                .caption(u"Dazuziv Ezirozired - Unidades Federativas"_s)
+                .module(2)
+                .textSearch(u"SELECT UDF_CODIGO, UDF_NOME, UDF_UF, UDF_ALIQICMSINT, UDF_ALIQICMSINV FROM UNIDADESFEDERATIVAS "
+                            u"WHERE UDF_NOME CONTAINING :TEXTO ORDER BY UDF_NOME"_s)
+                .listing(u"LISTAGEM DE UNIDADES FEDERATIVAS"_s,
+                         u"SELECT UDF_CODIGO AS CODIGO, UDF_NOME || ' - ' || UDF_UF AS DESCRICAO FROM UNIDADESFEDERATIVAS "
+                         u"ORDER BY 2"_s)
+                .field(u"UDF_UF"_s, u"UF"_s).required().upperCase().width(2)
+                .field(u"UDF_ALIQICMSINT"_s, u"Alíquota de Icms Interna"_s).mask(u"###,##0.00"_s)
+                .field(u"UDF_ALIQICMSINV"_s, u"Alíquota de Icms p/ Inventário"_s).mask(u"###,##0.00"_s)
+                .saveOnEnter(u"UDF_ALIQICMSINV"_s)
+                .focusOnAdd(u"UDF_CODIGO"_s)
+                .keysLine(u"[ Ins-Novo | F2-Pesquisas | F3-Dados | F11-Nome  | F12-Código ]"_s));
     declara(simples(u"Plcr"_s, u"PLANO_CONTAS_REFERENCIAL"_s, u"PCR_CODIGO"_s, QString(), u"PCR_DESCRICAO"_s,
                     u"Descrição"_s));
 

@@ -146,8 +146,10 @@ RegisterDeclaration simples(const QString& stem, const QString& tabela, const QS
 {
     RegisterDeclaration d(stem, tabela, chave);
     d.descriptionField(campo).field(chave, QStringLiteral("Código"));
-    if (!gerador.isEmpty())
-        d.generator(gerador).readOnly();  // numbered on saving; an official code is typed
+    if (gerador.isEmpty())
+        d.required();  // an official code, typed
+    else
+        d.generator(gerador).readOnly();  // numbered on saving
     d.field(campo, rotulo);
     if (obrigatorio)
         d.required();

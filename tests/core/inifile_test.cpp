@@ -169,6 +169,21 @@ TEST_F(IniFileTest, ValueWithLineBreaksCannotAddLines)
     EXPECT_EQ(back.readString(QStringLiteral("BD"), QStringLiteral("Obs")), QStringLiteral("a [PSW] Senha=x"));
 }
 
+TEST_F(IniFileTest, ValuesReadBackAsWritten)
+{
+    const QString values[] = {QStringLiteral("[861CB`l& "), QStringLiteral(" a"), QStringLiteral("\"x\""),
+                              QStringLiteral("'y'"), QStringLiteral("\"z"), QStringLiteral("plain")};
+    IniFile ini(path());
+    int key = 0;
+    for (const QString& v : values)
+        ini.writeString(QStringLiteral("PSW"), QString::number(key++), v);
+    ASSERT_EQ(ini.save(), true);
+    const IniFile back(path());
+    key = 0;
+    for (const QString& v : values)
+        EXPECT_EQ(back.readString(QStringLiteral("PSW"), QString::number(key++)), v) << qPrintable(v);
+}
+
 TEST_F(IniFileTest, EraseRemovesSectionsAndKeys)
 {
     write(kSample);

@@ -191,7 +191,9 @@ TEST_F(SimulatorTest, Op88RefusesASimulationThatAlreadyBecameASale)
     const QString simulador = QStringLiteral("select sit_codigo || '|' || ven_numero || '|' || sim_gerou || '|' || usu_codigo || '|' || "
                                              "coalesce(sim_obs, '-') || '|' || coalesce(cast(sim_datacanc as varchar(10)), '-') from simulador");
     const QString venda = QStringLiteral("select sit_codigo || '|' || sim_numero || '|' || ven_totalliquido from vendas");
-    const QString reservas = QStringLiteral("select list(pro_codigo || '=' || est_reserva) from estoque where loj_codigo = 1");
+    // LIST keeps no order of its own: it follows the ordered derived table.
+    const QString reservas = QStringLiteral("select list(r) from (select pro_codigo || '=' || est_reserva as r from estoque "
+                                            "where loj_codigo = 1 order by pro_codigo)");
     const QString antes = one(simulador) + QLatin1Char(' ') + one(venda) + QLatin1Char(' ') + one(reservas);
     EXPECT_EQ(antes, QStringLiteral("2|701|S|7|ENTREGAR À TARDE|- 4|9|140.00 P1=3.0000,P2=4.0000"));
     dialogs.clear();

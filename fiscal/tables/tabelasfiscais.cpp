@@ -1,0 +1,68 @@
+#include "fiscal/tables/tabelasfiscais.h"
+
+#include "app/formopener.h"
+#include "data/dataset/dataset.h"
+#include "data/modules/registrosdeclarados.h"
+#include "data/modules/loginsession.h"
+
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+TfTabelaFiscal::TfTabelaFiscal(RegistrosDeclarados& registros, const QString& stem, SqlConnection& con, QWidget* parent)
+    : TfModelo(registros.declaracao(stem), registros.registro(stem), con, parent)
+{
+}
+
+TfCodigosClassifTributaria_IBSCBS::TfCodigosClassifTributaria_IBSCBS(RegistrosDeclarados& registros, SqlConnection& con,
+                                                                     std::function<void()> abreCst, QWidget* parent)
+    : TfTabelaFiscal(registros, u"Cctr"_s, con, parent), m_abreCst(std::move(abreCst))
+{
+    QToolButton* b = botaoAoLado(u"CIC_CODIGO"_s, u"btnCST_IBSCBS"_s, u"Cadastro ( CST IBSCBS )"_s);
+    if (b)
+        connect(b, &QToolButton::clicked, this, &TfCodigosClassifTributaria_IBSCBS::btnCST_IBSCBSClick);
+}
+
+void TfCodigosClassifTributaria_IBSCBS::btnCST_IBSCBSClick()
+{
+    if (m_abreCst)
+        m_abreCst();
+}
+
+TfAIDF::TfAIDF(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfTabelaFiscal(registros, u"Aidf"_s, con, parent)
+{
+}
+
+void TfAIDF::btnAdicionarClick()
+{
+    TfTabelaFiscal::btnAdicionarClick();
+    const QVariant loja = sessao().user.value(u"LOJ_CODIGO"_s);
+    if (editando() && !loja.isNull())
+        cds().fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+}
+
+void registraTabelasFiscais(FormRegistry& registro, std::function<SqlConnection&()> con,
+                            std::function<RegistrosDeclarados&()> basicos,
+                            std::function<RegistrosDeclarados&()> clientes)
+{
+    const auto simples = [&](const QString& classe, auto criar) { registro.add(classe, criar); };
+    simples(u"TfICMS"_s, [con, basicos] { return new TfICMS(basicos(), con()); });
+    simples(u"TfIPI"_s, [con, basicos] { return new TfIPI(basicos(), con()); });
+    simples(u"TfPIS"_s, [con, basicos] { return new TfPIS(basicos(), con()); });
+    simples(u"TfCOFINS"_s, [con, basicos] { return new TfCOFINS(basicos(), con()); });
+    simples(u"TfCST_IBSCBS"_s, [con, basicos] { return new TfCST_IBSCBS(basicos(), con()); });
+    simples(u"TfTabelaCEST"_s, [con, basicos] { return new TfTabelaCEST(basicos(), con()); });
+    simples(u"TfNaturezasReceitas"_s, [con, basicos] { return new TfNaturezasReceitas(basicos(), con()); });
+    simples(u"TfUnidadesFederativas"_s, [con, basicos] { return new TfUnidadesFederativas(basicos(), con()); });
+    simples(u"TfAIDF"_s, [con, basicos] { return new TfAIDF(basicos(), con()); });
+    simples(u"TfMunicipios"_s, [con, clientes] { return new TfMunicipios(clientes(), con()); });
+    simples(u"TfPaises"_s, [con, clientes] { return new TfPaises(clientes(), con()); });
+    // The CST register opens modally over the classification one, from this same registry.
+    const FormRegistry* todos = &registro;
+    simples(u"TfCodigosClassifTributaria_IBSCBS"_s, [con, basicos, todos] {
+        return new TfCodigosClassifTributaria_IBSCBS(basicos(), con(), [todos] {
+            AbreFormPorNome(*todos, u"TfCST_IBSCBS"_s, u"Cadastro ( CST IBSCBS )"_s, u"USU_PERFIS"_s, QString(), 86);
+        });
+    });
+}
