@@ -142,8 +142,10 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
         }
         case StepKind::Period: {
             const QString fragment = pick(step, values);
+            // A fragment with one mark takes the start alone ("before the period").
             if (!fragment.isEmpty())
-                out.filter.add(fragment, {values.date(decl.startDate), values.date(decl.endDate)});
+                out.filter.add(fragment, QVariantList{values.date(decl.startDate), values.date(decl.endDate)}.mid(
+                                             0, fragment.count(QLatin1Char('?'))));
             break;
         }
         case StepKind::Store: {

@@ -130,3 +130,20 @@ TEST(ListingLayoutCells, AComputedCellPrintsAndTotalsItsRuleAndHiddenRowsStillAd
     EXPECT_TRUE(textsOf(pages, QStringLiteral("QRBand3")).isEmpty());
     EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand4")), QStringList({"30,00"}));
 }
+
+TEST(ListingStatement, APeriodFragmentWithOneMarkTakesTheStartAlone)
+{
+    ListingDeclaration d;
+    d.startDate = QStringLiteral("edtDe");
+    d.endDate = QStringLiteral("edtAte");
+    ClauseStep before;
+    before.kind = StepKind::Period;
+    before.fragments = {QStringLiteral(" AND X.VENC < ?")};
+    FilterValues v;
+    v.set(QStringLiteral("edtDe"), QDate(2024, 3, 1));
+    v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+    const ListingClause c = buildClause(d, {before}, 1, v, ListingContext());
+    EXPECT_EQ(c.filter.text(), QStringLiteral(" AND X.VENC < :F1"));
+    ASSERT_EQ(c.filter.values().size(), 1);
+    EXPECT_EQ(c.filter.values()[0].second.toDate(), QDate(2024, 3, 1));
+}
