@@ -19,6 +19,7 @@
 #include "reports/commissions/fm_comi02.h"
 #include "reports/commissions/fm_comi03.h"
 #include "reports/commissions/fm_comi07.h"
+#include "reports/commissions/fm_comi09.h"
 #include "reports/commissions/fm_comi11.h"
 #include "reports/commissions/fm_comi12.h"
 #include "app/fempresas.h"
@@ -72,6 +73,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi12"), [con] {
         return new TfM_Comi12(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi09"), [con] {
+        return new TfM_Comi09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

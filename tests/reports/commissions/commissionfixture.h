@@ -40,7 +40,7 @@ inline const QDate kMar(2024, 3, 1);
 inline const QDate kEnd(2024, 3, 31);
 
 // Groups: 1 MESAS 5 % (section 1, pays on cancellations), 2 CADEIRAS 2,5 % (section 2),
-// 3 BRINDES without a rate.
+// 3 BRINDES without a rate. Chairs are sold for assembly.
 inline const QList<Sale> kSales = {
     {1, 1, 1, 2, "I", QDate(2024, 3, 5), "0", "1400", "1400",
      {{"V", "P1", 2, "1000", "0", "1000"}, {"V", "P2", 1, "400", "0", "400"}}},
@@ -123,8 +123,9 @@ protected:
             int n = 0;
             for (const Item& i : s.items)
                 sql << QStringLiteral("insert into itensven (ven_numero, ivd_numero, loj_codigo, pro_codigo, fun_codigo,"
-                                      " ivd_operacao, ivd_qtde, ivd_preco, ivd_total, ivd_desconto, ivd_liquido)"
-                                      " values (%1, %2, %3, '%4', %5, '%6', %7, %8, %8, %9, %10)")
+                                      " ivd_operacao, ivd_qtde, ivd_preco, ivd_total, ivd_desconto, ivd_liquido, ivd_montagem)"
+                                      " values (%1, %2, %3, '%4', %5, '%6', %7, %8, %8, %9, %10,"
+                                      " iif('%4' = 'P2', 'S', 'N'))")
                            .arg(s.numero).arg(++n).arg(s.loja).arg(QLatin1String(i.produto)).arg(s.vendedor)
                            .arg(QLatin1String(i.operacao)).arg(i.qtde)
                            .arg(QLatin1String(i.total), QLatin1String(i.desconto), QLatin1String(i.liquido));
