@@ -142,10 +142,14 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
         }
         case StepKind::Period: {
             const QString fragment = pick(step, values);
-            // A fragment with one mark takes the start alone ("before the period").
-            if (!fragment.isEmpty())
-                out.filter.add(fragment, QVariantList{values.date(decl.startDate), values.date(decl.endDate)}.mid(
-                                             0, fragment.count(QLatin1Char('?'))));
+            // The marks take start and end in turn: one mark the start alone ("before the
+            // period"), four marks two ranges.
+            if (fragment.isEmpty())
+                break;
+            QVariantList dates;
+            for (qsizetype m = 0; m < fragment.count(QLatin1Char('?')); ++m)
+                dates << values.date(m % 2 ? decl.endDate : decl.startDate);
+            out.filter.add(fragment, dates);
             break;
         }
         case StepKind::Store: {

@@ -81,7 +81,7 @@ enum class StepKind {
     Value,    // a code, text or decimal: each "?" takes the value
     List,     // a list of codes: each "?" takes the whole list, bound element by element
     Choice,   // the control's item picks its fragment (empty adds nothing)
-    Period,   // the selector's item picks "COL BETWEEN ? AND ?", bound with the two dates ("COL < ?": the start)
+    Period,   // the selector's item picks "COL BETWEEN ? AND ?", bound with start and end in turn ("COL < ?": the start)
     Store,    // a list of stores for free users, the login store for the others
     Fixed,    // the fragment, always (for the models named)
 };

@@ -469,6 +469,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 band.items()[size_t(i)]->caption = QString();
             else if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
+            if (c.total && c.totalOf)
+                v = c.totalOf(data);
             if (c.total) {
                 totals->group[i] += v;
                 totals->report[i] += v;

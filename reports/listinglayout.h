@@ -59,6 +59,7 @@ struct LayoutColumn {
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     CellRule compute;                 // Computed
     bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
+    CellRule totalOf;                 // what the row adds to the totals, when not what it shows
 };
 
 // A group level inside the layout's group (or inside the previous inner level).

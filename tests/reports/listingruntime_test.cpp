@@ -147,3 +147,25 @@ TEST(ListingStatement, APeriodFragmentWithOneMarkTakesTheStartAlone)
     ASSERT_EQ(c.filter.values().size(), 1);
     EXPECT_EQ(c.filter.values()[0].second.toDate(), QDate(2024, 3, 1));
 }
+
+TEST(ListingLayoutCells, AColumnMayAddToItsTotalsOtherThanWhatItShows)
+{
+    MemoryDataSource rows({QStringLiteral("V"), QStringLiteral("S")});
+    rows.appendRow({QVariant::fromValue(Currency::fromUnits(10)), 2});
+    rows.appendRow({QVariant::fromValue(Currency::fromUnits(4)), 3});
+    ListingLayout l;
+    LayoutColumn v;
+    v.caption = QStringLiteral("V");
+    v.field = QStringLiteral("V");
+    v.total = true;
+    // Rows of state 3 take their value off.
+    v.totalOf = [](const ReportDataSource& d) {
+        const Currency value = ListingRules::money(d, QStringLiteral("V"));
+        return d.fieldValue(QStringLiteral("S")).toInt() == 3 ? -value : value;
+    };
+    l.columns = {v};
+    auto report = buildListingReport(l, rows, ListingHandOver(), ListingHeaderLines());
+    const QList<RenderedPage> pages = report->render();
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand3")), QStringList({"10", "4"}));   // as the source shows them
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand4")), QStringList({"6,00"}));
+}
