@@ -65,11 +65,20 @@ bool sameName(const QString& a, const QString& b)
 IniFile::IniFile(const QString& fileName)
     : m_fileName(fileName)
 {
+    if (m_fileName.isEmpty())
+        return;
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
     m_wasRead = true;
     parse(decodeFile(file.readAll()));
+}
+
+IniFile IniFile::fromText(const QString& content)
+{
+    IniFile ini{QString()};
+    ini.parse(content);
+    return ini;
 }
 
 void IniFile::parse(const QString& content)

@@ -15,6 +15,8 @@ class IniFile {
 public:
     // Reads the file now; a missing or unreadable file reads as empty.
     explicit IniFile(const QString& fileName);
+    // An INI document in memory (no file; save() refuses).
+    static IniFile fromText(const QString& content);
 
     const QString& fileName() const { return m_fileName; }
     // True when the file was read (it existed).

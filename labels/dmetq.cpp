@@ -50,6 +50,16 @@ Dataset& Tdmetq::qrProd(const QString& proCodigo)
                                 QString(), QString(), {{u"PRO_CODIGO"_s, codigoProduto(proCodigo)}});
 }
 
+Dataset& Tdmetq::qrSecao(const QString& proCodigo)
+{
+    return registros().consulta(u"qrSecao"_s,
+                                u"SELECT S.SEC_DESCRICAO FROM PRODUTOS P "
+                                u"JOIN GRUPOSPRO G ON G.GRU_CODIGO = P.GRU_CODIGO "
+                                u"JOIN SECCAO S ON S.SEC_CODIGO = G.SEC_CODIGO "
+                                u"WHERE P.PRO_CODIGO = :PRO_CODIGO"_s,
+                                QString(), QString(), {{u"PRO_CODIGO"_s, codigoProduto(proCodigo)}});
+}
+
 Dataset& Tdmetq::qrPrdg(const QString& proCodigo, int loja)
 {
     return registros().consulta(

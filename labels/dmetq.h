@@ -27,6 +27,8 @@ public:
     Dataset& qryConsulta(int loja);
     // One product: PRO_CODIGO, PRO_DESCRICAO, PRO_ETIQ (labels it takes), MAR_DESCRICAO, PRO_COR.
     Dataset& qrProd(const QString& proCodigo);
+    // The section of one product, through its group: SEC_DESCRICAO.
+    Dataset& qrSecao(const QString& proCodigo);
     // One product with its stock row in a store: code, description, colour, reference, barcode,
     // change date, promotion dates, prices 1 and 2, discounts 1 and 2, last purchase date.
     Dataset& qrPrdg(const QString& proCodigo, int loja);

@@ -15,7 +15,7 @@ struct ItemDiferente {
 constexpr ItemDiferente kItensDiferentes[] = {
     {"M08- 2.8 X 1.5 - A/Z", "M08 - 2.8 X 1.5 - A/Z", etq::lista::argox},
     {"M11 - 4.0 X 3.0 - A/Z ", "M11 - 4.0 X 3.0 - A/Z", etq::lista::argox},
-    {"M04 - 9.5 X 1.5 - A/Z", "M04 - 9.5 X 1.5 - A", etq::lista::argox},
+    {"M04 - 9.5 X 1.5 - A/Z", "M04 - 9.5 X 1.5 - A", etq::lista::ambas},
     {"M23 - GONDULA - Z", "M23 - GONDULA - A/Z", etq::lista::zebra},
     {"M35 - GONDULA - A/Z", "M35 - GONDULA - A", 0},
 };
@@ -28,7 +28,7 @@ QStringList itens(int lista)
             continue;
         QString texto = l.nome;
         for (const ItemDiferente& d : kItensDiferentes)
-            if (d.lista == lista && l.nome == QString::fromUtf8(d.layout))
+            if ((d.lista & lista) && l.nome == QString::fromUtf8(d.layout))
                 texto = QString::fromUtf8(d.texto);
         out << texto;
     }
@@ -42,7 +42,10 @@ const std::vector<etq::Layout>& layoutsEtiqueta()
     static const std::vector<etq::Layout> todos = [] {
         std::vector<etq::Layout> v;
         for (auto grupo : {etq::layoutsGondula, etq::layoutsTresColunas, etq::layoutsDuasColunas, etq::layoutsTags,
-                           etq::layoutsGrandes}) {
+                           etq::layoutsGrandes, etq::layoutsGondulaPreco, etq::layoutsPequenas,
+                           etq::layoutsTagsLargas, etq::layoutsCaixa, etq::layoutsDuasPreco, etq::layoutsTresPequenas,
+                           etq::layoutsTresProduto, etq::layoutsMulti, etq::layoutsGondulaUnica,
+                           etq::layoutsPlanoVolume}) {
             std::vector<etq::Layout> g = grupo();
             v.insert(v.end(), std::make_move_iterator(g.begin()), std::make_move_iterator(g.end()));
         }

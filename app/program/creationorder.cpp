@@ -17,6 +17,8 @@
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
 #include "fiscal/tables/tabelasfiscais.h"
+#include "fiscal/adjustments/ajustesfiscais.h"
+#include "fiscal/registrosfiscais.h"
 #include "data/modules/registrosbasicos.h"
 #include "registers/registrosclientes.h"
 #include "app/formopener.h"
@@ -167,5 +169,8 @@ void registraFormsDosModulos()
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
             []() -> RegistrosDeclarados& { return dmb().registros(); },
             []() -> RegistrosDeclarados& { return dmc().registros(); });
+        registraAjustesFiscais(
+            registro, []() -> SqlConnection& { return dmCon().conexao(); },
+            []() -> RegistrosDeclarados& { return dmf().registros(); });
     });
 }

@@ -5,7 +5,7 @@
 
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
-#include "finance/bankws/httpcliente.h"
+#include "platform/httpcliente.h"
 #include "fiscal/dfe/gerador.h"
 #include "fiscal/dfe/leitor.h"
 

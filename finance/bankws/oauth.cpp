@@ -2,7 +2,7 @@
 
 #include "core/win1252.h"
 #include "finance/bankws/boletows.h"
-#include "finance/bankws/httpcliente.h"
+#include "platform/httpcliente.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,5 +1,7 @@
 #include "fiscal/dfe/dfessl.h"
 
+#include "fiscal/dfe/dfehttpopenssl.h"
+
 #include "fiscal/dfe/dfeopenssl.h"
 #include "fiscal/dfe/dfesslxmlsignlibxml2.h"
 #include "fiscal/dfe/fscauxiliar.h"
@@ -95,9 +97,19 @@ void TDFeSSL::setSSLCryptLib(TSSLCryptLib valor)
     m_cryptLib = valor;
 }
 
-std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarSSLHttpClass(TSSLHttpLib)
+std::unique_ptr<TDFeSSLHttpClass> TDFeSSL::CriarSSLHttpClass(TSSLHttpLib valor)
 {
-    return std::make_unique<TDFeSSLHttpClass>(*this);
+    switch (valor) {
+    case TSSLHttpLib::httpOpenSSL:
+        return std::make_unique<TDFeHttpOpenSSL>(*this);
+    case TSSLHttpLib::httpWinINet:
+    case TSSLHttpLib::httpWinHttp:
+        return std::make_unique<TDFeHttpWinHttp>(*this, valor == TSSLHttpLib::httpWinINet);
+    case TSSLHttpLib::httpIndy:
+        return std::make_unique<TDFeHttpIndy>(*this);
+    default:
+        return std::make_unique<TDFeSSLHttpClass>(*this);
+    }
 }
 
 void TDFeSSL::setSSLHttpLib(TSSLHttpLib valor)

@@ -45,6 +45,8 @@ public:
     void setSenha(const QByteArray& valor);
 
     QString NameSpaceURI;
+    // Authorities trusted for the server instead of the system's; the server is always verified.
+    QString ArquivoCA;
     TSSLDgst SSLDgst = TSSLDgst::dgstSHA1;
     bool UseCertificateHTTP = true;
     // Called before signing with the XML (which it may change) and the signing parameters;

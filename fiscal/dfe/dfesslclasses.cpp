@@ -5,6 +5,7 @@
 #include "fiscal/dfe/vizadaruzudoveziv.h"
 
 #include "core/win1252.h"
+#include "platform/httpcliente.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,7 +230,9 @@ QString TDFeSSLHttpClass::Enviar(const QString& conteudoXML, const QString& url,
     QString metodo = QStringLiteral("GET");
     if (!conteudoXML.isEmpty()) {
         metodo = QStringLiteral("POST");
-        DataReq = toWin1252(conteudoXML);
+        // XML travels as UTF-8, as the SOAP frame declares; other bodies in the ANSI code page.
+        const bool xml = mimeType.isEmpty() || mimeType.toLower().contains(QLatin1String("xml"));
+        DataReq = xml ? conteudoXML.toUtf8() : toWin1252(conteudoXML);
     }
     HeaderReq.clear();
     if (!authorizationHeader.isEmpty())
@@ -239,14 +242,14 @@ QString TDFeSSLHttpClass::Enviar(const QString& conteudoXML, const QString& url,
     QString resposta;
     try {
         HTTPMethod(metodo, url);
-        resposta = fromWin1252(DataResp);
+        resposta = TextoDaResposta(DataResp);   // gzip inflated; UTF-8, else Windows-1252
         if (validarCodigo && HTTPResultCode != 200 && HTTPResultCode != 201 && HTTPResultCode != 202)
             throw VIZAdARuZudoveziv(QString());
     } catch (const std::exception&) {
         throw VIZAdARuZudoveziv(QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
                                     .arg(InternalErrorCode).arg(HTTPResultCode).arg(URL)
                                 + QStringLiteral("\r\n") + LastErrorDesc() + QStringLiteral("\r\n")
-                                + fromWin1252(DataResp));
+                                + TextoDaResposta(DataResp));
     }
     return resposta;
 }

@@ -187,6 +187,16 @@ QString SiglaUFPorCodigo(int codigo)
     return {};
 }
 
+int CodigoUFDaSigla(const QString& sigla)
+{
+    const QString s = sigla.trimmed().toUpper();
+    for (const UF& uf : kUFs) {
+        if (s == QLatin1String(uf.sigla))
+            return uf.codigo;
+    }
+    return 0;
+}
+
 TSchemaDFe TextoParaSchemaDFe(const QString& texto)
 {
     const int sublinhado = texto.indexOf(QLatin1Char('_'));

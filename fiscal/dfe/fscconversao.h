@@ -134,6 +134,8 @@ QString UnidMedParaDescricao(TUnidMed valor);
 
 // The two-letter state from its IBGE code; empty for a code outside the 27 states.
 QString SiglaUFPorCodigo(int codigo);
+// The IBGE code of a state abbreviation (case ignored); 0 for anything else.
+int CodigoUFDaSigla(const QString& sigla);
 
 // The schema of a distributed document from its schema attribute ("procNFe_v4.00.xsd");
 // throws EVIRuException for an unknown name.

@@ -7,8 +7,7 @@ namespace {
 
 Layout duasColunas(const char* nome, const char* rotina, int listas, bool setupPorLinha)
 {
-    Layout l{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
-             .variante = Variante::V3, .porLinha = 2, .setupPorLinha = setupPorLinha};
+    Layout l = emLinhas(nome, rotina, listas, 2, setupPorLinha);
     if (!setupPorLinha)
         l.iniciar = colunas::todas;
     return l;

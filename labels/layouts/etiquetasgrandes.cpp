@@ -7,8 +7,9 @@ namespace {
 
 Layout grande(const char* nome, const char* rotina, int listas, Variante variante, Desativa desativa, int avanco = 600)
 {
-    return Layout{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
-                  .variante = variante, .desativa = desativa, .avanco = avanco};
+    Layout l = umaPorVez(nome, rotina, listas, variante, desativa);
+    l.avanco = avanco;
+    return l;
 }
 
 Tx precoPlano0a3()

@@ -7,8 +7,7 @@ namespace {
 
 Layout tag(const char* nome, const char* rotina, int listas)
 {
-    return Layout{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
-                  .variante = Variante::V3, .porLinha = 3};
+    return emLinhas(nome, rotina, listas, 3, false);
 }
 
 Layout m07_34x70()

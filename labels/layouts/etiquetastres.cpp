@@ -7,8 +7,7 @@ namespace {
 
 Layout tresColunas(const char* nome, const char* rotina, int listas, bool setupPorLinha)
 {
-    return Layout{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
-                  .variante = Variante::V3, .porLinha = 3, .setupPorLinha = setupPorLinha};
+    return emLinhas(nome, rotina, listas, 3, setupPorLinha);
 }
 
 Layout m05_28x15()

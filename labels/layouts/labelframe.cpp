@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/formatting.h"
+#include "core/units.h"
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
 #include "labels/printer/labelprinter.h"
@@ -88,7 +89,11 @@ QString dataFormatada(const QString& edit, const QString& prefixo)
 
 QString valorSimples(const Rotulo& r, const char* campo)
 {
-    const Field& f = r.item.fieldByName(QLatin1String(campo));
+    return valorSimples(r.item.fieldByName(QLatin1String(campo)));
+}
+
+QString valorSimples(const Field& f)
+{
     if (f.isNull())
         return {};
     QString s = f.asCurrency().toString(4, QLatin1Char(','));
@@ -239,6 +244,126 @@ Tx volumes()
     return Tx([](const Rotulo& r) { return QString::number(r.volumes); });
 }
 Tx dataUltCompra() { return campo("PRO_DTULTCOMPRA"); }
+Tx hoje()
+{
+    return Tx([](const Rotulo& r) { return r.esc.hoje.toString(QStringLiteral("dd/MM/yyyy")); });
+}
+Tx unidade()
+{
+    return Tx([](const Rotulo& r) { return DescricaoUnidade(r.texto("PRO_UNIDADE")); });
+}
+Tx itemNote() { return campo("PRO_INFOADIC"); }
+Tx phoneCurrent()
+{
+    return Tx([](const Rotulo& r) { return r.esc.lojaCorrente.fone; });
+}
+Tx msg1()
+{
+    return Tx([](const Rotulo& r) { return r.esc.mensagem1; });
+}
+Tx msg2()
+{
+    return Tx([](const Rotulo& r) { return r.esc.mensagem2; });
+}
+Tx modelForm()
+{
+    return Tx([](const Rotulo& r) { return r.esc.etqForma; });
+}
+Tx ean12c()
+{
+    return Tx([](const Rotulo& r) {
+        const QString e = deEan(r.texto("PRO_CODIGO"), r.texto("PRO_CODIGOBAR"), true);
+        return e.isEmpty() ? r.texto("PRO_CODIGO") : e;
+    });
+}
+Tx ean8()
+{
+    return Tx([](const Rotulo& r) {
+        auto cut = [](const QString& x) { return x.size() == 13 ? x.left(12) : x; };
+        const QString code = r.texto("PRO_CODIGO"), barras = r.texto("PRO_CODIGOBAR");
+        if (code.size() == 13 || code.size() == 8)
+            return cut(code);
+        if (barras.size() == 13 || barras.size() == 8)
+            return cut(barras);
+        return QString();
+    });
+}
+Tx trimmed(const Tx& t)
+{
+    return Tx([t](const Rotulo& r) { return t(r).trimmed(); });
+}
+Tx descontado(int n, bool soPositivo)
+{
+    return Tx([n, soPositivo](const Rotulo& r) {
+        const Currency preco = r.item.fieldByName(QLatin1String(kPrecos[n - 1])).asCurrency();
+        const Currency pct = r.item.fieldByName(QStringLiteral("PRO_DESCPRECO%1").arg(n)).asCurrency();
+        if (soPositivo && pct <= Currency())
+            return FormataValor(preco);
+        // price x percentage / 100, to the ten-thousandth, halves to even
+        const __int128 num = __int128(preco.raw()) * pct.raw();
+        const __int128 den = __int128(100) * Currency::kScale;
+        __int128 q = num / den;
+        const __int128 resto = num % den;
+        const __int128 dobro = (resto < 0 ? -resto : resto) * 2;
+        if (dobro > den || (dobro == den && (q % 2 != 0)))
+            q += num < 0 ? -1 : 1;
+        return FormataValor(preco - Currency::fromRaw(qint64(q)));
+    });
+}
+Tx QPMinimo1(int q)
+{
+    return Tx([q](const Rotulo& r) {
+        const int parcelas = r.inteiro(kParcelas[q - 1]);
+        return QString::number(parcelas == 0 ? 1 : parcelas);
+    });
+}
+Tx parcelaMinima1(int n, int q)
+{
+    return Tx([n, q](const Rotulo& r) {
+        int parcelas = r.inteiro(kParcelas[q - 1]);
+        if (parcelas == 0)
+            parcelas = 1;
+        return FormataValor(r.item.fieldByName(QLatin1String(kPrecos[n - 1])).asCurrency() / qint64(parcelas));
+    });
+}
+Tx lembrado(const QString& chave, std::function<std::optional<QString>(const Rotulo&)> t)
+{
+    return Tx([chave, t](const Rotulo& r) {
+        const std::optional<QString> achado = t(r);
+        if (!r.lembrados)
+            return achado.value_or(QString());
+        if (achado)
+            r.lembrados->insert(chave, *achado);
+        return r.lembrados->value(chave);
+    });
+}
+
+namespace {
+bool soMascara(const QString& x)
+{
+    for (QChar c : x)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('/'))
+            return false;
+    return true;
+}
+}  // namespace
+
+Tx dataEdit(QString EscolhasEtiqueta::*edit)
+{
+    return Tx([edit](const Rotulo& r) {
+        const QString& x = r.esc.*edit;
+        if (soMascara(x))
+            return QString();
+        const QDate d = QDate::fromString(x.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw UserError(QStringLiteral("'%1' não é uma data válida").arg(x));
+        return d.toString(QStringLiteral("dd/MM/yy"));
+    });
+}
+Cd dataPreenchida(QString EscolhasEtiqueta::*edit)
+{
+    return Cd([edit](const Rotulo& r) { return !soMascara(r.esc.*edit); });
+}
 
 Tx porPlano(std::initializer_list<LinhaPlano> linhas, Tx outro)
 {
@@ -254,8 +379,14 @@ Tx porPlano(std::initializer_list<LinhaPlano> linhas, Tx outro)
 
 Tx formSeNaoNenhum()
 {
-    return Tx([](const Rotulo& r) {
-        return r.esc.edtFormaPagamento == QLatin1String("NENHUM") ? QString() : QLatin1Char(' ') + r.esc.edtFormaPagamento;
+    return formSe(" ");
+}
+
+Tx formSe(const char* sep)
+{
+    const QString s = QString::fromUtf8(sep);
+    return Tx([s](const Rotulo& r) {
+        return r.esc.edtFormaPagamento == QLatin1String("NENHUM") ? QString() : s + r.esc.edtFormaPagamento;
     });
 }
 
@@ -279,6 +410,35 @@ Cd planIn(std::initializer_list<int> plans)
 {
     std::vector<int> p(plans);
     return Cd([p](const Rotulo& r) { return std::find(p.begin(), p.end(), r.esc.edtPlanoPagamento) != p.end(); });
+}
+
+Cd formIndexIn(std::initializer_list<int> indexes)
+{
+    std::vector<int> p(indexes);
+    return Cd([p](const Rotulo& r) { return std::find(p.begin(), p.end(), r.esc.edtFormaPagamentoIndex) != p.end(); });
+}
+Cd intMaior(const char* campo, int valor)
+{
+    return Cd([campo, valor](const Rotulo& r) { return r.inteiro(campo) > valor; });
+}
+Cd naoVazio(const Tx& t)
+{
+    return Cd([t](const Rotulo& r) { return !t(r).isEmpty(); });
+}
+Cd operator||(const Cd& a, const Cd& b)
+{
+    return Cd([a, b](const Rotulo& r) { return a(r) || b(r); });
+}
+Tx porForma(std::initializer_list<LinhaForma> linhas, Tx outro)
+{
+    std::vector<LinhaForma> tabela(linhas);
+    return Tx([tabela, outro](const Rotulo& r) {
+        for (const LinhaForma& l : tabela)
+            for (int f : l.formas)
+                if (f == r.esc.edtFormaPagamentoIndex)
+                    return l.texto(r);
+        return outro(r);
+    });
 }
 
 // --- elements ---
@@ -342,6 +502,43 @@ Linhas casos(std::initializer_list<Caso> lista)
     return out;
 }
 
+Linhas duasVezes(const Linhas& linhas, double dh)
+{
+    Linhas out = linhas;
+    for (Elemento e : linhas.e) {
+        e.h += dh;
+        out.e.push_back(std::move(e));
+    }
+    return out;
+}
+
+Linhas emColunas(Linhas linhas, int mascara)
+{
+    for (Elemento& e : linhas.e)
+        e.colunas = mascara;
+    return linhas;
+}
+
+Layout umaPorVez(const char* nome, const char* rotina, int listas, Variante v, Desativa d)
+{
+    return Layout{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
+                  .variante = v, .desativa = d};
+}
+
+Layout emLinhas(const char* nome, const char* rotina, int listas, int n, bool setupPorLinha)
+{
+    return Layout{.nome = QString::fromUtf8(nome), .rotina = QString::fromUtf8(rotina), .listas = listas,
+                  .variante = Variante::V3, .porLinha = n, .setupPorLinha = setupPorLinha};
+}
+
+Linhas eanSemDigito(const char* tipo13, const char* tipo8, int larga, int estreita, double altura, double v, double h,
+                    TVIRuETQBarraExibeCodigo exibe, Linhas senao)
+{
+    return casos({{lenIn(code(), {13}), B(tipo13, larga, estreita, altura, v, h, exibe, slice(code(), 1, 12))},
+                  {lenIn(code(), {8}), B(tipo8, larga, estreita, altura, v, h, exibe, slice(code(), 1, 7))},
+                  {{}, std::move(senao)}});
+}
+
 // --- running ---
 
 EtqModelo modeloDaDll(const QString& edtDll)
@@ -381,6 +578,8 @@ public:
 
     void run()
     {
+        if (m_layout.nadaSemRamo && !ramoDe(modeloDaDll(m_esc.edtDll)))
+            return;
         switch (m_layout.variante) {
         case Variante::V1: v1(); break;
         case Variante::V2: v2(); break;
@@ -407,9 +606,10 @@ private:
         (void)r;
     }
 
-    const Ramo* ramo() const
+    const Ramo* ramo() const { return ramoDe(m_imp.Modelo()); }
+    const Ramo* ramoDe(EtqModelo modelo) const
     {
-        const int bit = 1 << int(m_imp.Modelo());
+        const int bit = 1 << int(modelo);
         for (const Ramo& r : m_layout.ramos)
             if (r.linguagens & bit)
                 return &r;
@@ -424,12 +624,16 @@ private:
         const Ramo* ramo = this->ramo();
         if (!ramo)
             return false;
+        if (ramo->configuraDeNovo)
+            setup();
         if ((ramo->iniciar & (1 << col)) && !m_imp.EtqInicializada())
             m_imp.IniciarEtiqueta();
         for (const Elemento& e : ramo->linhas.e) {
             if (!(e.colunas & (1 << col)) || !e.condicao(r))
                 continue;
-            const double h = e.hColunas ? (*e.hColunas)[size_t(col)] : e.h + ramo->desloc[size_t(col)];
+            const double h = e.hPor         ? e.hPor(r)
+                             : e.hColunas ? (*e.hColunas)[size_t(col)]
+                                          : e.h + ramo->desloc[size_t(col)];
             const double v = e.vColunas ? (*e.vColunas)[size_t(col)] : e.v;
             emite(e, r, v, h);
         }
@@ -473,7 +677,8 @@ private:
     void v1()
     {
         for (m_itens.first(); !m_itens.eof(); m_itens.next()) {
-            const Rotulo r{m_itens, m_esc};
+            Rotulo r{m_itens, m_esc};
+            r.lembrados = &m_lembrados;
             prepara(r);
             setup();
             etiqueta(r, r.inteiro("PRO_QTDE"), m_layout.avanco);
@@ -487,11 +692,18 @@ private:
     // Walks the list: the item's preparation, then `cadaEtiqueta` for each of its qty copies
     // and, with volumes, for each volume of a copy (PRO_ETIQ, 1 when it is 0).
     template <typename F>
-    void porEtiqueta(bool comVolumes, F&& cadaEtiqueta)
+    void porEtiqueta(bool comVolumes, F&& cadaEtiqueta, const std::function<void()>& fimDoItem = {})
     {
         for (m_itens.first(); !m_itens.eof(); m_itens.next()) {
             Rotulo r{m_itens, m_esc};
+            r.lembrados = &m_lembrados;
             prepara(r);
+            if (m_layout.modeloPorItem) {
+                if (m_esc.edtDllIndex == 2)
+                    m_imp.setModelo(etqPplb);
+                else if (m_esc.edtDllIndex == 1)
+                    m_imp.setModelo(etqPpla);
+            }
             const int etiq = r.inteiro("PRO_ETIQ");
             const int volumes = comVolumes ? (etiq == 0 ? 1 : etiq) : 1;
             for (int k = 0, qty = r.inteiro("PRO_QTDE"); k < qty; ++k) {
@@ -500,6 +712,8 @@ private:
                     cadaEtiqueta(r);
                 }
             }
+            if (fimDoItem)
+                fimDoItem();
         }
     }
 
@@ -508,7 +722,10 @@ private:
         porEtiqueta(false, [this](const Rotulo& r) {
             setup();
             etiqueta(r, 1, m_layout.avanco);
-            if (m_layout.desativa == Desativa::Etiqueta)
+            if (m_layout.desativa == Desativa::Etiqueta || m_layout.desativa == Desativa::EtiquetaEItem)
+                m_imp.Desativar();
+        }, [this] {
+            if (m_layout.desativa == Desativa::EtiquetaEItem)
                 m_imp.Desativar();
         });
     }
@@ -517,25 +734,27 @@ private:
     {
         const int n = m_layout.porLinha;
         int coluna = 1;  // runs on across copies and items
-        auto imprimeLinha = [this](int avanco) {
-            if (m_layout.temperaturaLinha)
-                m_imp.setTemperatura(*m_layout.temperaturaLinha);
+        auto imprimeLinha = [this](std::optional<int> temperatura, int avanco) {
+            if (temperatura)
+                m_imp.setTemperatura(*temperatura);
             m_imp.Imprimir(1, avanco);
         };
         porEtiqueta(m_layout.volumesPorCopia, [&](const Rotulo& r) {
             if (!m_layout.setupPorLinha || coluna == 1)
                 setup();
-            desenha(r, coluna - 1);
+            if (!desenha(r, coluna - 1) && m_layout.impressaoNoRamo)
+                return;
             if (++coluna > n) {
-                imprimeLinha(m_layout.avancoDoComponente ? m_imp.Avanco() : m_layout.avanco);
+                imprimeLinha(m_layout.temperaturaLinha, m_layout.avancoDoComponente ? m_imp.Avanco() : m_layout.avanco);
                 if (m_layout.desativa == Desativa::Linha)
                     m_imp.Desativar();
                 coluna = 1;
             }
         });
         if (coluna > 1) {
-            imprimeLinha(600);
-            m_imp.Desativar();
+            imprimeLinha(m_layout.temperaturaFim ? m_layout.temperaturaFim : m_layout.temperaturaLinha, 600);
+            if (m_layout.desativaLinhaParcial)
+                m_imp.Desativar();
         }
     }
 
@@ -551,6 +770,7 @@ private:
     {
         for (m_itens.first(); !m_itens.eof(); m_itens.next()) {
             Rotulo r{m_itens, m_esc};
+            r.lembrados = &m_lembrados;
             prepara(r);
             const int V = m_itens.fieldByName(QStringLiteral("PRO_VOLUMES")).isNull() ? 1 : r.inteiro("PRO_VOLUMES");
             r.volumes = V;
@@ -576,6 +796,7 @@ private:
     const EscolhasEtiqueta& m_esc;
     Dataset& m_itens;
     LabelPrinter& m_imp;
+    QHash<QString, QString> m_lembrados;
 };
 
 }  // namespace

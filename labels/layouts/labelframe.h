@@ -7,6 +7,7 @@
 #include "labels/escolhasetiqueta.h"
 #include "labels/printer/labelelements.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class Dataset;
+class Field;
 class LabelPrinter;
 
 namespace etq {
@@ -25,6 +27,7 @@ struct Rotulo {
     const EscolhasEtiqueta& esc;
     int volume = 0;   // v of volume labels (vc of V5)
     int volumes = 0;  // V of V5
+    QHash<QString, QString>* lembrados = nullptr;  // texts a run keeps from one item to the next
 
     QString texto(const char* campo) const;  // a field as text ("" when null)
     int inteiro(const char* campo) const;    // 0 when null
@@ -62,6 +65,7 @@ QString codigoSemDigito(const QString& code);           // code'
 QString codigoB(const QString& code);                   // code-b
 QString dataFormatada(const QString& edit, const QString& prefixo);  // fab(p) / val(p); throws UserError
 QString valorSimples(const Rotulo& r, const char* campo);          // P1s: 12,5 for 12.50
+QString valorSimples(const Field& f);                              // a money field so ("" when null)
 QString valorFormatado(const Rotulo& r, const char* campo);        // P1: 1.234,50
 
 Tx campo(const char* nome);                 // a field's text
@@ -97,6 +101,26 @@ Tx volume();       // v
 Tx volumes();      // V of V5
 Tx dataUltCompra(); // the text of PRO_DTULTCOMPRA
 Tx slice(const Tx& t, int a, int b);
+Tx hoje();           // the workstation's date
+Tx unidade();        // DescricaoUnidade of PRO_UNIDADE
+Tx itemNote();       // PRO_INFOADIC
+Tx phoneCurrent();
+Tx msg1();
+Tx msg2();
+Tx modelForm();      // ETQ_FORMA of the saved model chosen
+Tx ean12c();         // ean12, or the code itself when that is empty
+Tx ean8();           // as ean12, but an 8-character code whole
+Tx trimmed(const Tx& t);
+// FormataValor of price n less its discount percentage (PRO_DESCPRECO n); with `soPositivo`
+// a percentage of 0 or below leaves the price whole.
+Tx descontado(int n, bool soPositivo = false);
+// FormataValor of price n over instalment count q, a count of 0 taken as 1; QPMinimo1 its count.
+Tx QPMinimo1(int q);
+Tx parcelaMinima1(int n, int q);
+// The text `t` gives, or, when `achou` is false, what it gave for the previous item of the run.
+Tx lembrado(const QString& chave, std::function<std::optional<QString>(const Rotulo&)> t);
+// A date edit as "dd/mm/yy" (a bad date ends the run); empty when it holds only the mask.
+Tx dataEdit(QString EscolhasEtiqueta::*edit);
 
 // Texts by plan: the first row listing the plan gives the text; a plan without a row, `outro`
 // (empty unless given).
@@ -107,11 +131,24 @@ struct LinhaPlano {
 Tx porPlano(std::initializer_list<LinhaPlano> linhas, Tx outro = {});
 // " " + form when form is not "NENHUM".
 Tx formSeNaoNenhum();
+// sep + form when form is not "NENHUM".
+Tx formSe(const char* sep);
 
 Cd lenIn(const Tx& t, std::initializer_list<int> lens);
 Cd lenBetween(const Tx& t, int min, int max);
 Cd barcodesOn();
 Cd planIn(std::initializer_list<int> plans);
+Cd formIndexIn(std::initializer_list<int> indexes);
+Cd intMaior(const char* campo, int valor);  // the field as integer above the value
+Cd naoVazio(const Tx& t);
+Cd dataPreenchida(QString EscolhasEtiqueta::*edit);  // more than the mask's separators and blanks
+Cd operator||(const Cd& a, const Cd& b);
+// Texts by payment form index: the first row listing the index gives the text.
+struct LinhaForma {
+    std::vector<int> formas;
+    Tx texto;
+};
+Tx porForma(std::initializer_list<LinhaForma> linhas, Tx outro = {});
 Cd textoDiferente(const char* campoEscolha, const char* valor);  // edtBarras is not "NÃO"
 
 // --- element lines ---
@@ -131,9 +168,10 @@ struct Elemento {
     int valor = 0;                      // temperature
     Tx conteudo;
     Cd condicao;
-    int colunas = 0b111;                // the columns of an n-across row where it is drawn
+    int colunas = 0b111;                // the columns of an n-across row where it is drawn (V1: halves)
     std::optional<std::array<double, 3>> hColunas;  // horizontal per column, when not by the row's shift
     std::optional<std::array<double, 3>> vColunas;
+    std::function<double(const Rotulo&)> hPor;  // a horizontal position that the item's texts decide
 
     Elemento& r90() { orientacao = or90; return *this; }
     Elemento& r270() { orientacao = or270; return *this; }
@@ -167,6 +205,10 @@ struct Caso {
     Linhas linhas;
 };
 Linhas casos(std::initializer_list<Caso> lista);
+// A label that carries the lines twice, the second time shifted right by `dh`.
+Linhas duasVezes(const Linhas& linhas, double dh);
+// The same lines drawn only in the columns of `mascara`.
+Linhas emColunas(Linhas linhas, int mascara);
 
 // --- branches and layouts ---
 namespace ling {
@@ -180,10 +222,11 @@ struct Ramo {
     Linhas linhas;
     std::array<double, 3> desloc{0, 0, 0};  // added to every horizontal position in columns 1..3
     int iniciar = 0;                        // columns that call IniciarEtiqueta when no label is started
+    bool configuraDeNovo = false;           // the printer setup runs again as the branch starts
 };
 
 enum class Variante { V1, V2, V3, V4, V5 };
-enum class Desativa { Nunca, Fim, Item, Etiqueta, Linha };
+enum class Desativa { Nunca, Fim, Item, Etiqueta, Linha, EtiquetaEItem };
 namespace colunas {
 constexpr int todas = 0b111, c1 = 0b001, c2 = 0b010, c3 = 0b100, c23 = 0b110;
 }
@@ -202,13 +245,26 @@ struct Layout {
     int avanco = 600;
     bool avancoDoComponente = false;  // V3: the row's advance is the component's Avanco
     std::optional<int> temperaturaLinha;  // V3: set before each row's print
-    bool impressaoNoRamo = false;     // a language without a branch gets nothing at all
+    std::optional<int> temperaturaFim;    // V3: set before the partial last row (else temperaturaLinha)
+    bool impressaoNoRamo = false;     // a language without a branch gets nothing at all (V3: no column counted)
+    bool nadaSemRamo = false;         // the form's language has no branch: no setup, nothing sent
+    bool modeloPorItem = false;
+    bool desativaLinhaParcial = true; // V3: the partial last row is followed by Desativar       // the language set from the form's list before each item's copies
     bool checaPlano = false;          // "Selecione um Plano de Pagamento" when no plan
     bool volumesPorCopia = false;     // V3: every copy gives PRO_ETIQ labels (1 when 0)
     bool formataDatas = false;        // fab/val are formatted: a bad date ends the run first
     int iniciar = 0;                  // columns that call IniciarEtiqueta before any branch
     std::vector<Ramo> ramos;
 };
+
+// A layout of one label at a time (V1, V2, V4, V5) and one of rows of n labels (V3).
+Layout umaPorVez(const char* nome, const char* rotina, int listas, Variante v, Desativa d);
+Layout emLinhas(const char* nome, const char* rotina, int listas, int n, bool setupPorLinha);
+
+// The EAN of the code without its check digit: a 13-character code as `tipo13` of its first 12
+// characters, an 8-character code as `tipo8` of its first 7, `senao` for any other length.
+Linhas eanSemDigito(const char* tipo13, const char* tipo8, int larga, int estreita, double altura, double v, double h,
+                    TVIRuETQBarraExibeCodigo exibe, Linhas senao = Linhas{});
 
 // Raised by the plan check after its message; the dispatcher ends the run silently.
 struct Interrompido {};

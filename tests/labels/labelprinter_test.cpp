@@ -1,5 +1,6 @@
 #include "labels/printer/labelprinter.h"
 #include "labels/printer/viruetq.h"
+#include "tests/labels/labelfixture.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -17,23 +18,6 @@ QString dataDir()
 {
     return qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) + u"/tests/labels/data/printer/"_s;
 }
-
-struct ForwardingPort : RawPrinterPort {
-    explicit ForwardingPort(RecordingPrinterPort* p) : target(p) {}
-    void send(const QByteArray& b) override { target->send(b); }
-    RecordingPrinterPort* target;
-};
-
-// A component whose ports, one per setup, all write into one record.
-struct Componente {
-    RecordingPrinterPort gravado;
-    QStringList portas;
-    TVIRuETQ etq{[this](const QString& porta) {
-        portas << porta;
-        return std::make_unique<ForwardingPort>(&gravado);
-    }};
-    QByteArray bytes() const { return gravado.bytes(); }
-};
 
 LabelSetup setupDe(EtqModelo m)
 {
@@ -160,27 +144,6 @@ TEST(ImpressoraEtiquetas, APrintWithoutSetupIsRefusedAloud)
 // image and decoded to the label's code.
 TEST(ImpressoraEtiquetas, ZplBarcodesDecodeBackToTheirCodes)
 {
-    const QString node = QStandardPaths::findExecutable(u"node"_s);
-    const QString zbar = QStandardPaths::findExecutable(u"zbarimg"_s);
-    const QString npm = qEnvironmentVariable("DZ_NPM_LABELS", u"/tmp/dz-npm-labels"_s);
-    const QString renderer = npm + u"/node_modules/zpl-renderer-js/dist/index.cjs.js"_s;
-    if (node.isEmpty() || zbar.isEmpty() || !QFile::exists(renderer))
-        GTEST_SKIP() << "node, zbarimg or zpl-renderer-js (in " << npm.toStdString() << ") not present";
-    QTemporaryDir dir;
-    const QString script = dir.filePath(u"render.cjs"_s);
-    {
-        QFile s(script);
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write("const fs = require('fs');\n"
-                "const { ready } = require(process.argv[2]);\n"
-                "(async () => {\n"
-                "  const { api } = await ready;\n"
-                "  for (let i = 3; i + 1 < process.argv.length; i += 2) {\n"
-                "    const png = await api.zplToBase64Async(fs.readFileSync(process.argv[i], 'latin1'), 100, 50, 8);\n"
-                "    fs.writeFileSync(process.argv[i + 1], Buffer.from(png, 'base64'));\n"
-                "  }\n"
-                "})().catch(e => { console.error(String(e)); process.exit(1); });\n");
-    }
     // The renderer draws no EAN-8 and no Code 93; those go by the reference file only.
     struct Case { const char* behaviour; std::function<void(LabelPrinter&)> draw; QString decoded; };
     const Case cases[] = {
@@ -201,31 +164,23 @@ TEST(ImpressoraEtiquetas, ZplBarcodesDecodeBackToTheirCodes)
         {"QR code", [](LabelPrinter& p) { p.ImprimirQRCode(5, 5, u"https://exemplo.com.br/p?c=789"_s, 4, 1, 2); },
          u"QR-Code:https://exemplo.com.br/p?c=789"_s},
     };
-    QStringList args{renderer};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+    QList<QByteArray> etiquetas;
+    for (const Case& c : cases) {
         Componente comp;
         LabelSetup s = setupDe(etqZPLII);
         s.limparMemoria = false;
         comp.etq.configura(s);
         c.draw(comp.etq);
         comp.etq.Imprimir(1, 600);
-        const QString zpl = dir.filePath(u"l%1.zpl"_s.arg(i));
-        QFile f(zpl);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(comp.bytes());
-        f.close();
-        args << zpl << dir.filePath(u"l%1.png"_s.arg(i));
+        etiquetas << comp.bytes();
     }
-    QProcess render;
-    render.start(node, QStringList{script} + args);
-    ASSERT_TRUE(render.waitForFinished(120000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    QString motivo;
+    const std::optional<QStringList> lidos = decodificaZpl(etiquetas, &motivo);
+    if (!lidos)
+        GTEST_SKIP() << motivo.toStdString();
+    ASSERT_EQ(lidos->size(), qsizetype(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].behaviour);
-        QProcess z;
-        z.start(zbar, {u"-q"_s, dir.filePath(u"l%1.png"_s.arg(i))});
-        ASSERT_TRUE(z.waitForFinished(60000));
-        EXPECT_EQ(QString::fromUtf8(z.readAllStandardOutput()).trimmed(), cases[i].decoded);
+        EXPECT_EQ((*lidos)[qsizetype(i)], cases[i].decoded);
     }
 }

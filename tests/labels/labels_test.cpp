@@ -1,10 +1,15 @@
+#include "core/inifile.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
 #include "labels/dmetq.h"
+#include "labels/escolhasetiqueta.h"
 #include "labels/labeldatasets.h"
+#include "tests/labels/labelfixture.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/printers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Etiquetas, ANewPrinterIsNumberedOnSavingAndShowsItsStore)
@@ -206,4 +211,104 @@ TEST(Etiquetas, TheProductQueriesReadOneProductByItsBoundCode)
         EXPECT_EQ(dm.qrPrdg(hostile, 1).recordCount(), 0);
     }
     EXPECT_TRUE(ExisteRegistro(f.con, u"SELECT 1 FROM PRODUTOS WHERE PRO_CODIGO = :C"_s, {{u"C"_s, u"0002"_s}}));
+}
+
+// The lookups the promotion and section labels make, on the database: a product's section
+// through its group, its stock row in the login store and whether the server date is in its
+// promotion; a product or store without a row finds nothing.
+TEST(Etiquetas, TheLabelsLookUpTheSectionAndTheLoginStoresStockRow)
+{
+    RegistersFixture f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO SECCAO (SEC_CODIGO, SEC_DESCRICAO) VALUES (901, 'CALÇADOS FEMININOS INFANTIS')"_s,
+        u"INSERT INTO GRUPOSPRO (GRU_CODIGO, GRU_DESCRICAO, SEC_CODIGO) VALUES (901, 'SANDÁLIAS', 901)"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, GRU_CODIGO) VALUES ('7891234567895', 'SANDÁLIA', 901)"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO) VALUES ('12345670', 'SEM GRUPO')"_s,
+        u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, PRO_PRECO1, EST_DTINIPROMOCAO, EST_DTFINPROMOCAO) "
+        "VALUES ('7891234567895', 1, 150.00, '2024-03-05', '2024-03-07')"_s,
+        u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, PRO_PRECO1, EST_DTINIPROMOCAO, EST_DTFINPROMOCAO) "
+        "VALUES ('12345670', 1, 99.90, '2024-02-01', '2024-03-05')"_s,
+        u"INSERT INTO ESTOQUE (PRO_CODIGO, LOJ_CODIGO, PRO_PRECO1) VALUES ('7891234567895', 2, 160.00)"_s,
+    });
+    Tdmetq dm(f.con, f.resolver(), f.contexto());
+    EscolhasEtiqueta e = escolhasPadrao(1);
+    preencheConsultas(e, dm, 1);
+    EXPECT_EQ(e.secaoDoProduto(u"7891234567895"_s), std::optional<QString>(u"CALÇADOS FEMININOS INFANTIS"_s));
+    EXPECT_EQ(e.secaoDoProduto(u"12345670"_s), std::nullopt);
+    const std::optional<EstoqueEtiqueta> est = e.estoqueNaLoja(u"7891234567895"_s);
+    ASSERT_TRUE(est.has_value());
+    EXPECT_EQ(est->preco1, u"150"_s);
+    EXPECT_EQ(est->inicioPromocao, QDate(2024, 3, 5));
+    EXPECT_EQ(e.estoqueNaLoja(u"0' OR '1'='1"_s), std::nullopt);
+
+    struct Case { const char* behaviour; QString codigo; QStringList expected; bool promocao; };
+    const Case cases[] = {
+        {"in promotion on the server date", u"7891234567895"_s, {u"T f2 1x1 at 14,5 : De:150"_s, u"T f3 1x1 at 9,5 : Por:R$: 120,00"_s}, true},
+        {"the promotion ended", u"12345670"_s, {u"T f3 1x1 at 9,5 : Por:R$: 120,00"_s}, false},
+        {"no stock row", u"999"_s, {u"T f2 1x1 at 1,7 : 999"_s}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        ItemEtiqueta i;
+        i.codigo = c.codigo;
+        auto itens = itensEtiqueta({i});
+        const QStringList calls = rodaLayout(u"M29 - 3.2 X 2.5 - A/Z"_s, e, *itens);
+        EXPECT_TRUE(containsInOrder(calls, c.expected)) << calls.join(u'\n').toStdString();
+        EXPECT_EQ(calls.contains(u"T f2 1x1 at 14,5 : De:150"_s), c.promocao);
+        EXPECT_EQ(calls.filter(u"Por:"_s).isEmpty(), c.codigo == u"999"_s);
+    }
+    // Another store's row is another price.
+    preencheConsultas(e, dm, 2);
+    EXPECT_EQ(e.estoqueNaLoja(u"7891234567895"_s)->preco1, u"160"_s);
+    EXPECT_FALSE(e.estoqueNaLoja(u"12345670"_s).value_or(EstoqueEtiqueta{}).inicioPromocao.isValid());
+}
+
+// The payment form of the saved model chosen: a list without rows or a model without a form reads
+// as no form, and the shelf label prints its term line without one; the messages come from the
+// settings file's ETQ section.
+TEST(Etiquetas, TheSavedModelsFormAndTheMessagesReachThePaymentPlanLabel)
+{
+    RegistersFixture f;
+    Tdmetq dm(f.con, f.resolver(), f.contexto());
+    dm.registros().registro(u"Etiq"_s).openOn(QVariant());
+    Dataset& modelos = dm.cdsEtiq();
+    EscolhasEtiqueta e = escolhasPadrao(2);
+    e.edtPlanoPagamento = 0;
+    ItemEtiqueta semParcelas;
+    semParcelas.parcelas[0] = semParcelas.parcelas[1] = semParcelas.parcelas[2] = semParcelas.parcelas[3] = 0;
+    auto linhaPrazo = [&] {
+        auto itens = itensEtiqueta({semParcelas});
+        return rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).filter(u"at 13,55"_s);
+    };
+    struct Case { const char* behaviour; std::function<void()> prepara; QString expected; };
+    const Case cases[] = {
+        {"no saved model", [] {}, u"T f3 1x2 at 13,55 :  R$: 135,50"_s},
+        {"a model without a form",
+         [&] {
+             modelos.append();
+             modelos.fieldByName(u"ETQ_IMPRESSORA"_s).setValue(u"ARGOX"_s);
+             modelos.post();
+         },
+         u"T f3 1x2 at 13,55 :  R$: 135,50"_s},
+        {"a model with its form", [&] { modelos.edit(); modelos.fieldByName(u"ETQ_FORMA"_s).setValue(u"CARTÃO"_s); modelos.post(); },
+         u"T f3 1x2 at 13,55 : CARTÃO R$: 135,50"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        c.prepara();
+        e.etqForma = u"RESTO"_s;
+        preencheModelo(e, modelos);
+        EXPECT_EQ(linhaPrazo(), QStringList{c.expected});
+    }
+
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(u"etiquetas.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ETQ]\nMENSAGEMETIQUETA1=OFERTA DA SEMANA\nMENSAGEMETIQUETA2=SEM ENTRADA\n");
+    ini.close();
+    preencheMensagens(e, IniFile(ini.fileName()));
+    auto itens = itensEtiqueta({semParcelas});
+    EXPECT_TRUE(rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).contains(u"T f1 1x1 at 23,6 : OFERTA DA SEMANA"_s));
+    e.edtPlanoPagamento = 18;
+    EXPECT_TRUE(rodaLayout(u"M34 - GONDULA - Z"_s, e, *itens).contains(u"T f1 1x1 at 23,6 : SEM ENTRADA"_s));
 }

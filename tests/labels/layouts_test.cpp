@@ -63,16 +63,82 @@ QString chamadasNasLinguagens(const QString& layout, int plano)
     return out;
 }
 
-bool containsInOrder(const QStringList& calls, const QStringList& expected)
+// Compares a run with its reference file, or writes the file when DZ_UPDATE_GOLDEN is set.
+void confereReferencia(const QString& arquivo, const QByteArray& obtido)
 {
-    qsizetype at = 0;
-    for (const QString& line : expected) {
-        at = calls.indexOf(line, at);
-        if (at < 0)
-            return false;
-        ++at;
+    QFile f(dataDir() + arquivo);
+    if (qEnvironmentVariableIsSet("DZ_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obtido);
+        return;
     }
-    return true;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(obtido), QString::fromUtf8(f.readAll())) << arquivo.toStdString();
+}
+
+// Two items that take the price tables' branches: one with discounts, tiered prices, a unit and
+// the offer rotation; one without instalments, with an 8-digit code and no barcode field.
+std::unique_ptr<Dataset> itensDePreco()
+{
+    ItemEtiqueta a;
+    a.descPreco[0] = 1000;
+    a.descPreco[1] = 550;
+    a.precoEscalonado = u"S"_s;
+    a.qtdFin1 = 5;
+    a.unidade = u"CX"_s;
+    a.rotatividade = u"O"_s;
+    a.endereco = u"CORREDOR 4 PRAT. B"_s;
+    a.creCodigo = 27;
+    ItemEtiqueta b;
+    b.codigo = u"12345670"_s;
+    b.codigoBarras = QString();
+    b.descricao = u"AÇÚCAR CRISTAL 1KG"_s;
+    b.parcelas[0] = b.parcelas[1] = b.parcelas[2] = b.parcelas[3] = 0;
+    b.precoEscalonado = u"N"_s;
+    b.volumes = 0;
+    return itensEtiqueta({a, b});
+}
+
+// A layout's runs for every plan (none chosen included) and payment form in each language, and
+// with barcodes off; a run identical to an earlier one is written as its name.
+QString chamadasPorPlano(const QString& layout)
+{
+    static const char* const nomes[] = {"", "PPLA", "PPLB", "ZPL II", "EPL2"};
+    struct Forma { const char* nome; int indice; };
+    const Forma formas[] = {{"NENHUM", 5}, {"CARNE", 1}, {"CARTAO", 2}, {"PRAZO", 4}};
+    RecordingDialogs dialogs;
+    QHash<QString, QString> vistos;
+    QString out;
+    auto registra = [&](const QString& nome, const EscolhasEtiqueta& e) {
+        auto itens = itensDePreco();
+        QString calls;
+        try {
+            calls = rodaLayout(layout, e, *itens).join(u'\n');
+        } catch (const etq::Interrompido&) {
+            calls = u"(stopped: "_s + dialogs.lastMessage() + u")"_s;
+        }
+        if (vistos.contains(calls)) {
+            out += u"== "_s + nome + u" = "_s + vistos.value(calls) + u"\n"_s;
+            return;
+        }
+        vistos.insert(calls, nome);
+        out += u"== "_s + nome + u"\n"_s + calls + u"\n"_s;
+    };
+    for (int lang = 1; lang <= 4; ++lang) {
+        for (int plano = -1; plano <= 18; ++plano) {
+            for (const Forma& f : formas) {
+                EscolhasEtiqueta e = escolhasPadrao(lang);
+                e.edtPlanoPagamento = plano;
+                e.edtFormaPagamento = QString::fromLatin1(f.nome);
+                e.edtFormaPagamentoIndex = f.indice;
+                registra(u"%1 plano %2 %3"_s.arg(QLatin1String(nomes[lang])).arg(plano).arg(QLatin1String(f.nome)), e);
+            }
+        }
+        EscolhasEtiqueta e = escolhasPadrao(lang);
+        e.edtBarras = u"NÃO"_s;
+        registra(u"%1 sem barras"_s.arg(QLatin1String(nomes[lang])), e);
+    }
+    return out;
 }
 
 }  // namespace
@@ -81,21 +147,22 @@ bool containsInOrder(const QStringList& calls, const QStringList& expected)
 // lists kept in tests/labels/data/layouts (DZ_UPDATE_GOLDEN=1 writes them anew for review).
 TEST(LayoutsEtiqueta, EveryLayoutSendsItsCallListInEachLanguage)
 {
-    const bool update = qEnvironmentVariableIsSet("DZ_UPDATE_GOLDEN");
-    ASSERT_EQ(layoutsEtiqueta().size(), 32u);
+    ASSERT_EQ(layoutsEtiqueta().size(), 99u);
     for (const etq::Layout& l : layoutsEtiqueta()) {
         SCOPED_TRACE(l.nome.toStdString());
-        for (int plano : {2, 9}) {
-            const QString got = chamadasNasLinguagens(l.nome, plano);
-            QFile f(dataDir() + u"layouts/%1_plano%2.txt"_s.arg(l.rotina).arg(plano));
-            if (update) {
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(got.toUtf8());
-                continue;
-            }
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-            EXPECT_EQ(got, QString::fromUtf8(f.readAll()));
-        }
+        for (int plano : {2, 9})
+            confereReferencia(u"layouts/%1_plano%2.txt"_s.arg(l.rotina).arg(plano),
+                              chamadasNasLinguagens(l.nome, plano).toUtf8());
+    }
+}
+
+// Every layout's price texts and branches by plan and payment form, against the files kept in
+// tests/labels/data/planos.
+TEST(LayoutsEtiqueta, EveryLayoutSendsItsPricesByPlanAndFormInEachLanguage)
+{
+    for (const etq::Layout& l : layoutsEtiqueta()) {
+        SCOPED_TRACE(l.nome.toStdString());
+        confereReferencia(u"planos/%1.txt"_s.arg(l.rotina), chamadasPorPlano(l.nome).toUtf8());
     }
 }
 
@@ -293,8 +360,24 @@ TEST(LayoutsEtiqueta, TheDispatcherRunsTheLayoutOfEveryListItem)
     EXPECT_TRUE(itensArgox().contains(u"M11 - 4.0 X 3.0 - A/Z "_s));
     EXPECT_TRUE(itensZebra().contains(u"M11 - 4.0 X 3.0 - A/Z"_s));
     EXPECT_EQ(layoutEtiqueta(u"M11 - 4.0 X 3.0 - A/Z "_s)->rotina, u"EtiquetaM11_40x30"_s);
-    EXPECT_EQ(itensArgox().size(), 24);
-    EXPECT_EQ(itensZebra().size(), 24);
+    // Items whose text differs from their layout's name, and the text no list offers.
+    struct Diferente { QString texto; bool argox, zebra; const char* rotina; };
+    const Diferente diferentes[] = {
+        {u"M08- 2.8 X 1.5 - A/Z"_s, true, false, "EtiquetaM08_28x15"},
+        {u"M04 - 9.5 X 1.5 - A/Z"_s, true, true, "EtiquetaM04_95x15"},
+        {u"M04 - 9.5 X 1.5 - A"_s, false, false, "EtiquetaM04_95x15"},
+        {u"M23 - GONDULA - Z"_s, false, true, "EtiquetaM23_Gondula"},
+        {u"M35 - GONDULA - A/Z"_s, false, false, "EtiquetaM35_Gondula"},
+    };
+    for (const Diferente& d : diferentes) {
+        SCOPED_TRACE(d.texto.toStdString());
+        EXPECT_EQ(itensArgox().contains(d.texto), d.argox);
+        EXPECT_EQ(itensZebra().contains(d.texto), d.zebra);
+        ASSERT_NE(layoutEtiqueta(d.texto), nullptr);
+        EXPECT_EQ(layoutEtiqueta(d.texto)->rotina, QLatin1String(d.rotina));
+    }
+    EXPECT_EQ(itensArgox().size(), 75);
+    EXPECT_EQ(itensZebra().size(), 76);
 }
 
 TEST(LayoutsEtiqueta, TheDispatcherSendsNothingWhenToldNoOrGivenNoLayout)

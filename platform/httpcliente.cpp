@@ -1,4 +1,4 @@
-#include "finance/bankws/httpcliente.h"
+#include "platform/httpcliente.h"
 
 #include "core/win1252.h"
 
@@ -36,6 +36,11 @@ size_t receberCabecalho(char* dados, size_t tamanho, size_t n, void* destino)
     return tamanho * n;
 }
 
+int conferirAbortar(void* abortar, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool>*>(abortar)->load() ? 1 : 0;
+}
+
 bool ehPem(const QByteArray& dados) { return dados.contains("-----BEGIN"); }
 
 QByteArray inflar(const QByteArray& dados)
@@ -64,6 +69,18 @@ QByteArray inflar(const QByteArray& dados)
 
 }  // namespace
 
+struct HttpCliente::Conexao {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{curl_easy_init(), &curl_easy_cleanup};
+};
+
+HttpCliente::HttpCliente() = default;
+HttpCliente::~HttpCliente() = default;
+
+void HttpCliente::FecharConexao()
+{
+    m_conexao.reset();
+}
+
 void HttpCliente::LimparCertificados()
 {
     Certificado.clear();
@@ -76,8 +93,18 @@ HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, co
 {
     static CurlInit init;
     HttpResposta resposta;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    CURL* c = curl.get();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> avulsa(nullptr, &curl_easy_cleanup);
+    CURL* c = nullptr;
+    if (ManterConexao) {
+        if (!m_conexao)
+            m_conexao = std::make_unique<Conexao>();
+        c = m_conexao->curl.get();
+        curl_easy_reset(c);   // options start afresh; the open connection stays
+    } else {
+        m_conexao.reset();
+        avulsa.reset(curl_easy_init());
+        c = avulsa.get();
+    }
     const QByteArray urlBytes = url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
@@ -141,6 +168,11 @@ HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, co
             curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodoBytes.constData());
     }
 
+    m_abortar->store(false);
+    const std::shared_ptr<std::atomic<bool>> abortar = m_abortar;
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, conferirAbortar);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, abortar.get());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, receberCorpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, receberCabecalho);

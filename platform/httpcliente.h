@@ -1,11 +1,13 @@
-// One HTTPS exchange through libcurl for the bank clients: client certificate and key (bytes or
-// file names), proxy, time-out and an optional trusted CA file. Peer and host are always
-// verified; nothing here can turn that off.
+// The program's one HTTP(S) client, over libcurl, shared by the bank, fiscal and register
+// clients: client certificate and key (bytes or file names), proxy, time-out and an optional
+// trusted CA file. Peer and host are always verified; nothing here can turn that off.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 
 struct HttpResposta {
     int status = 0;             // 0 when no answer came
@@ -19,6 +21,11 @@ struct HttpResposta {
 
 class HttpCliente {
 public:
+    HttpCliente();
+    ~HttpCliente();
+    HttpCliente(const HttpCliente&) = delete;
+    HttpCliente& operator=(const HttpCliente&) = delete;
+
     int TimeOut = 5000;         // milliseconds
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
     QString ArquivoCA;          // PEM bundle trusted instead of the system's, when set
@@ -28,9 +35,24 @@ public:
     QStringList Cabecalhos;     // complete header lines, sent in order
     QString ContentType;        // none sent when empty
 
+    // Keeps the connection (and its TLS session) open between exchanges to the same host.
+    bool ManterConexao = false;
+
     void LimparCertificados();
     HttpResposta Executar(const QString& metodo, const QString& url, const QByteArray& corpo);
+    void FecharConexao();
+    // Ends an exchange running in another thread (it fails with libcurl's "aborted" code);
+    // safe to call at any time.
+    void Abortar() { m_abortar->store(true); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_abortar = std::make_shared<std::atomic<bool>>(false);
+    struct Conexao;
+    std::unique_ptr<Conexao> m_conexao;   // the kept handle, when ManterConexao is set
 };
+
+// libcurl's code for an exchange that ran out of time.
+inline constexpr int kHttpErroTempoEsgotado = 28;
 
 // The body as text: gzip or zlib data inflated first, then UTF-8, or Windows-1252 when the
 // bytes are not valid UTF-8.

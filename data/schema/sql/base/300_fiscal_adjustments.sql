@@ -1,0 +1,96 @@
+-- The monthly assessment adjustments and credit controls the SPED files carry beside the
+-- documents: ICMS adjustments with their supporting documents, IPI adjustments, PIS/COFINS
+-- contribution adjustments and the PIS/COFINS credits of earlier periods.
+
+--@ table AJ_SL_APURICMS
+create table aj_sl_apuricms (
+  ajs_numero integer not null,
+  ajs_data date not null,
+  tca_codigo varchar(8) not null,
+  loj_codigo integer not null,
+  ajs_uf varchar(2) not null,
+  ajs_tipo varchar(1) not null,
+  ajs_valor numeric(18,2) not null,
+  ope_codigo varchar(1) not null,
+  ajs_descr_compl varchar(100),
+  ajs_apuracao varchar(1),
+  primary key (ajs_numero)
+)
+
+--@ table AJ_SL_APURICMSIDENTIFDOCFISCAL
+create table aj_sl_apuricmsidentifdocfiscal (
+  idf_numero integer not null,
+  ajs_numero integer not null,
+  cli_codigo integer not null,
+  idf_especie varchar(1) not null,
+  idf_serie varchar(3) not null,
+  idf_numdoc integer not null,
+  idf_dtdoc date not null,
+  pro_codigo varchar(14) not null,
+  idf_valor numeric(18,6),
+  idf_chave varchar(44) not null,
+  primary key (idf_numero)
+)
+
+--@ table AJ_SL_APURIPI
+create table aj_sl_apuripi (
+  ajs_numero integer not null,
+  ajs_data date not null,
+  tca_codigo integer not null,
+  loj_codigo integer not null,
+  ajs_tipo varchar(1),
+  ajs_valor numeric(18,2),
+  ope_codigo varchar(1) not null,
+  ajs_descricao varchar(100),
+  ajs_ind_doc integer,
+  ajs_num_doc varchar(50),
+  primary key (ajs_numero)
+)
+
+--@ table AJ_SL_APURPIS_COFINS
+create table aj_sl_apurpis_cofins (
+  ajs_numero integer not null,
+  ajs_data date not null,
+  loj_codigo integer not null,
+  ajs_ind_aj varchar(1) not null,
+  ajs_cod_aju integer not null,
+  ajs_num_doc varchar(30),
+  ajs_vl_aj numeric(18,2),
+  ajs_descr_aj varchar(100),
+  ajs_destino varchar(1) not null,
+  ajs_cod_aju_bc_contr integer,
+  ajs_dtref date,
+  ajs_info_compl varchar(200),
+  primary key (ajs_numero)
+)
+
+--@ table CRED_SLD_ANT_PIS_COFINS
+create table cred_sld_ant_pis_cofins (
+  csa_numero integer not null,
+  csa_data date not null,
+  loj_codigo integer not null,
+  csa_per_apu_cred varchar(6) not null,
+  csa_orig_cred integer not null,
+  csa_cnpj_suc varchar(14),
+  csa_cod_cred integer not null,
+  csa_vl_cred_apu numeric(18,2),
+  csa_destino varchar(1) not null,
+  csa_tipo varchar(1),
+  csa_vl_cred_desc_ant numeric(18,2),
+  primary key (csa_numero)
+)
+
+--@ generator GEN_NUMEROAJS
+create generator gen_numeroajs
+
+--@ generator GEN_NUMEROIDF
+create generator gen_numeroidf
+
+--@ generator GEN_NUMEROAJI
+create generator gen_numeroaji
+
+--@ generator GEN_NUMEROAPC
+create generator gen_numeroapc
+
+--@ generator GEN_NUMEROCSA
+create generator gen_numerocsa

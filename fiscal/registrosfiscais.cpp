@@ -1,0 +1,139 @@
+#include "fiscal/registrosfiscais.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace declaracoes;
+
+CodeCheck loja()
+{
+    return naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s, {{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}});
+}
+
+const Pares& tipos()
+{
+    static const Pares p{{u"C"_s, u"CRÉDITO"_s}, {u"D"_s, u"DÉBITO"_s}};
+    return p;
+}
+
+const Pares& operacoes()
+{
+    static const Pares p{{u"A"_s, u"AJUSTE NORMAL"_s}, {u"B"_s, u"ESTORNO"_s}, {u"C"_s, u"SALDO ANTERIOR"_s},
+                         {u"D"_s, u"AJUSTE ESPECIAL"_s}};
+    return p;
+}
+
+// The row by its number with the store's short name (every adjustment names a store).
+QString comLoja(const QString& tabela, const QString& chave, const QString& extra = QString(), const QString& juncao = QString())
+{
+    return u"SELECT T.*, L.LOJ_NOMEABR%3 FROM %1 T %4LEFT JOIN LOJAS L ON L.LOJ_CODIGO = T.LOJ_CODIGO "
+           u"WHERE T.%2 = :%2"_s.arg(tabela, chave, extra, juncao);
+}
+
+}  // namespace
+
+RegistrosFiscais::RegistrosFiscais(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto)
+    : RegistrosDeclarados(con, std::move(listas), std::move(contexto))
+{
+    // The IPI adjustment's row joins its code: one whose code left the table no longer opens.
+    declara(RegisterDeclaration(u"Ajip"_s, u"AJ_SL_APURIPI"_s, u"AJS_NUMERO"_s)
+                .generator(u"GEN_NUMEROAJI"_s)
+                .descriptionField(u"AJS_DESCRICAO"_s)
+                .select(comLoja(u"AJ_SL_APURIPI"_s, u"AJS_NUMERO"_s, u", C.TCA_DESCRICAO"_s,
+                                u"INNER JOIN TC_AJ_APURIPI C ON C.TCA_CODIGO = T.TCA_CODIGO "_s))
+                .field(u"AJS_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"AJS_DATA"_s, u"Data "_s).required()
+                .hint(u"Informe ( a data referente ao mês ajuste da apuração do ipi )"_s)
+                .field(u"TCA_CODIGO"_s, u"Código"_s).required()
+                .code(CodeCheck::byQuery(u"SELECT TCA_DESCRICAO FROM TC_AJ_APURIPI WHERE TCA_CODIGO = :CODIGO"_s,
+                                         u"Tabela de Códigos não cadastrada"_s, {{u"TCA_DESCRICAO"_s, u"TCA_DESCRICAO"_s}})
+                          .search(u"TAIP"_s, u"Pesquisa ( apuração do ICMS )"_s))
+                .field(u"TCA_DESCRICAO"_s, u"Descrição da Tabela de Códigos de Ajustes da Apuração do IPI"_s).readOnly()
+                .field(u"LOJ_CODIGO"_s, u"Código"_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, u"Loja"_s).readOnly()
+                .field(u"AJS_TIPO"_s, u"Tipo"_s).choices(tipos())
+                .field(u"AJS_VALOR"_s, u"Valor R$"_s).mask(u"###,##0.00"_s).hint(u"Informe ( o valor do ajuste )"_s)
+                .field(u"OPE_CODIGO"_s, u"Operação"_s).required().choices(operacoes())
+                .field(u"AJS_DESCRICAO"_s, u"Descrição do Ajuste"_s)
+                .field(u"AJS_IND_DOC"_s, u"Ind. Origem Documento"_s)
+                .choices({{u"0"_s, u"PROCESSO JUDICIAL"_s}, {u"1"_s, u"PROCESSO ADMINISTRATIVO"_s}, {u"2"_s, u"PER/DCOMP"_s},
+                          {u"9"_s, u"OUTROS"_s}})
+                .field(u"AJS_NUM_DOC"_s, u"Num. Documento"_s));
+
+    declara(RegisterDeclaration(u"Ajpc"_s, u"AJ_SL_APURPIS_COFINS"_s, u"AJS_NUMERO"_s)
+                .generator(u"GEN_NUMEROAPC"_s)
+                .descriptionField(u"AJS_DESCR_AJ"_s)
+                .select(comLoja(u"AJ_SL_APURPIS_COFINS"_s, u"AJS_NUMERO"_s))
+                .field(u"AJS_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"AJS_DATA"_s, u"Data Lanç."_s).required()
+                .hint(u"Informe ( a data referente ao mês do ajuste da contribuição )"_s)
+                .field(u"LOJ_CODIGO"_s, u"Código"_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, u"Loja"_s).readOnly()
+                .field(u"AJS_IND_AJ"_s, u"Indicador de Tipo Ajuste"_s).required()
+                .choices({{u"1"_s, u"DEDUÇÃO"_s}, {u"2"_s, u"ACRÉSCIMO"_s}})
+                .field(u"AJS_VL_AJ"_s, u"Valor R$"_s).mask(u"###,##0.00"_s).hint(u"Informe ( o valor do ajuste )"_s)
+                .field(u"AJS_COD_AJU"_s, u"Indicador de Ajustes"_s).required()
+                .choices({{u"1"_s, u"ACAO JUDICIAL"_s}, {u"2"_s, u"PROCESSO ADMINISTRATIVO"_s},
+                          {u"3"_s, u"LEGISLACAO TRIBUTARIA"_s}, {u"4"_s, u"ESPECIFICAMENTE DO RTT"_s},
+                          {u"5"_s, u"OUTRAS SITUACOES"_s}, {u"6"_s, u"ESTORNO"_s}})
+                .field(u"AJS_COD_AJU_BC_CONTR"_s, u"Tabela Código de Ajustes de Base de Cálculo das Contribuições"_s)
+                .choices({{u"1"_s, u"VENDAS CANCELADAS"_s}, {u"2"_s, u"DEVOLUÇÕES"_s}, {u"21"_s, u"ICMS A RECOLHER"_s},
+                          {u"41"_s, u"OUTROS VALORES A EXCLUIR, VINC. D.JUDICIAL "_s},
+                          {u"42"_s, u"OUTROS VALORES A EXCLUIR, NÃO VINC. D.JUDICIAL"_s}})
+                .field(u"AJS_NUM_DOC"_s, u"Documento/Processo/Ato Concessório, se houver"_s)
+                .field(u"AJS_DTREF"_s, u"Data Ref. Doc."_s).hint(u"Informe ( a data referente a emissão do documento"_s)
+                .field(u"AJS_DESCR_AJ"_s, u"Descrição Resumida do Ajuste"_s)
+                .field(u"AJS_INFO_COMPL"_s, u"Informações Completamentares"_s)
+                .field(u"AJS_DESTINO"_s, u"DESTINO DO AJUSTE"_s).required()
+                .choices({{u"P"_s, u"PIS"_s}, {u"C"_s, u"COFINS"_s}, {u"T"_s, u"PIS_COFINS"_s},
+                          {u"A"_s, u"CONTRIBUIÇÃO PREVIDENCIÁRIA"_s}}));
+
+    // The credit type codes of the contributions file: code and its text cut to 60 characters.
+    static const char* const kTiposCredito[] = {
+        "101 - ALIQUOTA BASICA - TRIB. NO MERCADO INTERNO", "102 - ALIQUOTA DIFERENCIAS - TRIB. NO MERCADO INTERNO",
+        "103 - ALIQUOTA POR UNID DE PROD - TRIB. NO MERCADO INTERNO", "104 - ESTOQUE DE ABERTURA - TRIB. NO MERCADO INTERNO",
+        "105 - AQUIS. DE EMBAL. P/REVENDAS - TRIB. NO MERCADO INTERNO", "106 - PRESUMIDO DA AGRO-IND - TRIB. NO MERCADO INTERNO",
+        "108 - IMPORTACAO - TRIB. NO MERCADO INTERNO", "109 - ATIVIDADE IMOBILIARIA - TRIB. NO MERCADO INTERNO",
+        "199 - OUTROS - TRIB. NO MERCADO INTERNO", "201 - ALIQUOTA BASICA - NAO TRIB. NO MERCADO INTERNO",
+        "202 - ALIQUOTA DIFERENCIAS - NAO TRIB. NO MERCADO INTERNO",
+        "203 - ALIQUOTA POR UNID DE PROD - NAO TRIB. NO MERCADO INTERNO",
+        "204 - ESTOQUE DE ABERTURA - NAO TRIB. NO MERCADO INTERNO",
+        "205 - AQUIS. DE EMBAL. P/REVENDAS - NAO TRIB. NO MERCADO INTERNO",
+        "206 - PRESUMIDO DA AGRO-IND - NAO TRIB. NO MERCADO INTERNO", "208 - IMPORTACAO - NAO TRIB. NO MERCADO INTERNO",
+        "209 - ATIVIDADE IMOBILIARIA - NAO TRIB. NO MERCADO INTERNO", "299 - OUTROS - NAO TRIB. NO MERCADO INTERNO",
+        "301 - ALIQUOTA BASICA - A REC. DE EXPORTACAO", "302 - ALIQUOTA DIFERENCIAS - A REC. DE EXPORTACAO",
+        "303 - ALIQUOTA POR UNID DE PROD - A REC. DE EXPORTACAO", "304 - ESTOQUE DE ABERTURA - A REC. DE EXPORTACAO",
+        "305 - AQUIS. DE EMBAL. P/REVENDAS - A REC. DE EXPORTACAO", "306 - PRESUMIDO DA AGRO-IND - A REC. DE EXPORTACAO",
+        "308 - IMPORTACAO - A REC. DE EXPORTACAO", "309 - ATIVIDADE IMOBILIARIA - A REC. DE EXPORTACAO",
+        "399 - OUTROS - A REC. DE EXPORTACAO"};
+    Pares tiposCredito;
+    for (const char* t : kTiposCredito) {
+        const QString texto = QString::fromUtf8(t);
+        tiposCredito.append({QString::number(texto.left(3).toInt()), texto.left(60)});
+    }
+    declara(RegisterDeclaration(u"Cspc"_s, u"CRED_SLD_ANT_PIS_COFINS"_s, u"CSA_NUMERO"_s)
+                .generator(u"GEN_NUMEROCSA"_s)
+                .descriptionField(u"CSA_PER_APU_CRED"_s)
+                .select(comLoja(u"CRED_SLD_ANT_PIS_COFINS"_s, u"CSA_NUMERO"_s))
+                .field(u"CSA_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"CSA_DATA"_s, u"Data "_s).required()
+                .hint(u"Informe ( a data referente ao mês do ajuste da contribuição )"_s)
+                .field(u"LOJ_CODIGO"_s, u"Código"_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, u"Loja"_s).readOnly()
+                .field(u"CSA_ORIG_CRED"_s, u"Indicador da Origem do Crédito"_s).required()
+                .choices({{u"1"_s, u"OPERACOES PROPRIAS"_s}, {u"2"_s, u"TRANSF. PJ SUCEDIDA"_s}})
+                .field(u"CSA_COD_CRED"_s, u"Tabela Código de Tipo de Crédito"_s).required().choices(tiposCredito)
+                .field(u"CSA_PER_APU_CRED"_s, u"Período Apuração"_s).required().mask(u"999999"_s).width(6)
+                .hint(u"Informe ( o período da apuração anterior (mmaaaa) )"_s)
+                .field(u"CSA_CNPJ_SUC"_s, u"CNPJ da pessoa jurídica cedente do crédito"_s).width(14)
+                .field(u"CSA_DESTINO"_s, u"Destino"_s).required()
+                .choices({{u"P"_s, u"PIS"_s}, {u"C"_s, u"COFINS"_s}, {u"T"_s, u"TODOS"_s}})
+                .field(u"CSA_TIPO"_s, u"Tipo de Crédito"_s)
+                .choices({{u"1"_s, u"1 - CREDITO APURADO EM P. ANTERIOR"_s}, {u"2"_s, u"2 - PEDIDO DE RESSARCIMENTO"_s},
+                          {u"3"_s, u"3 - DECLARAÇÃO COMPENSAÇÃO"_s}})
+                .field(u"CSA_VL_CRED_APU"_s, u"Valor Crédito Atual R$"_s).mask(u"###,##0.00"_s)
+                .hint(u"Informe ( o valor do crédito atual )"_s)
+                .field(u"CSA_VL_CRED_DESC_ANT"_s, u"Valor a Descontar R$"_s).mask(u"###,##0.00"_s)
+                .hint(u"Informe ( o valor do crédito a descontar )"_s));
+}

@@ -1,0 +1,11 @@
+// The registers of the fiscal module: the monthly assessment adjustments and credit controls
+// that the SPED files carry beside the documents (IPI adjustments "Ajip", PIS/COFINS
+// contribution adjustments "Ajpc", PIS/COFINS credits of earlier periods "Cspc").
+#pragma once
+
+#include "data/modules/registrosdeclarados.h"
+
+class RegistrosFiscais : public RegistrosDeclarados {
+public:
+    RegistrosFiscais(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto);
+};

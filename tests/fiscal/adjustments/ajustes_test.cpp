@@ -1,0 +1,251 @@
+// The adjustment and credit windows: the rows of their common behaviour checked as one table,
+// then each window's own rules, on a real database and through their widgets.
+#include "data/modules/dma.h"
+#include "fiscal/adjustments/ajustesfiscais.h"
+#include "fiscal/registrosfiscais.h"
+#include "tests/registers/registersfixture.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kHoje(2026, 3, 15);
+const QDate kServidor(2026, 3, 10);
+
+struct Frame {
+    Frame() : fiscais(f.con, f.resolver(), f.contexto())
+    {
+        exec(f.db.attachment(), {u"INSERT INTO TC_AJ_APURIPI (TCA_CODIGO, TCA_DESCRICAO) VALUES (99, 'OUTROS')"_s,
+                                 u"INSERT INTO TC_AJ_APURIPI (TCA_CODIGO, TCA_DESCRICAO) VALUES (1, 'ESTORNO')"_s});
+        login(u"N"_s);
+    }
+    void login(const QString& livre)
+    {
+        LoginSession& s = dma.sessao();
+        s.usuario = 1;
+        s.loja = 1;
+        s.dataServidor = kServidor;
+        s.user = {{u"USU_CODIGO"_s, 1}, {u"LOJ_CODIGO"_s, 1}, {u"USU_LIVRE"_s, livre}};
+    }
+    std::unique_ptr<TfJanelaAjuste> abre(const QString& classe)
+    {
+        auto w = std::make_unique<TfJanelaAjuste>(janelaAjuste(classe), fiscais, f.con);
+        w->setHoje([] { return kHoje; });
+        return w;
+    }
+    QString valor(const QString& sql) { return value(f.db.attachment(), sql); }
+
+    RegistersFixture f;
+    RecordingDialogs dialogs;
+    Tdma dma;
+    RegistrosFiscais fiscais;
+};
+
+void digita(TfJanelaAjuste& w, const QString& field, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(w.editor(field));
+    ASSERT_TRUE(edit) << field.toStdString();
+    edit->setFocus();
+    edit->setText(text);
+    emit edit->editingFinished();  // leaving the editor writes it
+}
+
+QString estado(TfJanelaAjuste& w)
+{
+    return w.plEstado->text();
+}
+
+struct Linha {
+    const char* classe;
+    const char* tabela;
+    const char* inclusao;
+    const char* alteracao;
+    const char* visualizacao;
+    const char* pergunta;
+    const char* naoLocalizado;
+    QColor cor;
+    QDate periodo;
+    QList<QPair<QString, QString>> digitados;  // completes the defaults into a valid row
+    QList<QPair<QString, QString>> padroes;    // a new row's defaults, as text
+};
+
+}  // namespace
+
+TEST(JanelasAjuste, TheirCommonBehaviourRowByRow)
+{
+    const Linha linhas[] = {
+        {"TfAjslApurIPI", "AJ_SL_APURIPI", "INCLUSÃO", "ALTERAÇÃO", "VISUALIZAÇÃO", "Lança mais uma ajuste ?",
+         "Número do Ajuste não localizado!!!", QColor(223, 239, 255), kServidor,
+         {{u"LOJ_CODIGO"_s, u"1"_s}, {u"AJS_VALOR"_s, u"10,50"_s}},
+         {{u"AJS_DATA"_s, u"15/03/2026"_s}, {u"AJS_TIPO"_s, u"C"_s}, {u"OPE_CODIGO"_s, u"A"_s}, {u"TCA_CODIGO"_s, u"99"_s},
+          {u"AJS_IND_DOC"_s, u"9"_s}, {u"LOJ_CODIGO"_s, QString()}}},
+        {"TfAjslApurPis_Cofins", "AJ_SL_APURPIS_COFINS", "Inclusão", "Alteração", "VISUALIZAÇÃO",
+         "Adiciona mais um ajuste ?", "Número do Ajuste não localizado!!!", QColor(186, 220, 220), kHoje,
+         {{u"AJS_VL_AJ"_s, u"1,00"_s}},
+         {{u"AJS_DATA"_s, u"15/03/2026"_s}, {u"AJS_IND_AJ"_s, u"2"_s}, {u"AJS_COD_AJU"_s, u"5"_s},
+          {u"AJS_DESTINO"_s, u"T"_s}, {u"LOJ_CODIGO"_s, u"1"_s}}},
+        {"TfControleSaldoCredPisCofins", "CRED_SLD_ANT_PIS_COFINS", "Inclusão", "Alteração", "VISUALIZAÇÃO",
+         "Adiciona mais um crédito ?", "Número do Ajuste não localizado!!!", QColor(186, 220, 220), kHoje,
+         {{u"CSA_PER_APU_CRED"_s, u"012026"_s}},
+         {{u"CSA_DATA"_s, u"15/03/2026"_s}, {u"CSA_ORIG_CRED"_s, u"1"_s}, {u"CSA_COD_CRED"_s, u"101"_s},
+          {u"CSA_DESTINO"_s, u"T"_s}, {u"LOJ_CODIGO"_s, u"1"_s}, {u"CSA_TIPO"_s, u"1"_s}}},
+    };
+    Frame fr;
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(l.classe);
+        std::unique_ptr<TfJanelaAjuste> w = fr.abre(QString::fromLatin1(l.classe));
+        EXPECT_EQ(w->janela().corGrade, l.cor);
+        EXPECT_EQ(w->edtDtInicial->date(), l.periodo);
+        EXPECT_EQ(w->edtDtFinal->date(), l.periodo);
+        EXPECT_FALSE(w->btnGravar->isEnabled());
+
+        w->btnAdicionar->click();
+        EXPECT_EQ(estado(*w), QString::fromUtf8(l.inclusao));
+        EXPECT_TRUE(w->lEstado());
+        EXPECT_FALSE(w->tsPesquisa->isEnabled());
+        EXPECT_EQ(w->cds().fieldByName(w->cds().fields().first()->name()).displayText(), QString());  // key shown empty
+        for (const auto& [campo, texto] : l.padroes)
+            EXPECT_EQ(w->cds().fieldByName(campo).asString(), texto) << campo.toStdString();
+        for (const auto& [campo, texto] : l.digitados)
+            digita(*w, campo, texto);
+        fr.dialogs.answer(MsgAnswer::Nao);
+        w->btnGravar->click();
+        ASSERT_EQ(estado(*w), QString::fromUtf8(l.visualizacao)) << fr.dialogs.lastMessage().toStdString();
+        ASSERT_FALSE(fr.dialogs.m_questions.isEmpty());
+        EXPECT_EQ(fr.dialogs.m_questions.last().text, QString::fromUtf8(l.pergunta));
+        const QString tabela = QString::fromLatin1(l.tabela);
+        EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM "_s + tabela), u"1"_s);
+        const qint64 numero = w->cds().fields().first()->asLargeInt();
+        EXPECT_GT(numero, 0);
+
+        // An alteration asks nothing afterwards.
+        fr.dialogs.clear();
+        w->btnAlterar->click();
+        EXPECT_EQ(estado(*w), QString::fromUtf8(l.alteracao));
+        EXPECT_FALSE(w->lEstado());
+        w->btnGravar->click();
+        EXPECT_TRUE(fr.dialogs.m_questions.isEmpty());
+
+        w->localizaNumero(u"999"_s);
+        EXPECT_EQ(fr.dialogs.lastMessage(), QString::fromUtf8(l.naoLocalizado));
+        w->localizaNumero(QString::number(numero));
+        ASSERT_EQ(w->cds().recordCount(), 1);
+
+        // Não at either question deletes nothing; Sim twice deletes.
+        for (int naoNa : {0, 1}) {
+            for (int i = 0; i <= naoNa; ++i)
+                fr.dialogs.answer(i == naoNa ? MsgAnswer::Nao : MsgAnswer::Sim);
+            w->btnExcluir->click();
+            EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM "_s + tabela), u"1"_s);
+        }
+        w->btnExcluir->click();
+        EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM "_s + tabela), u"0"_s);
+    }
+}
+
+TEST(JanelasAjuste, SimAfterSavingAnInclusionStartsTheNextOne)
+{
+    Frame fr;
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApurPis_Cofins"_s);
+    w->btnAdicionar->click();
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->btnGravar->click();
+    EXPECT_EQ(estado(*w), u"Inclusão"_s);
+    EXPECT_EQ(w->cds().fieldByName(u"AJS_COD_AJU"_s).asInteger(), 5);
+    w->btnDesfazer->click();
+    EXPECT_EQ(estado(*w), u"VISUALIZAÇÃ0"_s);  // the window's own spelling after Desfazer
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM AJ_SL_APURPIS_COFINS"_s), u"1"_s);
+}
+
+TEST(JanelasAjuste, F12TakesOnlyNumbersInTheStrictWindows)
+{
+    Frame fr;
+    std::unique_ptr<TfJanelaAjuste> ipi = fr.abre(u"TfAjslApurIPI"_s);
+    ipi->localizaNumero(u"abc"_s);
+    EXPECT_NE(fr.dialogs.lastMessage(), u"Número do Ajuste não localizado!!!"_s);  // refused as no number
+    EXPECT_TRUE(fr.dialogs.lastMessage().contains(u"abc"_s));
+    std::unique_ptr<TfJanelaAjuste> pis = fr.abre(u"TfAjslApurPis_Cofins"_s);
+    pis->localizaNumero(u"abc"_s);  // taken as 0
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Número do Ajuste não localizado!!!"_s);
+}
+
+TEST(JanelasAjuste, TheIpiDefaultsStopAtAMissingCode99)
+{
+    Frame fr;
+    exec(fr.f.db.attachment(), {u"DELETE FROM TC_AJ_APURIPI WHERE TCA_CODIGO = 99"_s});
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApurIPI"_s);
+    w->btnAdicionar->click();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Tabela de Códigos não cadastrada"_s);
+    EXPECT_EQ(w->cds().fieldByName(u"OPE_CODIGO"_s).asString(), u"A"_s);
+    EXPECT_TRUE(w->cds().fieldByName(u"AJS_IND_DOC"_s).isNull());
+    digita(*w, u"TCA_CODIGO"_s, u"1"_s);
+    EXPECT_EQ(w->cds().fieldByName(u"TCA_DESCRICAO"_s).asString(), u"ESTORNO"_s);
+}
+
+TEST(JanelasAjuste, TheSearchKeepsABoundUserToTheLoginStore)
+{
+    Frame fr;
+    exec(fr.f.db.attachment(),
+         {u"INSERT INTO AJ_SL_APURPIS_COFINS (AJS_NUMERO, AJS_DATA, LOJ_CODIGO, AJS_IND_AJ, AJS_COD_AJU, AJS_DESTINO, "
+          "AJS_DESCR_AJ) VALUES (1, '2026-03-15', 1, '1', 1, 'P', 'DA MATRIZ')"_s,
+          u"INSERT INTO AJ_SL_APURPIS_COFINS (AJS_NUMERO, AJS_DATA, LOJ_CODIGO, AJS_IND_AJ, AJS_COD_AJU, AJS_DESTINO, "
+          "AJS_DESCR_AJ) VALUES (2, '2026-03-15', 2, '1', 1, 'P', 'DA FILIAL')"_s,
+          u"INSERT INTO AJ_SL_APURPIS_COFINS (AJS_NUMERO, AJS_DATA, LOJ_CODIGO, AJS_IND_AJ, AJS_COD_AJU, AJS_DESTINO, "
+          "AJS_DESCR_AJ) VALUES (3, '2026-04-01', 2, '1', 1, 'P', 'FORA DO PERÍODO')"_s});
+    struct Caso {
+        const char* livre;
+        const char* loja;
+        int linhas;
+    };
+    for (const Caso& c : {Caso{"N", "2", 1}, Caso{"", "2", 1}, Caso{"S", "2", 1}, Caso{"S", "", 2}}) {
+        SCOPED_TRACE(std::string(c.livre) + "/" + c.loja);
+        fr.login(QString::fromLatin1(c.livre));
+        std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApurPis_Cofins"_s);
+        w->edtLoja->setText(QString::fromLatin1(c.loja));
+        w->btnConsultar->click();
+        ASSERT_EQ(w->cdsPesquisa().recordCount(), c.linhas);
+        const QString esperado = QString::fromLatin1(c.livre) == u"S"_s && c.loja == std::string("2") ? u"DA FILIAL"_s
+                                                                                                     : u"DA MATRIZ"_s;
+        EXPECT_EQ(w->cdsPesquisa().fieldByName(u"AJS_DESCR_AJ"_s).asString(), esperado);
+    }
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApurPis_Cofins"_s);
+    w->edtDtInicial->setDate(QDate(2027, 1, 1));
+    w->edtDtFinal->setDate(QDate(2027, 1, 31));
+    w->btnConsultar->click();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Busca sem resultado!!!"_s);
+
+    // A result row opens its adjustment on the detail tab.
+    w->edtDtInicial->setDate(kHoje);
+    w->edtDtFinal->setDate(kHoje);
+    w->btnConsultar->click();
+    w->carregaResultado();
+    EXPECT_EQ(w->cds().fieldByName(u"AJS_NUMERO"_s).asInteger(), 1);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->tsDetalhe);
+
+    w->edtLoja->setText(u"7"_s);
+    w->edtLojaEnter();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"LOJA não cadastrada!!!"_s);
+    EXPECT_TRUE(w->edtLoja->text().isEmpty());
+    w->edtLoja->setText(u"2"_s);
+    w->edtLojaEnter();
+    EXPECT_EQ(w->edtNomeLoja->text(), u"FILIAL"_s);
+}
+
+TEST(JanelasAjuste, ARefusedSaveKeepsWhatWasTyped)
+{
+    Frame fr;
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfControleSaldoCredPisCofins"_s);
+    w->btnAdicionar->click();
+    // The period is required; without it the database refuses and the row stays in editing.
+    digita(*w, u"CSA_VL_CRED_APU"_s, u"250,00"_s);
+    w->btnGravar->click();
+    EXPECT_EQ(estado(*w), u"Inclusão"_s);
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM CRED_SLD_ANT_PIS_COFINS"_s), u"0"_s);
+    EXPECT_EQ(w->cds().fieldByName(u"CSA_VL_CRED_APU"_s).displayText(), u"250,00"_s);
+}

@@ -1,0 +1,73 @@
+// A local stand-in of the tax authorities' web services for the fiscal tests: an HTTPS server
+// on 127.0.0.1, in a thread of the test program, with a certificate of a test CA made for the
+// run, requiring the client certificate. It routes by SOAP action, checks each request body
+// against its official schema (from $DZ_NPM_NFE, when installed) and answers with messages of
+// the official response types, or with a fault, an empty body, an HTML page, a gzip answer or
+// a connection that never answers, as the test asks. Later services add their routes.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+struct CertificadosSefaz {
+    QString pasta;
+    QString arquivoCA;            // the test CA, to trust
+    QString arquivoCAOutra;       // another CA, which signed nothing the server shows by default
+    QByteArray pfxEmpresa;        // "EMPRESA TESTE LTDA:11222333000181", valid
+    QByteArray pfxVencido;        // the same company, expired yesterday
+    QDateTime vencimentoVencido;  // its end of validity, local time
+    QString senha = QStringLiteral("1234");
+};
+
+struct PedidoSefaz {
+    QString soapAction;
+    QString contentType;
+    QString corpo;              // the whole envelope as received
+    QString mensagem;           // the message inside the body element (consStatServ, ConsCad...)
+    QString elementoCorpo;      // the body element's name (nfeDadosMsg, consultaCadastro)
+    QString erroSchema;         // empty when valid or not checked
+    bool validado = false;      // checked against the official schema
+    QString certificadoCliente; // subject of the client certificate
+};
+
+class ServidorSefaz {
+public:
+    enum class Modo { Normal, FalhaSoap, CorpoVazio, PaginaHtml, Gzip, Parado };
+
+    // Started on first use; url() is empty (and erro() says why) when it cannot start.
+    static ServidorSefaz& instancia();
+    ~ServidorSefaz();
+
+    QString url(const QString& caminho = QStringLiteral("/ws/NfeStatusServico4.asmx")) const;
+    QString erro() const;
+    const CertificadosSefaz& certificados() const;
+    // Where the official NF-e schemas are; empty when the npm package is absent.
+    static QString pastaSchemas();
+
+    // Back to normal answers, cStat 107, no requests recorded.
+    void limpar();
+    void definirModo(Modo modo);
+    void definirResposta(int cStat, const QString& xMotivo, int tMed = 1, const QString& xObs = {});
+    void definirDhRecbto(const QDateTime& dhRecbto);   // default: the moment of the answer
+    void usarCertificadoDeOutraAC(bool usar);
+    // A certificate of the test CA for another host name ("sefaz.example").
+    void usarCertificadoDeOutroNome(bool usar);
+
+    // A route: requests whose SOAP action contains `acao` (case ignored) are checked against
+    // `schema` (a file name in pastaSchemas(), empty: none) and answered with the body that
+    // `resposta` gives for the message.
+    void adicionarRota(const QString& acao, const QString& schema,
+                       std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta);
+
+    QList<PedidoSefaz> pedidos() const;
+    int conexoesAceitas() const;
+
+private:
+    ServidorSefaz();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
