@@ -18,6 +18,7 @@
 #include "reports/sales/fm_vend01.h"
 #include "reports/commissions/fm_comi02.h"
 #include "reports/commissions/fm_comi03.h"
+#include "reports/commissions/fm_comi04.h"
 #include "reports/commissions/fm_comi05.h"
 #include "reports/commissions/fm_comi07.h"
 #include "reports/commissions/fm_comi09.h"
@@ -83,6 +84,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi08"), [con] {
         return new TfM_Comi08(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi04"), [con] {
+        return new TfM_Comi04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

@@ -102,21 +102,14 @@ const CellRule kOne = [](const ReportDataSource&) { return Currency::fromUnits(1
 
 ListingDeclaration declaration()
 {
-    QList<ListingControl> controls = {
-        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "LOJA não cadastrada!"),
-        searched(code("edtCodigoPre", "Prestador de Serviços", "edtPrestador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO",
-                      "PRESTADOR não cadastrado!"),
-                 "Pres", "btnBuscarPrestador", "edtCodigoPre"),
-        code("edtCodigoSit", "Situação", "edtSituacao", "SITUACAO", "SIT_DESCRICAO", "SIT_CODIGO", "SITUAÇÃO não cadastrada!"),
-        plain("edtCodigoPro", "Produto", ControlKind::Text),
-        choice("cbData", "Data",
-               {QStringLiteral("1 - Data Lançamento Venda"), QStringLiteral("2 - Data Baixa Venda"),
-                QStringLiteral("3 - Data Lançamento Montagem"), QStringLiteral("4 - Data Baixa Montagem")},
-               2),
-    };
-    controls[1].searchHint = QStringLiteral("Pesquisa ( prestador de serviço )");
-    controls[2].defaultText = QStringLiteral("2");
-    controls[3].maxLength = 14;
+    QList<ListingControl> controls = storeProviderAndSituation("btnBuscarPrestador");
+    ListingControl product = plain("edtCodigoPro", "Produto", ControlKind::Text);
+    product.maxLength = 14;
+    controls << product
+             << choice("cbData", "Data",
+                       {QStringLiteral("1 - Data Lançamento Venda"), QStringLiteral("2 - Data Baixa Venda"),
+                        QStringLiteral("3 - Data Lançamento Montagem"), QStringLiteral("4 - Data Baixa Montagem")},
+                       2);
     controls << period();
 
     ListingLayout negotiated = frame("TfR_Comi14",

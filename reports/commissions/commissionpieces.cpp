@@ -143,6 +143,21 @@ QList<ListingControl> storeAndSeller(const char* storeNotFound, const char* sell
     return {code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", storeNotFound), seller};
 }
 
+QList<ListingControl> storeProviderAndSituation(const char* searchButton)
+{
+    using namespace ListingControls;
+    QList<ListingControl> out = {
+        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "LOJA não cadastrada!"),
+        searched(code("edtCodigoPre", "Prestador de Serviços", "edtPrestador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO",
+                      "PRESTADOR não cadastrado!"),
+                 "Pres", searchButton, "edtCodigoPre"),
+        code("edtCodigoSit", "Situação", "edtSituacao", "SITUACAO", "SIT_DESCRICAO", "SIT_CODIGO", "SITUAÇÃO não cadastrada!"),
+    };
+    out[1].searchHint = QStringLiteral("Pesquisa ( prestador de serviço )");
+    out[2].defaultText = QStringLiteral("2");
+    return out;
+}
+
 QList<ListingControl> period()
 {
     return {ListingControls::plain("edtDe", "Data Inicial", ControlKind::Date),

@@ -39,6 +39,8 @@ LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule c
 // The controls every commission form starts with: the store and the seller (with its search)
 // and their messages when the code is not registered.
 QList<ListingControl> storeAndSeller(const char* storeNotFound, const char* sellerNotFound);
+// The store, the service provider (its search behind `searchButton`) and the situation ("2").
+QList<ListingControl> storeProviderAndSituation(const char* searchButton);
 // The period's pickers, "Data Inicial" and "Data Final".
 QList<ListingControl> period();
 

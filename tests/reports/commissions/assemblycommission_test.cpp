@@ -33,22 +33,14 @@ TEST_F(CommissionTest, AssemblersEarnANegotiatedValueAFixedValuePerUnitOrAPercen
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand6")), QStringList({"SUB-TOTAL:|2|45,00"}));
 
     // Percentage of the provider: 5 % of 2 x 150, and 40 % of one unit of 100.
-    ListingRunner listing(con, declaration, context());
-    ListingRequest r;
-    r.model = 3;
-    r.values = defaultValues(declaration, kMar);
-    r.values.set(QStringLiteral("edtAte"), kEnd);
-    r.values.set(QStringLiteral("edtCodigoSit"), QString());
-    r.output = ListingOutput::Pages;
-    out = listing.run(r);
+    out = runOnly(declaration, {{"edtCodigoSit", QString()}}, 3);
     ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")).value(0).section(QLatin1Char('|'), -4),
               QStringLiteral("300,00|2,00|5,00|15,00"));
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand4")), QStringList({"TOTAL GERAL:|2|400,00|2,00|55,00"}));
 
     // Fixed on the product: every chair marked for assembly, under each assembly of its sale.
-    r.model = 2;
-    out = listing.run(r);
+    out = runOnly(declaration, {{"edtCodigoSit", QString()}}, 2);
     ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
     // Sale 1: one chair (12,50) under assembly 1; sale 3: three chairs (37,50) under assembly 2.
     // Assembly 4 of sale 1 is cancelled and sale 2 has no chairs.

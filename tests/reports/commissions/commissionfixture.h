@@ -172,12 +172,14 @@ protected:
         return runner.run(r);
     }
 
-    // The pages of another commission listing's only model over March, its defaults otherwise.
-    ListingOutcome runOnly(const ListingDeclaration& other, const QList<QPair<const char*, QVariant>>& settings = {})
+    // The pages of another commission listing's model (its first by default) over March, its
+    // defaults otherwise.
+    ListingOutcome runOnly(const ListingDeclaration& other, const QList<QPair<const char*, QVariant>>& settings = {},
+                           int model = 1)
     {
         ListingRunner listing(con, other, context());
         ListingRequest r;
-        r.model = 1;
+        r.model = model;
         r.values = defaultValues(other, kMar);
         r.values.set(QStringLiteral("edtAte"), kEnd);
         for (const auto& [control, value] : settings)
