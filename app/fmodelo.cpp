@@ -617,7 +617,7 @@ void TfModelo::btnPesqTextClick()
         return;
     }
     if (p.isEmpty()) {
-        MostraMensagem(QStringLiteral("Busca sem resultado!!!"));
+        MostraMensagem(m_semResultado);
         edtTexto->setFocus();
         return;
     }
@@ -629,14 +629,28 @@ void TfModelo::CarregaRegistroPesquisa()
     Dataset& p = *m_cdsPesquisa;
     if (!p.active() || !p.hasCurrent())
         return;
-    const qint64 code = p.fieldByName(m_decl.keyField()).asLargeInt();
-    AbreCdsParamInteiro(cds(), code, m_decl.keyField());
+    if (chaveTexto())
+        AbreCdsParamTexto(cds(), p.fieldByName(m_decl.keyField()).asString(), m_decl.keyField());
+    else
+        AbreCdsParamInteiro(cds(), p.fieldByName(m_decl.keyField()).asLargeInt(), m_decl.keyField());
     edtTexto->clear();
     PageControl1->setCurrentIndex(0);
 }
 
+bool TfModelo::chaveTexto() const
+{
+    const Field* key = m_reg.cds().findField(m_decl.keyField());
+    return key && (key->type() == FieldType::String || key->type() == FieldType::FixedChar);
+}
+
 void TfModelo::localizaCodigo(const QString& texto)
 {
+    if (chaveTexto()) {
+        // A typed code is found whatever the letter case it was typed in.
+        if (AbreCdsParamTexto(cds(), texto.trimmed().toUpper(), m_decl.keyField()) && cds().isEmpty())
+            MostraMensagem(QStringLiteral("Código não localizado"));
+        return;
+    }
     bool ok = false;
     const qint64 code = texto.trimmed().toLongLong(&ok);
     if (!ok) {
@@ -649,8 +663,15 @@ void TfModelo::localizaCodigo(const QString& texto)
 
 void TfModelo::Relatorio1Click()
 {
-    Dataset cdsDive01(QStringLiteral("cdsDive01"));
-    SqlProvider qrDive01(m_con, QStringLiteral("qrDive01"), m_decl.listingSql());
+    listaCodigoDescricao(m_decl.listingSql(), m_decl.listingDeclaration().title);
+}
+
+void TfModelo::listaCodigoDescricao(const QString& sql, const QString& titulo)
+{
+    // The registers with a typed text code list through the second generic dataset and layout.
+    const bool segundo = chaveTexto();
+    Dataset cdsDive01(segundo ? QStringLiteral("cdsDive02") : QStringLiteral("cdsDive01"));
+    SqlProvider qrDive01(m_con, segundo ? QStringLiteral("qrDive02") : QStringLiteral("qrDive01"), sql);
     cdsDive01.setProvider(&qrDive01);
     try {
         cdsDive01.open();
@@ -663,12 +684,13 @@ void TfModelo::Relatorio1Click()
         return;
     }
     DatasetReportSource source(cdsDive01);
-    TfR_Dive01 listagem(source);
+    std::unique_ptr<TfR_Dive01> layout = segundo ? std::make_unique<TfR_Dive02>(source) : std::make_unique<TfR_Dive01>(source);
+    TfR_Dive01& listagem = *layout;
     if (Tdma::exists()) {
         listagem.qrLoja->caption = dma().sessao().storeText(QStringLiteral("LOJ_NOMEABR"));
         listagem.qrUsuario->caption = dma().sessao().user.value(QStringLiteral("USU_APELIDO")).toString();
     }
-    listagem.qrTitulo->caption = ListingHeader::title(sCodigoMenu(), m_decl.listingDeclaration().title);
+    listagem.qrTitulo->caption = ListingHeader::title(sCodigoMenu(), titulo);
     m_mostraRelatorio(listagem.qrR_Dive01);
 }
 

@@ -46,6 +46,8 @@ public:
     Dataset& detalhe(const QString& stem) { return m_reg.detail(stem); }
     QWidget* editor(const QString& field) const;
     bool editando() const;
+    // The key is a typed text (units, sizes), not a number.
+    bool chaveTexto() const;
 
     virtual void btnAdicionarClick();
     virtual void btnAlterarClick();
@@ -83,6 +85,10 @@ protected:
     static LoginSession& sessao();
     // A refusal as the user reads it: the message, and the database's text on the next line.
     static QString textoDoErro(const UserError& e);
+    // The generic code-and-description listing of a fixed statement (CODIGO, DESCRICAO).
+    void listaCodigoDescricao(const QString& sql, const QString& titulo);
+    // What an empty text search says.
+    void setTextoSemResultado(const QString& texto) { m_semResultado = texto; }
     // Puts a code the search window chose into `field` while editing, and focuses it.
     void poeCodigoPesquisado(const QString& kind, const QString& field);
     SqlConnection& conexao() const { return m_con; }
@@ -117,6 +123,7 @@ private:
     QList<QWidget*> m_detailGrids;  // grids and their buttons, enabled while editing  // the declaration's pages after "Dados"
     std::function<void(BandReport&)> m_mostraRelatorio;
     PedeTexto m_pedeTexto;
+    QString m_semResultado = QStringLiteral("Busca sem resultado!!!");
     bool m_editando = false;
 
 protected:

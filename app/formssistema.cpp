@@ -24,6 +24,9 @@
 #include "reports/commissions/fm_comi09.h"
 #include "reports/commissions/fm_comi11.h"
 #include "reports/commissions/fm_comi12.h"
+#include "reports/sales/fm_vend02.h"
+#include "reports/sales/fm_vend03.h"
+#include "reports/sales/fm_vend10.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -32,6 +35,12 @@
 #include "stock/registrosestoqueexterno.h"
 #include "registers/dmc.h"
 #include "stock/dmcee.h"
+#include "app/fcadastrosproduto.h"
+#include "app/fhierarquiaprodutos.h"
+#include "registers/dmpr.h"
+#include "app/fgrades.h"
+#include "app/fgradestamanhos.h"
+#include "reports/fm_prgt01.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
@@ -88,8 +97,46 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfM_Comi04"), [con] {
         return new TfM_Comi04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
+    registro.add(QStringLiteral("TfM_Vend02"), [con] {
+        return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend03"), [con] {
+        return new TfM_Vend03(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend10"), [con] {
+        return new TfM_Vend10(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
+    // The product tree and the product's code lists; the tree's registers open each other by name.
+    if (!modulos.produtos)
+        modulos.produtos = []() -> RegistrosDeclarados& { return dmpr().registros(); };
+    const auto produtos = modulos.produtos;
+    registro.add(QStringLiteral("TfSetores"), [con, basicos, &registro] { return new TfSetores(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfLinhas"), [con, basicos, &registro] { return new TfLinhas(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfSeccoes"), [con, basicos, &registro] { return new TfSeccoes(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfGruposPro"),
+                 [con, basicos, &registro] { return new TfGruposPro(basicos(), con(), &registro); });
+    registro.add(QStringLiteral("TfGradesTamanhos"),
+                 [con, produtos, &registro] { return new TfGradesTamanhos(produtos(), con(), &registro); });
+    registro.add(QStringLiteral("TfM_Prgt01"), [con] { return new TfM_Prgt01(con(), contextoListagem()); });
+    // The pickers show what their caller opened in Tdmb's grid datasets.
+    registro.add(QStringLiteral("TfGrades"), [] {
+        RegistrosBasicos& b = dmb().registros();
+        Dataset* ds = b.consultaAberta(QStringLiteral("cdsGrad"));
+        return new TfGrades(ds ? *ds : b.cdsGrad(QString()));
+    });
+    registro.add(QStringLiteral("TfGradesEstoque"), [] {
+        RegistrosBasicos& b = dmb().registros();
+        Dataset* ds = b.consultaAberta(QStringLiteral("cdsInfoEstg"));
+        return new TfGradesEstoque(ds ? *ds : b.cdsInfoEstg(QString(), 0));
+    });
+    for (const CadastroProduto& c : cadastrosProduto()) {
+        const CadastroProduto* linha = &c;
+        registro.add(QLatin1String(c.classe), [con, basicos, produtos, linha] {
+            return new TfCadastroProduto(*linha, linha->moduloProdutos ? produtos() : basicos(), con());
+        });
+    }
 }

@@ -12,6 +12,7 @@ class SqlConnection;
 struct ModulosCadastros {
     std::function<RegistrosDeclarados&()> basicos;
     std::function<RegistrosDeclarados&()> estoqueExterno;
+    std::function<RegistrosDeclarados&()> produtos;  // Tdmpr's
 };
 
 // `con` gives the main connection when a form is created.

@@ -105,6 +105,8 @@ void PaginaDetalhe::btnAdicionarClick()
         if (!m_cds.active())
             m_cds.open();
         m_cds.append();
+        if (aoIncluir)
+            aoIncluir(m_cds);
     } catch (const UserError& e) {
         mudaEstado(false, m_pagina.estadoDepois);
         MostraMensagem(e.fullText());
@@ -144,14 +146,21 @@ void PaginaDetalhe::btnExcluirClick()
 {
     if (!RegistroSelecionado(m_cds))
         return;
-    if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim)
+    if (!m_pagina.perguntaExcluir.isEmpty()) {
+        if (PerguntaConfirmacao(m_pagina.perguntaExcluir) != MsgAnswer::Sim)
+            return;
+    } else if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim
+               || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim) {
         return;
+    }
     m_cds.remove();
-    grava();
+    if (grava() && !m_pagina.mensagemExcluido.isEmpty())
+        MostraMensagem(m_pagina.mensagemExcluido);
 }
 
 void PaginaDetalhe::btnDesfazerClick()
 {
+    m_novaRecusada = false;
     mudaEstado(false, m_pagina.estadoDepois);
     CancelaAlteracoes(m_cds);
 }
@@ -160,16 +169,25 @@ void PaginaDetalhe::btnGravarClick()
 {
     if (!VerificaCamposObrigatorios(m_cds))
         return;
-    const bool nova = m_cds.state() == Dataset::State::Insert;
+    const bool nova = m_cds.state() == Dataset::State::Insert || m_novaRecusada;
+    m_novaRecusada = false;
     try {
         m_cds.post();
     } catch (const UserError& e) {
         MostraMensagem(e.fullText());
         return;  // still editing: the user corrects it
     }
+    const auto linha = m_cds.bookmark();
     mudaEstado(false, m_pagina.estadoDepois);
-    if (!grava())
+    if (!grava(m_pagina.mantemRecusada)) {
+        if (m_pagina.mantemRecusada && m_cds.gotoBookmark(linha)) {
+            // Back to the row as it was typed; Gravar sends it again, Desfazer drops it.
+            mudaEstado(true, nova ? u"Inclusão"_s : u"Alteração"_s);
+            m_cds.edit();
+            m_novaRecusada = nova;
+        }
         return;
+    }
     if (depoisDeGravar) {
         depoisDeGravar(nova);
         return;
@@ -178,7 +196,7 @@ void PaginaDetalhe::btnGravarClick()
         btnAdicionarClick();
 }
 
-bool PaginaDetalhe::grava()
+bool PaginaDetalhe::grava(bool manter)
 {
     QString falha;
     try {
@@ -189,9 +207,11 @@ bool PaginaDetalhe::grava()
     } catch (const UserError& e) {  // the database's refusals too, with its message
         falha = e.fullText();
     }
-    // The page's pending changes are discarded; the database's reason is shown.
+    // The page's pending changes are discarded (or kept, when the page says so); the
+    // database's reason is shown.
     m_con.rollback();
-    CancelaAlteracoes(m_cds);
+    if (!manter)
+        CancelaAlteracoes(m_cds);
     MostraMensagem(falha);
     return false;
 }

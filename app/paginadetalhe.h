@@ -27,6 +27,11 @@ struct PaginaDetalheDeclaracao {
     QString campoFixo;       // a typed key: read-only while its row is changed
     QString ultimoCampo;     // Enter here runs Gravar while editing
     bool alterarExigeLinha = false;  // Alterar needs a row of the page (else only the master shown)
+    // A row the database refused stays as typed, in editing, for the user to correct or undo
+    // (otherwise the page's pending changes are discarded).
+    bool mantemRecusada = false;
+    QString perguntaExcluir;   // one question before a deletion (empty: "Exclui ?" and "Confirma ?")
+    QString mensagemExcluido;  // said after a deletion reached the database
 };
 
 class PaginaDetalhe : public QWidget {
@@ -51,6 +56,8 @@ public:
 
     // After a row was saved, in place of the new-row question (`nova`: it was added).
     std::function<void(bool nova)> depoisDeGravar;
+    // The values of a new row, right after it was appended.
+    std::function<void(Dataset&)> aoIncluir;
 
 signals:
     void estadoMudou(bool editando);
@@ -60,7 +67,7 @@ protected:
 
 private:
     void mudaEstado(bool editando, const QString& texto);
-    bool grava();
+    bool grava(bool manter = false);
     PaginaDetalheDeclaracao m_pagina;
     Dataset& m_mestre;
     Dataset& m_cds;
@@ -73,4 +80,5 @@ private:
     QList<QPushButton*> m_botoes;
     QHash<QString, QWidget*> m_editores;
     bool m_editando = false;
+    bool m_novaRecusada = false;  // the row being corrected was a new one the database refused
 };

@@ -436,6 +436,23 @@ std::optional<QString> codigoItemGrade(const QString& formato, qint64 numero, qi
     return std::nullopt;
 }
 
+namespace {
+
+// The sizes of a grid, in their own page with their own buttons.
+DetailDeclaration itensGrade()
+{
+    DetailDeclaration d = declaracoes::detalhe(
+        u"Ipgt"_s, u"PROD_GRADES_TAMANHOSITENS"_s, u"PGT_NUMERO;TAM_CODIGO"_s,
+        u"SELECT I.*, T.TAM_DESCRICAO, CAST(NULL AS INTEGER) AS PGT_QTDREG FROM PROD_GRADES_TAMANHOSITENS I "
+        u"INNER JOIN TAMANHOS T "
+        u"ON T.TAM_CODIGO = I.TAM_CODIGO WHERE I.PGT_NUMERO = :PGT_NUMERO ORDER BY I.TAM_CODIGO"_s);
+    d.caption = u"Itens da Grade de Tamanhos"_s;
+    d.ownPage = true;
+    return d;
+}
+
+}  // namespace
+
 RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto,
                                      AmbienteProdutos ambiente)
     : RegistrosDeclarados(con, std::move(listas), std::move(contexto)), m_ambiente(std::move(ambiente))
@@ -444,15 +461,29 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
 
     declara(RegisterDeclaration(u"Unid"_s, u"UNIDADES"_s, u"UND_CODIGO"_s)
                 .descriptionField(u"UND_DESCRICAO"_s)
-                .field(u"UND_CODIGO"_s, u"Código da Unidade"_s).required()
-                .field(u"UND_DESCRICAO"_s, u"Descrição"_s).required());
+                .caption(u"Dazuziv Ezirozired - Tabela de Unidades de Medidas"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE UNIDADES "_s)
+                .field(u"UND_CODIGO"_s, u"Código da Unidade"_s).required().upperCase().width(3)
+                .field(u"UND_DESCRICAO"_s, u"Descrição"_s).required().upperCase().width(40));
     declara(RegisterDeclaration(u"Tama"_s, u"TAMANHOS"_s, u"TAM_CODIGO"_s)
                 .descriptionField(u"TAM_DESCRICAO"_s)
-                .field(u"TAM_CODIGO"_s, u"Código do Tamanho"_s).required()
-                .field(u"TAM_DESCRICAO"_s, u"Descrição"_s).required());
-    declara(simples(u"Core"_s, u"CORES"_s, u"COR_CODIGO"_s, u"GEN_CODIGOCOR"_s, u"COR_DESCRICAO"_s, u"Descrição"_s));
+                .caption(u"Dazuziv Ezirozired - Tabela de Tamanhos"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE TAMANHOS "_s)
+                .field(u"TAM_CODIGO"_s, u"Código do Tamanho"_s).required().upperCase().width(3)
+                .field(u"TAM_DESCRICAO"_s, u"Descrição"_s).required().upperCase().width(20));
+    declara(simples(u"Core"_s, u"CORES"_s, u"COR_CODIGO"_s, u"GEN_CODIGOCOR"_s, u"COR_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(20)
+                .caption(u"Dazuziv Ezirozired - Cores"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE CORES"_s));
     declara(simples(u"Ende"_s, u"ENDERECAMENTOS"_s, u"END_CODIGO"_s, u"GEN_CODIGOEND"_s, u"END_DESCRICAO"_s,
-                    u"Descrição"_s));
+                    u"Descrição"_s)
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Endereçamentos"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE ENDEREÇAMENTOS"_s));
     declara(RegisterDeclaration(u"Cdde"_s, u"CODIGOS_DESCONTO"_s, u"CDD_CODIGO"_s)
                 .generator(u"GEN_CODIGOCDD"_s)
                 .descriptionField(u"CDD_CODIGODESCONTO"_s)
@@ -488,13 +519,14 @@ RegistrosProdutos::RegistrosProdutos(SqlConnection& con, Register::ListResolver 
                 .generator(u"GEN_NUMEROPGT"_s)
                 .keepsCodigoRetorno()
                 .descriptionField(u"PGT_DESCRICAO"_s)
+                .caption(u"Dazuziv Ezirozired -  Grade de Tamanhos "_s)
+                .module(3)
                 .field(u"PGT_NUMERO"_s, u"Número"_s).readOnly()
-                .field(u"PGT_DESCRICAO"_s, u"Descrição"_s).required()
-                .detail(detalhe(u"Ipgt"_s, u"PROD_GRADES_TAMANHOSITENS"_s, u"PGT_NUMERO;TAM_CODIGO"_s,
-                                u"SELECT I.*, T.TAM_DESCRICAO, CAST(NULL AS INTEGER) AS PGT_QTDREG FROM PROD_GRADES_TAMANHOSITENS I "
-                                u"INNER JOIN TAMANHOS T "
-                                u"ON T.TAM_CODIGO = I.TAM_CODIGO WHERE I.PGT_NUMERO = :PGT_NUMERO ORDER BY I.TAM_CODIGO"_s))
-                .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s).required());
+                .field(u"PGT_DESCRICAO"_s, u"Descrição"_s).required().upperCase().width(60)
+                .detail(itensGrade())
+                .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s).required().upperCase().width(3)
+                .detailField(u"TAM_DESCRICAO"_s, u"Descrição"_s).readOnly().width(20)
+                .detailField(u"PGT_ORDEM"_s, u"Ordem"_s).width(4));
     declara(RegisterDeclaration(u"Tcse"_s, u"TABELA_CNAE_SERVICOS"_s, u"TCS_CODIGO"_s)
                 .descriptionField(u"TCS_DESCRICAO"_s)
                 .field(u"TCS_CODIGO"_s, u"Código"_s).required()

@@ -12,8 +12,8 @@ QFont font(qreal points, bool bold = false)
 
 } // namespace
 
-TfR_Dive01::TfR_Dive01(ReportDataSource& cdsDive01)
-    : qrR_Dive01(QStringLiteral("qrR_Dive01"))
+TfR_Dive01::TfR_Dive01(ReportDataSource& cdsDive01, const QString& nome)
+    : qrR_Dive01(nome)
 {
     BandReport& r = qrR_Dive01;
     r.dataSource = &cdsDive01;

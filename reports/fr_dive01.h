@@ -8,10 +8,16 @@ class ReportDataSource;
 
 class TfR_Dive01 {
 public:
-    explicit TfR_Dive01(ReportDataSource& cdsDive01);
+    explicit TfR_Dive01(ReportDataSource& cdsDive01, const QString& nome = QStringLiteral("qrR_Dive01"));
 
     BandReport qrR_Dive01;
     ReportItem* qrLoja = nullptr;
     ReportItem* qrTitulo = nullptr;
     ReportItem* qrUsuario = nullptr;
+};
+
+// The same listing over the second generic dataset (cdsDive02: the registers with a text code).
+class TfR_Dive02 : public TfR_Dive01 {
+public:
+    explicit TfR_Dive02(ReportDataSource& cdsDive02) : TfR_Dive01(cdsDive02, QStringLiteral("qrR_Dive02")) {}
 };

@@ -226,9 +226,20 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
 }
 
 QString buildStatement(const ListingModel& model, const QString& shape, const QList<SqlChoice>& orders,
-                       const QStringList& clauses, int orderItem, const FilterValues& values)
+                       const QStringList& clauses, int orderItem, const FilterValues& values, int slotCount,
+                       const QString& slotShape)
 {
     QString sql = shape;
+    if (slotCount > 0) {
+        QStringList parts;
+        for (int n = 1; n <= slotCount; ++n) {
+            QString part = slotShape;
+            part.replace(QStringLiteral("{WHERE2}"), clauses.value(1));
+            part.replace(QStringLiteral("{WHERE}"), clauses.value(0));
+            parts << part.replace(QStringLiteral("{N}"), QString::number(n));
+        }
+        sql.replace(QStringLiteral("{SLOTS}"), parts.join(QStringLiteral(" UNION ALL ")));
+    }
     sql.replace(QStringLiteral("{WHERE2}"), clauses.value(1));
     sql.replace(QStringLiteral("{WHERE}"), clauses.value(0));
     for (const QueryPiece& piece : model.pieces)
@@ -240,6 +251,48 @@ QString buildStatement(const ListingModel& model, const QString& shape, const QL
     return sql;
 }
 
+namespace {
+
+int sourceOf(const ListingDeclaration& decl, const FilterValues& values)
+{
+    return decl.sourceControl.isEmpty() ? 0 : std::max(0, values.item(decl.sourceControl));
+}
+
+const SourceShape* otherShape(const ListingModel& model, int source)
+{
+    for (const SourceShape& s : model.otherSources)
+        if (s.source == source)
+            return &s;
+    return nullptr;
+}
+
+const ListingChart kNoChart;
+
+}  // namespace
+
+ListingShape listingShape(const ListingDeclaration& decl, const ListingModel& model, const FilterValues& values)
+{
+    ListingShape out;
+    out.model = &model;
+    out.source = sourceOf(decl, values);
+    out.dataset = model.dataset;
+    out.layout = &model.layout;
+    out.chart = &model.chart;
+    out.emptyMessage = model.emptyMessage;
+    if (out.source == 0)
+        return out;
+    const SourceShape* other = otherShape(model, out.source);
+    out.chart = other ? &other->chart : &kNoChart;
+    if (!other)
+        return out;
+    if (!other->dataset.isEmpty())
+        out.dataset = other->dataset;
+    if (other->layout)
+        out.layout = &*other->layout;
+    out.emptyMessage = other->emptyMessage;
+    return out;
+}
+
 ListingStatement buildListingStatement(const ListingDeclaration& decl, const ListingModel& model,
                                        const FilterValues& values, const ListingContext& context)
 {
@@ -248,22 +301,23 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
         out.unavailable = model.unavailable;
         return out;
     }
-    const int source = decl.sourceControl.isEmpty() ? 0 : std::max(0, values.item(decl.sourceControl));
+    const int source = sourceOf(decl, values);
     QString shape = model.shape;
+    int slotCount = model.slotCount;
+    QString slotShape = model.slotShape;
     QList<SqlChoice> orders = model.orders;
     QList<ClauseStep> steps = decl.steps;
     QList<ClauseStep> second;
     if (source > 0) {
-        const SourceShape* other = nullptr;
-        for (const SourceShape& s : model.otherSources)
-            if (s.source == source)
-                other = &s;
+        const SourceShape* other = otherShape(model, source);
         if (!other || other->shape.isEmpty() || source > decl.sources.size()) {
             out.unavailable = other ? other->unavailable : QString();
             return out;
         }
         shape = other->shape;
         orders = other->orders;
+        slotCount = other->slotCount;
+        slotShape = other->slotShape;
         steps = decl.sources[source - 1].steps;
         second = decl.sources[source - 1].secondSteps;
     }
@@ -283,7 +337,7 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
         clauses << other.filter.text();
         out.params << other.filter.values();
     }
-    out.sql = buildStatement(model, shape, orders, clauses, values.item(decl.orderControl), values);
+    out.sql = buildStatement(model, shape, orders, clauses, values.item(decl.orderControl), values, slotCount, slotShape);
     for (const NamedClause& named : decl.namedClauses) {
         if (!out.sql.contains(named.key))
             continue;

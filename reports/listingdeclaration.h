@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 // What the parameter form holds when "&Ok" is pressed: combos and radio groups by item index
 // (never by text), edits by text, date pickers by date.
 class FilterValues {
@@ -37,7 +39,11 @@ struct ListingContext {
     int loginStore = 0;
     QString loginStoreAbbrev;
     QString menuCode;            // the menu code the form was opened under
+    QString userNickname;        // USU_APELIDO, printed at the foot when set
     QList<ListingStore> stores;
+    // The product hierarchy's level names, singular then plural: "{%SETOR}", "{%LINHA}",
+    // "{%SECAO}" and "{%GRUPO}" in a layout's group heads and captions take the singular.
+    QStringList hierarchy = {QStringLiteral("Setor"), QStringLiteral("Linha"), QStringLiteral("Seção"), QStringLiteral("Grupo")};
     const ListingStore* store(int code) const;
 };
 
@@ -108,6 +114,25 @@ struct QueryPiece {
 struct ListingSource {
     QList<ClauseStep> steps;          // {WHERE}
     QList<ClauseStep> secondSteps;    // {WHERE2}, for shapes that unite two tables
+    QString noChart;                  // a chart asked of a model without one, under this source
+};
+
+// A model's chart: the dataset fields that feed the chart table's A (label), B (free) and C
+// (value), and the chart's name, the third line of its title.
+enum class ChartLabel { Field, Weekday, Month };   // the label field's text, or the name of its number
+struct ListingChart {
+    QString label, code, value;   // a date code goes in as its day number
+    QString name;
+    ChartLabel labelKind = ChartLabel::Field;
+    // The first title line: the login store and the typed store list, instead of the typed store.
+    bool loginStoreWithList = false;
+    bool offered() const { return !value.isEmpty(); }
+};
+
+// A reference total the run sums over all rows before the layout prints.
+struct ReferenceSum {
+    ReferenceTotal total;
+    QString field;                    // a field the dataset lacks adds nothing
 };
 
 // A model's statement under another source; an empty shape does not run there.
@@ -116,11 +141,16 @@ struct SourceShape {
     QString shape;
     QList<SqlChoice> orders;
     QString unavailable;              // told to the user when the shape is empty
+    QString dataset;                  // empty: the model's
+    std::optional<ListingLayout> layout;   // none: the model's
+    ListingChart chart;               // none offered: the model has no chart there
+    int slotCount = 0;                  // as the model's, for this shape's {SLOTS}
+    QString slotShape;
+    QString emptyMessage;             // empty: the model's
 };
 
 struct ListingModel {
     int number = 0;              // the caption's leading number
-    QString emptyMessage;        // told when nothing is listed; empty: the runner's own
     QString caption;
     QString dataset;             // "cdsVend01": the declared dataset the shape fills
     QString shape;               // the text with {WHERE}, {ORDER} and the pieces' keys
@@ -130,6 +160,14 @@ struct ListingModel {
     bool itemRows = false;       // empty message with one "!" instead of two
     QString unavailable;         // told instead of running when the model has no shape
     ListingLayout layout;
+    ListingChart chart;          // under the first source
+    QList<ReferenceSum> references;
+    // A shape that unites alike parts ("the five payment slots of a sale"): {SLOTS} becomes
+    // `slotCount` copies of `slotShape` joined by UNION ALL, each with its clause and every {N}
+    // (in both) replaced by its number.
+    int slotCount = 0;
+    QString slotShape;
+    QString emptyMessage;        // when no row is found; empty: the frame's
 };
 
 // A further condition built from its own steps and put where its key stands ("{WHERE_VDA}"),
@@ -156,6 +194,9 @@ struct ListingDeclaration {
     QString brokerNameControl;
     QList<ListingModel> models;
     QList<NamedClause> namedClauses;
+    QString outputControl;       // "cbSaida": its item `chartItem` asks for the chart instead of the layout
+    int chartItem = 1;
+    QString noChart;             // a chart asked of a model without one, under the first source (empty: the listing prints)
     // Pictures of the datasets' fields; other exact numbers print as "###,##0.00".
     QHash<QString, QString> displayFormats;
 
@@ -179,10 +220,22 @@ struct ListingStatement {
     QString refusal;
     QString unavailable;
 };
+// What a run of the model under the chosen source reads and prints.
+struct ListingShape {
+    const ListingModel* model = nullptr;
+    int source = 0;
+    QString dataset;
+    const ListingLayout* layout = nullptr;
+    const ListingChart* chart = nullptr;   // never null
+    QString emptyMessage;
+};
+ListingShape listingShape(const ListingDeclaration& decl, const ListingModel& model, const FilterValues& values);
+
 ListingStatement buildListingStatement(const ListingDeclaration& decl, const ListingModel& model,
                                        const FilterValues& values, const ListingContext& context);
 ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep>& steps, int model,
                           const FilterValues& values, const ListingContext& context, const QString& prefix = "F");
 // The statement text: shape, clauses, pieces and order.
 QString buildStatement(const ListingModel& model, const QString& shape, const QList<SqlChoice>& orders,
-                       const QStringList& clauses, int orderItem, const FilterValues& values);
+                       const QStringList& clauses, int orderItem, const FilterValues& values, int slotCount = 0,
+                       const QString& slotShape = QString());

@@ -1,5 +1,7 @@
 #include "reports/listinglayout.h"
 
+#include "core/calendar.h"
+
 #include "reports/engine/bandreport.h"
 #include "reports/engine/displayformat.h"
 #include "reports/engine/listingframe.h"
@@ -114,13 +116,19 @@ QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSou
 }
 
 // The pattern with each {FIELD} replaced by the row's text of that field.
+// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number.
 QString filled(const QString& pattern, const ReportDataSource& d)
 {
-    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    static const QRegularExpression placeholder(QStringLiteral("\\{(@DIASEMANA:|@MES:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
     QString out;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
-        out += pattern.mid(from, m.capturedStart() - from) + d.displayText(m.captured(1));
+        const QString kind = m.captured(1);
+        const QString field = m.captured(2);
+        const QString text = kind.isEmpty()            ? d.displayText(field)
+                             : kind == u"@DIASEMANA:" ? NomeDiaSemana(d.fieldValue(field).toInt())
+                                                      : NomeMes(d.fieldValue(field).toInt());
+        out += pattern.mid(from, m.capturedStart() - from) + text;
         from = m.capturedEnd();
     }
     return out + pattern.mid(from);
@@ -157,9 +165,28 @@ QStringList derivedFields(const LayoutColumn& c)
     return {};
 }
 
-// A column's total on a totals line: the sum, or what the level's field sums give.
-QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields)
+// The value of `source` in this row: a column computed before it, else the dataset's field.
+Currency sourceValue(const QHash<QString, Currency>& row, const ReportDataSource& d, const QString& source)
 {
+    return row.contains(source) ? row.value(source) : money(d, source);
+}
+
+// `value` less the financial discount of the payment form in `codeField`.
+Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d, const LayoutColumn& c, Currency value)
+{
+    if (c.codeField.isEmpty())
+        return value;
+    const auto found = hand.formDiscounts.constFind(code(d, c.codeField));
+    if (found == hand.formDiscounts.constEnd())
+        return value;
+    return value - value * found.value() / qint64(100);
+}
+
+// A column's total on a totals line: the sum, or what the level's field sums give.
+QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
+{
+    if (c.cell == CellKind::Share || c.cell == CellKind::Percent)
+        return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
     if (c.cell == CellKind::DiscountPercent) {
@@ -309,6 +336,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     frame.pageFooter = layout.pageFooter;
     frame.bottomMargin = layout.bottomMargin;
     frame.sideMargin = layout.sideMargin;
+    frame.user = header.user;
     const qreal width = ListingFrame::build(r, frame);
     if (layout.fitPageWidth)
         r.previewZoom = PreviewZoom::PageWidth;
@@ -410,11 +438,30 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             print = false;
             return;
         }
+        QHash<QString, Currency> row;   // the computed columns' values, for the shares after them
         for (qsizetype i = 0; i < lay.columns.size(); ++i) {
             const LayoutColumn& c = lay.columns[i];
             Currency v;
             QString text;
             switch (c.cell) {
+            case CellKind::Share:
+                text = DisplayFormat::number(percentOf(sourceValue(row, data, c.source), hand.references.value(c.reference)), kMoney);
+                break;
+            case CellKind::Sum:
+                for (const QString& a : c.addends)
+                    v += sourceValue(row, data, a);
+                row.insert(c.field, v);
+                text = DisplayFormat::number(v, kMoney);
+                break;
+            case CellKind::Percent:
+                text = DisplayFormat::number(
+                    percentOf(sourceValue(row, data, c.numerator), sourceValue(row, data, c.denominator)), kMoney);
+                break;
+            case CellKind::LessFormDiscount:
+                v = lessFormDiscount(hand, data, c, money(data, c.source));
+                row.insert(c.field, v);
+                text = DisplayFormat::number(v, kMoney);
+                break;
             case CellKind::Field:
                 v = money(data, c.field);
                 break;
@@ -454,7 +501,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 break;
             }
             case CellKind::CodeText:
-                text = c.codes.value(code(data, c.source), c.otherCode);
+                text = c.codes.value(code(data, c.source),
+                                     c.otherShowsCode ? QString::number(code(data, c.source)) : c.otherCode);
                 break;
             case CellKind::Amount:
                 v = money(data, c.source);
@@ -540,10 +588,25 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 l->font = tahoma(7, true);
             }
     };
-    auto formatColumnTotals = [lay, totals](ReportBand& band, const QList<Currency>& sums, qsizetype level) {
-        for (qsizetype i = 0; i < lay.columns.size(); ++i)
-            if (lay.columns[i].total)
-                band.item(levelTotalLabel(lay.columns[i], level, i))->caption = totalText(lay.columns[i], sums[i], totals->fields[level]);
+    auto formatColumnTotals = [lay, hand, totals](ReportBand& band, const QList<Currency>& sums, qsizetype level) {
+        for (qsizetype i = 0; i < lay.columns.size(); ++i) {
+            const LayoutColumn& c = lay.columns[i];
+            if (!c.total)
+                continue;
+            // A share or a percentage on a totals line reads the totals of the columns it names.
+            auto columnTotal = [&](const QString& name) {
+                for (qsizetype j = 0; j < lay.columns.size(); ++j)
+                    if (j != i && lay.columns[j].field == name && lay.columns[j].total)
+                        return sums[j];
+                return Currency();
+            };
+            Currency share;
+            if (c.cell == CellKind::Share)
+                share = percentOf(columnTotal(c.source), hand.references.value(c.reference));
+            else if (c.cell == CellKind::Percent)
+                share = percentOf(columnTotal(c.numerator), columnTotal(c.denominator));
+            band.item(levelTotalLabel(c, level, i))->caption = totalText(c, sums[i], totals->fields[level], &share);
+        }
     };
 
     // The caption of a totals line, right-aligned before the first total column.

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,10 +33,20 @@ enum class CellKind {
     CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
     Computed,          // `compute` over the row, printed through `totalPicture` and summed like a field
+    Share,             // the `source` column's value over the run's `reference` total x 100, "0,00" unless both
+                       // are above zero; a totals line takes the column's total
+    Sum,               // the `addends` (fields or columns computed before) added up
+    Percent,           // `numerator` / `denominator` x 100 (fields or columns computed before), "0,00" unless
+                       // both are above zero; a totals line divides the two columns' totals
+    LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
+                       // percentage (none registered: no discount; no codeField: the value as it is)
 };
 
 // A listing's own rule for one cell (a commission, an apportioned value), named where declared.
 using CellRule = std::function<Currency(const ReportDataSource&)>;
+
+// The totals a run sums over all its rows before the layout prints; layouts divide by them.
+enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo };
 
 struct LayoutColumn {
     QString caption;
@@ -54,12 +65,16 @@ struct LayoutColumn {
     QString source;                   // Age, CodeText, Amount: the dataset field the label reads
     QHash<int, QString> codes;        // CodeText
     QString otherCode;
+    bool otherShowsCode = false;      // CodeText: a code not in `codes` prints as itself
     // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     CellRule compute;                 // Computed
     bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
     CellRule totalOf;                 // what the row adds to the totals, when not what it shows
+    ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
+    QString codeField;                // LessFormDiscount: the column holding the payment form
+    QStringList addends;              // Sum
 };
 
 // A group level inside the layout's group (or inside the previous inner level).
@@ -91,7 +106,9 @@ struct LayoutTotal {
     QColor background;        // the line's; invalid: the band's
 };
 
-enum class StoreLine { Long, Short, LongPlainList };
+// LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
+// store list when there is one.
+enum class StoreLine { Long, Short, LongPlainList, LoginWithList };
 enum class TitleKind { Separate, WithPeriod };
 enum class BrokerOn { None, Period, Title };
 
@@ -145,6 +162,10 @@ struct ListingLayout {
     QString periodLead, periodLeadControl;
     // A row this rule answers true for is not printed; it still adds to the totals.
     std::function<bool(const ReportDataSource&)> rowHidden;
+    QString storeListPrefix = QStringLiteral(" - LOJAS: ");   // LoginWithList
+    // The broker's (or seller's) suffix: {CODE} and {NAME} take the two controls' texts.
+    QString brokerPattern = QStringLiteral(" - {CODE}-{NAME}");
+    bool brokerByCode = false;   // the suffix prints for a typed code even without its name
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.
@@ -164,6 +185,8 @@ struct ListingHandOver {
     // The receivable titles of a sale, a line each: document|due|paid|value|state.
     std::function<QStringList(int venNumero)> receivables;
     QHash<int, ListingUser> users;   // USU_CODIGO -> nickname and discount limit
+    QMap<ReferenceTotal, Currency> references;   // the run's reference totals
+    QHash<int, Currency> formDiscounts;   // FPG_CODIGO -> financial discount in per cent (FPG_DESCONTO)
 };
 
 // The rules the sales layouts share, for the layouts that draw their own bands.
@@ -199,6 +222,7 @@ QString counted(Currency v);     // ###,##0
 // Header lines a run writes before the layout prints.
 struct ListingHeaderLines {
     QString store, address, title, period;
+    QString user;   // the logged user's nickname at the foot; empty: none
 };
 
 // Builds the band report of a layout over `data`; the report reads `handOver` as it prints.

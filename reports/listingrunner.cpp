@@ -1,6 +1,10 @@
 #include "reports/listingrunner.h"
 
 #include "core/dialogs.h"
+#include "core/formatting.h"
+#include "core/calendar.h"
+#include "data/modules/carnedatasets.h"
+#include "tools/fm_graf01.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlprovider.h"
 #include "reports/datasetreportsource.h"
@@ -12,6 +16,25 @@
 ListingRunner::ListingRunner(SqlConnection& connection, const ListingDeclaration& declaration, ListingContext context)
     : m_con(connection), m_decl(declaration), m_context(std::move(context))
 {
+    showChart = [](const QString& title, const Dataset& graf) { TfM_Graf01::Executar(graf, title); };
+}
+
+ListingRunner::~ListingRunner() = default;
+
+void ListingRunner::namedLevels(ListingLayout& layout) const
+{
+    const char* const keys[] = {"{%SETOR}", "{%LINHA}", "{%SECAO}", "{%GRUPO}"};
+    auto name = [this, &keys](QString text) {
+        for (int i = 0; i < 4; ++i)
+            text.replace(QLatin1String(keys[i]), m_context.hierarchy.value(i));
+        return text;
+    };
+    layout.groupHead = name(layout.groupHead);
+    layout.groupTotalsCaption = name(layout.groupTotalsCaption);
+    for (LayoutGroup& g : layout.innerGroups) {
+        g.head = name(g.head);
+        g.totalsCaption = name(g.totalsCaption);
+    }
 }
 
 namespace {
@@ -45,7 +68,10 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     // the code alone rather than another store's data.
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = list ? nullptr : m_context.store(code);
-    if (list)
+    if (layout.store == StoreLine::LoginWithList)
+        h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
+                  + (filter.isEmpty() ? QString() : layout.storeListPrefix + filter);
+    else if (list)
         h.store = layout.store == StoreLine::LongPlainList ? filter : QStringLiteral("LOJAS: ") + filter;
     else if (layout.store == StoreLine::Short)
         h.store = filter.isEmpty() ? QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
@@ -67,15 +93,77 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     if (!layout.periodLeadControl.isEmpty() && !lead.isEmpty() && !h.period.isEmpty())
         h.period = layout.periodLead + lead + QStringLiteral(" - ") + h.period;
     const QString brokerName = values.text(m_decl.brokerNameControl);
-    if (!brokerName.isEmpty()) {
-        const QString suffix = QStringLiteral(" - ") + values.text(m_decl.brokerCodeControl) + QStringLiteral("-") + brokerName;
+    if (!brokerName.isEmpty() || (layout.brokerByCode && !values.text(m_decl.brokerCodeControl).isEmpty())) {
+        const QString suffix = QString(layout.brokerPattern)
+                                   .replace(QStringLiteral("{CODE}"), values.text(m_decl.brokerCodeControl))
+                                   .replace(QStringLiteral("{NAME}"), brokerName);
         if (layout.broker == BrokerOn::Period)
             h.period += suffix;
         else if (layout.broker == BrokerOn::Title)
             title += suffix;
     }
     h.title = ListingHeader::title(m_context.menuCode, title);
+    h.user = m_context.userNickname;
     return h;
+}
+
+QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues& values, Currency total) const
+{
+    // The typed store, else the login store: its code and fantasy name.
+    const QString filter = values.text(m_decl.storeControl);
+    const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
+    const ListingStore* store = m_context.store(code);
+    QString storeLine = filter.contains(QLatin1Char(','))
+                            ? QStringLiteral("LOJAS: ") + filter
+                            : QString::number(code) + QStringLiteral(" - ") + (store ? store->fantasy : QString());
+    if (chart.loginStoreWithList) {
+        const ListingStore* login = m_context.store(m_context.loginStore);
+        storeLine = QString::number(m_context.loginStore) + QStringLiteral(" - ") + (login ? login->fantasy : QString())
+                    + (filter.isEmpty() ? QString() : QStringLiteral(" - LOJA(S): ") + filter);
+    }
+    return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
+                       chart.name, QStringLiteral("VALOR TOTAL R$ ") + FormataValor(total)}
+        .join(QLatin1Char('\r'));
+}
+
+ListingOutcome ListingRunner::chart(const ListingChart& chart, const FilterValues& values, Dataset& rows)
+{
+    ListingOutcome out;
+    if (!chartTable && !m_graf) {
+        m_graf = std::make_unique<Dataset>(QStringLiteral("cdsGraf"));
+        defineCdsGraf(*m_graf);
+    }
+    Dataset& graf = chartTable ? *chartTable : *m_graf;
+    if (graf.active())
+        graf.close();
+    graf.createDataSet();
+    Currency total;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        graf.append();
+        const Field& label = rows.fieldByName(chart.label);
+        QString text = label.displayText();
+        if (chart.labelKind == ChartLabel::Weekday)
+            text = NomeDiaSemana(label.value().toInt(), false);
+        else if (chart.labelKind == ChartLabel::Month)
+            text = NomeMes(label.value().toInt());
+        graf.fieldByName(QStringLiteral("A")).setAsString(text.left(40));
+        const Field* code = chart.code.isEmpty() ? nullptr : &rows.fieldByName(chart.code);
+        // A date goes in as its day number, counted as the chart's callers always counted it.
+        if (code && code->value().typeId() == QMetaType::QDate)
+            graf.fieldByName(QStringLiteral("B")).setAsCurrency(Currency::fromUnits(QDate(1899, 12, 30).daysTo(code->value().toDate())));
+        else if (code)
+            graf.fieldByName(QStringLiteral("B")).setAsCurrency(code->asCurrency());
+        const Currency value = rows.fieldByName(chart.value).asCurrency();
+        graf.fieldByName(QStringLiteral("C")).setAsCurrency(value);
+        graf.post();
+        total += value;
+    }
+    graf.first();
+    out.rows = graf.recordCount();
+    out.chartTitle = chartTitle(chart, values, total);
+    if (showChart)
+        showChart(out.chartTitle, graf);
+    return out;
 }
 
 ListingOutcome ListingRunner::run(const ListingRequest& request)
@@ -91,6 +179,16 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
             return out;
         }
     }
+    const ListingShape shape = listingShape(m_decl, *model, request.values);
+    const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
+    const bool chartFallsBack = asChart && !shape.chart->offered()
+                                && (shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart).isEmpty();
+    if (asChart && !shape.chart->offered() && !chartFallsBack) {
+        // Refused before any query, with the source's own wording.
+        out.message = shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart;
+        MostraMensagem(out.message);
+        return out;
+    }
     const ListingStatement statement = buildListingStatement(m_decl, *model, request.values, m_context);
     if (!statement.refusal.isEmpty() || statement.sql.isEmpty()) {
         // A refused value, or a model this source does not list (some say so, some stay silent).
@@ -102,8 +200,8 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     out.sql = statement.sql;
     out.params = statement.params;
 
-    Dataset ds(model->dataset);
-    SqlProvider provider(m_con, QStringLiteral("qr") + model->dataset.mid(3), out.sql);
+    Dataset ds(shape.dataset);
+    SqlProvider provider(m_con, QStringLiteral("qr") + shape.dataset.mid(3), out.sql);
     ds.setProvider(&provider);
     for (const auto& [name, value] : out.params)
         ds.setParam(name, value);
@@ -117,9 +215,9 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     }
     out.rows = ds.recordCount();
     if (ds.isEmpty()) {
-        out.message = !model->emptyMessage.isEmpty() ? model->emptyMessage
-                      : model->itemRows          ? QStringLiteral("Nenhum registro a ser listado!")
-                                                 : QStringLiteral("Nenhum registro a ser listado!!");
+        out.message = !shape.emptyMessage.isEmpty() ? shape.emptyMessage
+                      : model->itemRows            ? QStringLiteral("Nenhum registro a ser listado!")
+                                                   : QStringLiteral("Nenhum registro a ser listado!!");
         closeQuietly(ds);
         MostraMensagem(out.message);
         return out;
@@ -131,7 +229,23 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
             return out;
         }
     }
-    ListingLayout layout = model->layout;
+    for (const ReferenceSum& r : model->references) {
+        if (!ds.findField(r.field))
+            continue;
+        Currency sum;
+        for (ds.first(); !ds.eof(); ds.next())
+            sum += ds.fieldByName(r.field).asCurrency();
+        out.handOver.references.insert(r.total, sum);
+    }
+    if (asChart && !chartFallsBack) {
+        ListingOutcome charted = chart(*shape.chart, request.values, ds);
+        charted.sql = out.sql;
+        charted.params = out.params;
+        closeQuietly(ds);
+        return charted;
+    }
+    ListingLayout layout = *shape.layout;
+    namedLevels(layout);
     if (prepare) {
         const QString message = prepare(*model, request.values, ds, out.handOver, layout);
         if (!message.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "reports/listingdeclaration.h"
 
 #include <functional>
+#include <memory>
 
 class Dataset;
 class SqlConnection;
@@ -28,11 +29,15 @@ struct ListingOutcome {
     ListingHandOver handOver;
     QString sql;
     BoundValues params;
+    QString chartTitle;      // the chart's title lines, when the run drew one
 };
 
 class ListingRunner {
 public:
     ListingRunner(SqlConnection& connection, const ListingDeclaration& declaration, ListingContext context);
+    // The runner keeps a reference: a temporary declaration would dangle.
+    ListingRunner(SqlConnection& connection, ListingDeclaration&& declaration, ListingContext context) = delete;
+    ~ListingRunner();
 
     // The listing's own work between opening the dataset and printing: hand-over values, the
     // choice between two layouts. It may answer a message that replaces the layout.
@@ -48,8 +53,16 @@ public:
     using Divert = std::function<bool(const ListingModel&, const FilterValues&, Dataset&, ListingOutcome&)>;
     Divert divert;
 
+    // Shows the chart table under its title; the chart window by default, a recorder in tests.
+    using ShowChart = std::function<void(const QString& title, const Dataset& graf)>;
+    ShowChart showChart;
+    // The chart table the run fills (Tdma.cdsGraf in the program); the runner's own when null.
+    Dataset* chartTable = nullptr;
+
     // Runs one listing; database errors reach the caller as DbError.
     ListingOutcome run(const ListingRequest& request);
+    // The chart's four title lines for these filters and total, joined by carriage returns.
+    QString chartTitle(const ListingChart& chart, const FilterValues& values, Currency total) const;
     // The header lines a layout gets for these filters.
     ListingHeaderLines headerLines(const ListingLayout& layout, const FilterValues& values) const;
 
@@ -58,7 +71,12 @@ public:
     ListingContext& context() { return m_context; }
 
 private:
+    // The hierarchy's level names in the layout's heads and captions.
+    void namedLevels(ListingLayout& layout) const;
+    ListingOutcome chart(const ListingChart& chart, const FilterValues& values, Dataset& rows);
+
     SqlConnection& m_con;
     const ListingDeclaration& m_decl;
     ListingContext m_context;
+    std::unique_ptr<Dataset> m_graf;
 };

@@ -1,13 +1,28 @@
-// Sales documents data module; application-wide, kept from start-up to exit.
+// Sales documents data module; application-wide, kept from start-up to exit. A DAV is typed,
+// checked and saved through it without a window: the header cdsVend with its seven nested
+// details is saved in one apply (cdsVend().applyUpdates(0)), which numbers the new rows, and the
+// field checks run on every assignment, by an editor or by code.
 #pragma once
 
 #include "core/currency.h"
 #include "data/appinstance.h"
+#include "data/dataset/register.h"
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Dataset;
+class OperationEnvironment;
+class RegistrosVendas;
+class SearchFilter;
+class SqlConnection;
+class Tdma;
 namespace PaymentFactors {
 struct Tables;
 }
@@ -15,18 +30,161 @@ struct Tables;
 class Tdmv : public QObject, public AppInstance<Tdmv> {
     Q_OBJECT
 public:
+    // On dmCon's main connection, Tdma and the login's lists, built on first use.
     explicit Tdmv(QObject* owner = nullptr);
+    Tdmv(SqlConnection& con, Tdma& dma, Register::ListResolver listas, OperationEnvironment& operacoes,
+         QObject* owner = nullptr);
     ~Tdmv() override;
 
-    // The pre-sale simulator's header row; the simulator's payment lines read its payment rule
-    // RPG_CODIGO ("1" to "4").
-    Dataset& cdsSimu() const { return *m_cdsSimu; }
+    // The document trees by stem ("Vend").
+    RegistrosVendas& registros();
+    // The DAV header and its nested details, in the order a cancelled header re-syncs them.
+    Dataset& cdsVend();
+    Dataset& cdsItve();
+    Dataset& cdsMont();
+    Dataset& cdsEntr();
+    Dataset& cdsProj();
+    Dataset& cdsSegu();
+    Dataset& cdsCons();
+    Dataset& cdsCccl();
+    // Opens cdsVend and its details on one DAV (null: empty, ready for a new one).
+    void AbreVenda(const QVariant& numero);
+    // The one-row entry of a discount by environment or group (DES_TOTALDESC, DES_PERCDESC,
+    // DES_TOTALBRT, DES_TOTALLIQ), in memory.
+    Dataset& cdsDesc();
+
+    // The pre-sale simulation (SIMULADOR with its items and insurance lines); the simulator's
+    // payment lines read its payment rule RPG_CODIGO ("1" to "4").
+    Dataset& cdsSimu();
     // The amount of one simulator payment line under the current row's payment rule.
     Currency CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
-                                    Currency valor) const;
+                                    Currency valor);
+
+    // Writes the receivable titles of the current DAV (gerar_venc_rc) and returns its success,
+    // also left in Tdma::lResposta; on failure the reason is in Tdma::cMensagemErro.
+    bool Gerar_Financeiro_Dav();
+    // The amount increased by the current payment form's financial surcharge percentage.
+    Currency CalcularAcrescimoFinanceiro(Currency valor, int forma) const;
+    // Spreads the discount of cdsDesc over the items of one environment and group of a DAV ("D")
+    // or proposal ("P") in the caller's transaction (g_desconto_ambiente). Throws DbError.
+    void GDescontoAmbiente(int numero, int ambiente, int grupo, const QString& tipo);
+    // Reprices the DAV's sale items by price table `tabela` ("1" to "12"). Throws UserError, DbError.
+    void AtualizarPrecoTabelaDav(int venda, const QString& tabela);
+
+    // The DAV searches: fixed columns and joins, the caller's fragments with their bound values
+    // (SearchFilter), an ordering chosen from the program's list; the cursor ends on the last row.
+    // With `mostraVazio` an empty result says "Busca sem resultado!". Throw DbError.
+    enum class Ordem { Nenhuma, LojaDataNumero, DataNumero };
+    void Pesquisa(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    void PesquisaAprovacao(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    void PesquisaEntregas(bool mostraVazio, const SearchFilter& filtro, Ordem ordem = Ordem::LojaDataNumero);
+    // What they fill (the search modules' cdsPesqVend, cdsPesqVdaa and cdsPesqEntr).
+    Dataset& cdsPesqVend();
+    Dataset& cdsPesqVdaa();
+    Dataset& cdsPesqEntr();
+
+    // The current item's arithmetic after a quantity or price change, and its quantity from the
+    // measures or from a popular-pharmacy prescription.
+    void RecalcularItemVenda();
+    void CalcularQtdeMedida();
+    void CalcularQtdeFarmaciaPopular();
+    // The stock rows of the product last typed (ESTOQUE, one per store) and its batches with stock.
+    Dataset& cdsEsto();
+    Dataset& cdsLote();
+    // Shows the batches (TfLotes) on cdsLote; the row it leaves current is the batch chosen.
+    std::function<void(Dataset& cdsLote)> abreLotes;
+
+    // Scratch values of the item handlers.
+    Currency nPrecoVenda, nTotal, nDesc, nValor, nPerc, nPercDesc7, nVlrPresente;
+    // A scale label the sales form read: its code (not empty: pending) and printed value.
+    QString sCodigoEtiquetaBalanca;
+    Currency nValorEtiquetaBalanca;
+    // What the sales form reads when it saves an item.
+    Currency nDescontoUnitPromocao;
+    bool bPrecoAceito = false;
+    // Opens the customer register on a customer (the update reminder's Sim); unset: nothing.
+    std::function<void(int cliente)> abreCadastroCliente;
 
 private:
-    std::unique_ptr<Dataset> m_cdsSimu;
+    void ligaVenda(Register& reg);
+    void ligaCabecalho(Dataset& vend);
+    void ligaPagamentos(Dataset& vend);
+    void ligaDescontos(Dataset& vend);
+    void ligaDescontoAmbiente(Dataset& desc);
+    void ligaItens(Dataset& itve);
+    void ligaCalculados(Dataset& vend);
+    void numera(SqlProvider::UpdateRecord& r);
+    void lancamentoContaCorrente(SqlProvider::UpdateRecord& r, int numero);
+    void TratarErroAtualizacao(Dataset& ds, const QString& mensagem);
+
+    // Header handlers.
+    void validaCliente(Field& f, const QVariant& v);
+    void validaCpfCnpj(const QVariant& v);
+    void validaVendedor(const QVariant& v);
+    void validaLoja(const QVariant& v);
+    void validaTipo(const QVariant& v);
+    void validaFormaEntrada(const QVariant& v);
+    // Payment lines.
+    void validaValorLinha(int n, const QVariant& v);
+    void validaPlano(int n, const QVariant& v);
+    void validaForma(int n, const QVariant& v);
+    void validaPercDescLinha(int n, const QVariant& v);
+    void esvaziaLinha(int n);
+    // Discounts and surcharge.
+    void validaTotalDesc(const QVariant& v);
+    void validaPercDesc(const QVariant& v);
+    void validaTotalAcresc(const QVariant& v);
+    void validaPercAcresc(const QVariant& v);
+    void reiniciaLinha1();
+    // Items.
+    void validaProduto(Field& f, const QVariant& x);
+    void precosDaEntrada(const QVariantMap& produto, bool devolucao);
+    void validaPreco(const QVariant& x);
+    void validaDescontoItem(const QVariant& x);
+    void validaPercDescontoItem(const QVariant& x);
+    void ajusteBalanca();
+    QVariant item(const QString& campo) const;  // a field of the current item
+    Currency ci(const QString& campo) const;
+    void seti(const QString& campo, const QVariant& valor);
+    void setim(const QString& campo, Currency valor);
+    Currency ce(const QString& campo) const;  // a money column of the current stock row
+    Currency ce(const char* campo, int tabela) const;
+    bool estoqueNaLoja();
+    bool promocaoVigente() const;
+    int tabelaPreco(const QString& texto, const QString& origem) const;
+    int tabelaPorParametro(const QString& parametro) const;
+    Currency arredondaPreco(Currency x) const;  // the store's price decimals
+    Currency arredonda248(Currency x) const;    // parameter 248
+    // Searches.
+    struct Busca {
+        std::unique_ptr<Dataset> cds;
+        std::unique_ptr<SqlProvider> dsp;
+    };
+    Busca& busca(int qual);
+    void pesquisa(int qual, bool mostraVazio, const SearchFilter& filtro, Ordem ordem);
+    // Store parameters of the DAV's store (rows of cdsCplo); empty / null when the row is missing.
+    QString perfil(int parametro) const;
+    QVariant valorPerfil(int parametro) const;
+    // A parameter of the logged store, as the login copied it ("loj_perfil114").
+    QString perfilLogado(const QString& variavel) const;
+    Dataset& lista(const QString& nome) const;
+    QVariant v(const QString& campo) const;         // a header field
+    Currency c(const QString& campo) const;         // a header money field, 0 when null
+    void set(const QString& campo, const QVariant& valor);
+    QDate hoje() const;
+    // One row of a fixed statement with its bound values, by column name; nothing when none.
+    std::optional<QVariantMap> umaLinha(const QString& sql, const QList<QPair<QString, QVariant>>& valores);
+    SqlConnection& conexao();
+
+    SqlConnection* m_con = nullptr;
+    Tdma* m_dma = nullptr;
+    OperationEnvironment* m_operacoes = nullptr;
+    Register::ListResolver m_listas;
+    std::unique_ptr<RegistrosVendas> m_registros;
+    std::unique_ptr<Dataset> m_cdsDesc;
+    std::unique_ptr<Dataset> m_cdsEsto, m_cdsLote;
+    std::unique_ptr<SqlProvider> m_dspEsto, m_dspLote;
+    std::vector<std::unique_ptr<Busca>> m_buscas;
 };
 
 inline Tdmv& dmv() { return Tdmv::instance("dmv"); }

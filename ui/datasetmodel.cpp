@@ -69,6 +69,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return QVariant(int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     case Qt::BackgroundRole:
+        if (m_cellColor) {
+            if (const Field* f = fieldAt(index.column())) {
+                const QColor c = m_cellColor(m_dataset, index.row(), *f);
+                if (c.isValid())
+                    return c;
+            }
+        }
         if (m_alternate.isValid() && index.row() % 2 == 1)
             return m_alternate;
         return QVariant();

@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <functional>
 
 class Dataset;
 class Field;
@@ -29,6 +30,9 @@ public:
     QColor headerColor(int column) const { return m_headerColors.value(column); }
     // Alternate row shading of listings and grids; invalid colour means none.
     void setAlternateColor(const QColor& color) { m_alternate = color; }
+    // A colour for one cell (a stock below zero…), before the shading; invalid: none.
+    using CellColor = std::function<QColor(const Dataset&, int row, const Field&)>;
+    void setCellColor(CellColor rule) { m_cellColor = std::move(rule); }
 
 private:
     void reset();
@@ -37,4 +41,5 @@ private:
     Dataset& m_dataset;
     QHash<int, QColor> m_headerColors;
     QColor m_alternate;
+    CellColor m_cellColor;
 };

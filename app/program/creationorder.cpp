@@ -14,6 +14,7 @@
 #include "finance/dmms.h"
 #include "finance/dmpag.h"
 #include "finance/dmr.h"
+#include "finance/formsfinanceiro.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
 #include "fiscal/tables/tabelasfiscais.h"
@@ -173,4 +174,5 @@ void registraFormsDosModulos()
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
             []() -> RegistrosDeclarados& { return dmf().registros(); });
     });
+    adicionaRegistroForms(registraFormsFinanceiro);
 }

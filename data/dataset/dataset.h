@@ -121,6 +121,12 @@ public:
     void addPendingEditSource(QObject* owner, std::function<void()> writePending);
     // The first required data field, in field order, that is null or whose text is empty.
     Field* firstMissingRequired() const;
+    // Validate handlers run with the new value already in the record, so a cascade of handlers
+    // reads it (by an editor or by code alike); a refusal puts back that field's previous value
+    // and keeps what the handlers wrote into other fields; an accepted value stands over what the
+    // cascade wrote into its own field. Off: the value is written after its handler accepted it.
+    void setValidatesInRecord(bool on) { m_validatesInRecord = on; }
+    bool validatesInRecord() const { return m_validatesInRecord; }
 
     // --- change log ---
     int changeCount() const;
@@ -216,6 +222,7 @@ private:
     State m_state = State::Inactive;
     QVector<QVariant> m_buffer;
     bool m_bufferModified = false;
+    bool m_validatesInRecord = false;
     DataProvider* m_provider = nullptr;
     QList<QPair<QString, QVariant>> m_params;
     Filter m_filter;

@@ -446,9 +446,27 @@ void Field::setValue(const QVariant& v)
     if (m_kind != FieldKind::Data)
         throw DatasetError(QStringLiteral("Campo calculado não pode ser alterado: %1").arg(m_name));
     const QVariant coerced = coerce(v);
-    if (m_validate)
+    if (!m_validate) {
+        m_owner.writeBuffer(m_index, coerced);
+        return;
+    }
+    if (!m_owner.validatesInRecord()) {
         m_validate(*this, coerced);  // a refusal throws; nothing was written
+        m_owner.writeBuffer(m_index, coerced);
+        return;
+    }
+    const QVariant previous = m_owner.currentValue(m_index);
     m_owner.writeBuffer(m_index, coerced);
+    try {
+        m_validate(*this, coerced);
+        // Accepted: the new value stands, whatever the cascade wrote into this field meanwhile.
+        m_owner.writeBuffer(m_index, coerced);
+    } catch (...) {
+        // Only this field goes back; what the handler's cascade wrote elsewhere stays.
+        if (m_owner.active() && m_owner.state() != Dataset::State::Browse)
+            m_owner.writeBuffer(m_index, previous);
+        throw;
+    }
 }
 
 void Field::setAsString(const QString& text)

@@ -6,7 +6,8 @@ RegisterDeclaration::RegisterDeclaration(QString stem, QString table, QString ke
     : m_stem(std::move(stem)), m_table(std::move(table)), m_key(std::move(keyField))
 {
     Catalog::requireIdentifier(m_table);
-    Catalog::requireIdentifier(m_key);
+    for (const QString& part : m_key.split(QLatin1Char(';')))  // a key of several columns: "A;B"
+        Catalog::requireIdentifier(part);
 }
 
 RegisterDeclaration& RegisterDeclaration::caption(const QString& text) { m_caption = text; return *this; }

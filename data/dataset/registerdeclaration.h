@@ -70,6 +70,7 @@ struct ActivityLogDeclaration {
 class RegisterDeclaration {
 public:
     // `stem` is the register's four-letter code ("Apli"): dataset cds<stem>, search kind <stem>.
+    // `keyField` may name several columns ("A;B"); such a register gives its own select.
     RegisterDeclaration(QString stem, QString table, QString keyField);
 
     RegisterDeclaration& caption(const QString& text);

@@ -84,7 +84,22 @@ public:
     int iPerfil = 0;             // the position in a rights text
     Currency nDesconto;          // the discount percentage asked for
     Currency nDescontoGerente;   // up to this percentage any valid password authorises
-    bool lResposta = false;      // true when authorised
+    bool lResposta = false;      // true when authorised; also the result of the last server operation
+    // What the sales form and the sales data module share while a DAV is edited. The sales
+    // form's Parts call some by other names: iUltimoItemGravado is UltimoNumeroItem,
+    // sCpfCnpjDav is cCpfCnpjDav, nTotalComercial is nValorComercial, nTotalTrocaDev is
+    // nTotalTrocas, sUltimoErro is cMensagemErro (and UltimoNumeroGerado is CodigoRetorno()).
+    bool lDesconto = false;        // a discount is typed as a percentage (the amount is derived)
+    bool lEmEdicao = false;        // the sales form has its editing controls enabled
+    bool lValidaPercDesc = false;  // the sales form is shown and not rewriting its totals
+    bool lRecalculando = false;    // a close-out or the customer check rewrites the totals
+    Currency nTotalItensVenda;     // items of operation "V" or "S"
+    Currency nTotalTrocas;         // items of operation "D" or "T"
+    Currency nValorComercial;      // what a header discount may be taken of
+    QString cCpfCnpjDav;           // the CPF/CNPJ last typed into a DAV
+    QString cMensagemErro;         // the last error a routine reported through lResposta
+    int UltimoNumeroItem = 0;      // the last DAV item number drawn
+    QDate DataServidor;            // the working date; invalid: the login's date
     // The screen key whose shortcut lines the help window lists ("USU", "VD").
     QString sTipo;
     // Set by the login: the store has transfers waiting to be received; the payment plans' base date.

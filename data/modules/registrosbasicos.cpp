@@ -45,12 +45,37 @@ CodeCheck planoAtivo(const QString& mensagem = u"Plano de Pagamento não cadastr
                               mensagem, {{u"PLP_DESCRICAO"_s, u"PLP_DESCRICAO"_s}});
 }
 
-// Targets per store of one hierarchy level.
+FieldDeclaration campo(const QString& nome, const QString& rotulo, int largura, bool obrigatorio = false,
+                       bool somenteLeitura = false)
+{
+    FieldDeclaration f;
+    f.name = nome;
+    f.label = rotulo;
+    f.width = largura;
+    f.required = obrigatorio;
+    f.readOnly = somenteLeitura;
+    return f;
+}
+
+// Targets per store of one hierarchy level, edited on their own "Metas" page.
 DetailDeclaration metas(const QString& stem, const QString& tabela, const QString& prefixo, const QString& chaveMestre)
 {
-    return detalhe(stem, tabela, chaveMestre + u";"_s + prefixo + u"_ANO;"_s + prefixo + u"_MES;LOJ_CODIGO"_s,
-                   u"SELECT D.*, L.LOJ_NOMEABR FROM %1 D INNER JOIN LOJAS L ON L.LOJ_CODIGO = D.LOJ_CODIGO "
-                   u"WHERE D.%2 = :%2 ORDER BY D.%3_ANO, D.%3_MES, D.LOJ_CODIGO"_s.arg(tabela, chaveMestre, prefixo));
+    DetailDeclaration d =
+        detalhe(stem, tabela, chaveMestre + u";"_s + prefixo + u"_ANO;"_s + prefixo + u"_MES;LOJ_CODIGO"_s,
+                u"SELECT D.*, L.LOJ_NOMEABR FROM %1 D INNER JOIN LOJAS L ON L.LOJ_CODIGO = D.LOJ_CODIGO "
+                u"WHERE D.%2 = :%2 ORDER BY D.%3_ANO, D.%3_MES, D.LOJ_CODIGO"_s.arg(tabela, chaveMestre, prefixo));
+    d.caption = u"Metas"_s;
+    d.ownPage = true;
+    const QString p = prefixo + u"_"_s;
+    FieldDeclaration loja = campo(u"LOJ_CODIGO"_s, u"Loja"_s, 4, true);
+    loja.code = naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s, {{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}});
+    d.fields = {campo(p + u"MES"_s, u"Mês"_s, 3, true), campo(p + u"ANO"_s, u"Ano"_s, 5, true), loja,
+                campo(u"LOJ_NOMEABR"_s, u"Loja"_s, 15, false, true),
+                campo(p + u"VALORMETAVENDA"_s, u"Vlr. Meta Venda"_s, 12), campo(p + u"QTDMETAVENDA"_s, u"Qtd. Meta Venda"_s, 12),
+                campo(p + u"VALORMETACOMPRA"_s, u"Vlr. Meta Compra"_s, 12),
+                campo(p + u"QTDMETACOMPRA"_s, u"Qtd. Meta Compra"_s, 12),
+                campo(p + u"MARGEMLUCROLIQUIDO"_s, u"% Margem Lucro Líquido"_s, 8)};
+    return d;
 }
 
 // A supplier by code, refused when missing or inactive.
@@ -226,60 +251,160 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
 
     // --- the product hierarchy and classifications ---
     declara(simples(u"Seto"_s, u"SETORES"_s, u"SET_CODIGO"_s, u"GEN_CODIGOSET"_s, u"SET_DESCRICAO"_s, u"Descrição"_s)
-                .field(u"SET_COMISSAO"_s, u"Comissão"_s)
-                .detail(metas(u"Setm"_s, u"SETORESMETAS"_s, u"STM"_s, u"SET_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .upperCase().width(50)
+                .caption(u"Dazuziv Ezirozired - Setores"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE SETORES"_s)
+                .detail(metas(u"Setm"_s, u"SETORESMETAS"_s, u"STM"_s, u"SET_CODIGO"_s)));
     declara(simples(u"Linh"_s, u"LINHAS"_s, u"LIN_CODIGO"_s, u"GEN_CODIGOLIN"_s, u"LIN_DESCRICAO"_s, u"Linha"_s)
+                .upperCase().width(50)
+                .caption(u"Dazuziv Ezirozired - Linhas"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE LINHAS"_s)
                 .select(u"SELECT L.*, S.SET_DESCRICAO FROM LINHAS L INNER JOIN SETORES S ON S.SET_CODIGO = L.SET_CODIGO "
                         u"WHERE L.LIN_CODIGO = :LIN_CODIGO"_s)
-                .field(u"SET_CODIGO"_s, u"Setor"_s)
-                .field(u"LIN_COMISSAO"_s, u"Comissão"_s)
-                .detail(metas(u"Linm"_s, u"LINHASMETAS"_s, u"LIM"_s, u"LIN_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .field(u"SET_CODIGO"_s, u"Setor"_s).width(6)
+                .field(u"SET_DESCRICAO"_s, u"Nome do Setor"_s).readOnly().width(40).at(2, 1)
+                .detail(metas(u"Linm"_s, u"LINHASMETAS"_s, u"LIM"_s, u"LIN_CODIGO"_s)));
     declara(simples(u"Secc"_s, u"SECCAO"_s, u"SEC_CODIGO"_s, u"GEN_CODIGOSEC"_s, u"SEC_DESCRICAO"_s, u"Seção"_s)
+                .upperCase().width(50)
+                .caption(u"Dazuziv Ezirozired - Seções"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE SEÇÕES"_s)
                 .select(u"SELECT C.*, L.LIN_DESCRICAO, S.SET_DESCRICAO, S.SET_CODIGO FROM SECCAO C "
                         u"INNER JOIN LINHAS L ON L.LIN_CODIGO = C.LIN_CODIGO "
                         u"INNER JOIN SETORES S ON S.SET_CODIGO = L.SET_CODIGO WHERE C.SEC_CODIGO = :SEC_CODIGO"_s)
-                .field(u"LIN_CODIGO"_s, u"Linha"_s).required()
-                .field(u"SEC_COMISSAO"_s, u"Comissão"_s)
-                .detail(metas(u"Secm"_s, u"SECCAOMETAS"_s, u"SEM"_s, u"SEC_CODIGO"_s))
-                .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                .field(u"LIN_CODIGO"_s, u"Linha"_s).required().width(6)
+                .field(u"LIN_DESCRICAO"_s, u"Nome da Linha"_s).readOnly().width(40).at(2, 1)
+                .field(u"SET_CODIGO"_s, u"Setor"_s).readOnly().width(6)
+                .field(u"SET_DESCRICAO"_s, u"Nome do Setor"_s).readOnly().width(40).at(3, 1)
+                .field(u"SEC_COMISSAO"_s, u"% Comissão"_s).width(8)
+                .detail(metas(u"Secm"_s, u"SECCAOMETAS"_s, u"SEM"_s, u"SEC_CODIGO"_s)));
     {
-        const DetailDeclaration fseg = detalhe(u"FSeg"_s, u"FAIXASEGUROGRUPO"_s, u"GRU_CODIGO;FSG_NUMERO"_s,
+        DetailDeclaration fseg = detalhe(u"FSeg"_s, u"FAIXASEGUROGRUPO"_s, u"GRU_CODIGO;FSG_NUMERO"_s,
             u"SELECT * FROM FAIXASEGUROGRUPO WHERE GRU_CODIGO = :GRU_CODIGO ORDER BY FSG_NUMERO"_s,
             u"GEN_NUMEROFSG"_s);
+        fseg.caption = u"Seguros"_s;
+        fseg.ownPage = true;
+        fseg.fields = {campo(u"FSG_INICIO"_s, u"Faixa Inicial"_s, 12), campo(u"FSG_FINAL"_s, u"Faixa Final"_s, 12)};
+        for (const QString& anos : {QString(), u"2"_s}) {
+            const QString sufixo = anos.isEmpty() ? u" (1 ano)"_s : u" (2 anos)"_s;
+            fseg.fields << campo(u"FSG_PREMIOLIQUIDO"_s + anos, u"Prêmio Líquido"_s + sufixo, 12)
+                        << campo(u"FSG_PISCOFINS"_s + anos, u"% PIS+COFINS"_s + sufixo, 8)
+                        << campo(u"FSG_IOF"_s + anos, u"% IOF"_s + sufixo, 8)
+                        << campo(u"FSG_REMUNERACAO"_s + anos, u"Remuneração"_s + sufixo, 12)
+                        << campo(u"FSG_PREMIOTOTAL"_s + anos, u"Prêmio Total"_s + sufixo, 12);
+        }
         const CodeCheck natureza = naLista(u"cdsNatu"_s, u"NAF_CFOP"_s, u"NATUREZA FISCAL não cadastrada"_s);
+        auto pesquisa = [](CodeCheck c, const QString& kind) {
+            c.searchKind = kind;
+            return c;
+        };
+        constexpr int fiscal = 1;
+        constexpr int impressora = 2;
         declara(simples(u"Grup"_s, u"GRUPOSPRO"_s, u"GRU_CODIGO"_s, u"GEN_CODIGOGRU"_s, u"GRU_DESCRICAO"_s, u"Grupo"_s)
+                    .upperCase().width(50)
+                    .caption(u"Dazuziv Ezirozired - Grupos"_s)
+                    .module(3)
+                    .listing(u"LISTAGEM DE GRUPOS"_s)
+                    .dataPage(u"Grupos"_s)
+                    .pages({u"Configurações Fiscais"_s, u"Configuração Impressora"_s})
                     .select(u"SELECT G.*, C.SEC_DESCRICAO, L.LIN_DESCRICAO, S.SET_DESCRICAO, L.LIN_CODIGO, S.SET_CODIGO "
                             u"FROM GRUPOSPRO G INNER JOIN SECCAO C ON C.SEC_CODIGO = G.SEC_CODIGO "
                             u"INNER JOIN LINHAS L ON L.LIN_CODIGO = C.LIN_CODIGO "
                             u"INNER JOIN SETORES S ON S.SET_CODIGO = L.SET_CODIGO WHERE G.GRU_CODIGO = :GRU_CODIGO"_s)
-                    .field(u"SEC_CODIGO"_s, u"Seção"_s).required()
-                    .field(u"NAF_CFOP"_s, u"CFOP Saída"_s).code(natureza)
-                    .field(u"NAF_CFOPENT"_s, u"CFOP Entrada"_s).code(natureza)
-                    .field(u"GEN_CODIGO"_s, u"Gênero"_s)
-                    .code(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s))
-                    .field(u"ICM_CODIGO"_s, u"CST"_s).code(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST não cadastrada"_s))
-                    .field(u"PIS_CODIGO"_s, u"CST PIS Saída"_s)
-                    .code(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para saída não cadastrada"_s))
-                    .field(u"PIS_CODIGOENT"_s, u"CST PIS Entrada"_s)
-                    .code(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para entrada não cadastrada"_s))
-                    .field(u"COF_CODIGO"_s, u"CST COFINS Saída"_s)
-                    .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para saída não cadastrada"_s))
-                    .field(u"COF_CODIGOENT"_s, u"CST COFINS Entrada"_s)
-                    .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para entrada não cadastrada"_s))
-                    .field(u"CAP_CODIGO"_s, u"Código de Atividade"_s)
+                    .field(u"SEC_CODIGO"_s, u"Seção"_s).required().width(6)
+                    .field(u"SEC_DESCRICAO"_s, u"Nome da Seção"_s).readOnly().width(40).at(2, 1)
+                    .field(u"LIN_CODIGO"_s, u"Linha"_s).readOnly().width(6)
+                    .field(u"LIN_DESCRICAO"_s, u"Nome da Linha"_s).readOnly().width(40).at(3, 1)
+                    .field(u"SET_CODIGO"_s, u"Setor"_s).readOnly().width(6)
+                    .field(u"SET_DESCRICAO"_s, u"Nome do Setor"_s).readOnly().width(40).at(4, 1)
+                    .field(u"GRU_COMISSAO"_s, u"Vendedor"_s).width(8).group(u"PARAMETRIZAÇÃO"_s)
+                    .field(u"GRU_COMISSAOPRE"_s, u"Prestador"_s).width(8).at(5, 1)
+                    .field(u"GRU_COMISSAOCOR"_s, u"Corretor"_s).width(8).at(5, 2)
+                    .field(u"GRU_COMISSAOSEGURO"_s, u"Seguro"_s).width(8).at(5, 3)
+                    .field(u"GRU_GERACOMISSAO"_s, u"Calcula (listagem)"_s).choices(simNao()).at(5, 4)
+                    .field(u"GRU_DESCONTO"_s, u"Desconto"_s).width(8).at(5, 5)
+                    .field(u"GRU_MARKUP"_s, u"% Lucro 1"_s).width(8).group(u"% MARKUP"_s)
+                    .field(u"GRU_MARKUP2"_s, u"% Lucro 2"_s).width(8).at(6, 1)
+                    .field(u"GRU_DESP_ADM"_s, u"Desp. Adm"_s).width(8).at(6, 2)
+                    .field(u"GRU_DESP_VAR"_s, u"Desp. Var."_s).width(8).at(6, 3)
+                    .field(u"GRU_MOBILE"_s, u"Mobile"_s).choices(simNao()).at(6, 4)
+                    .field(u"GRU_TIPOITEM"_s, u"Tipo de Item"_s).width(4).page(fiscal)
+                    .field(u"GEN_CODIGO"_s, u"Gênero"_s).width(4).page(fiscal).at(0, 1)
+                    .code(pesquisa(naLista(u"cdsGene"_s, u"GEN_CODIGO"_s, u"GÊNERO não cadastrado"_s), u"Gene"_s))
+                    .field(u"GRU_NCM"_s, u"NCM"_s).width(8).page(fiscal).at(0, 2)
+                    .field(u"GRU_IMPOSTO"_s, u"Situação Fiscal ( ECF )"_s).width(3).page(fiscal).at(0, 3)
+                    .field(u"COF_CODIGOENT"_s, u"CST cofins Entrada"_s).width(4).page(fiscal)
+                    .code(pesquisa(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para entrada não cadastrada"_s),
+                                   u"COFI"_s))
+                    .field(u"COF_CODIGO"_s, u"CST cofins Saída"_s).width(4).page(fiscal).at(1, 1)
+                    .code(pesquisa(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS para saída não cadastrada"_s),
+                                   u"COFI"_s))
+                    .field(u"PIS_CODIGOENT"_s, u"CST pis Entrada"_s).width(4).page(fiscal).at(1, 2)
+                    .code(pesquisa(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para entrada não cadastrada"_s),
+                                   u"PISS"_s))
+                    .field(u"PIS_CODIGO"_s, u"CST pis Saída"_s).width(4).page(fiscal).at(1, 3)
+                    .code(pesquisa(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS para saída não cadastrada"_s),
+                                   u"PISS"_s))
+                    .field(u"CAP_CODIGO"_s, u"Contrib.Previdenciária"_s).width(10).page(fiscal)
                     .code(naLista(u"cdsCaps"_s, u"CAP_CODIGO"_s, u"CÓDIGO DE ATIVIDADE não cadastrada"_s))
-                    .field(u"CNR_CODIGO"_s, u"Natureza da Receita"_s)
+                    .field(u"CNR_CODIGO"_s, u"Código Natureza Receita"_s).width(5).page(fiscal).at(2, 1)
+                    .field(u"NAF_CFOP"_s, u"CFOP Saída"_s).width(5).page(fiscal)
+                    .code(pesquisa(natureza, u"NATU"_s))
+                    .field(u"NAF_CFOPENT"_s, u"CFOP Entrada"_s).width(5).page(fiscal).at(3, 1)
+                    .code(pesquisa(natureza, u"NATU"_s))
+                    .field(u"ICM_CODIGO"_s, u"CST Icms/SN - Tabela B"_s).width(4).page(fiscal)
+                    .code(pesquisa(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST não cadastrada"_s), u"ICMS"_s))
+                    .field(u"ICA_CODIGO"_s, u"CST tabela A"_s).width(2).page(fiscal).at(4, 1)
+                    .field(u"GRU_PERCICMS"_s, u"% no Estado"_s).width(8).page(fiscal)
+                    .field(u"GRU_REDUCAOICMS"_s, u"% Redução"_s).width(8).page(fiscal).at(5, 1)
+                    .field(u"GRU_PERCIPI"_s, u"% IPI"_s).width(8).page(fiscal).at(5, 2)
+                    .field(u"GRU_PERCMVA"_s, u"% MVA"_s).width(8).page(fiscal)
+                    .field(u"GRU_PERCICMSST_ATACADISTA"_s, u"% ST AT"_s).width(8).page(fiscal).at(6, 1)
+                    .field(u"GRU_PERCICMSST_VAREJISTA"_s, u"% ST VAR"_s).width(8).page(fiscal).at(6, 2)
+                    .field(u"GRU_PORTAIMPRESSORA"_s, u"Porta (endereço)"_s).width(60).page(impressora)
+                    .field(u"GRU_MODELOIMPRESSORA"_s, u"Modelo"_s).width(4).page(impressora)
+                    .hint(u"0 ppTexto, 1 ppEscPosEpson, 2 ppEscBematech, 3 ppEscDaruma, 4 ppEscVox, 5 ppEscDiebold, "
+                          u"6 ppEscEpsonP2, 7 ppCustomPos, 8 ppEscPosStar, 9 ppEscZJiang, 10 ppEscGPrinter"_s)
+                    .field(u"GRU_CORTARPAPEL"_s, u"Cortar Papel"_s).choices(simNao()).page(impressora).at(1, 1)
+                    .field(u"GRU_TRADUZIRTAGS"_s, u"Traduzir Tags"_s).choices(simNao()).page(impressora).at(1, 2)
+                    .field(u"GRU_PAGINACODIGO"_s, u"Página de Código"_s).width(4).page(impressora).at(1, 3)
+                    .hint(u"0 pcNone, 1 pc437, 2 pc850, 3 pc852, 4 pc860, 5 pcUTF8, 6 pc1252"_s)
+                    .field(u"GRU_BAUDRATE"_s, u"Baud rate (Bits por Segundo)"_s).width(8).page(impressora)
+                    .field(u"GRU_DATABITS"_s, u"Data Bits (Bits de Dados)"_s).width(4).page(impressora).at(2, 1)
+                    .field(u"GRU_PARITY"_s, u"Parity (Paridade)"_s).width(4).page(impressora).at(2, 2)
+                    .hint(u"0 None, 1 Odd, 2 Even, 3 Mark, 4 Space"_s)
+                    .field(u"GRU_STOPBITS"_s, u"Stop Bits (Bits de Parada)"_s).width(4).page(impressora)
+                    .hint(u"0 = 1, 1 = 1,5, 2 = 2"_s)
+                    .field(u"GRU_HANDSHAKE"_s, u"Handshaking (Controle de Fluxo)"_s).width(4).page(impressora).at(3, 1)
+                    .hint(u"0 Nenhum, 1 XON/XOFF, 2 RTS/CTS, 3 DTR/DSR"_s)
+                    .field(u"GRU_HARDFLOW"_s, u"HardFlow"_s).choices(simNao()).page(impressora).at(3, 2)
+                    .field(u"GRU_SOFTFLOW"_s, u"SoftFlow"_s).choices(simNao()).page(impressora).at(3, 3)
                     .detail(fseg)
-                    .detail(metas(u"GruM"_s, u"GRUPOSPROMETAS"_s, u"GPM"_s, u"GRU_CODIGO"_s))
-                    .detailField(u"LOJ_CODIGO"_s, u"Loja"_s).code(loja({{u"LOJ_NOMEABR"_s, u"LOJ_NOMEABR"_s}})));
+                    .detail(metas(u"GruM"_s, u"GRUPOSPROMETAS"_s, u"GPM"_s, u"GRU_CODIGO"_s)));
     }
-    declara(simples(u"Marc"_s, u"MARCAS"_s, u"MAR_CODIGO"_s, u"GEN_CODIGOMAR"_s, u"MAR_DESCRICAO"_s, u"Descrição"_s));
-    declara(simples(u"Teci"_s, u"TECIDOS"_s, u"TEC_CODIGO"_s, u"GEN_CODIGOTEC"_s, u"TEC_DESCRICAO"_s, u"Descrição do Tecido"_s));
-    declara(simples(u"Pese"_s, u"PES"_s, u"PES_CODIGO"_s, u"GEN_CODIGOPES"_s, u"PES_DESCRICAO"_s, u"Descrição do Pé"_s));
+    declara(simples(u"Marc"_s, u"MARCAS"_s, u"MAR_CODIGO"_s, u"GEN_CODIGOMAR"_s, u"MAR_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Marcas de Produtos"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE MARCAS"_s));
+    declara(simples(u"Teci"_s, u"TECIDOS"_s, u"TEC_CODIGO"_s, u"GEN_CODIGOTEC"_s, u"TEC_DESCRICAO"_s, u"Descrição do Tecido"_s)
+                .upperCase().width(20)
+                .caption(u"Dazuziv Ezirozired - Tecidos"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE TECIDOS"_s));
+    declara(simples(u"Pese"_s, u"PES"_s, u"PES_CODIGO"_s, u"GEN_CODIGOPES"_s, u"PES_DESCRICAO"_s, u"Descrição do Pé"_s)
+                .upperCase().width(8)
+                .caption(u"Dazuziv Ezirozired - Pés"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE PÉS"_s));
     declara(simples(u"Pzga"_s, u"PRAZOSGARANTIAS"_s, u"PZG_CODIGO"_s, u"GEN_CODIGOPZG"_s, u"PZG_DESCRICAO"_s, u"Descrição"_s));
-    declara(simples(u"Ambi"_s, u"AMBIENTES"_s, u"AMB_CODIGO"_s, u"GEN_CODIGOAMB"_s, u"AMB_DESCRICAO"_s, u"Descrição"_s));
+    declara(simples(u"Ambi"_s, u"AMBIENTES"_s, u"AMB_CODIGO"_s, u"GEN_CODIGOAMB"_s, u"AMB_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Ambientes"_s)
+                .module(9)
+                .listing(u"LISTAGEM DE AMBIENTES"_s));
 
     // --- suppliers and payment intermediaries ---
     declara(simples(u"Cred"_s, u"CREDORES"_s, u"CRE_CODIGO"_s, u"GEN_CODIGOCRE"_s, u"CRE_NOME"_s, u"Nome"_s)
@@ -365,10 +490,17 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Base"_s, u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"GEN_CODIGOBAS"_s, u"BAS_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Opca"_s, u"OPERADORAS_CARTOES"_s, u"OPC_CODIGO"_s, u"GEN_CODIGOOPC"_s, u"OPC_DESCRICAO"_s, u"Descrição"_s)
                 .numbersOnlyProvisional());
+    // The year's rates of the receivables: one row per year, typed by its year.
     declara(RegisterDeclaration(u"Juro"_s, u"JUROSMENSAL"_s, u"JME_ANO"_s)
-                .field(u"JME_ANO"_s, u"Ano"_s).required()
-                .field(u"JME_JUROS"_s, u"Juros"_s).required()
-                .field(u"JME_MULTA"_s, u"Multa"_s));
+                .caption(u"Dazuziv Ezirozired - Encargos e Abatimentos Mensais"_s)
+                .module(2)
+                .field(u"JME_ANO"_s, u"Ano"_s).required().width(6)
+                .field(u"JME_JUROS"_s, u"% Juros"_s).required().group(u"Encargos"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_MULTA"_s, u"% Multa"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_DESCONTOANTECIPADO"_s, u"% Desconto Antecipado Loja"_s)
+                .group(u"Abatimentos Antecipados"_s).mask(u"###,##0.00"_s).width(10)
+                .field(u"JME_DESCONTOANTECIPADOBANCO"_s, u"% Desconto Antecipado Banco"_s).mask(u"###,##0.00"_s)
+                .width(10));
     declara(RegisterDeclaration(u"Tabc"_s, u"TABCOMISSOES"_s, u"TBC_CODIGO"_s)
                 .generator(u"GEN_CODIGOTBC"_s).keepsCodigoRetorno()
                 .field(u"TBC_VLRINICIAL"_s, u"Valor Inicial"_s)
@@ -376,7 +508,11 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"TBC_PERC"_s, u"Percentual"_s));
 
     // --- fiscal code tables (keyed by the official code, typed), opened from the "EFD" menu ---
-    declara(simples(u"Gene"_s, u"GENEROS"_s, u"GEN_CODIGO"_s, QString(), u"GEN_DESCRICAO"_s, u"Descrição"_s));
+    declara(simples(u"Gene"_s, u"GENEROS"_s, u"GEN_CODIGO"_s, QString(), u"GEN_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Tabela de Gêneros"_s)
+                .module(86)
+                .listing(u"LISTAGEM DE GÊNEROS"_s));
     declara(tabelaFiscal(u"Icms"_s, u"CST_ICMS"_s, u"ICM_CODIGO"_s, u"ICM_DESCRICAO"_s, u"CST ICMS"_s,
                          u"LISTAGEM DE CST ICMS"_s)
                 .field(u"ICC_CODIGO"_s, u"CSOSN (super simples) relacionada com de CST ICMS"_s)
@@ -626,7 +762,11 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .keepsCodigoRetorno());
     declara(simples(u"Frma"_s, u"FORMASATENDIMENTOS"_s, u"FAT_CODIGO"_s, u"GEN_CODIGOFMA"_s, u"FAT_DESCRICAO"_s,
                     u"Descrição"_s, false));
-    declara(simples(u"Conc"_s, u"CONCORRENTES"_s, u"CON_CODIGO"_s, u"GEN_CODIGOCON"_s, u"CON_NOME"_s, u"Nome"_s));
+    declara(simples(u"Conc"_s, u"CONCORRENTES"_s, u"CON_CODIGO"_s, u"GEN_CODIGOCON"_s, u"CON_NOME"_s, u"Nome"_s)
+                .upperCase().width(20)
+                .caption(u"Dazuziv Ezirozired - Concorrentes"_s)
+                .module(9)
+                .listing(u"LISTAGEM DE CONCORRENTES"_s));
     declara(RegisterDeclaration(u"Mesa"_s, u"MESAS"_s, u"MES_NUMERO"_s).field(u"MES_NUMERO"_s, u"Mesa"_s).required());
 }
 
@@ -718,8 +858,8 @@ Dataset& RegistrosBasicos::cdsGrad(const QString& produto)
 Dataset& RegistrosBasicos::cdsInfoEstg(const QString& grade, int loja)
 {
     return consulta(u"cdsInfoEstg"_s,
-                    u"SELECT E.LOJ_CODIGO, E.PRO_CODIGO, E.TAM_CODIGO, E.COR_CODIGO, C.COR_DESCRICAO, E.PRG_CODIGO, "
-                    u"E.ESG_ATUAL, E.ESG_APOIO, E.ESG_RESERVA FROM ESTOQUE_GRADES E INNER JOIN CORES C ON "
+                    u"SELECT E.LOJ_CODIGO, E.PRG_CODIGO, E.TAM_CODIGO, C.COR_DESCRICAO, E.ESG_ATUAL, E.ESG_APOIO, "
+                    u"E.PRO_CODIGO, E.COR_CODIGO, E.ESG_RESERVA FROM ESTOQUE_GRADES E INNER JOIN CORES C ON "
                     u"C.COR_CODIGO = E.COR_CODIGO WHERE E.PRG_CODIGO = :PRG_CODIGO AND E.LOJ_CODIGO = :LOJ_CODIGO "
                     u"ORDER BY E.TAM_CODIGO"_s,
                     QString(), QString(), {{u"PRG_CODIGO"_s, grade}, {u"LOJ_CODIGO"_s, loja}});

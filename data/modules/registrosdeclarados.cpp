@@ -172,6 +172,12 @@ DetailDeclaration detalhe(const QString& stem, const QString& tabela, const QStr
 
 }  // namespace declaracoes
 
+Dataset* RegistrosDeclarados::consultaAberta(const QString& nome) const
+{
+    const auto c = m_consultas.value(nome);
+    return c ? c->dataset.get() : nullptr;
+}
+
 Dataset& RegistrosDeclarados::consulta(const QString& nome, const QString& sql, const QString& tabela,
                                        const QString& chave, const QList<QPair<QString, QVariant>>& parametros)
 {

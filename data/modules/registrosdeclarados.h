@@ -43,6 +43,9 @@ public:
     // parameters bound; `tabela` and `chave` make its rows writable, empty: read only.
     Dataset& consulta(const QString& nome, const QString& sql, const QString& tabela, const QString& chave,
                       const QList<QPair<QString, QVariant>>& parametros);
+    // That query as its last caller left it (a picker shows what its caller prepared); null
+    // before its first use.
+    Dataset* consultaAberta(const QString& nome) const;
 
 protected:
     void declara(RegisterDeclaration decl);

@@ -22,5 +22,18 @@ SchemaCatalogue steps2026()
         .sql("drop procedure g_inc_alt_exc_fatores")
         .file("fatores_indices_seis_casas.sql")
         .baseBlock("205_store_details_time_clock.sql", "G_INC_ALT_EXC_FATORES");
+    // The boleto model's columns for the bank's remittance, early-payment discounts and online
+    // registration, which the receivables module reads and writes with the model.
+    s.step("03-17.12.2026", "MBC-COLUNAS DE REMESSA E REGISTRO",
+           StepGuard::column("MODELOS_BOLETOS_COBRANCAS", "MBC_CARACTERISTICACEDENTE"))
+        .add("modelos_boletos_cobrancas",
+             {"ban_conta varchar(12)", "fpg_codigo integer", "mbc_extensaoarqremessa varchar(5)",
+              "mbc_valordespesacobranca numeric(18,2)", "mbc_descontoantecipadoloja numeric(18,2)",
+              "mbc_descontoantecipadobanco numeric(18,2)", "mbc_digitocontaremessa varchar(2)",
+              "mbc_digitoagenciaremessa varchar(2)", "mbc_codigotransmissao varchar(30)",
+              "mbc_caracteristicatitulo varchar(1)", "mbc_carteiraenvioboleto varchar(1)",
+              "mbc_codigodesconto varchar(1)", "mbc_qtddiasbaixaboleto integer", "mbc_clientid varchar(500)",
+              "mbc_clientsecret varchar(500)", "mbc_keyuser varchar(500)", "mbc_pastaarquivofastreport varchar(500)",
+              "mbc_caracteristicacedente varchar(1)"});
     return s.take();
 }

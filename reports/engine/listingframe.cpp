@@ -52,6 +52,9 @@ qreal build(BandReport& r, const ListingFrameSpec& spec)
                                            SystemDataKind::DateTime);
     at->font = font(8);
     at->alignment = Qt::AlignRight;
+    if (!spec.user.isEmpty())
+        footer->addLabel(QStringLiteral("qrUsuario"), QRectF(width / 2 - 30, 1, 60, 4),
+                         QStringLiteral("Usuário: ") + spec.user)->font = font(8);
     return width;
 }
 

@@ -20,6 +20,7 @@ struct ListingFrameSpec {
     bool pageFooter = true;       // the page number and time of printing at the foot of each page
     qreal bottomMargin = 10;      // mm
     qreal sideMargin = 0;         // mm; 0: 7 on Letter, 5 on A4
+    QString user;                 // "Usuário: " and the nickname in the page footer; empty: none
 };
 
 namespace ListingFrame {

@@ -22,6 +22,7 @@ ListingContext saleListingContext(const LoginSession& session, const Dataset* st
     c.loginStore = session.loja;
     c.loginStoreAbbrev = session.storeText(QStringLiteral("LOJ_NOMEABR"));
     c.menuCode = menuCode;
+    c.hierarchy = session.hierarchy.mid(0, 4);
     if (!stores || !stores->active())
         return c;
     // A copy of the shared store list, so the listing never moves its current row.

@@ -7,16 +7,19 @@
 #include "core/dialogs.h"
 #include "reports/engine/displayformat.h"
 #include "reports/sales/salelisting_models.h"
+#include "reports/sales/salesframe.h"
 
 namespace SaleListing {
 
 namespace {
 
-using namespace ListingControls;
-
 const QStringList kYesNoAll = {QStringLiteral("S - Sim"), QStringLiteral("N - Não"), QStringLiteral("T - Todas")};
 const QStringList kOneTwoNine = {QStringLiteral("1 - Sim"), QStringLiteral("2 - Não"), QStringLiteral("9 - Todos")};
 
+using SalesFrame::choice;
+using SalesFrame::code;
+using SalesFrame::plain;
+using SalesFrame::searched;
 
 const QStringList kSaleTypes = {
     QStringLiteral("0 - Vendas Interna"),     QStringLiteral("1 - Vendas Externa/Site"),
@@ -33,22 +36,9 @@ const QStringList kSaleTypes = {
 
 QStringList saleTypeFragments()
 {
-    const char* letters[] = {"I", "E", "L", "O", "G", "O,G,X,A,R", "C", "R", "I,E,C,S,P", "D", "A", "X", "O,X",
-                             "I,E,L,C,B,P", "B", "T", "U", "P"};
-    QStringList out;
-    for (const char* l : letters) {
-        const QStringList parts = QString::fromLatin1(l).split(QLatin1Char(','));
-        if (parts.size() == 1) {
-            out << QStringLiteral("  AND VEN.VEN_TIPO='%1'").arg(parts[0]);
-            continue;
-        }
-        QStringList quoted;
-        for (const QString& p : parts)
-            quoted << QLatin1Char('\'') + p + QLatin1Char('\'');
-        out << QStringLiteral("  AND (VEN.VEN_TIPO IN (%1))").arg(quoted.join(QLatin1Char(',')));
-    }
-    out << QString();   // "99 - Todas"
-    return out;
+    return SalesFrame::saleTypeFragments({"I", "E", "L", "O", "G", "O,G,X,A,R", "C", "R", "I,E,C,S,P", "D", "A", "X", "O,X",
+                                          "I,E,L,C,B,P", "B", "T", "U", "P"})
+           << QString();   // "99 - Todas"
 }
 
 QStringList operationFragments(bool items)
@@ -356,13 +346,7 @@ int startSource(const QString& storeParam103)
 
 FilterValues startValues(const StartValues& start)
 {
-    FilterValues v;
-    for (const ListingControl& c : declaration().controls) {
-        if (c.kind == ControlKind::Choice || c.kind == ControlKind::Radio)
-            v.set(c.name, c.defaultItem);
-        else if (c.kind != ControlKind::Date)
-            v.set(c.name, c.defaultText);
-    }
+    FilterValues v = SalesFrame::defaultValues(declaration());
     v.set(QStringLiteral("edtDe"), start.serverDate);
     v.set(QStringLiteral("edtAte"), start.serverDate);
     v.set(QStringLiteral("edtCodigoLoj"), QString::number(start.loginStore));

@@ -345,4 +345,13 @@ bool FormaPagComTabelaPreco(const Tables& t, int form)
     return f && !f->priceTable.isEmpty();
 }
 
+int ParcelasPlano(int plan, int planInstalments)
+{
+    if (plan == 99)
+        return 1;
+    if (plan > 100)
+        return planInstalments;
+    return plan > 0 ? plan : 0;
+}
+
 }  // namespace PaymentFactors

@@ -59,4 +59,9 @@ bool FormaPagSemResumo124Data(const Tables& t, int form, const QDate& date, cons
                               QDate& saleTermDate);
 bool FormaPagComTabelaPreco(const Tables& t, int form);
 
+// The instalments of a payment line, as the database's PARCELAS_PLANO counts them: 1 for plan
+// 99, the plan code itself up to 100, the plan row's PLP_PARCELAS above 100 (`planInstalments`);
+// 0 for a plan of 0 or less.
+int ParcelasPlano(int plan, int planInstalments);
+
 }  // namespace PaymentFactors

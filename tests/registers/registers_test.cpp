@@ -144,7 +144,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
         {"Base", false, {{u"BAS_DESCRICAO"_s, u"SERVIÇO"_s}}, u"BAS_DESCRICAO"_s, u"OUTRO"_s, {u"Descrição"_s}},
         {"Opca", false, {{u"OPC_DESCRICAO"_s, u"REDE"_s}}, u"OPC_DESCRICAO"_s, u"CIELO"_s, {u"Descrição"_s}},
         {"Juro", false, {{u"JME_ANO"_s, 2026}, {u"JME_JUROS"_s, QVariant::fromValue(money("1.5"))}}, u"JME_MULTA"_s,
-         QVariant::fromValue(Currency(2)), {u"Ano"_s, u"Juros"_s}},
+         QVariant::fromValue(Currency(2)), {u"Ano"_s, u"% Juros"_s}},
         {"Tabc", false, {{u"TBC_VLRINICIAL"_s, QVariant::fromValue(Currency(0))},
                          {u"TBC_VLRFINAL"_s, QVariant::fromValue(Currency(1000))}},
          u"TBC_PERC"_s, QVariant::fromValue(Currency(2)), {}},

@@ -68,7 +68,7 @@ public:
              {{1, u"MATRIZ"_s, u"RUA DA LOJA"_s, u"100"_s, u"CENTRO"_s, 7, QVariant(), QVariant()},
               {2, u"FILIAL"_s, QVariant(), QVariant(), QVariant(), 0, QVariant(), QVariant()}});
         list(u"cdsCplo"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"PFL_CODIGO"_s, FieldType::Integer},
-                             {u"CPL_PERFIL"_s, FieldType::String}},
+                             {u"CPL_PERFIL"_s, FieldType::String}, {u"CPL_VALOR"_s, FieldType::Numeric}},
              {});
         list(u"cdsFunc"_s, {{u"FUN_CODIGO"_s, FieldType::Integer}, {u"FUN_APELIDO"_s, FieldType::String}},
              {{5, u"ZE"_s}});
@@ -128,7 +128,7 @@ public:
     SqlConnection con;
     QStringList hierarquia{u"Setor"_s, u"Linha"_s, u"Seção"_s};
 
-private:
+    // A list in memory (replacing one of the same name), filled with the rows given.
     void list(const QString& name, const QList<QPair<QString, FieldType>>& fields, const QList<QVariantList>& rows)
     {
         auto ds = std::make_shared<Dataset>(name);
@@ -143,5 +143,7 @@ private:
         }
         lists.insert(name, ds);
     }
+
+private:
     QHash<QString, std::shared_ptr<Dataset>> lists;
 };

@@ -1,8 +1,7 @@
-// The factor tables read from the login's caches, and the simulator's payment rule.
+// The factor tables read from the login's caches.
 #include "data/dataset/dataset.h"
 #include "data/modules/localcaches.h"
 #include "data/modules/loginsession.h"
-#include "sales/dmv.h"
 #include "sales/payment/paymentfactors.h"
 #include "sales/paymenttables.h"
 #include "tests/support/printers.h"
@@ -61,26 +60,4 @@ TEST(PaymentTables, CachesBecomeTheFactorTables)
     precos.factors[0].discount = Decimal();
     EXPECT_EQ(PaymentFactors::CalculaValorFator(precos, 2, 3, 3, 4, QStringLiteral("N"), Currency(1000)),
               *Currency::parse(QStringLiteral("1123.456")));
-}
-
-TEST(PaymentTables, SimulatorReadsThePaymentRuleOfItsCurrentRow)
-{
-    Tdmv dmv;
-    dmv.cdsSimu().createDataSet();
-    dmv.cdsSimu().append();
-    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("4"));
-    dmv.cdsSimu().post();
-    PaymentFactors::Tables t;
-    t.method82 = QStringLiteral("R");
-    PaymentFactors::FactorRow plano;
-    plano.plan = 3;
-    plano.form = 4;
-    plano.increase = Decimal(2);
-    t.factors << plano;
-    t.forms << PaymentFactors::PaymentForm{4, QStringLiteral("2"), QStringLiteral("D"), QString()};
-    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(150));
-    dmv.cdsSimu().edit();
-    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("5"));
-    dmv.cdsSimu().post();
-    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(300));  // the plan's factor
 }

@@ -394,3 +394,12 @@ bool TfPesquisas9::Pesquisa(QString& Codigo, QString& Descricao)
     }
     return resultado;
 }
+
+std::optional<QString> TfPesquisas4::PesquisaTipo(const QString& tipo)
+{
+    dmp().sTabela = tipo;
+    QString codigo, descricao;
+    if (!Pesquisa(codigo, descricao))
+        return std::nullopt;
+    return codigo;
+}

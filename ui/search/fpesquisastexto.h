@@ -2,6 +2,8 @@
 // and holiday search (TfPesquisas2). Both run into Tdmp's shared result and return the key as text.
 #pragma once
 
+#include <optional>
+
 #include "data/search/searchkind.h"
 
 #include <QColor>
@@ -47,6 +49,8 @@ public:
     explicit TfPesquisas4(QWidget* parent = nullptr);
     // True on OK; Codigo takes the first column when it is a text column, Descricao the second.
     static bool Pesquisa(QString& Codigo, QString& Descricao);
+    // The window for a kind ("UNID"): the chosen code, nothing when none was chosen.
+    static std::optional<QString> PesquisaTipo(const QString& tipo);
 
 protected:
     bool executa(const QString& texto) override;

@@ -83,6 +83,34 @@ TEST(Dataset, RefusedValidationKeepsTheOldValue)
     EXPECT_TRUE(ds.fieldByName(QStringLiteral("USU_CODIGO")).isNull());
 }
 
+TEST(Dataset, ValidatingInTheRecordShowsTheNewValueAndARefusalKeepsTheCascade)
+{
+    Dataset ds;
+    ds.addField(QStringLiteral("A"), FieldType::Integer);
+    ds.addField(QStringLiteral("B"), FieldType::Integer);
+    ds.addField(QStringLiteral("SEEN"), FieldType::Integer);
+    ds.setValidatesInRecord(true);
+    Field& a = ds.fieldByName(QStringLiteral("A"));
+    Field& b = ds.fieldByName(QStringLiteral("B"));
+    // A's handler reads A from the record, writes B and A itself, and refuses above 100.
+    a.setOnValidate([&](Field& f, const QVariant& v) {
+        ds.fieldByName(QStringLiteral("SEEN")).setValue(f.value());
+        b.setValue(v.toInt() * 2);
+        f.dataset().writeBuffer(f.index(), 0);
+        if (v.toInt() > 100)
+            throw ValidationError(QStringLiteral("GRANDE"));
+    });
+    ds.createDataSet();
+    ds.append();
+    a.setValue(7);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("SEEN")).asInteger(), 7);
+    EXPECT_EQ(a.asInteger(), 7);  // the accepted value stands over the cascade's write
+    EXPECT_EQ(b.asInteger(), 14);
+    EXPECT_EQ(thrownMessage([&] { a.setValue(500); }), QStringLiteral("GRANDE"));
+    EXPECT_EQ(a.asInteger(), 7);     // only the refused field goes back
+    EXPECT_EQ(b.asInteger(), 1000);  // what the cascade wrote stays
+}
+
 TEST(Dataset, SortFilterLocateAndBookmarks)
 {
     Dataset ds;

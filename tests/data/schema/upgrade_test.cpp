@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 247u);
+    ASSERT_EQ(steps.size(), 248u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "02-17.12.2026");
+    EXPECT_EQ(steps.back().key, "03-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -187,7 +187,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0",
                            "TG_PRODUTOS_ESTOQUE_LOJAS:PRODUTOS:0", "TG_LOJAS_ESTOQUE_PRODUTOS:LOJAS:0",
-                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0"}));
+                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
@@ -214,7 +214,11 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "GERAR_NF_COMPRA51", "GERAR_NF_COMPRADEVOLUCAO51", "GERAR_NF_ENTRADA51",
                            "GERAR_FS_DA_TRANSF51", "GERAR_NF_DA_AVARIA51", "MARKUP_B", "G_LOTACAOPRODFORN",
                            "G_INC_ALT_EXC_FATORES", "G_PESAGEM_DOCUMENTO", "G_COMPRA_DA_PESAGEM",
-                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM"}));
+                           "G_VENDA_DA_PESAGEM", "G_NFENTRADA_DA_PESAGEM", "G_ENT_ALMOX_ETACOM",
+                           "DIVIDE_PARCELAS", "G_CRIA_GERADOR_DAV_LOJA", "G_NUMERO_DAV_LOJA", "GERAR_VENC_RC",
+                           "G_DESCONTO_AMBIENTE", "G_ATUALIZAR_PRECO_DAV",
+                           "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
+                           "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

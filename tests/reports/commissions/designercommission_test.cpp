@@ -13,8 +13,8 @@ TEST_F(CommissionTest, DesignersEarnOnTheNetLessTheRecordedOrCalculatedCharge)
         "update vendas set ven_totalbruto = 1000, ven_totalliquido = 1000, ven_totalpp1 = 1000, ven_valorenc = 100"
         " where ven_numero = 7",
         "insert into fatores (fat_codigo, plp_codigo, fpg_codigo, fat_indicedesc, loj_codigo) values (1, 1, 3, 5, 1)",
-        "insert into projetos (ven_numero, pre_codigo, prj_comissao) values (7, 7, 2)",
-        "insert into projetos (ven_numero, pre_codigo, prj_comissao) values (7, 8, 2)",
+        "insert into projetos (ven_numero, prj_numero, pre_codigo, prj_comissao) values (7, 1, 7, 2)",
+        "insert into projetos (ven_numero, prj_numero, pre_codigo, prj_comissao) values (7, 2, 8, 2)",
     });
     const ListingDeclaration declaration = DesignerCommission::declaration();
     ListingOutcome out = runOnly(declaration);

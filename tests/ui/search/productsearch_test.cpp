@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QImage>
@@ -345,6 +346,42 @@ TEST_F(ProductSearch, PhotoFromBlobOrPictureFileWhateverItsCase)
         QImage(7, 5, QImage::Format_RGB32).save(&buffer, "JPG");
     }
     EXPECT_EQ(fotoProduto(QStringLiteral("P1"), jpeg, ged).size(), QSize(7, 5));
+}
+
+TEST_F(ProductSearch, ThePhotoWindowShowsTheStoredPhotoOrTheFileAndNothingForAnotherImage)
+{
+    const QString ged = db.root() + QStringLiteral("/ged2");
+    ASSERT_TRUE(QDir().mkpath(ged + QStringLiteral("/PRODUTOS")));
+    ASSERT_TRUE(QImage(6, 4, QImage::Format_RGB32).save(ged + QStringLiteral("/PRODUTOS/P2.BMP"), "BMP"));
+    QByteArray jpeg, png;
+    {
+        QBuffer a(&jpeg);
+        a.open(QIODevice::WriteOnly);
+        QImage(7, 5, QImage::Format_RGB32).save(&a, "JPG");
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QImage(7, 5, QImage::Format_RGB32).save(&b, "PNG");
+    }
+    struct Caso { const char* comportamento; QByteArray foto; const char* codigo; QSize tamanho; };
+    const Caso casos[] = {
+        {"stored JPEG", jpeg, "P1", QSize(7, 5)},
+        {"stored image that is no JPEG: empty", png, "P1", QSize()},
+        {"no photo: the picture file", QByteArray(), "P2", QSize(6, 4)},
+        {"no code: nothing", QByteArray(), "", QSize()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comportamento);
+        Transaction tx(att());
+        Statement q(tx, QStringLiteral("update produtos set pro_foto = :F where pro_codigo = 'P1'"));
+        q.bind(QStringLiteral("F"), c.foto.isEmpty() ? DbValue() : DbValue(c.foto));
+        q.execute();
+        tx.commit();
+        const QImage foto = fotoProduto(att(), QString::fromLatin1(c.codigo), ged);
+        EXPECT_EQ(foto.isNull() ? QSize() : foto.size(), c.tamanho);
+        TfPreviewFotoProd janela(foto);
+        EXPECT_EQ(janela.temFoto(), c.tamanho.isValid());
+        EXPECT_TRUE(janela.findChild<QPushButton*>(QStringLiteral("btnFechar")));
+    }
 }
 
 TEST_F(ProductSearch, CostMarginOverPurchaseOrCostPrice)

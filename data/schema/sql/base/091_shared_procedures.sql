@@ -88,6 +88,26 @@ create table ccc (
     primary key (ccc_numero)
 )
 
+-- The instalments of an amount: each the amount divided by their number, cut to the cent, the
+-- last one taking what is left, so they add up to it exactly. Fewer than one counts as one.
+--@ procedure DIVIDE_PARCELAS
+create or alter procedure divide_parcelas (p_valor numeric(15,2), p_parcelas integer)
+returns (parcela integer, valor numeric(15,2))
+as
+declare variable parte numeric(15,2);
+begin
+    if (coalesce(p_parcelas, 0) < 1) then
+        p_parcelas = 1;
+    parte = cast(cast(p_valor * 100 as bigint) / p_parcelas as numeric(18,2)) / 100;
+    parcela = 1;
+    while (parcela <= p_parcelas) do
+    begin
+        valor = iif(parcela = p_parcelas, p_valor - parte * (p_parcelas - 1), parte);
+        suspend;
+        parcela = parcela + 1;
+    end
+end
+
 -- The titles of a sale: for each payment line with a value, its instalments from its base date,
 -- one month apart. The instalments add up to the line's value exactly: each takes the value
 -- divided by their number, cut to the cent, and the last one takes what is left. Titles born
@@ -115,7 +135,6 @@ declare variable base date;
 declare variable parcelas integer;
 declare variable situacao varchar(1);
 declare variable cartao varchar(40);
-declare variable parte numeric(15,2);
 declare variable valor_parcela numeric(15,2);
 begin
     linha = 1;
@@ -133,11 +152,8 @@ begin
                 parcelas = 1;
             if (base is null) then
                 base = current_date;
-            parte = cast(cast(valor * 100 as bigint) / parcelas as numeric(18,2)) / 100;
-            i = 1;
-            while (i <= parcelas) do
+            for select parcela, valor from divide_parcelas(:valor, :parcelas) into :i, :valor_parcela do
             begin
-                valor_parcela = iif(i = parcelas, valor - parte * (parcelas - 1), parte);
                 insert into contasreceber (rec_numero, loj_codigo, cli_codigo, ven_numero, fpg_codigo, fun_codigo,
                     usu_codigo, rec_doc, rec_documento, rec_parcela, rec_valor, rec_situacao, rec_datavenc,
                     rec_datalanc, rec_datapag, rec_valorpago, rec_cartao, rec_tipo)
@@ -147,7 +163,6 @@ begin
                     coalesce(:situacao, 'A'), dateadd(:i - 1 month to :base), current_date,
                     iif(:situacao = 'L', current_timestamp, null), iif(:situacao = 'L', :valor_parcela, null),
                     :cartao, :tipo);
-                i = i + 1;
             end
         end
         linha = linha + 1;

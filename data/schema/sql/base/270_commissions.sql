@@ -1,12 +1,9 @@
 -- What the commission listings read that nothing else records: whether an insurance row was sold or
--- taken back, the financing charge of a sale, an assembly's product, commission, value and quantity,
--- and the designers who worked on a sale with their percentage.
+-- taken back, an assembly's product, commission, value and quantity, and the designer of a sale's
+-- project with his percentage.
 
 --@ column SEGUROS.SEG_OPERACAO
 alter table seguros add seg_operacao varchar(1)
-
---@ column VENDAS.VEN_VALORENC
-alter table vendas add ven_valorenc numeric(15,2)
 
 --@ column MONTAGENS.PRO_CODIGO
 alter table montagens add pro_codigo varchar(14)
@@ -20,10 +17,8 @@ alter table montagens add mon_valorvenda numeric(15,2)
 --@ column MONTAGENS.MON_QTDE
 alter table montagens add mon_qtde numeric(15,4)
 
---@ table PROJETOS
-create table projetos (
-  ven_numero integer not null,
-  pre_codigo integer not null,
-  prj_comissao numeric(15,2),
-  primary key (ven_numero, pre_codigo)
-)
+--@ column PROJETOS.PRE_CODIGO
+alter table projetos add pre_codigo integer
+
+--@ column PROJETOS.PRJ_COMISSAO
+alter table projetos add prj_comissao numeric(15,2)

@@ -1,0 +1,177 @@
+#include "sales/registrosvendas.h"
+
+#include "data/dataset/registerdeclaration.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace declaracoes;
+
+// The customer columns the header shows beside its own; never written back.
+const char kColunasCliente[] =
+    "C.CLI_NOME, C.CLI_FANTASIA, C.CLI_ENDERECO, C.CLI_NUMERO, C.CLI_COMPL_ENDERECO, C.CLI_BAIRRO, C.CLI_CEP, "
+    "C.MUN_CODIGO, C.CLI_UF, C.CLI_FONE, C.CLI_FAX, C.CLI_CELULAR, C.CLI_CELULAR2, C.CLI_EMAIL, C.CLI_CPF_CNPJ, "
+    "C.CLI_IDENTIDADE, C.CLI_ORGAOID, C.CLI_ORGAOUFID, C.CLI_SEXO, C.CLI_DATANASC, C.CLI_MAE, C.CLI_PAI, C.CLI_VIZ1, "
+    "C.CLI_VIZ2, C.CLI_PONTOREF, C.CLI_CONTATO, C.CLI_END_MESMO_ENT, C.CLI_ENDERECO_ENT, C.CLI_NUMERO_ENT, "
+    "C.CLI_COMPL_ENDERECO_ENT, C.CLI_BAIRRO_ENT, C.CLI_CEP_ENT, C.CLI_UF_ENT, C.MUN_CODENT, C.CLI_SPC, C.CLI_LN, "
+    "C.CLI_BLOQUEIO, C.CLI_SITUACAO, C.CLI_ESPECIAL, C.CLI_CARTACOBRANCA, C.CLI_TIPOCAD, C.CLI_CCC, C.CLI_VENDAAPRAZO, "
+    "C.CLI_RENDA, C.CLI_OUTRASRENDAS, C.CLI_LIMITE, C.CLI_LIMITE_PARCELA, C.CLI_VLRCREDITO, C.CLI_PERCDESC, "
+    "C.CLI_PERCACRESC, C.CLI_PRECO, C.CLI_TABFPGVENDA, C.CLI_TABPLPVENDA, C.CCA_CODIGO, C.ROT_CODIGO";
+
+// The payment lines' calculated values travel as placeholders the module computes.
+QString calculados()
+{
+    QString s;
+    for (int n = 1; n <= 5; ++n)
+        s += u"CAST(0 AS NUMERIC(18,4)) AS VEN_P%1, "_s.arg(n);
+    return s + u"CAST(0 AS NUMERIC(18,4)) AS VEN_TOTALCACRESC, CAST(0 AS NUMERIC(18,4)) AS VEN_TOTALFPG"_s;
+}
+
+DetailDeclaration dav(const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
+                      const QString& sql = QString())
+{
+    DetailDeclaration d;
+    d.stem = stem;
+    d.table = tabela;
+    d.keyFields = u"VEN_NUMERO;"_s + chave;
+    d.generator = gerador;
+    d.sql = sql.isEmpty() ? u"SELECT * FROM %1 WHERE VEN_NUMERO = :VEN_NUMERO"_s.arg(tabela) : sql;
+    return d;
+}
+
+CodeCheck funcionario(const QString& mensagem, const QString& destino, const QString& coluna)
+{
+    return naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, mensagem, {{destino, coluna}});
+}
+
+}  // namespace
+
+QString RegistrosVendas::sqlVend()
+{
+    return u"SELECT V.*, "_s + QString::fromLatin1(kColunasCliente)
+           + u", T.TRA_FANTASIA, L.CLP_VALOR, L.CLP_LIMITELOJA, L.CLP_GRUPOLOJAS, "
+             u"COALESCE(V.VEN_TOTALLIQUIDO, 0) - COALESCE(V.VEN_PORCONTA, 0) AS VEN_TOTALPAGAR, "
+             u"COALESCE(V.VEN_TOTALPP1, 0) + COALESCE(V.VEN_TOTALPP2, 0) + COALESCE(V.VEN_TOTALPP3, 0) "
+             u"+ COALESCE(V.VEN_TOTALPP4, 0) + COALESCE(V.VEN_TOTALPP5, 0) AS VEN_TOTALFPGS, "_s
+           + calculados()
+           + u" FROM VENDAS V INNER JOIN CLIENTES C ON C.CLI_CODIGO = V.CLI_CODIGO "
+             u"LEFT JOIN TRANSPORTADORAS T ON T.TRA_CODIGO = V.TRA_CODIGO "
+             u"LEFT JOIN CLI_LIMITE_PARCELA L ON L.CLI_CODIGO = V.CLI_CODIGO AND L.LOJ_CODIGO = V.LOJ_CODIGO "
+             u"WHERE V.VEN_NUMERO = :VEN_NUMERO"_s;
+}
+
+QString RegistrosVendas::sqlItve()
+{
+    return u"SELECT I.*, P.PRO_DESCRICAO, P.PRO_TIPO, P.PRO_ESTOQUE, P.PRO_SITUACAO, P.PRO_ETIQ, P.PRO_UNIDADE, "
+           u"P.PRO_ROTATIVIDADE, P.PRO_NS, P.PRO_KIT, P.PRO_REF, P.PRO_FRACIONADO, P.PRO_PRECOESCALONADO, P.PRO_GRADE, "
+           u"P.PRO_UNIDMEDIDA, COALESCE(CAST(I.TAM_CODIGO AS VARCHAR(20)), P.PRO_TAM) AS PRO_TAM, "
+           u"COALESCE(CO.COR_DESCRICAO, P.PRO_COR) AS PRO_COR, P.PRO_GARANTIAESTENDIDA, P.PRO_PRAZOGARANTIA, "
+           u"P.PRO_EMBALAGEM, P.PRO_PESO, P.PRO_ALTURA, P.PRO_LARGURA, P.PRO_COMPRIMENTO, P.PRO_METRAGEM, "
+           u"P.PRO_UNIDBAIXA, P.PRO_FARMAPOPULAR, P.PRO_UNIDFARMAPOPULAR, P.PRO_PRECOFARMAPOPULAR, P.PRO_BALANCA, "
+           u"P.PRO_AGUARDAFABRICA, P.PRO_TABFPGVENDA, P.PRO_CODIGOBAR, P.CLT_CODIGO, P.GRU_CODIGO, G.GRU_DESCONTO, "
+           u"G.GRU_DESCRICAO, M.MAR_DESCRICAO, A.AMB_DESCRICAO, "
+           u"CAST(IIF(I.IVD_OPERACAO = 'V', I.IVD_QTDE * COALESCE(P.PRO_PESO, 0), 0) AS NUMERIC(18,4)) AS IVD_PESOBRUTO "
+           u"FROM ITENSVEN I INNER JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+           u"INNER JOIN GRUPOSPRO G ON G.GRU_CODIGO = P.GRU_CODIGO INNER JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
+           u"LEFT JOIN AMBIENTES A ON A.AMB_CODIGO = I.AMB_CODIGO LEFT JOIN CORES CO ON CO.COR_CODIGO = I.COR_CODIGO "
+           u"WHERE I.VEN_NUMERO = :VEN_NUMERO ORDER BY P.PRO_TIPO DESC, I.IVD_NUMERO"_s;
+}
+
+RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto)
+    : RegistrosDeclarados(con, std::move(listas), std::move(contexto))
+{
+    RegisterDeclaration vend(u"Vend"_s, u"VENDAS"_s, u"VEN_NUMERO"_s);
+    vend.generator(u"GEN_NUMEROVEN"_s)
+        .keepsCodigoRetorno()
+        .select(sqlVend())
+        .detail(dav(u"Itve"_s, u"ITENSVEN"_s, u"IVD_NUMERO"_s, u"GEN_NUMEROIVD"_s, sqlItve()))
+        .detail(dav(u"Mont"_s, u"MONTAGENS"_s, u"MON_NUMERO"_s, u"GEN_NUMEROMON"_s))
+        .detail(dav(u"Entr"_s, u"ENTREGAS"_s, u"ENT_NUMERO"_s, u"GEN_NUMEROENT"_s))
+        .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s))
+        .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s))
+        .detail(dav(u"Cons"_s, u"VENDAS_CONSIGNADAS"_s, u"VCO_NUMERO"_s, u"GEN_NUMEROVCO"_s))
+        .detail(dav(u"Cccl"_s, u"CCC"_s, u"CCC_NUMERO"_s, u"GEN_NUMEROCCC"_s,
+                    u"SELECT * FROM CCC WHERE VEN_NUMERO = :VEN_NUMERO AND CCC_TIPODOC = 'R'"_s))
+        .field(u"VEN_NUMERO"_s, u"Número"_s).required()
+        .field(u"CLI_CODIGO"_s, u"Cliente"_s).required()
+        .field(u"LOJ_CODIGO"_s, u"Loja"_s).required()
+        .field(u"FUN_CODIGO"_s, u"Vendedor"_s).required()
+        .field(u"VEN_TIPO"_s, u"Tipo de venda"_s).required()
+        .field(u"FEN_CODIGO"_s, u"Forma de Entrada"_s).required()
+        .field(u"VEN_DATA"_s, u"Data"_s).required()
+        .field(u"PRP_CODIGO"_s, u"Prazo de Pagamento"_s)
+        .field(u"GER_CODIGO"_s, u"Gerente"_s)
+        .code(funcionario(u"GERENTE não cadastrado"_s, u"GER_COMISSAO"_s, u"FUN_COMISSAO_GERENTE"_s))
+        .field(u"SUP_CODIGO"_s, u"Supervisor"_s)
+        .code(funcionario(u"SUPERVISOR não cadastrado"_s, u"SUP_COMISSAO"_s, u"FUN_COMISSAO_SUPERVISOR"_s))
+        .field(u"PRE_CODIGO"_s, u"Intermediador"_s)
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"INTERMEDIADOR não cadastrado"_s,
+                      {{u"PRE_COMISSAO"_s, u"PRE_COMISSAO"_s}}))
+        .field(u"TRA_CODIGO"_s, u"Transportadora"_s)
+        .code(CodeCheck::byQuery(u"SELECT TRA_FANTASIA FROM TRANSPORTADORAS WHERE TRA_CODIGO = :CODIGO"_s,
+                                 u"TRANSPORTADORA não cadastrada"_s, {{u"TRA_FANTASIA"_s, u"TRA_FANTASIA"_s}}))
+        .field(u"FIA_CODIGO"_s, u"Avalista"_s)
+        .code(CodeCheck::byQuery(u"SELECT CLI_CODIGO FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s,
+                                 u"CLIENTE AVALISTA não cadastrado"_s))
+        .field(u"VEN_UFCRM"_s, u"UF do CRM"_s)
+        .code(naLista(u"cdsEsta"_s, u"EST_CODIGO"_s, u"UF não existe"_s));
+    for (int n = 1; n <= 5; ++n)
+        vend.field(u"FAT_CODIGO%1"_s.arg(n), u"Fator %1"_s.arg(n))
+            .code(naLista(u"cdsFato"_s, u"FAT_CODIGO"_s, u"FATOR não cadastrado"_s).zeroIsEmpty());
+    declara(std::move(vend));
+
+    // The other document trees: their rules come with the forms that edit them.
+    auto arvore = [this](const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
+                         const QString& sql, QList<DetailDeclaration> detalhes = {}) {
+        RegisterDeclaration d(stem, tabela, chave);
+        if (!gerador.isEmpty())
+            d.generator(gerador).keepsCodigoRetorno();
+        if (!sql.isEmpty())
+            d.select(sql);
+        for (DetailDeclaration& det : detalhes)
+            d.detail(std::move(det));
+        declara(std::move(d));
+    };
+    auto det = [](const QString& stem, const QString& tabela, const QString& chaves, const QString& gerador) {
+        const QString mestre = chaves.section(QLatin1Char(';'), 0, 0);
+        return detalhe(stem, tabela, chaves, u"SELECT * FROM %1 WHERE %2 = :%2"_s.arg(tabela, mestre), gerador);
+    };
+    arvore(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s, u"GEN_NUMEROSDA"_s,
+           u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
+           u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s,
+           {det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s),
+            det(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s, u"GEN_NUMEROFSD"_s),
+            det(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s, u"GEN_NUMEROTEFS"_s)});
+    arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
+           u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
+           u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
+           {det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s)});
+    arvore(u"Simu"_s, u"SIMULADOR"_s, u"SIM_NUMERO"_s, u"GEN_NUMEROSIM"_s,
+           u"SELECT S.*, C.CLI_NOME, L.LOJ_NOMEABR, F.FUN_APELIDO, T.SIT_DESCRICAO, U.USU_APELIDO FROM SIMULADOR S "
+           u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN LOJAS L ON L.LOJ_CODIGO = S.LOJ_CODIGO "
+           u"LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = S.FUN_CODIGO LEFT JOIN SITUACAO T ON T.SIT_CODIGO = S.SIT_CODIGO "
+           u"LEFT JOIN USUARIOS U ON U.USU_CODIGO = S.USU_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
+           {det(u"Itsm"_s, u"ITENSSIM"_s, u"SIM_NUMERO;ISM_NUMERO"_s, u"GEN_NUMEROISM"_s),
+            det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
+    arvore(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s, u"GEN_CODIGOFUN"_s,
+           u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO FROM FUNCIONARIOS F LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO "
+           u"LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s,
+           {det(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s, u"GEN_CODIGOFDP"_s),
+            det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
+            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)});
+    arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
+    arvore(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s, u"GEN_NUMEROCOP"_s, QString(),
+           {det(u"Icop"_s, u"CARGAORDEMPRODUCAOITENS"_s, u"COP_NUMERO;VEN_NUMERO"_s, QString())});
+    arvore(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s, QString(),
+           u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E ON E.ECF_CODIGO = R.ECF_CODIGO "
+           u"WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s);
+    arvore(u"Medi"_s, u"MEDICOS"_s, u"MED_CRM;MED_UF"_s, QString(),
+           u"SELECT * FROM MEDICOS WHERE MED_CRM = :MED_CRM AND MED_UF = :MED_UF"_s);
+}
+
+void RegistrosVendas::regras(const QString& stem, Register& reg)
+{
+    if (aoConstruir)
+        aoConstruir(stem, reg);
+}

@@ -1,0 +1,936 @@
+#include "sales/dmv.h"
+#include "sales/payment/paymentfactors.h"
+#include "sales/registrosvendas.h"
+
+#include "core/rounding.h"
+#include "data/fb/statement.h"
+#include "data/modules/dma.h"
+#include "data/modules/dmp.h"
+#include "data/operations/operationrunner.h"
+#include "tests/registers/registersfixture.h"
+#include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+
+QVariant m(const char* text) { return QVariant::fromValue(money(text)); }
+
+// A started sales module on a fresh database: stores 1 and 2, customer 1, seller 5, product
+// "P1", the login's lists, user 1 of store 1 free to choose stores.
+class Venda : public RegistersFixture {
+public:
+    Venda()
+        : ops([this]() -> Attachment& { return db.attachment(); }),
+          dmv(con, dma, resolver(), ops)
+    {
+        exec(db.attachment(), {
+            u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+            "VALUES ('P1', 'PRODUTO UM', 1, 1, 'A', 'P')"_s,
+            u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_CCC, CLI_LIMITE, CLI_PRECO, CLI_FANTASIA, CLI_CELULAR) "
+            "VALUES (2, 'CLIENTE DOIS', 'S', 500, '3', 'DOIS', '85999990000')"_s,
+        });
+        list(u"cdsFunc"_s, {{u"FUN_CODIGO"_s, FieldType::Integer}, {u"FUN_VENDA"_s, FieldType::String},
+                             {u"LOJ_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO"_s, FieldType::Numeric},
+                             {u"GER_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO_GERENTE"_s, FieldType::Numeric}},
+             {{5, u"E"_s, 2, QVariant::fromValue(money("2.5")), 6, QVariant()},
+              {6, QVariant(), 1, QVariant(), QVariant(), QVariant::fromValue(money("1.5"))}});
+        list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_PERCCOMISSAO"_s, FieldType::Numeric}},
+             {{1, QVariant()}, {2, QVariant()}});
+        list(u"cdsPlan"_s, {{u"PLP_CODIGO"_s, FieldType::Integer}, {u"PLP_SITUACAO"_s, FieldType::String},
+                             {u"PLP_PARCELAS"_s, FieldType::Integer}, {u"PLP_DATABASE"_s, FieldType::Date}},
+             {{3, u"A"_s, 3, QVariant()}, {99, u"A"_s, 1, QVariant()}, {120, u"A"_s, 4, QVariant()},
+              {121, u"A"_s, 0, QVariant()}, {7, u"I"_s, 7, QVariant()}});
+        list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_SITUACAO"_s, FieldType::String},
+                             {u"FPG_ACRESCFINANCEIRO"_s, FieldType::Numeric}, {u"FPG_GERARRECLIQ"_s, FieldType::String},
+                             {u"FPG_CODIGORES"_s, FieldType::String}, {u"CLI_CODIGO"_s, FieldType::Integer},
+                             {u"FPG_DESCONTO"_s, FieldType::Numeric}},
+             {{1, u"A"_s, QVariant(), u"S"_s, u"0"_s, 0, QVariant()},
+              {5, u"A"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()},
+              {9, u"I"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()}});
+        list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
+                             {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer}},
+             {});
+        list(u"cdsEsta"_s, {{u"EST_CODIGO"_s, FieldType::String}}, {{u"CE"_s}});
+        dma.sessao().usuario = 1;
+        dma.sessao().loja = 1;
+        dma.sessao().user = {{u"USU_LIVRE"_s, u"S"_s}, {u"LOJ_CODIGO"_s, 1}, {u"FUN_CODIGO"_s, 5}};
+        dma.DataServidor = QDate(2026, 3, 10);
+        dma.lValidaPercDesc = true;
+    }
+
+    // A new DAV of store `loja` for customer 1 and seller 5, with one item of product P1.
+    Dataset& novaVenda(int loja, bool comItem = true)
+    {
+        dmv.AbreVenda(QVariant());
+        Dataset& vend = dmv.cdsVend();
+        vend.append();
+        vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+        vend.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+        vend.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+        vend.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+        vend.fieldByName(u"FUN_CODIGO"_s).setValue(5);
+        vend.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+        vend.fieldByName(u"FEN_CODIGO"_s).setValue(u"S"_s);
+        vend.fieldByName(u"VEN_DATA"_s).setValue(QDate(2026, 3, 10));
+        if (comItem)
+            item(u"P1"_s);
+        return vend;
+    }
+    void item(const QString& produto)
+    {
+        Dataset& itve = dmv.cdsItve();
+        itve.append();
+        itve.fieldByName(u"PRO_CODIGO"_s).setValue(produto);
+        itve.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+        itve.fieldByName(u"IVD_QTDE"_s).setValue(1);
+        itve.post();
+    }
+    void parametro(int loja, int numero, const QString& valor)
+    {
+        Dataset& p = listNamed(u"cdsCplo"_s);
+        if (p.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, numero})) {
+            p.edit();
+        } else {
+            p.append();
+            p.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+            p.fieldByName(u"PFL_CODIGO"_s).setValue(numero);
+        }
+        p.fieldByName(u"CPL_PERFIL"_s).setValue(valor);
+        p.post();
+    }
+    qint64 conta(const QString& sql)
+    {
+        Transaction tx(db.attachment());
+        Statement st(tx, sql);
+        st.execute();
+        st.fetch();
+        return st.asInt64(0);
+    }
+    Currency c(const char* campo) { return dmv.cdsVend().fieldByName(QLatin1String(campo)).asCurrency(); }
+
+    RecordingDialogs dialogs;
+    Tdma dma;
+    OperationEnvironment ops;
+    Tdmv dmv;
+};
+
+}  // namespace
+
+TEST(Venda, ANewDavIsNumberedInOneApplyWithTheStoresOwnSeriesAndItsItems)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(2);
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int primeiro = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    EXPECT_GT(primeiro, 0);
+    EXPECT_EQ(vend.fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);  // GEN_NUMDAV2, created with the store
+    const int item = f.dmv.cdsItve().fieldByName(u"IVD_NUMERO"_s).asInteger();
+    EXPECT_GT(item, 0);
+    EXPECT_EQ(f.dma.UltimoNumeroItem, item);
+
+    // Store 1 has a series of its own; VEN_NUMERO is one series for all stores.
+    Dataset& outra = f.novaVenda(1, false);
+    ASSERT_EQ(outra.applyUpdates(0), 0);
+    EXPECT_EQ(outra.fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);
+    EXPECT_GT(outra.fieldByName(u"VEN_NUMERO"_s).asInteger(), primeiro);
+
+    // An unchanged header with one new item draws only the item's number.
+    f.dmv.AbreVenda(primeiro);
+    f.item(u"P1"_s);
+    const qint64 davAntes = f.conta(u"SELECT GEN_ID(GEN_NUMDAV2, 0) FROM RDB$DATABASE"_s);
+    const qint64 vendaAntes = f.conta(u"SELECT GEN_ID(GEN_NUMEROVEN, 0) FROM RDB$DATABASE"_s);
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0);
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMDAV2, 0) FROM RDB$DATABASE"_s), davAntes);
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMEROVEN, 0) FROM RDB$DATABASE"_s), vendaAntes);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSVEN WHERE VEN_NUMERO = %1"_s.arg(primeiro)), 2);
+    EXPECT_EQ(f.dmv.cdsVend().fieldByName(u"VEN_NUMDAV"_s).asInteger(), 1);
+}
+
+TEST(Venda, ACurrentAccountEntryRunsItsPostingsInTheSaveAndAFailedOneUndoesTheWholeSave)
+{
+    Venda f;
+    f.parametro(2, 326, u"S"_s);
+    auto lancamento = [&](const char* valor) {
+        Dataset& vend = f.novaVenda(2, false);
+        Dataset& ccc = f.dmv.cdsCccl();
+        ccc.append();
+        ccc.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+        ccc.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+        ccc.fieldByName(u"FPG_CODIGO"_s).setValue(1);
+        ccc.fieldByName(u"CCC_TIPO"_s).setValue(u"C"_s);
+        ccc.fieldByName(u"CCC_TIPODOC"_s).setValue(u"R"_s);
+        ccc.fieldByName(u"CCC_GERAR_RECEBER"_s).setValue(u"R"_s);
+        ccc.fieldByName(u"CCC_VALOR"_s).setValue(m(valor));
+        ccc.fieldByName(u"CCC_DATA"_s).setValue(QDate(2026, 3, 10));
+        ccc.post();
+        return vend.applyUpdates(0);
+    };
+    ASSERT_EQ(lancamento("120.00"), 0) << f.dialogs.lastMessage().toStdString();
+    const int entrada = f.dmv.cdsCccl().fieldByName(u"CCC_NUMERO"_s).asInteger();
+    EXPECT_EQ(CodigoRetorno(), entrada);
+    EXPECT_EQ(f.dmv.cdsCccl().fieldByName(u"CCC_DOCUMENTO"_s).asString(), u"V/%1"_s.arg(entrada));
+    EXPECT_TRUE(f.dma.lResposta);
+    // Operation 143 (model "I", kind 1): the cash movement and the titles of the entry.
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CAIXAS WHERE CCC_NUMERO = %1"_s.arg(entrada)), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE CCC_NUMERO = %1"_s.arg(entrada)), 1);
+
+    // A posting the database refuses fails the save: no DAV, no entry, no postings.
+    exec(f.db.attachment(), {u"ALTER TABLE CAIXAS ADD CONSTRAINT CK_TESTE_CAIXA CHECK (CXA_VALORDOC < 1000)"_s});
+    const qint64 vendas = f.conta(u"SELECT COUNT(*) FROM VENDAS"_s);
+    const qint64 caixas = f.conta(u"SELECT COUNT(*) FROM CAIXAS"_s);
+    f.dialogs.clear();
+    EXPECT_EQ(lancamento("5000.00"), 1);
+    EXPECT_TRUE(f.dialogs.lastMessage().startsWith(
+        u"ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original "_s));
+    EXPECT_FALSE(f.dma.cMensagemErro.isEmpty());
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), vendas);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CAIXAS"_s), caixas);
+    EXPECT_EQ(f.dmv.cdsVend().fieldByName(u"VEN_NUMERO"_s).asInteger(), -1);  // still pending
+}
+
+TEST(Venda, HeaderChecksRefuseTheValueAndKeepWhatTheirCascadeWrote)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { vend.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    struct Caso { const char* behaviour; const char* campo; QVariant valor; QString mensagem; };
+    const Caso casos[] = {
+        {"an unknown customer", "CLI_CODIGO", 77, u"CLIENTE não cadastrado"_s},
+        {"an unknown seller", "FUN_CODIGO", 99, u"VENDEDOR não cadastrado"_s},
+        {"an unknown store", "LOJ_CODIGO", 9, u"LOJA não cadastrada"_s},
+        {"sale type B is accepted", "VEN_TIPO", u"B"_s, u"(nothing thrown)"_s},
+        {"sale type O", "VEN_TIPO", u"O"_s, u"Tipo de Venda Inválida! valores válidos (S,I,E,L,U,G,R,C,D,A,T,F,P)"_s},
+        {"an unknown manager", "GER_CODIGO", 98, u"GERENTE não cadastrado"_s},
+        {"an unknown factor", "FAT_CODIGO1", 4, u"FATOR não cadastrado"_s},
+        {"factor 0 is no factor", "FAT_CODIGO2", 0, u"(nothing thrown)"_s},
+        {"an unknown state", "VEN_UFCRM", u"XX"_s, u"UF não existe"_s},
+        {"an unknown carrier", "TRA_CODIGO", 3, u"TRANSPORTADORA não cadastrada"_s},
+        {"an unknown guarantor", "FIA_CODIGO", 88, u"CLIENTE AVALISTA não cadastrado"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.behaviour);
+        const QVariant antes = vend.fieldByName(QLatin1String(k.campo)).value();
+        const QString msg = set(k.campo, k.valor);
+        EXPECT_EQ(msg, k.mensagem);
+        if (msg != u"(nothing thrown)"_s)
+            EXPECT_EQ(vend.fieldByName(QLatin1String(k.campo)).value(), antes);
+    }
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 1);
+
+    // A seller of another store, refused under parameter 363 for a user bound to his store: the
+    // type, store, commission and manager the cascade set stay.
+    f.parametro(1, 265, u"1"_s);
+    f.parametro(2, 265, u"1"_s);
+    f.parametro(2, 363, u"S"_s);
+    f.dma.sessao().user.insert(u"USU_LIVRE"_s, u"X"_s);  // any store, but not free of parameter 363
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+    EXPECT_EQ(set("FUN_CODIGO", 6), u"(nothing thrown)"_s);
+    f.dma.sessao().user.insert(u"LOJ_CODIGO"_s, 2);
+    EXPECT_EQ(set("FUN_CODIGO", 6), u"VENDEDOR não pertence a esta loja"_s);
+    EXPECT_EQ(vend.fieldByName(u"FUN_CODIGO"_s).asInteger(), 6);  // the first, accepted one
+    EXPECT_EQ(vend.fieldByName(u"LOJ_CODIGO"_s).asInteger(), 2);
+    EXPECT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"I"_s);  // an empty FUN_VENDA
+    EXPECT_EQ(vend.fieldByName(u"GER_COMISSAO"_s).asCurrency(), Currency());
+
+    // A DAV of type "C" only checks that the seller exists.
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"C"_s);
+    EXPECT_EQ(set("FUN_CODIGO", 5), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"C"_s);
+}
+
+TEST(Venda, ACustomerWithACurrentAccountIsToldItsBalanceAndAnExistingDavLosesItsLines)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO CCC (CCC_NUMERO, CLI_CODIGO, CCC_TIPO, CCC_VALOR) VALUES (1, 2, 'D', 800)"_s});
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Vlr. Devedor Atual..: 800,00\rVlr em Limite.......: 500,00\r"
+                                       u"Vlr. Disp. p/ Compra: -300,00"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_FANTCLI"_s).asString(), u"DOIS"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_CELCLI"_s).asString(), u"85999990000"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_PRECO"_s).asString(), u"3"_s);
+    // A new DAV keeps its lines; an existing one clears all five.
+    vend.fieldByName(u"VEN_TOTALPPA5"_s).setValue(m("10"));
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    EXPECT_EQ(f.c("VEN_TOTALPPA5"), money("10"));
+    ASSERT_EQ(vend.applyUpdates(0), 0);
+    vend.edit();
+    vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+    EXPECT_EQ(f.c("VEN_TOTALPPA5"), Currency());
+}
+
+TEST(Venda, APaymentLineSpillsTheRestOntoTheNextAndPlansAndFormsCheckThemselves)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    auto set = [&](const QString& campo, const QVariant& valor) {
+        return thrownMessage([&] { vend.fieldByName(campo).setValue(valor); });
+    };
+    set(u"VEN_TOTALPPA3"_s, m("50"));
+    set(u"VEN_CARTAO4"_s, u"CARTAO"_s);
+    set(u"VEN_TOTALPPA1"_s, m("300"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("300"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA2"), money("700"));
+    EXPECT_EQ(f.c("VEN_TOTALPP2"), money("700"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA3"), Currency());  // line 2 covers the rest: line 3 held 50, emptied
+    set(u"VEN_TOTALPPA2"_s, m("200"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA3"), money("500"));
+    set(u"VEN_TOTALPPA1"_s, m("-5"));  // a negative amount changes nothing
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("300"));
+    set(u"VEN_TOTALPPA1"_s, m("1000"));
+    for (const char* campo : {"VEN_TOTALPPA2", "VEN_TOTALPP2", "VEN_TOTALPPA3", "VEN_TOTALPPA4", "VEN_TOTALPPA5"})
+        EXPECT_EQ(f.c(campo), Currency()) << campo;
+    EXPECT_TRUE(vend.fieldByName(u"VEN_CARTAO4"_s).isNull());
+
+    struct Caso { const char* behaviour; QString campo; QVariant valor; QString mensagem; };
+    const Caso casos[] = {
+        {"an unknown plan", u"PP1_CODIGO"_s, 44, u"PLANO DE PAGAMENTO não cadastrado"_s},
+        {"an inactive plan", u"PP1_CODIGO"_s, 7, u"PLANO DE PAGAMENTO Inativo"_s},
+        {"an unknown form", u"FP1_CODIGO"_s, 44, u"Forma de Pagamento não cadastrada"_s},
+        {"an inactive form", u"FP1_CODIGO"_s, 9, u"Forma de Pagamento Inativa"_s},
+        {"customer credit without credit", u"FP1_CODIGO"_s, 99, u"Forma de Pagamento não cadastrada"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.behaviour);
+        EXPECT_EQ(set(k.campo, k.valor), k.mensagem);
+    }
+    // Plan 120 on line 1 sets form 5 and leaves the base date; on line 2 it sets the date.
+    EXPECT_EQ(set(u"PP1_CODIGO"_s, 120), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"FP1_CODIGO"_s).asInteger(), 5);
+    EXPECT_TRUE(vend.fieldByName(u"VEN_DATABASE1"_s).isNull());
+    set(u"VEN_TOTALPPA1"_s, m("100"));
+    EXPECT_EQ(set(u"PP2_CODIGO"_s, 120), u"(nothing thrown)"_s);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE2"_s).asDate(), QDate(2026, 3, 10));
+    // A line of 100.00 over plan 3: 33.3333 per instalment, 99.9999 in all.
+    vend.fieldByName(u"VEN_TOTALPPA1"_s).setValue(m("100"));
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(3);
+    vend.fieldByName(u"PP2_CODIGO"_s).setValue(QVariant());
+    vend.fieldByName(u"VEN_TOTALPP2"_s).setValue(m("0"));
+    EXPECT_EQ(f.c("VEN_P1"), money("33.3333"));
+    EXPECT_EQ(f.c("VEN_TOTALCACRESC"), money("99.9999"));
+    // A plan above 100 without instalments shows 0.
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(121);
+    EXPECT_EQ(f.c("VEN_P1"), Currency());
+    // The line discount by percentage.
+    vend.fieldByName(u"VEN_PERCDESC1"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC1"), money("10"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("90"));
+}
+
+TEST(Venda, DiscountAndSurchargePairsGiveTheSameNetWhicheverIsTyped)
+{
+    Venda f;
+    Dataset& vend = f.novaVenda(1, false);
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    // Parameter 362: sold 1000, returns 200; 80 is 10 %, net 720, either way.
+    f.parametro(1, 362, u"S"_s);
+    f.dma.nTotalItensVenda = money("1000");
+    f.dma.nTotalTrocas = money("200");
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("80"));
+    EXPECT_EQ(f.c("VEN_PERCDESC"), money("10"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("720"));
+    EXPECT_EQ(f.c("VEN_TOTALPPA1"), money("720"));
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("80"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("720"));
+    f.dma.lDesconto = false;
+
+    // Without it: the commercial value bounds the amount, and amount or percentage give one net.
+    f.parametro(1, 362, u"N"_s);
+    f.dma.nValorComercial = money("500");
+    vend.fieldByName(u"VEN_PROMOCIONAL"_s).setValue(m("100"));
+    EXPECT_EQ(thrownMessage([&] { vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("600")); }),
+              u"Total do Desconto não pode ser maior do que o valor Comercial"_s);
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("80"));
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("50"));
+    EXPECT_EQ(f.c("VEN_PERCDESC"), money("10"));
+    const Currency liquidoPorValor = f.c("VEN_TOTALLIQUIDO");
+    EXPECT_EQ(liquidoPorValor, money("550"));  // 100 + 500 - 50
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("50"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), liquidoPorValor);
+    f.dma.lDesconto = false;
+    // Percentage handler with lDesconto down does nothing.
+    vend.fieldByName(u"VEN_PERCDESC"_s).setValue(m("20"));
+    EXPECT_EQ(f.c("VEN_TOTALDESC"), money("50"));
+
+    // Surcharge 50 on a gross of 1000 with discount 100: 5.5556 %, kept at the column's two
+    // places; net 950; 10 % gives 90, net 990.
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("0"));
+    f.dma.lDesconto = true;
+    vend.fieldByName(u"VEN_TOTALDESC"_s).setValue(m("100"));
+    f.dma.lDesconto = false;
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"1"_s);
+    vend.fieldByName(u"VEN_TOTALACRESC"_s).setValue(m("50"));
+    EXPECT_EQ(f.c("VEN_PERCACRESC"), money("5.56"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("950"));
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"2"_s);
+    vend.fieldByName(u"VEN_PERCACRESC"_s).setValue(m("10"));
+    EXPECT_EQ(f.c("VEN_TOTALACRESC"), money("90"));
+    EXPECT_EQ(f.c("VEN_TOTALLIQUIDO"), money("990"));
+    // On a gross equal to its discount a surcharge has a percentage of 0.
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("100"));
+    f.dma.sessao().params.insert(u"loj_perfil249"_s, u"1"_s);
+    vend.fieldByName(u"VEN_TOTALACRESC"_s).setValue(m("5"));
+    EXPECT_EQ(f.c("VEN_PERCACRESC"), Currency());
+
+    // The environment discount: 25 on 200 is 12.5 %, net 175.
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    Dataset& desc = f.dmv.cdsDesc();
+    desc.append();
+    desc.fieldByName(u"DES_TOTALBRT"_s).setValue(m("200"));
+    desc.fieldByName(u"DES_TOTALDESC"_s).setValue(m("25"));
+    EXPECT_EQ(desc.fieldByName(u"DES_PERCDESC"_s).asCurrency(), money("12.5"));
+    EXPECT_EQ(desc.fieldByName(u"DES_TOTALLIQ"_s).asCurrency(), money("175"));
+}
+
+TEST(Venda, ReceivablesOfADavAddUpPerLineAndASecondRunReplacesThem)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO) VALUES (5, 'CARNE') "
+                             "MATCHING (FPG_CODIGO)"_s});
+    f.list(u"cdsPlan"_s, {{u"PLP_CODIGO"_s, FieldType::Integer}, {u"PLP_SITUACAO"_s, FieldType::String},
+                          {u"PLP_PARCELAS"_s, FieldType::Integer}, {u"PLP_DATABASE"_s, FieldType::Date}},
+           {{99, u"A"_s, 1, QVariant()}, {3, u"A"_s, 3, QVariant()}, {12, u"A"_s, 12, QVariant()},
+            {124, u"A"_s, 24, QVariant()}});
+    Dataset& vend = f.novaVenda(1, false);
+    ASSERT_EQ(vend.applyUpdates(0), 0);
+    const int venda = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    vend.edit();
+    struct Linha { int forma; int plano; const char* valor; int parcelas; };
+    const Linha linhas[] = {{1, 99, "100.01", 1}, {5, 3, "100.00", 3}, {5, 12, "1000.07", 12}, {5, 124, "999.99", 24}};
+    int n = 1;
+    for (const Linha& l : linhas) {
+        vend.fieldByName(u"FP%1_CODIGO"_s.arg(n)).setValue(l.forma);
+        vend.fieldByName(u"PP%1_CODIGO"_s.arg(n)).setValue(l.plano);
+        vend.fieldByName(u"VEN_TOTALPP%1"_s.arg(n)).setValue(m(l.valor));
+        vend.fieldByName(u"VEN_DATABASE%1"_s.arg(n)).setValue(QDate(2026, 4, 1));
+        ++n;
+    }
+    ASSERT_TRUE(f.dmv.Gerar_Financeiro_Dav()) << f.dma.cMensagemErro.toStdString();
+    EXPECT_TRUE(f.dma.lResposta);
+    n = 1;
+    int documentos = 0;
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(n);
+        Transaction tx(f.db.attachment());
+        Statement st(tx, u"SELECT COUNT(*), SUM(REC_VALOR), MIN(REC_DATAVENC), MAX(REC_DATAVENC), MIN(REC_SITUACAO) "
+                         "FROM CONTASRECEBER WHERE VEN_NUMERO = :V AND FPG_CODIGO = :F AND REC_VALOR >= 0 "
+                         "AND REC_ORIGEMDAV IS NOT NULL AND REC_DATAVENC >= '2026-04-01' "
+                         "AND CAST(SUBSTRING(REC_DOC FROM POSITION('/' IN REC_DOC) + 1) AS INTEGER) BETWEEN :A AND :B"_s);
+        st.bind("V", venda);
+        st.bind("F", l.forma);
+        st.bind("A", documentos + 1);
+        st.bind("B", documentos + l.parcelas);
+        st.execute();
+        st.fetch();
+        EXPECT_EQ(st.asInt(0), l.parcelas);
+        EXPECT_EQ(st.asCurrency(1), money(l.valor));  // to the cent
+        EXPECT_EQ(st.asString(2), u"2026-04-01"_s);
+        EXPECT_EQ(st.value(3).toDate(), QDate(2026, 4, 1).addDays(30 * (l.parcelas - 1)));
+        EXPECT_EQ(st.asString(4), l.forma == 1 ? u"L"_s : u"A"_s);
+        documentos += l.parcelas;
+        ++n;
+    }
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1 AND REC_DOC = '%1/40'"_s.arg(venda)), 1);
+    // A second run replaces; a settled title stops a third one, which leaves everything as it was.
+    ASSERT_TRUE(f.dmv.Gerar_Financeiro_Dav());
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1"_s.arg(venda)), 40);
+    exec(f.db.attachment(), {u"UPDATE CONTASRECEBER SET REC_SITUACAO = 'L' WHERE REC_DOC = '%1/02'"_s.arg(venda)});
+    EXPECT_FALSE(f.dmv.Gerar_Financeiro_Dav());
+    EXPECT_FALSE(f.dma.lResposta);
+    EXPECT_TRUE(f.dma.cMensagemErro.contains(u"já foi baixado"_s)) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE VEN_NUMERO = %1"_s.arg(venda)), 40);
+}
+
+TEST(Venda, SearchesBindWhatIsTypedAndEndOnTheLastRow)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (1, 'PENDENTE') MATCHING (SIT_CODIGO)"_s,
+        u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_FANTASIA) VALUES (3, 'O''BRIEN; --', 'FANTASIA TRES')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO) "
+        "VALUES (501, 1, 3, 1, '2026-03-01', 5)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, SDA_NUMERO, VEN_FANTCLI) "
+        "VALUES (502, 1, 3, 1, '2026-03-02', 7, 'DO DAV')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (503, 1, 1, 1, '2026-03-03')"_s,
+    });
+    SearchFilter porNome;
+    porNome.add(u"C.CLI_NOME = :NOME"_s, u"NOME"_s, u"O'BRIEN; --"_s);
+    f.dmv.Pesquisa(true, porNome);
+    Dataset& r = f.dmv.cdsPesqVend();
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r.fieldByName(u"VEN_NUMERO"_s).asInteger(), 502);  // the last row
+    EXPECT_EQ(r.fieldByName(u"VEN_GEROUDAF"_s).asString(), u"S"_s);
+    EXPECT_EQ(r.fieldByName(u"VEN_FANTCLI"_s).asString(), u"DO DAV"_s);
+    r.first();
+    EXPECT_EQ(r.fieldByName(u"VEN_GEROUDAF"_s).asString(), u"N"_s);  // no fiscal exit
+    EXPECT_EQ(r.fieldByName(u"VEN_FANTCLI"_s).asString(), u"FANTASIA TRES"_s);
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());
+
+    // Quotes, -- and ; are text: nothing found, nothing changed; the message only when asked.
+    SearchFilter malicioso;
+    malicioso.add(u"C.CLI_NOME = :NOME"_s, u"NOME"_s, u"X'; DELETE FROM VENDAS; --"_s);
+    f.dmv.Pesquisa(false, malicioso);
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());
+    f.dmv.Pesquisa(true, malicioso);
+    EXPECT_EQ(f.dialogs.messageTexts(), QStringList{u"Busca sem resultado!"_s});
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), 3);
+
+    // A DAV without seller is listed by the DAV search, not by the delivery search.
+    SearchFilter todos;
+    todos.add(u"V.VEN_NUMERO BETWEEN :A AND :B"_s, {{u"A"_s, 501}, {u"B"_s, 503}});
+    f.dmv.Pesquisa(false, todos, Tdmv::Ordem::DataNumero);
+    EXPECT_EQ(f.dmv.cdsPesqVend().recordCount(), 3);
+    EXPECT_EQ(f.dmv.cdsPesqVend().fieldByName(u"VEN_NUMERO"_s).asInteger(), 503);
+    exec(f.db.attachment(), {u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (1, 501, 1, '2026-03-05')"_s,
+                             u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (2, 503, 1, '2026-03-05')"_s});
+    f.dmv.PesquisaEntregas(false, todos);
+    Dataset& e = f.dmv.cdsPesqEntr();
+    ASSERT_EQ(e.recordCount(), 1);
+    EXPECT_EQ(e.fieldByName(u"VEN_NUMERO"_s).asInteger(), 501);
+    EXPECT_TRUE(e.fieldByName(u"AJUDANTE"_s).isNull());
+    f.dmv.PesquisaAprovacao(false, todos);
+    EXPECT_EQ(f.dmv.cdsPesqVdaa().recordCount(), 3);
+}
+
+namespace {
+
+// Products of the item tests and their stock rows in store 1 (the product trigger made them).
+void produtosDosItens(Venda& f)
+{
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('AREA', 'VIDRO', 1, 1, 'A', 'P', '2')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('PERI', 'MOLDURA', 1, 1, 'A', 'P', '3')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, "
+        "PRO_PRECOESCALONADO) VALUES ('ESCA', 'PARAFUSO', 1, 1, 'A', 'P', 'S')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('SERV', 'INSTALACAO', 1, 1, 'A', 'S')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_NS) "
+        "VALUES ('LOTE', 'REMEDIO', 1, 1, 'A', 'P', 'L')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('INAT', 'PARADO', 1, 1, 'I', 'P')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 9.99, PRO_PRECO2 = 8, PRO_PRECOP1 = 7.5, PRO_DESCONTO1 = 0 WHERE LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 4, PRO_PRECO2 = 3.5, EST_QTDINI1 = 1, EST_QTDFIN1 = 9, EST_QTDINI2 = 10, "
+        "EST_QTDFIN2 = 99 WHERE PRO_CODIGO = 'ESCA'"_s,
+        u"DELETE FROM ESTOQUE WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 2"_s,
+    });
+}
+
+}  // namespace
+
+TEST(Venda, ItemArithmeticFollowsQuantityMeasuresPriceAndDiscount)
+{
+    Venda f;
+    produtosDosItens(f);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    auto novo = [&](const char* produto) {
+        itve.append();
+        itve.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(produto));
+    };
+    auto ci = [&](const char* campo) { return itve.fieldByName(QLatin1String(campo)).asCurrency(); };
+    auto set = [&](const char* campo, const char* valor) { itve.fieldByName(QLatin1String(campo)).setValue(m(valor)); };
+    ASSERT_EQ(vend.fieldByName(u"VEN_TIPO"_s).asString(), u"E"_s);  // the seller's own type
+
+    // Quantity 3 at 9.99 on a DAV of type "E": total and net 29.97, no discount.
+    novo("P1");
+    EXPECT_EQ(ci("IVD_PRECO"), money("9.99"));
+    EXPECT_EQ(ci("IVD_QTDE"), Currency(1));
+    set("IVD_QTDE", "3");
+    EXPECT_EQ(ci("IVD_TOTAL"), money("29.97"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("29.97"));
+    EXPECT_EQ(ci("IVD_DESCONTO"), Currency());
+    itve.post();
+
+    // Measures: area 2.50 x 1.20 x 3 is 9; perimeter (2 x 2.00 + 1.00) x 2 is 10; 0 changes nothing.
+    struct Medida { const char* produto; const char* altura; const char* largura; const char* unidades; const char* qtde; };
+    for (const Medida& k : {Medida{"AREA", "2.50", "1.20", "3", "9"}, Medida{"PERI", "2.00", "1.00", "2", "10"}}) {
+        SCOPED_TRACE(k.produto);
+        novo(k.produto);
+        set("IVD_ALTURA", k.altura);
+        set("IVD_LARGURA", k.largura);
+        set("IVD_QTDEUNT", k.unidades);
+        EXPECT_EQ(ci("IVD_QTDE"), money(k.qtde));
+        set("IVD_ALTURA", "0");
+        EXPECT_EQ(ci("IVD_QTDE"), money(k.qtde));
+        itve.post();
+    }
+
+    // An escalated price on a DAV of type "I": 10 units take the band of table 2.
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"I"_s);
+    novo("ESCA");
+    set("IVD_QTDE", "10");
+    EXPECT_EQ(ci("IVD_PRECO"), money("3.50"));
+    itve.post();
+
+    // Discount as an amount (parameter 61 "1"): 5.00 of 40.00 is 12.5 %, net 35.00.
+    f.parametro(1, 61, u"1"_s);
+    novo("P1");
+    set("IVD_PRECO", "10");
+    set("IVD_QTDE", "4");
+    EXPECT_EQ(ci("IVD_TOTAL"), money("40"));
+    set("IVD_DESCONTO", "5");
+    EXPECT_EQ(ci("IVD_PERCDESCONTO"), money("12.5"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("35"));
+    // A price of 0 clears the totals and the amount discount.
+    set("IVD_PRECO", "0");
+    EXPECT_EQ(ci("IVD_TOTAL"), Currency());
+    EXPECT_EQ(ci("IVD_LIQUIDO"), Currency());
+    EXPECT_EQ(ci("IVD_DESCONTO"), Currency());
+    itve.cancel();
+
+    // As a percentage (61 "2", 248 "A"): 10 % of 33.33 is 3.3330, net 30.00.
+    f.parametro(1, 61, u"2"_s);
+    f.dma.sessao().params.insert(u"loj_perfil248"_s, u"A"_s);
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"E"_s);
+    novo("P1");
+    set("IVD_PRECO", "33.33");
+    set("IVD_PERCDESCONTO", "10");
+    EXPECT_EQ(ci("IVD_DESCONTO"), money("3.333"));
+    EXPECT_EQ(ci("IVD_LIQUIDO"), money("30.00"));
+}
+
+TEST(Venda, ProductEntryRefusesWhatItMustAndTakesPricesPromotionsAndLabels)
+{
+    Venda f;
+    produtosDosItens(f);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    auto produto = [&](const char* codigo) {
+        return thrownMessage([&] { itve.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(codigo)); });
+    };
+    auto ci = [&](const char* campo) { return itve.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+
+    itve.append();
+    EXPECT_EQ(produto("NADA"), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(produto("INAT"), u"PRODUTO Inativo"_s);
+    EXPECT_EQ(produto("SERV"), ok);
+    EXPECT_EQ(itve.fieldByName(u"IVD_OPERACAO"_s).asString(), u"S"_s);  // a service, whatever was typed
+    EXPECT_EQ(produto("LOTE"), ok);  // no batch in stock: nothing opened, no batch
+    EXPECT_TRUE(itve.fieldByName(u"LOT_NUMERO"_s).isNull());
+    itve.cancel();
+
+    // A repeated product with loj_itensrepetidosvenda "N": refused on another row, accepted on its own.
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"N"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    itve.post();
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"PRODUTO já existente neste DAV"_s);
+    itve.cancel();
+    vend.edit();
+    itve.first();
+    itve.edit();
+    EXPECT_EQ(produto("P1"), ok);
+    itve.post();
+    vend.edit();
+    vend.fieldByName(u"VEN_TIPO"_s).setValue(u"C"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);  // a consigned DAV takes it twice
+    itve.cancel();
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"S"_s);
+
+    // Parameter 114 "1": a customer table that is no number is table 1; one outside 1..12 is refused.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"1"_s);
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"X"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_PRECO"), money("9.99"));
+    itve.cancel();
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"15"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"Tabela de preço 15 inválida (tabela do cliente): as tabelas vão de 1 a 12."_s);
+    itve.cancel();
+    vend.edit();
+    vend.fieldByName(u"CLI_PRECO"_s).setValue(u"2"_s);
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_PRECO"), money("8"));
+    itve.cancel();
+
+    // A promotion (mode "O") ending today applies its price; one that ended yesterday does not.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"0"_s);
+    f.dma.sessao().params.insert(u"loj_perfil108"_s, u"O"_s);
+    for (const auto& [fim, preco] : {std::pair{QDate(2026, 3, 10), "7.5"}, std::pair{QDate(2026, 3, 9), "9.99"}}) {
+        SCOPED_TRACE(fim.toString().toStdString());
+        Transaction tx(f.db.attachment());
+        Statement st(tx, u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = '2026-03-01', EST_DTFINPROMOCAO = :FIM "
+                         "WHERE PRO_CODIGO = 'P1'"_s);
+        st.bind("FIM", fim);
+        st.execute();
+        tx.commit();
+        vend.edit();
+        itve.append();
+        EXPECT_EQ(produto("P1"), ok);
+        EXPECT_EQ(ci("IVD_PRECO"), money(preco));
+        itve.cancel();
+    }
+
+    // A scale label of 12.34 on a unit price of 4.00 gives 3.0850.
+    f.dma.sessao().params.insert(u"loj_perfil108"_s, u"N"_s);
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO1 = 4 WHERE PRO_CODIGO = 'P1'"_s});
+    f.dmv.sCodigoEtiquetaBalanca = u"200000101234"_s;
+    f.dmv.nValorEtiquetaBalanca = money("12.34");
+    vend.edit();
+    itve.append();
+    EXPECT_EQ(produto("P1"), ok);
+    EXPECT_EQ(ci("IVD_QTDE"), money("3.085"));
+    itve.cancel();
+
+    // A product without a stock row in the DAV's store names the store.
+    f.dmv.sCodigoEtiquetaBalanca.clear();
+    vend.edit();
+    vend.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    itve.append();
+    EXPECT_EQ(produto("P1"), u"PRODUTO sem Loja Cadastrada. Para resolver vá até ADM,Parâmetros de Produtos,Gerações "
+                             u"e gere o estoque da loja: 2"_s);
+}
+
+TEST(Venda, EveryDocumentTreeOfTheModuleOpensOnTheSchema)
+{
+    Venda f;
+    RegistrosVendas& r = f.dmv.registros();
+    for (const QString& stem : r.stems()) {
+        SCOPED_TRACE(stem.toStdString());
+        EXPECT_EQ(thrownMessage([&] { r.registro(stem).openOn(QVariant()); }), u"(nothing thrown)"_s);
+        EXPECT_TRUE(r.cds(stem).active());
+    }
+    EXPECT_EQ(r.stems(), (QStringList{u"Vend"_s, u"Saia"_s, u"Prop"_s, u"Simu"_s, u"Func"_s, u"Fcao"_s, u"Cgop"_s,
+                                      u"Redr"_s, u"Medi"_s}));
+    // Cancelling the header of a DAV that has a current record leaves its seven details open.
+    Dataset& vend = f.novaVenda(1);
+    vend.post();
+    vend.edit();
+    vend.cancel();
+    for (Dataset* d : {&f.dmv.cdsItve(), &f.dmv.cdsMont(), &f.dmv.cdsEntr(), &f.dmv.cdsProj(), &f.dmv.cdsSegu(),
+                       &f.dmv.cdsCons(), &f.dmv.cdsCccl()})
+        EXPECT_TRUE(d->active()) << d->objectName().toStdString();
+    // A provisional key shows blank.
+    EXPECT_EQ(vend.fieldByName(u"VEN_NUMERO"_s).displayText(), QString());
+}
+
+TEST(Venda, SimulatorReadsThePaymentRuleOfItsCurrentRow)
+{
+    Venda f;
+    Tdmv& dmv = f.dmv;
+    dmv.registros().registro(QStringLiteral("Simu")).openOn(QVariant());
+    dmv.cdsSimu().append();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("4"));
+    dmv.cdsSimu().post();
+    PaymentFactors::Tables t;
+    t.method82 = QStringLiteral("R");
+    PaymentFactors::FactorRow plano;
+    plano.plan = 3;
+    plano.form = 4;
+    plano.increase = Decimal(2);
+    t.factors << plano;
+    t.forms << PaymentFactors::PaymentForm{4, QStringLiteral("2"), QStringLiteral("D"), QString()};
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(150));
+    dmv.cdsSimu().edit();
+    dmv.cdsSimu().fieldByName(QStringLiteral("RPG_CODIGO")).setValue(QStringLiteral("5"));
+    dmv.cdsSimu().post();
+    EXPECT_EQ(dmv.CalculaValorFatorPlano(t, 3, 4, QStringLiteral("D"), Currency(150)), Currency(300));  // the plan's factor
+}
+
+TEST(Venda, PaymentFormsApplyFactorsSurchargesCreditAndPlanDiscounts)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (3, 5, 500, 4)"_s});
+    f.list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_SITUACAO"_s, FieldType::String},
+                          {u"FPG_ACRESCFINANCEIRO"_s, FieldType::Numeric}, {u"FPG_GERARRECLIQ"_s, FieldType::String}},
+           {{1, u"A"_s, QVariant(), u"S"_s}, {2, u"A"_s, QVariant(), u"N"_s},
+            {5, u"A"_s, QVariant::fromValue(money("2.5")), u"N"_s}, {88, u"A"_s, QVariant(), u"N"_s},
+            {99, u"A"_s, QVariant(), u"N"_s}});
+    f.list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
+                          {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer},
+                          {u"FAT_INDICEACRESC"_s, FieldType::Numeric}, {u"FAT_PRAZOMEDIO"_s, FieldType::String}},
+           {{31, 1, 3, 5, QVariant::fromValue(money("1.10")), u"N"_s},
+            {32, 1, 3, 2, QVariant::fromValue(money("1.10")), u"N"_s}});
+    Dataset& vend = f.novaVenda(1, false);
+    auto linha1 = [&](const char* valor, int plano, int forma) {
+        vend.fieldByName(u"VEN_TOTALPPA1"_s).setValue(m(valor));
+        vend.fieldByName(u"PP1_CODIGO"_s).setValue(plano);
+        return thrownMessage([&] { vend.fieldByName(u"FP1_CODIGO"_s).setValue(forma); });
+    };
+    vend.fieldByName(u"VEN_TOTALBRUTO"_s).setValue(m("1000"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    const QString ok = u"(nothing thrown)"_s;
+
+    // Method "P" while the form edits: 1000 x 1.10 with factor row 31; form 2 never takes one.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"P"_s);
+    f.dma.lEmEdicao = true;
+    EXPECT_EQ(linha1("1000", 3, 5), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1100"));
+    EXPECT_EQ(vend.fieldByName(u"FAT_CODIGO1"_s).asInteger(), 31);
+    EXPECT_EQ(linha1("1000", 3, 2), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1000"));
+    // Not editing: no factor; the plan-and-form discount of parameter 419 from a net of 500 on.
+    f.dma.lEmEdicao = false;
+    f.parametro(1, 419, u"S"_s);
+    for (const auto& [liquido, desconto] : {std::pair{"499.99", "0"}, std::pair{"500", "40"}}) {
+        SCOPED_TRACE(liquido);
+        vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m(liquido));
+        EXPECT_EQ(linha1("1000", 3, 5), ok);
+        EXPECT_EQ(f.c("VEN_TOTALDESC1"), money(desconto));
+        EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1000") - money(desconto));
+    }
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("1000"));
+    f.parametro(1, 419, u"N"_s);
+    // Method "F": the form's financial surcharge, 2.5 % of 1000.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"F"_s);
+    f.dma.lEmEdicao = true;
+    EXPECT_EQ(linha1("1000", 3, 5), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("1025"));
+    // Pending (88) and customer credit (99).
+    EXPECT_EQ(linha1("400", 3, 88), ok);
+    EXPECT_EQ(f.c("VEN_VALORPENDENTE"), money("400"));
+    EXPECT_EQ(linha1("400", 3, 99), u"CLIENTE não possui crédito"_s);
+    vend.fieldByName(u"CLI_VLRCREDITO"_s).setValue(m("150"));
+    EXPECT_EQ(linha1("200", 3, 99), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPPA1"), money("150"));
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("150"));
+    vend.fieldByName(u"CLI_VLRCREDITO"_s).setValue(m("500"));
+    vend.fieldByName(u"VEN_TOTALLIQUIDO"_s).setValue(m("300"));
+    EXPECT_EQ(linha1("100", 3, 99), ok);
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("100"));
+    // Plan 99 under method "N" sets form 1; a plan whose base date is tomorrow gives that date.
+    f.dma.sessao().params.insert(u"Loj_perfil81"_s, u"N"_s);
+    vend.fieldByName(u"PP1_CODIGO"_s).setValue(99);
+    EXPECT_EQ(vend.fieldByName(u"FP1_CODIGO"_s).asInteger(), 1);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE1"_s).asDate(), QDate(2026, 3, 10));
+    f.listNamed(u"cdsPlan"_s).locate(u"PLP_CODIGO"_s, {3});
+    f.listNamed(u"cdsPlan"_s).edit();
+    f.listNamed(u"cdsPlan"_s).fieldByName(u"PLP_DATABASE"_s).setValue(QDate(2026, 3, 11));
+    f.listNamed(u"cdsPlan"_s).post();
+    vend.fieldByName(u"PP2_CODIGO"_s).setValue(3);
+    EXPECT_EQ(vend.fieldByName(u"VEN_DATABASE2"_s).asDate(), QDate(2026, 3, 11));
+    EXPECT_EQ(vend.fieldByName(u"FP2_CODIGO"_s).asInteger(), 5);
+    // A new entry form asks for the forms and plans again; the amounts stay.
+    vend.fieldByName(u"FEN_CODIGO"_s).setValue(u"C"_s);
+    EXPECT_TRUE(vend.fieldByName(u"FP1_CODIGO"_s).isNull());
+    EXPECT_TRUE(vend.fieldByName(u"PP2_CODIGO"_s).isNull());
+    EXPECT_EQ(f.c("VEN_TOTALPP1"), money("100"));
+}
+
+TEST(Venda, CustomerChecksRemindSuggestTheSellerAndFindByCpf)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_DATAALTERACAO = '2025-09-11', FUN_CODIGO = 6 WHERE CLI_CODIGO = 2"_s});
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& cplo = f.listNamed(u"cdsCplo"_s);
+    f.parametro(1, 228, QString());
+    cplo.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {1, 228});
+    cplo.edit();
+    cplo.fieldByName(u"CPL_VALOR"_s).setValue(m("180"));
+    cplo.post();
+    f.parametro(1, 157, u"2"_s);
+    // Changed 180 days ago: asked (and told Não); 179 days: not asked. Customer 1 never.
+    for (const auto& [data, perguntas] : {std::pair{"2025-09-11", 1}, std::pair{"2025-09-12", 0}}) {
+        SCOPED_TRACE(data);
+        exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_DATAALTERACAO = '%1' WHERE CLI_CODIGO = 2"_s.arg(QLatin1String(data))});
+        f.dialogs.clear();
+        f.dialogs.answer(MsgAnswer::Nao);
+        vend.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+        EXPECT_EQ(f.dialogs.m_questions.size(), perguntas);
+        if (perguntas)
+            EXPECT_EQ(f.dialogs.m_questions.first().text,
+                      u"Atualiza Cadastro Agora? Data Última Atualização: 11/09/2025"_s);
+    }
+    EXPECT_EQ(vend.fieldByName(u"FUN_CODIGO"_s).asInteger(), 6);  // the customer's seller
+    // A CPF of 11 digits nobody has keeps the customer; one a customer has brings that customer.
+    f.dialogs.clear();
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"11144477735"_s);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Cliente Não Cadastrado."_s);
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 2);
+    EXPECT_EQ(f.dma.cCpfCnpjDav, u"11144477735"_s);
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"52998224725"_s);
+    EXPECT_EQ(vend.fieldByName(u"CLI_CODIGO"_s).asInteger(), 1);
+    vend.fieldByName(u"VEN_CPFCNPJ"_s).setValue(u"5299822472"_s);  // ten digits: nothing
+    EXPECT_EQ(f.dma.cCpfCnpjDav, u"52998224725"_s);
+    // A user bound to his store cannot set another.
+    f.dma.sessao().user.insert(u"USU_LIVRE"_s, u"N"_s);
+    EXPECT_EQ(thrownMessage([&] { vend.fieldByName(u"LOJ_CODIGO"_s).setValue(2); }),
+              u"LOJA estabelecida no DAV difere da loja do usuário/vendedor"_s);
+}
+
+TEST(Venda, ACardFormWithItsAdministratorPostsTheTitleToItLessItsFee)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (40, 'ADMINISTRADORA')"_s,
+                             u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO) VALUES (7, 'CARTAO') "
+                             "MATCHING (FPG_CODIGO)"_s});
+    f.list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGORES"_s, FieldType::String},
+                          {u"CLI_CODIGO"_s, FieldType::Integer}, {u"FPG_DESCONTO"_s, FieldType::Numeric}},
+           {{7, u"4"_s, 40, QVariant::fromValue(money("3"))}});
+    f.parametro(1, 326, u"S"_s);
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& ccc = f.dmv.cdsCccl();
+    ccc.append();
+    for (const auto& [campo, valor] : {std::pair{"CLI_CODIGO", QVariant(1)}, std::pair{"LOJ_CODIGO", QVariant(1)},
+                                       std::pair{"FPG_CODIGO", QVariant(7)}, std::pair{"CCC_TIPO", QVariant(u"C"_s)},
+                                       std::pair{"CCC_TIPODOC", QVariant(u"R"_s)},
+                                       std::pair{"CCC_GERAR_RECEBER", QVariant(u"R"_s)},
+                                       std::pair{"CCC_DOCUMENTO", QVariant(u"DOC-1"_s)},
+                                       std::pair{"CCC_VALOR", m("200")}})
+        ccc.fieldByName(QLatin1String(campo)).setValue(valor);
+    ccc.post();
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int entrada = ccc.fieldByName(u"CCC_NUMERO"_s).asInteger();
+    EXPECT_EQ(ccc.fieldByName(u"CCC_DOCUMENTO"_s).asString(), u"DOC-1"_s);  // a filled document stays
+    EXPECT_EQ(ccc.fieldByName(u"CCC_NUMERO"_s).displayText(), QString::number(entrada));
+    EXPECT_EQ(f.conta(u"SELECT CLI_CODIGO FROM CONTASRECEBER WHERE CCC_NUMERO = %1"_s.arg(entrada)), 40);
+    Transaction tx(f.db.attachment());
+    Statement st(tx, u"SELECT REC_VALORDESC FROM CONTASRECEBER WHERE CCC_NUMERO = :N"_s);
+    st.bind("N", entrada);
+    st.execute();
+    ASSERT_TRUE(st.fetch());
+    EXPECT_EQ(st.asCurrency(0), money("6"));
+}
+
+TEST(Venda, AnEnvironmentDiscountSpreadsToTheCentAndATableRepricesSaleItems)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO AMBIENTES (AMB_CODIGO, AMB_DESCRICAO) VALUES (1, 'SALA')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (900, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 1, 'P1', 1, 1, 100, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 2, 'P1', 1, 1, 100, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_OPERACAO) "
+        "VALUES (900, 3, 'P1', 1, 2, 100, 'T')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO3 = 12, PRO_DESCONTO3 = 2 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    Dataset& desc = f.dmv.cdsDesc();
+    desc.append();
+    desc.fieldByName(u"DES_TOTALBRT"_s).setValue(m("300"));
+    desc.fieldByName(u"DES_TOTALDESC"_s).setValue(m("10"));
+    f.dmv.GDescontoAmbiente(900, 1, 1, u"D"_s);
+    EXPECT_EQ(f.conta(u"SELECT SUM(IVD_DESCONTO * 100) FROM ITENSVEN WHERE VEN_NUMERO = 900"_s), 1000);  // 3.33+3.33+3.34
+    EXPECT_EQ(f.conta(u"SELECT IVD_DESCONTO * 100 FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 3"_s), 334);
+    EXPECT_EQ(thrownMessage([&] { f.dmv.AtualizarPrecoTabelaDav(900, u"13"_s); }),
+              u"Tabela de preço do DAV inválida: \"13\" (de 1 a 12)."_s);
+    f.dmv.AtualizarPrecoTabelaDav(900, u"3"_s);
+    EXPECT_EQ(f.conta(u"SELECT IVD_PRECO FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 1"_s), 10);
+    EXPECT_EQ(f.conta(u"SELECT COALESCE(IVD_PRECO, 0) FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 3"_s), 0);
+}
