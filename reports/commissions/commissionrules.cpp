@@ -21,7 +21,7 @@ qint64 roundHalfEven(Int128 num, Int128 den)
     const Int128 twice = 2 * (r < 0 ? -r : r);
     if (twice > den || (twice == den && q % 2 != 0))
         q += num < 0 ? -1 : 1;
-    return WideMath::toInt64(q, "commission out of range");
+    return WideMath::toInt64(q);
 }
 
 }  // namespace
