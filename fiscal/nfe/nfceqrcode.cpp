@@ -2,6 +2,7 @@
 // printed under it and the key of a DANFE printed in contingency.
 #include "fiscal/nfe/virunfe.h"
 
+#include "core/texts.h"
 #include "fiscal/dfe/dfessl.h"
 #include "fiscal/dfe/fscconversao.h"
 #include "fiscal/nfe/nfeclasses.h"
@@ -10,15 +11,6 @@
 #include <QCryptographicHash>
 
 namespace {
-
-QString somenteDigitos(const QString& texto)
-{
-    QString r;
-    for (QChar c : texto)
-        if (c.isDigit() && c.unicode() < 128)
-            r += c;
-    return r;
-}
 
 QString hexDoTexto(const QString& texto, bool minusculas)
 {
@@ -141,9 +133,9 @@ QString TVIRuNFe::GetURLQRCode(const TNFe& nfe)
     const TfscVersaoQrCode versao =
         AjustarVersaoQRCode(Configuracoes().Geral().VersaoQRCode, versaoDoLayout(nfe.infNFe.Versao));
     const QString uf = SiglaUFPorCodigo(nfe.Ide.cUF);
-    const QString chave = somenteDigitos(nfe.infNFe.ID);
+    const QString chave = SomenteNumeros(nfe.infNFe.ID);
     const QString idEstrangeiro = nfe.Dest.idEstrangeiro.trimmed();
-    const QString docDest = somenteDigitos(nfe.Dest.CNPJCPF);
+    const QString docDest = SomenteNumeros(nfe.Dest.CNPJCPF);
     const bool minusculas = hexMinusculo(nfe.Ide.cUF);
     const QString digVal = hexDoTexto(nfe.signature.DigestValue, minusculas);
     const TICMSTot& tot = nfe.Total.ICMSTot;
@@ -193,7 +185,7 @@ QString TVIRuNFe::GetURLQRCode(int cUF, TfscTipoAmbiente tipoAmbiente, const QSt
 {
     const TfscVersaoQrCode v = AjustarVersaoQRCode(Configuracoes().Geral().VersaoQRCode, versaoDoLayout(versao));
     const QString uf = SiglaUFPorCodigo(cUF);
-    const QString chave = somenteDigitos(chaveNFe);
+    const QString chave = SomenteNumeros(chaveNFe);
     const QString digVal = hexDoTexto(digestValue, false);
     const int token = idToken(Configuracoes().Geral().IdCSC());
     const QString endereco = LerURLDeParams(QStringLiteral("NFCe"), uf, tipoAmbiente, QStringLiteral("URL-QRCode"),
@@ -247,7 +239,7 @@ QString TVIRuNFe::GerarChaveContingencia(const TNFe& nfe)
 
     QString documento = QString(14, QLatin1Char('0'));
     if (!exterior) {
-        const QString doc = somenteDigitos(nfe.Dest.CNPJCPF);
+        const QString doc = SomenteNumeros(nfe.Dest.CNPJCPF);
         if (doc.isEmpty())
             throw falta(QStringLiteral("o CNPJ/CPF do destinatário"));
         documento = doc.size() >= 14 ? doc.left(14) : doc.rightJustified(14, QLatin1Char('0'));

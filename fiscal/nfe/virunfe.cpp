@@ -2,12 +2,17 @@
 
 #include "fiscal/nfe/danfereport.h"
 #include "fiscal/nfe/nfewebservices.h"
+#include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
-TVIRuNFe::TVIRuNFe() = default;
+TVIRuNFe::TVIRuNFe()
+    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this))
+{
+}
 
 TVIRuNFe::~TVIRuNFe()
 {
+    m_notasFiscais.reset();
     setDANFE(nullptr);
     m_webServices.reset();
 }
@@ -130,4 +135,12 @@ TSchemaNFe TVIRuNFe::IdentificaSchema(const QString& xml)
     if (tipo == QLatin1String("110140"))
         return TSchemaNFe::schEnvEPEC;
     return TSchemaNFe::schEnvCCe;
+}
+
+QString TVIRuNFe::GerarNomeArqSchema(TLayOut layout, double versaoServico)
+{
+    const QString stem = NomeSchemaDoServico(LayOutParaServico(layout));
+    if (stem.isEmpty())
+        return {};
+    return LocalizarArquivoSchema(stem, versaoServico);
 }

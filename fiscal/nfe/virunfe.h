@@ -13,6 +13,7 @@
 
 
 class TNFe;
+class TNotasFiscais;
 class TVIRuDFeDANFeReport;
 class TWebServices;
 
@@ -29,6 +30,7 @@ public:
 
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVIRuDFe::Configuracoes()); }
     TWebServices& WebServices();
+    TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
 
     // The linked printout, not owned; linking also links it back to this component.
     TVIRuDFeDANFeReport* DANFE() const { return m_danfe; }
@@ -57,6 +59,8 @@ public:
     static bool EhAutorizacao(TfscVersaoDF versao, TfscModeloDF modelo, int ufCodigo);
     // The request schema of an XML text, by its first telling element.
     static TSchemaNFe IdentificaSchema(const QString& xml);
+    // The schema file of a layout's request; empty when the layout has no schema.
+    QString GerarNomeArqSchema(TLayOut layout, double versaoServico);
 
     // The QR-code version a layout allows: none up to 3.10, at least 1 from 4.00 on.
     static TfscVersaoQrCode AjustarVersaoQRCode(TfscVersaoQrCode versaoQRCode, TfscVersaoDF versaoXML);
@@ -78,6 +82,7 @@ protected:
 
 private:
     TStatusVIRuNFe m_status = TStatusVIRuNFe::stIdle;
+    std::unique_ptr<TNotasFiscais> m_notasFiscais;
     std::unique_ptr<TWebServices> m_webServices;
     TVIRuDFeDANFeReport* m_danfe = nullptr;
 };
