@@ -37,6 +37,9 @@ public:
     // Against the official schema; raises with the short or the full text by ExibirErroSchema.
     void Validar();
     bool VerificarAssinatura();
+    // The authority's rejection rules; every failure, in table order, goes into
+    // ErroRegrasdeNegocios. Never raises.
+    bool ValidarRegrasdeNegocios();
     bool LerXML(const QString& xml);
     bool LerArqIni(const QString& ini);
     QString GerarNFeIni();
@@ -93,6 +96,8 @@ public:
     // Stops at the first note that raises.
     void Validar();
     bool VerificarAssinatura(QString& erros);
+    // Each note's rule text once, even when two notes give the same text.
+    bool ValidarRegrasdeNegocios(QString& erros);
     // Adds one note per document of the text (nfeProc, procNFe or bare NFe, one after another).
     bool LoadFromString(QString xml, bool gerarNFe = false);
     bool LoadFromFile(const QString& caminhoArquivo, bool gerarNFe = false);
