@@ -3,11 +3,13 @@
 #include "fiscal/dfe/fscauxiliar.h"
 #include "fiscal/nfe/nfeclasses.h"
 #include "fiscal/nfe/virunfe.h"
+#include "tests/fiscal/dfe/certificadoteste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 
 namespace {
 
@@ -112,6 +114,42 @@ TEST(QRCodeNFCe, Version3OnLineIsKeyVersionAndEnvironment)
     configurar(nfe, TfscVersaoQrCode::veqr300);
     EXPECT_EQ(nfe.GetURLQRCode(notaSP(QLatin1Char('1'))),
               kQR + QStringLiteral("?p=") + chave(QLatin1Char('1')) + QStringLiteral("|3|2"));
+}
+
+TEST(QRCodeNFCe, Version3OffLineCarriesTheRecipientAndASignatureOfTheCertificate)
+{
+    if (certificadoTeste().pfx.isEmpty())
+        GTEST_SKIP() << "openssl command not available";
+    QTemporaryDir pasta;
+    TVIRuNFe nfe;
+    configurar(nfe, TfscVersaoQrCode::veqr300);
+    nfe.Configuracoes().ArquivoChaveSegredos = pasta.filePath(QStringLiteral("qr.key"));
+    nfe.Configuracoes().Geral().setSSLLib(TSSLLib::libOpenSSL);
+    nfe.Configuracoes().Certificados().setArquivoPFX(certificadoTeste().pfx);
+    nfe.Configuracoes().Certificados().setSenha(certificadoTeste().senha.toUtf8());
+    const QString texto = nfe.GetURLQRCode(notaSP(QLatin1Char('9')));
+    const QString assinado = chave(QLatin1Char('9')) + QStringLiteral("|3|2|07|10.50|2|12345678909");
+    ASSERT_TRUE(texto.startsWith(kQR + QStringLiteral("?p=") + assinado + QStringLiteral("|"))) << texto.toStdString();
+    const QByteArray assinatura = QByteArray::fromBase64(texto.mid(texto.lastIndexOf(u'|') + 1).toLatin1());
+
+    // The signature verifies with the certificate's public key.
+    QFile pem(certificadoTeste().pem);
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const QByteArray bytesPem = pem.readAll();
+    BIO* bio = BIO_new_mem_buf(bytesPem.constData(), int(bytesPem.size()));
+    X509* x509 = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    ASSERT_NE(x509, nullptr);
+    EVP_PKEY* chavePublica = X509_get_pubkey(x509);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const QByteArray dados = assinado.toLatin1();
+    EVP_DigestVerifyInit(ctx, nullptr, EVP_sha1(), nullptr, chavePublica);
+    EXPECT_EQ(EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(assinatura.constData()), assinatura.size(),
+                               reinterpret_cast<const unsigned char*>(dados.constData()), dados.size()),
+              1);
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(chavePublica);
+    X509_free(x509);
 }
 
 TEST(QRCodeNFCe, AnAddressWithItsMarkIsNotMarkedTwiceAndTheQueryPageComesFromTheTable)
