@@ -25,6 +25,10 @@ protected:
         NotaFiscal& n = nfe.NotasFiscais().Add();
         n.NFe = modelo;
         n.NFe.Ide.dEmi = agora.addSecs(-60);
+        n.NFe.Ide.cNF = 73920514;
+        n.NFe.Transp = TTransp();
+        n.NFe.Transp.modFrete = TfscModalidadeFrete::mfSemFrete;
+        n.NFe.Cobr = TCobr();
         n.NFe.Ide.dSaiEnt = modelo.Ide.modelo == 65 ? QDateTime() : agora;
         // Items without taxes and totals that are their sum.
         Currency soma;
@@ -123,6 +127,34 @@ TEST_F(RegrasTeste, EachBrokenNoteGivesItsCodesInTableOrder)
              r.RefNFP.CNPJCPF = QStringLiteral("11222333000181");
          },
          {"269"}},
+        {"recipient abroad without 9999999", false,
+         [](TNFe& n) {
+             n.Ide.idDest = TfscDestinoOperacao::doExterior;
+             n.Dest.indIEDest = TfscindIEDest::inNaoContribuinte;
+             n.Dest.EnderDest.UF = QStringLiteral("EX");
+             n.Dest.EnderDest.cMun = 3550308;
+         },
+         {"509"}},
+        {"NFC-e with a trailer", true, [](TNFe& n) { n.Transp.Reboque.New().placa = QStringLiteral("ABC1234"); }, {"757"}},
+        {"instalments short of the invoice", false,
+         [this](TNFe& n) {
+             n.Cobr.Fat.vOrig = n.Cobr.Fat.vLiq = Currency(100);
+             TDupCollectionItem& d = n.Cobr.Dup.New();
+             d.nDup = QStringLiteral("001");
+             d.dVenc = agora.addDays(30);
+             d.vDup = Currency(90);
+         },
+         {"851"}},
+        {"batch made after the emission", false,
+         [this](TNFe& n) {
+             TRastroCollectionItem& r = n.Det[0].Prod.rastro.New();
+             r.nLote = QStringLiteral("L1");
+             r.dFab = agora.addDays(1);
+             r.dVal = agora.addDays(90);
+         },
+         {"877"}},
+        {"authorised downloader with a wrong CPF", false,
+         [](TNFe& n) { n.autXML.New().CNPJCPF = QStringLiteral("12345678900"); }, {"325"}},
         {"products off by 0.009", false, [](TNFe& n) { n.Total.ICMSTot.vProd += Currency::fromRaw(90); }, {}},
         {"products off by 0.0091", false, [](TNFe& n) { n.Total.ICMSTot.vProd += Currency::fromRaw(91); }, {"564"}},
         {"note total off by 0.009", false,
