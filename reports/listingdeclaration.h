@@ -114,6 +114,7 @@ struct ListingChart {
     ChartLabel labelKind = ChartLabel::Field;
     // The first title line: the login store and the typed store list, instead of the typed store.
     bool loginStoreWithList = false;
+    QString totalCaption = QStringLiteral("VALOR TOTAL R$ ");   // the fourth line, before the total
     bool offered() const { return !value.isEmpty(); }
 };
 
@@ -155,6 +156,7 @@ struct ListingModel {
     int slotCount = 0;
     QString slotShape;
     QString emptyMessage;        // when no row is found; empty: the frame's
+    QString noChart;             // a chart asked of it under any source; empty: the declaration's or source's
 };
 
 struct ListingDeclaration {
@@ -162,6 +164,7 @@ struct ListingDeclaration {
     QString caption;
     QList<ListingControl> controls;
     QList<ClauseStep> steps;
+    QList<ClauseStep> secondSteps;   // {WHERE2} under the first source
     QString modelControl;        // the radio group "Listar por"
     QString orderControl;
     QString sourceControl;       // the choice of source; item 0 runs `steps` and the models' shapes

@@ -444,9 +444,13 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             Currency v;
             QString text;
             switch (c.cell) {
-            case CellKind::Share:
-                text = DisplayFormat::number(percentOf(sourceValue(row, data, c.source), hand.references.value(c.reference)), kMoney);
+            case CellKind::Share: {
+                const Currency part = sourceValue(row, data, c.source), whole = hand.references.value(c.reference);
+                text = !c.zeroText.isEmpty() && (part <= Currency() || whole <= Currency())
+                           ? c.zeroText
+                           : DisplayFormat::number(percentOf(part, whole), kMoney);
                 break;
+            }
             case CellKind::Sum:
                 for (const QString& a : c.addends)
                     v += sourceValue(row, data, a);

@@ -42,7 +42,7 @@ enum class CellKind {
 };
 
 // The totals a run sums over all its rows before the layout prints; layouts divide by them.
-enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo };
+enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo, NQtde };
 
 struct LayoutColumn {
     QString caption;
@@ -66,6 +66,7 @@ struct LayoutColumn {
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
+    QString zeroText;                 // Share: printed instead of "0,00" when part or whole is not above zero
     QString codeField;                // LessFormDiscount: the column holding the payment form
     QStringList addends;              // Sum
 };
@@ -100,9 +101,10 @@ struct LayoutTotal {
 };
 
 // LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
-// store list when there is one.
-enum class StoreLine { Long, Short, LongPlainList, LoginWithList };
-enum class TitleKind { Separate, WithPeriod };
+// store list when there is one. Login: the login store whatever store was typed.
+enum class StoreLine { Long, Short, LongPlainList, LoginWithList, Login };
+// Alone: the title without any period line.
+enum class TitleKind { Separate, WithPeriod, Alone };
 enum class BrokerOn { None, Period, Title };
 
 struct ListingLayout {

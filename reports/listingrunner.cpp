@@ -68,7 +68,9 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     // the code alone rather than another store's data.
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = list ? nullptr : m_context.store(code);
-    if (layout.store == StoreLine::LoginWithList)
+    if (layout.store == StoreLine::Login)
+        h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev;
+    else if (layout.store == StoreLine::LoginWithList)
         h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
                   + (filter.isEmpty() ? QString() : layout.storeListPrefix + filter);
     else if (list)
@@ -119,7 +121,7 @@ QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues&
                     + (filter.isEmpty() ? QString() : QStringLiteral(" - LOJA(S): ") + filter);
     }
     return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
-                       chart.name, QStringLiteral("VALOR TOTAL R$ ") + FormataValor(total)}
+                       chart.name, chart.totalCaption + FormataValor(total)}
         .join(QLatin1Char('\r'));
 }
 
@@ -171,11 +173,13 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         return out;
     const ListingShape shape = listingShape(m_decl, *model, request.values);
     const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
-    const bool chartFallsBack = asChart && !shape.chart->offered()
-                                && (shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart).isEmpty();
+    const QString noChart = !model->noChart.isEmpty() ? model->noChart
+                            : shape.source == 0       ? m_decl.noChart
+                                                      : m_decl.sources.value(shape.source - 1).noChart;
+    const bool chartFallsBack = asChart && !shape.chart->offered() && noChart.isEmpty();
     if (asChart && !shape.chart->offered() && !chartFallsBack) {
         // Refused before any query, with the source's own wording.
-        out.message = shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart;
+        out.message = noChart;
         MostraMensagem(out.message);
         return out;
     }
