@@ -115,6 +115,7 @@ struct ListingChart {
     // The first title line: the login store and the typed store list, instead of the typed store.
     bool loginStoreWithList = false;
     QString totalCaption = QStringLiteral("VALOR TOTAL R$ ");   // the fourth line, before the total
+    QString periodControl;       // the second line: "PERÍODO DE " and this control's text, instead of the dates
     bool offered() const { return !value.isEmpty(); }
 };
 

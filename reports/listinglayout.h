@@ -37,6 +37,9 @@ enum class CellKind {
     Sum,               // the `addends` (fields or columns computed before) added up
     Percent,           // `numerator` / `denominator` x 100 (fields or columns computed before), "0,00" unless
                        // both are above zero; a totals line divides the two columns' totals
+    Growth,            // `source` against the previous row's: the rise over the current value, or minus the
+                       // fall over the previous one, x 100; "0,00" on the first row, for equal values and over
+                       // a zero divisor; a totals line takes the mean of the growths' magnitudes over the rows
     LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
                        // percentage (none registered: no discount; no codeField: the value as it is)
 };
@@ -154,6 +157,9 @@ struct ListingLayout {
     // The broker's (or seller's) suffix: {CODE} and {NAME} take the two controls' texts.
     QString brokerPattern = QStringLiteral(" - {CODE}-{NAME}");
     bool brokerByCode = false;   // the suffix prints for a typed code even without its name
+    // The period line: `periodPrefix` and the text of `periodControl`, instead of the dates.
+    QString periodControl;
+    QString periodPrefix;
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

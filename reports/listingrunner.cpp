@@ -89,6 +89,8 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     QString title = layout.title;
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size());
+    else if (!layout.periodControl.isEmpty())
+        h.period = layout.periodPrefix + values.text(layout.periodControl);
     else
         h.period = ListingHeader::period(from, to);
     const QString brokerName = values.text(m_decl.brokerNameControl);
@@ -120,7 +122,10 @@ QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues&
         storeLine = QString::number(m_context.loginStore) + QStringLiteral(" - ") + (login ? login->fantasy : QString())
                     + (filter.isEmpty() ? QString() : QStringLiteral(" - LOJA(S): ") + filter);
     }
-    return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
+    const QString period = chart.periodControl.isEmpty()
+                               ? ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate))
+                               : QStringLiteral("PERÍODO DE ") + values.text(chart.periodControl);
+    return QStringList{storeLine, period,
                        chart.name, chart.totalCaption + FormataValor(total)}
         .join(QLatin1Char('\r'));
 }
