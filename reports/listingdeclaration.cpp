@@ -308,7 +308,7 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
     QString slotShape = model.slotShape;
     QList<SqlChoice> orders = model.orders;
     QList<ClauseStep> steps = decl.steps;
-    QList<ClauseStep> second;
+    QList<ClauseStep> second = decl.secondSteps;
     if (source > 0) {
         const SourceShape* other = otherShape(model, source);
         if (!other || other->shape.isEmpty() || source > decl.sources.size()) {

@@ -127,6 +127,8 @@ struct ListingChart {
     ChartLabel labelKind = ChartLabel::Field;
     // The first title line: the login store and the typed store list, instead of the typed store.
     bool loginStoreWithList = false;
+    QString totalCaption = QStringLiteral("VALOR TOTAL R$ ");   // the fourth line, before the total
+    QString periodControl;       // the second line: "PERÍODO DE " and this control's text, instead of the dates
     bool offered() const { return !value.isEmpty(); }
 };
 
@@ -169,6 +171,7 @@ struct ListingModel {
     int slotCount = 0;
     QString slotShape;
     QString emptyMessage;        // when no row is found; empty: the frame's
+    QString noChart;             // a chart asked of it under any source; empty: the declaration's or source's
 };
 
 // A further condition built from its own steps and put where its key stands ("{WHERE_VDA}"),
@@ -185,6 +188,7 @@ struct ListingDeclaration {
     QString caption;
     QList<ListingControl> controls;
     QList<ClauseStep> steps;
+    QList<ClauseStep> secondSteps;   // {WHERE2} under the first source
     QString modelControl;        // the radio group "Listar por"
     QString orderControl;
     QString sourceControl;       // the choice of source; item 0 runs `steps` and the models' shapes

@@ -185,7 +185,7 @@ Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d
 // A column's total on a totals line: the sum, or what the level's field sums give.
 QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
 {
-    if (c.cell == CellKind::Share || c.cell == CellKind::Percent)
+    if (c.cell == CellKind::Share || c.cell == CellKind::Percent || c.cell == CellKind::Growth)
         return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
@@ -314,7 +314,23 @@ struct Totals {
     QList<QList<Currency>> inner;  // the inner group levels' column sums, outer first
     // Sums of the fields derived totals read, per level: report, group, inner levels.
     QList<QHash<QString, Currency>> fields;
+    // Growth: the previous row's value, the magnitudes summed and the rows seen.
+    bool growthStarted = false;
+    Currency growthPrevious, growthSum;
+    qint64 growthRows = 0;
 };
+
+// The growth of `current` over `previous`: the rise over the larger (current) value, or minus
+// the fall over the larger (previous) one, zero where the divisor is zero.
+Currency growth(Currency current, Currency previous)
+{
+    const Currency hundred = Currency::fromUnits(100);
+    if (current > previous)
+        return current == Currency() ? Currency() : hundred - previous * hundred / current;
+    if (current < previous)
+        return previous == Currency() ? Currency() : -(hundred - current * hundred / previous);
+    return Currency();
+}
 
 }  // namespace
 
@@ -444,9 +460,13 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             Currency v;
             QString text;
             switch (c.cell) {
-            case CellKind::Share:
-                text = DisplayFormat::number(percentOf(sourceValue(row, data, c.source), hand.references.value(c.reference)), kMoney);
+            case CellKind::Share: {
+                const Currency part = sourceValue(row, data, c.source), whole = hand.references.value(c.reference);
+                text = !c.zeroText.isEmpty() && (part <= Currency() || whole <= Currency())
+                           ? c.zeroText
+                           : DisplayFormat::number(percentOf(part, whole), kMoney);
                 break;
+            }
             case CellKind::Sum:
                 for (const QString& a : c.addends)
                     v += sourceValue(row, data, a);
@@ -457,6 +477,18 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(
                     percentOf(sourceValue(row, data, c.numerator), sourceValue(row, data, c.denominator)), kMoney);
                 break;
+            case CellKind::Growth: {
+                const Currency current = sourceValue(row, data, c.source);
+                Currency g;
+                if (totals->growthStarted)
+                    g = growth(current, totals->growthPrevious);
+                totals->growthStarted = true;
+                totals->growthPrevious = current;
+                totals->growthSum += g < Currency() ? -g : g;
+                ++totals->growthRows;
+                text = DisplayFormat::number(g, kMoney);
+                break;
+            }
             case CellKind::LessFormDiscount:
                 v = lessFormDiscount(hand, data, c, money(data, c.source));
                 row.insert(c.field, v);
@@ -605,6 +637,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 share = percentOf(columnTotal(c.source), hand.references.value(c.reference));
             else if (c.cell == CellKind::Percent)
                 share = percentOf(columnTotal(c.numerator), columnTotal(c.denominator));
+            else if (c.cell == CellKind::Growth && totals->growthRows > 0)
+                share = totals->growthSum / totals->growthRows;
             band.item(levelTotalLabel(c, level, i))->caption = totalText(c, sums[i], totals->fields[level], &share);
         }
     };
@@ -693,6 +727,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             std::fill(level.begin(), level.end(), Currency());
         for (QHash<QString, Currency>& level : totals->fields)
             level.clear();
+        totals->growthStarted = false;
+        totals->growthPrevious = totals->growthSum = Currency();
+        totals->growthRows = 0;
     };
     return report;
 }

@@ -38,6 +38,9 @@ enum class CellKind {
     Sum,               // the `addends` (fields or columns computed before) added up
     Percent,           // `numerator` / `denominator` x 100 (fields or columns computed before), "0,00" unless
                        // both are above zero; a totals line divides the two columns' totals
+    Growth,            // `source` against the previous row's: the rise over the current value, or minus the
+                       // fall over the previous one, x 100; "0,00" on the first row, for equal values and over
+                       // a zero divisor; a totals line takes the mean of the growths' magnitudes over the rows
     LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
                        // percentage (none registered: no discount; no codeField: the value as it is)
 };
@@ -46,7 +49,7 @@ enum class CellKind {
 using CellRule = std::function<Currency(const ReportDataSource&)>;
 
 // The totals a run sums over all its rows before the layout prints; layouts divide by them.
-enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo };
+enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo, NQtde };
 
 struct LayoutColumn {
     QString caption;
@@ -73,6 +76,7 @@ struct LayoutColumn {
     bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
     CellRule totalOf;                 // what the row adds to the totals, when not what it shows
     ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
+    QString zeroText;                 // Share: printed instead of "0,00" when part or whole is not above zero
     QString codeField;                // LessFormDiscount: the column holding the payment form
     QStringList addends;              // Sum
 };
@@ -107,9 +111,10 @@ struct LayoutTotal {
 };
 
 // LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
-// store list when there is one.
-enum class StoreLine { Long, Short, LongPlainList, LoginWithList };
-enum class TitleKind { Separate, WithPeriod };
+// store list when there is one. Login: the login store whatever store was typed.
+enum class StoreLine { Long, Short, LongPlainList, LoginWithList, Login };
+// Alone: the title without any period line.
+enum class TitleKind { Separate, WithPeriod, Alone };
 enum class BrokerOn { None, Period, Title };
 
 struct ListingLayout {
@@ -166,6 +171,9 @@ struct ListingLayout {
     // The broker's (or seller's) suffix: {CODE} and {NAME} take the two controls' texts.
     QString brokerPattern = QStringLiteral(" - {CODE}-{NAME}");
     bool brokerByCode = false;   // the suffix prints for a typed code even without its name
+    // The period line: `periodPrefix` and the text of `periodControl`, instead of the dates.
+    QString periodControl;
+    QString periodPrefix;
 };
 
 // A user as the layouts read them: who authorised a discount and up to what percentage.

@@ -68,7 +68,9 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     // the code alone rather than another store's data.
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = list ? nullptr : m_context.store(code);
-    if (layout.store == StoreLine::LoginWithList)
+    if (layout.store == StoreLine::Login)
+        h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev;
+    else if (layout.store == StoreLine::LoginWithList)
         h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
                   + (filter.isEmpty() ? QString() : layout.storeListPrefix + filter);
     else if (list)
@@ -87,6 +89,8 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     QString title = layout.title;
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
+    else if (!layout.periodControl.isEmpty())
+        h.period = layout.periodPrefix + values.text(layout.periodControl);
     else
         h.period = ListingHeader::period(from, to);
     const QString lead = values.text(layout.periodLeadControl);
@@ -121,8 +125,11 @@ QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues&
         storeLine = QString::number(m_context.loginStore) + QStringLiteral(" - ") + (login ? login->fantasy : QString())
                     + (filter.isEmpty() ? QString() : QStringLiteral(" - LOJA(S): ") + filter);
     }
-    return QStringList{storeLine, ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate)),
-                       chart.name, QStringLiteral("VALOR TOTAL R$ ") + FormataValor(total)}
+    const QString period = chart.periodControl.isEmpty()
+                               ? ListingHeader::period(values.date(m_decl.startDate), values.date(m_decl.endDate))
+                               : QStringLiteral("PERÍODO DE ") + values.text(chart.periodControl);
+    return QStringList{storeLine, period,
+                       chart.name, chart.totalCaption + FormataValor(total)}
         .join(QLatin1Char('\r'));
 }
 
@@ -181,11 +188,13 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     }
     const ListingShape shape = listingShape(m_decl, *model, request.values);
     const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
-    const bool chartFallsBack = asChart && !shape.chart->offered()
-                                && (shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart).isEmpty();
+    const QString noChart = !model->noChart.isEmpty() ? model->noChart
+                            : shape.source == 0       ? m_decl.noChart
+                                                      : m_decl.sources.value(shape.source - 1).noChart;
+    const bool chartFallsBack = asChart && !shape.chart->offered() && noChart.isEmpty();
     if (asChart && !shape.chart->offered() && !chartFallsBack) {
         // Refused before any query, with the source's own wording.
-        out.message = shape.source == 0 ? m_decl.noChart : m_decl.sources.value(shape.source - 1).noChart;
+        out.message = noChart;
         MostraMensagem(out.message);
         return out;
     }

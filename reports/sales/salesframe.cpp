@@ -39,6 +39,20 @@ QStringList standardSaleTypeFragments(const QString& alias)
                              alias);
 }
 
+QStringList shortSaleTypes()
+{
+    QStringList out = standardSaleTypes();
+    out.remove(14, 2);
+    return out;
+}
+
+QStringList shortSaleTypeFragments(const QString& alias)
+{
+    QStringList out = standardSaleTypeFragments(alias);
+    out.remove(14, 2);
+    return out;
+}
+
 FilterValues defaultValues(const ListingDeclaration& decl)
 {
     FilterValues v;

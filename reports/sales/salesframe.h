@@ -21,6 +21,9 @@ QStringList standardSaleTypeFragments(const QString& alias = QStringLiteral("VEN
 // an equality for one, an IN-list for several.
 QStringList saleTypeFragments(std::initializer_list<const char*> letters, const QString& alias = QStringLiteral("VEN"));
 inline constexpr int kStandardSaleTypeDefault = 8;
+// The short list: the standard one without "14 - Troca" and "15 - Devolução" (same default).
+QStringList shortSaleTypes();
+QStringList shortSaleTypeFragments(const QString& alias = QStringLiteral("VEN"));
 
 // Each control at its declared default: items for choices and radio groups, texts for edits.
 FilterValues defaultValues(const ListingDeclaration& decl);
