@@ -1,0 +1,191 @@
+// Finding titles in the receivables form on a real database: the period search and its filters,
+// the keys of F12, hostile and non-numeric texts, the row colours, the selected totals and the
+// batch gathered for the batch settlement.
+#include "data/dataset/dataset.h"
+#include "finance/dmr.h"
+#include "finance/receivables/pesquisareceber.h"
+#include "tests/ui/search/searchfixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kHoje(2026, 3, 9);
+
+class ReceivablesForm : public SearchFixture {
+protected:
+    ReceivablesForm()
+    {
+        sql({
+            "insert into lojas (loj_codigo, loj_nome, loj_nomeabr) values (1, 'MATRIZ', 'MTZ')",
+            "insert into lojas (loj_codigo, loj_nome, loj_nomeabr) values (2, 'FILIAL', 'FIL')",
+            "insert into formaspag (fpg_codigo, fpg_descricao) values (1, 'DINHEIRO')",
+            "insert into formaspag (fpg_codigo, fpg_descricao) values (2, 'CHEQUE')",
+            "insert into clientes (cli_codigo, cli_nome) values (1, 'ZECA')",
+            "insert into clientes (cli_codigo, cli_nome) values (2, 'ANA')",
+            "insert into contas_banc (cba_conta, cba_agencia, cba_banco, cba_titular) values ('CH1', '1', 'BB', 'FULANO')",
+            "insert into contas_banc (cba_conta, cba_agencia, cba_banco) values ('CH2', '1', 'BB')",
+            "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
+            "rec_datalanc, rec_datavenc, rec_valor, rec_valordesc, rec_valormulta, rec_valorpago, ven_numero, cba_conta, "
+            "ban_conta, des_codigo, rec_observacoes) values (1, 1, 1, 1, 'D1', 'A', '2026-03-01', '2026-03-05', 100, 10, "
+            "2, 92, 50, 'CH1', '111', 1, 'CLIENTE PROMETEU PAGAR')",
+            "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
+            "rec_datalanc, rec_datavenc, rec_datapag, rec_valor, rec_valorpago, rec_lote, rec_cheque) "
+            "values (2, 1, 2, 2, 'D2', 'L', '2026-03-02', '2026-03-09', '2026-03-09', 50, 50, 9, '777')",
+            "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
+            "rec_datalanc, rec_datavenc, rec_valor, rec_valorpago, rec_numnf) "
+            "values (3, 1, 1, 1, 'D3', 'C', '2026-02-10', '2026-03-20', 30, 30, 123)",
+            "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
+            "rec_datalanc, rec_datavenc, rec_valor, rec_valorpago) values (4, 2, 1, 1, 'D4', 'A', '2026-03-03', "
+            "'2026-04-09', 70, 70)",
+            "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
+            "rec_datalanc, rec_datavenc, rec_valor, rec_valorpago, cba_conta) values (5, 1, 2, 1, 'D5', 'A', "
+            "'2026-03-04', '2026-03-09', 40, 40, 'CH2')",
+        });
+    }
+
+    QStringList numeros(const ConsultaReceber& c)
+    {
+        EXPECT_TRUE(c.valida()) << c.erro.toStdString();
+        dmp->PesquisasReceber(c.filtro, c.ordem);
+        QStringList out;
+        Dataset& ds = dmp->cdsPesqRec();
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(u"REC_NUMERO"_s).asString();
+        if (c.ordem.isEmpty())
+            out.sort();
+        return out;
+    }
+
+    PeriodoReceber periodo()
+    {
+        PeriodoReceber p;
+        p.usuLivre = u"S"_s;
+        p.lojaLogada = 1;
+        p.dataServidor = kHoje;
+        p.de = QDate(2026, 3, 1);
+        p.ate = QDate(2026, 3, 31);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReceivablesForm, PeriodSearchNarrowsByDateStateStoreAndFilters)
+{
+    using P = PeriodoReceber;
+    struct Caso {
+        const char* nome;
+        std::function<void(P&)> ajusta;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"abertos de todas as lojas", [](P&) {}, {"1", "4", "5"}},
+        {"sem USU_LIVRE so a loja logada", [](P& p) { p.usuLivre.clear(); p.loja = u"2"_s; }, {"1", "5"}},
+        {"USU_LIVRE N so a loja logada", [](P& p) { p.usuLivre = u"N"_s; }, {"1", "5"}},
+        {"loja digitada", [](P& p) { p.loja = u"2"_s; }, {"4"}},
+        {"todas", [](P& p) { p.situacao = P::TodasSituacoes; }, {"1", "2", "3", "4", "5"}},
+        {"liquidados", [](P& p) { p.situacao = P::Liquidado; }, {"2"}},
+        {"cancelados", [](P& p) { p.situacao = P::Cancelado; }, {"3"}},
+        {"vencidos pela data do servidor", [](P& p) { p.situacao = P::Vencidos; }, {"1"}},
+        {"vencidos no dia seguinte",
+         [](P& p) { p.situacao = P::Vencidos; p.dataServidor = kHoje.addDays(1); }, {"1", "5"}},
+        {"lancamento ordenado",
+         [](P& p) { p.situacao = P::TodasSituacoes; p.tipoData = P::Lancamento; p.ate = QDate(2026, 3, 3); },
+         {"1", "2", "4"}},
+        {"vencimento ordenado",
+         [](P& p) { p.situacao = P::TodasSituacoes; p.tipoData = P::Vencimento; p.de = QDate(2026, 3, 10);
+                    p.ate = QDate(2026, 4, 30); }, {"3", "4"}},
+        {"pagamento", [](P& p) { p.situacao = P::TodasSituacoes; p.tipoData = P::Pagamento; }, {"2"}},
+        {"forma", [](P& p) { p.situacao = P::TodasSituacoes; p.forma = u"2"_s; }, {"2"}},
+        {"cliente", [](P& p) { p.situacao = P::TodasSituacoes; p.cliente = u" 2 "_s; }, {"2", "5"}},
+        {"destino", [](P& p) { p.situacao = P::TodasSituacoes; p.destino = u"1"_s; }, {"1"}},
+        {"conta da loja sem destino", [](P& p) { p.situacao = P::TodasSituacoes; p.contaBanco = u"111"_s; }, {"1"}},
+        {"conta hostil", [](P& p) { p.situacao = P::TodasSituacoes; p.contaBanco = u"1' OR '1'='1"_s; }, {}},
+    };
+    for (const Caso& caso : casos) {
+        P p = periodo();
+        caso.ajusta(p);
+        EXPECT_EQ(numeros(consultaPeriodo(p)), caso.esperado) << caso.nome;
+    }
+}
+
+TEST_F(ReceivablesForm, PeriodSearchRefusesCodesThatAreNotNumbers)
+{
+    for (auto ajusta : std::initializer_list<std::function<void(PeriodoReceber&)>>{
+             [](PeriodoReceber& p) { p.loja = u"1 OR 1=1"_s; }, [](PeriodoReceber& p) { p.forma = u"abc"_s; },
+             [](PeriodoReceber& p) { p.cliente = u"1;"_s; }, [](PeriodoReceber& p) { p.destino = u"x"_s; }}) {
+        PeriodoReceber p = periodo();
+        ajusta(p);
+        const ConsultaReceber c = consultaPeriodo(p);
+        EXPECT_FALSE(c.valida());
+        EXPECT_TRUE(c.erro.contains(u"não é um número"_s)) << c.erro.toStdString();
+    }
+}
+
+TEST_F(ReceivablesForm, EveryKeyFindsItsTitlesAndHostileTextChangesNothing)
+{
+    const QList<std::tuple<int, QString, QStringList>> casos = {
+        {2, u"50"_s, {"1"}},        {3, u"D2"_s, {"2"}},       {4, u"2"_s, {"2", "5"}},
+        {5, u"CH1"_s, {"1"}},       {6, u"ULA"_s, {"1"}},      {6, QString(), {"1"}},
+        {7, u"777"_s, {"2"}},       {8, u"0"_s, {}},           {9, u"123"_s, {"3"}},
+        {10, u"X"_s, {}},           {11, u"X"_s, {}},          {12, u"9"_s, {"2"}},
+        {13, u"1"_s, {}},           {14, u"1"_s, {}},          {15, u"X"_s, {}},
+        {16, u"X"_s, {}},           {17, u"1"_s, {}},          {18, u"PROMETEU"_s, {"1"}},
+        {3, u"x' OR '1'='1"_s, {}}, {18, u"%' OR 1=1 --"_s, {}},
+    };
+    for (const auto& [chave, texto, esperado] : casos)
+        EXPECT_EQ(numeros(consultaChave(chave, texto)), esperado) << chave << " " << texto.toStdString();
+
+    EXPECT_EQ(consultaChave(1, u"3"_s).numeroTitulo, 3);
+    EXPECT_TRUE(consultaVazia(consultaChave(19, u"1"_s)));
+    for (int chave : {1, 2, 4, 8, 9, 12, 13, 14, 17}) {
+        const ConsultaReceber c = consultaChave(chave, u"12a"_s);
+        EXPECT_FALSE(c.valida()) << chave;
+        EXPECT_TRUE(c.filtro.isEmpty());
+    }
+    EXPECT_EQ(chavesReceber().size(), 18);
+    const QStringList linhas = textoChavesReceber().split(u'\r');
+    EXPECT_EQ(linhas.at(0), u"Informe o Modelo        "_s);
+    EXPECT_EQ(linhas.at(1), QString(24, u'='));
+    EXPECT_EQ(linhas.at(2), u"1-Número do Sistema............."_s);
+    EXPECT_EQ(linhas.size(), 20);
+}
+
+TEST_F(ReceivablesForm, ColoursTotalsAndTheBatchFollowTheRows)
+{
+    EXPECT_EQ(corTitulo(u"A"_s, kHoje.addDays(-1), kHoje), QColor(0xFF, 0x04, 0x82));
+    EXPECT_EQ(corTitulo(u"A"_s, kHoje, kHoje), QColor(Qt::black));
+    EXPECT_EQ(corTitulo(u"C"_s, kHoje, kHoje), QColor(Qt::red));
+    EXPECT_EQ(corTitulo(u"L"_s, kHoje, kHoje), QColor(0xFF, 0x80, 0x40));
+    EXPECT_FALSE(corTitulo(u"R"_s, kHoje, kHoje).isValid());
+
+    PeriodoReceber p = periodo();
+    p.situacao = PeriodoReceber::TodasSituacoes;
+    p.tipoData = PeriodoReceber::Lancamento;
+    p.de = QDate(2026, 1, 1);
+    ConsultaReceber c = consultaPeriodo(p);
+    dmp->PesquisasReceber(c.filtro, c.ordem);  // 3, 1, 2, 4, 5 by launch date
+    Dataset& res = dmp->cdsPesqRec();
+    res.setRecNo(2);
+    const TotaisReceber t = totalSelecionado(res, {2, 3});
+    EXPECT_EQ(t.bruto, Currency(150));
+    EXPECT_EQ(t.desconto, Currency(10));
+    EXPECT_EQ(t.liquido, Currency(142));
+    EXPECT_EQ(res.recNo(), 2);
+
+    Tdmr dmr;
+    Dataset& lote = dmr.cdsLoteRece();
+    EXPECT_EQ(enviaParaLote(res, {1, 2, 3, 5}, lote), 2);  // the cancelled and the settled stay out
+    EXPECT_EQ(enviaParaLote(res, {1, 2, 4, 5}, lote), 1);  // 1 and 5 only once
+    EXPECT_EQ(res.recNo(), 2);
+    QStringList linhas;
+    for (lote.first(); !lote.eof(); lote.next())
+        linhas << u"%1|%2|%3|%4"_s.arg(lote.fieldByName(u"REC_NUMERO"_s).asString(),
+                                      lote.fieldByName(u"LOJ_NOMEABR"_s).asString(),
+                                      lote.fieldByName(u"CLI_NOME"_s).asString(),
+                                      lote.fieldByName(u"REC_VALORLIQUIDO"_s).displayText());
+    EXPECT_EQ(linhas, QStringList({"1|MTZ|ZECA|92,00", "4|FIL|ZECA|70,00", "5|MTZ|ANA|40,00"}));
+    EXPECT_EQ(dmr.agregado(u"LOT_QTDREG"_s).toInt(), 3);
+    EXPECT_EQ(dmr.agregado(u"REC_VALORTOTAL"_s).value<Currency>(), Currency(210));
+}
