@@ -3,7 +3,9 @@
 // batch gathered for the batch settlement.
 #include "data/dataset/dataset.h"
 #include "finance/dmr.h"
+#include "data/dataset/datasethelpers.h"
 #include "finance/receivables/pesquisareceber.h"
+#include "finance/receivables/servicoreceber.h"
 #include "tests/ui/search/searchfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -27,8 +29,8 @@ protected:
             "insert into contas_banc (cba_conta, cba_agencia, cba_banco) values ('CH2', '1', 'BB')",
             "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
             "rec_datalanc, rec_datavenc, rec_valor, rec_valordesc, rec_valormulta, rec_valorpago, ven_numero, cba_conta, "
-            "ban_conta, des_codigo, rec_observacoes) values (1, 1, 1, 1, 'D1', 'A', '2026-03-01', '2026-03-05', 100, 10, "
-            "2, 92, 50, 'CH1', '111', 1, 'CLIENTE PROMETEU PAGAR')",
+            "ban_conta, des_codigo, rec_status, rec_observacoes) values (1, 1, 1, 1, 'D1', 'A', '2026-03-01', '2026-03-05', 100, 10, "
+            "2, 92, 50, 'CH1', '111', 1, 'N', 'CLIENTE PROMETEU PAGAR')",
             "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc, rec_situacao, "
             "rec_datalanc, rec_datavenc, rec_datapag, rec_valor, rec_valorpago, rec_lote, rec_cheque) "
             "values (2, 1, 2, 2, 'D2', 'L', '2026-03-02', '2026-03-09', '2026-03-09', 50, 50, 9, '777')",
@@ -188,4 +190,151 @@ TEST_F(ReceivablesForm, ColoursTotalsAndTheBatchFollowTheRows)
     EXPECT_EQ(linhas, QStringList({"1|MTZ|ZECA|92,00", "4|FIL|ZECA|70,00", "5|MTZ|ANA|40,00"}));
     EXPECT_EQ(dmr.agregado(u"LOT_QTDREG"_s).toInt(), 3);
     EXPECT_EQ(dmr.agregado(u"REC_VALORTOTAL"_s).value<Currency>(), Currency(210));
+}
+
+namespace {
+
+// The header's operations on one title, with a supervisor that answers as the test says.
+class ReceivablesHeader : public ReceivablesForm {
+protected:
+    ReceivablesHeader()
+    {
+        sql({"update or insert into usuarios (usu_codigo, usu_nome, usu_apelido, loj_codigo, usu_situacao) "
+             "values (7, 'SETE', 'SETE', 1, 'A') matching (usu_codigo)",
+             "insert into formaspag (fpg_codigo, fpg_descricao) values (5, 'CARTEIRA')",
+             "insert into bancos (ban_conta, ban_agencia, ban_banco, ban_titular, ban_situacao, loj_codigo) "
+             "values ('111', '1', 'BB', 'LOJA', 'A', 1)",
+             "update contasreceber set usu_codigo = 7", "set generator gen_numerorec to 100", "delete from logs"});
+        dma->sessao().dataServidor = kHoje;
+        dma->sessao().jmeJuros = Currency(3);
+        dma->sessao().jmeMulta = Currency(2);
+        dma->abreCaches(&con->conexao());
+        dmr = std::make_unique<Tdmr>();
+        servico = std::make_unique<ServicoReceber>(*dmr, con->conexao(), [this](int perfil) {
+            pedidos << perfil;
+            if (autoriza)
+                iUsuarioAutorizou() = 9;
+            return autoriza;
+        });
+    }
+
+    void direitos(const QString& perfis) { dma->sessao().user[u"USU_PERFIS"_s] = perfis; }
+    void carrega(int numero) { ASSERT_TRUE(AbreCdsParamInteiro(dmr->cdsRece(), numero, u"REC_NUMERO"_s)); }
+    QString banco(const QString& consulta) { return value(att(), consulta); }
+    QString log() { return banco(u"select coalesce(list(usu_codigo || '|' || usu_codigl || '|' || log_operacao || '|' || log_doc "
+                                 "|| '|' || log_menu || '|' || log_descricao, '#'), '') from logs where log_menu = 'RC'"_s); }
+
+    std::unique_ptr<Tdmr> dmr;
+    std::unique_ptr<ServicoReceber> servico;
+    bool autoriza = true;
+    QList<int> pedidos;
+};
+
+QString direitoAte(int n) { return QString(n, u'N') + u"S"_s; }
+
+}  // namespace
+
+TEST_F(ReceivablesHeader, ANewTitleTakesItsDefaultsAndAChangeIsLogged)
+{
+    direitos(QString(60, u'S'));
+    servico->adicionar();
+    EXPECT_EQ(servico->modo(), u"I"_s);
+    Dataset& rece = dmr->cdsRece();
+    EXPECT_EQ(rece.fieldByName(u"REC_DATAVENC"_s).asDate(), kHoje.addDays(30));
+    EXPECT_EQ(rece.fieldByName(u"REC_VALORMULTA"_s).asCurrency(), Currency(2));
+    EXPECT_EQ(rece.fieldByName(u"REC_DOCORIGEM"_s).asString(), u"V"_s);
+    rece.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    EXPECT_FALSE(servico->gravar());
+    EXPECT_EQ(dialogs.lastMessage(), u"VALOR inválido!!!"_s);
+    rece.fieldByName(u"REC_VALOR"_s).setValue(QVariant::fromValue(Currency(100)));
+    ASSERT_TRUE(servico->gravar()) << dialogs.lastMessage().toStdString();
+    const int numero = rece.fieldByName(u"REC_NUMERO"_s).asInteger();
+    EXPECT_EQ(banco(u"select rec_doc || '|' || rec_situacao || '|' || rec_valorpago || '|' || fpg_codigo from "
+                    "contasreceber where rec_numero = %1"_s.arg(numero)),
+              u"M%1/1|A|100.00|5"_s.arg(numero));
+    EXPECT_TRUE(log().isEmpty());
+
+    ASSERT_TRUE(servico->alterar());
+    rece.fieldByName(u"REC_VALOR"_s).setValue(QVariant::fromValue(Currency(120)));
+    rece.fieldByName(u"CLI_CODIGO"_s).setValue(2);
+    ASSERT_TRUE(servico->gravar());
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(log(), u"7|7|4|%1|RC|REC-M%1/1 - ALTEROU DOC. VL.ORIG:100,00 P/ VL.ATUAL: 120,00 -CLI.ORIG:1 "
+                     "P/CLI.ATUAL:2 -VC.ORIG:08/04/2026 P/ VC.ATUAL:08/04/2026 -USU.LOG:7"_s.arg(numero));
+    EXPECT_EQ(dialogs.lastMessage(), u"Operação gravada no monitoramento."_s);
+}
+
+TEST_F(ReceivablesHeader, ChangingNeedsRight50AndReopeningASettledTitleAlwaysASupervisor)
+{
+    direitos(QString(49, u'N'));
+    carrega(1);
+    autoriza = false;
+    EXPECT_FALSE(servico->alterar());
+    EXPECT_EQ(pedidos, QList<int>({50}));
+    EXPECT_EQ(dmr->cdsRece().state(), Dataset::State::Browse);
+
+    direitos(direitoAte(49) + u"S"_s);  // holds 50 and 51: a settled title still asks 51
+    carrega(2);
+    pedidos.clear();
+    EXPECT_FALSE(servico->alterar());
+    EXPECT_EQ(pedidos, QList<int>({51}));
+    EXPECT_TRUE(log().isEmpty());
+    autoriza = true;
+    ASSERT_TRUE(servico->alterar());
+    EXPECT_EQ(log(), u"9|7|4|2|RC|REC-D2 - TORNOU DOC. DE LIQUIDADO P/ EM ABERTO. USU_LOGADO: 7"_s);
+    Dataset& rece = dmr->cdsRece();
+    EXPECT_EQ(rece.fieldByName(u"REC_SITUACAO"_s).asString(), u"A"_s);
+    EXPECT_TRUE(rece.fieldByName(u"REC_DATAPAG"_s).isNull());
+    rece.fieldByName(u"REC_SITUACAO"_s).setValue(u"L"_s);
+    EXPECT_FALSE(servico->gravar());
+    EXPECT_EQ(dialogs.lastMessage(), u"DATA PAGAMENTO inválida!"_s);
+    servico->desfazer();
+    EXPECT_EQ(banco(u"select rec_situacao from contasreceber where rec_numero = 2"_s), u"L"_s);
+}
+
+TEST_F(ReceivablesHeader, CancellingRefusesASettledTitleAndAsksRight51)
+{
+    carrega(2);
+    EXPECT_FALSE(servico->cancelar());
+    EXPECT_EQ(dialogs.lastMessage(), u"Documento está Liquidado"_s);
+    EXPECT_TRUE(pedidos.isEmpty());
+    carrega(1);
+    autoriza = false;
+    EXPECT_FALSE(servico->cancelar());
+    EXPECT_EQ(banco(u"select rec_situacao from contasreceber where rec_numero = 1"_s), u"A"_s);
+    autoriza = true;
+    ASSERT_TRUE(servico->cancelar());
+    EXPECT_EQ(pedidos, QList<int>({51, 51}));
+    EXPECT_EQ(banco(u"select rec_situacao || '|' || cast(cast(rec_datapag as date) as varchar(10)) || '|' || rec_diasatraso || '|' "
+                    "|| usu_codigo from contasreceber where rec_numero = 1"_s),
+              u"C|2026-03-09|4|7"_s);
+    EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(ReceivablesHeader, TheInterestStatusTakesOnlyItsLettersAndIsLogged)
+{
+    carrega(1);
+    for (const QString& errado : {u"X"_s, u""_s, u"NS"_s}) {
+        EXPECT_FALSE(servico->alterarStatus(errado));
+        EXPECT_TRUE(pedidos.isEmpty());
+    }
+    autoriza = false;
+    EXPECT_FALSE(servico->alterarStatus(u"S"_s));
+    autoriza = true;
+    ASSERT_TRUE(servico->alterarStatus(u" s"_s));
+    EXPECT_EQ(pedidos, QList<int>({52, 52}));
+    EXPECT_EQ(banco(u"select rec_status from contasreceber where rec_numero = 1"_s), u"S"_s);
+    EXPECT_EQ(log(), u"9|7|3|D1|RC|REC-1-ALTEROU STATUS DO DOC. N P/ S"_s);
+}
+
+TEST_F(ReceivablesHeader, DuplicatingCopiesTheTitleAsANewOpenOne)
+{
+    carrega(1);
+    ASSERT_TRUE(servico->duplicar());
+    const int novo = dmr->cdsRece().fieldByName(u"REC_NUMERO"_s).asInteger();
+    EXPECT_GT(novo, 5);
+    EXPECT_EQ(banco(u"select rec_doc || '|' || rec_situacao || '|' || cli_codigo || '|' || ven_numero || '|' || "
+                    "cba_conta || '|' || rec_valor || '|' || rec_valorpago || '|' || cast(cast(rec_datavenc as date) as varchar(10)) from contasreceber "
+                    "where rec_numero = %1"_s.arg(novo)),
+              u"M%1/1|A|1|50|CH1|100.00|92.00|2026-03-05"_s.arg(novo));
 }
