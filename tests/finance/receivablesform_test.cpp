@@ -338,3 +338,57 @@ TEST_F(ReceivablesHeader, DuplicatingCopiesTheTitleAsANewOpenOne)
                     "where rec_numero = %1"_s.arg(novo)),
               u"M%1/1|A|1|50|CH1|100.00|92.00|2026-03-05"_s.arg(novo));
 }
+
+#include "finance/receivables/freceber.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+TEST_F(ReceivablesHeader, TheFormSearchesLoadsAndGathersThroughTheModule)
+{
+    dma->sessao().user[u"USU_LIVRE"_s] = u"S"_s;
+    TfReceber form(*dmr, con->conexao());
+    QStringList respostas;
+    form.setPedeTexto([&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        return respostas.takeFirst();
+    });
+    form.findChild<QComboBox*>(u"cbSituacao"_s)->setCurrentIndex(PeriodoReceber::TodasSituacoes);
+    form.findChild<QLineEdit*>(u"edtCliente"_s)->setText(u"x"_s);
+    form.pesquisaPeriodo();
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"não é um número"_s));
+    form.findChild<QLineEdit*>(u"edtCliente"_s)->setText(u"1"_s);
+    form.pesquisaPeriodo();
+    auto* grade = form.findChild<QTableView*>(u"dbgReceber"_s);
+    EXPECT_EQ(grade->model()->rowCount(), 3);
+    EXPECT_TRUE(form.findChild<QLabel*>(u"lblRegistros"_s)->text().startsWith(u"Registros: 3"_s));
+    const auto cor = [&](int linha) { return grade->model()->index(linha, 0).data(Qt::ForegroundRole).value<QColor>(); };
+    EXPECT_EQ(cor(0), QColor(0xFF, 0x04, 0x82));  // open and overdue
+    EXPECT_EQ(cor(1), QColor(Qt::red));           // cancelled
+    EXPECT_EQ(cor(2), QColor(Qt::black));         // open, not yet due
+    grade->selectAll();
+    form.enviaParaLote();
+    EXPECT_EQ(dmr->cdsLoteRece().recordCount(), 2);  // 1 and 4 are open
+    form.totalSelecionado();
+    EXPECT_EQ(form.findChild<QLabel*>(u"lblTotalBruto"_s)->text(), u"200,00"_s);
+
+    respostas = {u"3"_s, u"D2"_s};
+    form.pesquisaChave();
+    EXPECT_EQ(grade->model()->rowCount(), 1);
+    respostas = {u"1"_s, u"5"_s};
+    form.pesquisaChave();
+    EXPECT_EQ(dmr->cdsRece().fieldByName(u"REC_DOC"_s).asString(), u"D5"_s);
+    EXPECT_EQ(form.findChild<QLineEdit*>(u"edREC_DOC"_s)->text(), u"D5"_s);
+    respostas = {u"1"_s, u"999"_s};
+    form.pesquisaChave();
+    EXPECT_EQ(dialogs.lastMessage(), u"NÚMERO Não Localizado"_s);
+
+    form.btnAdicionarClick();
+    EXPECT_EQ(form.findChild<QLabel*>(u"pnlCabecalho"_s)->text(), u"Inclusão"_s);
+    EXPECT_TRUE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+    form.btnDesfazerClick();
+    EXPECT_EQ(form.findChild<QLabel*>(u"pnlCabecalho"_s)->text(), u"Cabeçalho"_s);
+    EXPECT_FALSE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+}
