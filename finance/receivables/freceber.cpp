@@ -437,6 +437,30 @@ void TfReceber::alteraStatus()
         m_binder->refresh();
 }
 
+void TfReceber::geraParcelas()
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!rece.active() || rece.isEmpty())
+        return;
+    const std::optional<QString> parcelas = m_pedeTexto(u"Parcelas"_s, u"Informe o No. de Parcelas:"_s, QString());
+    if (!parcelas)
+        return;
+    const std::optional<QString> inicial = m_pedeTexto(u"Parcelas:"_s, u"Informe o No. da Parcela Inicial:"_s, u"2"_s);
+    if (!inicial)
+        return;
+    const QString proposta = rece.fieldByName(u"REC_DATAVENC"_s).asDate().addDays(30).toString(u"dd/MM/yyyy"_s);
+    const std::optional<QString> venc =
+        m_pedeTexto(u"Primeiro Vencimento: "_s, u"Informe a Data(99/99/9999):"_s, proposta);
+    if (!venc)
+        return;
+    const QDate data = QDate::fromString(venc->trimmed(), u"dd/MM/yyyy"_s);
+    if (!data.isValid()) {
+        MostraMensagem(u"DATA inválida!"_s);
+        return;
+    }
+    m_servico.gerarParcelas(*parcelas, *inicial, data);
+}
+
 void TfReceber::atualizaRodape()
 {
     Dataset& res = dmp().cdsPesqRec();
@@ -465,6 +489,9 @@ void TfReceber::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_Insert:
             btnAdicionarClick();
+            return;
+        case Qt::Key_F2:
+            geraParcelas();
             return;
         case Qt::Key_F3:
             if (RegistroSelecionado(m_dm.cdsRece())

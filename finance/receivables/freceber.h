@@ -43,6 +43,7 @@ public:
     void totalSelecionado();
     void enviaParaLote();
     void alteraStatus();
+    void geraParcelas();  // F2
     void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
     ServicoReceber& servico() { return m_servico; }
 

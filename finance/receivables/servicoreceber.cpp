@@ -6,6 +6,10 @@
 #include "data/activitylog.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
+#include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
 #include "data/modules/dma.h"
 #include "finance/dmr.h"
 
@@ -270,6 +274,38 @@ bool ServicoReceber::duplicar()
         return false;
     }
     return aplica();
+}
+
+bool ServicoReceber::gerarParcelas(const QString& parcelas, const QString& parcelaInicial,
+                                   const QDate& primeiroVencimento)
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!RegistroSelecionado(rece))
+        return false;
+    bool ok = false;
+    int quantas = parcelas.trimmed().toInt(&ok);
+    if (!ok)
+        quantas = 1;
+    int primeira = parcelaInicial.trimmed().toInt(&ok);
+    if (!ok)
+        primeira = 2;
+    try {
+        Transaction tx(m_con.attachment());
+        Statement q(tx, u"EXECUTE PROCEDURE GERAR_PARC_ARECEBER(:NUMERO, :PARCELAS, :USU_CODIGO, :DTVENCINICIAL, "
+                        ":NOPARCINICIAL)"_s);
+        q.bind(u"NUMERO"_s, rece.fieldByName(u"REC_NUMERO"_s).asInteger());
+        q.bind(u"PARCELAS"_s, quantas);
+        q.bind(u"USU_CODIGO"_s, usuarioLogado());
+        q.bind(u"DTVENCINICIAL"_s, primeiroVencimento);
+        q.bind(u"NOPARCINICIAL"_s, primeira);
+        q.execute();
+        tx.commit();
+    } catch (const DbError& e) {
+        MostraMensagem(u"ATENÇÃO: Transações não efetivadas no banco de dados.\r"_s + e.message());
+        return false;
+    }
+    MostraMensagem(u"DOCUMENTOS duplicados com sucesso"_s);
+    return true;
 }
 
 bool ServicoReceber::aplica()

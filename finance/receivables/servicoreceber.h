@@ -35,6 +35,11 @@ public:
     // F3, the confirmation already given: a new open title copied from the loaded one.
     bool duplicar();
 
+    // F2, the answers given: `parcelas` further titles from the loaded one, numbered from
+    // `parcelaInicial` (1 and 2 when not numbers), due month by month from `primeiroVencimento`,
+    // all in one transaction.
+    bool gerarParcelas(const QString& parcelas, const QString& parcelaInicial, const QDate& primeiroVencimento);
+
     static bool statusValido(const QString& status);
 
 private:

@@ -339,6 +339,25 @@ TEST_F(ReceivablesHeader, DuplicatingCopiesTheTitleAsANewOpenOne)
               u"M%1/1|A|1|50|CH1|100.00|92.00|2026-03-05"_s.arg(novo));
 }
 
+TEST_F(ReceivablesHeader, InstalmentsFallDueByCalendarMonthsAndAFailureWritesNone)
+{
+    sql({"update contasreceber set rec_doc = '500/1', rec_datavenc = '2026-01-31' where rec_numero = 4"});
+    carrega(4);
+    ASSERT_TRUE(servico->gerarParcelas(u"3"_s, u"x"_s, QDate(2026, 1, 31))) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(dialogs.lastMessage(), u"DOCUMENTOS duplicados com sucesso"_s);
+    EXPECT_EQ(banco(u"select list(rec_doc || '|' || cast(cast(rec_datavenc as date) as varchar(10)) || '|' || "
+                    "rec_valor || '|' || cli_codigo || '|' || loj_codigo || '|' || rec_situacao || '|' || usu_codigo, "
+                    "'#') from (select * from contasreceber where rec_numero > 100 order by rec_numero)"_s),
+              u"500/2|2026-01-31|70.00|1|2|A|7#500/3|2026-02-28|70.00|1|2|A|7#500/4|2026-03-31|70.00|1|2|A|7"_s);
+
+    // The second instalment meets a number already taken: the first goes too.
+    sql({"set generator gen_numerorec to 110",
+         "insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, rec_doc) values (112, 1, 1, 1, 'X')"});
+    EXPECT_FALSE(servico->gerarParcelas(u"2"_s, u"5"_s, QDate(2026, 6, 1)));
+    EXPECT_TRUE(dialogs.lastMessage().startsWith(u"ATENÇÃO: Transações não efetivadas no banco de dados.\r"_s));
+    EXPECT_EQ(banco(u"select count(*) from contasreceber where rec_numero = 111"_s), u"0"_s);
+}
+
 #include "finance/receivables/freceber.h"
 
 #include <QComboBox>
@@ -381,9 +400,15 @@ TEST_F(ReceivablesHeader, TheFormSearchesLoadsAndGathersThroughTheModule)
     form.pesquisaChave();
     EXPECT_EQ(dmr->cdsRece().fieldByName(u"REC_DOC"_s).asString(), u"D5"_s);
     EXPECT_EQ(form.findChild<QLineEdit*>(u"edREC_DOC"_s)->text(), u"D5"_s);
+    respostas = {u"2"_s, u"2"_s, u"31/03/2026"_s};  // F2 on title 5
+    form.geraParcelas();
+    EXPECT_EQ(dialogs.lastMessage(), u"DOCUMENTOS duplicados com sucesso"_s);
+    EXPECT_EQ(banco(u"select list(rec_doc, ',') from (select rec_doc from contasreceber where rec_numero > 100 "
+                    "order by rec_numero)"_s), u"D5/2,D5/3"_s);
     respostas = {u"1"_s, u"999"_s};
     form.pesquisaChave();
     EXPECT_EQ(dialogs.lastMessage(), u"NÚMERO Não Localizado"_s);
+
 
     form.btnAdicionarClick();
     EXPECT_EQ(form.findChild<QLabel*>(u"pnlCabecalho"_s)->text(), u"Inclusão"_s);
