@@ -33,6 +33,7 @@
 #include "app/fgrades.h"
 #include "app/fgradestamanhos.h"
 #include "reports/fm_prgt01.h"
+#include "tools/fm_gera05.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
@@ -53,6 +54,7 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfSenha1"), [con] { return new TfSenha1(con()); });
     registro.add(QStringLiteral("TfUsuarios"), [con] { return new TfUsuarios(dmb().usuarios(), con()); });
     // The stores form opens the registers beside it by class name, from this same registry.
+    registro.add(QStringLiteral("TfM_Gera05"), [con] { return new TfM_Gera05(con()); });
     registro.add(QStringLiteral("TfLojas"), [con, &registro] { return new TfLojas(dmb().lojas(), con(), &registro); });
     registro.add(QStringLiteral("TfGruposLojas"), [con, basicos] { return new TfGruposLojas(basicos(), con()); });
     registro.add(QStringLiteral("TfRegionaisLojas"), [con, basicos] { return new TfRegionaisLojas(basicos(), con()); });

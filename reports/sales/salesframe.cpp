@@ -17,11 +17,12 @@ ListingControl code(const char* name, const char* caption, const char* nameEdit,
     return c;
 }
 
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter, const char* hint)
 {
     c.searchKind = QString::fromUtf8(kind);
     c.searchButton = QString::fromUtf8(button);
     c.focusAfter = QString::fromUtf8(focusAfter);
+    c.searchHint = QString::fromUtf8(hint);
     return c;
 }
 

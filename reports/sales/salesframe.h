@@ -11,7 +11,8 @@ namespace SalesFrame {
 ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
                     const char* field = "", const char* key = "", const char* notFound = "");
 // The search button beside a code edit.
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter);
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter,
+                        const char* hint = "");
 ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
                       ControlKind kind = ControlKind::Choice);
 ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "");
