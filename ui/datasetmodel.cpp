@@ -74,7 +74,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
             if (c.isValid())
                 return c;
         }
-        break;
+        return QVariant();
     case Qt::BackgroundRole:
         if (m_cellColor) {
             if (const Field* f = fieldAt(index.column())) {
