@@ -68,6 +68,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         const bool number = t == FieldType::Integer || t == FieldType::BigInt || t == FieldType::Numeric || t == FieldType::Float;
         return QVariant(int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
+    case Qt::ForegroundRole:
+        if (m_textColor) {
+            const QColor c = m_textColor(m_dataset, index.row(), m_dataset.field(fi));
+            if (c.isValid())
+                return c;
+        }
+        return QVariant();
     case Qt::BackgroundRole:
         if (m_cellColor) {
             if (const Field* f = fieldAt(index.column())) {

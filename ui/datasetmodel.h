@@ -33,6 +33,8 @@ public:
     // A colour for one cell (a stock below zero…), before the shading; invalid: none.
     using CellColor = std::function<QColor(const Dataset&, int row, const Field&)>;
     void setCellColor(CellColor rule) { m_cellColor = std::move(rule); }
+    // A font colour for one cell (a row's state…); invalid: the grid's default.
+    void setTextColor(CellColor rule) { m_textColor = std::move(rule); }
 
 private:
     void reset();
@@ -42,4 +44,5 @@ private:
     QHash<int, QColor> m_headerColors;
     QColor m_alternate;
     CellColor m_cellColor;
+    CellColor m_textColor;
 };

@@ -9,6 +9,7 @@
 #include "data/modules/dmp.h"
 #include "data/schema/atualizarbanco.h"
 #include "data/search/searchstatement.h"
+#include "finance/receivables/pesquisareceber.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kCustomers = 200000;
+constexpr int kTitles = 200000;
+constexpr int kStores = 20;
 
 const char* const kFirst[] = {"ANA", "ANTONIO", "BEATRIZ", "BRUNO", "CARLA", "CARLOS", "DANIELA", "DIEGO", "ELAINE",
                               "EDSON", "FABIANA", "FELIPE", "GABRIELA", "GUSTAVO", "HELENA", "HUGO", "ISABEL",
@@ -52,6 +55,28 @@ struct BenchDb {
             ins.bind("N", QStringLiteral("%1 %2 %3").arg(QLatin1String(kFirst[f]), QLatin1String(kLast[l])).arg(i));
             ins.execute();
         }
+        // Receivable titles of 20 stores, launched and due over a year, a third of them settled.
+        Statement loja(tx, QStringLiteral("insert into lojas (loj_codigo, loj_nome, loj_nomeabr) values (:L, :N, :N)"));
+        for (int l = 1; l <= kStores; ++l) {
+            loja.bind("L", l);
+            loja.bind("N", QStringLiteral("LJ%1").arg(l));
+            loja.execute();
+        }
+        tx.executeImmediate(QStringLiteral("insert into formaspag (fpg_codigo, fpg_descricao) values (1, 'DINHEIRO')"));
+        Statement tit(tx, QStringLiteral("insert into contasreceber (rec_numero, loj_codigo, cli_codigo, fpg_codigo, "
+                                         "rec_doc, rec_situacao, rec_datalanc, rec_datavenc, rec_valor, rec_valorpago) "
+                                         "values (:R, :L, :C, 1, :D, :S, :DL, :DV, 100, 100)"));
+        const QDate inicio(2026, 1, 1);
+        for (int i = 1; i <= kTitles; ++i) {
+            tit.bind("R", i);
+            tit.bind("L", i % kStores + 1);
+            tit.bind("C", i % kCustomers + 1);
+            tit.bind("D", QStringLiteral("%1/1").arg(i));
+            tit.bind("S", i % 3 == 0 ? QStringLiteral("L") : QStringLiteral("A"));
+            tit.bind("DL", inicio.addDays(i % 365));
+            tit.bind("DV", inicio.addDays(i % 365 + 30));
+            tit.execute();
+        }
         tx.commit();
     }
 
@@ -84,6 +109,31 @@ void CustomerSearchByNameStart(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(CustomerSearchByNameStart)->Unit(benchmark::kMillisecond);
+
+// The receivables form's period search: one store's open titles falling due in a month, read
+// into the result its grid shows. Target: under 1 s.
+void ReceivablesPeriodSearch(benchmark::State& state)
+{
+    SqlConnection con(db().att);
+    Tdmp dmp(con);
+    PeriodoReceber p;
+    p.tipoData = PeriodoReceber::Vencimento;
+    p.de = QDate(2026, 3, 1);
+    p.ate = QDate(2026, 3, 31);
+    p.situacao = PeriodoReceber::Aberto;
+    p.usuLivre = QStringLiteral("N");
+    p.lojaLogada = 7;
+    p.dataServidor = QDate(2026, 3, 9);
+    const ConsultaReceber c = consultaPeriodo(p);
+    int rows = 0;
+    for (auto _ : state) {
+        dmp.PesquisasReceber(c.filtro, c.ordem);
+        rows = dmp.cdsPesqRec().recordCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(ReceivablesPeriodSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

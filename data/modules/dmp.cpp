@@ -68,7 +68,7 @@ const QString kSqlRec = QStringLiteral(
     "FPG.FPG_DESCRICAO, CLI.CLI_NOME, REC.REC_SITUACAO, REC.REC_DATALANC, REC.REC_DATAVENC, REC.REC_VALOR, "
     "REC.REC_DATAPAG, REC.REC_VALORPAGO, REC.REC_DESCONTO, REC.REC_CHEQUE, REC.REC_MULTA, LOJ.LOJ_NOMEABR, "
     "REC.CBA_CONTA, CBA.CBA_TITULAR, CLI.CLI_EMAIL, REC.NTF_NUMERO, CLI.CLI_CPF_CNPJ, CLI.CLI_CELULAR, "
-    "CLI.CLI_CELULAR2, CLI.CLI_FAX, CLI.CLI_FONE "
+    "CLI.CLI_CELULAR2, CLI.CLI_FAX, CLI.CLI_FONE, REC.REC_VALORDESC, REC.REC_VALORMULTA, REC.REC_NUMNF "
     "FROM CONTASRECEBER REC INNER JOIN CLIENTES CLI ON CLI.CLI_CODIGO = REC.CLI_CODIGO "
     "INNER JOIN FORMASPAG FPG ON FPG.FPG_CODIGO = REC.FPG_CODIGO "
     "INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = REC.LOJ_CODIGO "
@@ -213,9 +213,9 @@ void Tdmp::SqlReceVenc(int ven_numero)
     reabre(*m_cdsPesqVenc, *m_dspPesqVenc, QString(), {{QStringLiteral("VEN_NUMERO"), ven_numero}});
 }
 
-void Tdmp::PesquisasReceber(const SearchFilter& filtro)
+void Tdmp::PesquisasReceber(const SearchFilter& filtro, const QString& ordem)
 {
-    reabre(*m_cdsPesqRec, *m_dspPesqRec, withWhere(kSqlRec, filtro, QString()), filtro.values());
+    reabre(*m_cdsPesqRec, *m_dspPesqRec, withWhere(kSqlRec, filtro, ordem), filtro.values());
 }
 
 void Tdmp::PesquisaSeriais(const SearchFilter& filtro, const QString& cMens)

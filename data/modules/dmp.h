@@ -87,9 +87,9 @@ public:
     // The receivables of one sale, by due date and document.
     Dataset& cdsPesqVenc() const { return *m_cdsPesqVenc; }
     void SqlReceVenc(int ven_numero);
-    // Receivable titles matching the form's filter.
+    // Receivable titles matching the form's filter; `ordem` (" ORDER BY ...") is program text.
     Dataset& cdsPesqRec() const { return *m_cdsPesqRec; }
-    void PesquisasReceber(const SearchFilter& filtro);
+    void PesquisasReceber(const SearchFilter& filtro, const QString& ordem = QString());
     // Serial numbers matching the form's filter; "Busca sem resultado!!!" when none and cMens is "S".
     Dataset& cdsPesqSeri() const { return *m_cdsPesqSeri; }
     void PesquisaSeriais(const SearchFilter& filtro, const QString& cMens);

@@ -1,0 +1,57 @@
+// What the header of the receivables form does to one title (Tdmr.cdsRece), without the window:
+// adding, changing (reopening a title that is not open), saving with the change's log row,
+// undoing, cancelling, the interest status and duplicating. Messages go through MostraMensagem;
+// a supervisor is asked through `supervisor`, which the form leaves to the password dialog.
+#pragma once
+
+#include "core/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class Tdmr;
+class SqlConnection;
+
+class ServicoReceber {
+public:
+    // Asks a supervisor for right `perfil`; true when one authorised (iUsuarioAutorizou set).
+    using Supervisor = std::function<bool(int perfil)>;
+    ServicoReceber(Tdmr& dm, SqlConnection& con, Supervisor supervisor = {});
+
+    // "I" while adding, "A" while changing, empty otherwise.
+    const QString& modo() const { return m_modo; }
+
+    void adicionar();
+    // False when no title is loaded or a right was refused; true leaves the title in edit, open.
+    bool alterar();
+    // Checks, posts and applies; a failed apply drops the pending changes. True when saved.
+    bool gravar();
+    void desfazer();
+    // F8: right 51; a settled title is refused ("Documento está Liquidado"): reverse it first.
+    bool cancelar();
+    // The interest status: only N, S, I or R, then right 52 and a log row.
+    bool alterarStatus(const QString& status);
+    // F3, the confirmation already given: a new open title copied from the loaded one.
+    bool duplicar();
+
+    // F2, the answers given: `parcelas` further titles from the loaded one, numbered from
+    // `parcelaInicial` (1 and 2 when not numbers), due month by month from `primeiroVencimento`,
+    // all in one transaction.
+    bool gerarParcelas(const QString& parcelas, const QString& parcelaInicial, const QDate& primeiroVencimento);
+
+    static bool statusValido(const QString& status);
+
+private:
+    bool aplica();
+    bool registraLog(int operacao, const QString& documento, Currency valor, const QString& texto);
+    int usuarioLogado() const;
+
+    Tdmr& m_dm;
+    SqlConnection& m_con;
+    Supervisor m_supervisor;
+    QString m_modo;
+    Currency m_valorOrig;
+    QDate m_vencOrig;
+    int m_clienteOrig = 0;
+};
