@@ -1,0 +1,50 @@
+-- What a DAV's delivery, assembly and consignment rows and the production load orders keep
+-- beside their keys.
+
+--@ column ENTREGAS.ENT_KILOMETRAGEM
+alter table entregas add ent_kilometragem numeric(15,2)
+
+--@ column ENTREGAS.ENT_LOTEPRODUTO
+alter table entregas add ent_loteproduto varchar(35)
+
+--@ column MONTAGENS.MON_COMISSAO
+alter table montagens add mon_comissao numeric(15,2)
+
+--@ column MONTAGENS.PRO_CODIGO
+alter table montagens add pro_codigo varchar(14)
+
+--@ column MONTAGENS.MON_VALORVENDA
+alter table montagens add mon_valorvenda numeric(15,2)
+
+--@ column MONTAGENS.MON_QTDE
+alter table montagens add mon_qtde numeric(15,2)
+
+--@ column VENDAS_CONSIGNADAS.VCO_HORA
+alter table vendas_consignadas add vco_hora time
+
+--@ column VENDAS_CONSIGNADAS.VCO_IMPRESSO
+alter table vendas_consignadas add vco_impresso varchar(1)
+
+--@ column VENDAS_CONSIGNADAS.VCO_DATACANC
+alter table vendas_consignadas add vco_datacanc date
+
+--@ column VENDAS_CONSIGNADAS.VCO_HORACANC
+alter table vendas_consignadas add vco_horacanc time
+
+--@ column VENDAS_CONSIGNADAS.FUN_CODIGO
+alter table vendas_consignadas add fun_codigo integer
+
+--@ column CARGAORDEMPRODUCAO.USU_CODIGO
+alter table cargaordemproducao add usu_codigo integer
+
+--@ column CARGAORDEMPRODUCAO.COP_HORA
+alter table cargaordemproducao add cop_hora time
+
+--@ column CARGAORDEMPRODUCAO.SIT_CODIGO
+alter table cargaordemproducao add sit_codigo integer
+
+--@ column CARGAORDEMPRODUCAO.COP_OBS
+alter table cargaordemproducao add cop_obs varchar(300)
+
+--@ column CARGAORDEMPRODUCAO.COP_NUMINTERNO
+alter table cargaordemproducao add cop_numinterno integer
