@@ -56,6 +56,8 @@ RegistrosVendas& Tdmv::registros()
                 ligaVenda(reg);
             else if (stem == QLatin1String("Cgop"))
                 ligaCarga(reg);
+            else if (stem == QLatin1String("Func"))
+                ligaFuncionario(reg);
         };
     }
     return *m_registros;

@@ -8,6 +8,7 @@
 #include "data/appinstance.h"
 #include "data/dataset/register.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -64,6 +65,11 @@ public:
     static QString TextoOperacao(const QString& codigo);
     // The current item's unit value for its assembly row, net of its discount or the DAV's.
     Currency ValorMontagem() const;
+    // The employee register (FUNCIONARIOS with its dependants, payroll events and schedules).
+    Dataset& cdsFunc();
+    // The end of a holiday period: the date moved by `meses`, on day 30 of that month, or on
+    // 28 February when it lands in February.
+    static QDate FimPeriodoFerias(const QDate& admissao, int meses);
     // Opens cdsVend and its details on one DAV (null: empty, ready for a new one).
     void AbreVenda(const QVariant& numero);
     // The one-row entry of a discount by environment or group (DES_TOTALDESC, DES_PERCDESC,
@@ -134,6 +140,7 @@ private:
     void ligaMontagens(Dataset& mont);
     void ligaContaCorrente(Dataset& cccl);
     void ligaCarga(Register& reg);
+    void ligaFuncionario(Register& reg);
     void validaVendedorItem(const QVariant& x);
     void validaOperacao(const QVariant& x);
     void validaInfAdicionais(const QString& texto);

@@ -1294,3 +1294,63 @@ TEST(Venda, ALoadOrderRefusesACancelledDavOrOneAlreadyLoaded)
     EXPECT_EQ(thrownMessage([&] { f.dmv.cdsIcop().fieldByName(u"VEN_NUMERO"_s).setValue(dav); }),
               u"DAV já está na carga de ordem de produção: %1"_s.arg(carga));
 }
+
+TEST(Venda, AnEmployeesAdmissionGivesHisHolidayDatesAndRepeatsOnlyWarn)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_APELIDO, FUN_CPF, LOJ_CODIGO) "
+                             "VALUES (40, 'ANA SOUZA', 'ANINHA', '52998224725', 1)"_s});
+    // The moved month decides: February gives the 28th, any other month day 30.
+    struct Caso {
+        QDate admissao, finalVenc, limite;
+    };
+    const Caso casos[] = {
+        {QDate(2024, 3, 15), QDate(2025, 2, 28), QDate(2026, 2, 28)},
+        {QDate(2024, 5, 10), QDate(2025, 4, 30), QDate(2026, 4, 30)},
+        {QDate(2024, 12, 31), QDate(2025, 11, 30), QDate(2026, 11, 30)},  // through a year end
+        {QDate(2023, 2, 1), QDate(2024, 1, 30), QDate(2025, 1, 30)},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Tdmv::FimPeriodoFerias(c.admissao, 11), c.finalVenc) << c.admissao.toString().toStdString();
+
+    f.dmv.registros().registro(u"Func"_s).openOn(QVariant());
+    Dataset& func = f.dmv.cdsFunc();
+    func.append();
+    for (const Caso& c : casos) {
+        func.fieldByName(u"FUN_DATAADMISSAO"_s).setValue(c.admissao);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTINICIO_VENC"_s).asDate(), c.admissao);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTFINAL_VENC"_s).asDate(), c.finalVenc);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTLIMITE_FERIAS"_s).asDate(), c.limite);
+    }
+
+    // Contract days from the system date; 0 clears the end, a negative value changes nothing.
+    f.dma.DataServidor = QDate(2025, 1, 1);
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(90);
+    EXPECT_EQ(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).asDate(), QDate(2025, 4, 1));
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(-1);
+    EXPECT_EQ(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).asDate(), QDate(2025, 4, 1));
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(0);
+    EXPECT_TRUE(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).isNull());
+
+    // The three repeats warn with the other employee's code and keep what was typed.
+    const QPair<const char*, QString> avisos[] = {
+        {"FUN_NOME", u"Já existe um funcionário com este nome. Código: 40"_s},
+        {"FUN_APELIDO", u"Já existe um funcionário com este apelido. Código: 40"_s},
+        {"FUN_CPF", u"Já existe um funcionário com este CPF. Código: 40"_s},
+    };
+    const QString valores[] = {u"ANA SOUZA"_s, u"ANINHA"_s, u"52998224725"_s};
+    for (int i = 0; i < 3; ++i) {
+        const auto antes = f.dialogs.m_messages.size();
+        func.fieldByName(QLatin1String(avisos[i].first)).setValue(valores[i]);
+        ASSERT_EQ(f.dialogs.m_messages.size(), antes + 1) << avisos[i].first;
+        EXPECT_EQ(f.dialogs.lastMessage(), avisos[i].second);
+        EXPECT_EQ(func.fieldByName(QLatin1String(avisos[i].first)).asString(), valores[i]);
+    }
+    // A name typed while editing, not inserting, is not looked up.
+    func.cancel();
+    f.dmv.registros().registro(u"Func"_s).openOn(40);
+    func.edit();
+    const auto antes = f.dialogs.m_messages.size();
+    func.fieldByName(u"FUN_NOME"_s).setValue(u"ANA SOUZA"_s);
+    EXPECT_EQ(f.dialogs.m_messages.size(), antes);
+}

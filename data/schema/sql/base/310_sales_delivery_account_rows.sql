@@ -1,5 +1,5 @@
--- What a DAV's delivery, assembly and consignment rows and the production load orders keep
--- beside their keys.
+-- What a DAV's delivery, assembly and consignment rows, the production load orders and the
+-- employees' holiday entitlement keep beside their keys.
 
 --@ column ENTREGAS.ENT_KILOMETRAGEM
 alter table entregas add ent_kilometragem numeric(15,2)
@@ -48,3 +48,15 @@ alter table cargaordemproducao add cop_obs varchar(300)
 
 --@ column CARGAORDEMPRODUCAO.COP_NUMINTERNO
 alter table cargaordemproducao add cop_numinterno integer
+
+--@ column FUNCIONARIOS.FUN_DATAADMISSAO
+alter table funcionarios add fun_dataadmissao date
+
+--@ column FUNCIONARIOS.FUN_DTINICIO_VENC
+alter table funcionarios add fun_dtinicio_venc date
+
+--@ column FUNCIONARIOS.FUN_DTFINAL_VENC
+alter table funcionarios add fun_dtfinal_venc date
+
+--@ column FUNCIONARIOS.FUN_DTLIMITE_FERIAS
+alter table funcionarios add fun_dtlimite_ferias date
