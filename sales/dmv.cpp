@@ -58,6 +58,8 @@ RegistrosVendas& Tdmv::registros()
                 ligaCarga(reg);
             else if (stem == QLatin1String("Func"))
                 ligaFuncionario(reg);
+            else if (stem == QLatin1String("Saia"))
+                ligaSaida(reg);
         };
     }
     return *m_registros;

@@ -65,6 +65,12 @@ public:
     static QString TextoOperacao(const QString& codigo);
     // The current item's unit value for its assembly row, net of its discount or the DAV's.
     Currency ValorMontagem() const;
+    // The fiscal exit with its payment lines, and the printers' daily Z-reduction summaries.
+    Dataset& cdsSaia();
+    Dataset& cdsFisa();
+    Dataset& cdsRedr();
+    // Whether a payment line's plan fits its form (plan 99 forms up to 1, others above 2).
+    static bool PlanoCompativel(int plano, int forma);
     // The employee register (FUNCIONARIOS with its dependants, payroll events and schedules).
     Dataset& cdsFunc();
     // The end of a holiday period: the date moved by `meses`, on day 30 of that month, or on
@@ -141,6 +147,7 @@ private:
     void ligaContaCorrente(Dataset& cccl);
     void ligaCarga(Register& reg);
     void ligaFuncionario(Register& reg);
+    void ligaSaida(Register& reg);
     void validaVendedorItem(const QVariant& x);
     void validaOperacao(const QVariant& x);
     void validaInfAdicionais(const QString& texto);

@@ -244,3 +244,32 @@ void Tdmv::validaDavDaCarga(Field& f, const QVariant& x, const Field::Validate& 
     for (const char* campo : {"CLI_NOME", "CLI_FANTASIA", "VEN_QUANT", "VEN_TOTALLIQUIDO"})
         icop.fieldByName(QLatin1String(campo)).setValue(dav->value(QLatin1String(campo)));
 }
+
+// --- fiscal exit payment lines -------------------------------------------------------------------------
+
+// Plan 99 (cash) goes with forms up to 1; any other plan needs a form above 2.
+bool Tdmv::PlanoCompativel(int plano, int forma) { return plano == 99 ? forma <= 1 : forma > 2; }
+
+void Tdmv::ligaSaida(Register& reg)
+{
+    Dataset* fisa = &reg.detail(u"Fisa"_s);
+    aoAbrir(reg, [this, fisa](Dataset&) {
+        fisa->fieldByName(u"PLP_CODIGO"_s).setOnValidate([this](Field& f, const QVariant& x) {
+            if (x.isNull())
+                return;
+            Dataset& planos = lista(u"cdsPlan"_s);
+            const QVariantList chave{x.toInt()};
+            if (!planos.locate(u"PLP_CODIGO"_s, chave))
+                throw ValidationError(u"PLANO DE PAGAMENTO não cadastrado"_s);
+            Dataset& linha = f.dataset();
+            if (!PlanoCompativel(x.toInt(), linha.fieldByName(u"FPG_CODIGO"_s).asInteger()))
+                throw ValidationError(u"Plano de Pagamento incompatível com a Forma de Pagamento"_s);
+            if (planos.findField(u"PLP_DESCRICAO"_s))
+                linha.fieldByName(u"PLP_DESCRICAO"_s).setValue(planos.lookup(u"PLP_CODIGO"_s, chave, u"PLP_DESCRICAO"_s));
+        });
+    });
+}
+
+Dataset& Tdmv::cdsSaia() { return registros().cds(u"Saia"_s); }
+Dataset& Tdmv::cdsFisa() { return registros().registro(u"Saia"_s).detail(u"Fisa"_s); }
+Dataset& Tdmv::cdsRedr() { return registros().cds(u"Redr"_s); }

@@ -187,12 +187,30 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         const QString mestre = chaves.section(QLatin1Char(';'), 0, 0);
         return detalhe(stem, tabela, chaves, u"SELECT * FROM %1 WHERE %2 = :%2"_s.arg(tabela, mestre), gerador);
     };
-    arvore(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s, u"GEN_NUMEROSDA"_s,
-           u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
-           u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s,
-           {det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s),
-            det(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s, u"GEN_NUMEROFSD"_s),
-            det(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s, u"GEN_NUMEROTEFS"_s)});
+    // The fiscal exit with its items, payment lines and card lines.
+    RegisterDeclaration saia(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s);
+    saia.generator(u"GEN_NUMEROSDA"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
+                u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
+        .detail(det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s))
+        .detail(detalhe(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s,
+                        u"SELECT F.*, P.FPG_DESCRICAO, L.PLP_DESCRICAO FROM FINANCEIROSDA F "
+                        u"LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = F.FPG_CODIGO "
+                        u"LEFT JOIN PLANOSPAG L ON L.PLP_CODIGO = F.PLP_CODIGO "
+                        u"WHERE F.SDA_NUMERO = :SDA_NUMERO ORDER BY F.FIN_NUMERO"_s,
+                        u"GEN_NUMEROFSD"_s))
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
+                      {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
+        .detail(detalhe(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s,
+                        u"SELECT T.*, P.FPG_DESCRICAO FROM TEFSDA T LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = T.FPG_CODIGO "
+                        u"WHERE T.SDA_NUMERO = :SDA_NUMERO ORDER BY T.TEF_NUMERO"_s,
+                        u"GEN_NUMEROTEFS"_s))
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
+                      {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}));
+    declara(std::move(saia));
     arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
            u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
            u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
@@ -227,9 +245,23 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .field(u"SIT_CODIGO"_s, u"Situação"_s).required()
         .field(u"COP_OBS"_s, u"Observação"_s);
     declara(std::move(cgop));
-    arvore(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s, QString(),
-           u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E ON E.ECF_CODIGO = R.ECF_CODIGO "
-           u"WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s);
+    // A printer's daily Z-reduction, keyed by date and printer; a missing value is named by its label.
+    RegisterDeclaration redr(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s);
+    redr.select(u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E "
+                u"ON E.ECF_CODIGO = R.ECF_CODIGO WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s)
+        .field(u"RDR_DATA"_s, u"Data não digitada"_s).required().mask(u"99/99/9999;1;_"_s)
+        .field(u"ECF_CODIGO"_s, u"Código é equipamento não digitado"_s).required()
+        .code(CodeCheck::byQuery(u"SELECT ECF_DESCRICAO, ECF_NOECF FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s,
+                                 u"EQUIPAMENTO ECF não cadastrado"_s,
+                                 {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}, {u"RDR_NOECF"_s, u"ECF_NOECF"_s}}))
+        .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
+        .field(u"RDR_CCO_REDUCAO"_s, u"CCO da redução não digitado"_s).required()
+        .field(u"RDR_CCO_REDUCAO_INI"_s, u"Número do COO inicial da redução não digitado"_s).required()
+        .field(u"RDR_CCO_REDUCAO_FIN"_s, u"Número do COO final da redução não digitado"_s).required()
+        .field(u"RDR_CRO"_s, u"Contador de reinício de operação não digitado"_s).required()
+        .field(u"RDR_CRZ"_s, u"Número do contador de redução não digitado"_s).required()
+        .field(u"RDR_NOECF"_s, u"Número do ECF"_s).required();
+    declara(std::move(redr));
     arvore(u"Medi"_s, u"MEDICOS"_s, u"MED_CRM;MED_UF"_s, QString(),
            u"SELECT * FROM MEDICOS WHERE MED_CRM = :MED_CRM AND MED_UF = :MED_UF"_s);
 }

@@ -1354,3 +1354,55 @@ TEST(Venda, AnEmployeesAdmissionGivesHisHolidayDatesAndRepeatsOnlyWarn)
     func.fieldByName(u"FUN_NOME"_s).setValue(u"ANA SOUZA"_s);
     EXPECT_EQ(f.dialogs.m_messages.size(), antes);
 }
+
+TEST(Venda, ExitPaymentLinesPairPlansWithFormsAndAZReductionNeedsAKnownPrinter)
+{
+    Venda f;
+    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    Dataset& saia = f.dmv.cdsSaia();
+    saia.append();
+    Dataset& fisa = f.dmv.cdsFisa();
+    fisa.append();
+    EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"FPG_CODIGO"_s).setValue(4); }),
+              u"Forma de Pagamento não cadastrada"_s);
+    // Form, plan: what the line accepts (plan 99 with forms up to 1, other plans with forms above 2).
+    struct Caso {
+        QVariant forma;
+        int plano;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {1, 99, u"(nothing thrown)"_s},
+        {5, 99, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {5, 3, u"(nothing thrown)"_s},
+        {1, 3, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {QVariant(), 3, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {QVariant(), 99, u"(nothing thrown)"_s},
+        {5, 55, u"PLANO DE PAGAMENTO não cadastrado"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plano);
+        fisa.fieldByName(u"FPG_CODIGO"_s).setValue(c.forma);
+        EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"PLP_CODIGO"_s).setValue(c.plano); }), c.mensagem);
+    }
+    fisa.fieldByName(u"FPG_CODIGO"_s).setValue(5);
+    EXPECT_EQ(fisa.fieldByName(u"FPG_DESCRICAO"_s).asString(), u"CHEQUE"_s);
+    const QPair<int, int> pares[] = {{99, 0}, {99, 1}, {3, 5}};
+    for (const auto& [plano, forma] : pares)
+        EXPECT_TRUE(Tdmv::PlanoCompativel(plano, forma));
+    EXPECT_FALSE(Tdmv::PlanoCompativel(99, 2));
+    EXPECT_FALSE(Tdmv::PlanoCompativel(3, 2));
+
+    exec(f.db.attachment(), {u"INSERT INTO EQUIP_ECF (ECF_CODIGO, ECF_DESCRICAO, ECF_NOECF) VALUES (2, 'BEMATECH', '7')"_s});
+    f.dmv.registros().registro(u"Redr"_s).openOn(QVariant());
+    Dataset& redr = f.dmv.cdsRedr();
+    redr.append();
+    EXPECT_EQ(thrownMessage([&] { redr.fieldByName(u"ECF_CODIGO"_s).setValue(9); }), u"EQUIPAMENTO ECF não cadastrado"_s);
+    EXPECT_TRUE(redr.fieldByName(u"ECF_DESCRICAO"_s).isNull());
+    EXPECT_TRUE(redr.fieldByName(u"RDR_NOECF"_s).isNull());
+    redr.fieldByName(u"ECF_CODIGO"_s).setValue(2);
+    EXPECT_EQ(redr.fieldByName(u"ECF_DESCRICAO"_s).asString(), u"BEMATECH"_s);
+    EXPECT_EQ(redr.fieldByName(u"RDR_NOECF"_s).asInteger(), 7);
+    // A missing counter is named by its label.
+    EXPECT_NE(thrownMessage([&] { redr.post(); }).indexOf(u"não digitad"_s), -1);
+}
