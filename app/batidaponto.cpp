@@ -11,6 +11,7 @@
 #include "data/modules/dma.h"
 #include "data/modules/registrosdeclarados.h"
 #include "platform/fingerprintreader.h"
+#include "data/dataset/datasethelpers.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFalhou = u"ATENÇÃO: Transações não efetivadas no banco de dados"_s;
+const QString& kFalhou = kTransacoesNaoEfetivadas;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/fmodelo.h"
 
+#include "data/fb/dberror.h"
+
 #include "app/formopener.h"
 #include "core/dialogs.h"
 #include "core/userfeedback.h"
@@ -104,6 +106,13 @@ LoginSession& TfModelo::sessao()
 QString TfModelo::textoDoErro(const UserError& e)
 {
     return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
+}
+
+QString TfModelo::falhaGravacao(const UserError& e) const
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        return mensagemErroBanco(*db);
+    return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause();
 }
 
 std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString& texto, const QString& proposta)
@@ -554,6 +563,7 @@ void TfModelo::btnGravarClick()
     }
     if (!VerificaCamposObrigatoriosDS(cds()))
         return;
+    const bool inclusao = cds().state() == Dataset::State::Insert;
     // One sequence: the program-wide transaction, the apply with its numbering and log rows,
     // the commit; any failure undoes all of it and keeps what the user typed.
     QString failure;
@@ -562,7 +572,7 @@ void TfModelo::btnGravarClick()
         gravaRegistro(cds());
         m_con.commit();
     } catch (const UserError& e) {
-        failure = e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause();
+        failure = falhaGravacao(e);
     }
     if (!failure.isEmpty()) {
         m_con.rollback();
@@ -572,6 +582,9 @@ void TfModelo::btnGravarClick()
         return;
     }
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
+    if (inclusao && !m_decl.questionAfterInsertText().isEmpty()
+        && PerguntaConfirmacao(m_decl.questionAfterInsertText()) == MsgAnswer::Sim)
+        btnAdicionarClick();
 }
 
 void TfModelo::btnPesqClick()

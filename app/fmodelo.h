@@ -58,7 +58,7 @@ public:
     virtual void btnPesqTextClick();
     virtual void Relatorio1Click();
     // Reopens the register on the code typed in the "Localizar" box (F12).
-    void localizaCodigo(const QString& texto);
+    virtual void localizaCodigo(const QString& texto);
     void CarregaRegistroPesquisa();
     void reject() override;  // Esc, Sair and closing ask before discarding what was typed
 
@@ -89,6 +89,9 @@ protected:
     void listaCodigoDescricao(const QString& sql, const QString& titulo);
     // What an empty text search says.
     void setTextoSemResultado(const QString& texto) { m_semResultado = texto; }
+    // What Gravar shows when the save was undone: `e` is the apply's refusal or the database's
+    // error (a DbError) of starting or committing the transaction.
+    virtual QString falhaGravacao(const UserError& e) const;
     // Puts a code the search window chose into `field` while editing, and focuses it.
     void poeCodigoPesquisado(const QString& kind, const QString& field);
     SqlConnection& conexao() const { return m_con; }

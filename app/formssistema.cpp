@@ -16,6 +16,14 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/commissions/fm_comi02.h"
+#include "reports/commissions/fm_comi03.h"
+#include "reports/commissions/fm_comi04.h"
+#include "reports/commissions/fm_comi05.h"
+#include "reports/commissions/fm_comi07.h"
+#include "reports/commissions/fm_comi09.h"
+#include "reports/commissions/fm_comi11.h"
+#include "reports/commissions/fm_comi12.h"
 #include "reports/sales/fm_vend02.h"
 #include "reports/sales/fm_vend03.h"
 #include "reports/sales/fm_vend10.h"
@@ -33,6 +41,7 @@
 #include "app/fgrades.h"
 #include "app/fgradestamanhos.h"
 #include "reports/fm_prgt01.h"
+#include "tools/fm_gera05.h"
 
 void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()> con, ModulosCadastros modulos)
 {
@@ -53,6 +62,7 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfSenha1"), [con] { return new TfSenha1(con()); });
     registro.add(QStringLiteral("TfUsuarios"), [con] { return new TfUsuarios(dmb().usuarios(), con()); });
     // The stores form opens the registers beside it by class name, from this same registry.
+    registro.add(QStringLiteral("TfM_Gera05"), [con] { return new TfM_Gera05(con()); });
     registro.add(QStringLiteral("TfLojas"), [con, &registro] { return new TfLojas(dmb().lojas(), con(), &registro); });
     registro.add(QStringLiteral("TfGruposLojas"), [con, basicos] { return new TfGruposLojas(basicos(), con()); });
     registro.add(QStringLiteral("TfRegionaisLojas"), [con, basicos] { return new TfRegionaisLojas(basicos(), con()); });
@@ -61,6 +71,33 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     // The listing reads the menu code it was opened under (two menu entries open it).
     registro.add(QStringLiteral("TfM_Vend01"), [con] {
         return new TfM_Vend01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi02"), [con] {
+        return new TfM_Comi02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi03"), [con] {
+        return new TfM_Comi03(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi07"), [con] {
+        return new TfM_Comi07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi11"), [con] {
+        return new TfM_Comi11(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi12"), [con] {
+        return new TfM_Comi12(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi09"), [con] {
+        return new TfM_Comi09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi05"), [con] {
+        return new TfM_Comi05(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi08"), [con] {
+        return new TfM_Comi08(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi04"), [con] {
+        return new TfM_Comi04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());

@@ -15,6 +15,8 @@
 #include "core/dialogs.h"
 #include "core/inifile.h"
 #include "core/paths.h"
+#include "core/reportlogo.h"
+#include "core/usererror.h"
 #include "core/userfeedback.h"
 #include "core/waitcursor.h"
 #include "data/dataset/dataset.h"
@@ -33,6 +35,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,13 +190,12 @@ TfPrincipal::TfPrincipal(QWidget* parent)
     baixo->addWidget(ReMensagens, 1);
     tiImage = new QLabel(plPrincipal);
     tiImage->setObjectName(QStringLiteral("tiImage"));
-    for (const char* nome : {"LOGOSUPORTE.BMP", "LOGOSUPORTE.PNG", "LOGOSUPORTE.JPG", "LOGOSUPORTE.TIF"}) {
-        const QString arquivo = Paths::underExec(QLatin1String(nome));
-        if (QFileInfo::exists(arquivo)) {
-            tiImage->setPixmap(QPixmap(arquivo).scaledToHeight(100, Qt::SmoothTransformation));
-            break;
-        }
-    }
+    const QImage logo = loadFirstImage(Paths::root(), {QStringLiteral("EXEC\\LOGOSUPORTE.BMP"),
+                                                       QStringLiteral("EXEC\\LOGOSUPORTE.PNG"),
+                                                       QStringLiteral("EXEC\\LOGOSUPORTE.JPG"),
+                                                       QStringLiteral("EXEC\\LOGOSUPORTE.TIF")});
+    if (!logo.isNull())
+        tiImage->setPixmap(QPixmap::fromImage(logo).scaledToHeight(100, Qt::SmoothTransformation));
     baixo->addWidget(tiImage);
     v->addLayout(baixo);
     criaLinks(plPrincipal);
@@ -283,6 +285,26 @@ void TfPrincipal::abreSobre()
 {
     TfSobre fSobre(sVersaoSistema(), sAtualizacaoSistema(), m_config.links.value(QStringLiteral("Manual")), this);
     fSobre.exec();
+}
+
+void TfPrincipal::TrataExcecao(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const UserError*>(&e)) {
+        MostraMensagem(erro->fullText(), MsgKind::Erro);
+        return;
+    }
+    MostraMensagem(QStringLiteral("Erro inesperado: ") + QString::fromUtf8(e.what()), MsgKind::Erro);
+}
+
+bool TfPrincipal::ExecutaProtegido(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        TrataExcecao(e);
+    }
+    return false;
 }
 
 void TfPrincipal::entradaInicial()

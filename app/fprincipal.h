@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <exception>
 #include <functional>
 
 class MenuLateral;
@@ -102,6 +103,12 @@ public:
     QString sAtualizacaoSistema() const { return QString::fromUtf8(kAtualizacaoSistema); }
     void abreSobre();
     void abreLink(const QString& imagem);
+
+    // The application's handler of an error no form caught: a UserError shows its own words
+    // (with its cause), anything else a general sentence with the system's text.
+    static void TrataExcecao(const std::exception& e);
+    // Runs `work` and hands whatever it throws to TrataExcecao; false when it threw.
+    static bool ExecutaProtegido(const std::function<void()>& work);
 
 protected:
     void showEvent(QShowEvent* event) override;

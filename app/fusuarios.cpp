@@ -3,7 +3,10 @@
 #include "core/dialogs.h"
 #include "core/usererror.h"
 #include "data/dataset/datasethelpers.h"
+#include "data/dataset/sqlconnection.h"
 #include "data/fb/dberror.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
 #include "data/modules/dma.h"
 #include "data/modules/registrousuarios.h"
 #include "platform/fingerprintreader.h"
@@ -14,11 +17,15 @@
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTime>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,10 +74,12 @@ const RegisterDeclaration& registroUsuarios()
             .field(QStringLiteral("USU_PERCDESCENTREGA"), QStringLiteral("% para de desconto de frete de entrega (12)")).at(6, 0)
             .field(QStringLiteral("USU_PERCDESCROTATIVIDADE"), QStringLiteral("% desconto produtos de rotatividade baixa/fora linha e oferta(13)")).at(6, 1)
             .field(QStringLiteral("USU_SEGMENTO"), QStringLiteral("Segmento do Produto (14)")).width(2).at(7, 0)
+                .hint(QStringLiteral("1,2,3 ou 9 para todos"))
             .field(QStringLiteral("FUL_CODIGO"), QStringLiteral("Vendedor para Listagens (15)")).at(7, 1)
             .field(QStringLiteral("USU_PERCCOMISSAO"), QStringLiteral("Comissão")).at(7, 2)
             .field(QStringLiteral("USU_SERIE"), QStringLiteral("Série NFCe")).at(7, 3)
             .field(QStringLiteral("DIGITAL_1"), QStringLiteral("Digital 1")).readOnly().width(4).at(8, 0)
+                .group(QStringLiteral("BIOMETRIA"))
             .field(QStringLiteral("DIGITAL_2"), QStringLiteral("Digital 2")).readOnly().width(4).at(8, 1)
             .field(QStringLiteral("DIGITAL_3"), QStringLiteral("Digatal 3")).readOnly().width(4).at(8, 2)
             .field(QStringLiteral("USU_CODIGOALT"), QStringLiteral("DADOS DA ÚLTIMA ALTERAÇÃO")).readOnly().width(6).at(9, 0)
@@ -129,6 +138,7 @@ void TfUsuarios::montaPerfis()
             alternaPerfil(QStringLiteral("CPU_LIVRE"));
     });
     v->addWidget(dbgPerfis);
+    montaPesquisaPerfil(v);
     struct Entrada { const char* nome; const char* texto; int alcance; bool permitir; };
     const Entrada entradas[] = {
         {"NegarTudo1", "Negar Tudo", 0, false},       {"NegarModulo1", "Negar Módulo", 1, false},
@@ -148,6 +158,140 @@ void TfUsuarios::montaPerfis()
         dbgPerfis->addAction(a);
     }
     PageControl1->insertTab(PageControl1->indexOf(TabSheet2), TabPerfis, QStringLiteral("Perfis"));
+}
+
+void TfUsuarios::montaPesquisaPerfil(QVBoxLayout* v)
+{
+    auto* pesquisas = new QGroupBox(QStringLiteral("Pesquisas"), TabPerfis);
+    auto* g = new QGridLayout(pesquisas);
+    g->addWidget(new QLabel(QStringLiteral("Código"), pesquisas), 0, 0);
+    edtCodPerfil = new QLineEdit(pesquisas);
+    edtCodPerfil->setObjectName(QStringLiteral("edtCodPerfil"));
+    edtCodPerfil->setMaximumWidth(70);
+    connect(edtCodPerfil, &QLineEdit::returnPressed, this, [this] {
+        if (!edtCodPerfil->text().trimmed().isEmpty() && cds().active() && cds().hasCurrent())
+            localizaPerfil(edtCodPerfil->text().trimmed().toLongLong());
+    });
+    g->addWidget(edtCodPerfil, 1, 0);
+    btnPesqPerfil = new QToolButton(pesquisas);
+    btnPesqPerfil->setObjectName(QStringLiteral("btnPesqPerfil"));
+    btnPesqPerfil->setText(QStringLiteral("..."));
+    btnPesqPerfil->setToolTip(QStringLiteral("Pesquisa ( perfil )"));
+    connect(btnPesqPerfil, &QToolButton::clicked, this, [this] { btnPesqPerfilClick(); });
+    g->addWidget(btnPesqPerfil, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Descrição do Perfil"), pesquisas), 0, 2);
+    edtDescPerfil = new QLineEdit(pesquisas);
+    edtDescPerfil->setObjectName(QStringLiteral("edtDescPerfil"));
+    edtDescPerfil->setReadOnly(true);
+    g->addWidget(edtDescPerfil, 1, 2);
+    memPerfil = new QPlainTextEdit(pesquisas);
+    memPerfil->setObjectName(QStringLiteral("memPerfil"));
+    memPerfil->setReadOnly(true);
+    memPerfil->setMaximumHeight(80);
+    g->addWidget(memPerfil, 2, 0, 1, 3);
+    btnExcluirPerfil = new QPushButton(QStringLiteral("Excluir"), pesquisas);
+    btnExcluirPerfil->setObjectName(QStringLiteral("btnExcluirPerfil"));
+    connect(btnExcluirPerfil, &QPushButton::clicked, this, [this] { btnExcluirPerfilClick(); });
+    g->addWidget(btnExcluirPerfil, 1, 3);
+    v->addWidget(pesquisas);
+}
+
+void TfUsuarios::btnPesqPerfilClick()
+{
+    if (!RegistroSelecionado(cds()) || !cds().hasCurrent())
+        return;
+    const std::optional<qint64> codigo = m_pesquisa ? m_pesquisa(QStringLiteral("Pmsi")) : std::nullopt;
+    if (!codigo || *codigo < 1) {
+        edtCodPerfil->setFocus();
+        return;
+    }
+    localizaPerfil(*codigo);
+}
+
+void TfUsuarios::localizaPerfil(qint64 codigo)
+{
+    QString descricao;
+    QString definicoes;
+    bool achou = false;
+    try {
+        withTransaction(conexao(), [&](Transaction& tx) {
+            Statement q(tx, QStringLiteral("SELECT PMS_DESCRICAO, PMS_DEFINICOES FROM PERFIL_MODULOSSISTEMA "
+                                           "WHERE PMS_CODIGO = :CODIGO"));
+            q.bind(QStringLiteral("CODIGO"), codigo);
+            q.execute();
+            achou = q.fetch();
+            if (achou) {
+                descricao = q.asString(0);
+                definicoes = q.asString(1);
+            }
+            q.close();
+        });
+    } catch (const DbError& e) {
+        MostraMensagem(mensagemErroBanco(e));
+        return;
+    }
+    if (!achou) {
+        MostraMensagem(QStringLiteral("PERFIL não cadastrado!"));
+        edtCodPerfil->clear();
+        edtDescPerfil->clear();
+        memPerfil->clear();
+        edtCodPerfil->setFocus();
+        return;
+    }
+    edtCodPerfil->setText(QString::number(codigo));
+    edtDescPerfil->setText(descricao);
+    if (m_usuarios.cdsCpus().active())
+        m_usuarios.cdsCpus().locate(QStringLiteral("PMS_CODIGO"), {qlonglong(codigo)});
+    memPerfil->setPlainText(descricao + QLatin1Char('\n') + definicoes);
+    dbgPerfis->setFocus();
+}
+
+void TfUsuarios::btnExcluirPerfilClick()
+{
+    if (sessao().usuario != 1) {
+        MostraMensagem(QStringLiteral("Ação exclusiva da administração do sistema"));
+        return;
+    }
+    Dataset& c = m_usuarios.cdsCpus();
+    if (!c.active() || !c.hasCurrent() || c.isEmpty()) {
+        MostraMensagem(QStringLiteral("Nenhum registro selecionado."));
+        return;
+    }
+    if (PerguntaConfirmacao(QStringLiteral("Exclui ?")) != MsgAnswer::Sim
+        || PerguntaConfirmacao(QStringLiteral("Confirma ?")) != MsgAnswer::Sim)
+        return;
+    try {
+        c.remove();
+        gravaRegistro(cds());
+    } catch (const UserError& e) {
+        CancelaAlteracoes(cds());
+        MostraMensagem(textoDoErro(e));
+    }
+}
+
+void TfUsuarios::localizaCodigo(const QString& texto)
+{
+    Dataset& perfis = m_usuarios.cdsCpus();
+    const QVariant perfil = perfis.active() && perfis.hasCurrent() ? perfis.fieldByName(QStringLiteral("PMS_CODIGO")).value()
+                                                                    : QVariant();
+    bool ok = false;
+    qint64 codigo = texto.trimmed().toLongLong(&ok);
+    if (!ok)
+        codigo = 0;
+    AbreCdsParamInteiro(cds(), codigo, QStringLiteral("USU_CODIGO"));
+    if (!cds().active() || cds().isEmpty()) {
+        MostraMensagem(QStringLiteral("Usuário não localizado!"));
+        return;
+    }
+    if (!perfil.isNull() && perfis.active())
+        perfis.locate(QStringLiteral("PMS_CODIGO"), {perfil});
+}
+
+QString TfUsuarios::falhaGravacao(const UserError& e) const
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        return kTransacaoNaoEfetuada + QLatin1Char('\n') + mensagemErroBanco(*db);
+    return kTransacoesNaoEfetivadas;
 }
 
 void TfUsuarios::estadoMudou(bool editando)

@@ -8,6 +8,10 @@
 class DatasetGrid;
 class FingerprintReader;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
 class RegistroUsuarios;
 
 const RegisterDeclaration& registroUsuarios();
@@ -30,13 +34,23 @@ public:
     // Captures fingerprint n (1 to 3) through the reader and stores it.
     void capturaDigital(int n);
     void setLeitorDigital(FingerprintReader* leitor) { m_leitor = leitor; }
+    // F12: the user by code, staying on the same permission row; "Usuário não localizado!".
+    void localizaCodigo(const QString& texto) override;
+    // The permission rows' look-up: the profile by code, its description and definitions.
+    void btnPesqPerfilClick();
+    void localizaPerfil(qint64 codigo);
+    // Deleting a permission row is for user 1 only.
+    void btnExcluirPerfilClick();
 
 protected:
     void estadoMudou(bool editando) override;
+    // An apply the database refused, or an error of the transaction, in the users form's words.
+    QString falhaGravacao(const UserError& e) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void montaPerfis();
+    void montaPesquisaPerfil(QVBoxLayout* v);
     void concede(int alcance, bool permitir);
     void copiaPerfis();
     void reabre();
@@ -45,4 +59,9 @@ private:
     QWidget* TabPerfis = nullptr;
     DatasetGrid* dbgPerfis = nullptr;
     QLineEdit* edtSenha = nullptr;
+    QLineEdit* edtCodPerfil = nullptr;
+    QLineEdit* edtDescPerfil = nullptr;
+    QPlainTextEdit* memPerfil = nullptr;
+    QToolButton* btnPesqPerfil = nullptr;
+    QPushButton* btnExcluirPerfil = nullptr;
 };

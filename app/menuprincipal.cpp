@@ -9,6 +9,7 @@
 #include "data/fb/dberror.h"
 #include "data/fb/transaction.h"
 #include "data/modules/dma.h"
+#include "data/dataset/datasethelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,7 +191,7 @@ void MenuPrincipal::casarCest()
         WaitCursor espera;
         CasarCestNcm(dmCon().sqlCon());
     } catch (const DbError& e) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados. ") + e.message(),
+        MostraMensagem(kTransacoesNaoEfetivadas + QStringLiteral(". ") + e.message(),
                        MsgKind::Informacao);
         return;
     }

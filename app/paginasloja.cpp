@@ -7,6 +7,7 @@
 #include "data/fb/dberror.h"
 #include "data/modules/detalheslojas.h"
 #include "data/modules/registrolojas.h"
+#include "data/dataset/datasethelpers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +62,7 @@ void replicaFatorNasLojas(SqlConnection& con, Dataset& f, const QString& operaca
         replicaFator(con, f.fieldByName(u"FAT_CODIGO"_s).asInteger(), f.fieldByName(u"PLP_CODIGO"_s).asInteger(),
                      f.fieldByName(u"FPG_CODIGO"_s).asInteger(), operacao);
     } catch (const DbError& e) {
-        MostraMensagem(u"ATENÇÃO: transações não efetivadas no banco de dados "_s + e.message());
+        MostraMensagem(kTransacoesNaoEfetivadasMinusculas + u" "_s + mensagemErroBanco(e));
         return;
     }
     MostraMensagem(u"Transação realizada com sucesso"_s);

@@ -31,7 +31,7 @@ __int128 divRound(__int128 num, __int128 den)
 
 qint64 checked(__int128 v)
 {
-    return WideMath::toInt64(v, "currency value out of range");
+    return WideMath::toInt64(v);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ Currency Currency::fromDouble(double value)
 {
     const double scaled = std::round(value * kScale);  // std::round is half away from zero
     if (!std::isfinite(scaled) || std::fabs(scaled) > 9.2e18)
-        throw std::overflow_error("currency value out of range");
+        throw NumberOutOfRange();
     return fromRaw(qint64(scaled));
 }
 
@@ -76,7 +76,7 @@ std::optional<Currency> Currency::parse(QStringView text, QChar decimalPoint, QS
     }
     if (d.abs() > Decimal(fromRaw(std::numeric_limits<qint64>::max()))) {
         if (error)
-            *error = QStringLiteral("\"%1\" é grande demais.").arg(text.trimmed().toString());
+            *error = Decimal::outOfRangeText(text.trimmed().toString());
         return std::nullopt;
     }
     return d.toCurrency();
@@ -137,14 +137,14 @@ Currency operator*(Currency a, Currency b)
 Currency operator/(Currency a, Currency b)
 {
     if (b.m_raw == 0)
-        throw std::domain_error("division by zero");
+        throw DivisionByZero();
     return Currency::fromRaw(checked(divRound(__int128(a.m_raw) * Currency::kScale, b.m_raw)));
 }
 
 Currency operator/(Currency a, qint64 n)
 {
     if (n == 0)
-        throw std::domain_error("division by zero");
+        throw DivisionByZero();
     return Currency::fromRaw(checked(divRound(a.m_raw, n)));
 }
 

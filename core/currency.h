@@ -53,7 +53,7 @@ public:
     friend Currency operator-(Currency a, Currency b) { return a -= b; }
     // Products and quotients are rounded half away from zero to four places.
     friend Currency operator*(Currency a, Currency b);
-    friend Currency operator/(Currency a, Currency b);  // throws std::domain_error on zero
+    friend Currency operator/(Currency a, Currency b);  // throws DivisionByZero on zero
     friend Currency operator*(Currency a, qint64 n) { return fromRaw(a.m_raw * n); }
     friend Currency operator*(qint64 n, Currency a) { return fromRaw(a.m_raw * n); }
     // Division by a whole count, rounded half away from zero.

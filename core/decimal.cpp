@@ -12,7 +12,7 @@ using WideMath::pow10;
 
 qint64 checked(Int128 v)
 {
-    return WideMath::toInt64(v, "decimal value out of range");
+    return WideMath::toInt64(v);
 }
 
 Int128 divRound(Int128 num, Int128 den)
@@ -57,6 +57,14 @@ std::optional<Decimal> refuse(QStringView text, QChar decimalPoint, QString* err
                              "só entre grupos de três dígitos, como em 1.234,56.").arg(shown)
             : QStringLiteral("\"%1\" não é um número válido.").arg(shown);
     }
+    return std::nullopt;
+}
+
+// Well formed, but larger than the type holds: a message of its own, not the form's hint.
+std::optional<Decimal> tooLarge(QStringView text, QString* error)
+{
+    if (error)
+        *error = Decimal::outOfRangeText(text.trimmed().toString());
     return std::nullopt;
 }
 
@@ -113,10 +121,15 @@ std::optional<Decimal> Decimal::parse(QStringView text, QChar decimalPoint, QStr
                 continue;
             value = value * 10 + (c.unicode() - u'0');
             if (value > std::numeric_limits<qint64>::max())
-                return refuse(text, decimalPoint, error);
+                return tooLarge(text, error);
         }
     }
     return fromScaled(qint64(negative ? -value : value), int(fraction.size()));
+}
+
+QString Decimal::outOfRangeText(const QString& shown)
+{
+    return QStringLiteral("\"%1\" está fora do limite de valores aceito pelo sistema.").arg(shown);
 }
 
 Currency Decimal::toCurrency() const
@@ -236,7 +249,7 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale)
 {
     checkScale(scale);
     if (b.m_mantissa == 0)
-        throw std::domain_error("division by zero");
+        throw DivisionByZero();
     // a/b at `scale` = a.m * 10^(scale + b.s - a.s) / b.m; the shift may be negative.
     const int shift = scale + b.m_scale - a.m_scale;
     Int128 num = a.m_mantissa;
@@ -244,7 +257,7 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale)
     if (shift >= 0) {
         const Int128 limit = std::numeric_limits<Int128>::max() / pow10(std::min(shift, 38));
         if (shift > 38 || num > limit || -num > limit)
-            throw std::overflow_error("decimal value out of range");
+            throw NumberOutOfRange();
         num *= pow10(shift);
     } else {
         den *= pow10(-shift);

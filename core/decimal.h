@@ -1,6 +1,6 @@
 // An exact decimal number with its own count of places (0 to 18): unit prices, quantities,
 // rates and factors that need more than the four places of Currency. A 64-bit mantissa and
-// a scale, never binary floating point; results that do not fit throw std::overflow_error.
+// a scale, never binary floating point; results that do not fit throw NumberOutOfRange.
 #pragma once
 
 #include "core/currency.h"
@@ -29,11 +29,13 @@ public:
     // `error`, when given, gets the sentence a user reads.
     static std::optional<Decimal> parse(QStringView text, QChar decimalPoint = QLatin1Char('.'),
                                         QString* error = nullptr);
+    // The sentence for a well-formed number larger than the type holds.
+    static QString outOfRangeText(const QString& shown);
 
     qint64 mantissa() const { return m_mantissa; }
     int scale() const { return m_scale; }
 
-    // Rounded half away from zero to four places; throws std::overflow_error when too large.
+    // Rounded half away from zero to four places; throws NumberOutOfRange when too large.
     Currency toCurrency() const;
     // The same value held at `scale` places: exact when widening (throws on overflow),
     // rounded half away from zero when narrowing.
@@ -63,7 +65,7 @@ public:
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
-    // a / b at `scale` places, rounded half away from zero; throws std::domain_error on zero.
+    // a / b at `scale` places, rounded half away from zero; throws DivisionByZero on zero.
     static Decimal divide(const Decimal& a, const Decimal& b, int scale);
 
 private:

@@ -25,7 +25,7 @@ Currency fromSteps(qint64 q, qint64 step)
 {
     qint64 raw = 0;
     if (__builtin_mul_overflow(q, step, &raw))
-        throw std::overflow_error("currency value out of range");
+        throw NumberOutOfRange();
     return Currency::fromRaw(raw);
 }
 
@@ -128,7 +128,7 @@ Decimal ArredondaParaCima(int decimals, const Decimal& x)
         ++q;
     const int scale = std::max(decimals, 0);
     const Int128 mantissa = q * pow10(scale - decimals);
-    return Decimal::fromScaled(WideMath::toInt64(mantissa, "decimal value out of range"), scale);
+    return Decimal::fromScaled(WideMath::toInt64(mantissa), scale);
 }
 
 Decimal Trunca(int decimals, const Decimal& x)

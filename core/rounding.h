@@ -1,7 +1,7 @@
 // The rounding and truncation rules prices, discounts, instalments and taxes land on cents
 // with. Every routine works on Currency or Decimal, exactly: no binary noise to correct, so
 // 1.15 cut to two places stays 1.15. Decimals beyond the value's own places leave it as it is.
-// A result too large for Currency throws std::overflow_error; it never wraps.
+// A result too large for Currency throws NumberOutOfRange; it never wraps.
 #pragma once
 
 #include "core/currency.h"

@@ -1,5 +1,7 @@
 #include "core/scrambler.h"
 
+#include "core/usererror.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -48,5 +50,5 @@ QString Embaralhar(const QString& modo, const QString& texto)
         return rotate(texto, 1);
     if (modo == QLatin1String("D"))
         return rotate(texto, -1);
-    throw std::invalid_argument("Embaralhar: modo \"" + modo.toStdString() + "\" desconhecido; use \"C\" ou \"D\"");
+    throw UserError(QStringLiteral("Embaralhar: modo \"%1\" desconhecido; use \"C\" ou \"D\".").arg(modo));
 }

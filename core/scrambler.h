@@ -6,6 +6,6 @@
 class QString;
 
 // Mode "C" scrambles, "D" gives back the text of a scrambled form; any other mode is refused
-// with std::invalid_argument (a text handed back unchanged would pass for scrambled). The scrambled form has as many characters as the text, so it fits the same
+// with UserError (a text handed back unchanged would pass for scrambled). The scrambled form has as many characters as the text, so it fits the same
 // column, and stays within Windows-1252.
 QString Embaralhar(const QString& modo, const QString& texto);

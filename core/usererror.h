@@ -26,3 +26,17 @@ private:
     QString m_message;
     QString m_cause;
 };
+
+// A number too large for its type (money, exact decimals, a computed interest): refused, never
+// wrapped round.
+class NumberOutOfRange : public UserError {
+public:
+    explicit NumberOutOfRange(const QString& message = QStringLiteral("Valor fora do limite aceito pelo sistema."))
+        : UserError(message) {}
+};
+
+// A division by zero in money or exact-decimal arithmetic.
+class DivisionByZero : public UserError {
+public:
+    DivisionByZero() : UserError(QStringLiteral("Divisão por zero.")) {}
+};

@@ -2,6 +2,8 @@
 // zero and the checked way back to 64 bits.
 #pragma once
 
+#include "core/usererror.h"
+
 #include <QtGlobal>
 
 #include <limits>
@@ -34,11 +36,11 @@ inline Int128 divRoundAway(Int128 num, Int128 den)
     return q;
 }
 
-// Throws std::overflow_error when the value does not fit 64 bits.
-inline qint64 toInt64(Int128 v, const char* what = "value out of range")
+// Throws NumberOutOfRange when the value does not fit 64 bits.
+inline qint64 toInt64(Int128 v)
 {
     if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min())
-        throw std::overflow_error(what);
+        throw NumberOutOfRange();
     return qint64(v);
 }
 

@@ -1,5 +1,7 @@
 #include "finance/jurosatraso.h"
 
+#include "core/usererror.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -36,6 +38,6 @@ Currency jurosDiasAtraso(Currency valor, Currency taxaMensal, int dias, Arredond
         break;
     }
     if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
-        throw std::overflow_error("juros do título fora do limite de valores");
+        throw NumberOutOfRange(QStringLiteral("juros do título fora do limite de valores"));
     return Currency::fromRaw(qint64(q));
 }

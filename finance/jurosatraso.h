@@ -10,7 +10,7 @@ enum class ArredondamentoJuros {
     TruncaCentavos,     // the exact product cut to cents (a title's own interest)
 };
 
-// valor × taxa ÷ 100 ÷ 30 × dias, exact; throws std::overflow_error beyond the money range.
+// valor × taxa ÷ 100 ÷ 30 × dias, exact; throws NumberOutOfRange beyond the money range.
 Currency jurosDiasAtraso(Currency valor, Currency taxaMensal, int dias, ArredondamentoJuros regra);
 
 // The settlement list loader's interest: four decimals, half away from zero.

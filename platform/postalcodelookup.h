@@ -2,9 +2,10 @@
 // from here; a look-up is installed at start-up and tests install the recording one.
 #pragma once
 
+#include "core/usererror.h"
+
 #include <QList>
 #include <QString>
-#include <stdexcept>
 
 struct EnderecoCep {
     QString cep;
@@ -17,10 +18,9 @@ struct EnderecoCep {
     QString uf;
 };
 
-class PostalCodeError : public std::runtime_error {
+class PostalCodeError : public UserError {
 public:
-    explicit PostalCodeError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
+    using UserError::UserError;
 };
 
 class PostalCodeLookup {

@@ -46,7 +46,7 @@ Currency quatro(Int128 num, Int128 den)
     if (2 * rest > den || (2 * rest == den && (q & 1)))
         q += 1;
     if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
-        throw std::overflow_error("price value out of range");
+        throw NumberOutOfRange(QStringLiteral("Preço fora do limite de valores aceito pelo sistema."));
     return Currency::fromRaw(qint64(q));
 }
 

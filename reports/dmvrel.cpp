@@ -5,6 +5,7 @@
 #include "data/dmcon.h"
 #include "labels/dmetq.h"
 #include "reports/reportmodules.h"
+#include "data/dataset/datasethelpers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,5 +51,5 @@ Dataset& TdmVRel::qrIBPTAX(const QString& uf, const QString& ncm)
 
 void TdmVRel::reconcileError(Dataset&, const QString& message)
 {
-    MostraMensagem(u"ATENÇÃO: Transações não efetivadas no banco de dados!\rMensagem Original "_s + message);
+    MostraMensagem(kTransacoesNaoEfetivadas + u"!\rMensagem Original "_s + message);
 }

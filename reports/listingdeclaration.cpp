@@ -34,6 +34,71 @@ const ListingModel* ListingDeclaration::model(int number) const
     return nullptr;
 }
 
+FilterValues defaultValues(const ListingDeclaration& decl, const QDate& workingDate)
+{
+    FilterValues v;
+    for (const ListingControl& c : decl.controls) {
+        if (c.kind == ControlKind::Choice || c.kind == ControlKind::Radio)
+            v.set(c.name, c.defaultItem);
+        else if (c.kind == ControlKind::Date)
+            v.set(c.name, workingDate);
+        else
+            v.set(c.name, c.defaultText);
+    }
+    if (!decl.models.isEmpty())
+        v.set(decl.modelControl, decl.models.constFirst().number);
+    return v;
+}
+
+namespace ListingControls {
+
+ListingControl code(const char* name, const char* caption, const char* nameEdit, const char* table,
+                    const char* field, const char* key, const char* notFound)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = ControlKind::Code;
+    c.nameEdit = QString::fromUtf8(nameEdit);
+    c.lookupTable = QString::fromUtf8(table);
+    c.lookupField = QString::fromUtf8(field);
+    c.lookupKey = QString::fromUtf8(key);
+    c.notFound = QString::fromUtf8(notFound);
+    return c;
+}
+
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter, const char* hint)
+{
+    c.searchKind = QString::fromUtf8(kind);
+    c.searchButton = QString::fromUtf8(button);
+    c.focusAfter = QString::fromUtf8(focusAfter);
+    c.searchHint = QString::fromUtf8(hint);
+    return c;
+}
+
+ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem, ControlKind kind)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = kind;
+    c.items = items;
+    c.defaultItem = defaultItem;
+    return c;
+}
+
+ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText)
+{
+    ListingControl c;
+    c.name = QString::fromUtf8(name);
+    c.caption = QString::fromUtf8(caption);
+    c.kind = kind;
+    c.defaultText = QString::fromUtf8(defaultText);
+    return c;
+}
+
+}  // namespace ListingControls
+
 namespace {
 
 QString refusalFor(const ListingDeclaration& decl, const QString& control, const QString& what)
@@ -78,8 +143,14 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
         }
         case StepKind::Period: {
             const QString fragment = pick(step, values);
-            if (!fragment.isEmpty())
-                out.filter.add(fragment, {values.date(decl.startDate), values.date(decl.endDate)});
+            // The marks take start and end in turn: one mark the start alone ("before the
+            // period"), four marks two ranges.
+            if (fragment.isEmpty())
+                break;
+            QVariantList dates;
+            for (qsizetype m = 0; m < fragment.count(QLatin1Char('?')); ++m)
+                dates << values.date(m % 2 ? decl.endDate : decl.startDate);
+            out.filter.add(fragment, dates);
             break;
         }
         case StepKind::Store: {
@@ -227,6 +298,10 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
                                        const FilterValues& values, const ListingContext& context)
 {
     ListingStatement out;
+    if (model.shape.isEmpty() && !model.unavailable.isEmpty()) {
+        out.unavailable = model.unavailable;
+        return out;
+    }
     const int source = sourceOf(decl, values);
     QString shape = model.shape;
     int slotCount = model.slotCount;
@@ -264,5 +339,17 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
         out.params << other.filter.values();
     }
     out.sql = buildStatement(model, shape, orders, clauses, values.item(decl.orderControl), values, slotCount, slotShape);
+    for (const NamedClause& named : decl.namedClauses) {
+        if (!out.sql.contains(named.key))
+            continue;
+        ListingClause c = buildClause(decl, named.steps, model.number, values, context, named.prefix);
+        if (!c.refusal.isEmpty()) {
+            out = ListingStatement();
+            out.refusal = c.refusal;
+            return out;
+        }
+        out.sql.replace(named.key, c.filter.text());
+        out.params << c.filter.values();
+    }
     return out;
 }

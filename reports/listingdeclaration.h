@@ -71,11 +71,24 @@ struct ListingControl {
     bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
 };
 
+// Builders of the controls a declaration lists.
+namespace ListingControls {
+// A code edit, looked up on Enter in `table` (program constants) with its name beside it.
+ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
+                    const char* field = "", const char* key = "", const char* notFound = "");
+// The search button beside a code edit.
+ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter,
+                        const char* hint = "");
+ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
+                      ControlKind kind = ControlKind::Choice);
+ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "");
+}  // namespace ListingControls
+
 enum class StepKind {
     Value,    // a code, text or decimal: each "?" takes the value
     List,     // a list of codes: each "?" takes the whole list, bound element by element
     Choice,   // the control's item picks its fragment (empty adds nothing)
-    Period,   // the selector's item picks "COL BETWEEN ? AND ?", bound with the two dates
+    Period,   // the selector's item picks "COL BETWEEN ? AND ?", bound with start and end in turn ("COL < ?": the start)
     Store,    // a list of stores for free users, the login store for the others
     Fixed,    // the fragment, always (for the models named)
 };
@@ -146,6 +159,7 @@ struct ListingModel {
     QList<SqlChoice> orders;     // by the order control's item; an id of -1 serves every item
     QList<SourceShape> otherSources;  // a source not named here does not run the model
     bool itemRows = false;       // empty message with one "!" instead of two
+    QString unavailable;         // told instead of running when the model has no shape
     ListingLayout layout;
     ListingChart chart;          // under the first source
     QList<ReferenceSum> references;
@@ -155,6 +169,15 @@ struct ListingModel {
     int slotCount = 0;
     QString slotShape;
     QString emptyMessage;        // when no row is found; empty: the frame's
+};
+
+// A further condition built from its own steps and put where its key stands ("{WHERE_VDA}"),
+// for statements whose sub-selects filter another alias; its values are bound only when the
+// key is in the statement.
+struct NamedClause {
+    QString key;
+    QString prefix;              // its parameters' prefix, apart from the others'
+    QList<ClauseStep> steps;
 };
 
 struct ListingDeclaration {
@@ -171,6 +194,7 @@ struct ListingDeclaration {
     QString brokerCodeControl;   // the broker whose name the header may carry
     QString brokerNameControl;
     QList<ListingModel> models;
+    QList<NamedClause> namedClauses;
     QString outputControl;       // "cbSaida": its item `chartItem` asks for the chart instead of the layout
     int chartItem = 1;
     QString noChart;             // a chart asked of a model without one, under the first source (empty: the listing prints)
@@ -180,6 +204,9 @@ struct ListingDeclaration {
     const ListingControl* control(const QString& name) const;
     const ListingModel* model(int number) const;
 };
+
+// Every control at its declared default, the dates at `workingDate`, the first model chosen.
+FilterValues defaultValues(const ListingDeclaration& decl, const QDate& workingDate);
 
 // The WHERE clause of a run, or the refusal of a value that is no code.
 struct ListingClause {

@@ -280,6 +280,18 @@ void ListingForm::lookUp(const QString& control)
     name->setText(found);
 }
 
+void ListingForm::fixCode(const QString& control)
+{
+    const ListingControl* c = m_decl.control(control);
+    QWidget* edit = m_controls.value(control);
+    if (!c || !edit)
+        return;
+    edit->setEnabled(false);
+    if (auto* button = findChild<QPushButton*>(c->searchButton); button && !c->searchButton.isEmpty())
+        button->setEnabled(false);
+    lookUp(control);
+}
+
 void ListingForm::search(const QString& control)
 {
     const ListingControl* c = m_decl.control(control);

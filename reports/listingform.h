@@ -31,6 +31,9 @@ public:
     // the code (or joins a list) and the name, and the focus moves on. Nothing changes otherwise.
     void search(const QString& control);
 
+    // The code the form holds stays: its edit and search button are disabled, its name shown.
+    void fixCode(const QString& control);
+
     ListingOutcome lastOutcome() const { return m_last; }
 
 protected:

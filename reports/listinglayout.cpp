@@ -420,7 +420,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     detail->shadeAlternateRows = true;
     for (qsizetype i = 0; i < layout.columns.size(); ++i) {
         const LayoutColumn& c = layout.columns[i];
-        ReportItem* item = c.cell == CellKind::Field
+        ReportItem* item = c.cell == CellKind::Field && !c.totalsOnly
                                ? detail->addDataText(QStringLiteral("qrDet%1").arg(i + 1), at[i], c.field)
                                : detail->addLabel(c.field, at[i], QString());
         item->alignment = c.align;
@@ -508,9 +508,17 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 v = money(data, c.source);
                 text = DisplayFormat::number(v, kMoney);
                 break;
+            case CellKind::Computed:
+                v = c.compute ? c.compute(data) : Currency();
+                text = DisplayFormat::number(v, c.totalPicture);
+                break;
             }
-            if (c.cell != CellKind::Field)
+            if (c.totalsOnly)
+                band.items()[size_t(i)]->caption = QString();
+            else if (c.cell != CellKind::Field)
                 band.items()[size_t(i)]->caption = text;
+            if (c.total && c.totalOf)
+                v = c.totalOf(data);
             if (c.total) {
                 totals->group[i] += v;
                 totals->report[i] += v;
@@ -530,6 +538,8 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             totals->extraReport[i] += t.cell == CellKind::PaymentFormValue ? paymentFormValue(data, hand.codigoFormaPagFiltro)
                                                                           : money(data, t.field);
         }
+        if (lay.detailHidden || (lay.rowHidden && lay.rowHidden(data)))
+            print = false;
     };
 
     if (!layout.planLines.isEmpty()) {

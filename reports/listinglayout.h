@@ -32,6 +32,7 @@ enum class CellKind {
     Age,               // calendar years from the `source` date to the print date; empty without a date
     CodeText,          // the text of the `source` code in `codes`, `otherCode` for any other or none
     Amount,            // the `source` field through ###,##0.00, whatever its own display format
+    Computed,          // `compute` over the row, printed through `totalPicture` and summed like a field
     Share,             // the `source` column's value over the run's `reference` total x 100, "0,00" unless both
                        // are above zero; a totals line takes the column's total
     Sum,               // the `addends` (fields or columns computed before) added up
@@ -40,6 +41,9 @@ enum class CellKind {
     LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
                        // percentage (none registered: no discount; no codeField: the value as it is)
 };
+
+// A listing's own rule for one cell (a commission, an apportioned value), named where declared.
+using CellRule = std::function<Currency(const ReportDataSource&)>;
 
 // The totals a run sums over all its rows before the layout prints; layouts divide by them.
 enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo };
@@ -65,6 +69,9 @@ struct LayoutColumn {
     // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
     bool percentOfNet = false;
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
+    CellRule compute;                 // Computed
+    bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
+    CellRule totalOf;                 // what the row adds to the totals, when not what it shows
     ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
     QString codeField;                // LessFormDiscount: the column holding the payment form
     QStringList addends;              // Sum
@@ -148,6 +155,13 @@ struct ListingLayout {
     QString groupHead;        // the group header's text with {FIELD} placeholders; overrides groupCaption
     QColor groupFooterBackground;   // invalid: transparent
     QList<LayoutGroup> innerGroups;   // levels inside the group, outer first
+    bool detailHidden = false;   // the rows only add to the totals; the group lines carry the listing
+    QString titleEnd;            // after the period of a WithPeriod title (">>")
+    // Before the period line when the control (a name beside a code edit) holds a text:
+    // periodLead + the text + " - " + the period.
+    QString periodLead, periodLeadControl;
+    // A row this rule answers true for is not printed; it still adds to the totals.
+    std::function<bool(const ReportDataSource&)> rowHidden;
     QString storeListPrefix = QStringLiteral(" - LOJAS: ");   // LoginWithList
     // The broker's (or seller's) suffix: {CODE} and {NAME} take the two controls' texts.
     QString brokerPattern = QStringLiteral(" - {CODE}-{NAME}");

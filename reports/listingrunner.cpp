@@ -86,9 +86,12 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     const QDate to = values.date(m_decl.endDate);
     QString title = layout.title;
     if (layout.titleKind == TitleKind::WithPeriod)
-        title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size());
+        title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
     else
         h.period = ListingHeader::period(from, to);
+    const QString lead = values.text(layout.periodLeadControl);
+    if (!layout.periodLeadControl.isEmpty() && !lead.isEmpty() && !h.period.isEmpty())
+        h.period = layout.periodLead + lead + QStringLiteral(" - ") + h.period;
     const QString brokerName = values.text(m_decl.brokerNameControl);
     if (!brokerName.isEmpty() || (layout.brokerByCode && !values.text(m_decl.brokerCodeControl).isEmpty())) {
         const QString suffix = QString(layout.brokerPattern)
@@ -169,6 +172,13 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
     const ListingModel* model = m_decl.model(request.model);
     if (!model)
         return out;
+    if (guard) {
+        out.message = guard(*model, request.values);
+        if (!out.message.isEmpty()) {
+            MostraMensagem(out.message);
+            return out;
+        }
+    }
     const ListingShape shape = listingShape(m_decl, *model, request.values);
     const bool asChart = !m_decl.outputControl.isEmpty() && request.values.item(m_decl.outputControl) == m_decl.chartItem;
     const bool chartFallsBack = asChart && !shape.chart->offered()
@@ -211,6 +221,13 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         closeQuietly(ds);
         MostraMensagem(out.message);
         return out;
+    }
+    if (divert) {
+        ds.first();
+        if (divert(*model, request.values, ds, out)) {
+            closeQuietly(ds);
+            return out;
+        }
     }
     for (const ReferenceSum& r : model->references) {
         if (!ds.findField(r.field))

@@ -44,6 +44,14 @@ public:
     using Prepare = std::function<QString(const ListingModel&, const FilterValues&, Dataset&, ListingHandOver&,
                                           ListingLayout&)>;
     Prepare prepare;
+    // A refusal of the run before any statement (a model the store's system does not list):
+    // the message to show, empty to run.
+    using Guard = std::function<QString(const ListingModel&, const FilterValues&)>;
+    Guard guard;
+    // Work that takes the place of the layout for some runs (a posting over the listed rows):
+    // true when it took the run; it speaks to the user itself.
+    using Divert = std::function<bool(const ListingModel&, const FilterValues&, Dataset&, ListingOutcome&)>;
+    Divert divert;
 
     // Shows the chart table under its title; the chart window by default, a recorder in tests.
     using ShowChart = std::function<void(const QString& title, const Dataset& graf)>;

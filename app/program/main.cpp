@@ -1,4 +1,5 @@
 // Dazuziv Ezirozired: the program has no command line; its folders come from its own path.
+#include "app/aplicacao.h"
 #include "app/program/creationorder.h"
 #include "app/programstart.h"
 #include "app/shareddialogs.h"
@@ -6,12 +7,10 @@
 #include "app/widgetmessagebox.h"
 #include "ui/cursorfeedback.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
     ShutdownSignals::bloqueia();
-    QApplication app(argc, argv);
+    Aplicacao app(argc, argv);
     ShutdownSignals sinais;
     // Every loop ends, a modal one of the start-up too; the objects are then freed in order.
     QObject::connect(&sinais, &ShutdownSignals::chegou, &app, [] { QCoreApplication::exit(0); });

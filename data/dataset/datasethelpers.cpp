@@ -399,7 +399,7 @@ void DesfazTransacaoGlobal(SqlConnection& con, bool mostraMensagem, Dataset* ds)
         ds->cancelUpdates();
     }
     if (mostraMensagem)
-        MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados"));
+        MostraMensagem(kTransacoesNaoEfetivadas);
 }
 
 // --- date fields ------------------------------------------------------------------------------

@@ -13,6 +13,13 @@ class Dataset;
 class Field;
 class SqlConnection;
 
+// The failure texts of a change the database did not take, one each, as the forms spell them;
+// callers add their own punctuation and the database's message.
+inline const QString kTransacoesNaoEfetivadas = QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados");
+inline const QString kTransacoesNaoEfetivadasMinusculas =
+    QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados");
+inline const QString kTransacaoNaoEfetuada = QStringLiteral("Transação não efetuada no bancos de dados: ");
+
 // Reopen on one parameter. The Cds forms show a failure and leave the dataset closed (false);
 // the Qry forms let the exception reach the caller.
 bool AbreCdsParamInteiro(Dataset& ds, qint64 valor, const QString& parametro);

@@ -5,6 +5,7 @@
 #include "data/dataset/dataset.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,26 +30,22 @@ QTime parseTime(const QString& text)
     return QTime();
 }
 
-// Brazilian first ("1.500" is fifteen hundred, "12,50" twelve and a half); text that is no
-// Brazilian number may still be the program's own form ("1234.5").
+// Text the program itself wrote ("1234.5"): the dot form only, so "1.500" is one and a half
+// and never fifteen hundred. What a user types goes through Field::setAsString instead.
 std::optional<Currency> parseCurrencyText(const QString& text)
 {
-    if (const auto brazilian = Currency::parse(text, QLatin1Char(',')))
-        return brazilian;
-    if (text.contains(QLatin1Char(',')))
-        return std::nullopt;
     return Currency::parse(text, QLatin1Char('.'));
 }
 
-// The same reading for places beyond money.
 std::optional<Decimal> parseDecimalText(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (const auto brazilian = Decimal::parse(t, QLatin1Char(',')))
-        return brazilian;
-    if (t.contains(QLatin1Char(',')))
-        return std::nullopt;
-    return Decimal::parse(t, QLatin1Char('.'));
+    return Decimal::parse(text.trimmed(), QLatin1Char('.'));
+}
+
+bool isNumber(FieldType type)
+{
+    return type == FieldType::Integer || type == FieldType::BigInt || type == FieldType::Numeric
+        || type == FieldType::Float;
 }
 
 bool isDecimal(const QVariant& v)
@@ -75,7 +72,7 @@ std::optional<Decimal> toDecimal(const QVariant& v, int scale)
         return std::nullopt;
     try {
         return d->withScale(scale);
-    } catch (const std::overflow_error&) {
+    } catch (const NumberOutOfRange&) {
         return std::nullopt;
     }
 }
@@ -368,7 +365,7 @@ QVariant Field::coerce(const QVariant& v) const
         if (isDecimal(v)) {
             try {
                 return QVariant::fromValue(v.value<Decimal>().toCurrency());
-            } catch (const std::overflow_error&) {
+            } catch (const NumberOutOfRange&) {
                 return QVariant();
             }
         }
@@ -479,8 +476,52 @@ void Field::setAsString(const QString& text)
         setValue(QVariant());
         return;
     }
-    const QVariant coerced = coerce(QVariant(text));
+    const QVariant coerced = isNumber(m_type) ? typedNumber(text) : coerce(QVariant(text));
     if (coerced.isNull() && !text.trimmed().isEmpty())
         throw ValidationError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(text, displayLabel()));
     setValue(coerced);
+}
+
+void Field::setAsProgramText(const QString& text)
+{
+    if (text.isEmpty() && m_type != FieldType::String && m_type != FieldType::FixedChar && m_type != FieldType::Memo) {
+        setValue(QVariant());
+        return;
+    }
+    const QVariant coerced = coerce(QVariant(text));
+    if (coerced.isNull() && !text.trimmed().isEmpty())
+        throw DatasetError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(text, displayLabel()));
+    setValue(coerced);
+}
+
+QVariant Field::typedNumber(const QString& text) const
+{
+    const auto refuse = [this](const QString& why) {
+        return ValidationError(QStringLiteral("Campo %1: %2").arg(displayLabel(), why));
+    };
+    QString error;
+    if (m_type == FieldType::Numeric && !holdsDecimal()) {
+        const auto money = Currency::parse(text, QLatin1Char(','), &error);
+        if (!money)
+            throw refuse(error);
+        return coerce(QVariant::fromValue(*money));
+    }
+    const auto exact = Decimal::parse(text, QLatin1Char(','), &error);
+    if (!exact)
+        throw refuse(error);
+    if (m_type == FieldType::Integer || m_type == FieldType::BigInt) {
+        const Decimal whole = exact->normalized();
+        if (whole.scale() > 0)
+            throw refuse(QStringLiteral("\"%1\" não é um número inteiro.").arg(text.trimmed()));
+        if (m_type == FieldType::Integer
+            && (whole.mantissa() > std::numeric_limits<int>::max() || whole.mantissa() < std::numeric_limits<int>::min()))
+            throw refuse(Decimal::outOfRangeText(text.trimmed()));
+        return coerce(QVariant::fromValue(whole.mantissa()));
+    }
+    if (m_type == FieldType::Float)
+        return QVariant(exact->toString().toDouble());
+    const QVariant held = coerce(QVariant::fromValue(*exact));
+    if (held.isNull())
+        throw refuse(Decimal::outOfRangeText(text.trimmed()));
+    return held;
 }

@@ -55,7 +55,8 @@ public:
     const QString& name() const { return m_name; }
     int index() const { return m_index; }
     FieldType type() const { return m_type; }
-    int size() const { return m_size; }
+    int size() const { return m_size; }  // characters of a text field; 0: no limit known
+    void setSize(int size) { m_size = size; }
     int scale() const { return m_scale; }
     FieldKind kind() const { return m_kind; }
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
@@ -111,14 +112,19 @@ public:
     // Setting runs the validate handler first; a refusal leaves the old value and rethrows.
     void setValue(const QVariant& value);
     void clear() { setValue(QVariant()); }
-    void setAsString(const QString& text);  // the set-text handler when present
+    // What a user typed: the set-text handler when present; numbers only in the Brazilian form
+    // ("1.500" is fifteen hundred, "1,5" one and a half; "1.50" is refused with a message).
+    void setAsString(const QString& text);  // throws ValidationError
+    // Text the program itself wrote: numbers in the dot form ("1234.5"), dates in ISO.
+    void setAsProgramText(const QString& text);
     void setAsInteger(qint64 v) { setValue(QVariant::fromValue(v)); }
     void setAsCurrency(Currency v) { setValue(QVariant::fromValue(v)); }
     void setAsDecimal(const Decimal& v) { setValue(QVariant::fromValue(v)); }
     // A Numeric of more than four places holds Decimal, exact at its scale.
     bool holdsDecimal() const { return m_type == FieldType::Numeric && m_scale > Currency::kDecimals; }
 
-    // Converts a value to this field's storage type; invalid conversions give a null value.
+    // Converts a value to this field's storage type (text in the program's own form); invalid
+    // conversions give a null value.
     QVariant coerce(const QVariant& value) const;
 
     Dataset& dataset() const { return m_owner; }
@@ -128,6 +134,7 @@ public:
 
 private:
     friend class Dataset;
+    QVariant typedNumber(const QString& text) const;
     Dataset& m_owner;
     int m_index;
     QString m_name;

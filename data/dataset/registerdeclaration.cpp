@@ -54,6 +54,12 @@ RegisterDeclaration& RegisterDeclaration::focusOnAdd(const QString& field)
 
 RegisterDeclaration& RegisterDeclaration::keysLine(const QString& text) { m_keysLine = text; return *this; }
 
+RegisterDeclaration& RegisterDeclaration::questionAfterInsert(const QString& text)
+{
+    m_questionAfterInsert = text;
+    return *this;
+}
+
 RegisterDeclaration& RegisterDeclaration::activityLog(const QString& menu, const QString& prefix)
 {
     m_log = {menu, prefix};

@@ -89,6 +89,8 @@ public:
     RegisterDeclaration& focusOnAdd(const QString& field);
     // The line of key hints under the pages, when it differs from the base form's.
     RegisterDeclaration& keysLine(const QString& text);
+    // Asked after a new row was saved; Sim starts the next one.
+    RegisterDeclaration& questionAfterInsert(const QString& text);
     RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);
     RegisterDeclaration& detail(DetailDeclaration detail);
     // Adds a field to the last detail; the calls after it decorate it.
@@ -144,6 +146,7 @@ public:
     const QString& saveOnEnterField() const { return m_saveOnEnter; }
     const QString& focusOnAddField() const { return m_focusOnAdd; }
     const QString& keysLineText() const { return m_keysLine; }
+    const QString& questionAfterInsertText() const { return m_questionAfterInsert; }
     QString pageCaption(int page) const;  // "Dados" for page 0
     const QList<DetailDeclaration>& details() const { return m_details; }
     // The select of a detail's rows by the master's key parameter.
@@ -181,6 +184,7 @@ private:
     QString m_saveOnEnter;
     QString m_focusOnAdd;
     QString m_keysLine;
+    QString m_questionAfterInsert;
     QString m_dataPage;
     QList<DetailDeclaration> m_details;
 };

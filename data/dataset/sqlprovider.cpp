@@ -73,8 +73,26 @@ void defineFields(Dataset& ds, const Statement& st, const QString& table, const 
         Field* f = ds.findField(name);
         if (!f)
             f = &ds.addField(name, fieldTypeOf(c), c.isText() ? c.length : 0, c.isExactNumeric() ? c.scale : 0);
+        else if (f->size() == 0 && (c.type == ColumnInfo::Type::Char || c.type == ColumnInfo::Type::Varchar)
+                 && (f->type() == FieldType::String || f->type() == FieldType::FixedChar))
+            f->setSize(c.length);  // a declared text field learns its column's width
         if (f->kind() == FieldKind::Data && f->type() != FieldType::Nested)
             applyColumnFlags(*f, c, table, keys);
+    }
+}
+
+// A text longer than its column is refused before the statement, naming the field, instead of
+// coming back as the engine's "too long".
+void refuseTooLong(const Dataset& ds, const QVector<QVariant>& values)
+{
+    for (const Field* f : ds.fields()) {
+        if ((f->type() != FieldType::String && f->type() != FieldType::FixedChar) || f->size() <= 0
+            || !writable(*f) || !(f->providerFlags() & pfInUpdate))
+            continue;
+        const qsizetype length = values.value(f->index()).toString().size();
+        if (length > f->size())
+            throw UserError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres; foram informados %3.")
+                                .arg(f->displayLabel()).arg(f->size()).arg(length));
     }
 }
 
@@ -319,6 +337,8 @@ void SqlProvider::applyRow(Transaction& tx, const Level& level, Dataset& ds, Dat
         sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(level.table, where.join(QStringLiteral(" AND ")));
     }
 
+    if (kind != UpdateKind::Delete)
+        refuseTooLong(ds, now);
     Statement st(tx, sql);
     int p = 0;
     for (const QVariant& v : values)
@@ -347,6 +367,8 @@ void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, Row
         try {
             applyRow(tx, at, atDs, row, kind);
             return true;
+        } catch (const DbError& e) {
+            report(mensagemErroBanco(e));
         } catch (const UserError& e) {
             report(e.message());
         }

@@ -58,3 +58,12 @@ bool DbError::isConnectionLost() const
         || hasGdsCode(isc_net_connect_err)
         || hasGdsCode(isc_unavailable);
 }
+
+QString mensagemErroBanco(const UserError& e)
+{
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    if (!db || !db->isLockConflict())
+        return e.message();
+    return QStringLiteral("Outro usuário alterou este registro ao mesmo tempo e nada foi gravado. "
+                          "Abra o registro de novo, confira os dados e grave outra vez.");
+}

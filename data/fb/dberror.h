@@ -39,3 +39,7 @@ private:
     QVector<qint64> m_gdsCodes;
     QString m_sqlState;
 };
+
+// What a user reads of a failed database change: for a row another user held or changed first
+// (a lock conflict) what happened and what to do, otherwise the error's own message.
+QString mensagemErroBanco(const UserError& e);

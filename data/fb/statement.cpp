@@ -766,6 +766,31 @@ void Statement::bind(DbRef param, const DbValue& value)
         d->values[i] = value;
 }
 
+int Statement::paramMaxChars(DbRef param) const
+{
+    int shortest = 0;
+    auto take = [&](int i) {
+        if (i < 0 || i >= int(d->describedFields.size()))
+            return;
+        const fbdetail::Slot& s = d->describedFields[size_t(i)];
+        if (s.type != SQL_TEXT && s.type != SQL_VARYING)
+            return;
+        const int chars = int(s.length) / fbdetail::bytesPerChar(s.charSet);
+        if (shortest == 0 || chars < shortest)
+            shortest = chars;
+    };
+    if (param.index >= 0) {
+        take(param.index);
+        return shortest;
+    }
+    const int entry = d->paramIndex.find(param.name);
+    if (entry < 0)
+        return 0;
+    for (int i : d->paramPositions[entry])
+        take(i);
+    return shortest;
+}
+
 void Statement::clearBindings()
 {
     std::fill(d->values.begin(), d->values.end(), DbValue());

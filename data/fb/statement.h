@@ -65,6 +65,9 @@ public:
     // Binds every position with that name, or one position. Throws DbError when absent.
     void bind(DbRef param, const DbValue& value);
     void clearBindings();  // all NULL again
+    // The most characters a CHAR/VARCHAR parameter takes (the shortest where one name stands
+    // at several places); 0 for other types and unknown names.
+    int paramMaxChars(DbRef param) const;
 
     // Runs the statement. A SELECT (or selectable EXECUTE BLOCK) opens its cursor; RETURNING
     // and EXECUTE PROCEDURE produce one row. Either way fetch() walks the rows. Throws DbError.

@@ -168,3 +168,20 @@ void Transaction::executeImmediate(const QString& sql)
     d->att->handle()->execute(st.get(), t, unsigned(text.size()), text.constData(), 3, nullptr, nullptr, nullptr, nullptr);
     st.check();
 }
+
+void runRetryingConflicts(Attachment& att, const std::function<void(Transaction&)>& work, int attempts,
+                          const TxOptions& opts)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction tx(att, opts);
+            work(tx);
+            tx.commit();
+            return;
+        } catch (const DbError& e) {
+            // The transaction is gone (rolled back) before the next attempt starts.
+            if (!e.isLockConflict() || attempt >= attempts)
+                throw;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Attachment;
@@ -24,6 +25,9 @@ struct TxOptions {
     static TxOptions readOnlyCommitted() { return {Isolation::ReadCommitted, true, 10}; }
     static TxOptions noWait() { return {Isolation::ReadCommitted, false, 0}; }
 };
+
+// How many times runRetryingConflicts tries a change that met another user's lock.
+constexpr int kConflictAttempts = 5;
 
 // One Firebird transaction, started on construction; rolled back on destruction unless
 // committed. The Attachment must outlive it (detaching rolls it back first).
@@ -52,3 +56,10 @@ private:
     friend class Statement;
     std::unique_ptr<fbdetail::TransactionData> d;
 };
+
+// Runs `work` in a transaction of its own and commits it. When another transaction holds a row
+// the work writes (a lock conflict), everything it did is rolled back and it runs again, at
+// most `attempts` times in all; then the last conflict is thrown. Only for work that is safe
+// to repeat, such as a counter's increment. Other errors are thrown at once.
+void runRetryingConflicts(Attachment& att, const std::function<void(Transaction&)>& work,
+                          int attempts = kConflictAttempts, const TxOptions& opts = TxOptions());

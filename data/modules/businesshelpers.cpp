@@ -9,6 +9,7 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/modules/loginsession.h"
+#include "data/dataset/datasethelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -177,7 +178,7 @@ bool GerarItensCentroCustos(SqlConnection& con, int usuarioLogado, const QString
     const std::optional<qint64> numLote = inteiro(lote);
     const QDate dia = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!codFuncionario || !codCentro || !codLoja || !numLote || !dia.isValid()) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados.")
+        MostraMensagem(kTransacoesNaoEfetivadasMinusculas + QStringLiteral(".")
                        + QStringLiteral("Funcionário, centro de custo, loja, lote ou data inválidos."));
         return false;
     }
@@ -222,7 +223,7 @@ bool GerarItensCentroCustos(SqlConnection& con, int usuarioLogado, const QString
         }
         tx.commit();
     } catch (const DbError& e) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados.") + e.message());
+        MostraMensagem(kTransacoesNaoEfetivadasMinusculas + QStringLiteral(".") + e.message());
         return false;
     }
     return true;
@@ -248,13 +249,18 @@ int DuplicaInsumo(SqlConnection& con, int insumo, int usuario)
 
 void ConfirmaImpressao(SqlConnection& con, const QString& tipo, int numero)
 {
+    // Marking the print is safe to repeat: a document another workstation holds at that moment
+    // (the till receiving it) is marked on a later attempt instead of staying unmarked. Each
+    // attempt waits briefly for the other transaction, so printing is never held for long.
+    TxOptions breve;
+    breve.lockTimeout = 2;
     try {
-        Transaction tx(con.attachment());
-        Statement q(tx, QStringLiteral("EXECUTE PROCEDURE CONF_IMPRESSAO(:VEN_NUMERO, :TIPO)"));
-        q.bind(QStringLiteral("VEN_NUMERO"), numero);
-        q.bind(QStringLiteral("TIPO"), tipo);
-        q.execute();
-        tx.commit();
+        runRetryingConflicts(con.attachment(), [&](Transaction& tx) {
+            Statement q(tx, QStringLiteral("EXECUTE PROCEDURE CONF_IMPRESSAO(:VEN_NUMERO, :TIPO)"));
+            q.bind(QStringLiteral("VEN_NUMERO"), numero);
+            q.bind(QStringLiteral("TIPO"), tipo);
+            q.execute();
+        }, kConflictAttempts, breve);
     } catch (const DbError& e) {
         registraFalhaImpressao(QStringLiteral("%1 %2: %3").arg(tipo).arg(numero).arg(e.message()));
     }

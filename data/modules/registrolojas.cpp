@@ -42,7 +42,7 @@ const QString kSqlCplo = QStringLiteral(
     "WHERE CPL.LOJ_CODIGO = :LOJ_CODIGO ORDER BY CPL.PFL_CODIGO");
 
 const QString kAcessoRestrito = QStringLiteral("Acesso restrito a ZENTRAVOLO");
-const QString kFalhou = QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados");
+const QString& kFalhou = kTransacoesNaoEfetivadasMinusculas;
 
 }  // namespace
 

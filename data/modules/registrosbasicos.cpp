@@ -574,10 +574,35 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                           .search(u"COFI"_s, u"Pesquisa ( COFINS )"_s))
                 .field(u"CNR_ID"_s, u"Código Natureza Receita"_s).required()
                 .focusOnAdd(u"CNR_DESCRICAO"_s));
-    declara(simples(u"Caps"_s, u"CODIGOSATIVIDADES_PROD_SERVICOS"_s, u"CAP_CODIGO"_s, QString(), u"CAP_DESCRICAO"_s,
-                    u"Descrição"_s));
-    declara(simples(u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TCA_CODIGO"_s, QString(), u"TCA_DESCRICAO"_s, u"Descrição"_s));
-    declara(simples(u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TCA_CODIGO"_s, QString(), u"TCA_DESCRICAO"_s, u"Descrição"_s));
+    // The activity codes and the two adjustment-code tables: a typed code, the question after a
+    // new one, no listing of their own.
+    declara(tabelaFiscal(u"Caps"_s, u"CODIGOSATIVIDADES_PROD_SERVICOS"_s, u"CAP_CODIGO"_s, u"CAP_DESCRICAO"_s,
+                         u"Código de Atividades, Produtos e Serviços Sujeitos a Receita Bruta"_s, QString())
+                .dataPage(u"Detalhes"_s)
+                .width(60)
+                .field(u"CAP_NCM"_s, u"NCM"_s).width(10)
+                .field(u"CAP_ALIQ"_s, u"% Alíquota"_s).mask(u"###,##0.00"_s)
+                .field(u"CAP_INICIO"_s, u"Início de Escrituração"_s).width(10)
+                .field(u"CAP_TERMINO"_s, u"Término de Escrituração"_s).width(10)
+                .saveOnEnter(u"CAP_TERMINO"_s)
+                .focusOnAdd(u"CAP_CODIGO"_s)
+                .questionAfterInsert(u"Cadastra mais uma tabela ?"_s));
+    declara(tabelaFiscal(u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
+                         u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE ICMS"_s, QString())
+                .dataPage(u"[ DETALHAMENTO ]"_s)
+                .width(80)
+                .saveOnEnter(u"TCA_DESCRICAO"_s)
+                .focusOnAdd(u"TCA_CODIGO"_s)
+                .questionAfterInsert(u"Cadastra mais uma tabela ?"_s)
+                .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
+    declara(tabelaFiscal(u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
+                         u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE IPI "_s, QString())
+                .dataPage(u"[ DETALHAMENTO ]"_s)
+                .width(80)
+                .saveOnEnter(u"TCA_DESCRICAO"_s)
+                .focusOnAdd(u"TCA_CODIGO"_s)
+                .questionAfterInsert(u"Cadastra mais uma tabela ?"_s)
+                .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
     declara(simples(u"Udfe"_s, u"UNIDADESFEDERATIVAS"_s, u"UDF_CODIGO"_s, QString(), u"UDF_NOME"_s, u"Nome"_s)
                 .caption(u"Dazuziv Ezirozired - Unidades Federativas"_s)
                 .module(2)

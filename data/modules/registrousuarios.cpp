@@ -173,7 +173,7 @@ void RegistroUsuarios::writeLogRow(SqlProvider::UpdateRecord& r)
 namespace {
 
 constexpr int kPerfisReservados[] = {53, 198};
-const QString kFalhou = QStringLiteral("ATENÇÃO: transações não efetivadas no banco de dados");
+const QString& kFalhou = kTransacoesNaoEfetivadasMinusculas;
 
 // Runs `work` in a transaction of its own; a database failure becomes the form's message.
 void emTransacaoPropria(SqlConnection& con, const std::function<void(Transaction&)>& work)

@@ -101,6 +101,17 @@ Prepared prepare(const OperationDef& def, const TGerarProcedimentosBD& p, const 
     return out;
 }
 
+// A text longer than its parameter is refused here, by name, instead of reaching the engine.
+void refuseTooLong(const Statement& q, const QString& name, const DbValue& value)
+{
+    if (value.kind() != DbValue::Kind::String)
+        return;
+    const int max = q.paramMaxChars(name);
+    if (max > 0 && value.string().size() > max)
+        throw OperationRefused(QStringLiteral("O campo %1 aceita no máximo %2 caracteres; foram informados %3.")
+                                   .arg(name).arg(max).arg(value.string().size()));
+}
+
 QVariant read(const Statement& q, const ResultColumn& c)
 {
     if (q.isNull(c.column))
@@ -249,8 +260,10 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
         for (qsizetype i = 0; i < prepared.texts.size(); ++i) {
             Statement q(tx, prepared.texts[i]);
             for (const auto& [name, value] : prepared.values[i]) {
-                if (q.hasParam(name))  // a variant of the text may leave a parameter out
-                    q.bind(name, value);
+                if (!q.hasParam(name))  // a variant of the text may leave a parameter out
+                    continue;
+                refuseTooLong(q, name, value);
+                q.bind(name, value);
             }
             q.execute();
             collect(q, *def, env);
@@ -259,7 +272,7 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
             own->commit();
     } catch (const DbError& e) {
         ok = false;
-        env.MensagemErroBD = e.message();
+        env.MensagemErroBD = mensagemErroBanco(e);
     } catch (const OperationRefused& e) {
         ok = false;
         env.MensagemErroBD = e.message();

@@ -35,5 +35,26 @@ SchemaCatalogue steps2026()
               "mbc_codigodesconto varchar(1)", "mbc_qtddiasbaixaboleto integer", "mbc_clientid varchar(500)",
               "mbc_clientsecret varchar(500)", "mbc_keyuser varchar(500)", "mbc_pastaarquivofastreport varchar(500)",
               "mbc_caracteristicacedente varchar(1)"});
+    // The catalogue seeds parameter, module and profile rows with their own codes, but left the
+    // generators that number new ones at zero: the first row a user added took a seeded code
+    // and failed on its key. Each generator moves up to the highest code (never down).
+    s.step("04-17.12.2026", "GERADORES ACIMA DOS CODIGOS SEMEADOS",
+           StepGuard::state("select count(*) from rdb$database where "
+                            "gen_id(gen_codigopfl, 0) >= (select coalesce(max(pfl_codigo), 0) from perfil_lojas) and "
+                            "gen_id(gen_codigomds, 0) >= (select coalesce(max(mds_codigo), 0) from modulossistema) and "
+                            "gen_id(gen_codigopms, 0) >= (select coalesce(max(pms_codigo), 0) from perfil_modulossistema)"))
+        .sql("execute block as "
+             "declare variable n bigint; declare variable x bigint; "
+             "begin "
+             "  select coalesce(max(pfl_codigo), 0) from perfil_lojas into :n; "
+             "  x = gen_id(gen_codigopfl, 0); "
+             "  if (n > x) then x = gen_id(gen_codigopfl, n - x); "
+             "  select coalesce(max(mds_codigo), 0) from modulossistema into :n; "
+             "  x = gen_id(gen_codigomds, 0); "
+             "  if (n > x) then x = gen_id(gen_codigomds, n - x); "
+             "  select coalesce(max(pms_codigo), 0) from perfil_modulossistema into :n; "
+             "  x = gen_id(gen_codigopms, 0); "
+             "  if (n > x) then x = gen_id(gen_codigopms, n - x); "
+             "end");
     return s.take();
 }

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 EVIRuSPEDException::EVIRuSPEDException(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+    : UserError(message)
 {
 }
 

@@ -3,15 +3,13 @@
 // named) and the conversions of enumerations into the codes the file carries.
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "core/usererror.h"
 
-class EVIRuSPEDException : public std::runtime_error {
+#include <QString>
+
+class EVIRuSPEDException : public UserError {
 public:
     explicit EVIRuSPEDException(const QString& message);
-    QString message() const { return m_message; }
-private:
-    QString m_message;
 };
 
 class EVIRuSPEDFiscalException : public EVIRuSPEDException {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 EVIRuTXTClassErro::EVIRuTXTClassErro(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+    : UserError(message)
 {
 }
 

@@ -3,6 +3,7 @@
 // return the delimiter followed by the field, and one error event for validation failures.
 #pragma once
 
+#include "core/usererror.h"
 #include "fiscal/sped/scalednumber.h"
 
 #include <QByteArray>
@@ -18,12 +19,9 @@ using TErrorEvent = std::function<void(const QString& MsnError)>;
 
 // A failure of the text writer itself (no file name, a non-numeric optional number, a file
 // that cannot be written).
-class EVIRuTXTClassErro : public std::runtime_error {
+class EVIRuTXTClassErro : public UserError {
 public:
     explicit EVIRuTXTClassErro(const QString& message);
-    QString message() const { return m_message; }
-private:
-    QString m_message;
 };
 
 // "%s" placeholders replaced, in order, by `args`.

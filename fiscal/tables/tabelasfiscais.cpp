@@ -5,6 +5,8 @@
 #include "data/modules/registrosdeclarados.h"
 #include "data/modules/loginsession.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,28 @@ using namespace Qt::StringLiterals;
 TfTabelaFiscal::TfTabelaFiscal(RegistrosDeclarados& registros, const QString& stem, SqlConnection& con, QWidget* parent)
     : TfModelo(registros.declaracao(stem), registros.registro(stem), con, parent)
 {
+}
+
+void TfTabelaFiscal::observacao(const QStringList& linhas)
+{
+    auto* nota = new QLabel(linhas.join(u'\n'), TabSheet1);
+    nota->setObjectName(u"lblObservacao"_s);
+    if (TabSheet1->layout())
+        TabSheet1->layout()->addWidget(nota);
+}
+
+TfTabCodAjuApuIcms::TfTabCodAjuApuIcms(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfTabelaFiscal(registros, u"Tcai"_s, con, parent)
+{
+    observacao({u"Observação: os códigos do ajuste da apuração e dedução devem ser criados conforme a tabela 5.1.1."_s,
+                u"do ato da COTEPE/ICMS no. 09, de 18/04/2008."_s});
+}
+
+TfTabCodAjuApuIPI::TfTabCodAjuApuIPI(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfTabelaFiscal(registros, u"Taip"_s, con, parent)
+{
+    observacao({u"Observação: os códigos do ajuste da apuração e dedução devem ser criados conforme tabela 4.5.4."_s,
+                u"RFB (Instrução Normativa RFB nº 932, de 14/04/2009, atualizada pela IN RFB 1009/2010 )"_s});
 }
 
 TfCodigosClassifTributaria_IBSCBS::TfCodigosClassifTributaria_IBSCBS(RegistrosDeclarados& registros, SqlConnection& con,
@@ -58,6 +82,9 @@ void registraTabelasFiscais(FormRegistry& registro, std::function<SqlConnection&
     simples(u"TfAIDF"_s, [con, basicos] { return new TfAIDF(basicos(), con()); });
     simples(u"TfMunicipios"_s, [con, clientes] { return new TfMunicipios(clientes(), con()); });
     simples(u"TfPaises"_s, [con, clientes] { return new TfPaises(clientes(), con()); });
+    simples(u"TfCodAtivProdServicos"_s, [con, basicos] { return new TfCodAtivProdServicos(basicos(), con()); });
+    simples(u"TfTabCodAjuApuIcms"_s, [con, basicos] { return new TfTabCodAjuApuIcms(basicos(), con()); });
+    simples(u"TfTabCodAjuApuIPI"_s, [con, basicos] { return new TfTabCodAjuApuIPI(basicos(), con()); });
     // The CST register opens modally over the classification one, from this same registry.
     const FormRegistry* todos = &registro;
     simples(u"TfCodigosClassifTributaria_IBSCBS"_s, [con, basicos, todos] {

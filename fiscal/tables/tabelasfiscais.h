@@ -15,6 +15,10 @@ class TfTabelaFiscal : public TfModelo {
     Q_OBJECT
 public:
     TfTabelaFiscal(RegistrosDeclarados& registros, const QString& stem, SqlConnection& con, QWidget* parent = nullptr);
+
+protected:
+    // Lines of a note under the fields of the data page.
+    void observacao(const QStringList& linhas);
 };
 
 #define DZ_TABELA_FISCAL(Classe, Stem)                                                                  \
@@ -34,6 +38,7 @@ DZ_TABELA_FISCAL(TfNaturezasReceitas, "Cnre")
 DZ_TABELA_FISCAL(TfUnidadesFederativas, "Udfe")
 DZ_TABELA_FISCAL(TfMunicipios, "Muni")
 DZ_TABELA_FISCAL(TfPaises, "Pais")
+DZ_TABELA_FISCAL(TfCodAtivProdServicos, "Caps")
 
 #undef DZ_TABELA_FISCAL
 
@@ -48,6 +53,19 @@ public:
 
 private:
     std::function<void()> m_abreCst;
+};
+
+// The two adjustment-code tables, each with the note on where its codes come from.
+class TfTabCodAjuApuIcms : public TfTabelaFiscal {
+    Q_OBJECT
+public:
+    TfTabCodAjuApuIcms(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
+};
+
+class TfTabCodAjuApuIPI : public TfTabelaFiscal {
+    Q_OBJECT
+public:
+    TfTabCodAjuApuIPI(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
 };
 
 // A new AIDF belongs to the logged user's store.

@@ -1,5 +1,7 @@
 #include "platform/gui/calculadora.h"
 
+#include "core/usererror.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,7 +95,7 @@ void TCalculadora::calcula()
         else
             r = Decimal::divide(a, b, kCasas);
         m_visor->setText(texto(r));
-    } catch (const std::domain_error&) {
+    } catch (const DivisionByZero&) {
         m_erro = true;
         m_visor->setText(QStringLiteral("Divisão por zero"));
     } catch (const std::exception&) {

@@ -230,38 +230,38 @@ QList<ListingControl> controls()
     c << store;
     c << choice("cbSistema", "Sistema", {QStringLiteral("PED"), QStringLiteral("PDV")}, 0, ControlKind::Radio);
     c << searched(code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO", "VENDEDOR não cadastrado"),
-                  "Vend", "btnPesqVend", "edtCodigoCor");
+                  "Vend", "btnPesqVend", "edtCodigoCor", "Pesquisa ( vendedor )");
     c << searched(code("edtCodigoCor", "Corretor", "edtCorretor", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "CORRETOR não cadastrado"),
-                  "Pres", "btnPesqCorr", "edtCodigoCli");
+                  "Pres", "btnPesqCorr", "edtCodigoCli", "Pesquisa ( corretor )");
     c << searched(code("edtCodigoCli", "Cliente", "edtCliente", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "CLIENTE não cadastrado"),
-                  "Clie", "btnPesqClie", "edtCodigoFor");
+                  "Clie", "btnPesqClie", "edtCodigoFor", "Pesquisa ( cliente )");
     c << searched(code("edtCodigoFor", "Fornecedor", "edtFornecedor", "CREDORES", "CRE_NOME", "CRE_CODIGO", "FORNECEDOR não cadastrado"),
-                  "Cred", "btnPesqForn", "edtNumeroBem");
+                  "Cred", "btnPesqForn", "edtNumeroBem", "Pesquisa ( fornecedor )");
     c << searched(code("edtNumeroBem", "Bem", "edtBem", "BENSPATRIMONIAIS", "BEM_TIPO", "BEM_NUMERO", "BEM não cadastrado"), "Bens",
-                  "btnPesqBem", "edtCodigoFpgs");
+                  "btnPesqBem", "edtCodigoFpgs", "Pesquisa ( bem )");
     ListingControl forms = searched(plain("edtCodigoFpgs", "Formas de Pagamentos ex: (1,2,3..)", ControlKind::CodeList), "FPGA",
-                                    "btnPesqForm", "edtCodigoFpgs");
+                                    "btnPesqForm", "edtCodigoFpgs", "Pesquisa ( forma de pagamento )");
     forms.searchAppends = true;   // repeated searches build the list
     c << forms;
     c << searched(code("edtCodigoMot", "Motivo de Cancelamento", "edtMotivo", "MOTIVOSCANCELAMENTOS", "MTC_DESCRICAO",
                        "MTC_CODIGO", "MOTIVO não cadastrado!"),
-                  "MTCA", "btnPesqMotc", "edtCodigoUsu");
+                  "MTCA", "btnPesqMotc", "edtCodigoUsu", "Pesquisa ( motivo de cancelamento )");
     c << searched(code("edtCodigoUsu", "Usuário", "edtUsuario", "USUARIOS", "USU_APELIDO", "USU_CODIGO", "USUÁRIO não cadastrado"),
-                  "Usua", "btnPesqUsua", "edtCodigoSta");
+                  "Usua", "btnPesqUsua", "edtCodigoSta", "Pesquisa ( usuário )");
     c << choice("cbCaixa", "Destino", {QStringLiteral("Caixa"), QStringLiteral("Venda")}, 1, ControlKind::Radio);
     c << searched(code("edtCodigoSta", "Descrição do Status", "edtDescricaoStatus", "STATUS_OS", "SOS_DESCRICAO",
                        "SOS_CODIGO", "Status não cadastrado"),
-                  "Soss", "btnPesqStat", "edtCodigoTpo");
+                  "Soss", "btnPesqStat", "edtCodigoTpo", "Pesquisa ( descrição do status)");
     c << searched(code("edtCodigoTpo", "Tipo de Operação", "edtTipoOperacao", "TIPOS_OPERACOES", "TPO_DESCRICAO",
                        "TPO_CODIGO", "TIPO DE OPERAÇÃO não cadastrada"),
-                  "Tpop", "btnPesqTpop", "edtCodigoGpl");
+                  "Tpop", "btnPesqTpop", "edtCodigoGpl", "Pesquisa ( tipo operação )");
     c << searched(code("edtCodigoGpl", "Grupo de Lojas", "edtGrupoLojas", "GRUPOSLOJAS", "GPL_DESCRICAO", "GPL_CODIGO",
                        "GRUPO de LOJA não cadastrado"),
-                  "GPLJ", "btnPesqGrupLoja", "edtCodigoRot");
+                  "GPLJ", "btnPesqGrupLoja", "edtCodigoRot", "Pesquisa ( grupo lojas )");
     c << searched(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada"), "Rota",
-                  "btnRotas", "edtCodigoAva");
+                  "btnRotas", "edtCodigoAva", "Pesquisa ( rotas )");
     c << searched(code("edtCodigoAva", "Cliente Avalista", "edtAvalista", "CLIENTES", "CLI_NOME", "CLI_CODIGO", "AVALISTA não cadastrado"),
-                  "Clie", "btnPesqAval", "edtCodigoSit");
+                  "Clie", "btnPesqAval", "edtCodigoSit", "Pesquisa ( clientes )");
     c << choice("cbOrigem", "Origem", {QStringLiteral("DAV"), QStringLiteral("Cliente")}, 0, ControlKind::Radio);
     ListingControl sit = code("edtCodigoSit", "Situação", "edtSituacao", "SITUACAO", "SIT_DESCRICAO", "SIT_CODIGO",
                               "SITUAÇÃO não cadastrada");
@@ -293,7 +293,7 @@ QList<ListingControl> controls()
     ListingControl unica = searched(code("EdtCodigoForU", "Somente Nesta Forma de Pag. p/ o mod. list. 2 (sintética)",
                                          "edtFormaPagU", "FORMASPAG", "FPG_DESCRICAO", "FPG_CODIGO",
                                          "FORMA DE PAGAMENTO não cadastrada"),
-                                    "Fpga", "btnFormaPag", "EdtCodigoForU");
+                                    "Fpga", "btnFormaPag", "EdtCodigoForU", "Pesquisa ( Forma de Pagamento )");
     unica.searchHint = QStringLiteral("Pesquisa ( Forma de Pagamento )");
     unica.nameEditable = true;   // an ordinary edit, unlike the other names
     c << unica;

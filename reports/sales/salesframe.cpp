@@ -2,50 +2,6 @@
 
 namespace SalesFrame {
 
-ListingControl code(const char* name, const char* caption, const char* nameEdit, const char* table, const char* field,
-                    const char* key, const char* notFound)
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = ControlKind::Code;
-    c.nameEdit = QString::fromUtf8(nameEdit);
-    c.lookupTable = QString::fromUtf8(table);
-    c.lookupField = QString::fromUtf8(field);
-    c.lookupKey = QString::fromUtf8(key);
-    c.notFound = QString::fromUtf8(notFound);
-    return c;
-}
-
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter)
-{
-    c.searchKind = QString::fromUtf8(kind);
-    c.searchButton = QString::fromUtf8(button);
-    c.focusAfter = QString::fromUtf8(focusAfter);
-    return c;
-}
-
-ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem, ControlKind kind)
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.items = items;
-    c.defaultItem = defaultItem;
-    return c;
-}
-
-ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText)
-{
-    ListingControl c;
-    c.name = QString::fromUtf8(name);
-    c.caption = QString::fromUtf8(caption);
-    c.kind = kind;
-    c.defaultText = QString::fromUtf8(defaultText);
-    return c;
-}
-
 QStringList standardSaleTypes()
 {
     return {QStringLiteral("0 - Vendas interna"),     QStringLiteral("1 - Vendas Externa/Site"),

@@ -7,14 +7,11 @@
 
 namespace SalesFrame {
 
-// A code edit with the name edit beside it and the lookup on Enter.
-ListingControl code(const char* name, const char* caption, const char* nameEdit = "", const char* table = "",
-                    const char* field = "", const char* key = "", const char* notFound = "");
-// The search button beside a code edit.
-ListingControl searched(ListingControl c, const char* kind, const char* button, const char* focusAfter);
-ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
-                      ControlKind kind = ControlKind::Choice);
-ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "");
+// The control builders are the listing runtime's.
+using ListingControls::choice;
+using ListingControls::code;
+using ListingControls::plain;
+using ListingControls::searched;
 
 // "Tipo de Venda", the standard list of 17 items (default "8 - Vendas (0,1,6 )"), and the
 // condition each item adds on `alias`.VEN_TIPO.

@@ -17,10 +17,12 @@
 #include "tests/app/modal.h"
 #include "tests/app/storesframe.h"
 #include "tests/support/printers.h"
+#include "tools/fm_gera05.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -289,13 +291,18 @@ TEST(TfLojas, ShowsItsGroupsHintsAndDetailButtonsAndOpensItsModulesByName)
     EXPECT_EQ(dicas, (QStringList{QStringLiteral("Índice de Desconto"), QStringLiteral("Percentual de Retenção"),
                                   QStringLiteral("Dias Carência")}));
 
-    // "Gerar Perfis" goes through the opener by class name; the window is not there yet.
+    // "Gerar Perfis" goes through the opener by class name.
+    registro.add(QStringLiteral("TfM_Gera05"), [&] { return new TfM_Gera05(f.con); });
     QAction* gerar = form.findChild<QAction*>(QStringLiteral("GerarPerfis1"));
     ASSERT_TRUE(gerar);
     EXPECT_EQ(gerar->text(), QStringLiteral("Gerar Perfis"));
-    gerar->trigger();
-    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Gerar Perfis: janela ainda não disponível nesta versão."));
     QString caption;
+    quandoModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    gerar->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Dazuziv Ezirozired -Gerar Perfis"));
     quandoModal([&](QWidget* w) {
         caption = w->windowTitle();
         static_cast<QDialog*>(w)->reject();
@@ -333,4 +340,72 @@ TEST(TfLojasUnidades, HintsAndTheQuickCorrectionOfTheDocument)
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("Digitação: CPF/CNPJ:")});
     EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT LUN_CNPJ FROM LOJASUNIDADES WHERE LUN_CODIGO = 5")),
               QStringLiteral("11.222.333/0001-81"));  // kept as typed, punctuation included
+}
+
+TEST(TfLojas, AFailedSaveShowsWhatTheDatabaseRefusedAndKeepsTheStoreAsItWas)
+{
+    StoresFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    exec(f.db.attachment(), {QStringLiteral("CREATE EXCEPTION E_LOJA_PRESA 'loja presa pela auditoria'"),
+                             QStringLiteral("CREATE TRIGGER TG_LOJA_PRESA FOR LOJAS BEFORE UPDATE AS "
+                                            "BEGIN IF (NEW.LOJ_NOME = 'PRESA') THEN EXCEPTION E_LOJA_PRESA; END")});
+    TfLojas form(f.reg, f.con);
+    form.localizaCodigo(QStringLiteral("1"));
+    f.dialogs.clear();
+    clica(form, "btnAlterar");
+    digita(form, "LOJ_NOME", QStringLiteral("PRESA"));
+    clica(form, "btnGravar");
+    const QStringList shown = f.dialogs.messageTexts();
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r")))
+        << shown[1].toStdString();
+    for (const QString& m : shown)
+        EXPECT_TRUE(m.contains(QStringLiteral("loja presa pela auditoria"))) << m.toStdString();
+    EXPECT_EQ(f.loja(1, QStringLiteral("LOJ_NOME")), QStringLiteral("MATRIZ"));
+}
+
+TEST(TfM_Gera05, GeneratesAStoresParametersOrCarriesThemToAnother)
+{
+    StoresFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    exec(f.db.attachment(), {QStringLiteral("INSERT INTO CONFIG_PERFIL_LOJAS (LOJ_CODIGO, PFL_CODIGO, CPL_PERFIL, CPL_VALOR) "
+                                            "VALUES (1, 910, 'N', 7)")});
+    TfM_Gera05 form(f.con);
+    auto texto = [&](const char* nome, const QString& t) { filho<QLineEdit>(form, nome)->setText(t); };
+    auto ok = [&] { filho<QPushButton>(form, "btnOk")->click(); };
+
+    ok();
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("LOJA ORIGEM não informada"));
+    texto("edtCodigoLojO", QStringLiteral("9"));
+    form.localizaLoja(filho<QLineEdit>(form, "edtCodigoLojO"), filho<QLineEdit>(form, "edtLojaO"));
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("LOJA não cadastrada"));
+    EXPECT_EQ(filho<QLineEdit>(form, "edtCodigoLojO")->text(), QString());
+
+    // Without a destination the origin gets the parameters it lacks, its own values kept.
+    texto("edtCodigoLojO", QStringLiteral("1"));
+    form.localizaLoja(filho<QLineEdit>(form, "edtCodigoLojO"), filho<QLineEdit>(form, "edtLojaO"));
+    EXPECT_EQ(filho<QLineEdit>(form, "edtLojaO")->text(), QStringLiteral("MTZ"));
+    f.dialogs.clear();
+    ok();
+    EXPECT_EQ(f.dialogs.m_questions.last().text, QStringLiteral("Gera Perfis ?"));
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Perfis gerado com sucesso. "));
+    EXPECT_EQ(value(f.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM PERFIL_LOJAS P WHERE NOT EXISTS (SELECT 1 FROM "
+                                                      "CONFIG_PERFIL_LOJAS C WHERE C.LOJ_CODIGO = 1 AND C.PFL_CODIGO = P.PFL_CODIGO)")),
+              QStringLiteral("0"));
+    EXPECT_EQ(rows(f.db.attachment(), QStringLiteral("SELECT PFL_CODIGO, CPL_PERFIL, CPL_VALOR FROM CONFIG_PERFIL_LOJAS "
+                                                     "WHERE LOJ_CODIGO = 1 AND PFL_CODIGO >= 910 ORDER BY 1")),
+              (QStringList{QStringLiteral("910|N|7.00"), QStringLiteral("920|N|0.00"), QStringLiteral("930|2|5.00")}));
+
+    // "Sim" carries the origin's values to the destination.
+    filho<QRadioButton>(form, "rbSim")->setChecked(true);
+    ok();
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("LOJA de destino não informada"));
+    texto("edtCodigoLojD", QStringLiteral("2"));
+    f.dialogs.answer(MsgAnswer::Nao);
+    ok();
+    EXPECT_EQ(f.parametros(2), QStringList());
+    ok();
+    EXPECT_EQ(f.parametros(2), f.parametros(1));
 }

@@ -1,6 +1,9 @@
 // Every register is declared once, in its data module: no two declarations name one table, and
 // the declared search kinds exist.
 #include "app/fusuarios.h"
+#include "data/fb/statement.h"
+#include "data/fb/transaction.h"
+#include "data/primeirainstalacao.h"
 #include "data/modules/registrolojas.h"
 #include "data/modules/registrosbasicos.h"
 #include "data/search/searchkind.h"
@@ -69,4 +72,56 @@ TEST(RegisterTables, EachTableIsDeclaredOnceAndEachSearchKindExists)
     }
     EXPECT_EQ(twice, QStringList());
     EXPECT_EQ(unknownKinds, QStringList());
+}
+
+// A generator that stands below a key a fresh installation already holds hands out that key
+// again: the first new row of the register then fails on its primary key.
+TEST(RegisterTables, EveryGeneratorStandsAtOrAboveTheKeysOfAFreshInstallation)
+{
+    TestDb db(upgradedTemplate());
+    SqlConnection con(db.attachment());
+    RecordingDialogs dialogs;
+    Tdma dma;
+    ASSERT_EQ(criaPrimeiraInstalacao(con, QStringLiteral("SENHA1")), QString());
+    RegistrosBasicos basicos(con, listasDoLogin(), contextoDoLogin());
+    RegistrosClientes clientes(con, listasDoLogin(), contextoDoLogin());
+    RegistrosProdutos produtos(con, listasDoLogin(), contextoDoLogin());
+    RegistrosEtiquetas etiquetas(con, listasDoLogin(), contextoDoLogin());
+    RegistrosEstoqueExterno estoque(con, listasDoLogin(), contextoDoLogin());
+    const QList<Declared> all = everyDeclaration({{QStringLiteral("Tdmb"), &basicos},
+                                                  {QStringLiteral("Tdmc"), &clientes},
+                                                  {QStringLiteral("produtos"), &produtos},
+                                                  {QStringLiteral("Tdmetq"), &etiquetas},
+                                                  {QStringLiteral("Tdmcee"), &estoque}});
+
+    struct Numbered { QString where; QString generator; QString table; QString key; };
+    QList<Numbered> numbered;
+    for (const Declared& d : all) {
+        if (!d.decl->generatorName().isEmpty())
+            numbered.append({d.where, d.decl->generatorName(), d.decl->table(), d.decl->keyField()});
+        if (!d.decl->secondGenerator().isEmpty())
+            numbered.append({d.where, d.decl->secondGenerator(), d.decl->table(), d.decl->secondNumberField()});
+        for (const DetailDeclaration& detail : d.decl->details()) {
+            if (!detail.generator.isEmpty() && !detail.table.isEmpty())
+                numbered.append({d.where + QLatin1Char('.') + detail.stem, detail.generator, detail.table,
+                                 detail.keyFields.split(QLatin1Char(';')).last()});
+        }
+    }
+    // Numbered outside the registers.
+    numbered.append({QStringLiteral("activity log"), QStringLiteral("GEN_NUMEROLOG"), QStringLiteral("LOGS"),
+                     QStringLiteral("LOG_NUMERO")});
+    ASSERT_GT(numbered.size(), 60);
+
+    Transaction tx(db.attachment());
+    QStringList behind;
+    for (const Numbered& n : numbered) {
+        Statement q(tx, QStringLiteral("SELECT GEN_ID(%1, 0), (SELECT MAX(%2) FROM %3) FROM RDB$DATABASE")
+                            .arg(n.generator, n.key, n.table));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        if (!q.isNull(1) && q.asInt64(0) < q.asInt64(1))
+            behind << QStringLiteral("%1: %2 at %3, %4.%5 up to %6")
+                          .arg(n.where, n.generator).arg(q.asInt64(0)).arg(n.table, n.key).arg(q.asInt64(1));
+    }
+    EXPECT_EQ(behind, QStringList());
 }

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -267,4 +269,90 @@ TEST(TfUsuarios, GrantsAndBulkGrantsShowInTheRightsText)
             EXPECT_EQ(f.direito(user, n), e.section(QLatin1Char('='), 1)) << e.toStdString();
         }
     }
+}
+
+TEST(TfUsuarios, AFailedSaveSaysSoInTheUsersFormsWords)
+{
+    UsersFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    exec(f.db.attachment(), {
+        QStringLiteral("UPDATE USUARIOS SET LOJ_CODIGO = 1 WHERE USU_CODIGO = 5"),
+        QStringLiteral("CREATE EXCEPTION E_USU_PRESO 'usuário preso pela auditoria'"),
+        QStringLiteral("CREATE TRIGGER TG_USU_PRESO FOR USUARIOS BEFORE UPDATE AS "
+                       "BEGIN IF (NEW.USU_APELIDO = 'PRESO') THEN EXCEPTION E_USU_PRESO; END"),
+        // The commit itself refuses a transaction that wrote this nickname.
+        QStringLiteral("CREATE EXCEPTION E_SEM_COMMIT 'fechamento recusado'"),
+        QStringLiteral("CREATE TRIGGER TG_SEM_COMMIT ON TRANSACTION COMMIT AS "
+                       "BEGIN IF (EXISTS (SELECT 1 FROM USUARIOS WHERE USU_APELIDO = 'SEM COMMIT')) "
+                       "THEN EXCEPTION E_SEM_COMMIT; END"),
+    });
+    TfUsuarios form(f.reg, f.con);
+    form.localizaCodigo(QStringLiteral("5"));
+
+    // The apply refused: the row's own message, then the undo's.
+    f.dialogs.clear();
+    filho<QPushButton>(form, "btnAlterar")->click();
+    digita(form, "USU_APELIDO", QStringLiteral("PRESO"));
+    filho<QPushButton>(form, "btnGravar")->click();
+    QStringList shown = f.dialogs.messageTexts();
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("usuário preso pela auditoria"))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados"));
+    EXPECT_EQ(f.coluna(5, QStringLiteral("USU_APELIDO")), QStringLiteral("JOAO"));
+
+    // The transaction failed: the form's sentence, a line break and the database's message.
+    filho<QPushButton>(form, "btnDesfazer")->click();
+    f.dialogs.clear();
+    filho<QPushButton>(form, "btnAlterar")->click();
+    digita(form, "USU_APELIDO", QStringLiteral("SEM COMMIT"));
+    filho<QPushButton>(form, "btnGravar")->click();
+    shown = f.dialogs.messageTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Transação não efetuada no bancos de dados: \n"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("fechamento recusado"))) << shown[0].toStdString();
+    EXPECT_EQ(f.coluna(5, QStringLiteral("USU_APELIDO")), QStringLiteral("JOAO"));
+    filho<QPushButton>(form, "btnDesfazer")->click();
+    exec(f.db.attachment(), {QStringLiteral("DROP TRIGGER TG_SEM_COMMIT")});
+}
+
+TEST(TfUsuarios, SearchesHintsAndTheProfileRowsAsTheFormSpellsThem)
+{
+    UsersFrame f;
+    exec(f.db.attachment(), {QStringLiteral("UPDATE PERFIL_MODULOSSISTEMA SET PMS_DEFINICOES = 'ABRE O CAIXA DO DIA' "
+                                            "WHERE PMS_CODIGO = 10")});
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    TfUsuarios form(f.reg, f.con);
+    EXPECT_EQ(form.editor(QStringLiteral("USU_SEGMENTO"))->toolTip(), QStringLiteral("1,2,3 ou 9 para todos"));
+    EXPECT_EQ(filho<QLabel>(form, "grpDIGITAL_1")->text(), QStringLiteral("BIOMETRIA"));
+    EXPECT_EQ(filho<QToolButton>(form, "btnPesqPerfil")->toolTip(), QStringLiteral("Pesquisa ( perfil )"));
+
+    // F12 keeps the permission row it stood on; an unknown code says so.
+    form.localizaCodigo(QStringLiteral("3"));
+    Dataset& perfis = f.reg.cdsCpus();
+    ASSERT_TRUE(perfis.locate(QStringLiteral("PMS_CODIGO"), {11}));
+    form.localizaCodigo(QStringLiteral("5"));
+    EXPECT_EQ(form.cds().fieldByName(QStringLiteral("USU_CODIGO")).asInteger(), 5);
+    EXPECT_EQ(perfis.fieldByName(QStringLiteral("PMS_CODIGO")).asInteger(), 11);
+    f.dialogs.clear();
+    form.localizaCodigo(QStringLiteral("999"));
+    EXPECT_EQ(f.dialogs.messageTexts(), QStringList{QStringLiteral("Usuário não localizado!")});
+
+    // The profile look-up by code: its description and definitions, or the refusal.
+    form.localizaCodigo(QStringLiteral("5"));
+    form.localizaPerfil(10);
+    EXPECT_EQ(filho<QLineEdit>(form, "edtDescPerfil")->text(), QStringLiteral("ABRIR CAIXA"));
+    EXPECT_EQ(filho<QPlainTextEdit>(form, "memPerfil")->toPlainText(), QStringLiteral("ABRIR CAIXA\nABRE O CAIXA DO DIA"));
+    EXPECT_EQ(perfis.fieldByName(QStringLiteral("PMS_CODIGO")).asInteger(), 10);
+    f.dialogs.clear();
+    form.localizaPerfil(777);
+    EXPECT_EQ(f.dialogs.messageTexts(), QStringList{QStringLiteral("PERFIL não cadastrado!")});
+    EXPECT_EQ(filho<QLineEdit>(form, "edtDescPerfil")->text(), QString());
+
+    // Deleting a permission row is for user 1 alone.
+    f.login(3, direitos({1}), QStringLiteral("GERENTE"));
+    f.dialogs.clear();
+    filho<QPushButton>(form, "btnExcluirPerfil")->click();
+    EXPECT_EQ(f.dialogs.messageTexts(), QStringList{QStringLiteral("Ação exclusiva da administração do sistema")});
+    EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
 }

@@ -1,7 +1,10 @@
 #include "core/currency.h"
+#include "core/usererror.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(Currency, ParseIsExact)
 {
@@ -49,6 +52,12 @@ TEST(Currency, RefusedTextTellsTheUserWhy)
                      "três dígitos, como em 1.234,56."},
         {"abc", '.', "\"abc\" não é um número válido."},
         {"0,12345", ',', "\"0,12345\" tem mais de 4 casas decimais."},
+        // well formed but one past the largest amount: out of range, not the grouping hint
+        {"922337203685477,5808", ',', "\"922337203685477,5808\" está fora do limite de valores aceito pelo sistema."},
+        {"922.337.203.685.477,5808", ',',
+         "\"922.337.203.685.477,5808\" está fora do limite de valores aceito pelo sistema."},
+        {"-922337203685477,5809", ',', "\"-922337203685477,5809\" está fora do limite de valores aceito pelo sistema."},
+        {"99999999999999999999", '.', "\"99999999999999999999\" está fora do limite de valores aceito pelo sistema."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -56,6 +65,11 @@ TEST(Currency, RefusedTextTellsTheUserWhy)
         EXPECT_FALSE(Currency::parse(QString::fromUtf8(c.text), QChar::fromLatin1(c.point), &error).has_value());
         EXPECT_EQ(error, QString::fromUtf8(c.message));
     }
+}
+
+TEST(Currency, LargestAmountIsStillRead)
+{
+    EXPECT_EQ(Currency::parse(u"922.337.203.685.477,5807", u',')->raw(), std::numeric_limits<qint64>::max());
 }
 
 TEST(Currency, RoundsHalfAwayFromZero)
@@ -85,7 +99,7 @@ TEST(Currency, ArithmeticKeepsCents)
               QStringLiteral("59.97"));
     EXPECT_EQ((Currency(10) / Currency(3)).toString(4), QStringLiteral("3.3333"));
     EXPECT_EQ((Currency(-20) / Currency(3)).toString(4), QStringLiteral("-6.6667"));
-    EXPECT_THROW(Currency(1) / Currency(0), std::domain_error);
+    EXPECT_THROW(Currency(1) / Currency(0), DivisionByZero);
     EXPECT_EQ(Currency::fromScaled(12345, 2).toString(2), QStringLiteral("123.45"));
     EXPECT_EQ(Currency::fromScaled(123456789, 8).toString(4), QStringLiteral("1.2346"));
     EXPECT_EQ(Currency::parse(QStringLiteral("123.45"))->toScaled(2), 12345);

@@ -1,4 +1,5 @@
 #include "core/decimal.h"
+#include "core/usererror.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +65,11 @@ TEST(Decimal, ArithmeticIsExactAcrossScales)
 TEST(Decimal, OverflowThrowsInsteadOfWrapping)
 {
     const Decimal largest = Decimal::fromScaled(std::numeric_limits<qint64>::max(), 0);
-    EXPECT_THROW(largest + Decimal(1), std::overflow_error);
-    EXPECT_THROW(largest * Decimal(2), std::overflow_error);
-    EXPECT_THROW(largest.withScale(1), std::overflow_error);
-    EXPECT_THROW(largest.toCurrency(), std::overflow_error);
-    EXPECT_THROW(Decimal::divide(Decimal(1), Decimal(), 2), std::domain_error);
+    EXPECT_THROW(largest + Decimal(1), NumberOutOfRange);
+    EXPECT_THROW(largest * Decimal(2), NumberOutOfRange);
+    EXPECT_THROW(largest.withScale(1), NumberOutOfRange);
+    EXPECT_THROW(largest.toCurrency(), NumberOutOfRange);
+    EXPECT_THROW(Decimal::divide(Decimal(1), Decimal(), 2), DivisionByZero);
 }
 
 TEST(Decimal, ConvertsToAndFromCurrencyExplicitly)

@@ -1,4 +1,5 @@
 #include "core/rounding.h"
+#include "core/usererror.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -144,12 +145,12 @@ TEST(Rounding, NearTheCurrencyLimitThrowsInsteadOfWrapping)
 {
     const Currency largest = Currency::fromRaw(std::numeric_limits<qint64>::max());
     const Currency smallest = Currency::fromRaw(std::numeric_limits<qint64>::min());
-    EXPECT_THROW(Arredonda(0, largest), std::overflow_error);
-    EXPECT_THROW(Arredonda(0, smallest), std::overflow_error);
-    EXPECT_THROW(ArredondaValor(3, largest), std::overflow_error);
-    EXPECT_THROW(ArredondaParaCima(2, largest), std::overflow_error);
-    EXPECT_THROW(ArredondaPorDigito(-3, largest), std::overflow_error);
-    EXPECT_THROW(ArredondaInteiro(largest), std::overflow_error);
+    EXPECT_THROW(Arredonda(0, largest), NumberOutOfRange);
+    EXPECT_THROW(Arredonda(0, smallest), NumberOutOfRange);
+    EXPECT_THROW(ArredondaValor(3, largest), NumberOutOfRange);
+    EXPECT_THROW(ArredondaParaCima(2, largest), NumberOutOfRange);
+    EXPECT_THROW(ArredondaPorDigito(-3, largest), NumberOutOfRange);
+    EXPECT_THROW(ArredondaInteiro(largest), NumberOutOfRange);
     // Within range the same values still round.
     EXPECT_EQ(Arredonda(2, largest), Currency::fromRaw(std::numeric_limits<qint64>::max() - 7));
     EXPECT_EQ(Trunca(0, smallest), Currency::fromRaw(std::numeric_limits<qint64>::min() + 5808));

@@ -1,5 +1,6 @@
 #include "core/scrambler.h"
 #include "core/win1252.h"
+#include "core/usererror.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,9 @@ TEST(Embaralhar, UnknownModeIsRefused)
         try {
             Embaralhar(mode, QStringLiteral("abc"));
             ADD_FAILURE() << "the mode was accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()),
-                      QStringLiteral("Embaralhar: modo \"%1\" desconhecido; use \"C\" ou \"D\"").arg(mode));
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Embaralhar: modo \"%1\" desconhecido; use \"C\" ou \"D\".").arg(mode));
         }
     }
 }

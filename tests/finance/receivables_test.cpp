@@ -7,6 +7,7 @@
 #include "finance/dmr.h"
 #include "finance/fpesquisas6.h"
 #include "finance/fpesquisasautorizacao.h"
+#include "core/usererror.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
 
@@ -186,7 +187,7 @@ TEST_F(OpenTitles, SettingFineOrDiscountRecomputesTheAmountToPay)
 TEST_F(OpenTitles, InterestIsExactAndOverflowIsRefused)
 {
     EXPECT_EQ(jurosAtraso(Currency::fromRaw(333300), Currency::fromRaw(29900), 7), Currency::fromRaw(2325));
-    EXPECT_THROW(jurosAtraso(Currency::fromUnits(100000000000000LL), Currency(100), 365), std::overflow_error);
+    EXPECT_THROW(jurosAtraso(Currency::fromUnits(100000000000000LL), Currency(100), 365), NumberOutOfRange);
 }
 
 TEST_F(OpenTitles, WindowHandsTheTitleToTheSettlementWindow)

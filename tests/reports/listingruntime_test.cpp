@@ -5,6 +5,10 @@
 #include "labels/dmetq.h"
 #include "reports/dmvrel.h"
 #include "reports/listingdatasets.h"
+#include "reports/listingdeclaration.h"
+#include "reports/engine/bandreport.h"
+#include "reports/engine/memorydatasource.h"
+#include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +72,100 @@ TEST(ListingDatasets, TheLabelListingsReadTheProductsTheLabelModuleHolds)
     etiq.post();
     EXPECT_EQ(dm.PRO_QTDETQ(), 4);
     EXPECT_EQ(dm.PRO_QTDREG(), 1);
+}
+
+TEST(ListingStatement, ANamedClauseIsBoundOnlyWhereItsKeyStands)
+{
+    ListingDeclaration d;
+    ClauseStep code;
+    code.kind = StepKind::Value;
+    code.control = QStringLiteral("edtCodigo");
+    code.fragments = {QStringLiteral(" AND X.COD = ?")};
+    d.controls = {ListingControls::code("edtCodigo", "Código")};
+    d.steps = {code};
+    code.fragments = {QStringLiteral(" AND Y.COD = ?")};
+    d.namedClauses = {{QStringLiteral("{WHERE_Y}"), QStringLiteral("Y"), {code}}};
+    ListingModel inner;
+    inner.shape = QStringLiteral("select * from x where 1=1{WHERE} and exists(select 1 from y where 1=1{WHERE_Y})");
+    ListingModel plain;
+    plain.shape = QStringLiteral("select * from x where 1=1 {WHERE}");
+    FilterValues v;
+    v.set(QStringLiteral("edtCodigo"), QStringLiteral("7"));
+
+    ListingStatement s = buildListingStatement(d, inner, v, ListingContext());
+    EXPECT_EQ(s.sql, QStringLiteral("select * from x where 1=1 AND X.COD = :F1 and exists(select 1 from y where 1=1 AND Y.COD = :Y1)"));
+    ASSERT_EQ(s.params.size(), 2);
+    EXPECT_EQ(s.params[1].first, QStringLiteral("Y1"));
+    s = buildListingStatement(d, plain, v, ListingContext());
+    EXPECT_EQ(s.params.size(), 1);
+
+    v.set(QStringLiteral("edtCodigo"), QStringLiteral("7 OR 1=1"));
+    s = buildListingStatement(d, inner, v, ListingContext());
+    EXPECT_TRUE(s.sql.isEmpty());
+    EXPECT_EQ(s.refusal, QStringLiteral("Valor inválido em \"Código\": informe um código numérico."));
+}
+
+TEST(ListingLayoutCells, AComputedCellPrintsAndTotalsItsRuleAndHiddenRowsStillAddUp)
+{
+    MemoryDataSource rows({QStringLiteral("G"), QStringLiteral("V")});
+    rows.appendRow({QStringLiteral("A"), QVariant::fromValue(Currency::fromUnits(10))});
+    rows.appendRow({QStringLiteral("A"), QVariant::fromValue(Currency::fromUnits(5))});
+    ListingLayout l;
+    l.groupField = QStringLiteral("G");
+    LayoutColumn doubled;
+    doubled.caption = QStringLiteral("DOBRO");
+    doubled.field = QStringLiteral("qrDobro");
+    doubled.cell = CellKind::Computed;
+    doubled.total = true;
+    doubled.compute = [](const ReportDataSource& d) { return ListingRules::money(d, QStringLiteral("V")) * 2; };
+    l.columns = {doubled};
+    auto report = buildListingReport(l, rows, ListingHandOver(), ListingHeaderLines());
+    QList<RenderedPage> pages = report->render();
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand3")), QStringList({"20,00", "10,00"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand6")), QStringList({"30,00"}));
+
+    l.detailHidden = true;
+    report = buildListingReport(l, rows, ListingHandOver(), ListingHeaderLines());
+    pages = report->render();
+    EXPECT_TRUE(textsOf(pages, QStringLiteral("QRBand3")).isEmpty());
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand4")), QStringList({"30,00"}));
+}
+
+TEST(ListingStatement, APeriodFragmentWithOneMarkTakesTheStartAlone)
+{
+    ListingDeclaration d;
+    d.startDate = QStringLiteral("edtDe");
+    d.endDate = QStringLiteral("edtAte");
+    ClauseStep before;
+    before.kind = StepKind::Period;
+    before.fragments = {QStringLiteral(" AND X.VENC < ?")};
+    FilterValues v;
+    v.set(QStringLiteral("edtDe"), QDate(2024, 3, 1));
+    v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
+    const ListingClause c = buildClause(d, {before}, 1, v, ListingContext());
+    EXPECT_EQ(c.filter.text(), QStringLiteral(" AND X.VENC < :F1"));
+    ASSERT_EQ(c.filter.values().size(), 1);
+    EXPECT_EQ(c.filter.values()[0].second.toDate(), QDate(2024, 3, 1));
+}
+
+TEST(ListingLayoutCells, AColumnMayAddToItsTotalsOtherThanWhatItShows)
+{
+    MemoryDataSource rows({QStringLiteral("V"), QStringLiteral("S")});
+    rows.appendRow({QVariant::fromValue(Currency::fromUnits(10)), 2});
+    rows.appendRow({QVariant::fromValue(Currency::fromUnits(4)), 3});
+    ListingLayout l;
+    LayoutColumn v;
+    v.caption = QStringLiteral("V");
+    v.field = QStringLiteral("V");
+    v.total = true;
+    // Rows of state 3 take their value off.
+    v.totalOf = [](const ReportDataSource& d) {
+        const Currency value = ListingRules::money(d, QStringLiteral("V"));
+        return d.fieldValue(QStringLiteral("S")).toInt() == 3 ? -value : value;
+    };
+    l.columns = {v};
+    auto report = buildListingReport(l, rows, ListingHandOver(), ListingHeaderLines());
+    const QList<RenderedPage> pages = report->render();
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand3")), QStringList({"10", "4"}));   // as the source shows them
+    EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand4")), QStringList({"6,00"}));
 }

@@ -19,6 +19,6 @@ inline void addUser(Dataset& ds, int code, const char* nick, const char* perc)
     ds.append();
     ds.fieldByName(QStringLiteral("USU_CODIGO")).setValue(code);
     ds.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QString::fromUtf8(nick));
-    ds.fieldByName(QStringLiteral("USU_PERCDESC")).setAsString(QString::fromLatin1(perc));
+    ds.fieldByName(QStringLiteral("USU_PERCDESC")).setAsProgramText(QString::fromLatin1(perc));
     ds.post();
 }

@@ -15,9 +15,9 @@ void threeUsers(Dataset& ds)
 {
     defineUsers(ds);
     ds.createDataSet();
-    addUser(ds, 1, "CARLA", "5,00");
-    addUser(ds, 2, "ANA", "1,50");
-    addUser(ds, 3, "BETO", "2,00");
+    addUser(ds, 1, "CARLA", "5.00");
+    addUser(ds, 2, "ANA", "1.50");
+    addUser(ds, 3, "BETO", "2.00");
 }
 
 }  // namespace

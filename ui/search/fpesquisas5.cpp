@@ -11,6 +11,7 @@
 #include "data/modules/dmp.h"
 #include "ui/datasetmodel.h"
 #include "ui/search/fpesquisas3.h"
+#include "data/dataset/datasethelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,7 +284,7 @@ void TfPesquisas5::adicionaComoSimilar()
         else
             gravaSimilar(principal, similar);
     } catch (const UserError& e) {
-        MostraMensagem(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados\n") + e.message());
+        MostraMensagem(kTransacoesNaoEfetivadas + QStringLiteral("\n") + mensagemErroBanco(e));
     }
 }
 

@@ -29,7 +29,7 @@ void TVIRuBoletoFCFortes::Imprimir(QIODevice* stream)
 {
     TVIRuBoletoFCClass::Imprimir(stream);
     if (Filtro != TVIRuBoletoFCFiltro::fiPDF)
-        throw std::runtime_error("Impressão por Stream apenas para o Filtro PDF.");
+        throw EVIRuBoleto(QStringLiteral("Impressão por Stream apenas para o Filtro PDF."));
     executar(stream);
 }
 

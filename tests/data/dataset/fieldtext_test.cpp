@@ -66,8 +66,9 @@ TEST(FieldNumbers, TypedNumbersReadTheBrazilianWay)
         {"1.500",     "1500"},      // a thousands point, not a decimal one
         {"1.234,56",  "1234.56"},
         {"12,50",     "12.5"},
-        {"1234.5",    "1234.5"},    // no Brazilian number: the program's own form
-        {"-12.3456",  "-12.3456"},
+        {"1,5",       "1.5"},
+        {"1500",      "1500"},
+        {"-12,3456",  "-12.3456"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -78,20 +79,68 @@ TEST(FieldNumbers, TypedNumbersReadTheBrazilianWay)
         f.setAsString(QString::fromLatin1(c.typed));
         EXPECT_EQ(f.asCurrency(), *Currency::parse(QString::fromLatin1(c.value)));
     }
-    for (const char* refused : {"1.5,0", "12.34.5", "1,2,3"}) {
-        SCOPED_TRACE(refused);
+}
+
+TEST(FieldNumbers, ATypedNumberInAnotherFormIsRefusedWithTheReason)
+{
+    const QString hint = QStringLiteral(" não é um número válido. Use \",\" para os decimais e \".\" só entre grupos de "
+                                        "três dígitos, como em 1.234,56.");
+    struct Case { FieldType type; int scale; const char* typed; QString message; };
+    const Case cases[] = {
+        // a dot that is no thousands mark is never read as the decimal mark
+        {FieldType::Numeric, 2, "1.50", QStringLiteral("Campo Valor: \"1.50\"") + hint},
+        {FieldType::Numeric, 4, "1.5000", QStringLiteral("Campo Valor: \"1.5000\"") + hint},
+        {FieldType::Numeric, 4, "1234.5", QStringLiteral("Campo Valor: \"1234.5\"") + hint},
+        {FieldType::Numeric, 4, "1.5,0", QStringLiteral("Campo Valor: \"1.5,0\"") + hint},
+        {FieldType::Numeric, 4, "12.34.5", QStringLiteral("Campo Valor: \"12.34.5\"") + hint},
+        {FieldType::Numeric, 4, "1,2,3", QStringLiteral("Campo Valor: \"1,2,3\"") + hint},
+        {FieldType::Numeric, 10, "1.50", QStringLiteral("Campo Valor: \"1.50\"") + hint},
+        {FieldType::Integer, 0, "1.50", QStringLiteral("Campo Valor: \"1.50\"") + hint},
+        {FieldType::Integer, 0, "1,5", QStringLiteral("Campo Valor: \"1,5\" não é um número inteiro.")},
+        {FieldType::Float, 0, "2.5", QStringLiteral("Campo Valor: \"2.5\"") + hint},
+        {FieldType::Numeric, 4, "922337203685477,5808",
+         QStringLiteral("Campo Valor: \"922337203685477,5808\" está fora do limite de valores aceito pelo sistema.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         Dataset ds;
-        Field& f = ds.addField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 4);
+        Field& f = ds.addField(QStringLiteral("VALOR"), c.type, 18, c.scale);
         f.setDisplayLabel(QStringLiteral("Valor"));
         ds.open();
         ds.append();
         try {
-            f.setAsString(QString::fromLatin1(refused));
+            f.setAsString(QString::fromLatin1(c.typed));
             ADD_FAILURE() << "accepted";
         } catch (const ValidationError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' não é um valor válido para o campo Valor").arg(QLatin1String(refused)));
+            EXPECT_EQ(e.message(), c.message);
         }
+        EXPECT_TRUE(f.isNull());
     }
+}
+
+TEST(FieldNumbers, TheProgramsOwnFormIsReadOnlyThroughItsOwnCall)
+{
+    struct Case { int scale; const char* text; const char* held; };
+    const Case cases[] = {
+        {4, "1.500", "1.5"},  // the program's one and a half, never fifteen hundred
+        {4, "1234.5", "1234.5"},
+        {2, "-12.3456", "-12.3456"},
+        {6, "0.123456", "0.123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Dataset ds;
+        Field& f = ds.addField(QStringLiteral("VALOR"), FieldType::Numeric, 18, c.scale);
+        ds.open();
+        ds.append();
+        f.setAsProgramText(QString::fromLatin1(c.text));
+        EXPECT_EQ(f.asDecimal().normalized(), Decimal::parse(QString::fromLatin1(c.held))->normalized());
+    }
+    Dataset ds;
+    Field& f = ds.addField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 4);
+    ds.open();
+    ds.append();
+    EXPECT_THROW(f.setAsProgramText(QStringLiteral("1,5")), DatasetError);
 }
 
 TEST(FieldNumbers, MoreThanFourPlacesKeepEveryDigit)
@@ -100,7 +149,7 @@ TEST(FieldNumbers, MoreThanFourPlacesKeepEveryDigit)
     const Case cases[] = {
         {6,  "0,123456",        "",               "0.123456",       "0,123456"},
         {6,  "-1.234,567891",   "#,##0.000000",   "-1234.567891",   "-1.234,567891"},
-        {6,  "1234.5",          "",               "1234.500000",    "1234,500000"},   // the program's own form
+        {6,  "1234,5",          "",               "1234.500000",    "1234,500000"},
         {6,  "0,1234565",       "",               "0.123457",       "0,123457"},      // the column's places, half away
         {10, "1,2345678901",    "0.0000000000",   "1.2345678901",   "1,2345678901"},
         {10, "-99.999.999,9999999999", "",         "-99999999.9999999999", "-99999999,9999999999"},
@@ -128,7 +177,8 @@ TEST(FieldNumbers, MoreThanFourPlacesKeepEveryDigit)
             f.setAsString(QString::fromLatin1(refused));
             ADD_FAILURE() << "accepted";
         } catch (const ValidationError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' não é um valor válido para o campo Valor unitário").arg(QLatin1String(refused)));
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Campo Valor unitário: \"%1\" ").arg(QLatin1String(refused))))
+                << e.message().toStdString();
         }
         EXPECT_TRUE(f.isNull());
     }

@@ -337,3 +337,53 @@ TEST(SqlProvider, PricesWithMoreThanFourPlacesKeepEveryDigitBothWays)
     EXPECT_EQ(st.asString(0), QStringLiteral("0.0000000001"));
     EXPECT_EQ(st.asString(1), QStringLiteral("999999999999.999999"));
 }
+
+TEST(SqlProviderConflicts, ARecordAnotherUserHoldsIsReportedInWordsAndNothingOfTheSaveStays)
+{
+    ExistingUser e;
+    othersSave(e.db.attachment(), QStringLiteral("INSERT INTO T_CPU VALUES (50, 1, 'N')"));
+    e.m.openOn(50);
+    // Another workstation, on an attachment of its own, is changing the same permission row.
+    Attachment other = Attachment::attach(e.db.params());
+    Transaction holder(other);
+    holder.executeImmediate(QStringLiteral("UPDATE T_CPU SET CPU_PERFIL = 'X' WHERE USU_CODIGO = 50"));
+
+    e.con.startTransaction(TxOptions::noWait());
+    e.m.usua.edit();
+    e.m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QStringLiteral("MEU"));
+    e.m.cpus.first();
+    e.m.cpus.edit();
+    e.m.cpus.fieldByName(QStringLiteral("CPU_PERFIL")).setValue(QStringLiteral("S"));
+    e.m.cpus.post();
+    e.m.usua.post();
+    EXPECT_EQ(e.m.usua.applyUpdates(0), 1);
+    e.con.rollback();
+    holder.rollback();
+    EXPECT_EQ(e.m.errors, QStringList({QStringLiteral("Outro usuário alterou este registro ao mesmo tempo e nada foi "
+                                                      "gravado. Abra o registro de novo, confira os dados e grave "
+                                                      "outra vez.")}));
+    // The master's change, applied before the conflict, went back with it.
+    EXPECT_EQ(countRows(e.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_USU WHERE USU_APELIDO = 'EXISTE'")), 1);
+    EXPECT_EQ(countRows(e.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_CPU WHERE CPU_PERFIL = 'N'")), 1);
+}
+
+TEST(SqlProviderLengths, ATextLongerThanItsColumnIsRefusedByNameBeforeTheStatement)
+{
+    ExistingUser e;
+    e.m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setDisplayLabel(QStringLiteral("Apelido"));
+    e.m.usua.edit();
+    e.m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QString(21, QLatin1Char('A')));
+    e.m.usua.post();
+    EXPECT_EQ(e.m.usua.applyUpdates(0), 1);
+    EXPECT_EQ(e.m.errors,
+              QStringList({QStringLiteral("O campo Apelido aceita no máximo 20 caracteres; foram informados 21.")}));
+    EXPECT_EQ(countRows(e.db.attachment(), QStringLiteral("SELECT COUNT(*) FROM T_USU WHERE USU_APELIDO = 'EXISTE'")), 1);
+
+    e.m.errors.clear();
+    e.m.usua.cancelUpdates();
+    e.m.usua.edit();
+    e.m.usua.fieldByName(QStringLiteral("USU_APELIDO")).setValue(QString(20, QLatin1Char('B')));  // exactly the width
+    e.m.usua.post();
+    EXPECT_EQ(e.m.usua.applyUpdates(0), 0);
+    EXPECT_EQ(e.m.errors, QStringList());
+}

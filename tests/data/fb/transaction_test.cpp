@@ -155,3 +155,58 @@ TEST_F(TransactionTest, UsingAnEndedTransactionIsAnError)
     EXPECT_THROW(tx.executeImmediate("delete from t"), DbError);
     EXPECT_THROW(tx.commit(), DbError);
 }
+
+// A counter's increment is safe to repeat: when another user holds its row, the database layer
+// rolls the attempt back and runs it again, a bounded number of times.
+TEST_F(TransactionTest, ACounterIncrementIsRetriedWhileAnotherUserHoldsItsRow)
+{
+    Attachment other = Attachment::attach(db.params());
+    Transaction holder(other);
+    holder.executeImmediate("update t set v = v + 1 where id = 1");  // 11, not yet committed
+    int attempts = 0;
+    runRetryingConflicts(db.attachment(), [&](Transaction& tx) {
+        if (++attempts == 3)
+            holder.commit();  // the other user finishes between two attempts
+        tx.executeImmediate("update t set v = v + 1 where id = 1");
+    }, kConflictAttempts, TxOptions::noWait());
+    EXPECT_EQ(attempts, 3);
+    Transaction check(db.attachment());
+    Statement q(check, "select v from t where id = 1");
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.asInt(0), 12);  // both increments counted
+}
+
+TEST_F(TransactionTest, AConflictThatLastsEndsTheRetriesAndLeavesNothingOfTheWork)
+{
+    Attachment other = Attachment::attach(db.params());
+    Transaction holder(other);
+    holder.executeImmediate("update t set v = 99 where id = 1");
+    int attempts = 0;
+    try {
+        runRetryingConflicts(db.attachment(), [&](Transaction& tx) {
+            ++attempts;
+            tx.executeImmediate("insert into t values (2, 20)");  // a first step that must not stay
+            tx.executeImmediate("update t set v = v + 1 where id = 1");
+        }, 3, TxOptions::noWait());
+        FAIL() << "the held row was changed";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict());
+        EXPECT_EQ(mensagemErroBanco(e), QStringLiteral("Outro usuário alterou este registro ao mesmo tempo e nada foi "
+                                                       "gravado. Abra o registro de novo, confira os dados e grave "
+                                                       "outra vez."));
+    }
+    EXPECT_EQ(attempts, 3);
+    Transaction check(db.attachment());
+    EXPECT_EQ(countRows(check), 1);
+}
+
+TEST_F(TransactionTest, OtherErrorsAreNotRetried)
+{
+    int attempts = 0;
+    EXPECT_THROW(runRetryingConflicts(db.attachment(), [&](Transaction& tx) {
+        ++attempts;
+        tx.executeImmediate("insert into t values (1, 10)");  // a duplicate key
+    }), DbError);
+    EXPECT_EQ(attempts, 1);
+}

@@ -225,3 +225,29 @@ TEST_F(OperationsTest, AListParameterIsBoundItemByItemAndAHostileOneChangesNothi
     ASSERT_TRUE(runOperation(lib, p, env));
     EXPECT_EQ(one(QStringLiteral("select count(*) from estoque where est_atual = 0")), QStringLiteral("0"));
 }
+
+TEST_F(OperationsTest, ATextLongerThanItsParameterIsRefusedByNameBeforeTheStatement)
+{
+    using P = TGerarProcedimentosBD;
+    OperationCatalogue lib;
+    lib.add({.code = 1,
+             .sql = QStringLiteral("update lojas set loj_nomeabr = :NOME where loj_codigo = :LOJA"),
+             .bindings = {{"NOME", &P::Historico}, {"LOJA", &P::IdLoja1}}});
+    const QString before = one(QStringLiteral("select loj_nomeabr from lojas where loj_codigo = 1"));
+    const int width = one(QStringLiteral("select f.rdb$character_length from rdb$relation_fields r join rdb$fields f "
+                                         "on f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = 'LOJAS' "
+                                         "and r.rdb$field_name = 'LOJ_NOMEABR'")).toInt();
+    ASSERT_GT(width, 0);
+
+    TGerarProcedimentosBD p = operacao(1, true);
+    p.IdLoja1 = 1;
+    p.Historico = QString(70000, QLatin1Char('X'));
+    EXPECT_FALSE(runOperation(lib, p, env));
+    EXPECT_EQ(env.MensagemErroBD,
+              QStringLiteral("O campo NOME aceita no máximo %1 caracteres; foram informados 70000.").arg(width));
+    EXPECT_EQ(one(QStringLiteral("select loj_nomeabr from lojas where loj_codigo = 1")), before);
+
+    p.Historico = QString(width, QLatin1Char('Y'));  // exactly the width still fits
+    ASSERT_TRUE(runOperation(lib, p, env)) << env.MensagemErroBD.toStdString();
+    EXPECT_EQ(one(QStringLiteral("select loj_nomeabr from lojas where loj_codigo = 1")), p.Historico);
+}

@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 248u);
+    ASSERT_EQ(steps.size(), 249u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "03-17.12.2026");
+    EXPECT_EQ(steps.back().key, "04-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -218,7 +218,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "DIVIDE_PARCELAS", "G_CRIA_GERADOR_DAV_LOJA", "G_NUMERO_DAV_LOJA", "GERAR_VENC_RC",
                            "G_DESCONTO_AMBIENTE", "G_ATUALIZAR_PRECO_DAV",
                            "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
-                           "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA"}));
+                           "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA", "G_PERFIL_LOJAS"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

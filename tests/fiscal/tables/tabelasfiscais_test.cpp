@@ -9,6 +9,7 @@
 #include "reports/engine/renderedpage.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/recordingdialogs.h"
+#include "core/dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -267,4 +268,45 @@ TEST(TabelasFiscais, AClassificationWhoseCstIsGoneNoLongerOpens)
     exec(fr.f.db.attachment(), {u"DELETE FROM CST_IBSCBS WHERE CIC_CODIGO = 5"_s});
     form->localizaCodigo(u"500"_s);
     EXPECT_TRUE(form->cds().isEmpty());
+}
+
+TEST(TabelasFiscais, TheCodeTablesAskForTheNextCodeAfterANewOne)
+{
+    Frame fr;
+    std::unique_ptr<TfModelo> icms = fr.abre(u"TfTabCodAjuApuIcms"_s);
+    ASSERT_TRUE(icms);
+    EXPECT_EQ(icms->windowTitle(), u"Dazuziv Ezirozired - TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE ICMS"_s);
+    EXPECT_TRUE(icms->findChild<QLabel*>(u"lblObservacao"_s)->text().contains(u"tabela 5.1.1."_s));
+    // Text codes: "01" and "1" are two codes.
+    for (const char* codigo : {"01", "1"}) {
+        clica(*icms, "btnAdicionar");
+        digita(*icms, u"TCA_CODIGO"_s, QString::fromLatin1(codigo));
+        digita(*icms, u"TCA_DESCRICAO"_s, u"ESTORNO DE DÉBITO"_s);
+        fr.dialogs.answer(MsgAnswer::Nao);
+        clica(*icms, "btnGravar");
+        EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Cadastra mais uma tabela ?"_s);
+        EXPECT_EQ(estado(*icms), u"VISUALIZAÇÃO"_s) << fr.dialogs.lastMessage().toStdString();
+    }
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM TC_AJ_APURICMS"_s), u"2"_s);
+
+    std::unique_ptr<TfModelo> caps = fr.abre(u"TfCodAtivProdServicos"_s);
+    clica(*caps, "btnAdicionar");
+    digita(*caps, u"CAP_CODIGO"_s, u"0108"_s);
+    digita(*caps, u"CAP_DESCRICAO"_s, u"MÓVEIS"_s);
+    auto* aliquota = qobject_cast<QLineEdit*>(caps->editor(u"CAP_ALIQ"_s));
+    aliquota->setFocus();
+    aliquota->setText(u"1.5"_s);
+    emit aliquota->textEdited(u"1.5"_s);  // as typed: the full stop is the decimal comma
+    EXPECT_EQ(aliquota->text(), u"1,5"_s);
+    fr.dialogs.answer(MsgAnswer::Sim);  // the next code starts at once
+    emit qobject_cast<QLineEdit*>(caps->editor(u"CAP_TERMINO"_s))->returnPressed();
+    EXPECT_EQ(estado(*caps), u"INCLUSÃO"_s);
+    EXPECT_EQ(fr.valor(u"SELECT CAP_ALIQ FROM CODIGOSATIVIDADES_PROD_SERVICOS WHERE CAP_CODIGO = '0108'"_s), u"1.50"_s);
+    // A change asks nothing.
+    clica(*caps, "btnDesfazer");
+    caps->localizaCodigo(u"0108"_s);
+    fr.dialogs.clear();
+    clica(*caps, "btnAlterar");
+    clica(*caps, "btnGravar");
+    EXPECT_TRUE(fr.dialogs.m_questions.isEmpty());
 }

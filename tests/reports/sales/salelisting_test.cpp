@@ -544,8 +544,22 @@ TEST_F(SaleListingTest, SearchButtonsFillTheCodeAndNameAndBuildThePaymentFormLis
     EXPECT_EQ(text("edtFormaPagU"), QStringLiteral("CARTAO"));
     EXPECT_FALSE(form.findChild<QLineEdit*>(QStringLiteral("edtFormaPagU"))->isReadOnly());
     EXPECT_TRUE(form.findChild<QLineEdit*>(QStringLiteral("edtCliente"))->isReadOnly());
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnFormaPag"))->toolTip(),
-              QStringLiteral("Pesquisa ( Forma de Pagamento )"));
+    // Every search button says what it searches.
+    const QList<QPair<const char*, const char*>> hints = {
+        {"btnPesqVend", "Pesquisa ( vendedor )"}, {"btnPesqCorr", "Pesquisa ( corretor )"},
+        {"btnPesqClie", "Pesquisa ( cliente )"}, {"btnPesqForn", "Pesquisa ( fornecedor )"},
+        {"btnPesqBem", "Pesquisa ( bem )"}, {"btnPesqForm", "Pesquisa ( forma de pagamento )"},
+        {"btnPesqMotc", "Pesquisa ( motivo de cancelamento )"}, {"btnPesqUsua", "Pesquisa ( usuário )"},
+        {"btnPesqStat", "Pesquisa ( descrição do status)"}, {"btnPesqTpop", "Pesquisa ( tipo operação )"},
+        {"btnPesqGrupLoja", "Pesquisa ( grupo lojas )"}, {"btnRotas", "Pesquisa ( rotas )"},
+        {"btnPesqAval", "Pesquisa ( clientes )"}, {"btnFormaPag", "Pesquisa ( Forma de Pagamento )"},
+    };
+    for (const auto& [button, hint] : hints) {
+        SCOPED_TRACE(button);
+        auto* b = form.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(hint));
+    }
 
     // The seller search shows the full name, Enter on the same code the nickname.
     exec(db.attachment(), {"update funcionarios set fun_nome = 'ANA MARIA SOUZA', fca_codigo = 1, loj_codigo = 1,"

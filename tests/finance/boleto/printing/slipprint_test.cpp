@@ -158,16 +158,7 @@ TEST(ImpressaoBoleto, PdfNamesAndSettingsComeBackAfterEveryGeneration)
     fc.GerarPDF(&buffer);
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     fc.Filtro = TVIRuBoletoFCFiltro::fiHTML;
-    EXPECT_EQ(msg([&] {
-                  try {
-                      fc.Imprimir(&buffer);
-                  } catch (const std::runtime_error& e) {
-                      if (!dynamic_cast<const EVIRuBoleto*>(&e))
-                          throw EVIRuBoleto(QString::fromUtf8(e.what()));
-                      throw;
-                  }
-              }),
-              QStringLiteral("Impressão por Stream apenas para o Filtro PDF."));
+    EXPECT_EQ(msg([&] { fc.Imprimir(&buffer); }), QStringLiteral("Impressão por Stream apenas para o Filtro PDF."));
     EXPECT_EQ(msg([&] { fc.Imprimir(nullptr); }), QStringLiteral("Stream não pode ser nulo"));
 
     TVIRuBoletoFCFortes solto;

@@ -1,0 +1,55 @@
+// The pieces the commission listings' declarations are made of: the filter choices, the
+// conditions on a sales alias, the net sold value of the items, and layout columns whose cells
+// are commission rules.
+#pragma once
+
+#include "reports/listingdeclaration.h"
+
+namespace CommissionPieces {
+
+// The form's defaults with both dates at the working date and, for a login bound to an
+// employee (above 0), the seller fixed to him.
+FilterValues startValues(const ListingDeclaration& decl, const QDate& workingDate, int loginEmployee);
+
+// " AND (...)": the receivable document `column` is a first instalment, "1-" with a number
+// from 1 to 24 and "/01" at its end.
+QString firstInstalment(const QString& column);
+
+// "Tipo de Venda": the captions and, on the alias given, the letters each one lists.
+const QStringList& saleKinds();
+QStringList saleKindFragments(const QString& alias);
+
+ClauseStep step(StepKind kind, const char* control, QStringList fragments, const char* selector = "");
+ClauseStep fixed(const QString& fragment);
+// Sale kind, store, seller, user and operation type on the sales alias `a`.
+QList<ClauseStep> common(const QString& a);
+
+// "Operações no Item": not services, services, all.
+const QStringList& itemOperations();
+
+// The net sold value of the rows' items (returns and exchanges taken off) as `type`, in the
+// mode of "Operações no Item"; needs the aliases ivd and ven.
+QueryPiece netSold(const char* key, const char* type);
+
+LayoutColumn column(const char* caption, const char* field, qreal width, Qt::Alignment align = Qt::AlignRight,
+                    bool total = false);
+// A column whose cell is a commission rule, summed on every totals line.
+LayoutColumn rule(const char* caption, const char* name, qreal width, CellRule compute);
+
+// The controls every commission form starts with: the store and the seller (with its search)
+// and their messages when the code is not registered.
+QList<ListingControl> storeAndSeller(const char* storeNotFound, const char* sellerNotFound);
+// The store, the service provider (its search behind `searchButton`) and the situation ("2").
+QList<ListingControl> storeProviderAndSituation(const char* searchButton);
+// The period's pickers, "Data Inicial" and "Data Final".
+QList<ListingControl> period();
+
+// A listing of one model over the period of edtDe and edtAte, the store filter edtCodigoLoj.
+ListingDeclaration oneModelListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                   QList<ClauseStep> steps, const char* dataset, const QString& shape, ListingLayout layout);
+
+// A group level inside the layout's group: its header from `head`, its footer band and caption.
+LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
+                  const char* caption);
+
+}  // namespace CommissionPieces

@@ -1,0 +1,71 @@
+#include "reports/commissions/commissionrules.h"
+
+#include "core/decimal.h"
+#include "core/widemath.h"
+#include "reports/engine/displayformat.h"
+
+namespace Commission {
+
+namespace {
+
+using WideMath::Int128;
+
+qint64 roundHalfEven(Int128 num, Int128 den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Int128 q = num / den;
+    const Int128 r = num % den;
+    const Int128 twice = 2 * (r < 0 ? -r : r);
+    if (twice > den || (twice == den && q % 2 != 0))
+        q += num < 0 ? -1 : 1;
+    return WideMath::toInt64(q);
+}
+
+}  // namespace
+
+Currency mulDiv(Currency a, Currency b, Currency c)
+{
+    if (c == Currency())
+        return Currency();
+    return Currency::fromRaw(roundHalfEven(Int128(a.raw()) * b.raw(), Int128(c.raw())));
+}
+
+Currency percentOf(Currency value, Currency percent)
+{
+    return mulDiv(value, percent, Currency::fromUnits(100));
+}
+
+Currency share(Currency part, Currency whole)
+{
+    return mulDiv(part, Currency::fromUnits(100), whole);
+}
+
+Currency fourPlaces(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Decimal>()) {
+        const Decimal d = value.value<Decimal>();
+        if (d.scale() <= Currency::kDecimals)
+            return d.toCurrency();
+        return Currency::fromRaw(roundHalfEven(d.mantissa(), WideMath::pow10(d.scale() - Currency::kDecimals)));
+    }
+    return DisplayFormat::toCurrency(value);
+}
+
+Currency financedSale(const SellerRow& row)
+{
+    if (row.financed <= Currency())
+        return row.sale;
+    return percentOf(row.financed, share(row.sale, row.net));
+}
+
+Currency financedCommission(const SellerRow& row)
+{
+    if (row.financed <= Currency())
+        return row.commission;
+    return percentOf(financedSale(row), row.rate);
+}
+
+}  // namespace Commission
