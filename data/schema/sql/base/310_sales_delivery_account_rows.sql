@@ -7,18 +7,6 @@ alter table entregas add ent_kilometragem numeric(15,2)
 --@ column ENTREGAS.ENT_LOTEPRODUTO
 alter table entregas add ent_loteproduto varchar(35)
 
---@ column MONTAGENS.MON_COMISSAO
-alter table montagens add mon_comissao numeric(15,2)
-
---@ column MONTAGENS.PRO_CODIGO
-alter table montagens add pro_codigo varchar(14)
-
---@ column MONTAGENS.MON_VALORVENDA
-alter table montagens add mon_valorvenda numeric(15,2)
-
---@ column MONTAGENS.MON_QTDE
-alter table montagens add mon_qtde numeric(15,2)
-
 --@ column VENDAS_CONSIGNADAS.VCO_HORA
 alter table vendas_consignadas add vco_hora time
 
