@@ -36,6 +36,23 @@ inline Int128 divRoundAway(Int128 num, Int128 den)
     return q;
 }
 
+// num / den with an exact half going to the even neighbour; NumberOutOfRange beyond 64 bits.
+inline qint64 divRoundHalfEven(Int128 num, Int128 den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Int128 q = num / den;
+    const Int128 r = num % den;
+    const Int128 twice = 2 * (r < 0 ? -r : r);
+    if (twice > den || (twice == den && q % 2 != 0))
+        q += num < 0 ? -1 : 1;
+    if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
+        throw NumberOutOfRange();
+    return qint64(q);
+}
+
 // Throws NumberOutOfRange when the value does not fit 64 bits.
 inline qint64 toInt64(Int128 v)
 {

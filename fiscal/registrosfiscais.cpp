@@ -1,5 +1,8 @@
 #include "fiscal/registrosfiscais.h"
 
+#include "core/widemath.h"
+#include "data/dataset/dataset.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -136,4 +139,69 @@ RegistrosFiscais::RegistrosFiscais(SqlConnection& con, Register::ListResolver li
                 .hint(u"Informe ( o valor do crédito atual )"_s)
                 .field(u"CSA_VL_CRED_DESC_ANT"_s, u"Valor a Descontar R$"_s).mask(u"###,##0.00"_s)
                 .hint(u"Informe ( o valor do crédito a descontar )"_s));
+
+    // The presumed credit on the opening stock: the base, its twelfth and the month's credits
+    // follow the stock values (see creditoPresumido).
+    declara(RegisterDeclaration(u"Cpse"_s, u"CRED_SOBRE_EST_ABERTURA"_s, u"CSE_NUMERO"_s)
+                .generator(u"GEN_NUMEROCSE"_s)
+                .descriptionField(u"CSE_DESC_EST"_s)
+                .select(u"SELECT T.*, L.LOJ_NOMEABR, P.PCC_DESCRICAO FROM CRED_SOBRE_EST_ABERTURA T "
+                        u"LEFT JOIN LOJAS L ON L.LOJ_CODIGO = T.LOJ_CODIGO "
+                        u"LEFT JOIN PLANOCONTASCONTABIL P ON P.PCC_CODIGO = T.PCC_CODIGODEV "
+                        u"WHERE T.CSE_NUMERO = :CSE_NUMERO"_s)
+                .field(u"CSE_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"CSE_DATA"_s, u"Data "_s).required()
+                .field(u"LOJ_CODIGO"_s, u"Cód."_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, u"Loja"_s).readOnly()
+                .field(u"CSE_VL_TOT_EST"_s, u"1-Vlr. Est. Abertura"_s).mask(u"###,##0.00"_s)
+                .validator(creditoPresumido(u"CSE_VL_TOT_EST"_s))
+                .field(u"CSE_EST_IMP"_s, u"2-Vlr. Parcela Est. Abert"_s).mask(u"###,##0.00"_s)
+                .validator(creditoPresumido(u"CSE_EST_IMP"_s))
+                .field(u"CSE_VL_BC_EST"_s, u"3-Vlr Bc Est Abert"_s).mask(u"###,##0.00"_s)
+                .field(u"CSE_VL_BC_MEN_EST"_s, u"4-Vlr Mensal BC Est"_s).mask(u"###,##0.00"_s)
+                .field(u"PIS_CODIGO"_s, u"CST de Pis"_s).required()
+                .code(naLista(u"cdsCpis"_s, u"PIS_CODIGO"_s, u"CST DE PIS não cadastrada"_s))
+                .field(u"CSE_VL_CRED_PIS"_s, u"5-Vlr. Crédito PIS"_s).mask(u"###,##0.00"_s)
+                .field(u"COF_CODIGO"_s, u"CST de Cofins"_s).required()
+                .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS não cadastrada"_s))
+                .field(u"CSE_VL_CRED_COFINS"_s, u"6-Vlr Crédito Cofins"_s).mask(u"###,##0.00"_s)
+                .field(u"CSE_DESC_EST"_s, u"Descrição do Estoque"_s)
+                .field(u"PCC_CODIGODEV"_s, u"Código Conta"_s).blankAsNull()
+                .code(CodeCheck::byQuery(u"SELECT PCC_DESCRICAO FROM PLANOCONTASCONTABIL WHERE PCC_CODIGO = :CODIGO"_s,
+                                         u"CONTA não cadastrada"_s, {{u"PCC_DESCRICAO"_s, u"PCC_DESCRICAO"_s}})
+                          .search(u"PLCC"_s, u"Pesquisa ( plano de contas )"_s))
+                .field(u"PCC_DESCRICAO"_s, u"Descrição Conta"_s).readOnly());
+}
+
+Field::Validate RegistrosFiscais::creditoPresumido(const QString& campo)
+{
+    return [this, campo](Field& f, const QVariant& novo) {
+        Dataset& ds = f.dataset();
+        const bool total = campo == u"CSE_VL_TOT_EST"_s;
+        const auto valor = [&f](const QVariant& v) { return v.isNull() ? Currency() : f.coerce(v).value<Currency>(); };
+        const Currency estoque = total ? valor(novo) : ds.fieldByName(u"CSE_VL_TOT_EST"_s).asCurrency();
+        const Currency semCredito = total ? ds.fieldByName(u"CSE_EST_IMP"_s).asCurrency() : valor(novo);
+        const Currency base = estoque - semCredito;
+        const Currency mensal = Currency::fromRaw(WideMath::divRoundHalfEven(base.raw(), 12));
+        // The rates of the credit's own store, in percent; 0 when the store gives none.
+        const QVariant loja = ds.fieldByName(u"LOJ_CODIGO"_s).value();
+        const auto aliquota = [&](const QString& coluna) {
+            if (loja.isNull())
+                return Currency();
+            try {
+                const QVariant v = colunaLoja(loja.toInt(), coluna);
+                return v.isNull() ? Currency() : v.value<Currency>();
+            } catch (const std::exception&) {
+                return Currency();  // a store list without rates
+            }
+        };
+        const auto credito = [&](const Currency& taxa) {
+            return Currency::fromRaw(WideMath::divRoundHalfEven(WideMath::Int128(mensal.raw()) * taxa.raw(),
+                                                                WideMath::Int128(100) * Currency::kScale));
+        };
+        ds.fieldByName(u"CSE_VL_BC_EST"_s).setValue(QVariant::fromValue(base));
+        ds.fieldByName(u"CSE_VL_BC_MEN_EST"_s).setValue(QVariant::fromValue(mensal));
+        ds.fieldByName(u"CSE_VL_CRED_PIS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_PIS"_s))));
+        ds.fieldByName(u"CSE_VL_CRED_COFINS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_COFINS"_s))));
+    };
 }

@@ -8,4 +8,8 @@
 class RegistrosFiscais : public RegistrosDeclarados {
 public:
     RegistrosFiscais(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto);
+
+private:
+    // Recomputes the presumed credit when one of the two stock values is set to `novo`.
+    Field::Validate creditoPresumido(const QString& campo);
 };

@@ -4,6 +4,7 @@
 #include "app/formopener.h"
 #include "data/modules/dma.h"
 #include "data/dataset/dataset.h"
+#include "core/currency.h"
 #include "data/modules/loginsession.h"
 
 #include <stdexcept>
@@ -126,6 +127,46 @@ QList<JanelaAjuste> monta()
             ds.fieldByName(u"CSA_DESTINO"_s).setValue(u"T"_s);
             ds.fieldByName(u"LOJ_CODIGO"_s).setValue(lojaDoUsuario(s));
             ds.fieldByName(u"CSA_TIPO"_s).setValue(u"1"_s);
+        };
+        janelas.append(j);
+    }
+    {
+        JanelaAjuste j;
+        j.classe = u"TfCredPresumidoEstoqueAbertura"_s;
+        j.titulo = u"Dazuziv Ezirozired- Crédito Presumido Sobre Estoque de Abertura "_s;
+        j.stem = u"Cpse"_s;
+        j.paginaDetalhe = u"[ DETALHAMENTO ]"_s;
+        j.paginaPesquisa = u"[ F11 - PESQUISAS ]"_s;
+        j.rodape = u"[ Ins-Novo | Del-Excluir] [ Pesquisas: F11-Pesquisas | F12-Número ]"_s;
+        j.inclusao = u"Inclusão"_s;
+        j.alteracao = u"Alteração"_s;
+        j.visualizacao = u"VISUALIZAÇÃO"_s;
+        j.textoInicial = u"Visualização"_s;
+        j.pergunta = u"Adiciona mais um crédito ?"_s;
+        j.naoLocalizado = u"Número do Crédito não localizado!!!"_s;
+        j.corGrade = kVerdeCinza;
+        j.pesquisaSelect = u"SELECT CSE.CSE_NUMERO, CSE.CSE_DATA, CSE.LOJ_CODIGO, CSE.CSE_VL_TOT_EST, CSE.CSE_EST_IMP, "
+                           u"CSE.CSE_VL_BC_EST, CSE.CSE_VL_BC_MEN_EST, CSE.PIS_CODIGO, CSE.CSE_VL_CRED_PIS, CSE.COF_CODIGO, "
+                           u"CSE.CSE_VL_CRED_COFINS, LOJ.LOJ_NOMEABR FROM CRED_SOBRE_EST_ABERTURA CSE "
+                           u"INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = CSE.LOJ_CODIGO"_s;
+        j.colunaData = u"CSE.CSE_DATA"_s;
+        j.colunaLoja = u"CSE.LOJ_CODIGO"_s;
+        j.lojaNaoCadastrada = u"LOJA não cadastrada!!!"_s;
+        j.colunasResultado = {{u"CSE_NUMERO"_s, u"Número"_s},         {u"CSE_DATA"_s, u"Data"_s},
+                              {u"LOJ_NOMEABR"_s, u"Loja"_s},          {u"CSE_VL_TOT_EST"_s, u"Vlr Total Estoque"_s},
+                              {u"CSE_EST_IMP"_s, u"Vlr Parcela Estoque"_s}, {u"CSE_VL_BC_EST"_s, u"Vlr Bc Estoque"_s},
+                              {u"CSE_VL_BC_MEN_EST"_s, u"Vlr Bc Mensal Est"_s}, {u"PIS_CODIGO"_s, u"Cst Pis"_s},
+                              {u"CSE_VL_CRED_PIS"_s, u"Vlr Créd. Pis"_s}, {u"COF_CODIGO"_s, u"Cst Cofins"_s},
+                              {u"CSE_VL_CRED_COFINS"_s, u"Vlr Créd. Cofins"_s}};
+        j.campoGravaComEnter = u"PCC_CODIGODEV"_s;
+        j.padroes = [](Dataset& ds, const LoginSession& s, const QDate& hoje) {
+            ds.fieldByName(u"CSE_DATA"_s).setValue(hoje);
+            for (const char16_t* campo :
+                 {u"CSE_VL_BC_EST", u"CSE_EST_IMP", u"CSE_VL_BC_MEN_EST", u"CSE_VL_CRED_PIS", u"CSE_VL_CRED_COFINS"})
+                ds.fieldByName(QString::fromUtf16(campo)).setValue(QVariant::fromValue(Currency()));
+            ds.fieldByName(u"PIS_CODIGO"_s).setValue(50);
+            ds.fieldByName(u"COF_CODIGO"_s).setValue(50);
+            ds.fieldByName(u"LOJ_CODIGO"_s).setValue(lojaDoUsuario(s));
         };
         janelas.append(j);
     }

@@ -12,6 +12,7 @@
 #include "data/modules/dma.h"
 #include "data/modules/loginsession.h"
 #include "data/modules/registrosdeclarados.h"
+#include "platform/gui/calculadora.h"
 #include "ui/datasetgrid.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridhelpers.h"
@@ -88,8 +89,9 @@ void TfJanelaAjuste::monta()
     btnCalculadora = new QPushButton(u"Calc&uladora"_s, this);
     btnCalculadora->setObjectName(u"btnCalculadora"_s);
     btnCalculadora->setAutoDefault(false);
-    connect(btnCalculadora, &QPushButton::clicked, this, [] {
-        MostraMensagem(u"Calculadora: janela ainda não disponível nesta versão."_s);
+    connect(btnCalculadora, &QPushButton::clicked, this, [this] {
+        TCalculadora calculadora(QString(), this);
+        calculadora.exec();
     });
     barra->addWidget(btnCalculadora);
     plEstado = new QLabel(this);

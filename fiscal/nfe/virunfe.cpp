@@ -1,13 +1,36 @@
 #include "fiscal/nfe/virunfe.h"
 
+#include "fiscal/nfe/danfereport.h"
 #include "fiscal/nfe/nfewebservices.h"
+#include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
-TVIRuNFe::TVIRuNFe() = default;
+TVIRuNFe::TVIRuNFe()
+    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this))
+{
+}
 
 TVIRuNFe::~TVIRuNFe()
 {
+    m_notasFiscais.reset();
+    setDANFE(nullptr);
     m_webServices.reset();
+}
+
+void TVIRuNFe::setDANFE(TVIRuDFeDANFeReport* valor)
+{
+    if (valor == m_danfe)
+        return;
+    TVIRuDFeDANFeReport* antigo = m_danfe;
+    m_danfe = nullptr;
+    if (antigo && antigo->VIRuNFe() == this)
+        antigo->setVIRuNFe(nullptr);
+    if (valor) {
+        if (valor->VIRuNFe() && valor->VIRuNFe() != this)
+            valor->VIRuNFe()->setDANFE(nullptr);
+        valor->setVIRuNFe(this);
+        m_danfe = valor;
+    }
 }
 
 std::unique_ptr<TConfiguracoes> TVIRuNFe::CreateConfiguracoes()
@@ -81,4 +104,43 @@ QString TVIRuNFe::LerVersaoDeParams(TLayOut layout)
     const double v = TVIRuDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
                                                  LayOutParaServico(layout), VersaoDFParaNumero(c.Geral().VersaoDF));
     return QString::number(v, 'f', 2);
+}
+
+bool TVIRuNFe::EhAutorizacao(TfscVersaoDF versao, TfscModeloDF modelo, int ufCodigo)
+{
+    if (modelo == TfscModeloDF::moNFCe && versao == TfscVersaoDF::ve310)
+        return ufCodigo != 13;
+    return versao == TfscVersaoDF::ve310 || versao == TfscVersaoDF::ve400;
+}
+
+TSchemaNFe TVIRuNFe::IdentificaSchema(const QString& xml)
+{
+    if (xml.contains(QLatin1String("<infNFe")))
+        return TSchemaNFe::schNfe;
+    if (xml.contains(QLatin1String("<infCanc")))
+        return TSchemaNFe::schcancNFe;
+    if (xml.contains(QLatin1String("<infInut")))
+        return TSchemaNFe::schInutNFe;
+    if (!xml.contains(QLatin1String("<infEvento")))
+        return TSchemaNFe::schNfe;
+    const QString abre = QStringLiteral("<tpEvento>");
+    const qsizetype i = xml.indexOf(abre);
+    const qsizetype f = xml.indexOf(QLatin1String("</tpEvento>"), i);
+    const QString tipo = i < 0 || f < 0 ? QString() : xml.mid(i + abre.size(), f - i - abre.size()).trimmed();
+    if (tipo == QLatin1String("110111"))
+        return TSchemaNFe::schEnvEventoCancNFe;
+    if (tipo == QLatin1String("210200") || tipo == QLatin1String("210210") || tipo == QLatin1String("210220")
+        || tipo == QLatin1String("210240"))
+        return TSchemaNFe::schEnvConfRecebto;
+    if (tipo == QLatin1String("110140"))
+        return TSchemaNFe::schEnvEPEC;
+    return TSchemaNFe::schEnvCCe;
+}
+
+QString TVIRuNFe::GerarNomeArqSchema(TLayOut layout, double versaoServico)
+{
+    const QString stem = NomeSchemaDoServico(LayOutParaServico(layout));
+    if (stem.isEmpty())
+        return {};
+    return LocalizarArquivoSchema(stem, versaoServico);
 }

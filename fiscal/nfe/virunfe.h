@@ -5,12 +5,23 @@
 
 #include "fiscal/dfe/dfecomponente.h"
 #include "fiscal/nfe/nfeconfiguracoes.h"
+#include "core/currency.h"
+#include "fiscal/dfe/vizadaruzudoveziv.h"
 #include "fiscal/nfe/nfeconversao.h"
 
 #include <memory>
 
 
+class TNFe;
+class TNotasFiscais;
+class TVIRuDFeDANFeReport;
 class TWebServices;
+
+// The errors the NF-e component raises itself.
+class EVIRuNFeException : public VIZAdARuZudoveziv {
+public:
+    using VIZAdARuZudoveziv::VIZAdARuZudoveziv;
+};
 
 class TVIRuNFe : public TVIRuDFe {
 public:
@@ -19,6 +30,11 @@ public:
 
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVIRuDFe::Configuracoes()); }
     TWebServices& WebServices();
+    TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
+
+    // The linked printout, not owned; linking also links it back to this component.
+    TVIRuDFeDANFeReport* DANFE() const { return m_danfe; }
+    void setDANFE(TVIRuDFeDANFeReport* valor);
 
     QString GetNomeModeloDFe() const override;
     QString GetNameSpaceURI() const override;
@@ -34,6 +50,30 @@ public:
     void LerServicoDeParams(TfscModeloDF modelo, const QString& uf, TLayOut layout, double& versao, QString& url,
                             QString& servico, QString& soapAction);
     QString LerVersaoDeParams(TLayOut layout);
+
+    static bool CstatConfirmada(int valor) { return valor == 100 || valor == 150; }
+    static bool CstatProcessado(int valor) { return valor == 100 || valor == 150; }
+    static bool CstatCancelada(int valor) { return valor == 101 || valor == 135 || valor == 151 || valor == 155; }
+    // Whether the authorisation layout (not the older reception) applies; Amazonas kept
+    // the reception for NFC-e 3.10.
+    static bool EhAutorizacao(TfscVersaoDF versao, TfscModeloDF modelo, int ufCodigo);
+    // The request schema of an XML text, by its first telling element.
+    static TSchemaNFe IdentificaSchema(const QString& xml);
+    // The schema file of a layout's request; empty when the layout has no schema.
+    QString GerarNomeArqSchema(TLayOut layout, double versaoServico);
+
+    // The QR-code version a layout allows: none up to 3.10, at least 1 from 4.00 on.
+    static TfscVersaoQrCode AjustarVersaoQRCode(TfscVersaoQrCode versaoQRCode, TfscVersaoDF versaoXML);
+    // The NFC-e QR text of a signed note, in the configured version.
+    QString GetURLQRCode(const TNFe& nfe);
+    // The same from loose values; versions 2 and 3 give the pipe form without a certificate signature.
+    QString GetURLQRCode(int cUF, TfscTipoAmbiente tipoAmbiente, const QString& chaveNFe,
+                         const QString& destinatario, const QDateTime& dataHoraEmissao, Currency valorTotalNF,
+                         Currency valorTotalICMS, const QString& digestValue, double versao);
+    // The NFC-e query page printed under the QR code.
+    QString GetURLConsultaNFCe(int cUF, TfscTipoAmbiente tipoAmbiente, double versao);
+    // The 36-digit key of a DANFE printed in contingency; raises naming a missing field.
+    QString GerarChaveContingencia(const TNFe& nfe);
     using TVIRuDFe::LerServicoDeParams;
     using TVIRuDFe::LerVersaoDeParams;
 
@@ -42,5 +82,7 @@ protected:
 
 private:
     TStatusVIRuNFe m_status = TStatusVIRuNFe::stIdle;
+    std::unique_ptr<TNotasFiscais> m_notasFiscais;
     std::unique_ptr<TWebServices> m_webServices;
+    TVIRuDFeDANFeReport* m_danfe = nullptr;
 };

@@ -12,16 +12,7 @@ using WideMath::Int128;
 
 qint64 roundHalfEven(Int128 num, Int128 den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    Int128 q = num / den;
-    const Int128 r = num % den;
-    const Int128 twice = 2 * (r < 0 ? -r : r);
-    if (twice > den || (twice == den && q % 2 != 0))
-        q += num < 0 ? -1 : 1;
-    return WideMath::toInt64(q);
+    return WideMath::divRoundHalfEven(num, den);
 }
 
 }  // namespace

@@ -249,3 +249,40 @@ TEST(JanelasAjuste, ARefusedSaveKeepsWhatWasTyped)
     EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM CRED_SLD_ANT_PIS_COFINS"_s), u"0"_s);
     EXPECT_EQ(w->cds().fieldByName(u"CSA_VL_CRED_APU"_s).displayText(), u"250,00"_s);
 }
+
+TEST(JanelasAjuste, ThePresumedCreditFollowsTheOpeningStockAtTheStoresRates)
+{
+    Frame fr;
+    fr.f.list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_NOMEABR"_s, FieldType::String},
+                              {u"LOJ_PIS"_s, FieldType::Numeric}, {u"LOJ_COFINS"_s, FieldType::Numeric}},
+              {{1, u"MATRIZ"_s, QVariant::fromValue(Currency::fromScaled(165, 2)), QVariant::fromValue(Currency::fromScaled(76, 1))},
+               {2, u"FILIAL"_s, QVariant(), QVariant()}});
+    fr.f.list(u"cdsCpis"_s, {{u"PIS_CODIGO"_s, FieldType::Integer}}, {{50}});
+    fr.f.list(u"cdsCcof"_s, {{u"COF_CODIGO"_s, FieldType::Integer}}, {{50}});
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfCredPresumidoEstoqueAbertura"_s);
+    w->btnAdicionar->click();
+    Dataset& ds = w->cds();
+    // A new entry: zeros, no stock total, both CST 50 and the user's store.
+    EXPECT_TRUE(ds.fieldByName(u"CSE_VL_TOT_EST"_s).isNull());
+    for (const char16_t* campo : {u"CSE_VL_BC_EST", u"CSE_VL_BC_MEN_EST", u"CSE_VL_CRED_PIS", u"CSE_VL_CRED_COFINS"})
+        EXPECT_EQ(ds.fieldByName(QString::fromUtf16(campo)).asCurrency(), Currency()) << QString::fromUtf16(campo).toStdString();
+    EXPECT_EQ(ds.fieldByName(u"PIS_CODIGO"_s).asInteger(), 50);
+    EXPECT_EQ(ds.fieldByName(u"LOJ_CODIGO"_s).asInteger(), 1);
+
+    ds.fieldByName(u"CSE_VL_TOT_EST"_s).setAsString(u"120.000,00"_s);
+    ds.fieldByName(u"CSE_EST_IMP"_s).setAsString(u"24.000,00"_s);
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_BC_EST"_s).asCurrency(), Currency(96000));
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_BC_MEN_EST"_s).asCurrency(), Currency(8000));
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_CRED_PIS"_s).asCurrency(), Currency(132));
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_CRED_COFINS"_s).asCurrency(), Currency(608));
+
+    // The monthly base typed by hand leaves the credits alone; a store without rates gives 0.
+    ds.fieldByName(u"CSE_VL_BC_MEN_EST"_s).setAsString(u"1,00"_s);
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_CRED_PIS"_s).asCurrency(), Currency(132));
+    ds.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    ds.fieldByName(u"CSE_EST_IMP"_s).setAsString(u"0"_s);
+    EXPECT_EQ(ds.fieldByName(u"CSE_VL_CRED_PIS"_s).asCurrency(), Currency());
+    fr.dialogs.answer(MsgAnswer::Nao);
+    w->btnGravar->click();
+    EXPECT_EQ(fr.valor(u"SELECT CSE_VL_BC_MEN_EST FROM CRED_SOBRE_EST_ABERTURA"_s), u"10000.00"_s);
+}

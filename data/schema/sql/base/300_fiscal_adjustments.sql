@@ -94,3 +94,24 @@ create generator gen_numeroapc
 
 --@ generator GEN_NUMEROCSA
 create generator gen_numerocsa
+
+--@ table CRED_SOBRE_EST_ABERTURA
+create table cred_sobre_est_abertura (
+  cse_numero integer not null,
+  cse_data date not null,
+  loj_codigo integer not null,
+  cse_vl_tot_est numeric(18,2),
+  cse_est_imp numeric(18,2),
+  cse_vl_bc_est numeric(18,2),
+  cse_vl_bc_men_est numeric(18,2),
+  pis_codigo integer not null,
+  cse_vl_cred_pis numeric(18,2),
+  cof_codigo integer not null,
+  cse_vl_cred_cofins numeric(18,2),
+  cse_desc_est varchar(100),
+  pcc_codigodev varchar(30),
+  primary key (cse_numero)
+)
+
+--@ generator GEN_NUMEROCSE
+create generator gen_numerocse
