@@ -5,6 +5,7 @@
 #include "data/modules/operationdatasets.h"
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class SqlConnection;
@@ -27,6 +28,11 @@ public:
     int PesquisaAutorizacao(const QString& numero);
     // The current-account entries of the current-account form, reopened by CCC_NUMERO.
     Dataset& cdsCccl();
+    // qrInfoCont: the bank account and its holder (CONTAS_BANC), by the account as :CODIGO.
+    static QString sqlInfoCont()
+    {
+        return QStringLiteral("SELECT CBA_CONTA, CBA_TITULAR FROM CONTAS_BANC WHERE CBA_CONTA = :CODIGO");
+    }
 
 private:
     void cria();

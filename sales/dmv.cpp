@@ -54,6 +54,12 @@ RegistrosVendas& Tdmv::registros()
         m_registros->aoConstruir = [this](const QString& stem, Register& reg) {
             if (stem == QLatin1String("Vend"))
                 ligaVenda(reg);
+            else if (stem == QLatin1String("Cgop"))
+                ligaCarga(reg);
+            else if (stem == QLatin1String("Func"))
+                ligaFuncionario(reg);
+            else if (stem == QLatin1String("Saia"))
+                ligaSaida(reg);
         };
     }
     return *m_registros;
@@ -126,7 +132,7 @@ void Tdmv::ligaVenda(Register& reg)
                                    "CCC_NUMERO"};
     for (int i = 0; i < chaves.size(); ++i)
         chaves[i].second = QLatin1String(numeros[i]);
-    aoAbrir(reg, [this, itens, chaves](Dataset& ds) {
+    aoAbrir(reg, [this, &reg, itens, chaves](Dataset& ds) {
         // A provisional key (-1) shows blank, as the header's does.
         for (const auto& [detalhe, chave] : chaves) {
             if (Field* f = detalhe->findField(chave))
@@ -135,6 +141,9 @@ void Tdmv::ligaVenda(Register& reg)
                 });
         }
         ligaItens(*itens);
+        ligaAtributos(*itens);
+        ligaMontagens(reg.detail(u"Mont"_s));
+        ligaContaCorrente(reg.detail(u"Cccl"_s));
         ligaCabecalho(ds);
         ligaPagamentos(ds);
         ligaDescontos(ds);

@@ -8,6 +8,7 @@
 #include "data/appinstance.h"
 #include "data/dataset/register.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,34 @@ public:
     Dataset& cdsSegu();
     Dataset& cdsCons();
     Dataset& cdsCccl();
+    // The production load orders (CARGAORDEMPRODUCAO) and their DAVs, each shown with its
+    // customer and totals; a DAV cancelled or already in a load is refused.
+    Dataset& cdsCgop();
+    Dataset& cdsIcop();
+    // The DAV's account entries total, its consignments' count and total; the balance of a
+    // customer's account (credits less debits) as the database holds it.
+    Currency CCL_VALORTOTAL();
+    int VCO_QTDREG();
+    Currency VCO_TOTALGER();
+    Currency SaldoContaCorrente(int cliente);
+    // The street and address of each product of a DAV in its item's store (PRO_CODIGO,
+    // PRO_RUA, PRO_ENDERECO), for the printouts.
+    Dataset& CarregarRuaEnderecoProduto(int iVen_Numero);
+    // An item's operation as shown ("V" VENDA ... "P" PERMUTA); empty for any other code.
+    static QString TextoOperacao(const QString& codigo);
+    // The current item's unit value for its assembly row, net of its discount or the DAV's.
+    Currency ValorMontagem() const;
+    // The fiscal exit with its payment lines, and the printers' daily Z-reduction summaries.
+    Dataset& cdsSaia();
+    Dataset& cdsFisa();
+    Dataset& cdsRedr();
+    // Whether a payment line's plan fits its form (plan 99 forms up to 1, others above 2).
+    static bool PlanoCompativel(int plano, int forma);
+    // The employee register (FUNCIONARIOS with its dependants, payroll events and schedules).
+    Dataset& cdsFunc();
+    // The end of a holiday period: the date moved by `meses`, on day 30 of that month, or on
+    // 28 February when it lands in February.
+    static QDate FimPeriodoFerias(const QDate& admissao, int meses);
     // Opens cdsVend and its details on one DAV (null: empty, ready for a new one).
     void AbreVenda(const QVariant& numero);
     // The one-row entry of a discount by environment or group (DES_TOTALDESC, DES_PERCDESC,
@@ -113,6 +142,17 @@ private:
     void ligaDescontoAmbiente(Dataset& desc);
     void ligaItens(Dataset& itve);
     void ligaCalculados(Dataset& vend);
+    void ligaAtributos(Dataset& itve);
+    void ligaMontagens(Dataset& mont);
+    void ligaContaCorrente(Dataset& cccl);
+    void ligaCarga(Register& reg);
+    void ligaFuncionario(Register& reg);
+    void ligaSaida(Register& reg);
+    void validaVendedorItem(const QVariant& x);
+    void validaOperacao(const QVariant& x);
+    void validaInfAdicionais(const QString& texto);
+    void validaProdutoMontagem(Field& f, const QVariant& x, const Field::Validate& repetido);
+    void validaDavDaCarga(Field& f, const QVariant& x, const Field::Validate& repetido);
     void numera(SqlProvider::UpdateRecord& r);
     void lancamentoContaCorrente(SqlProvider::UpdateRecord& r, int numero);
     void TratarErroAtualizacao(Dataset& ds, const QString& mensagem);
@@ -185,6 +225,8 @@ private:
     std::unique_ptr<Dataset> m_cdsEsto, m_cdsLote;
     std::unique_ptr<SqlProvider> m_dspEsto, m_dspLote;
     std::vector<std::unique_ptr<Busca>> m_buscas;
+    std::unique_ptr<Dataset> m_qrInfoRuaEnd;
+    std::unique_ptr<SqlProvider> m_dspRuaEnd;
 };
 
 inline Tdmv& dmv() { return Tdmv::instance("dmv"); }

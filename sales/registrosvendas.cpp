@@ -1,6 +1,7 @@
 #include "sales/registrosvendas.h"
 
 #include "data/dataset/registerdeclaration.h"
+#include "finance/dmccc.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,12 @@ DetailDeclaration dav(const QString& stem, const QString& tabela, const QString&
     d.generator = gerador;
     d.sql = sql.isEmpty() ? u"SELECT * FROM %1 WHERE VEN_NUMERO = :VEN_NUMERO"_s.arg(tabela) : sql;
     return d;
+}
+
+CodeCheck statusCheck()
+{
+    return CodeCheck::byQuery(u"SELECT TBS_DESCRICAO FROM TABELA_STATUS WHERE TBS_CODIGO = :CODIGO"_s,
+                              u"TABELA DE STATUS não cadastrada"_s, {{u"TBS_DESCRICAO"_s, u"TBS_DESCRICAO"_s}});
 }
 
 CodeCheck funcionario(const QString& mensagem, const QString& destino, const QString& coluna)
@@ -86,13 +93,56 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .keepsCodigoRetorno()
         .select(sqlVend())
         .detail(dav(u"Itve"_s, u"ITENSVEN"_s, u"IVD_NUMERO"_s, u"GEN_NUMEROIVD"_s, sqlItve()))
-        .detail(dav(u"Mont"_s, u"MONTAGENS"_s, u"MON_NUMERO"_s, u"GEN_NUMEROMON"_s))
-        .detail(dav(u"Entr"_s, u"ENTREGAS"_s, u"ENT_NUMERO"_s, u"GEN_NUMEROENT"_s))
+        .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
+        .code(CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS "
+                                 u"WHERE TAM_CODIGO = :CODIGO"_s,
+                                 u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}}))
+        .detailField(u"COR_CODIGO"_s, u"Cor"_s)
+        .code(CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s,
+                                 u"COR não cadastrada"_s, {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}}))
+        .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
+        .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s))
+        .detailField(u"TRM_CODIGO"_s, u"Retirada"_s)
+        .code(naLista(u"cdsTbrm"_s, u"TRM_CODIGO"_s, u"Código de Retirada não cadastrado"_s))
+        .detailField(u"LOJ_CODIGO"_s, u"Loja"_s)
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s))
+        .detail(dav(u"Mont"_s, u"MONTAGENS"_s, u"MON_NUMERO"_s, u"GEN_NUMEROMON"_s,
+                    u"SELECT M.*, S.TBS_DESCRICAO, P.PRO_DESCRICAO FROM MONTAGENS M "
+                    u"LEFT JOIN TABELA_STATUS S ON S.TBS_CODIGO = M.TBS_CODIGO "
+                    u"LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = M.PRO_CODIGO WHERE M.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRE_CODIGO"_s, u"Montador"_s)
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"MONTADOR não cadastrado"_s,
+                      {{u"MON_COMISSAO"_s, u"PRE_COMISSAO"_s}}))
+        .detailField(u"TBS_CODIGO"_s, u"Status"_s)
+        .code(statusCheck())
+        .detail(dav(u"Entr"_s, u"ENTREGAS"_s, u"ENT_NUMERO"_s, u"GEN_NUMEROENT"_s,
+                    u"SELECT E.*, S.TBS_DESCRICAO FROM ENTREGAS E LEFT JOIN TABELA_STATUS S ON S.TBS_CODIGO = E.TBS_CODIGO "
+                    u"WHERE E.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRE_CODIGO"_s, u"Entregador"_s)
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"ENTREGADOR Não Cadastrado"_s))
+        .detailField(u"AJU_CODIGO"_s, u"Ajudante"_s)
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"AJUDANTE não cadastrado"_s))
+        .detailField(u"TBS_CODIGO"_s, u"Status da Entrega"_s)
+        .code(statusCheck())
         .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s))
         .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s))
-        .detail(dav(u"Cons"_s, u"VENDAS_CONSIGNADAS"_s, u"VCO_NUMERO"_s, u"GEN_NUMEROVCO"_s))
+        .detail(dav(u"Cons"_s, u"VENDAS_CONSIGNADAS"_s, u"VCO_NUMERO"_s, u"GEN_NUMEROVCO"_s,
+                    u"SELECT V.*, S.SIT_DESCRICAO FROM VENDAS_CONSIGNADAS V LEFT JOIN SITUACAO S "
+                    u"ON S.SIT_CODIGO = V.SIT_CODIGO WHERE V.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"SIT_CODIGO"_s, u"Situação"_s)
+        .code(naLista(u"cdsSitu"_s, u"SIT_CODIGO"_s, u"SITUAÇÃO não cadastrada"_s,
+                      {{u"SIT_DESCRICAO"_s, u"SIT_DESCRICAO"_s}}))
         .detail(dav(u"Cccl"_s, u"CCC"_s, u"CCC_NUMERO"_s, u"GEN_NUMEROCCC"_s,
-                    u"SELECT * FROM CCC WHERE VEN_NUMERO = :VEN_NUMERO AND CCC_TIPODOC = 'R'"_s))
+                    u"SELECT C.*, F.FPG_DESCRICAO, B.CBA_TITULAR FROM CCC C "
+                    u"LEFT JOIN FORMASPAG F ON F.FPG_CODIGO = C.FPG_CODIGO "
+                    u"LEFT JOIN CONTAS_BANC B ON B.CBA_CONTA = C.CBA_CONTA "
+                    u"WHERE C.VEN_NUMERO = :VEN_NUMERO AND C.CCC_TIPODOC = 'R'"_s))
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"FORMA DE PAGAMENTO não cadastrada"_s,
+                      {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}, {u"CCC_DIASVENCIMENTO"_s, u"FPG_DIASVENCIMENTO"_s}}))
+        .detailField(u"CBA_CONTA"_s, u"Conta"_s)
+        .code(CodeCheck::byQuery(Tdmccc::sqlInfoCont(), u"C\\B não Cadastrada"_s,
+                                 {{u"CBA_TITULAR"_s, u"CBA_TITULAR"_s}}))
         .field(u"VEN_NUMERO"_s, u"Número"_s).required()
         .field(u"CLI_CODIGO"_s, u"Cliente"_s).required()
         .field(u"LOJ_CODIGO"_s, u"Loja"_s).required()
@@ -137,12 +187,30 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         const QString mestre = chaves.section(QLatin1Char(';'), 0, 0);
         return detalhe(stem, tabela, chaves, u"SELECT * FROM %1 WHERE %2 = :%2"_s.arg(tabela, mestre), gerador);
     };
-    arvore(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s, u"GEN_NUMEROSDA"_s,
-           u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
-           u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s,
-           {det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s),
-            det(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s, u"GEN_NUMEROFSD"_s),
-            det(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s, u"GEN_NUMEROTEFS"_s)});
+    // The fiscal exit with its items, payment lines and card lines.
+    RegisterDeclaration saia(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s);
+    saia.generator(u"GEN_NUMEROSDA"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
+                u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
+        .detail(det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s))
+        .detail(detalhe(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s,
+                        u"SELECT F.*, P.FPG_DESCRICAO, L.PLP_DESCRICAO FROM FINANCEIROSDA F "
+                        u"LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = F.FPG_CODIGO "
+                        u"LEFT JOIN PLANOSPAG L ON L.PLP_CODIGO = F.PLP_CODIGO "
+                        u"WHERE F.SDA_NUMERO = :SDA_NUMERO ORDER BY F.FIN_NUMERO"_s,
+                        u"GEN_NUMEROFSD"_s))
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
+                      {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
+        .detail(detalhe(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s,
+                        u"SELECT T.*, P.FPG_DESCRICAO FROM TEFSDA T LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = T.FPG_CODIGO "
+                        u"WHERE T.SDA_NUMERO = :SDA_NUMERO ORDER BY T.TEF_NUMERO"_s,
+                        u"GEN_NUMEROTEFS"_s))
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
+                      {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}));
+    declara(std::move(saia));
     arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
            u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
            u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
@@ -161,11 +229,39 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
             det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
             det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)});
     arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
-    arvore(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s, u"GEN_NUMEROCOP"_s, QString(),
-           {det(u"Icop"_s, u"CARGAORDEMPRODUCAOITENS"_s, u"COP_NUMERO;VEN_NUMERO"_s, QString())});
-    arvore(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s, QString(),
-           u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E ON E.ECF_CODIGO = R.ECF_CODIGO "
-           u"WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s);
+    // A load order groups DAVs for production; its rows show each DAV's customer and totals.
+    RegisterDeclaration cgop(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s);
+    cgop.generator(u"GEN_NUMEROCOP"_s)
+        .keepsCodigoRetorno()
+        .detail(detalhe(u"Icop"_s, u"CARGAORDEMPRODUCAOITENS"_s, u"COP_NUMERO;VEN_NUMERO"_s,
+                        u"SELECT I.COP_NUMERO, I.VEN_NUMERO, C.CLI_NOME, C.CLI_FANTASIA, V.VEN_TOTALLIQUIDO, V.VEN_QUANT "
+                        u"FROM CARGAORDEMPRODUCAOITENS I INNER JOIN VENDAS V ON V.VEN_NUMERO = I.VEN_NUMERO "
+                        u"INNER JOIN CLIENTES C ON C.CLI_CODIGO = V.CLI_CODIGO WHERE I.COP_NUMERO = :COP_NUMERO"_s))
+        .field(u"COP_NUMERO"_s, u"Número"_s).required()
+        .field(u"COP_DATA"_s, u"Data"_s).required().mask(u"99/99/9999;1;_"_s)
+        .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
+        .field(u"LOJ_CODIGO"_s, u"Loja"_s).required()
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s))
+        .field(u"SIT_CODIGO"_s, u"Situação"_s).required()
+        .field(u"COP_OBS"_s, u"Observação"_s);
+    declara(std::move(cgop));
+    // A printer's daily Z-reduction, keyed by date and printer; a missing value is named by its label.
+    RegisterDeclaration redr(u"Redr"_s, u"RESUMODIARIOREDUCAO"_s, u"RDR_DATA;ECF_CODIGO"_s);
+    redr.select(u"SELECT R.*, E.ECF_DESCRICAO FROM RESUMODIARIOREDUCAO R INNER JOIN EQUIP_ECF E "
+                u"ON E.ECF_CODIGO = R.ECF_CODIGO WHERE R.RDR_DATA = :RDR_DATA AND R.ECF_CODIGO = :ECF_CODIGO"_s)
+        .field(u"RDR_DATA"_s, u"Data não digitada"_s).required().mask(u"99/99/9999;1;_"_s)
+        .field(u"ECF_CODIGO"_s, u"Código é equipamento não digitado"_s).required()
+        .code(CodeCheck::byQuery(u"SELECT ECF_DESCRICAO, ECF_NOECF FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s,
+                                 u"EQUIPAMENTO ECF não cadastrado"_s,
+                                 {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}, {u"RDR_NOECF"_s, u"ECF_NOECF"_s}}))
+        .field(u"USU_CODIGO"_s, u"Usuário"_s).required()
+        .field(u"RDR_CCO_REDUCAO"_s, u"CCO da redução não digitado"_s).required()
+        .field(u"RDR_CCO_REDUCAO_INI"_s, u"Número do COO inicial da redução não digitado"_s).required()
+        .field(u"RDR_CCO_REDUCAO_FIN"_s, u"Número do COO final da redução não digitado"_s).required()
+        .field(u"RDR_CRO"_s, u"Contador de reinício de operação não digitado"_s).required()
+        .field(u"RDR_CRZ"_s, u"Número do contador de redução não digitado"_s).required()
+        .field(u"RDR_NOECF"_s, u"Número do ECF"_s).required();
+    declara(std::move(redr));
     arvore(u"Medi"_s, u"MEDICOS"_s, u"MED_CRM;MED_UF"_s, QString(),
            u"SELECT * FROM MEDICOS WHERE MED_CRM = :MED_CRM AND MED_UF = :MED_UF"_s);
 }

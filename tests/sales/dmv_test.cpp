@@ -47,10 +47,11 @@ public:
         list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_SITUACAO"_s, FieldType::String},
                              {u"FPG_ACRESCFINANCEIRO"_s, FieldType::Numeric}, {u"FPG_GERARRECLIQ"_s, FieldType::String},
                              {u"FPG_CODIGORES"_s, FieldType::String}, {u"CLI_CODIGO"_s, FieldType::Integer},
-                             {u"FPG_DESCONTO"_s, FieldType::Numeric}},
-             {{1, u"A"_s, QVariant(), u"S"_s, u"0"_s, 0, QVariant()},
-              {5, u"A"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()},
-              {9, u"I"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant()}});
+                             {u"FPG_DESCONTO"_s, FieldType::Numeric}, {u"FPG_DESCRICAO"_s, FieldType::String},
+                             {u"FPG_DIASVENCIMENTO"_s, FieldType::Integer}},
+             {{1, u"A"_s, QVariant(), u"S"_s, u"0"_s, 0, QVariant(), u"DINHEIRO"_s, 0},
+              {5, u"A"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant(), u"CHEQUE"_s, 30},
+              {9, u"I"_s, QVariant(), u"N"_s, u"1"_s, 0, QVariant(), u"CARTAO"_s, 0}});
         list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
                              {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer}},
              {});
@@ -879,8 +880,9 @@ TEST(Venda, ACardFormWithItsAdministratorPostsTheTitleToItLessItsFee)
                              u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO) VALUES (7, 'CARTAO') "
                              "MATCHING (FPG_CODIGO)"_s});
     f.list(u"cdsForm"_s, {{u"FPG_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGORES"_s, FieldType::String},
-                          {u"CLI_CODIGO"_s, FieldType::Integer}, {u"FPG_DESCONTO"_s, FieldType::Numeric}},
-           {{7, u"4"_s, 40, QVariant::fromValue(money("3"))}});
+                          {u"CLI_CODIGO"_s, FieldType::Integer}, {u"FPG_DESCONTO"_s, FieldType::Numeric},
+                          {u"FPG_DESCRICAO"_s, FieldType::String}, {u"FPG_DIASVENCIMENTO"_s, FieldType::Integer}},
+           {{7, u"4"_s, 40, QVariant::fromValue(money("3")), u"CARTAO"_s, 30}});
     f.parametro(1, 326, u"S"_s);
     Dataset& vend = f.novaVenda(1, false);
     Dataset& ccc = f.dmv.cdsCccl();
@@ -933,4 +935,474 @@ TEST(Venda, AnEnvironmentDiscountSpreadsToTheCentAndATableRepricesSaleItems)
     f.dmv.AtualizarPrecoTabelaDav(900, u"3"_s);
     EXPECT_EQ(f.conta(u"SELECT IVD_PRECO FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 1"_s), 10);
     EXPECT_EQ(f.conta(u"SELECT COALESCE(IVD_PRECO, 0) FROM ITENSVEN WHERE VEN_NUMERO = 900 AND IVD_NUMERO = 3"_s), 0);
+}
+
+namespace {
+
+// The registers the DAV's detail rows point to: sizes, colours, batches, serials, statuses,
+// providers, ambients, pickup terms, situations and a bank account.
+void cadastrosDosDetalhes(Venda& f)
+{
+    exec(f.db.attachment(), {
+        u"INSERT INTO TAMANHOS (TAM_CODIGO, TAM_DESCRICAO) VALUES ('40', 'QUARENTA')"_s,
+        u"INSERT INTO CORES (COR_CODIGO, COR_DESCRICAO) VALUES (7, 'AZUL')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_NS) "
+        "VALUES ('MOTO', 'MOTO', 1, 1, 'A', 'P', 'C')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, CLT_CODIGO) "
+        "VALUES ('AMOX', 'ANTIBIOTICO', 1, 1, 'A', 'P', 1)"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_MONTAGEM) "
+        "VALUES ('SOFA', 'SOFA', 1, 1, 'A', 'P', 'S')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_MONTAGEM) "
+        "VALUES ('VASO', 'VASO', 1, 1, 'A', 'P', 'N')"_s,
+        u"INSERT INTO LOTESPRO (PRO_CODIGO, LOT_NUMERO) VALUES ('P1', 'L1')"_s,
+        u"INSERT INTO LOTESPRO (PRO_CODIGO, LOT_NUMERO) VALUES ('AMOX', 'A9')"_s,
+        u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO) VALUES ('MOTO', 'CH1', 'P', 1)"_s,
+        u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO) VALUES ('MOTO', 'CH2', 'P', 2)"_s,
+        u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO) VALUES ('MOTO', 'CH3', 'V', 2)"_s,
+        u"INSERT INTO TABELA_STATUS (TBS_CODIGO, TBS_DESCRICAO) VALUES (4, 'AGENDADA')"_s,
+        u"INSERT INTO CONTAS_BANC (CBA_CONTA, CBA_TITULAR) VALUES ('001-9', 'LOJA UM LTDA')"_s,
+        u"UPDATE ESTOQUE SET PRO_RUA = 'R2', PRO_ENDERECO = 'E15' WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+    });
+    f.list(u"cdsAmbi"_s, {{u"AMB_CODIGO"_s, FieldType::Integer}}, {{1}});
+    f.list(u"cdsTbrm"_s, {{u"TRM_CODIGO"_s, FieldType::Integer}}, {{1}, {2}, {3}});
+    f.list(u"cdsPres"_s, {{u"PRE_CODIGO"_s, FieldType::Integer}, {u"PRE_COMISSAO"_s, FieldType::Numeric}},
+           {{8, QVariant::fromValue(money("3.5"))}, {9, QVariant()}});
+    f.list(u"cdsSitu"_s, {{u"SIT_CODIGO"_s, FieldType::Integer}, {u"SIT_DESCRICAO"_s, FieldType::String}},
+           {{1, u"ABERTO"_s}, {3, u"CANCELADO"_s}});
+    Dataset& func = f.listNamed(u"cdsFunc"_s);  // a seller of store 2 besides the DAV's own
+    func.append();
+    func.fieldByName(u"FUN_CODIGO"_s).setValue(7);
+    func.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    func.post();
+}
+
+}  // namespace
+
+TEST(Venda, ItemAttributesCheckTheirCodesAndFillWhatTheyShow)
+{
+    Venda f;
+    cadastrosDosDetalhes(f);
+    f.novaVenda(1);
+    Dataset& itve = f.dmv.cdsItve();
+    itve.edit();
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"TAM_CODIGO", 41, u"TAMANHO não cadastrado"_s},
+        {"TAM_CODIGO", 40, u"(nothing thrown)"_s},
+        {"COR_CODIGO", 8, u"COR não cadastrada"_s},
+        {"COR_CODIGO", 7, u"(nothing thrown)"_s},
+        {"AMB_CODIGO", 2, u"AMBIENTE não cadastrado"_s},
+        {"AMB_CODIGO", 1, u"(nothing thrown)"_s},
+        {"TRM_CODIGO", 4, u"Código de Retirada não cadastrado"_s},
+        {"TRM_CODIGO", 3, u"(nothing thrown)"_s},
+        {"LOJ_CODIGO", 3, u"LOJA não cadastrada"_s},
+        {"LOJ_CODIGO", 2, u"(nothing thrown)"_s},
+        {"FUN_CODIGO", 77, u"VENDEDOR não cadastrado"_s},
+        {"FUN_CODIGO", 7, u"(nothing thrown)"_s},  // another store, but the user is free
+        {"LOT_NUMERO", u"L2"_s, u"LOTE não cadastrado"_s},
+        {"LOT_NUMERO", u"L1"_s, u"(nothing thrown)"_s},
+        {"LOT_NUMERO", u""_s, u"(nothing thrown)"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(thrownMessage([&] { itve.fieldByName(QLatin1String(c.campo)).setValue(c.valor); }), c.mensagem);
+    }
+    EXPECT_EQ(itve.fieldByName(u"PRO_TAM"_s).asString(), u"40"_s);  // the code, not the description
+    EXPECT_EQ(itve.fieldByName(u"PRO_COR"_s).asString(), u"AZUL"_s);
+    EXPECT_EQ(itve.fieldByName(u"COR_CODIGO"_s).asInteger(), 7);
+
+    // A seller of another store: refused for a bound user unless he is the DAV's own seller.
+    f.dma.sessao().user.insert(u"USU_LIVRE"_s, u"N"_s);
+    EXPECT_EQ(thrownMessage([&] { itve.fieldByName(u"FUN_CODIGO"_s).setValue(7); }),
+              u"VENDEDOR não está cadastrado na loja: 2"_s);
+    EXPECT_EQ(thrownMessage([&] { itve.fieldByName(u"FUN_CODIGO"_s).setValue(5); }), u"(nothing thrown)"_s);
+
+    // Operation texts, and the barter and exchange resets.
+    const QPair<QString, QString> textos[] = {{u"V"_s, u"VENDA"_s}, {u"T"_s, u"TROCA"_s}, {u"D"_s, u"DEVOL"_s},
+                                              {u"S"_s, u"SERV"_s},  {u"P"_s, u"PERMUTA"_s}, {u"X"_s, QString()}};
+    for (const auto& [codigo, texto] : textos)
+        EXPECT_EQ(Tdmv::TextoOperacao(codigo), texto);
+    itve.fieldByName(u"IVD_OPERACAO"_s).setValue(u"D"_s);
+    EXPECT_EQ(itve.fieldByName(u"IVD_OPERACAO"_s).displayText(), u"DEVOL"_s);
+    itve.fieldByName(u"IVD_PRECO"_s).setValue(m("10"));
+    f.parametro(1, 193, u"S"_s);
+    itve.fieldByName(u"IVD_OPERACAO"_s).setValue(u"P"_s);
+    EXPECT_EQ(itve.fieldByName(u"IVD_PRECO"_s).asCurrency(), Currency());
+    EXPECT_EQ(itve.fieldByName(u"IVD_DESCONTO"_s).asCurrency(), Currency());
+    itve.post();
+}
+
+TEST(Venda, AdditionalInformationChecksSerialsChassisAndControlledBatches)
+{
+    Venda f;
+    cadastrosDosDetalhes(f);
+    f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    struct Caso {
+        const char* produto;
+        const char* operacao;
+        QString texto;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"MOTO", "V", u"CH9"_s, u"CHASSI não cadastrado"_s},
+        {"MOTO", "V", u"CH2"_s, u"CHASSI não pertence a loja: 1"_s},
+        {"MOTO", "V", u"CH3"_s, u"CHASSI já vendido"_s},
+        {"MOTO", "T", u"CH3"_s, u"(nothing thrown)"_s},  // an exchange may bring a sold one back
+        {"MOTO", "V", u"CH1"_s, u"(nothing thrown)"_s},
+        {"MOTO", "V", u"=LIVRE"_s, u"(nothing thrown)"_s},
+        {"AMOX", "V", u"A0"_s, u"LOTE não cadastrado"_s},
+        {"AMOX", "V", u""_s, u"LOTE não cadastrado"_s},
+        {"AMOX", "V", u"A9"_s, u"(nothing thrown)"_s},
+        {"P1", "V", u"QUALQUER"_s, u"(nothing thrown)"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        itve.append();
+        itve.fieldByName(u"PRO_CODIGO"_s).setValue(QString::fromLatin1(c.produto));
+        itve.fieldByName(u"IVD_OPERACAO"_s).setValue(QString::fromLatin1(c.operacao));
+        EXPECT_EQ(thrownMessage([&] { itve.fieldByName(u"IVD_INFADICIONAIS"_s).setValue(c.texto); }), c.mensagem);
+        itve.cancel();
+    }
+}
+
+TEST(Venda, DeliveryAndAssemblyRowsCheckTheirCodesAndPriceTheAssembly)
+{
+    Venda f;
+    cadastrosDosDetalhes(f);
+    f.parametro(1, 61, u"1"_s);  // item discounts typed as values
+    Dataset& vend = f.novaVenda(1, false);
+    Dataset& itve = f.dmv.cdsItve();
+    // 3 sofas at 100.00 less 3.00, and a vase.
+    itve.append();
+    itve.fieldByName(u"PRO_CODIGO"_s).setValue(u"SOFA"_s);
+    itve.fieldByName(u"IVD_QTDE"_s).setValue(m("3"));
+    itve.fieldByName(u"IVD_PRECO"_s).setValue(m("100"));
+    itve.fieldByName(u"IVD_DESCONTO"_s).setValue(m("3"));
+    itve.fieldByName(u"IVD_MONTAGEM"_s).setValue(u"S"_s);
+    itve.post();
+    const Currency liquido = itve.fieldByName(u"IVD_LIQUIDO"_s).asCurrency();
+    ASSERT_EQ(liquido, money("297"));
+    f.item(u"P1"_s);
+
+    Dataset& entr = f.dmv.cdsEntr();
+    entr.append();
+    EXPECT_EQ(thrownMessage([&] { entr.fieldByName(u"PRE_CODIGO"_s).setValue(7); }), u"ENTREGADOR Não Cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { entr.fieldByName(u"AJU_CODIGO"_s).setValue(7); }), u"AJUDANTE não cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { entr.fieldByName(u"TBS_CODIGO"_s).setValue(5); }),
+              u"TABELA DE STATUS não cadastrada"_s);
+    entr.fieldByName(u"PRE_CODIGO"_s).setValue(8);
+    entr.fieldByName(u"AJU_CODIGO"_s).setValue(9);
+    entr.fieldByName(u"TBS_CODIGO"_s).setValue(4);
+    EXPECT_EQ(entr.fieldByName(u"TBS_DESCRICAO"_s).asString(), u"AGENDADA"_s);
+    for (const char* campo : {"SIT_CODIGO", "USU_CODIGO"})
+        entr.fieldByName(QLatin1String(campo)).setValue(1);
+    entr.fieldByName(u"ENT_DATA"_s).setValue(QDate(2026, 3, 12));
+    entr.fieldByName(u"ENT_KILOMETRAGEM"_s).setValue(m("12.5"));
+    entr.post();
+    EXPECT_EQ(entr.fieldByName(u"ENT_NUMERO"_s).displayText(), QString());  // provisional
+
+    Dataset& mont = f.dmv.cdsMont();
+    mont.append();
+    EXPECT_EQ(thrownMessage([&] { mont.fieldByName(u"PRE_CODIGO"_s).setValue(7); }), u"MONTADOR não cadastrado"_s);
+    mont.fieldByName(u"PRE_CODIGO"_s).setValue(8);
+    EXPECT_EQ(mont.fieldByName(u"MON_COMISSAO"_s).asCurrency(), money("3.5"));
+    // The item current in the list decides the operation, before any look-up.
+    itve.locate(u"PRO_CODIGO"_s, {u"P1"_s});
+    itve.edit();
+    itve.fieldByName(u"IVD_OPERACAO"_s).setValue(u"T"_s);
+    itve.post();
+    EXPECT_EQ(thrownMessage([&] { mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"NADA"_s); }),
+              u"Operação deve ser de venda"_s);
+    itve.locate(u"PRO_CODIGO"_s, {u"SOFA"_s});
+    const QPair<QString, QString> recusas[] = {
+        {u"NADA"_s, u"PRODUTO não cadastrado"_s},
+        {u"VASO"_s, u"PRODUTO não é de montagem"_s},
+        {u"MOTO"_s, u"PRODUTO não localizado no DAV"_s},
+    };
+    for (const auto& [produto, mensagem] : recusas) {
+        exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_MONTAGEM = 'S' WHERE PRO_CODIGO = 'MOTO'"_s});
+        itve.locate(u"PRO_CODIGO"_s, {u"SOFA"_s});
+        EXPECT_EQ(thrownMessage([&] { mont.fieldByName(u"PRO_CODIGO"_s).setValue(produto); }), mensagem);
+    }
+    mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"SOFA"_s);
+    const Currency qtde = money("3");
+    EXPECT_EQ(mont.fieldByName(u"MON_VALORVENDA"_s).asCurrency(), ArredondaValor(2, liquido / qtde));
+    EXPECT_EQ(mont.fieldByName(u"MON_VALORVENDA"_s).asCurrency(), money("99"));
+    EXPECT_EQ(mont.fieldByName(u"PRO_DESCRICAO"_s).asString(), u"SOFA"_s);
+    mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"SOFA"_s);  // its own product again
+    for (const char* campo : {"SIT_CODIGO", "USU_CODIGO"})
+        mont.fieldByName(QLatin1String(campo)).setValue(1);
+    mont.fieldByName(u"MON_DATA"_s).setValue(QDate(2026, 3, 12));
+    mont.post();
+    mont.append();
+    EXPECT_EQ(thrownMessage([&] { mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"SOFA"_s); }),
+              u"PRODUTO já existente na Montagem"_s);
+    mont.cancel();
+
+    // Saved with the DAV, each numbered from its generator.
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int dav = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    EXPECT_GT(f.dmv.cdsEntr().fieldByName(u"ENT_NUMERO"_s).asInteger(), 0);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ENTREGAS WHERE VEN_NUMERO = %1 AND ENT_KILOMETRAGEM = 12.5"_s.arg(dav)), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM MONTAGENS WHERE VEN_NUMERO = %1 AND PRO_CODIGO = 'SOFA' "
+                      u"AND MON_VALORVENDA = 99 AND MON_COMISSAO = 3.5"_s.arg(dav)),
+              1);
+    f.dmv.AbreVenda(dav);
+    EXPECT_EQ(f.dmv.cdsEntr().fieldByName(u"TBS_DESCRICAO"_s).asString(), u"AGENDADA"_s);
+    EXPECT_EQ(f.dmv.cdsMont().fieldByName(u"PRO_DESCRICAO"_s).asString(), u"SOFA"_s);
+    Dataset& ruas = f.dmv.CarregarRuaEnderecoProduto(dav);
+    ASSERT_TRUE(ruas.locate(u"PRO_CODIGO"_s, {u"P1"_s}));
+    EXPECT_EQ(ruas.fieldByName(u"PRO_RUA"_s).asString(), u"R2"_s);
+    EXPECT_EQ(ruas.fieldByName(u"PRO_ENDERECO"_s).asString(), u"E15"_s);
+    // No item discount, a DAV discount of 10 %: the price less 10 %.
+    exec(f.db.attachment(), {u"UPDATE ITENSVEN SET IVD_DESCONTO = 0, IVD_PRECO = 200, IVD_TOTAL = 600, IVD_LIQUIDO = 600 "
+                             u"WHERE PRO_CODIGO = 'SOFA'"_s,
+                             u"UPDATE VENDAS SET VEN_TOTALBRUTO = 609.99 WHERE VEN_NUMERO = %1"_s.arg(dav)});
+    f.dmv.AbreVenda(dav);
+    f.dma.lDesconto = true;
+    f.dma.nValorComercial = money("609.99");
+    f.dmv.cdsVend().edit();
+    f.dmv.cdsVend().fieldByName(u"VEN_PERCDESC"_s).setValue(m("10"));
+    ASSERT_GT(f.c("VEN_TOTALDESC"), Currency());
+    f.dmv.cdsItve().locate(u"PRO_CODIGO"_s, {u"SOFA"_s});
+    Dataset& montagem = f.dmv.cdsMont();
+    montagem.edit();
+    montagem.fieldByName(u"PRO_CODIGO"_s).setValue(u"SOFA"_s);
+    const Currency preco = money("200");
+    EXPECT_EQ(montagem.fieldByName(u"MON_VALORVENDA"_s).asCurrency(),
+              ArredondaValor(2, preco - preco * money("10") / Currency(100)));
+    EXPECT_EQ(montagem.fieldByName(u"MON_VALORVENDA"_s).asCurrency(), money("180"));
+    montagem.post();
+    // Deleted rows leave with the next save.
+    f.dmv.cdsEntr().remove();
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ENTREGAS WHERE VEN_NUMERO = %1"_s.arg(dav)), 0);
+}
+
+TEST(Venda, AccountEntriesAndConsignmentsCheckTheirCodesAndAddUp)
+{
+    Venda f;
+    cadastrosDosDetalhes(f);
+    Dataset& vend = f.novaVenda(1);
+    Dataset& cccl = f.dmv.cdsCccl();
+    auto lancamento = [&](const char* valor) {
+        cccl.append();
+        cccl.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+        cccl.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+        cccl.fieldByName(u"FPG_CODIGO"_s).setValue(5);
+        cccl.fieldByName(u"CCC_VALOR"_s).setValue(m(valor));
+        cccl.fieldByName(u"CCC_TIPO"_s).setValue(u"D"_s);
+        cccl.fieldByName(u"CCC_HISTORICO"_s).setValue(u"COMPRA"_s);
+        cccl.fieldByName(u"CCC_DATA"_s).setValue(QDate(2026, 3, 10));
+        cccl.fieldByName(u"CCC_TIPODOC"_s).setValue(u"R"_s);
+    };
+    lancamento("100");
+    EXPECT_EQ(cccl.fieldByName(u"FPG_DESCRICAO"_s).asString(), u"CHEQUE"_s);
+    EXPECT_EQ(cccl.fieldByName(u"CCC_DIASVENCIMENTO"_s).asInteger(), 30);
+    const QPair<const char*, QPair<QVariant, QString>> recusas[] = {
+        {"FPG_CODIGO", {4, u"FORMA DE PAGAMENTO não cadastrada"_s}},
+        {"CBA_CONTA", {u"999' OR ''='"_s, u"C\\B não Cadastrada"_s}},  // typed text stays a value
+    };
+    for (const auto& [campo, caso] : recusas)
+        EXPECT_EQ(thrownMessage([&] { cccl.fieldByName(QLatin1String(campo)).setValue(caso.first); }), caso.second);
+    cccl.fieldByName(u"CBA_CONTA"_s).setValue(u"001-9"_s);
+    EXPECT_EQ(cccl.fieldByName(u"CBA_TITULAR"_s).asString(), u"LOJA UM LTDA"_s);
+    cccl.fieldByName(u"CCC_CHEQUE"_s).setValue(u"000123"_s);
+    EXPECT_EQ(cccl.fieldByName(u"CCC_SITUACAO"_s).asString(), u"A"_s);
+    cccl.fieldByName(u"CCC_CHEQUE"_s).setValue(QVariant());
+    EXPECT_TRUE(cccl.fieldByName(u"CCC_SITUACAO"_s).isNull());
+    cccl.post();
+    lancamento("50.50");
+    cccl.post();
+    EXPECT_EQ(f.dmv.CCL_VALORTOTAL(), money("150.50"));
+
+    Dataset& cons = f.dmv.cdsCons();
+    cons.append();
+    EXPECT_EQ(thrownMessage([&] { cons.fieldByName(u"SIT_CODIGO"_s).setValue(2); }), u"SITUAÇÃO não cadastrada"_s);
+    cons.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    EXPECT_EQ(cons.fieldByName(u"SIT_DESCRICAO"_s).asString(), u"ABERTO"_s);
+    cons.fieldByName(u"VCO_DATA"_s).setValue(QDate(2026, 3, 10));
+    cons.fieldByName(u"USU_CODIGO"_s).setValue(1);
+    cons.fieldByName(u"VCO_TOTAL"_s).setValue(m("80"));
+    cons.fieldByName(u"FUN_CODIGO"_s).setValue(5);
+    cons.post();
+    EXPECT_EQ(f.dmv.VCO_QTDREG(), 1);
+    EXPECT_EQ(f.dmv.VCO_TOTALGER(), money("80"));
+
+    ASSERT_EQ(vend.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int dav = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CCC WHERE VEN_NUMERO = %1 AND CCC_DOCUMENTO STARTING WITH 'V/'"_s.arg(dav)), 2);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS_CONSIGNADAS WHERE VEN_NUMERO = %1 AND VCO_NUMERO > 0 "
+                      u"AND FUN_CODIGO = 5"_s.arg(dav)),
+              1);
+    EXPECT_EQ(f.dmv.SaldoContaCorrente(1), money("-150.50"));
+    f.dmv.AbreVenda(dav);
+    EXPECT_EQ(f.dmv.CCL_VALORTOTAL(), money("150.50"));
+    EXPECT_EQ(f.dmv.cdsCccl().fieldByName(u"CBA_TITULAR"_s).asString(), u"LOJA UM LTDA"_s);
+    EXPECT_EQ(f.dmv.cdsCons().fieldByName(u"VCO_TOTAL"_s).asCurrency(), money("80"));
+}
+
+TEST(Venda, ALoadOrderRefusesACancelledDavOrOneAlreadyLoaded)
+{
+    Venda f;
+    cadastrosDosDetalhes(f);
+    Dataset& vend = f.novaVenda(1);
+    ASSERT_EQ(vend.applyUpdates(0), 0);
+    const int dav = vend.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    Dataset& cancelada = f.novaVenda(1, false);
+    cancelada.fieldByName(u"SIT_CODIGO"_s).setValue(3);
+    ASSERT_EQ(cancelada.applyUpdates(0), 0);
+    const int canc = cancelada.fieldByName(u"VEN_NUMERO"_s).asInteger();
+    exec(f.db.attachment(), {u"UPDATE VENDAS SET VEN_QUANT = 2, VEN_TOTALLIQUIDO = 19.98 WHERE VEN_NUMERO = %1"_s.arg(dav)});
+
+    f.dmv.registros().registro(u"Cgop"_s).openOn(QVariant());
+    Dataset& cgop = f.dmv.cdsCgop();
+    cgop.append();
+    EXPECT_EQ(thrownMessage([&] { cgop.fieldByName(u"LOJ_CODIGO"_s).setValue(9); }), u"LOJA não cadastrada"_s);
+    cgop.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    cgop.fieldByName(u"COP_DATA"_s).setValue(QDate(2026, 3, 10));
+    cgop.fieldByName(u"USU_CODIGO"_s).setValue(1);
+    cgop.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    Dataset& icop = f.dmv.cdsIcop();
+    icop.append();
+    EXPECT_EQ(thrownMessage([&] { icop.fieldByName(u"VEN_NUMERO"_s).setValue(999999); }), u"DAV não cadastrado"_s);
+    EXPECT_EQ(thrownMessage([&] { icop.fieldByName(u"VEN_NUMERO"_s).setValue(canc); }), u"DAV Está cancelada"_s);
+    icop.fieldByName(u"VEN_NUMERO"_s).setValue(dav);
+    EXPECT_EQ(icop.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE UM"_s);
+    EXPECT_EQ(icop.fieldByName(u"VEN_TOTALLIQUIDO"_s).asCurrency(), money("19.98"));
+    icop.post();
+    icop.append();
+    EXPECT_EQ(thrownMessage([&] { icop.fieldByName(u"VEN_NUMERO"_s).setValue(dav); }), u"DAV já existente nesta Carga"_s);
+    icop.cancel();
+    ASSERT_EQ(cgop.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int carga = cgop.fieldByName(u"COP_NUMERO"_s).asInteger();
+    EXPECT_GT(carga, 0);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CARGAORDEMPRODUCAOITENS WHERE COP_NUMERO = %1 AND VEN_NUMERO = %2"_s.arg(carga).arg(dav)), 1);
+
+    // A new load: the DAV is already in the first one.
+    f.dmv.registros().registro(u"Cgop"_s).openOn(QVariant());
+    cgop.append();
+    for (const char* campo : {"LOJ_CODIGO", "USU_CODIGO", "SIT_CODIGO"})
+        cgop.fieldByName(QLatin1String(campo)).setValue(1);
+    cgop.fieldByName(u"COP_DATA"_s).setValue(QDate(2026, 3, 11));
+    f.dmv.cdsIcop().append();
+    EXPECT_EQ(thrownMessage([&] { f.dmv.cdsIcop().fieldByName(u"VEN_NUMERO"_s).setValue(dav); }),
+              u"DAV já está na carga de ordem de produção: %1"_s.arg(carga));
+}
+
+TEST(Venda, AnEmployeesAdmissionGivesHisHolidayDatesAndRepeatsOnlyWarn)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_APELIDO, FUN_CPF, LOJ_CODIGO) "
+                             "VALUES (40, 'ANA SOUZA', 'ANINHA', '52998224725', 1)"_s});
+    // The moved month decides: February gives the 28th, any other month day 30.
+    struct Caso {
+        QDate admissao, finalVenc, limite;
+    };
+    const Caso casos[] = {
+        {QDate(2024, 3, 15), QDate(2025, 2, 28), QDate(2026, 2, 28)},
+        {QDate(2024, 5, 10), QDate(2025, 4, 30), QDate(2026, 4, 30)},
+        {QDate(2024, 12, 31), QDate(2025, 11, 30), QDate(2026, 11, 30)},  // through a year end
+        {QDate(2023, 2, 1), QDate(2024, 1, 30), QDate(2025, 1, 30)},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Tdmv::FimPeriodoFerias(c.admissao, 11), c.finalVenc) << c.admissao.toString().toStdString();
+
+    f.dmv.registros().registro(u"Func"_s).openOn(QVariant());
+    Dataset& func = f.dmv.cdsFunc();
+    func.append();
+    for (const Caso& c : casos) {
+        func.fieldByName(u"FUN_DATAADMISSAO"_s).setValue(c.admissao);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTINICIO_VENC"_s).asDate(), c.admissao);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTFINAL_VENC"_s).asDate(), c.finalVenc);
+        EXPECT_EQ(func.fieldByName(u"FUN_DTLIMITE_FERIAS"_s).asDate(), c.limite);
+    }
+
+    // Contract days from the system date; 0 clears the end, a negative value changes nothing.
+    f.dma.DataServidor = QDate(2025, 1, 1);
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(90);
+    EXPECT_EQ(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).asDate(), QDate(2025, 4, 1));
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(-1);
+    EXPECT_EQ(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).asDate(), QDate(2025, 4, 1));
+    func.fieldByName(u"FUN_NUMDIASCONTRATOTRAB"_s).setValue(0);
+    EXPECT_TRUE(func.fieldByName(u"FUN_DTFINCONTRATOTRAB"_s).isNull());
+
+    // The three repeats warn with the other employee's code and keep what was typed.
+    const QPair<const char*, QString> avisos[] = {
+        {"FUN_NOME", u"Já existe um funcionário com este nome. Código: 40"_s},
+        {"FUN_APELIDO", u"Já existe um funcionário com este apelido. Código: 40"_s},
+        {"FUN_CPF", u"Já existe um funcionário com este CPF. Código: 40"_s},
+    };
+    const QString valores[] = {u"ANA SOUZA"_s, u"ANINHA"_s, u"52998224725"_s};
+    for (int i = 0; i < 3; ++i) {
+        const auto antes = f.dialogs.m_messages.size();
+        func.fieldByName(QLatin1String(avisos[i].first)).setValue(valores[i]);
+        ASSERT_EQ(f.dialogs.m_messages.size(), antes + 1) << avisos[i].first;
+        EXPECT_EQ(f.dialogs.lastMessage(), avisos[i].second);
+        EXPECT_EQ(func.fieldByName(QLatin1String(avisos[i].first)).asString(), valores[i]);
+    }
+    // A name typed while editing, not inserting, is not looked up.
+    func.cancel();
+    f.dmv.registros().registro(u"Func"_s).openOn(40);
+    func.edit();
+    const auto antes = f.dialogs.m_messages.size();
+    func.fieldByName(u"FUN_NOME"_s).setValue(u"ANA SOUZA"_s);
+    EXPECT_EQ(f.dialogs.m_messages.size(), antes);
+}
+
+TEST(Venda, ExitPaymentLinesPairPlansWithFormsAndAZReductionNeedsAKnownPrinter)
+{
+    Venda f;
+    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    Dataset& saia = f.dmv.cdsSaia();
+    saia.append();
+    Dataset& fisa = f.dmv.cdsFisa();
+    fisa.append();
+    EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"FPG_CODIGO"_s).setValue(4); }),
+              u"Forma de Pagamento não cadastrada"_s);
+    // Form, plan: what the line accepts (plan 99 with forms up to 1, other plans with forms above 2).
+    struct Caso {
+        QVariant forma;
+        int plano;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {1, 99, u"(nothing thrown)"_s},
+        {5, 99, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {5, 3, u"(nothing thrown)"_s},
+        {1, 3, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {QVariant(), 3, u"Plano de Pagamento incompatível com a Forma de Pagamento"_s},
+        {QVariant(), 99, u"(nothing thrown)"_s},
+        {5, 55, u"PLANO DE PAGAMENTO não cadastrado"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plano);
+        fisa.fieldByName(u"FPG_CODIGO"_s).setValue(c.forma);
+        EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"PLP_CODIGO"_s).setValue(c.plano); }), c.mensagem);
+    }
+    fisa.fieldByName(u"FPG_CODIGO"_s).setValue(5);
+    EXPECT_EQ(fisa.fieldByName(u"FPG_DESCRICAO"_s).asString(), u"CHEQUE"_s);
+    const QPair<int, int> pares[] = {{99, 0}, {99, 1}, {3, 5}};
+    for (const auto& [plano, forma] : pares)
+        EXPECT_TRUE(Tdmv::PlanoCompativel(plano, forma));
+    EXPECT_FALSE(Tdmv::PlanoCompativel(99, 2));
+    EXPECT_FALSE(Tdmv::PlanoCompativel(3, 2));
+
+    exec(f.db.attachment(), {u"INSERT INTO EQUIP_ECF (ECF_CODIGO, ECF_DESCRICAO, ECF_NOECF) VALUES (2, 'BEMATECH', '7')"_s});
+    f.dmv.registros().registro(u"Redr"_s).openOn(QVariant());
+    Dataset& redr = f.dmv.cdsRedr();
+    redr.append();
+    EXPECT_EQ(thrownMessage([&] { redr.fieldByName(u"ECF_CODIGO"_s).setValue(9); }), u"EQUIPAMENTO ECF não cadastrado"_s);
+    EXPECT_TRUE(redr.fieldByName(u"ECF_DESCRICAO"_s).isNull());
+    EXPECT_TRUE(redr.fieldByName(u"RDR_NOECF"_s).isNull());
+    redr.fieldByName(u"ECF_CODIGO"_s).setValue(2);
+    EXPECT_EQ(redr.fieldByName(u"ECF_DESCRICAO"_s).asString(), u"BEMATECH"_s);
+    EXPECT_EQ(redr.fieldByName(u"RDR_NOECF"_s).asInteger(), 7);
+    // A missing counter is named by its label.
+    EXPECT_NE(thrownMessage([&] { redr.post(); }).indexOf(u"não digitad"_s), -1);
 }
