@@ -172,9 +172,13 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
     declara(std::move(vend));
 
     // The other document trees: their rules come with the forms that edit them.
+    // `campos` adds the row's own field declarations.
     auto arvore = [this](const QString& stem, const QString& tabela, const QString& chave, const QString& gerador,
-                         const QString& sql, QList<DetailDeclaration> detalhes = {}) {
+                         const QString& sql, QList<DetailDeclaration> detalhes = {},
+                         const std::function<void(RegisterDeclaration&)>& campos = {}) {
         RegisterDeclaration d(stem, tabela, chave);
+        if (campos)
+            campos(d);
         if (!gerador.isEmpty())
             d.generator(gerador).keepsCodigoRetorno();
         if (!sql.isEmpty())
@@ -222,12 +226,15 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
            u"LEFT JOIN USUARIOS U ON U.USU_CODIGO = S.USU_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
            {det(u"Itsm"_s, u"ITENSSIM"_s, u"SIM_NUMERO;ISM_NUMERO"_s, u"GEN_NUMEROISM"_s),
             det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
+    // The popular-pharmacy password of an employee is a third party's secret: kept encrypted,
+    // shown masked, never in a grid.
     arvore(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s, u"GEN_CODIGOFUN"_s,
            u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO FROM FUNCIONARIOS F LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO "
            u"LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s,
            {det(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s, u"GEN_CODIGOFDP"_s),
             det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
-            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)});
+            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)},
+           [](RegisterDeclaration& d) { d.field(u"FUN_SENHAFP"_s, u"Senha Farmácia Popular"_s).encrypted().notInGrid(); });
     arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
     // A load order groups DAVs for production; its rows show each DAV's customer and totals.
     RegisterDeclaration cgop(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s);

@@ -56,6 +56,8 @@ Register::Register(SqlConnection& con, const RegisterDeclaration& decl, ListReso
     for (const FieldDeclaration& f : decl.fields()) {
         if (f.blankAsNull)
             m_blankAsNull << f.name;
+        if (f.encrypted)
+            m_encrypted << f.name;
     }
     decorate(decl, con, lists);
     if (decl.details().isEmpty())
@@ -236,6 +238,13 @@ void Register::beforeUpdate(SqlProvider::UpdateRecord& r)
             const QVariant v = r.newValue(name);
             if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
                 r.setNewValue(name, QVariant());
+        }
+        // A secret still stored in clear (written before it was kept encrypted) is encrypted
+        // on its row's next save.
+        for (const QString& name : m_encrypted) {
+            const QString v = r.newValue(name).toString();
+            if (!v.isEmpty() && !Secrets::isEncrypted(v))
+                r.setNewValue(name, Secrets::forInstallation().encrypt(v));
         }
     }
     if (r.kind == SqlProvider::UpdateKind::Insert) {

@@ -72,6 +72,7 @@ private:
     std::vector<std::unique_ptr<Dataset>> m_details;
     QHash<QString, Numbering> m_numbering;  // by source name (qr<stem>)
     QStringList m_blankAsNull;  // master fields whose blank text is stored as null
+    QStringList m_encrypted;    // master fields kept encrypted
 };
 
 // Display texts from a fixed map ("F" -> "FEMININO"); a value outside it shows nothing.

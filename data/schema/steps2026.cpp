@@ -56,5 +56,12 @@ SchemaCatalogue steps2026()
              "  x = gen_id(gen_codigopms, 0); "
              "  if (n > x) then x = gen_id(gen_codigopms, n - x); "
              "end");
+    // The employee's popular-pharmacy password is kept encrypted as well, like the store's.
+    s.step("05-17.12.2026", "ALTERAR CAMPO FUN_SENHAFP DE 20 PARA 200",
+           StepGuard::state("select count(*) from rdb$relation_fields rf "
+                            "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                            "where rf.rdb$relation_name = 'FUNCIONARIOS' and rf.rdb$field_name = 'FUN_SENHAFP' "
+                            "and f.rdb$character_length >= 200"))
+        .sql("alter table funcionarios alter fun_senhafp type varchar(200)");
     return s.take();
 }

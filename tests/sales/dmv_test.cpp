@@ -1,3 +1,4 @@
+#include "core/secrets.h"
 #include "sales/dmv.h"
 #include "sales/payment/paymentfactors.h"
 #include "sales/registrosvendas.h"
@@ -1405,4 +1406,33 @@ TEST(Venda, ExitPaymentLinesPairPlansWithFormsAndAZReductionNeedsAKnownPrinter)
     EXPECT_EQ(redr.fieldByName(u"RDR_NOECF"_s).asInteger(), 7);
     // A missing counter is named by its label.
     EXPECT_NE(thrownMessage([&] { redr.post(); }).indexOf(u"não digitad"_s), -1);
+}
+
+TEST(Venda, AnEmployeesPharmacyPasswordIsKeptEncrypted)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_APELIDO, LOJ_CODIGO, FUN_SENHAFP) "
+                             "VALUES (41, 'JOSE LIMA', 'ZEZINHO', 1, 'antiga-em-claro')"_s});
+    Register& reg = f.dmv.registros().registro(u"Func"_s);
+    Dataset& func = f.dmv.cdsFunc();
+    const auto guardada = [&] {
+        return value(f.db.attachment(), u"SELECT FUN_SENHAFP FROM FUNCIONARIOS WHERE FUN_CODIGO = 41"_s);
+    };
+    reg.openOn(41);
+    EXPECT_EQ(func.fieldByName(u"FUN_SENHAFP"_s).displayText(), u"********"_s);  // shown masked
+    // A value still in clear is encrypted by its row's next save.
+    func.edit();
+    func.fieldByName(u"FUN_APELIDO"_s).setValue(u"ZE"_s);
+    func.post();
+    ASSERT_EQ(func.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(Secrets::isEncrypted(guardada())) << guardada().toStdString();
+    EXPECT_EQ(Secrets::forInstallation().decrypt(guardada()), u"antiga-em-claro"_s);
+    // What a user types is encrypted before it reaches the record.
+    reg.openOn(41);
+    func.edit();
+    func.fieldByName(u"FUN_SENHAFP"_s).setAsString(u"nova-senha"_s);
+    EXPECT_TRUE(Secrets::isEncrypted(func.fieldByName(u"FUN_SENHAFP"_s).asString()));
+    func.post();
+    ASSERT_EQ(func.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(Secrets::forInstallation().decrypt(guardada()), u"nova-senha"_s);
 }
