@@ -39,8 +39,8 @@ struct Nivel {
     const char* pai;       // the parent code a new record starts with (1); empty: none
 };
 const Nivel kNiveis[] = {
-    {"Seto", "Setm", "STM", "", ""},
-    {"Linh", "Linm", "LIM", "", "SET_CODIGO"},
+    {"Seto", "Setm", "STM", "SET_COMISSAO", ""},
+    {"Linh", "Linm", "LIM", "LIN_COMISSAO", "SET_CODIGO"},
     {"Secc", "Secm", "SEM", "SEC_COMISSAO", "LIN_CODIGO"},
     {"Grup", "GruM", "GPM", "GRU_MARKUP2", ""},
 };

@@ -255,6 +255,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .caption(u"Dazuziv Ezirozired - Setores"_s)
                 .module(3)
                 .listing(u"LISTAGEM DE SETORES"_s)
+                .field(u"SET_COMISSAO"_s, u"% Comissão"_s).width(8)
                 .detail(metas(u"Setm"_s, u"SETORESMETAS"_s, u"STM"_s, u"SET_CODIGO"_s)));
     declara(simples(u"Linh"_s, u"LINHAS"_s, u"LIN_CODIGO"_s, u"GEN_CODIGOLIN"_s, u"LIN_DESCRICAO"_s, u"Linha"_s)
                 .upperCase().width(50)
@@ -265,6 +266,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                         u"WHERE L.LIN_CODIGO = :LIN_CODIGO"_s)
                 .field(u"SET_CODIGO"_s, u"Setor"_s).width(6)
                 .field(u"SET_DESCRICAO"_s, u"Nome do Setor"_s).readOnly().width(40).at(2, 1)
+                .field(u"LIN_COMISSAO"_s, u"% Comissão"_s).width(8)
                 .detail(metas(u"Linm"_s, u"LINHASMETAS"_s, u"LIM"_s, u"LIN_CODIGO"_s)));
     declara(simples(u"Secc"_s, u"SECCAO"_s, u"SEC_CODIGO"_s, u"GEN_CODIGOSEC"_s, u"SEC_DESCRICAO"_s, u"Seção"_s)
                 .upperCase().width(50)

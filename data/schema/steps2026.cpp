@@ -63,5 +63,9 @@ SchemaCatalogue steps2026()
                             "where rf.rdb$relation_name = 'FUNCIONARIOS' and rf.rdb$field_name = 'FUN_SENHAFP' "
                             "and f.rdb$character_length >= 200"))
         .sql("alter table funcionarios alter fun_senhafp type varchar(200)");
+    // The sales commission of sectors and lines, beside the sections' own.
+    s.step("06-17.12.2026", "COMISSAO DE SETORES E LINHAS", StepGuard::column("LINHAS", "LIN_COMISSAO"))
+        .add("setores", {"set_comissao numeric(18,2)"})
+        .add("linhas", {"lin_comissao numeric(18,2)"});
     return s.take();
 }

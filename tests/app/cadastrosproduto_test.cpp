@@ -667,3 +667,23 @@ TEST(TfGruposPro, TheContributionIndicatorPickedInItsListGoesIntoTheGroup)
     EXPECT_EQ(form.cds().fieldByName(u"CAP_CODIGO"_s).asString(), escolhido);
     form.btnDesfazerClick();
 }
+
+TEST(TfNivelProduto, SectorsAndLinesKeepTheirCommissionAndEnterThereSaves)
+{
+    ProdutoFrame f;
+    TfSetores setores(f.basicos, f.con);
+    setores.btnAdicionarClick();
+    EXPECT_EQ(setores.cds().fieldByName(u"SET_COMISSAO"_s).asCurrency(), Currency());  // starts at 0
+    setores.cds().fieldByName(u"SET_DESCRICAO"_s).setValue(u"INFORMÁTICA"_s);
+    auto* comissao = qobject_cast<QLineEdit*>(setores.editor(u"SET_COMISSAO"_s));
+    ASSERT_TRUE(comissao);
+    comissao->setText(u"2,5"_s);
+    emit comissao->returnPressed();  // Enter in the commission records
+    EXPECT_FALSE(setores.editando()) << f.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(f.valor(u"SELECT SET_COMISSAO FROM SETORES WHERE SET_DESCRICAO = 'INFORMÁTICA'"_s), u"2.50"_s);
+
+    TfLinhas linhas(f.basicos, f.con);
+    ASSERT_TRUE(linhas.editor(u"LIN_COMISSAO"_s));
+    linhas.btnAdicionarClick();
+    EXPECT_EQ(linhas.cds().fieldByName(u"LIN_COMISSAO"_s).asCurrency(), Currency());
+}

@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 250u);
+    ASSERT_EQ(steps.size(), 251u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "05-17.12.2026");
+    EXPECT_EQ(steps.back().key, "06-17.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
