@@ -54,6 +54,15 @@ RegisterDeclaration& RegisterDeclaration::focusOnAdd(const QString& field)
 
 RegisterDeclaration& RegisterDeclaration::keysLine(const QString& text) { m_keysLine = text; return *this; }
 
+RegisterDeclaration& RegisterDeclaration::relabel(const QString& field, const QString& label)
+{
+    for (FieldDeclaration& f : m_fields) {
+        if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+            f.label = label;
+    }
+    return *this;
+}
+
 RegisterDeclaration& RegisterDeclaration::questionAfterInsert(const QString& text)
 {
     m_questionAfterInsert = text;

@@ -89,6 +89,8 @@ public:
     RegisterDeclaration& focusOnAdd(const QString& field);
     // The line of key hints under the pages, when it differs from the base form's.
     RegisterDeclaration& keysLine(const QString& text);
+    // A field already declared (the key of `simples`) under another label.
+    RegisterDeclaration& relabel(const QString& field, const QString& label);
     // Asked after a new row was saved; Sim starts the next one.
     RegisterDeclaration& questionAfterInsert(const QString& text);
     RegisterDeclaration& activityLog(const QString& menu, const QString& prefix);

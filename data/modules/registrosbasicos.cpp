@@ -591,6 +591,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .questionAfterInsert(u"Cadastra mais uma tabela ?"_s));
     declara(tabelaFiscal(u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
                          u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE ICMS"_s, QString())
+                .relabel(u"TCA_CODIGO"_s, u"Código (999999)"_s)
                 .dataPage(u"[ DETALHAMENTO ]"_s)
                 .width(80)
                 .saveOnEnter(u"TCA_DESCRICAO"_s)
@@ -599,6 +600,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
     declara(tabelaFiscal(u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
                          u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE IPI "_s, QString())
+                .relabel(u"TCA_CODIGO"_s, u"Código (999)"_s)
                 .dataPage(u"[ DETALHAMENTO ]"_s)
                 .width(80)
                 .saveOnEnter(u"TCA_DESCRICAO"_s)
