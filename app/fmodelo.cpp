@@ -108,11 +108,35 @@ QString TfModelo::textoDoErro(const UserError& e)
     return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r") + e.cause();
 }
 
-QString TfModelo::falhaGravacao(const UserError& e) const
+QString textoFalhaGravacao(const UserError& e)
 {
     if (const auto* db = dynamic_cast<const DbError*>(&e))
         return mensagemErroBanco(*db);
     return e.cause().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\rMensagem Original:\r") + e.cause();
+}
+
+bool GravaNaTransacaoGlobal(SqlConnection& con, Dataset& ds, const std::function<QString(const UserError&)>& falha)
+{
+    QString failure;
+    try {
+        IniciaTransacaoGlobal(con);
+        gravaRegistro(ds);
+        con.commit();
+    } catch (const UserError& e) {
+        failure = falha(e);
+    }
+    if (failure.isEmpty())
+        return true;
+    con.rollback();
+    if (ds.hasCurrent() && ds.state() == Dataset::State::Browse)
+        ds.edit();  // the user corrects and records again
+    MostraMensagem(failure);
+    return false;
+}
+
+QString TfModelo::falhaGravacao(const UserError& e) const
+{
+    return textoFalhaGravacao(e);
 }
 
 std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString& texto, const QString& proposta)
@@ -564,23 +588,8 @@ void TfModelo::btnGravarClick()
     if (!VerificaCamposObrigatoriosDS(cds()))
         return;
     const bool inclusao = cds().state() == Dataset::State::Insert;
-    // One sequence: the program-wide transaction, the apply with its numbering and log rows,
-    // the commit; any failure undoes all of it and keeps what the user typed.
-    QString failure;
-    try {
-        IniciaTransacaoGlobal(m_con);
-        gravaRegistro(cds());
-        m_con.commit();
-    } catch (const UserError& e) {
-        failure = falhaGravacao(e);
-    }
-    if (!failure.isEmpty()) {
-        m_con.rollback();
-        if (cds().hasCurrent() && cds().state() == Dataset::State::Browse)
-            cds().edit();  // the user corrects and records again
-        MostraMensagem(failure);
+    if (!GravaNaTransacaoGlobal(m_con, cds(), [this](const UserError& e) { return falhaGravacao(e); }))
         return;
-    }
     AtualizaEstado(false, QStringLiteral("VISUALIZAÇÃO"));
     if (inclusao && !m_decl.questionAfterInsertText().isEmpty()
         && PerguntaConfirmacao(m_decl.questionAfterInsertText()) == MsgAnswer::Sim)

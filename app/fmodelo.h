@@ -30,6 +30,14 @@ class SqlProvider;
 // The editor of a declared field bound to `ds`: a code list, a memo or a line edit (upper case
 // and the decimal comma as declared), named after the field.
 QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& binder);
+// A refused save as the user reads it: another user's lock in words, else the message with the
+// database's text under "Mensagem Original:".
+QString textoFalhaGravacao(const UserError& e);
+// Records `ds` in the program-wide transaction: the apply with its numbering and log rows, then
+// the commit. Any failure undoes all of it, keeps what the user typed (back in editing) and
+// shows `falha`'s text; false then.
+bool GravaNaTransacaoGlobal(SqlConnection& con, Dataset& ds,
+                            const std::function<QString(const UserError&)>& falha = textoFalhaGravacao);
 
 class TfModelo : public QDialog {
     Q_OBJECT

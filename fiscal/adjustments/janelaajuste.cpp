@@ -264,22 +264,9 @@ void TfJanelaAjuste::btnGravarClick()
 {
     if (m_janela.verificaObrigatorios && !VerificaCamposObrigatorios(cds()))
         return;
-    // One transaction; a refusal keeps what was typed, in editing, to be corrected.
-    QString falha;
-    try {
-        IniciaTransacaoGlobal(m_con);
-        gravaRegistro(cds());
-        m_con.commit();
-    } catch (const UserError& e) {
-        falha = e.cause().isEmpty() ? e.message() : e.message() + u"\r\rMensagem Original:\r"_s + e.cause();
-    }
-    if (!falha.isEmpty()) {
-        m_con.rollback();
-        if (cds().hasCurrent() && cds().state() == Dataset::State::Browse)
-            cds().edit();
-        MostraMensagem(falha);
+    // A refusal keeps what was typed, in editing, to be corrected.
+    if (!GravaNaTransacaoGlobal(m_con, cds()))
         return;
-    }
     const bool inclusao = m_lEstado;
     AtualizaEstado(false, m_janela.visualizacao);
     if (inclusao && !m_janela.pergunta.isEmpty() && PerguntaConfirmacao(m_janela.pergunta) == MsgAnswer::Sim)
