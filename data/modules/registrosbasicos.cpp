@@ -589,24 +589,18 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .saveOnEnter(u"CAP_TERMINO"_s)
                 .focusOnAdd(u"CAP_CODIGO"_s)
                 .questionAfterInsert(u"Cadastra mais uma tabela ?"_s));
-    declara(tabelaFiscal(u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
-                         u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE ICMS"_s, QString())
-                .relabel(u"TCA_CODIGO"_s, u"Código (999999)"_s)
-                .dataPage(u"[ DETALHAMENTO ]"_s)
-                .width(80)
-                .saveOnEnter(u"TCA_DESCRICAO"_s)
-                .focusOnAdd(u"TCA_CODIGO"_s)
-                .questionAfterInsert(u"Cadastra mais uma tabela ?"_s)
-                .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
-    declara(tabelaFiscal(u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s,
-                         u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE IPI "_s, QString())
-                .relabel(u"TCA_CODIGO"_s, u"Código (999)"_s)
-                .dataPage(u"[ DETALHAMENTO ]"_s)
-                .width(80)
-                .saveOnEnter(u"TCA_DESCRICAO"_s)
-                .focusOnAdd(u"TCA_CODIGO"_s)
-                .questionAfterInsert(u"Cadastra mais uma tabela ?"_s)
-                .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
+    for (const auto& [stem, tabela, titulo, rotulo] :
+         {std::tuple{u"Tcai"_s, u"TC_AJ_APURICMS"_s, u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE ICMS"_s, u"Código (999999)"_s},
+          std::tuple{u"Taip"_s, u"TC_AJ_APURIPI"_s, u"TABELA DE CÓDIGOS AJUSTES DA APURAÇÃO DE IPI "_s, u"Código (999)"_s}}) {
+        declara(tabelaFiscal(stem, tabela, u"TCA_CODIGO"_s, u"TCA_DESCRICAO"_s, titulo, QString())
+                    .relabel(u"TCA_CODIGO"_s, rotulo)
+                    .dataPage(u"[ DETALHAMENTO ]"_s)
+                    .width(80)
+                    .saveOnEnter(u"TCA_DESCRICAO"_s)
+                    .focusOnAdd(u"TCA_CODIGO"_s)
+                    .questionAfterInsert(u"Cadastra mais uma tabela ?"_s)
+                    .keysLine(u"[ Ins-Novo | Del-Excluir] [ Pesquisas:  F11-Descrição  | F12-Código ]"_s));
+    }
     declara(simples(u"Udfe"_s, u"UNIDADESFEDERATIVAS"_s, u"UDF_CODIGO"_s, QString(), u"UDF_NOME"_s, u"Nome"_s)
                 .caption(u"Dazuziv Ezirozired - Unidades Federativas"_s)
                 .module(2)

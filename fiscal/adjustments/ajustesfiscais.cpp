@@ -23,6 +23,23 @@ QVariant lojaDoUsuario(const LoginSession& s)
     return loja.isNull() ? QVariant(s.loja) : loja;
 }
 
+// What the windows of the contributions file share: the texts of their modes and keys, the
+// grey-green grid and the search's store refusal.
+JanelaAjuste contribuicoes(const QString& classe, const QString& titulo, const QString& stem)
+{
+    JanelaAjuste j;
+    j.classe = classe;
+    j.titulo = titulo;
+    j.stem = stem;
+    j.rodape = u"[ Ins-Novo | Del-Excluir] [ Pesquisas: F11-Pesquisas | F12-Número ]"_s;
+    j.inclusao = u"Inclusão"_s;
+    j.alteracao = u"Alteração"_s;
+    j.visualizacao = u"VISUALIZAÇÃO"_s;
+    j.corGrade = kVerdeCinza;
+    j.lojaNaoCadastrada = u"LOJA não cadastrada!!!"_s;
+    return j;
+}
+
 QList<JanelaAjuste> monta()
 {
     QList<JanelaAjuste> janelas;
@@ -66,25 +83,17 @@ QList<JanelaAjuste> monta()
         janelas.append(j);
     }
     {
-        JanelaAjuste j;
-        j.classe = u"TfAjslApurPis_Cofins"_s;
-        j.titulo = u"Dazuziv Ezirozired - ADazuziv Ezirozired - Ajustes Contribuição do PIS-COFINS-Previdenciária"_s;
-        j.stem = u"Ajpc"_s;
+        JanelaAjuste j = contribuicoes(u"TfAjslApurPis_Cofins"_s,
+                                       u"Dazuziv Ezirozired - ADazuziv Ezirozired - Ajustes Contribuição do PIS-COFINS-Previdenciária"_s, u"Ajpc"_s);
         j.paginaDetalhe = u"Detalhamento"_s;
         j.paginaPesquisa = u"F11 - Pesquisas"_s;
-        j.rodape = u"[ Ins-Novo | Del-Excluir] [ Pesquisas: F11-Pesquisas | F12-Número ]"_s;
-        j.inclusao = u"Inclusão"_s;
-        j.alteracao = u"Alteração"_s;
-        j.visualizacao = u"VISUALIZAÇÃO"_s;
         j.visualizacaoAoDesfazer = u"VISUALIZAÇÃ0"_s;  // with a zero, as the window always showed it
         j.pergunta = u"Adiciona mais um ajuste ?"_s;
         j.naoLocalizado = u"Número do Ajuste não localizado!!!"_s;
-        j.corGrade = kVerdeCinza;
         j.pesquisaSelect = u"SELECT AJS.AJS_NUMERO, AJS.AJS_DATA, AJS.AJS_VL_AJ, LOJ.LOJ_NOMEABR, AJS.AJS_DESCR_AJ "
                            u"FROM AJ_SL_APURPIS_COFINS AJS INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = AJS.LOJ_CODIGO"_s;
         j.colunaData = u"AJS.AJS_DATA"_s;
         j.colunaLoja = u"AJS.LOJ_CODIGO"_s;
-        j.lojaNaoCadastrada = u"LOJA não cadastrada!!!"_s;
         j.colunasResultado = {{u"LOJ_NOMEABR"_s, u"Loja"_s}, {u"AJS_DATA"_s, u"Data"_s}, {u"AJS_VL_AJ"_s, u"Valor"_s},
                               {u"AJS_DESCR_AJ"_s, u"Descrição resumida do ajuste"_s}};
         j.campoGravaComEnter = u"AJS_INFO_COMPL"_s;
@@ -98,25 +107,17 @@ QList<JanelaAjuste> monta()
         janelas.append(j);
     }
     {
-        JanelaAjuste j;
-        j.classe = u"TfControleSaldoCredPisCofins"_s;
-        j.titulo = u"Dazuziv Ezirozired - CONTROLE DE SALDOS DE CRÉDITOS E RETENCÕES PERÍODO ANTERIOR - PIS-COFINS"_s;
-        j.stem = u"Cspc"_s;
+        JanelaAjuste j = contribuicoes(u"TfControleSaldoCredPisCofins"_s,
+                                       u"Dazuziv Ezirozired - CONTROLE DE SALDOS DE CRÉDITOS E RETENCÕES PERÍODO ANTERIOR - PIS-COFINS"_s, u"Cspc"_s);
         j.paginaDetalhe = u"[ DETALHAMENTO ]"_s;
         j.paginaPesquisa = u"[ F11 - PESQUISAS ]"_s;
-        j.rodape = u"[ Ins-Novo | Del-Excluir] [ Pesquisas: F11-Pesquisas | F12-Número ]"_s;
-        j.inclusao = u"Inclusão"_s;
-        j.alteracao = u"Alteração"_s;
-        j.visualizacao = u"VISUALIZAÇÃO"_s;
         j.textoInicial = u"Visualização"_s;
         j.pergunta = u"Adiciona mais um crédito ?"_s;
         j.naoLocalizado = u"Número do Ajuste não localizado!!!"_s;
-        j.corGrade = kVerdeCinza;
         j.pesquisaSelect = u"SELECT CSA.CSA_NUMERO, CSA.CSA_DATA, CSA.CSA_VL_CRED_APU, LOJ.LOJ_NOMEABR, CSA.CSA_PER_APU_CRED "
                            u"FROM CRED_SLD_ANT_PIS_COFINS CSA INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = CSA.LOJ_CODIGO"_s;
         j.colunaData = u"CSA.CSA_DATA"_s;
         j.colunaLoja = u"CSA.LOJ_CODIGO"_s;
-        j.lojaNaoCadastrada = u"LOJA não cadastrada!!!"_s;
         j.colunasResultado = {{u"LOJ_NOMEABR"_s, u"Loja"_s}, {u"CSA_DATA"_s, u"Data"_s},
                               {u"CSA_PER_APU_CRED"_s, u"Período Apuração"_s}, {u"CSA_VL_CRED_APU"_s, u"Valor"_s}};
         j.campoGravaComEnter = u"CSA_VL_CRED_DESC_ANT"_s;
@@ -131,27 +132,19 @@ QList<JanelaAjuste> monta()
         janelas.append(j);
     }
     {
-        JanelaAjuste j;
-        j.classe = u"TfCredPresumidoEstoqueAbertura"_s;
-        j.titulo = u"Dazuziv Ezirozired- Crédito Presumido Sobre Estoque de Abertura "_s;
-        j.stem = u"Cpse"_s;
+        JanelaAjuste j = contribuicoes(u"TfCredPresumidoEstoqueAbertura"_s,
+                                       u"Dazuziv Ezirozired- Crédito Presumido Sobre Estoque de Abertura "_s, u"Cpse"_s);
         j.paginaDetalhe = u"[ DETALHAMENTO ]"_s;
         j.paginaPesquisa = u"[ F11 - PESQUISAS ]"_s;
-        j.rodape = u"[ Ins-Novo | Del-Excluir] [ Pesquisas: F11-Pesquisas | F12-Número ]"_s;
-        j.inclusao = u"Inclusão"_s;
-        j.alteracao = u"Alteração"_s;
-        j.visualizacao = u"VISUALIZAÇÃO"_s;
         j.textoInicial = u"Visualização"_s;
         j.pergunta = u"Adiciona mais um crédito ?"_s;
         j.naoLocalizado = u"Número do Crédito não localizado!!!"_s;
-        j.corGrade = kVerdeCinza;
         j.pesquisaSelect = u"SELECT CSE.CSE_NUMERO, CSE.CSE_DATA, CSE.LOJ_CODIGO, CSE.CSE_VL_TOT_EST, CSE.CSE_EST_IMP, "
                            u"CSE.CSE_VL_BC_EST, CSE.CSE_VL_BC_MEN_EST, CSE.PIS_CODIGO, CSE.CSE_VL_CRED_PIS, CSE.COF_CODIGO, "
                            u"CSE.CSE_VL_CRED_COFINS, LOJ.LOJ_NOMEABR FROM CRED_SOBRE_EST_ABERTURA CSE "
                            u"INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = CSE.LOJ_CODIGO"_s;
         j.colunaData = u"CSE.CSE_DATA"_s;
         j.colunaLoja = u"CSE.LOJ_CODIGO"_s;
-        j.lojaNaoCadastrada = u"LOJA não cadastrada!!!"_s;
         j.colunasResultado = {{u"CSE_NUMERO"_s, u"Número"_s},         {u"CSE_DATA"_s, u"Data"_s},
                               {u"LOJ_NOMEABR"_s, u"Loja"_s},          {u"CSE_VL_TOT_EST"_s, u"Vlr Total Estoque"_s},
                               {u"CSE_EST_IMP"_s, u"Vlr Parcela Estoque"_s}, {u"CSE_VL_BC_EST"_s, u"Vlr Bc Estoque"_s},
