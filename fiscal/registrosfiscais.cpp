@@ -1,5 +1,6 @@
 #include "fiscal/registrosfiscais.h"
 
+#include "core/usererror.h"
 #include "core/widemath.h"
 #include "data/dataset/dataset.h"
 
@@ -36,9 +37,78 @@ QString comLoja(const QString& tabela, const QString& chave, const QString& extr
 
 }  // namespace
 
+ChaveDocumento divideChaveDocumento(const QString& chave)
+{
+    ChaveDocumento c;
+    const QString digitos = chave.trimmed();
+    if (digitos.size() != 44)
+        return c;
+    for (const QChar ch : digitos) {
+        if (!ch.isDigit())
+            return c;
+    }
+    c.modelo = digitos.mid(20, 2);
+    c.serie = QString::number(digitos.mid(22, 3).toInt());
+    c.numero = digitos.mid(25, 9).toLongLong();
+    c.valida = true;
+    return c;
+}
+
 RegistrosFiscais::RegistrosFiscais(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto)
     : RegistrosDeclarados(con, std::move(listas), std::move(contexto))
 {
+    // The ICMS adjustment with the documents that support it: a document whose product or
+    // customer left its register is no longer shown (inner joins), and deleting the adjustment
+    // deletes its documents.
+    DetailDeclaration documentos = detalhe(
+        u"AIdf"_s, u"AJ_SL_APURICMSIDENTIFDOCFISCAL"_s, u"AJS_NUMERO;IDF_NUMERO"_s,
+        u"SELECT D.*, P.PRO_DESCRICAO, C.CLI_NOME FROM AJ_SL_APURICMSIDENTIFDOCFISCAL D "
+        u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = D.PRO_CODIGO INNER JOIN CLIENTES C ON C.CLI_CODIGO = D.CLI_CODIGO "
+        u"WHERE D.AJS_NUMERO = :AJS_NUMERO ORDER BY D.IDF_NUMERO"_s,
+        u"GEN_NUMEROIDF"_s);
+    documentos.caption = u"Identificação dos Documentos Fiscais do Ajuste - E113 "_s;
+    documentos.ownPage = true;
+    declara(RegisterDeclaration(u"Ajsl"_s, u"AJ_SL_APURICMS"_s, u"AJS_NUMERO"_s)
+                .generator(u"GEN_NUMEROAJS"_s)
+                .descriptionField(u"AJS_DESCR_COMPL"_s)
+                .select(comLoja(u"AJ_SL_APURICMS"_s, u"AJS_NUMERO"_s, u", C.TCA_DESCRICAO"_s,
+                                u"INNER JOIN TC_AJ_APURICMS C ON C.TCA_CODIGO = T.TCA_CODIGO "_s))
+                .dataPage(u"Dados do Ajuste"_s)
+                .field(u"AJS_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"AJS_DATA"_s, u"Data "_s).required()
+                .field(u"TCA_CODIGO"_s, u"Código"_s).required().width(8)
+                .code(CodeCheck::byQuery(u"SELECT TCA_DESCRICAO FROM TC_AJ_APURICMS WHERE TCA_CODIGO = :CODIGO"_s,
+                                         u"Tabela de Códigos não cadastrada"_s, {{u"TCA_DESCRICAO"_s, u"TCA_DESCRICAO"_s}})
+                          .search(u"Tcai"_s, u"Pesquisa ( apuração do ICMS )"_s))
+                .field(u"TCA_DESCRICAO"_s, u"Descrição da Tabela de Códigos de Ajustes da Apuração do Icms"_s).readOnly()
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, QString()).readOnly()
+                .field(u"AJS_UF"_s, u"UF"_s).required().upperCase().width(2)
+                .field(u"AJS_TIPO"_s, u"Tipo"_s).required().choices(tipos())
+                .field(u"AJS_VALOR"_s, u"Valor R$"_s).required().mask(u"###,##0.00"_s)
+                .field(u"OPE_CODIGO"_s, u"Operação"_s).required().choices(operacoes())
+                .field(u"AJS_APURACAO"_s, u"Apuração Icms"_s)
+                .choices({{u"1"_s, u"ICMS NORMAL"_s}, {u"2"_s, u"ICMS DIFAL"_s}, {u"3"_s, u"ICMS SUBST"_s}})
+                .field(u"AJS_DESCR_COMPL"_s, u"Descrição Complementar"_s)
+                .detail(documentos)
+                .detailField(u"CLI_CODIGO"_s, u"Código"_s).required()
+                .code(CodeCheck::byQuery(u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s,
+                                         u"CLIENTE não cadastrado"_s, {{u"CLI_NOME"_s, u"CLI_NOME"_s}})
+                          .search(u"Clie"_s, u"Pesquisa ( cliente )"_s))
+                .detailField(u"CLI_NOME"_s, u"Cliente"_s).readOnly()
+                .detailField(u"PRO_CODIGO"_s, u"Código"_s).required()
+                .code(CodeCheck::byQuery(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = :CODIGO"_s,
+                                         u"PRODUTO não cadastrado"_s, {{u"PRO_DESCRICAO"_s, u"PRO_DESCRICAO"_s}})
+                          .search(u"Produtos"_s, u"Pesquisa ( produtos )"_s))
+                .detailField(u"PRO_DESCRICAO"_s, u"Produto"_s).readOnly()
+                .detailField(u"IDF_VALOR"_s, u"Valor R$"_s).mask(u"###,##0.00"_s)
+                .detailField(u"IDF_NUMDOC"_s, u"Núm. Documento"_s).required().width(9)
+                .detailField(u"IDF_ESPECIE"_s, u"Espécie"_s).required().choices(daListaFixa(u"cdsEspe"_s, u"ESP_CODIGO"_s, u"ESP_DESCRICAO"_s))
+                .detailField(u"IDF_SERIE"_s, u"Série"_s).required().width(3)
+                .detailField(u"IDF_CHAVE"_s, u"Número da Chave"_s).required().width(44)
+                .validator([this](Field& f, const QVariant& novo) { preencheDaChave(f.dataset(), novo.toString()); })
+                .detailField(u"IDF_DTDOC"_s, u"Dt. Emissão Doc."_s).required());
+
     // The IPI adjustment's row joins its code: one whose code left the table no longer opens.
     declara(RegisterDeclaration(u"Ajip"_s, u"AJ_SL_APURIPI"_s, u"AJS_NUMERO"_s)
                 .generator(u"GEN_NUMEROAJI"_s)
@@ -204,4 +274,17 @@ Field::Validate RegistrosFiscais::creditoPresumido(const QString& campo)
         ds.fieldByName(u"CSE_VL_CRED_PIS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_PIS"_s))));
         ds.fieldByName(u"CSE_VL_CRED_COFINS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_COFINS"_s))));
     };
+}
+
+void RegistrosFiscais::preencheDaChave(Dataset& ds, const QString& chave)
+{
+    const ChaveDocumento c = divideChaveDocumento(chave);
+    if (!c.valida)
+        return;  // a key being typed or of another form fills nothing
+    ds.fieldByName(u"IDF_SERIE"_s).setValue(c.serie);
+    ds.fieldByName(u"IDF_NUMDOC"_s).setValue(c.numero);
+    // The species whose model in the fiscal file is the key's; none: the species stays.
+    const QVariant especie = lista(u"cdsEspe"_s).lookup(u"ESP_IDSPED"_s, {c.modelo}, u"ESP_CODIGO"_s);
+    if (!especie.isNull())
+        ds.fieldByName(u"IDF_ESPECIE"_s).setValue(especie);
 }
