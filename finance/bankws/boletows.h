@@ -65,6 +65,8 @@ protected:
     TRetornoEnvioClass* Leitor() const;
     // Client certificate and key of the settings into the HTTP client, and the trusted CA.
     void CarregarCertificadosSSL();
+    // The answer's text, inflated within the dispatcher's limit; beyond it, refused.
+    QString TextoResposta(const QByteArray& corpo) const;
     void DoLog(const QString& texto, TNivelLog nivel) const;
 };
 
@@ -79,16 +81,22 @@ public:
     virtual bool LerRetorno(TVIRuBoletoRetornoWS& retorno);
     virtual bool RetornoEnvio(int indice);
 
-    void setRetWS(const QString& texto) { FRetWS = texto.trimmed(); }
+    void setRetWS(const QString& texto)
+    {
+        FRetWS = texto.trimmed();
+        FRetWSOriginal = FRetWS;
+    }
 
     TVIRuBoleto& FVIRuBoleto;
     TVIRuTitulo* FVIRuTitulo = nullptr;
     QString FRetWS;
+    QString FRetWSOriginal;   // the answer as it came, before a reader cut it down
     QString FEnvWS;
     int FCodRetorno = 0;
     QString FMsg;
     TLeitor FLeitor;
     int FHTTPResultCode = 0;
+    QString FHTTPRazao;       // reason text of the answer's status line
 
 protected:
     [[noreturn]] void NaoImplementado(const QString& rotulo) const;
@@ -120,6 +128,8 @@ public:
     // Banco do Brasil's user key when the beneficiary has none.
     QString UsuarioServicoCaixaPadrao = QStringLiteral("QPRWV76O");
     QString ChaveUsuarioBBPadrao;
+    // The largest answer taken from a bank, compressed or not; a larger one is refused.
+    qsizetype LimiteResposta = 4 * 1024 * 1024;
     // The pause between groups of titles; the default blocks the calling thread.
     std::function<void(quint32 milissegundos)> Pausar;
 

@@ -195,3 +195,66 @@ TEST_F(NFeRTXT, FilesAreLoadedByTheirPath)
     ASSERT_TRUE(r.LerTxt());
     EXPECT_EQ(n.Emit.xNome, QStringLiteral("EMPRESA ÁGUA"));
 }
+
+// Each authorised party has a line of its own with its own document, whatever the delivery
+// place holds (a CNPJ, a CPF, nothing), and comes back from the TXT as it went.
+TEST_F(NFeRTXT, AuthorisedPartiesTravelOneLineEach)
+{
+    struct Caso {
+        const char* entrega;
+        QString documento;  // empty: no delivery place
+        QStringList linhasEntrega;
+    };
+    const Caso casos[] = {
+        {"delivery place with a CNPJ", QStringLiteral("11222333000181"),
+         {QStringLiteral("G02|11222333000181"), QStringLiteral("G02b|FILIAL RIO")}},
+        {"delivery place with a CPF", QStringLiteral("52998224725"),
+         {QStringLiteral("G02a|52998224725"), QStringLiteral("G02b|FILIAL RIO")}},
+        {"no delivery place", QString(), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrega);
+        TNFe original = nfeRegimeNormal();  // parties: a CPF, then a CNPJ
+        if (c.documento.isEmpty())
+            original.Entrega = TEntrega();
+        else
+            original.Entrega.CNPJCPF = c.documento;
+        QStringList ga, g;
+        for (const QString& l : linhas(escreve(original).txt)) {
+            if (l.startsWith(QLatin1String("GA")))
+                ga << l;
+            else if (l.startsWith(QLatin1String("G0")))
+                g << l;
+        }
+        EXPECT_EQ(ga.join(u' '), QStringLiteral("GA03|12345678909 GA02|33000167000101"));
+        EXPECT_EQ(g.join(u' '), c.linhasEntrega.join(u' '));
+
+        TNFe lido;
+        TNFeRTXT r(lido);
+        r.ConteudoArquivo = linhas(escreve(original).txt);
+        ASSERT_TRUE(r.LerTxt());
+        QStringList partes;
+        for (const TautXMLCollectionItem& a : lido.autXML)
+            partes << a.CNPJCPF;
+        EXPECT_EQ(partes.join(u' '), QStringLiteral("12345678909 33000167000101"));
+        EXPECT_EQ(lido.Entrega.CNPJCPF, c.documento);
+    }
+}
+
+// The change of an NFC-e has its record; a sale without change has none.
+TEST_F(NFeRTXT, ChangeTravelsInItsOwnRecord)
+{
+    TNFe nfce = nfceCompleta();
+    ASSERT_EQ(nfce.pag.vTroco, M("10"));
+    const QStringList comTroco = linhas(escreve(nfce).txt);
+    EXPECT_TRUE(comTroco.contains(QStringLiteral("YA09|10.00")));
+    TNFe lido;
+    TNFeRTXT r(lido);
+    r.ConteudoArquivo = comTroco;
+    ASSERT_TRUE(r.LerTxt());
+    EXPECT_EQ(lido.pag.vTroco, M("10"));
+
+    nfce.pag.vTroco = Currency();
+    for (const QString& l : linhas(escreve(nfce).txt))
+        EXPECT_FALSE(l.startsWith(QLatin1String("YA09"))) << l.toStdString();
+}
