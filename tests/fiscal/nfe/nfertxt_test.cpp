@@ -258,3 +258,47 @@ TEST_F(NFeRTXT, ChangeTravelsInItsOwnRecord)
     for (const QString& l : linhas(escreve(nfce).txt))
         EXPECT_FALSE(l.startsWith(QLatin1String("YA09"))) << l.toStdString();
 }
+
+// A file larger than the largest NF-e is refused before it is read (the size is a setting),
+// and so are lines given directly that make up as much; the model stays untouched.
+TEST_F(NFeRTXT, TooLargeIsRefusedBeforeReading)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("grande.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("NOTAFISCAL|1\r\nA|4.00|NFe1\r\nC|");
+    f.resize(50 * 1024 * 1024);  // a 50 MB field, never written out: the file is sparse
+    f.close();
+    const auto recusa = [](const std::function<void()>& ler) {
+        try {
+            ler();
+        } catch (const EVIRuException& e) {
+            return e.message();
+        }
+        return QStringLiteral("(lido)");
+    };
+    TNFe n;
+    TNFeRTXT r(n);
+    EXPECT_EQ(recusa([&] { r.CarregarArquivo(f.fileName()); }), QStringLiteral("Arquivo TXT recusado: maior que 1 MB"));
+    EXPECT_TRUE(r.ConteudoArquivo.isEmpty());
+
+    r.ConteudoArquivo = {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1"),
+                         QStringLiteral("C|") + QString(1024 * 1024, u'X')};
+    EXPECT_EQ(recusa([&] { r.LerTxt(); }), QStringLiteral("Arquivo TXT recusado: maior que 1 MB"));
+    EXPECT_EQ(n.infNFe.ID, QString());
+    EXPECT_EQ(n.Emit.xNome, QString());
+
+    // Exactly at the setting is read; one byte more is not.
+    const QByteArray texto = "NOTAFISCAL|1\r\nA|4.00|NFe1\r\nC|EMPRESA|";
+    QFile pequeno(dir.filePath(QStringLiteral("pequeno.txt")));
+    ASSERT_TRUE(pequeno.open(QIODevice::WriteOnly));
+    pequeno.write(texto);
+    pequeno.close();
+    r.TamanhoMaximo = texto.size();
+    ASSERT_TRUE(r.CarregarArquivo(pequeno.fileName()));
+    ASSERT_TRUE(r.LerTxt());
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("EMPRESA"));
+    r.TamanhoMaximo = texto.size() - 1;
+    EXPECT_EQ(recusa([&] { r.CarregarArquivo(pequeno.fileName()); }),
+              QStringLiteral("Arquivo TXT recusado: maior que %1 bytes").arg(texto.size() - 1));
+}
