@@ -469,3 +469,24 @@ TEST_F(Clientes, RespostaAlemDoLimiteERecusadaComMensagem)
         EXPECT_EQ(msg([&] { boleto.Enviar(); }), c.mensagem);
     }
 }
+
+// Names stay, values of credentials go, whatever the form that carries them.
+TEST(MascararSegredos, CredenciaisPerdemSoOValor)
+{
+    struct Caso { const char* forma; const char* texto; const char* mascarado; };
+    const Caso casos[] = {
+        {"header lines", "Header:\r\nAuthorization: Basic Y2xpOnNlZw==\r\nx-itau-apikey: k1\r\nSet-Cookie: s=abc; Path=/\r\nAccept: */*",
+         "Header:\r\nAuthorization: ****\r\nx-itau-apikey: ****\r\nSet-Cookie: ****\r\nAccept: */*"},
+        {"JSON members", "{\"access_token\":\"a\\\"b\",\"expires_in\":600,\"refresh_token\" : \"r\"}",
+         "{\"access_token\":\"****\",\"expires_in\":600,\"refresh_token\" : \"****\"}"},
+        {"XML elements", "<sch:codigoChaveUsuario>J1234567</sch:codigoChaveUsuario><sch:nomePagador>ANA</sch:nomePagador>",
+         "<sch:codigoChaveUsuario>****</sch:codigoChaveUsuario><sch:nomePagador>ANA</sch:nomePagador>"},
+        {"form body", "Body Resposta (payload):access_token=t1&refresh_token=t2&expires_in=600",
+         "Body Resposta (payload):access_token=****&refresh_token=****&expires_in=600"},
+        {"query string", "URL: [POST] https://h/v2/boletos?gw-dev-app-key=k2&numero=5",
+         "URL: [POST] https://h/v2/boletos?gw-dev-app-key=****&numero=5"},
+        {"plain words", "Erro ao gerar token de Autenticação: HTTP_Code=401", "Erro ao gerar token de Autenticação: HTTP_Code=401"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(MascararSegredos(QString::fromUtf8(c.texto)), QString::fromUtf8(c.mascarado)) << c.forma;
+}
