@@ -27,8 +27,9 @@ public:
 // Shared message patterns; a refusing class puts its name right in front of them.
 QString MsgMetodoNaoImplementado(const QString& rotulo);      // "Metodo %s nao Implementado "
 QString MsgOperacaoNaoImplementada(TOperacao operacao);      // "Operação %s nao Implementado para este Banco"
-// The log text with credentials masked: authorization and key headers, tokens, secrets and
-// assertions in forms, URLs and JSON answers.
+// The text with credentials masked (keys, tokens, secrets, passwords, cookies, assertions) in
+// header lines, JSON members, XML elements, form bodies and query strings: for the log and for
+// every message that carries a bank's answer.
 QString MascararSegredos(QString texto);
 
 // Base of every request builder.
