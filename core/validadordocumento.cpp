@@ -174,8 +174,8 @@ bool ieMA(QStringView s)
     return s.startsWith(u"12") && noveDigitosMod11(s);
 }
 
-// Eleven digits, or the nine that remain of them without their two leading zeros, as the
-// registrations are issued today; other lengths are no registration of the state.
+// Eleven digits, or the nine that remain without their two leading zeros; the zeros weigh
+// nothing, but other lengths are no registration of the state.
 bool ieMT(QStringView s)
 {
     if (s.size() != 11 && s.size() != 9)
