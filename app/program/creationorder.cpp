@@ -170,7 +170,8 @@ void registraFormsDosModulos()
         registraTabelasFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
             []() -> RegistrosDeclarados& { return dmb().registros(); },
-            []() -> RegistrosDeclarados& { return dmc().registros(); });
+            []() -> RegistrosDeclarados& { return dmc().registros(); },
+            []() -> RegistrosDeclarados& { return dmf().registros(); });
         registraAjustesFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
             [](const QString& modulo) -> RegistrosDeclarados& {

@@ -163,3 +163,47 @@ create generator gen_numeroiao
 
 --@ column BENSPATRIMONIAIS.BEM_ESPECIFICACAO
 alter table benspatrimoniais add bem_especificacao varchar(60)
+
+-- The natures of operation: their texts, the SPED switch and the flags of the fiscal-document
+-- validations.
+--@ column NATUREZASFISCAIS.NAF_TIPO
+alter table naturezasfiscais add naf_tipo varchar(100)
+
+--@ column NATUREZASFISCAIS.NAF_CATEGORIA
+alter table naturezasfiscais add naf_categoria varchar(200)
+
+--@ column NATUREZASFISCAIS.NAF_ITENSSPED
+alter table naturezasfiscais add naf_itenssped varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDONFE
+alter table naturezasfiscais add naf_validonfe varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_SERV_COM
+alter table naturezasfiscais add naf_valido_serv_com varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_RET_ICMS_TRANSP
+alter table naturezasfiscais add naf_valido_ret_icms_transp varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_DEV_MERC
+alter table naturezasfiscais add naf_valido_dev_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_RETORNO_MERC
+alter table naturezasfiscais add naf_valido_retorno_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_ANULACAO_VALOR
+alter table naturezasfiscais add naf_valido_anulacao_valor varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOREM_MERC
+alter table naturezasfiscais add naf_validorem_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_COMBUSTIVEL
+alter table naturezasfiscais add naf_valido_combustivel varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDONFCE
+alter table naturezasfiscais add naf_validonfce varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOCTE
+alter table naturezasfiscais add naf_validocte varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOCTE_OS
+alter table naturezasfiscais add naf_validocte_os varchar(1)
