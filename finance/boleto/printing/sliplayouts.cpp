@@ -507,6 +507,52 @@ void carneA5(SlipReport& r)
     fichaCompensacao(d, 0, 41, w, f);
 }
 
+// The back of the detailed invoice, a mailing cover printed on the page after the slip when the
+// title asks for it: the company twice, the addressee, the sender and the postal box.
+void verso(SlipReport& r)
+{
+    ReportBand* band = detalhe(r, QStringLiteral("rlVerso"), 270);
+    band->forceNewPage = true;
+    r.bandasCondicionais.push_back({band, QStringLiteral("verso")});
+    Desenho d(r, band);
+    for (qreal y : {0.0, 95.0}) {
+        d.logoEmpresa(0, y, 45, 22);
+        d.texto(50, y + 7, 140, 8, QStringLiteral("=fantasia"), Negrito, 12);
+    }
+    const QStringList destinatario = {QStringLiteral("=pagadorNome"), QStringLiteral("=versoPagadorEndereco"),
+                                      QStringLiteral("=pagadorBairro"), QStringLiteral("=pagadorCidadeUF"),
+                                      QStringLiteral("=pagadorCEP")};
+    for (int i = 0; i < destinatario.size(); ++i)
+        d.texto(50, 40 + 6 * i, 140, 5.5, destinatario[i], i == 0 ? Negrito : Normal, 10);
+    d.linha(0, 130, 190);
+    d.texto(0, 133, 190, 5, QStringLiteral("Remetente"), Negrito | Centro, 10);
+    const QStringList remetente = {QStringLiteral("=versoRemetente"), QStringLiteral("=versoBeneficiarioEndereco"),
+                                   QStringLiteral("=beneficiarioBairro"), QStringLiteral("=beneficiarioCidadeUF"),
+                                   QStringLiteral("=beneficiarioCEP")};
+    for (int i = 0; i < remetente.size(); ++i)
+        d.texto(50, 140 + 5 * i, 140, 4.5, remetente[i], Normal, 9);
+    ReportItem* quadro = band->addShape(QStringLiteral("correios"), QRectF(0, 172, 190, 50), ShapeKind::Rectangle);
+    quadro->penWidth = 0.3;
+    d.texto(0, 174, 190, 5, QStringLiteral("Para uso dos Correios"), Negrito | Centro, 10);
+    const QStringList motivos[] = {
+        {QStringLiteral("Mudou-se"), QStringLiteral("Endereço insuficiente"), QStringLiteral("Não existe o nº indicado"),
+         QStringLiteral("Desconhecido"), QStringLiteral("Recusado")},
+        {QStringLiteral("Não procurado"), QStringLiteral("Ausente"), QStringLiteral("Falecido"),
+         QStringLiteral("Inf. escrita pelo porteiro / síndico")}};
+    for (int coluna = 0; coluna < 2; ++coluna) {
+        for (int i = 0; i < motivos[coluna].size(); ++i) {
+            const qreal x = 5 + 62 * coluna;
+            const qreal y = 182 + 7 * i;
+            band->addShape(QStringLiteral("motivo%1_%2").arg(coluna).arg(i), QRectF(x, y + 0.5, 3.5, 3.5), ShapeKind::Rectangle);
+            d.texto(x + 5, y, 55, 4.5, motivos[coluna][i], Normal, 8.5);
+        }
+    }
+    d.texto(130, 182, 57, 4.5, QStringLiteral("Reintegrado ao Serviço Postal em:"), Normal, 8.5);
+    d.texto(130, 190, 57, 12, QStringLiteral("/     /"), Negrito | Centro, 24);
+    d.linha(132, 211, 53);
+    d.texto(130, 212, 57, 4.5, QStringLiteral("Responsável / Visto"), Centro, 8.5);
+}
+
 void faturaDetalhada(SlipReport& r, bool cip)
 {
     ReportBand* topo = detalhe(r, QStringLiteral("RLBandReciboPagDetal"), 40);
@@ -538,6 +584,7 @@ void faturaDetalhada(SlipReport& r, bool cip)
     f.direita = {QStringLiteral("( - ) Desconto / Abatimento"), QStringLiteral("( + ) Mora / Multa"),
                  QStringLiteral("( + ) Outros Acrescimos"), QStringLiteral("( = ) Valor Cobrado")};
     fichaCompensacao(df, 0, 0, 190, f);
+    verso(r);
 }
 
 void servicos(SlipReport& r, bool cip)
@@ -660,6 +707,8 @@ SlipReport build(TVIRuBolLayOut layout, bool cipVisivel)
 
 void fill(SlipReport& report, const SlipRunState& state)
 {
+    for (auto& [banda, valor] : report.bandasCondicionais)
+        banda->enabled = !state.valores.value(valor).isEmpty();
     for (SlipReport::Binding& b : report.bindings) {
         switch (b.kind) {
         case SlipReport::Binding::Text:

@@ -33,6 +33,8 @@ struct SlipReport {
         qreal pontos = 0;   // the designed type size; a longer value prints smaller to stay in its box
     };
     std::vector<Binding> bindings;
+    // Bands that print only for a slip whose value of that name is not empty.
+    std::vector<std::pair<ReportBand*, QString>> bandasCondicionais;
     std::unique_ptr<TextShaper> medidor;   // measures the texts against their boxes
     SlipReport();
     ~SlipReport();

@@ -411,8 +411,53 @@ TEST(ImpressaoBoleto, CarneTextsStayApartAndItsBarcodesDecodeAt150Dpi)
     lidos.sort();
     barras.sort();
     EXPECT_EQ(lidos, barras);
-    if (qEnvironmentVariableIsSet("DZ_GUARDAR_CARNE"))
-        QFile::copy(pdf, qEnvironmentVariable("DZ_GUARDAR_CARNE"));
+}
+
+TEST(ImpressaoBoleto, DetailedInvoiceAsksForItsMailingCoverOnTheBack)
+{
+    if (!ferramentasPresentes())
+        GTEST_SKIP() << "pdftoppm, zbarimg or pdftotext (poppler-utils, zbar-tools) is not installed";
+    QTemporaryDir pasta;
+    TVIRuBoleto boleto;
+    preparar(boleto, 2);
+    TVIRuCedente& c = boleto.Cedente();
+    c.FantasiaCedente = QStringLiteral("Móveis Exemplo");
+    c.Telefone = QStringLiteral("(41) 3333-4444");
+    c.Logradouro = QStringLiteral("Avenida Brasil");
+    c.NumeroRes = QStringLiteral("500");
+    c.Bairro = QStringLiteral("Batel");
+    c.Cidade = QStringLiteral("Curitiba");
+    c.UF = QStringLiteral("PR");
+    c.CEP = QStringLiteral("80240-000");
+    boleto.ListadeBoletos()[0]->Verso = true;
+    TVIRuBoletoFCFortes fc;
+    fc.setVIRuBoleto(&boleto);
+    fc.LayOut = TVIRuBolLayOut::lFaturaDetal;
+    fc.setNomeArquivo(pasta.filePath(QStringLiteral("fatura.pdf")));
+    const QString pdf = fc.GerarPDF();
+    EXPECT_EQ(fc.PaginasImpressas(), 3);   // the first slip and its back, the second slip
+
+    const auto pagina = [&](int n) {
+        return executar(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                        {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                         QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    };
+    const QString verso = pagina(2);
+    EXPECT_EQ(verso.count(QStringLiteral("Móveis Exemplo\n")), 2) << verso.toStdString();
+    const QStringList esperados = {
+        QStringLiteral("José da Conceição"), QStringLiteral("Rua das Flores 100 Sala 2"), QStringLiteral("Centro"),
+        QStringLiteral("Curitiba PR"), QStringLiteral("80010-000"), QStringLiteral("Remetente"),
+        QStringLiteral("Móveis Exemplo (41) 3333-4444"), QStringLiteral("Avenida Brasil 500"), QStringLiteral("Batel"),
+        QStringLiteral("80240-000"), QStringLiteral("Para uso dos Correios"), QStringLiteral("Mudou-se"),
+        QStringLiteral("Endereço insuficiente"), QStringLiteral("Não existe o nº indicado"), QStringLiteral("Desconhecido"),
+        QStringLiteral("Recusado"), QStringLiteral("Não procurado"), QStringLiteral("Ausente"), QStringLiteral("Falecido"),
+        QStringLiteral("Inf. escrita pelo porteiro / síndico"), QStringLiteral("Reintegrado ao Serviço Postal em:"),
+        QStringLiteral("Responsável / Visto")};
+    for (const QString& e : esperados)   // pdftotext prints two blanks as one
+        EXPECT_TRUE(verso.contains(e)) << e.toStdString();
+    EXPECT_FALSE(pagina(3).contains(QStringLiteral("Remetente")));   // the second title asks for no back
+    const QStringList cobertas = sobreposicoes(palavrasNoPdf(pdf));
+    EXPECT_TRUE(cobertas.isEmpty()) << cobertas.join(u'\n').toStdString();
 }
 
 TEST(ImpressaoBoleto, ExternalTemplateIsCheckedAndTheBuiltInLayoutPrints)
