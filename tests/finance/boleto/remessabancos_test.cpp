@@ -122,7 +122,9 @@ Resultado gerar(const Banco& b, L layout)
     Resultado r;
     try {
         const QByteArray bytes = boleto.GerarRemessaBytes(7);
-        r.linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        r.linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        if (!r.linhas.isEmpty() && r.linhas.last().isEmpty())
+            r.linhas.removeLast();   // after the last line's CR LF
     } catch (const EVIRuBoleto& e) {
         r.recusa = e.message();
     }
@@ -239,5 +241,19 @@ TEST(RemessaBancos, Cnab400SequenceNumbersCountTheLinesWritten)
         SCOPED_TRACE(QString::fromUtf8(b.nome).toStdString());
         if (b.c400)
             conferirSequencia400(b);
+    }
+}
+
+TEST(RemessaBancos, ALayoutTheBankLacksIsRefusedInTheUsersWords)
+{
+    struct Caso { TC tipo; L layout; const char* mensagem; };
+    const Caso casos[] = {
+        {TC::cobBancoMercantil, L::c240, "Remessa CNAB 240 não disponível para o banco Banco Mercantil."},
+        {TC::cobCitiBank, L::c400, "Remessa CNAB 400 não disponível para o banco CITIBANK."},
+        {TC::cobBancoSulcredi, L::c400, "Remessa CNAB 400 não disponível para o banco SULCREDI."},
+    };
+    for (const Caso& c : casos) {
+        const Banco b{c.tipo, "", "", "1", c.layout != L::c400, c.layout != L::c240};
+        EXPECT_EQ(gerar(b, c.layout).recusa, QString::fromUtf8(c.mensagem));
     }
 }
