@@ -110,7 +110,7 @@ public:
     // The dotted cut line with the scissors mark at its right end.
     void corte(qreal x, qreal y, qreal w)
     {
-        texto(x, y, w - 4, 3, QString(int((w - 4) / 1.2), u'-'), Normal, 6);
+        texto(x, y, w - 4, 3, QString(int((w - 4) / 0.7), u'-'), Normal, 6);   // a few too many: they shrink to the width
         texto(x + w - 4, y - 0.5, 4, 3.5, QStringLiteral("\u2702"), Normal, 8);
     }
 
