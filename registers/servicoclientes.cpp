@@ -1,0 +1,547 @@
+#include "registers/servicoclientes.h"
+
+#include "core/dialogs.h"
+#include "core/currency.h"
+#include "core/formatting.h"
+#include "core/usererror.h"
+#include "core/validation.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dataset/register.h"
+#include "registers/registrosclientes.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const ExigenciaCliente kExigencias[] = {
+    {36, {u"CLI_FANTASIA"_s}, false},
+    {229, {u"CLI_ENDERECO"_s, u"CLI_BAIRRO"_s, u"CLI_UF"_s}, false},
+    {230, {u"CLI_PAI"_s, u"CLI_MAE"_s}, false},
+    {231, {u"CLI_CPF_CNPJ"_s}, false},
+    {396, {u"CLI_VEIOLOJA"_s}, false},
+    {303, {u"CLI_NACIONALIDADE"_s, u"CLI_NATURALIDADE"_s}, false},
+    {232, {u"CLI_IDENTIDADE"_s}, true},
+    {233, {u"CLI_DATANASC"_s}, true},
+    {234, {u"CLI_ESTADOCIVIL"_s}, true},
+    {196, {u"CLI_EMAIL"_s}, false},
+    {200, {u"CLI_CARGO"_s}, false},
+    {201, {u"EMP_CODIGO"_s}, false},
+    {267, {u"FUN_CODIGO"_s}, false},
+    {268, {u"ROT_CODIGO"_s}, false},
+};
+
+const PadraoCliente kPadroes[] = {
+    {"CLI_ESPECIAL", 0, "N"}, {"CLI_SPC", 0, "N"}, {"CLI_BLOQUEIO", 0, "N"}, {"CLI_CCC", 0, "N"},
+    {"CLI_LN", 0, "N"}, {"CLI_IMPRIMIULGPD", 0, "N"}, {"CLI_EMITENFS", 0, "N"}, {"CLI_CARTAO", 0, "N"},
+    {"CLI_REGIMEESPECIALICMSST", 0, "N"}, {"CLI_CLUBEFIDELIDADE", 0, "N"}, {"CLI_CLIENTEPADRAO", 0, "N"},
+    {"CLI_TIPOCNAE", 0, "1"}, {"CLI_BOLETO", 292, "N"}, {"CLI_SITUACAO", 0, "A"},
+    {"CLI_VENDAAPRAZO", 415, "S"}, {"CLI_TIPO", 0, "F"}, {"CLI_CONCEITO", 145, "C"}, {"CLI_TIPOCAD", 0, "P"},
+    {"CLI_SERASA", 0, "N"},
+    {"CLI_RENDA", 0, "0"}, {"CLI_PERCICMS", 0, "0"}, {"CLI_PERCDESCFINANCEIRO", 0, "0"},
+    {"CLI_OUTRASRENDAS", 0, "0"}, {"CLI_VRALUGUEL", 0, "0"}, {"CLI_VLRCREDITO", 0, "0"},
+    {"CLI_LIMITE_PARCELA", 0, "0"}, {"CLI_PERCMENSAL", 0, "0"}, {"CLI_PERCAGREGACAOSUBST", 0, "0"},
+    {"CLI_VRMENSALIDADE", 0, "0"}, {"CLI_PERCACRESC", 0, "0"}, {"CLI_PERCDESC", 0, "0"},
+    {"CLI_COMISSAO", 0, "0"}, {"CLI_QTDPONTOS", 0, "0"}, {"CLI_PERC_DIFER", 0, "0"},
+    {"CLI_TEMPO", 0, "12"}, {"CLI_TEMPOTRAB", 0, "7"},
+};
+
+// Fields a change may protect; a new customer and the end of every edit lift them all.
+const char* const kProtegidos[] = {"CLI_SITUACAO", "CLI_INFO_DIVERSAS", "CLI_CCC", "CLI_NOME", "CLI_CPF_CNPJ",
+                                   "CLI_DATANASC", "CLI_MAE", "CLI_PAI", "CLI_VENDAAPRAZO", "CLI_CARTACOBRANCA",
+                                   "CLI_SERASA", "CLI_TIPOCAD", "CLI_LIMITE", "CLI_LIMITE_PARCELA",
+                                   "CLI_PERCACRESC", "CLI_PERCDESC", "CLI_COMISSAO"};
+
+const char* const kCredito[] = {"CLI_LIMITE", "CLI_LIMITE_PARCELA", "CLI_PERCACRESC", "CLI_PERCDESC",
+                                "CLI_COMISSAO"};
+
+bool temDigito(const QString& s)
+{
+    for (QChar c : s)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+QString juntaBrancos(const QString& s)
+{
+    static const QRegularExpression brancos(u" {2,}"_s);
+    QString r = s;
+    return r.replace(brancos, u" "_s);
+}
+
+void poe(Dataset& ds, const char* campo, const QVariant& valor)
+{
+    if (Field* f = ds.findField(QString::fromLatin1(campo)))
+        f->setValue(valor);
+}
+
+QString texto(Dataset& ds, const QString& campo)
+{
+    Field* f = ds.findField(campo);
+    return f ? f->asString() : QString();
+}
+
+}  // namespace
+
+std::span<const ExigenciaCliente> exigenciasCliente() { return kExigencias; }
+std::span<const PadraoCliente> padroesCliente() { return kPadroes; }
+
+QString celularImplausivel(const QString& celular)
+{
+    const auto semTerceiro = [&](const char* inicio) {
+        return celular.startsWith(QLatin1String(inicio)) && (celular.size() == 2 || celular.at(2) == u' ');
+    };
+    if (semTerceiro("85"))
+        return u"Celular Inválido"_s;
+    if (semTerceiro("88"))
+        return u"Celular inválido!"_s;
+    // Runs of one digit: how short a run already refuses, per digit (11 and 88 are area codes).
+    static const int kMenorRepeticao[10] = {2, 3, 2, 2, 2, 2, 2, 2, 3, 2};
+    for (int d = 0; d <= 9; ++d)
+        for (int n = kMenorRepeticao[d]; n <= 6; ++n)
+            if (celular.startsWith(QString(n, QChar(u'0' + d))))
+                return u"Celular inválido!"_s;
+    return {};
+}
+
+ServicoClientes::ServicoClientes(RegistrosClientes& registros, AmbienteClientes ambiente)
+    : m_registros(registros), m_amb(std::move(ambiente))
+{
+}
+
+Register& ServicoClientes::registro() { return m_registros.registro(u"Clie"_s); }
+Dataset& ServicoClientes::cds() { return registro().cds(); }
+
+bool ServicoClientes::editando() const
+{
+    const Dataset& ds = const_cast<ServicoClientes*>(this)->cds();
+    return ds.state() == Dataset::State::Edit || ds.state() == Dataset::State::Insert;
+}
+
+QString ServicoClientes::textoModo() const
+{
+    switch (m_modo) {
+    case Modo::Visualizacao: return u"VISUALIZAÇÃO"_s;
+    case Modo::Inclusao: return u"Inclusão"_s;
+    case Modo::Alteracao: return u"Alteração"_s;
+    case Modo::Cabecalho: return u"Cabeçalho"_s;
+    }
+    return {};
+}
+
+QString ServicoClientes::perfilParametro(int numero) const { return m_registros.perfilLoja(numero); }
+
+bool ServicoClientes::parametro(int numero) const { return perfilParametro(numero) == u"S"_s; }
+
+double ServicoClientes::valorParametro(int numero) const
+{
+    const int loja = m_registros.contexto().lojaLogada ? m_registros.contexto().lojaLogada() : 0;
+    const QVariant v =
+        m_registros.lista(u"cdsCplo"_s).lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, numero}, u"CPL_VALOR"_s);
+    return v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().toDouble()
+                                                                                    : v.toDouble();
+}
+
+bool ServicoClientes::autoriza(int perfil, const QString& aviso)
+{
+    if (m_amb.temDireito && m_amb.temDireito(perfil))
+        return true;
+    if (!aviso.isEmpty())
+        MostraMensagem(aviso);
+    return m_amb.autoriza && m_amb.autoriza(perfil);
+}
+
+void ServicoClientes::marcaSomenteLeitura(const QString& campo, bool quandoPreenchido)
+{
+    Field* f = cds().findField(campo);
+    if (!f || (quandoPreenchido && f->asString().trimmed().isEmpty()))
+        return;
+    f->setReadOnly(true);
+    m_marcas.append(campo);
+}
+
+void ServicoClientes::liberaMarcas()
+{
+    for (const char* campo : kProtegidos)
+        if (Field* f = cds().findField(QString::fromLatin1(campo)))
+            f->setReadOnly(false);
+    m_marcas.clear();
+}
+
+void ServicoClientes::guardaEndereco()
+{
+    Dataset& ds = cds();
+    m_endereco = {texto(ds, u"CLI_CEP"_s), texto(ds, u"CLI_ENDERECO"_s), texto(ds, u"CLI_NUMERO"_s),
+                  texto(ds, u"MUN_CODIGO"_s)};
+}
+
+bool ServicoClientes::recusa(const QString& mensagem, const QString& campo)
+{
+    m_foco = campo;
+    MostraMensagem(mensagem);
+    if (!campo.isEmpty())
+        emit cds().focusRequested(campo);
+    return false;
+}
+
+bool ServicoClientes::abre(qint64 codigo)
+{
+    registro().openOn(codigo > 0 ? QVariant(codigo) : QVariant());
+    return !cds().isEmpty();
+}
+
+bool ServicoClientes::adicionar()
+{
+    m_foco.clear();
+    if (m_amb.modoLocal && m_amb.modoLocal()) {
+        MostraMensagem(u"Cadastramento somente no Modo ONLINE"_s);
+        return false;
+    }
+    if (!(m_amb.temDireito && m_amb.temDireito(32)) && !(m_amb.autoriza && m_amb.autoriza(32)))
+        return false;
+    registro().openOn(QVariant());
+    m_modo = Modo::Inclusao;
+    Dataset& ds = cds();
+    ds.append();
+    liberaMarcas();
+
+    const QDate hoje = m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate();
+    const int loja = m_registros.contexto().lojaLogada ? m_registros.contexto().lojaLogada() : 0;
+    poe(ds, "CLI_DATACADASTRO", hoje);
+    poe(ds, "CLI_DATAALTERACAO", hoje);
+    poe(ds, "CLI_HORA", m_amb.hora());
+    poe(ds, "USU_CODIGO", m_amb.usuario);
+    poe(ds, "LOJ_CODIGO", loja);
+    for (const PadraoCliente& p : kPadroes) {
+        QString valor = QString::fromLatin1(p.valor);
+        if (p.parametro && !perfilParametro(p.parametro).isEmpty())
+            valor = perfilParametro(p.parametro);
+        poe(ds, p.campo, valor);
+    }
+    const QVariant limite = m_registros.lista(u"cdsCplo"_s).lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, 281}, u"CPL_VALOR"_s);
+    poe(ds, "CLI_LIMITE", valorParametro(281) > 0 ? limite : QVariant(0));
+    poe(ds, "CLI_SEXO", u"F"_s);
+    poe(ds, "CLI_UF", m_registros.colunaLoja(loja, u"LOJ_UF"_s));
+    const QVariant municipio = m_registros.colunaLoja(loja, u"MUN_CODIGO"_s);
+    if (!municipio.isNull()) {
+        // A store whose municipality is not in the list leaves the box for the user.
+        try {
+            poe(ds, "MUN_CODIGO", municipio);
+        } catch (const UserError&) {
+        }
+    }
+    if (!parametro(229)) {
+        const QString cep = m_registros.colunaLoja(loja, u"LOJ_CEP"_s).toString().trimmed();
+        if (!cep.isEmpty())
+            poe(ds, "CLI_CEP", cep);
+    }
+    poe(ds, "PAI_CODIGO", 1058);
+    const QString tabela = m_amb.variavelLoja ? m_amb.variavelLoja(u"loj_perfil5"_s).trimmed() : QString();
+    poe(ds, "CLI_PRECO", tabela.isEmpty() ? u"1"_s : tabela);
+    for (const char* campo : {"CLI_END_MESMO_ENT", "CLI_END_MESMO_COB", "CLI_COBRANCA"})
+        poe(ds, campo, u"S"_s);
+    poe(ds, "CLI_RETERISS", u"N"_s);
+    poe(ds, "CLI_PERCEMISSAONFE", 0);
+    if (perfilParametro(54) == u"2"_s)
+        poe(ds, "CLI_CCC", u"S"_s);
+    if (!(m_amb.temDireito && m_amb.temDireito(43)))
+        marcaSomenteLeitura(u"CLI_VENDAAPRAZO"_s, false);
+    if (!m_amb.cpfCnpjDav.trimmed().isEmpty()) {
+        try {
+            poe(ds, "CLI_CPF_CNPJ", m_amb.cpfCnpjDav.trimmed());
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+        }
+    }
+    m_foco = u"CLI_CPF_CNPJ"_s;
+    return true;
+}
+
+bool ServicoClientes::alterar()
+{
+    m_foco.clear();
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return false;
+    guardaEndereco();
+    if (!autoriza(33, u"Requer Senha. Perfil Usuário 33. Enter Continua"_s))
+        return false;
+    if (texto(ds, u"CLI_CLIENTEPADRAO"_s) == u"S"_s
+        && !autoriza(39, u"Requer Senha Alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s))
+        return false;
+    const auto direito = [this](int n) { return m_amb.temDireito && m_amb.temDireito(n); };
+    liberaMarcas();
+    if (!direito(314))
+        marcaSomenteLeitura(u"CLI_SITUACAO"_s, false);
+    if (!direito(43))
+        for (const QString& c : {u"CLI_INFO_DIVERSAS"_s, u"CLI_CCC"_s, u"CLI_VENDAAPRAZO"_s})
+            marcaSomenteLeitura(c, true);
+    if (!direito(37)) {
+        marcaSomenteLeitura(u"CLI_NOME"_s, false);
+        for (const QString& c : {u"CLI_CPF_CNPJ"_s, u"CLI_DATANASC"_s, u"CLI_MAE"_s, u"CLI_PAI"_s})
+            marcaSomenteLeitura(c, true);
+    }
+    if (!direito(38))
+        for (const char* c : kCredito)
+            if (Field* f = ds.findField(QString::fromLatin1(c)); f && f->asCurrency() > Currency())
+                marcaSomenteLeitura(QString::fromLatin1(c), false);
+    m_modo = Modo::Alteracao;
+    ds.edit();
+    poe(ds, "CLI_DATAALTERACAO", m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate());
+    poe(ds, "CLI_HORA", m_amb.hora());
+    poe(ds, "USU_CODIGO", m_amb.usuario);
+    m_ultimo = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
+    return true;
+}
+
+bool ServicoClientes::gravar()
+{
+    m_foco.clear();
+    Dataset& ds = cds();
+    if (!editando())
+        return false;
+    try {
+        ds.updateRecord();
+    } catch (const UserError& e) {
+        return recusa(e.message(), QString());
+    }
+    // 1. The name: one blank between words, and a second word.
+    Field& nome = ds.fieldByName(u"CLI_NOME"_s);
+    const QString junto = juntaBrancos(nome.asString());
+    if (junto != nome.asString())
+        nome.setValue(junto);
+    static const QRegularExpression segundoNome(u" [^ ]"_s);
+    if (!junto.contains(segundoNome))
+        return recusa(u"Digite um segundo nome"_s, u"CLI_NOME"_s);
+    // 2. The document's check digits.
+    const QString doc = texto(ds, u"CLI_CPF_CNPJ"_s).trimmed();
+    if (doc.size() > 1 && !ValidaCPFCNPJ(doc))
+        return recusa(u"CPF/CNPJ inválido!"_s, u"CLI_CPF_CNPJ"_s);
+    // 3. What the store asks this save for; nothing of the last save's requirements stays.
+    for (const QString& c : std::as_const(m_exigidos))
+        if (Field* f = ds.findField(c))
+            f->setRequired(false);
+    m_exigidos.clear();
+    const auto exige = [&](const QString& campo) {
+        Field* f = ds.findField(campo);
+        if (f && !f->required()) {
+            f->setRequired(true);
+            m_exigidos.append(campo);
+        }
+    };
+    const bool pessoa = texto(ds, u"CLI_TIPO"_s) == u"F"_s;
+    for (const ExigenciaCliente& e : kExigencias)
+        if ((!e.soPessoaFisica || pessoa) && parametro(e.parametro))
+            for (const QString& c : e.campos)
+                exige(c);
+    const QString civil = texto(ds, u"CLI_ESTADOCIVIL"_s);
+    if (pessoa && parametro(234) && (civil == u"C"_s || civil == u"J"_s))
+        exige(u"COJ_CODIGO"_s);
+    // 4. The cellphones.
+    for (const QString& c : {u"CLI_CELULAR"_s, u"CLI_CELULAR2"_s})
+        if (Field* f = ds.findField(c); f && !f->isNull() && !temDigito(f->asString()))
+            f->clear();
+    if (Field* f = ds.findField(u"CLI_CELULAR"_s); f && !f->isNull()) {
+        const QString junto1 = juntaBrancos(f->asString());
+        if (junto1 != f->asString())
+            f->setValue(junto1);
+    }
+    if (parametro(148)) {
+        const double valor = valorParametro(148);
+        if (valor <= 1) {
+            exige(u"CLI_CELULAR"_s);
+            // 5. A first cellphone that cannot be one.
+            const QString msg = celularImplausivel(texto(ds, u"CLI_CELULAR"_s));
+            if (!msg.isEmpty())
+                return recusa(msg, u"CLI_CELULAR"_s);
+        } else if (valor == 2) {
+            exige(u"CLI_CELULAR2"_s);
+        }
+    }
+    // 7. The income.
+    if (parametro(199)) {
+        Field* renda = ds.findField(u"CLI_RENDA"_s);
+        if (!renda || renda->asCurrency() <= Currency())
+            return recusa(u"VALOR RENDA não preenchida"_s, u"CLI_RENDA"_s);
+    }
+    // 9. Every required field.
+    if (const Field* falta = ds.firstMissingRequired()) {
+        m_foco = falta->name();
+        if (!VerificaCamposObrigatorios(ds))
+            return false;
+    }
+    // 10. A moved address loses its coordinates.
+    const bool alterando = m_modo == Modo::Alteracao;
+    if (alterando && m_endereco.size() == 4) {
+        const QStringList agora{texto(ds, u"CLI_CEP"_s), texto(ds, u"CLI_ENDERECO"_s), texto(ds, u"CLI_NUMERO"_s),
+                                texto(ds, u"MUN_CODIGO"_s)};
+        if (agora != m_endereco) {
+            poe(ds, "CLI_LATITUDE", QVariant());
+            poe(ds, "CLI_LONGITUDE", QVariant());
+        }
+    }
+    // 11. One apply for the customer and its details; a refusal keeps what was typed.
+    const Modo antes = m_modo;
+    m_modo = Modo::Cabecalho;
+    try {
+        gravaRegistro(ds);
+    } catch (const UserError& e) {
+        m_modo = antes;
+        MostraErroGravacao(ds, e.cause().isEmpty() ? e.message() : e.cause());
+        if (ds.state() == Dataset::State::Browse && ds.hasCurrent())
+            ds.edit();
+        return false;
+    }
+    m_ultimo = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
+    liberaMarcas();
+    // 13. A customer without a commercial reference when the store asks for one.
+    if (parametro(235) && registro().detail(u"Refe"_s).isEmpty()) {
+        registro().detail(u"Refe"_s).append();
+        m_foco = u"REF_CODIGO"_s;
+        MostraMensagem(u"Nenhuma Referência Comercial Informada!"_s);
+    }
+    return true;
+}
+
+void ServicoClientes::desfazer()
+{
+    m_modo = Modo::Cabecalho;
+    CancelaAlteracoes(cds());
+    liberaMarcas();
+}
+
+bool ServicoClientes::excluir()
+{
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return false;
+    if (!autoriza(34, u"Requer Senha. Perfil Usuário 34. Enter Continua"_s))
+        return false;
+    return ExcluirRegistro(ds);
+}
+
+bool ServicoClientes::avisoAtualizacao()
+{
+    Dataset& ds = cds();
+    if (ds.isEmpty())
+        return false;
+    const QDate alteracao = ds.fieldByName(u"CLI_DATAALTERACAO"_s).asDate();
+    const QDate hoje = m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate();
+    const qint64 dias = alteracao.isValid() ? alteracao.daysTo(hoje) : 0;
+    const double limite = valorParametro(228);
+    if (limite <= 0 || dias < limite || ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt() <= 1)
+        return false;
+    MostraMensagem(u"Atualize o Cadastro. O cliente está a "_s + FormataInteiro(dias) + u" sem atualização"_s);
+    return true;
+}
+
+bool ServicoClientes::localizaCodigo(qint64 codigo, bool avisaNaoLocalizado)
+{
+    Dataset& ds = cds();
+    ds.disableControls();
+    abre(codigo);
+    m_ultimo = codigo;
+    avisoAtualizacao();
+    ds.enableControls();
+    if (ds.isEmpty()) {
+        if (avisaNaoLocalizado)
+            MostraMensagem(u"Código Não Localizado"_s);
+        return false;
+    }
+    return true;
+}
+
+bool ServicoClientes::pesquisaModelo()
+{
+    const QString linha(18, u'=');
+    QString prompt = linha + u'\n';
+    for (const char* item : {"1 - Código", "2 - CPF/CNPJ", "3 - RG/IE/IPR", "4 - Telefone", "5 - 1o. Celular",
+                             "6 - 2o. Celular", "9 - Sair"})
+        prompt += QString::fromUtf8(item).leftJustified(18, u' ') + u'\n';
+    prompt += linha + u'\n' + u"Informe o Modelo: "_s;
+    const std::optional<QString> modelo = PedeTexto(u"Pesquisas"_s, prompt, u"1"_s);
+    if (!modelo || modelo->trimmed() == u"9"_s)
+        return false;
+    const std::optional<QString> numero = PedeTexto(u"Localiza"_s, u"Informe o Número:"_s);
+    if (!numero)
+        return false;
+    return localizaModelo(modelo->trimmed().toInt(), numero->trimmed());
+}
+
+bool ServicoClientes::localizaModelo(int modelo, const QString& numero)
+{
+    if (modelo == 1) {
+        bool ok = false;
+        const qint64 codigo = numero.toLongLong(&ok);
+        return localizaCodigo(ok ? codigo : 0);
+    }
+    struct Busca { int modelo; const char* coluna; const char* naoLocalizado; };
+    static const Busca kBuscas[] = {
+        {2, "CLI_CPF_CNPJ", "CPF/CNPJ não localizado"}, {3, "CLI_IDENTIDADE", "DOCUMENTO não localizado"},
+        {4, "CLI_FONE", "TELEFONE não localizado"},     {5, "CLI_CELULAR", "CELULAR não localizado"},
+        {6, "CLI_CELULAR2", "CELULAR não localizado"},
+    };
+    for (const Busca& b : kBuscas) {
+        if (b.modelo != modelo)
+            continue;
+        // The column is one of the table above; the typed text is bound.
+        const QString achado = primeiroValor(
+            m_registros.conexao(),
+            u"SELECT FIRST 1 CLI_CODIGO FROM CLIENTES WHERE %1 = :VALOR"_s.arg(QString::fromLatin1(b.coluna)),
+            QList<QPair<QString, QVariant>>{{u"VALOR"_s, numero}});
+        const qint64 codigo = achado.isEmpty() ? -1 : achado.toLongLong();
+        abre(codigo);
+        if (codigo <= 0 || cds().isEmpty()) {
+            MostraMensagem(QString::fromUtf8(b.naoLocalizado));
+            return false;
+        }
+        m_ultimo = codigo;
+        return true;
+    }
+    return false;
+}
+
+bool ServicoClientes::corrigeCpfCnpj()
+{
+    Dataset& ds = cds();
+    if (editando()) {
+        MostraMensagem(u"Tabela de Cliente está em modo de edição"_s);
+        return false;
+    }
+    if (!ds.active() || ds.isEmpty())
+        return false;
+    const QString atual = texto(ds, u"CLI_CPF_CNPJ"_s).trimmed();
+    if (!atual.isEmpty() && ValidaCPFCNPJ(atual)) {
+        if (atual.size() == 11)
+            MostraMensagem(u"CPF já está correto"_s);
+        else if (atual.size() == 14)
+            MostraMensagem(u"CNPJ já está correto"_s);
+        return false;
+    }
+    const std::optional<QString> digitado = PedeTexto(u"Digitação: "_s, u"CPF/CNPJ:"_s);
+    if (!digitado)
+        return false;
+    const QString novo = digitado->trimmed();
+    if (!ValidaCPFCNPJ(novo)) {
+        if (novo.size() == 11)
+            MostraMensagem(u"CPF inválido!"_s);
+        else if (novo.size() == 14)
+            MostraMensagem(u"CNPJ inválido!"_s);
+        return false;
+    }
+    try {
+        ds.edit();
+        ds.fieldByName(u"CLI_CPF_CNPJ"_s).setValue(novo);
+        gravaRegistro(ds);
+    } catch (const UserError& e) {
+        CancelaAlteracoes(ds);
+        MostraMensagem(e.cause().isEmpty() ? e.message() : e.message() + u"\r"_s + e.cause());
+        return false;
+    }
+    // The corrected customer goes back to the opener, not a fixed code.
+    m_ultimo = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
+    return true;
+}

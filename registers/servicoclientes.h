@@ -1,0 +1,102 @@
+// The customer register's rules without a window: add with the store's defaults, change under
+// the user's rights or a supervisor, the ordered checks of a save, undo, delete, the searches by
+// code and by document or phone, the update warning and the correction of a CPF/CNPJ. The full
+// and the short customer forms call it; messages and input boxes go through the dialog service.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <span>
+
+class Dataset;
+class Register;
+class RegistrosClientes;
+
+// What the rules read of the session and the program around them.
+struct AmbienteClientes {
+    std::function<bool(int)> temDireito;        // right n of the logged user
+    std::function<bool(int)> autoriza;          // a supervisor's password for right n
+    std::function<QDate()> dataServidor;
+    std::function<QTime()> hora = [] { return QTime::currentTime(); };
+    std::function<bool()> modoLocal = [] { return false; };
+    std::function<QString(const QString&)> variavelLoja;  // "loj_perfil5" of the login
+    int usuario = 0;
+    QString cpfCnpjDav;  // the document of the sale the user came from
+};
+
+// "Celular Inválido" / "Celular inválido!" for an implausible first cellphone; empty when it
+// passes. The text is tested as typed, not reduced to digits.
+QString celularImplausivel(const QString& celular);
+
+// A required field of one save: the parameter, the fields, and whether only persons ("F") ask.
+struct ExigenciaCliente {
+    int parametro;
+    QStringList campos;
+    bool soPessoaFisica;
+};
+std::span<const ExigenciaCliente> exigenciasCliente();
+
+// The default of a new customer that a store parameter may give, else the fixed value.
+struct PadraoCliente {
+    const char* campo;
+    int parametro;  // 0: none; the parameter's CPL_PERFIL when set
+    const char* valor;
+};
+std::span<const PadraoCliente> padroesCliente();
+
+class ServicoClientes {
+public:
+    enum class Modo { Visualizacao, Inclusao, Alteracao, Cabecalho };
+
+    ServicoClientes(RegistrosClientes& registros, AmbienteClientes ambiente);
+
+    Register& registro();
+    Dataset& cds();
+    bool editando() const;
+    Modo modo() const { return m_modo; }
+    QString textoModo() const;
+    // The field the last refusal wants the focus on (empty: none).
+    const QString& campoFoco() const { return m_foco; }
+    // The code handed back to the opener (UltimoNumeroGerado).
+    qint64 ultimoNumero() const { return m_ultimo; }
+
+    bool abre(qint64 codigo);
+    bool adicionar();
+    bool alterar();
+    bool gravar();
+    void desfazer();
+    bool excluir();
+    // Search by code (generic search or model 1): the update warning, "Código Não Localizado".
+    bool localizaCodigo(qint64 codigo, bool avisaNaoLocalizado = true);
+    // F12: the model box and the number box; false when cancelled or nothing was found.
+    bool pesquisaModelo();
+    bool localizaModelo(int modelo, const QString& numero);
+    // The warning of a customer not updated for the days of parameter 228 (true when shown).
+    bool avisoAtualizacao();
+    // Double-click on the CPF/CNPJ: asks the right one and records it at once.
+    bool corrigeCpfCnpj();
+
+    // Parameter reads of the login store.
+    bool parametro(int numero) const;
+    double valorParametro(int numero) const;
+    QString perfilParametro(int numero) const;
+
+private:
+    bool autoriza(int perfil, const QString& aviso);
+    void marcaSomenteLeitura(const QString& campo, bool quandoPreenchido);
+    void liberaMarcas();
+    void guardaEndereco();
+    bool recusa(const QString& mensagem, const QString& campo);
+
+    RegistrosClientes& m_registros;
+    AmbienteClientes m_amb;
+    Modo m_modo = Modo::Visualizacao;
+    QString m_foco;
+    qint64 m_ultimo = 0;
+    QStringList m_marcas;        // read-only marks this edit set
+    QStringList m_exigidos;      // requirements of the current save
+    QStringList m_endereco;      // CEP, street, number, municipality when the change started
+};

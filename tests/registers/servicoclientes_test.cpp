@@ -1,0 +1,329 @@
+// The customer register's rules without a window: defaults, rights, the ordered save checks,
+// the searches and the CPF/CNPJ correction.
+#include "registers/registrosclientes.h"
+#include "registers/servicoclientes.h"
+#include "tests/registers/registersfixture.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClientesFixture : RegistersFixture {
+    ClientesFixture()
+    {
+        list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_NOMEABR"_s, FieldType::String},
+                             {u"LOJ_ENDERECO"_s, FieldType::String}, {u"LOJ_NUMERO"_s, FieldType::String},
+                             {u"LOJ_BAIRRO"_s, FieldType::String}, {u"GPL_CODIGO"_s, FieldType::Integer},
+                             {u"LOJ_UF"_s, FieldType::String}, {u"MUN_CODIGO"_s, FieldType::Integer},
+                             {u"LOJ_CEP"_s, FieldType::String}},
+             {{1, u"MATRIZ"_s, u"RUA DA LOJA"_s, u"100"_s, u"CENTRO"_s, 7, u"CE"_s, 2304400, u"60000000"_s}});
+        exec(db.attachment(), {u"UPDATE CLIENTES SET LOJ_CODIGO = 1, CLI_CEP = '60000000', CLI_SEXO = 'F', "
+                               u"CLI_SITUACAO = 'A', MUN_CODIGO = 2304400, PAI_CODIGO = 1058, CLI_PRECO = '1', "
+                               u"CLI_LATITUDE = -3.7, CLI_LONGITUDE = -38.5, CLI_DATAALTERACAO = DATE '2026-01-01' "
+                               u"WHERE CLI_CODIGO = 1"_s,
+                               u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, LOJ_CODIGO, CLI_CEP, CLI_SEXO, CLI_SITUACAO, "
+                               u"MUN_CODIGO, PAI_CODIGO, CLI_PRECO, CLI_IDENTIDADE, CLI_CELULAR, CLI_CELULAR2, "
+                               u"CLI_DATAALTERACAO, CLI_LIMITE) VALUES (2, 'MARIA SOUZA', 1, '60000000', 'F', 'A', "
+                               u"2304400, 1058, '1', '998877', '85999990000', '85988887777', DATE '2026-01-01', 500)"_s});
+    }
+    ServicoClientes servico(std::initializer_list<int> rights = {32, 33, 34, 37, 38, 43, 314})
+    {
+        AmbienteClientes a;
+        QList<int> r(rights);
+        a.temDireito = [r](int n) { return r.contains(n); };
+        a.autoriza = [this](int n) { pedidos.append(n); return autorizar; };
+        a.dataServidor = [] { return QDate(2026, 12, 17); };
+        a.hora = [] { return QTime(10, 30); };
+        a.modoLocal = [this] { return local; };
+        a.variavelLoja = [](const QString&) { return QString(); };
+        a.usuario = 5;
+        return ServicoClientes(clientes, a);
+    }
+    void parametro(int n, const QString& perfil, double valor = 0)
+    {
+        setParameter(n, perfil);
+        Dataset& p = listNamed(u"cdsCplo"_s);
+        p.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {1, n});
+        p.edit();
+        p.fieldByName(u"CPL_VALOR"_s).setValue(valor);
+        p.post();
+    }
+    // A new customer with what every save needs.
+    void preenche(Dataset& ds, const QString& nome = u"ANA LIMA"_s)
+    {
+        ds.fieldByName(u"CLI_NOME"_s).setValue(nome);
+    }
+    QString coluna(qint64 codigo, const QString& col)
+    {
+        return value(db.attachment(), u"SELECT %1 FROM CLIENTES WHERE CLI_CODIGO = %2"_s.arg(col).arg(codigo));
+    }
+
+    RecordingDialogs dialogs;
+    RegistrosClientes clientes{con, resolver(), contexto()};
+    QList<int> pedidos;
+    bool autorizar = false;
+    bool local = false;
+};
+
+}  // namespace
+
+TEST(ServicoClientes, NewCustomerTakesTheStoresDefaultsAndItsParameters)
+{
+    ClientesFixture f;
+    {
+        ServicoClientes s = f.servico();
+        ASSERT_TRUE(s.adicionar());
+        Dataset& ds = s.cds();
+        EXPECT_EQ(s.textoModo(), u"Inclusão"_s);
+        EXPECT_EQ(s.campoFoco(), u"CLI_CPF_CNPJ"_s);
+        const QList<QPair<const char*, QString>> esperados = {
+            {"CLI_DATACADASTRO", u"2026-12-17"_s}, {"USU_CODIGO", u"5"_s}, {"LOJ_CODIGO", u"1"_s},
+            {"GPL_CODIGO", u"7"_s}, {"CLI_BOLETO", u"N"_s}, {"CLI_VENDAAPRAZO", u"S"_s}, {"CLI_CONCEITO", u"C"_s},
+            {"CLI_TIPO", u"F"_s}, {"CLI_SITUACAO", u"A"_s}, {"CLI_TEMPO", u"12"_s}, {"CLI_SEXO", u"F"_s},
+            {"CLI_NACIONALIDADE", u"BRASILEIRA"_s}, {"CLI_UF", u"CE"_s}, {"MUN_CODIGO", u"2304400"_s},
+            {"CLI_CEP", u"60000000"_s}, {"CLI_ENDERECO", u"RUA DAS FLORES, "_s}, {"PAI_CODIGO", u"1058"_s},
+            {"CLI_PRECO", u"1"_s}, {"CLI_CCC", u"N"_s}, {"CLI_COBRANCA", u"S"_s}};
+        for (const auto& [campo, valor] : esperados) {
+            SCOPED_TRACE(campo);
+            Field& fld = ds.fieldByName(QString::fromLatin1(campo));
+            EXPECT_EQ(fld.type() == FieldType::Date ? fld.asDate().toString(Qt::ISODate) : fld.asString(), valor);
+        }
+        EXPECT_EQ(ds.fieldByName(u"CLI_LIMITE"_s).asCurrency(), Currency());
+        s.desfazer();
+    }
+    f.parametro(292, u"S"_s);
+    f.parametro(415, u"N"_s);
+    f.parametro(145, u"A"_s);
+    f.parametro(281, u"S"_s, 300);
+    f.parametro(229, u"S"_s);
+    f.parametro(54, u"2"_s);
+    ServicoClientes s = f.servico();
+    ASSERT_TRUE(s.adicionar());
+    Dataset& ds = s.cds();
+    EXPECT_EQ(ds.fieldByName(u"CLI_BOLETO"_s).asString(), u"S"_s);
+    EXPECT_EQ(ds.fieldByName(u"CLI_VENDAAPRAZO"_s).asString(), u"N"_s);
+    EXPECT_EQ(ds.fieldByName(u"CLI_CONCEITO"_s).asString(), u"A"_s);
+    EXPECT_EQ(ds.fieldByName(u"CLI_LIMITE"_s).asCurrency(), Currency(300));
+    EXPECT_TRUE(ds.fieldByName(u"CLI_CEP"_s).isNull());
+    EXPECT_EQ(ds.fieldByName(u"CLI_CCC"_s).asString(), u"S"_s);
+    s.desfazer();
+}
+
+TEST(ServicoClientes, AddingRefusesLocalModeAndAsksASupervisorWithoutRight32)
+{
+    ClientesFixture f;
+    f.local = true;
+    ServicoClientes s = f.servico();
+    EXPECT_FALSE(s.adicionar());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Cadastramento somente no Modo ONLINE"_s);
+    f.local = false;
+    f.dialogs.clear();
+    ServicoClientes semDireito = f.servico({});
+    EXPECT_FALSE(semDireito.adicionar());
+    EXPECT_EQ(f.pedidos, QList<int>{32});
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());  // no message before the supervisor's dialog
+    f.autorizar = true;
+    EXPECT_TRUE(semDireito.adicionar());
+    semDireito.desfazer();
+}
+
+TEST(ServicoClientes, SaveChecksRunInOrderWithTheirMessagesAndFocus)
+{
+    ClientesFixture f;
+    struct Case {
+        const char* behaviour;
+        QList<QPair<int, double>> parametros;
+        QList<QPair<const char*, QVariant>> valores;
+        QString mensagem;
+        QString foco;
+    };
+    const Case cases[] = {
+        {"a single name", {}, {{"CLI_NOME", u"ANA"_s}}, u"Digite um segundo nome"_s, u"CLI_NOME"_s},
+        {"a name ending in a blank", {}, {{"CLI_NOME", u"ANA  "_s}}, u"Digite um segundo nome"_s, u"CLI_NOME"_s},
+        {"parameter 231 asks the document", {{231, 0}}, {}, u"Preencha o campo \" CPF/CNPJ\""_s, u"CLI_CPF_CNPJ"_s},
+        {"parameter 234, married without spouse", {{234, 0}}, {{"CLI_ESTADOCIVIL", u"C"_s}},
+         u"Preencha o campo \" Cônjuge\""_s, u"COJ_CODIGO"_s},
+        {"parameter 232 only for persons", {{232, 0}}, {{"CLI_TIPO", u"J"_s}}, QString(), QString()},
+        {"parameter 148: first cellphone required", {{148, 1}}, {{"CLI_CELULAR", u"--"_s}},
+         u"Preencha o campo \" Celular\""_s, u"CLI_CELULAR"_s},
+        {"parameter 148: 22 refused", {{148, 1}}, {{"CLI_CELULAR", u"22987654321"_s}}, u"Celular inválido!"_s,
+         u"CLI_CELULAR"_s},
+        {"parameter 148: 85 alone", {{148, 0}}, {{"CLI_CELULAR", u"85"_s}}, u"Celular Inválido"_s, u"CLI_CELULAR"_s},
+        {"parameter 148 value 2 leaves the first free", {{148, 2}}, {{"CLI_CELULAR", u"22222"_s}},
+         u"Preencha o campo \" CLI_CELULAR2\""_s, u"CLI_CELULAR2"_s},
+        {"parameter 199 income", {{199, 0}}, {}, u"VALOR RENDA não preenchida"_s, u"CLI_RENDA"_s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.behaviour);
+        f.list(u"cdsCplo"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"PFL_CODIGO"_s, FieldType::Integer},
+                               {u"CPL_PERFIL"_s, FieldType::String}, {u"CPL_VALOR"_s, FieldType::Numeric}},
+               {});
+        for (const auto& [n, v] : k.parametros)
+            f.parametro(n, u"S"_s, v);
+        ServicoClientes s = f.servico();
+        ASSERT_TRUE(s.adicionar());
+        f.preenche(s.cds());
+        for (const auto& [campo, valor] : k.valores)
+            s.cds().fieldByName(QString::fromLatin1(campo)).setValue(valor);
+        f.dialogs.clear();
+        const bool gravou = s.gravar();
+        EXPECT_EQ(f.dialogs.lastMessage(), k.mensagem);
+        EXPECT_EQ(s.campoFoco(), k.foco);
+        EXPECT_EQ(gravou, k.mensagem.isEmpty());
+        EXPECT_EQ(s.editando(), !gravou);  // a refusal keeps the edit
+        if (s.editando())
+            s.desfazer();
+    }
+}
+
+TEST(ServicoClientes, PlausibleCellphonesFollowTheTable)
+{
+    const QList<QPair<QString, QString>> cases = {
+        {u"11987654321"_s, QString()}, {u"88987654321"_s, QString()}, {u"85987654321"_s, QString()},
+        {u"88"_s, u"Celular inválido!"_s}, {u"88 9999"_s, u"Celular inválido!"_s}, {u"85 9999"_s, u"Celular Inválido"_s},
+        {u"111234"_s, u"Celular inválido!"_s}, {u"00"_s, u"Celular inválido!"_s}, {u"8889"_s, u"Celular inválido!"_s},
+        {u"99123"_s, u"Celular inválido!"_s}, {u"77"_s, u"Celular inválido!"_s}, {u"12"_s, QString()},
+    };
+    for (const auto& [celular, mensagem] : cases)
+        EXPECT_EQ(celularImplausivel(celular), mensagem) << celular.toStdString();
+}
+
+TEST(ServicoClientes, SavedNameHasOneBlankAndAFailedApplyKeepsWhatWasTyped)
+{
+    ClientesFixture f;
+    exec(f.db.attachment(), {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (101, 'OCUPA O CODIGO')"_s});
+    ServicoClientes s = f.servico();
+    ASSERT_TRUE(s.adicionar());
+    f.preenche(s.cds(), u"JOSE  DA   SILVA"_s);
+    EXPECT_FALSE(s.gravar());
+    EXPECT_TRUE(f.dialogs.lastMessage().startsWith(u"Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original "_s))
+        << f.dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(s.editando());
+    EXPECT_EQ(s.cds().fieldByName(u"CLI_NOME"_s).asString(), u"JOSE DA SILVA"_s);
+    EXPECT_EQ(s.textoModo(), u"Inclusão"_s);
+    ASSERT_TRUE(s.gravar());  // the generator moved on
+    EXPECT_EQ(s.textoModo(), u"Cabeçalho"_s);
+    EXPECT_EQ(f.coluna(s.ultimoNumero(), u"CLI_NOME"_s), u"JOSE DA SILVA"_s);
+    EXPECT_EQ(f.coluna(s.ultimoNumero(), u"CLI_CODIGOCONTABIL"_s).toInt() > 0, true);
+}
+
+TEST(ServicoClientes, ChangingUnderRightsMarksFieldsForThatEditOnly)
+{
+    ClientesFixture f;
+    {
+        ServicoClientes s = f.servico({});
+        ASSERT_TRUE(s.localizaCodigo(2));
+        EXPECT_FALSE(s.alterar());
+        EXPECT_EQ(f.dialogs.lastMessage(), u"Requer Senha. Perfil Usuário 33. Enter Continua"_s);
+        EXPECT_FALSE(s.editando());
+        f.autorizar = true;
+        ASSERT_TRUE(s.alterar());
+        Dataset& ds = s.cds();
+        EXPECT_TRUE(ds.fieldByName(u"CLI_NOME"_s).readOnly());
+        EXPECT_TRUE(ds.fieldByName(u"CLI_SITUACAO"_s).readOnly());
+        EXPECT_FALSE(ds.fieldByName(u"CLI_DATANASC"_s).readOnly());  // empty: may be filled
+        EXPECT_TRUE(ds.fieldByName(u"CLI_LIMITE"_s).readOnly());      // above zero without 38
+        EXPECT_EQ(s.ultimoNumero(), 2);
+        // Only the phone changes: the coordinates stay.
+        ds.fieldByName(u"CLI_LATITUDE"_s).setValue(-3.5);
+        ds.fieldByName(u"CLI_FONE"_s).setValue(u"8532320000"_s);
+        ASSERT_TRUE(s.gravar());
+        EXPECT_FALSE(ds.fieldByName(u"CLI_NOME"_s).readOnly());
+        EXPECT_EQ(f.coluna(2, u"CLI_DATAALTERACAO"_s), u"2026-12-17"_s);
+        EXPECT_EQ(f.coluna(2, u"CLI_LATITUDE"_s).toDouble(), -3.5);
+        ASSERT_TRUE(s.alterar());
+        ds.fieldByName(u"CLI_CEP"_s).setValue(u"01000000"_s);
+        ASSERT_TRUE(s.gravar());
+        EXPECT_EQ(f.coluna(2, u"CLI_LATITUDE"_s), u"null"_s);
+        ASSERT_TRUE(s.alterar());
+        ASSERT_TRUE(s.adicionar());  // a new customer after a restricted change: all editable
+        EXPECT_FALSE(s.cds().fieldByName(u"CLI_NOME"_s).readOnly());
+        s.desfazer();
+    }
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_CLIENTEPADRAO = 'S' WHERE CLI_CODIGO = 2"_s});
+    f.autorizar = false;
+    f.pedidos.clear();
+    ServicoClientes s = f.servico({33});
+    s.localizaCodigo(2);
+    EXPECT_FALSE(s.alterar());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Requer Senha Alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s);
+    EXPECT_EQ(f.pedidos, QList<int>{39});
+}
+
+TEST(ServicoClientes, DeletingWithoutRight34NeedsASupervisor)
+{
+    ClientesFixture f;
+    ServicoClientes s = f.servico({});
+    s.localizaCodigo(2);
+    EXPECT_FALSE(s.excluir());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Requer Senha. Perfil Usuário 34. Enter Continua"_s);
+    EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
+    f.autorizar = true;
+    EXPECT_TRUE(s.excluir());
+    EXPECT_EQ(f.dialogs.m_questions.size(), 2);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT COUNT(*) FROM CLIENTES WHERE CLI_CODIGO = 2"_s), u"0"_s);
+}
+
+TEST(ServicoClientes, ModelSearchesAndTheUpdateWarning)
+{
+    ClientesFixture f;
+    ServicoClientes s = f.servico();
+    struct Case { int modelo; QString numero; qint64 codigo; QString mensagem; };
+    const Case cases[] = {
+        {2, u"52998224725"_s, 1, QString()},      {2, u"11111111111"_s, -1, u"CPF/CNPJ não localizado"_s},
+        {3, u"998877"_s, 2, QString()},           {3, u"0"_s, -1, u"DOCUMENTO não localizado"_s},
+        {4, u"8533334444"_s, 1, QString()},       {4, u"1"_s, -1, u"TELEFONE não localizado"_s},
+        {5, u"85999990000"_s, 2, QString()},      {5, u"1"_s, -1, u"CELULAR não localizado"_s},
+        {6, u"85988887777"_s, 2, QString()},      {6, u"' OR 1=1 --"_s, -1, u"CELULAR não localizado"_s},
+        {1, u"77"_s, -1, u"Código Não Localizado"_s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.numero.toStdString());
+        f.dialogs.clear();
+        EXPECT_EQ(s.localizaModelo(k.modelo, k.numero), k.codigo > 0);
+        EXPECT_EQ(f.dialogs.lastMessage(), k.mensagem);
+        if (k.codigo > 0)
+            EXPECT_EQ(s.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt(), k.codigo);
+    }
+    // Through the two input boxes: "9" ends, then the model and the number.
+    f.dialogs.answerText(u"9"_s);
+    EXPECT_FALSE(s.pesquisaModelo());
+    f.dialogs.answerText(u"2"_s);
+    f.dialogs.answerText(u"52998224725"_s);
+    EXPECT_TRUE(s.pesquisaModelo());
+    EXPECT_EQ(f.dialogs.m_prompts.at(1).titulo, u"Pesquisas"_s);
+    EXPECT_TRUE(f.dialogs.m_prompts.at(1).prompt.contains(u"2 - CPF/CNPJ      \n"_s));
+    EXPECT_EQ(f.dialogs.m_prompts.at(2).prompt, u"Informe o Número:"_s);
+
+    f.parametro(228, u"S"_s, 300);
+    f.dialogs.clear();
+    s.localizaCodigo(2);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Atualize o Cadastro. O cliente está a 350 sem atualização"_s);
+    f.dialogs.clear();
+    s.localizaCodigo(1);  // customer 1 never warns
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());
+}
+
+TEST(ServicoClientes, CorrectingADocumentHandsBackTheCustomersCode)
+{
+    ClientesFixture f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_CPF_CNPJ = '12345678900' WHERE CLI_CODIGO = 2"_s});
+    ServicoClientes s = f.servico();
+    s.localizaCodigo(1);
+    EXPECT_FALSE(s.corrigeCpfCnpj());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CPF já está correto"_s);
+    s.localizaCodigo(2);
+    f.dialogs.answerText(u"11144477734"_s);
+    EXPECT_FALSE(s.corrigeCpfCnpj());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CPF inválido!"_s);
+    f.dialogs.answerText(u"11144477735"_s);
+    EXPECT_TRUE(s.corrigeCpfCnpj());
+    EXPECT_EQ(s.ultimoNumero(), 2);
+    EXPECT_EQ(f.coluna(2, u"CLI_CPF_CNPJ"_s), u"11144477735"_s);
+    ASSERT_TRUE(s.alterar());
+    f.dialogs.clear();
+    EXPECT_FALSE(s.corrigeCpfCnpj());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Tabela de Cliente está em modo de edição"_s);
+    s.desfazer();
+}
