@@ -31,6 +31,7 @@
 #include "reports/sales/fm_vend17.h"
 #include "reports/sales/fm_vend19.h"
 #include "app/fempresas.h"
+#include "app/formsclientes.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
 #include "app/ftopicos.h"
@@ -121,6 +122,7 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
         return new TfM_Vend19(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
+    registraFormsClientes(registro, con);
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });

@@ -78,6 +78,12 @@ void poe(Dataset& ds, const char* campo, const QVariant& valor)
         f->setValue(valor);
 }
 
+// A column of a store's row; null when the store list does not carry it.
+QVariant daLoja(RegistrosClientes& r, int loja, const QString& coluna)
+{
+    return r.lista(u"cdsLoja"_s).findField(coluna) ? r.colunaLoja(loja, coluna) : QVariant();
+}
+
 QString texto(Dataset& ds, const QString& campo)
 {
     Field* f = ds.findField(campo);
@@ -224,8 +230,8 @@ bool ServicoClientes::adicionar()
     const QVariant limite = m_registros.lista(u"cdsCplo"_s).lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, 281}, u"CPL_VALOR"_s);
     poe(ds, "CLI_LIMITE", valorParametro(281) > 0 ? limite : QVariant(0));
     poe(ds, "CLI_SEXO", u"F"_s);
-    poe(ds, "CLI_UF", m_registros.colunaLoja(loja, u"LOJ_UF"_s));
-    const QVariant municipio = m_registros.colunaLoja(loja, u"MUN_CODIGO"_s);
+    poe(ds, "CLI_UF", daLoja(m_registros, loja, u"LOJ_UF"_s));
+    const QVariant municipio = daLoja(m_registros, loja, u"MUN_CODIGO"_s);
     if (!municipio.isNull()) {
         // A store whose municipality is not in the list leaves the box for the user.
         try {
@@ -234,7 +240,7 @@ bool ServicoClientes::adicionar()
         }
     }
     if (!parametro(229)) {
-        const QString cep = m_registros.colunaLoja(loja, u"LOJ_CEP"_s).toString().trimmed();
+        const QString cep = daLoja(m_registros, loja, u"LOJ_CEP"_s).toString().trimmed();
         if (!cep.isEmpty())
             poe(ds, "CLI_CEP", cep);
     }

@@ -2,7 +2,7 @@
 // the searches and the CPF/CNPJ correction.
 #include "registers/registrosclientes.h"
 #include "registers/servicoclientes.h"
-#include "tests/registers/registersfixture.h"
+#include "tests/registers/clientesfixture.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,7 @@ namespace {
 struct ClientesFixture : RegistersFixture {
     ClientesFixture()
     {
-        list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_NOMEABR"_s, FieldType::String},
-                             {u"LOJ_ENDERECO"_s, FieldType::String}, {u"LOJ_NUMERO"_s, FieldType::String},
-                             {u"LOJ_BAIRRO"_s, FieldType::String}, {u"GPL_CODIGO"_s, FieldType::Integer},
-                             {u"LOJ_UF"_s, FieldType::String}, {u"MUN_CODIGO"_s, FieldType::Integer},
-                             {u"LOJ_CEP"_s, FieldType::String}},
-             {{1, u"MATRIZ"_s, u"RUA DA LOJA"_s, u"100"_s, u"CENTRO"_s, 7, u"CE"_s, 2304400, u"60000000"_s}});
+        listaLojasComEndereco(*this);
         exec(db.attachment(), {u"UPDATE CLIENTES SET LOJ_CODIGO = 1, CLI_CEP = '60000000', CLI_SEXO = 'F', "
                                u"CLI_SITUACAO = 'A', MUN_CODIGO = 2304400, PAI_CODIGO = 1058, CLI_PRECO = '1', "
                                u"CLI_LATITUDE = -3.7, CLI_LONGITUDE = -38.5, CLI_DATAALTERACAO = DATE '2026-01-01' "

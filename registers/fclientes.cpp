@@ -1,0 +1,449 @@
+#include "registers/fclientes.h"
+
+#include "core/dialogs.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/register.h"
+#include "data/modules/registrolojas.h"
+#include "registers/dmc.h"
+#include "registers/registrosclientes.h"
+#include "ui/datasetgrid.h"
+#include "ui/fieldbinder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ProgramaClientes& programaClientes()
+{
+    static ProgramaClientes p;
+    return p;
+}
+
+namespace {
+
+struct Campo {
+    const char* campo;
+    const char* rotulo;
+    int pagina;  // 0 header, 1 "Inf. Pessoais", 2 "Inf. Comerciais", 3 "Trabalho"
+};
+
+const Campo kCampos[] = {
+    {"CLI_CODIGO", "Código", 0}, {"CLI_CPF_CNPJ", "CPF/CNPJ", 0}, {"CLI_NOME", "Nome", 0},
+    {"CLI_SEXO", "Sexo", 0}, {"CLI_TIPO", "Tipo de Pessoa", 0}, {"CLI_FANTASIA", "Fantasia", 0},
+    {"CLI_CEP", "CEP", 0}, {"CLI_ENDERECO", "Endereço", 0}, {"CLI_NUMERO", "Número", 0},
+    {"CLI_COMPL_ENDERECO", "Complemento", 0}, {"LOC_CODIGO", "Localidade", 0}, {"CLI_BAIRRO", "Bairro", 0},
+    {"MUN_CODIGO", "Município", 0}, {"CLI_UF", "UF", 0}, {"PAI_CODIGO", "País", 0},
+    {"CLI_CELULAR", "1o. Celular WhatsApp", 0}, {"CLI_CELULAR2", "2o. Celular", 0},
+    {"CLI_FONE", "Telefone Fixo 1", 0}, {"CLI_FAX", "Telefone Fixo 2", 0}, {"CLI_EMAIL", "E-mail", 0},
+    {"LOJ_CODIGO", "Loja", 0}, {"GPL_CODIGO", "Grupo de Lojas", 0},
+    {"CLI_DATANASC", "Data Nascimento", 1}, {"CLI_ESTADOCIVIL", "Estado Civil", 1}, {"COJ_CODIGO", "Cônjuge", 1},
+    {"COJ_NOME", "Nome do Cônjuge", 1}, {"CLI_IDENTIDADE", "RG/IE", 1}, {"CLI_ORGAOID", "Órgão Emissor", 1},
+    {"CLI_ORGAOUFID", "UF do Órgão", 1}, {"CLI_NACIONALIDADE", "Nacionalidade", 1},
+    {"CLI_NATURALIDADE", "Naturalidade", 1}, {"CLI_MAE", "Mãe", 1}, {"CLI_PAI", "Pai", 1},
+    {"CLI_TIPORESIDENCIA", "Tipo de Residência", 1}, {"CLI_TEMPO", "Tempo (em meses)", 1},
+    {"CLI_VRALUGUEL", "Aluguel", 1}, {"CLI_CONTATO", "Contato", 1}, {"CLI_CONCEITO", "Conceito", 1},
+    {"CLI_IM", "Inscrição Municipal", 1}, {"CLI_SUFRAMA", "Suframa", 1}, {"CLI_VEIOLOJA", "Como veio a loja", 1},
+    {"CLI_LATITUDE", "Latitude", 1}, {"CLI_LONGITUDE", "Longitude", 1},
+    {"CLI_SITUACAO", "Situação", 2}, {"CLI_LIMITE", "Limite", 2}, {"CLI_LIMITE_PARCELA", "Limite por Parcela", 2},
+    {"CLI_PERCACRESC", "% Acréscimo", 2}, {"CLI_PERCDESC", "% Desconto", 2}, {"CLI_COMISSAO", "Comissão", 2},
+    {"CLI_VENDAAPRAZO", "Venda a Prazo", 2}, {"CLI_CCC", "Conta Corrente", 2}, {"CLI_BOLETO", "Boleto", 2},
+    {"CLI_SPC", "SPC", 2}, {"CLI_SERASA", "Serasa", 2}, {"CLI_BLOQUEIO", "Bloqueio", 2},
+    {"CLI_PRECO", "Tabela de Preço", 2}, {"FUN_CODIGO", "Vendedor", 2}, {"ROT_CODIGO", "Rota", 2},
+    {"CCA_CODIGO", "Carteira", 2}, {"CLI_RENDA", "Valor da Renda", 2},
+    {"EMP_CODIGO", "Empresa", 3}, {"EMP_NOME", "Nome da Empresa", 3}, {"CLI_CARGO", "Cargo", 3},
+};
+
+using Itens = QList<QPair<QString, QString>>;
+
+Itens itensDe(const QString& campo)
+{
+    if (campo == u"CLI_SEXO")
+        return {{u"F"_s, u"FEMININO"_s}, {u"M"_s, u"MASCULINO"_s}};
+    if (campo == u"CLI_TIPO")
+        return {{u"F"_s, u"F-FÍSICA"_s}, {u"J"_s, u"J-J. CONTRIBUINTE"_s}, {u"L"_s, u"L-J. NÃO CONTRIBUNTE"_s},
+                {u"M"_s, u"M-J. ISENTA"_s}, {u"P"_s, u"P-PRODUTOR RURAL"_s}};
+    if (campo == u"CLI_ESTADOCIVIL")
+        return {{u"C"_s, u"C-CASADO(A)"_s}, {u"D"_s, u"D-DESQUITADO(A)"_s}, {u"J"_s, u"J-JUNTO(A)"_s},
+                {u"P"_s, u"P-SEPARADO(A)"_s}, {u"S"_s, u"S-SOLTEIRO(A)"_s}, {u"V"_s, u"V-VIÚVO(A)"_s},
+                {u"O"_s, u"O-OUTROS"_s}};
+    if (campo == u"CLI_TIPORESIDENCIA")
+        return {{u"P"_s, u"PRÓPRIA"_s}, {u"A"_s, u"ALUGADA"_s}, {u"F"_s, u"FINANCIADA"_s}, {u"O"_s, u"OUTROS"_s}};
+    if (campo == u"CLI_UF")
+        return ufsBrasil();
+    if (campo == u"CLI_CONCEITO") {
+        Itens r;
+        for (char c = 'A'; c <= 'O'; ++c)
+            if (c != 'K')
+                r.append({QString(QChar(c)), QString(QChar(c))});
+        return r;
+    }
+    return {};
+}
+
+const QStringList kSoDigitos = {u"CLI_CPF_CNPJ"_s, u"CLI_TEMPO"_s, u"CLI_CEP"_s, u"CLI_NUMERO"_s};
+const QStringList kVirgula = {u"CLI_RENDA"_s, u"CLI_LIMITE"_s, u"CLI_LIMITE_PARCELA"_s, u"CLI_PERCACRESC"_s,
+                              u"CLI_PERCDESC"_s, u"CLI_COMISSAO"_s, u"CLI_VRALUGUEL"_s, u"CLI_LATITUDE"_s,
+                              u"CLI_LONGITUDE"_s};
+
+}  // namespace
+
+TfClientes::TfClientes(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa, QWidget* parent)
+    : QDialog(parent), m_servico(registros, std::move(ambiente))
+{
+    setObjectName(u"fClientes"_s);
+    setWindowTitle(u"Dazuziv Ezirozired - Clientes"_s);
+    m_pesquisa = programaClientes().pesquisa;
+    m_servico.abre(pessoa);
+    monta();
+    AtualizaEstado(false, u"VISUALIZAÇÃO"_s);
+    connect(&m_servico.cds(), &Dataset::focusRequested, this, &TfClientes::foca);
+}
+
+TfClientes::~TfClientes()
+{
+    if (m_servico.editando())
+        m_servico.desfazer();
+}
+
+qint64 TfClientes::Executar(qint64 APessoa)
+{
+    const ProgramaClientes& p = programaClientes();
+    TfClientes form(dmc().registros(), p.ambiente ? p.ambiente() : AmbienteClientes(), APessoa);
+    form.exec();
+    return form.servico().ultimoNumero();
+}
+
+void TfClientes::monta()
+{
+    Dataset& ds = m_servico.cds();
+    m_binder = new FieldBinder(ds, this);
+    m_binder->setEditableInBrowse(false);
+    resize(1100, 700);
+    setMinimumSize(900, 560);
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    auto botao = [&](QPushButton*& b, const QString& nome, const QString& texto, void (TfClientes::*h)()) {
+        b = new QPushButton(texto, this);
+        b->setObjectName(nome);
+        connect(b, &QPushButton::clicked, this, h);
+        barra->addWidget(b);
+    };
+    botao(btnAdicionar, u"btnAdicionar"_s, u"Adicionar"_s, &TfClientes::btnAdicionarClick);
+    botao(btnAlterar, u"btnAlterar"_s, u"Alterar"_s, &TfClientes::btnAlterarClick);
+    botao(btnExcluir, u"btnExcluir"_s, u"Excluir"_s, &TfClientes::btnExcluirClick);
+    botao(btnDesfazer, u"btnDesfazer"_s, u"Desfazer"_s, &TfClientes::btnDesfazerClick);
+    botao(btnGravar, u"btnGravar"_s, u"Gravar"_s, &TfClientes::btnGravarClick);
+    QPushButton* pesq = nullptr;
+    botao(pesq, u"btnPesqClientes"_s, u"Pesquisar"_s, &TfClientes::btnPesqClientesClick);
+    barra->addStretch();
+    plEstado = new QLabel(this);
+    plEstado->setObjectName(u"plEstado"_s);
+    plEstado->setFrameShape(QFrame::Panel);
+    plEstado->setMinimumWidth(140);
+    plEstado->setAlignment(Qt::AlignCenter);
+    barra->addWidget(plEstado);
+    raiz->addLayout(barra);
+
+    auto grade = [](QWidget* w) {
+        auto* g = new QGridLayout(w);
+        g->setHorizontalSpacing(8);
+        return g;
+    };
+    auto* cabecalho = new QWidget(this);
+    cabecalho->setObjectName(u"plCabecalho"_s);
+    QGridLayout* gCab = grade(cabecalho);
+    raiz->addWidget(cabecalho);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(u"PageControl1"_s);
+    raiz->addWidget(PageControl1, 1);
+    const QStringList nomes{u"Inf. Pessoais"_s, u"Inf. Comerciais"_s, u"Trabalho"_s};
+    QList<QGridLayout*> grades{gCab};
+    for (const QString& nome : nomes) {
+        auto* rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        auto* pagina = new QWidget;
+        grades.append(grade(pagina));
+        rolagem->setWidget(pagina);
+        PageControl1->addTab(rolagem, nome);
+    }
+    QList<int> posicao(grades.size(), 0);
+    for (const Campo& c : kCampos) {
+        const QString campo = QString::fromLatin1(c.campo);
+        if (!ds.findField(campo))
+            continue;
+        QGridLayout* g = grades[c.pagina];
+        QWidget* pai = g->parentWidget();
+        const int colunas = c.pagina == 0 ? 4 : 3;
+        const int i = posicao[c.pagina]++;
+        auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), pai);
+        QWidget* e = criaEditor(campo, pai);
+        rotulo->setBuddy(e);
+        g->addWidget(rotulo, (i / colunas) * 2, i % colunas);
+        g->addWidget(e, (i / colunas) * 2 + 1, i % colunas);
+    }
+    for (int p = 1; p < grades.size(); ++p)
+        grades[p]->setRowStretch(grades[p]->rowCount(), 1);
+
+    // The details travel with the customer; they are worked on when not editing it.
+    const QList<QPair<QString, QString>> detalhes{{u"Refe"_s, u"Referências Comerciais"_s},
+                                                  {u"Cont"_s, u"Contatos"_s},
+                                                  {u"Lipa"_s, u"Limite por Parcela e Limite Loja"_s}};
+    for (const auto& [stem, titulo] : detalhes) {
+        auto* grid = new DatasetGrid(m_servico.registro().detail(stem));
+        grid->setObjectName(u"dbg"_s + stem);
+        PageControl1->addTab(grid, titulo);
+        m_soForaDeEdicao.append(grid);
+    }
+    edtCPFCNPJ = qobject_cast<QLineEdit*>(m_editores.value(u"CLI_CPF_CNPJ"_s));
+    if (edtCPFCNPJ) {
+        edtCPFCNPJ->setEchoMode(QLineEdit::Password);
+        auto* ver = new QPushButton(u"Visualizar"_s, cabecalho);
+        ver->setObjectName(u"btnVisualizar"_s);
+        ver->setFocusPolicy(Qt::NoFocus);
+        connect(ver, &QPushButton::clicked, this, &TfClientes::btnVisualizarClick);
+        gCab->addWidget(ver, gCab->rowCount(), 0);
+    }
+    m_binder->refresh();
+}
+
+QWidget* TfClientes::criaEditor(const QString& campo, QWidget* pai)
+{
+    QWidget* e = nullptr;
+    const Itens itens = itensDe(campo);
+    if (!itens.isEmpty()) {
+        auto* combo = new QComboBox(pai);
+        for (const auto& [codigo, texto] : itens)
+            combo->addItem(texto, codigo);
+        m_binder->bind(combo, campo);
+        e = combo;
+    } else {
+        auto* edit = new QLineEdit(pai);
+        m_binder->bind(edit, campo);
+        e = edit;
+    }
+    e->setObjectName(u"edt"_s + campo);
+    e->installEventFilter(this);
+    e->setAutoFillBackground(true);
+    m_editores.insert(campo, e);
+    return e;
+}
+
+QString TfClientes::estado() const { return plEstado->text(); }
+
+void TfClientes::AtualizaEstado(bool editando, const QString& texto)
+{
+    QApplication::beep();
+    plEstado->setText(texto);
+    btnAdicionar->setEnabled(!editando);
+    btnAlterar->setEnabled(!editando);
+    btnExcluir->setEnabled(!editando);
+    btnDesfazer->setEnabled(editando);
+    btnGravar->setEnabled(editando);
+    PageControl1->setCurrentIndex(0);
+    for (QWidget* w : std::as_const(m_soForaDeEdicao))
+        w->setEnabled(!editando);
+    for (int i = 3; i < PageControl1->count(); ++i)
+        PageControl1->setTabEnabled(i, !editando);
+    m_binder->refresh();
+}
+
+void TfClientes::foca(const QString& campo)
+{
+    QWidget* e = m_editores.value(campo);
+    if (!e)
+        return;
+    for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+        if (auto* rol = qobject_cast<QScrollArea*>(p)) {
+            PageControl1->setCurrentWidget(rol);
+            rol->ensureWidgetVisible(e);
+            break;
+        }
+    e->setFocus();
+}
+
+void TfClientes::btnAdicionarClick()
+{
+    if (!m_servico.adicionar())
+        return;
+    AtualizaEstado(true, m_servico.textoModo());
+    foca(m_servico.campoFoco());
+}
+
+void TfClientes::btnAlterarClick()
+{
+    if (!m_servico.alterar())
+        return;
+    AtualizaEstado(true, m_servico.textoModo());
+    foca(u"CLI_NOME"_s);
+}
+
+void TfClientes::btnGravarClick()
+{
+    const bool gravou = m_servico.gravar();
+    if (gravou) {
+        AtualizaEstado(false, m_servico.textoModo());
+        if (!m_servico.campoFoco().isEmpty()) {
+            // A new reference was started: its page comes forward.
+            for (int i = 0; i < PageControl1->count(); ++i)
+                if (PageControl1->tabText(i) == u"Referências Comerciais"_s)
+                    PageControl1->setCurrentIndex(i);
+        }
+        return;
+    }
+    m_binder->refresh();
+    foca(m_servico.campoFoco());
+}
+
+void TfClientes::btnDesfazerClick()
+{
+    m_servico.desfazer();
+    AtualizaEstado(false, m_servico.textoModo());
+}
+
+void TfClientes::btnExcluirClick()
+{
+    m_servico.excluir();
+    m_binder->refresh();
+}
+
+void TfClientes::btnPesqClientesClick()
+{
+    if (m_servico.editando()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição"_s);
+        return;
+    }
+    if (!m_pesquisa)
+        return;
+    if (edtCPFCNPJ)
+        edtCPFCNPJ->setEchoMode(QLineEdit::Password);
+    const std::optional<qint64> codigo = m_pesquisa(u"Clie"_s);
+    if (!codigo || *codigo <= 0)
+        return;
+    m_servico.localizaCodigo(*codigo, false);
+    aposLocalizar();
+    foca(u"CLI_NOME"_s);
+}
+
+void TfClientes::pesquisaModelo()
+{
+    if (edtCPFCNPJ)
+        edtCPFCNPJ->setEchoMode(QLineEdit::Password);
+    m_servico.pesquisaModelo();
+    aposLocalizar();
+}
+
+void TfClientes::aposLocalizar()
+{
+    m_binder->refresh();
+}
+
+void TfClientes::btnVisualizarClick()
+{
+    if (edtCPFCNPJ)
+        edtCPFCNPJ->setEchoMode(edtCPFCNPJ->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                              : QLineEdit::Password);
+}
+
+void TfClientes::edtCPFCNPJDblClick()
+{
+    m_servico.corrigeCpfCnpj();
+    m_binder->refresh();
+}
+
+void TfClientes::keyPressEvent(QKeyEvent* e)
+{
+    const bool editando = m_servico.editando();
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_Insert:
+        if (!editando)
+            btnAdicionarClick();
+        return;
+    case Qt::Key_Delete:
+        if (!editando)
+            btnExcluirClick();
+        return;
+    case Qt::Key_F11:
+        if (!editando)
+            btnPesqClientesClick();
+        return;
+    case Qt::Key_F12:
+        if (!editando)
+            pesquisaModelo();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+bool TfClientes::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    const QString campo = m_editores.key(w);
+    if (campo.isEmpty())
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The box being typed in is light yellow.
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? QColor(255, 255, 128) : QColor(Qt::white));
+        w->setPalette(p);
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (campo == u"CLI_CPF_CNPJ"_s) {
+            edtCPFCNPJDblClick();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            break;
+        if (kSoDigitos.contains(campo) && !t.at(0).isDigit())
+            return true;
+        if (campo == u"CLI_NOME"_s && (t == u"."_s || t == u","_s))
+            return true;
+        if (kVirgula.contains(campo) && t == u"."_s) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->insert(u","_s);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfClientes::reject()
+{
+    Dataset& refe = m_servico.registro().detail(u"Refe"_s);
+    const auto emEdicao = [](const Dataset& d) {
+        return d.state() == Dataset::State::Edit || d.state() == Dataset::State::Insert;
+    };
+    if (m_servico.editando() || emEdicao(refe)) {
+        MostraMensagem(u"Tabela está em modo de alteração"_s);
+        return;
+    }
+    QDialog::reject();
+}

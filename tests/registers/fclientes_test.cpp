@@ -1,0 +1,151 @@
+// The customer window driven through its widgets: buttons, keys, states, focus and the typing
+// filters, over the same service the rules' tests drive without it.
+#include "registers/fclientes.h"
+#include "registers/registrosclientes.h"
+#include "tests/registers/clientesfixture.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct JanelaFixture : RegistersFixture {
+    JanelaFixture()
+    {
+        listaLojasComEndereco(*this);
+        exec(db.attachment(), {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, LOJ_CODIGO, CLI_CEP, CLI_SEXO, CLI_SITUACAO, "
+                               u"MUN_CODIGO, PAI_CODIGO, CLI_PRECO, CLI_CPF_CNPJ) VALUES (2, 'MARIA SOUZA', 1, '60000000', "
+                               u"'F', 'A', 2304400, 1058, '1', '11144477735')"_s});
+    }
+    AmbienteClientes ambiente()
+    {
+        AmbienteClientes a;
+        a.temDireito = [](int) { return true; };
+        a.autoriza = [](int) { return false; };
+        a.dataServidor = [] { return QDate(2026, 12, 17); };
+        a.usuario = 1;
+        return a;
+    }
+    RecordingDialogs dialogs;
+    RegistrosClientes clientes{con, resolver(), contexto()};
+};
+
+void tecla(QWidget* w, int key, const QString& texto = QString())
+{
+    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &ev);
+}
+
+QString texto(TfClientes& f, const char* campo)
+{
+    return qobject_cast<QLineEdit*>(f.editor(QString::fromLatin1(campo)))->text();
+}
+
+}  // namespace
+
+TEST(TfClientes, AddSaveAndTheKeysFollowTheStates)
+{
+    JanelaFixture f;
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.windowTitle(), u"Dazuziv Ezirozired - Clientes"_s);
+    EXPECT_EQ(form.estado(), u"VISUALIZAÇÃO"_s);
+    EXPECT_EQ(texto(form, "CLI_NOME"), u"MARIA SOUZA"_s);
+    auto* cpf = qobject_cast<QLineEdit*>(form.editor(u"CLI_CPF_CNPJ"_s));
+    EXPECT_EQ(cpf->echoMode(), QLineEdit::Password);
+    form.findChild<QPushButton*>(u"btnVisualizar"_s)->click();
+    EXPECT_EQ(cpf->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+
+    tecla(&form, Qt::Key_Insert);
+    EXPECT_EQ(form.estado(), u"Inclusão"_s);
+    EXPECT_TRUE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+    EXPECT_FALSE(form.findChild<QPushButton*>(u"btnAdicionar"_s)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), cpf);
+    EXPECT_EQ(cpf->palette().color(QPalette::Base), QColor(255, 255, 128));
+    // Only digits reach the CPF/CNPJ box; no point or comma the name; a point is a comma in money.
+    for (const QString& t : {u"5"_s, u"a"_s, u"-"_s, u"2"_s})
+        tecla(cpf, t.at(0).unicode(), t);
+    EXPECT_EQ(cpf->text(), u"52"_s);
+    cpf->clear();
+    auto* nome = qobject_cast<QLineEdit*>(form.editor(u"CLI_NOME"_s));
+    nome->setFocus();
+    for (const QString& t : {u"A"_s, u"."_s, u"N"_s, u","_s, u"A"_s})
+        tecla(nome, t.at(0).unicode(), t);
+    EXPECT_EQ(nome->text(), u"ANA"_s);
+    auto* renda = qobject_cast<QLineEdit*>(form.editor(u"CLI_RENDA"_s));
+    renda->clear();
+    for (const QString& t : {u"1"_s, u"."_s, u"5"_s})
+        tecla(renda, t.at(0).unicode(), t);
+    EXPECT_EQ(renda->text(), u"1,5"_s);
+
+    form.findChild<QPushButton*>(u"btnGravar"_s)->click();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Digite um segundo nome"_s);
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_EQ(form.estado(), u"Inclusão"_s);
+    // Esc, F11 and the window's closing wait for the edit to end.
+    f.dialogs.clear();
+    tecla(&form, Qt::Key_Escape);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Tabela está em modo de alteração"_s);
+    EXPECT_TRUE(form.isVisible());
+    form.btnPesqClientesClick();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Impossível pesquisar em modo de edição"_s);
+
+    nome->setText(u"ANA  LIMA"_s);
+    form.findChild<QPushButton*>(u"btnGravar"_s)->click();
+    EXPECT_EQ(form.estado(), u"Cabeçalho"_s) << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+    const qint64 codigo = form.servico().ultimoNumero();
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = %1"_s.arg(codigo)),
+              u"ANA LIMA"_s);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT CLI_RENDA FROM CLIENTES WHERE CLI_CODIGO = %1"_s.arg(codigo)).toDouble(),
+              1.5);
+
+    // F11: the generic search's code; F12 with its two boxes.
+    form.setPesquisa([](const QString& kind) -> std::optional<qint64> {
+        EXPECT_EQ(kind, u"Clie"_s);
+        return 2;
+    });
+    tecla(&form, Qt::Key_F11);
+    EXPECT_EQ(texto(form, "CLI_NOME"), u"MARIA SOUZA"_s);
+    EXPECT_EQ(cpf->echoMode(), QLineEdit::Password);
+    f.dialogs.answerText(u"1"_s);
+    f.dialogs.answerText(QString::number(codigo));
+    tecla(&form, Qt::Key_F12);
+    EXPECT_EQ(texto(form, "CLI_NOME"), u"ANA LIMA"_s);
+
+    // Alterar, then Desfazer: what was typed goes, the panel says "Cabeçalho".
+    form.btnAlterarClick();
+    EXPECT_EQ(form.estado(), u"Alteração"_s);
+    form.servico().cds().fieldByName(u"CLI_NOME"_s).setValue(u"OUTRO NOME"_s);
+    form.btnDesfazerClick();
+    EXPECT_EQ(form.estado(), u"Cabeçalho"_s);
+    EXPECT_EQ(texto(form, "CLI_NOME"), u"ANA LIMA"_s);
+    tecla(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TfClientes, DoubleClickOnTheDocumentCorrectsIt)
+{
+    JanelaFixture f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_CPF_CNPJ = '12345678900' WHERE CLI_CODIGO = 2"_s});
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.show();
+    QWidget* cpf = form.editor(u"CLI_CPF_CNPJ"_s);
+    f.dialogs.answerText(u"11144477735"_s);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(cpf, &duplo);
+    EXPECT_EQ(f.dialogs.m_prompts.value(0).titulo, u"Digitação: "_s);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT CLI_CPF_CNPJ FROM CLIENTES WHERE CLI_CODIGO = 2"_s), u"11144477735"_s);
+    EXPECT_EQ(form.servico().ultimoNumero(), 2);
+    EXPECT_LE(form.width(), 1366);
+    EXPECT_LE(form.height(), 768);
+}
