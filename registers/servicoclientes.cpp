@@ -8,6 +8,8 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/register.h"
+#include "core/linkconversa.h"
+#include "registers/creditocliente.h"
 #include "registers/registrosclientes.h"
 
 #include <QRegularExpression>
@@ -549,5 +551,133 @@ bool ServicoClientes::corrigeCpfCnpj()
     }
     // The corrected customer goes back to the opener, not a fixed code.
     m_ultimo = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
+    return true;
+}
+
+bool ServicoClientes::adicionarLimite()
+{
+    if (!RegistroSelecionado(cds()) || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+        return false;
+    m_modoLimites = u"Inclusão"_s;
+    Dataset& lipa = registro().detail(u"Lipa"_s);
+    lipa.append();
+    lipa.fieldByName(u"CLI_CODIGO"_s).setValue(cds().fieldByName(u"CLI_CODIGO"_s).value());
+    m_foco = u"LOJ_CODIGO"_s;
+    return true;
+}
+
+bool ServicoClientes::alterarLimite()
+{
+    Dataset& lipa = registro().detail(u"Lipa"_s);
+    if (!RegistroSelecionado(cds()) || !RegistroSelecionado(lipa)
+        || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+        return false;
+    m_modoLimites = u"Alteração"_s;
+    lipa.edit();
+    m_foco = u"LOJ_CODIGO"_s;
+    return true;
+}
+
+bool ServicoClientes::excluirLimite()
+{
+    Dataset& lipa = registro().detail(u"Lipa"_s);
+    if (!RegistroSelecionado(cds()) || !RegistroSelecionado(lipa)
+        || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+        return false;
+    // Deleted and applied at once, without a question.
+    try {
+        lipa.remove();
+        gravaRegistro(cds());
+    } catch (const UserError& e) {
+        CancelaAlteracoes(lipa);
+        MostraErroGravacao(cds(), e.cause().isEmpty() ? e.message() : e.cause());
+        return false;
+    }
+    return true;
+}
+
+bool ServicoClientes::gravarLimite()
+{
+    Dataset& lipa = registro().detail(u"Lipa"_s);
+    if (lipa.state() != Dataset::State::Insert && lipa.state() != Dataset::State::Edit)
+        return false;
+    if (!VerificaCamposObrigatorios(lipa))
+        return false;
+    const bool incluindo = m_modoLimites == u"Inclusão"_s;
+    m_modoLimites = u"Cabeçalho"_s;
+    try {
+        lipa.post();
+        gravaRegistro(cds());
+    } catch (const UserError& e) {
+        CancelaAlteracoes(lipa);
+        MostraErroGravacao(cds(), e.cause().isEmpty() ? e.message() : e.cause());
+        return false;
+    }
+    if (incluindo && PerguntaConfirmacao(u"Adiciona mais um limite ?"_s) == MsgAnswer::Sim)
+        adicionarLimite();
+    return true;
+}
+
+void ServicoClientes::desfazerLimite()
+{
+    m_modoLimites = u"Cabeçalho"_s;
+    CancelaAlteracoes(registro().detail(u"Lipa"_s));
+}
+
+std::optional<Currency> ServicoClientes::creditoRestante()
+{
+    if (!RegistroSelecionado(cds()))
+        return std::nullopt;
+    return ::creditoRestante(m_registros.conexao(), cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt(),
+                             cds().fieldByName(u"CLI_LIMITE"_s).asCurrency());
+}
+
+bool ServicoClientes::fiador()
+{
+    if (!RegistroSelecionado(cds()))
+        return false;
+    if (editando()) {
+        MostraMensagem(u"CLIENTE está em modo de edição"_s);
+        return false;
+    }
+    const qint64 codigo = texto(cds(), u"FIA_CODIGO"_s).toLongLong();
+    if (codigo < 1) {
+        MostraMensagem(u"CLIENTE não possui fiador"_s);
+        return false;
+    }
+    if (!abre(codigo)) {
+        MostraMensagem(u"Fiador não localizado!"_s);
+        return false;
+    }
+    return true;
+}
+
+bool ServicoClientes::saudacaoAniversario()
+{
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return false;
+    static const QRegularExpression naoDigito(u"[^0-9,]"_s);
+    QString fone = texto(ds, u"CLI_CELULAR"_s).remove(naoDigito);
+    if (fone.isEmpty())
+        fone = texto(ds, u"CLI_CELULAR2"_s).remove(naoDigito);
+    if (fone.size() != 10 && fone.size() != 11) {
+        MostraMensagem(u"Cliente sem Telefone de WhatsApp."_s);
+        return false;
+    }
+    const QString extra = PedeTexto(u"Mensagem Extra"_s, u"Informe o Texto: "_s).value_or(QString());
+    const int loja = ds.fieldByName(u"LOJ_CODIGO"_s).asInteger();
+    QString modelo;
+    if (!m_amb.modeloSaudacao.trimmed().isEmpty())
+        modelo = primeiroValor(m_registros.conexao(),
+                               u"SELECT CAR_TEXTO FROM CARTASCOBRANCAS WHERE CAR_NUMERO = :NUMERO"_s,
+                               QList<QPair<QString, QVariant>>{{u"NUMERO"_s, m_amb.modeloSaudacao.trimmed()}});
+    const QString mensagem = mensagemAniversario(
+        modelo, extra, daLoja(m_registros, loja, u"LOJ_FANTASIA"_s).toString(),
+        daLoja(m_registros, loja, u"LOJ_CELULAR"_s).toString(), daLoja(m_registros, loja, u"LOJ_FONE"_s).toString());
+    const QString link = linkConversa(m_amb.enderecoConversa, u"55"_s + fone, mensagem);
+    if (!m_amb.abreLink || !m_amb.abreLink(link))
+        return false;
+    MostraMensagem(u"Mensagem Enviada com sucesso."_s);
     return true;
 }

@@ -4,11 +4,14 @@
 // and the short customer forms call it; messages and input boxes go through the dialog service.
 #pragma once
 
+#include "core/currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <functional>
+#include <optional>
 #include <span>
 
 class Dataset;
@@ -25,6 +28,10 @@ struct AmbienteClientes {
     std::function<QString(const QString&)> variavelLoja;  // "loj_perfil5" of the login
     int usuario = 0;
     QString cpfCnpjDav;  // the document of the sale the user came from
+    // Links open in the desktop's browser (Navegador::abre); false when nothing opened.
+    std::function<bool(const QString&)> abreLink;
+    QString enderecoConversa = QStringLiteral("https://api.whatsapp.com");  // the messaging service
+    QString modeloSaudacao;  // Ravo.ini [WHATSAPP] MENSAGEM: the letter model of the greeting
 };
 
 // "Celular Inválido" / "Celular inválido!" for an implausible first cellphone; empty when it
@@ -79,6 +86,20 @@ public:
     // Double-click on the CPF/CNPJ: asks the right one and records it at once.
     bool corrigeCpfCnpj();
 
+    // Limits per store: right 38 or a supervisor for adding, changing and deleting.
+    bool adicionarLimite();
+    bool alterarLimite();
+    bool excluirLimite();
+    bool gravarLimite();
+    void desfazerLimite();
+    const QString& modoLimites() const { return m_modoLimites; }
+    // "Vlr. de Crédito": the limit less the counted open titles.
+    std::optional<Currency> creditoRestante();
+    // Shows the guarantor in place of the customer.
+    bool fiador();
+    // The birthday greeting's link, opened in the browser.
+    bool saudacaoAniversario();
+
     // Parameter reads of the login store.
     bool parametro(int numero) const;
     double valorParametro(int numero) const;
@@ -99,4 +120,5 @@ private:
     QStringList m_marcas;        // read-only marks this edit set
     QStringList m_exigidos;      // requirements of the current save
     QStringList m_endereco;      // CEP, street, number, municipality when the change started
+    QString m_modoLimites = QStringLiteral("Cabeçalho");
 };

@@ -1,10 +1,13 @@
 // The customer register's rules without a window: defaults, rights, the ordered save checks,
 // the searches and the CPF/CNPJ correction.
+#include "registers/creditocliente.h"
 #include "registers/registrosclientes.h"
 #include "registers/servicoclientes.h"
 #include "tests/registers/clientesfixture.h"
 #include "tests/support/recordingdialogs.h"
 
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -321,4 +324,106 @@ TEST(ServicoClientes, CorrectingADocumentHandsBackTheCustomersCode)
     EXPECT_FALSE(s.corrigeCpfCnpj());
     EXPECT_EQ(f.dialogs.lastMessage(), u"Tabela de Cliente está em modo de edição"_s);
     s.desfazer();
+}
+
+TEST(ServicoClientes, RemainingCreditAndPurchasesBySource)
+{
+    ClientesFixture f;
+    ServicoClientes s = f.servico();
+    s.localizaCodigo(2);
+    EXPECT_EQ(s.creditoRestante(), Currency(500));  // nothing counted: the whole limit
+    exec(f.db.attachment(), {
+        u"UPDATE OR INSERT INTO FORMASPAG (FPG_CODIGO, FPG_DESCRICAO, FPG_CODIGORES) VALUES (2, 'CARTAO', '4') "
+        u"MATCHING (FPG_CODIGO)"_s,
+        u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (1, 'PENDENTE') MATCHING (SIT_CODIGO)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, VEN_TOTALLIQUIDO, VEN_TOTALPP1, "
+        u"VEN_TOTALPP2, FUN_CODIGO, CVD_CODIGO) VALUES (70, 1, 2, 1, DATE '2026-11-01', 900, 500, 450, 5, 29)"_s,
+        u"INSERT INTO SAIDAS_APOIO (SDA_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, SDA_DATA, SDA_LIQUIDO) "
+        u"VALUES (80, 1, 2, 1, DATE '2026-10-01', 300)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, REC_SITUACAO, REC_VALOR, REC_DATAVENC, FPG_CODIGO, VEN_NUMERO) "
+        u"VALUES (1, 2, 'A', 400, DATE '2026-12-01', 1, 70)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, REC_SITUACAO, REC_VALOR, REC_DATAVENC, FPG_CODIGO, VEN_NUMERO) "
+        u"VALUES (2, 2, 'A', 250, DATE '2027-01-01', 1, 70)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, REC_SITUACAO, REC_VALOR, REC_DATAVENC, FPG_CODIGO, VEN_NUMERO) "
+        u"VALUES (3, 2, 'A', 1000, DATE '2027-01-01', 2, 70)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, REC_SITUACAO, REC_VALOR, REC_VALORPAGO, REC_PORCONTA, "
+        u"REC_DATAVENC, FPG_CODIGO, VEN_NUMERO) VALUES (4, 2, 'L', 300, 300, 120, DATE '2026-11-01', 1, 70)"_s,
+    });
+    EXPECT_EQ(s.creditoRestante(), Currency(-150));  // the card title is not counted
+
+    Dataset& vendas = comprasCliente(f.clientes, 2, u"S"_s, QDate(2026, 12, 17));
+    ASSERT_EQ(vendas.recordCount(), 1);
+    EXPECT_EQ(vendas.fieldByName(u"NUMERO"_s).asInteger(), 70);
+    EXPECT_EQ(vendas.fieldByName(u"VLRTOTALFIN"_s).asCurrency(), Currency(950));
+    EXPECT_EQ(vendas.fieldByName(u"VLRRECEBIDO"_s).asCurrency(), Currency(120));  // on account, not paid
+    EXPECT_EQ(vendas.fieldByName(u"VLRARECEBER"_s).asCurrency(), Currency(1650));
+    EXPECT_EQ(vendas.fieldByName(u"QTDPARCELASATRASADA"_s).asInteger(), 1);
+    EXPECT_EQ(vendas.fieldByName(u"VLRVENCIDO"_s).asCurrency(), Currency(400));
+    EXPECT_EQ(vendas.fieldByName(u"FUN_APELIDO"_s).asString(), u"ZE"_s);
+    EXPECT_EQ(vendas.fieldByName(u"VEN_CANALVENDA"_s).asString().trimmed(), u"WHATSAPP"_s);
+    Dataset& saidas = comprasCliente(f.clientes, 2, QString(), QDate(2026, 12, 17));
+    ASSERT_EQ(saidas.recordCount(), 1);
+    EXPECT_EQ(saidas.fieldByName(u"NUMERO"_s).asInteger(), 80);
+    EXPECT_EQ(saidas.fieldByName(u"VEN_CANALVENDA"_s).asString().trimmed(), u"OUTROS"_s);
+    f.dialogs.clear();
+    EXPECT_TRUE(comprasCliente(f.clientes, 1, u"S"_s, QDate(2026, 12, 17)).isEmpty());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Busca sem resultado!"_s);
+    EXPECT_EQ(canalVenda(7), u"CLIENTES"_s);
+    EXPECT_EQ(canalVenda(50), u"OUTROS"_s);
+}
+
+TEST(ServicoClientes, LimitsPerStoreNeedRight38AndAskForAnotherOnlyAfterANewOne)
+{
+    ClientesFixture f;
+    ServicoClientes semDireito = f.servico({});
+    semDireito.localizaCodigo(2);
+    EXPECT_FALSE(semDireito.adicionarLimite());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Requer Senha. Perfil Usuário 38. Enter Continua"_s);
+    ServicoClientes s = f.servico();
+    s.localizaCodigo(2);
+    ASSERT_TRUE(s.adicionarLimite());
+    EXPECT_EQ(s.modoLimites(), u"Inclusão"_s);
+    Dataset& lipa = s.registro().detail(u"Lipa"_s);
+    lipa.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    lipa.fieldByName(u"CLP_VALOR"_s).setValue(150);
+    f.dialogs.clear();
+    f.dialogs.answer(MsgAnswer::Nao);
+    ASSERT_TRUE(s.gravarLimite());
+    ASSERT_EQ(f.dialogs.m_questions.size(), 1);
+    EXPECT_EQ(f.dialogs.m_questions.first().text, u"Adiciona mais um limite ?"_s);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT CLP_VALOR FROM CLI_LIMITE_PARCELA WHERE CLI_CODIGO = 2"_s).toDouble(), 150);
+    ASSERT_TRUE(s.alterarLimite());
+    lipa.fieldByName(u"CLP_VALOR"_s).setValue(175);
+    f.dialogs.clear();
+    ASSERT_TRUE(s.gravarLimite());
+    EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
+    ASSERT_TRUE(s.excluirLimite());
+    EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT COUNT(*) FROM CLI_LIMITE_PARCELA"_s), u"0"_s);
+}
+
+TEST(ServicoClientes, GuarantorAndTheBirthdayGreeting)
+{
+    ClientesFixture f;
+    QStringList links;
+    AmbienteClientes a;
+    a.abreLink = [&](const QString& l) { links.append(l); return true; };
+    a.enderecoConversa = u"https://conversa.example"_s;
+    ServicoClientes s(f.clientes, a);
+    s.localizaCodigo(1);
+    EXPECT_FALSE(s.fiador());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CLIENTE não possui fiador"_s);
+    EXPECT_FALSE(s.saudacaoAniversario());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Cliente sem Telefone de WhatsApp."_s);
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET FIA_CODIGO = 2 WHERE CLI_CODIGO = 1"_s});
+    s.localizaCodigo(1);
+    ASSERT_TRUE(s.fiador());
+    EXPECT_EQ(s.cds().fieldByName(u"CLI_NOME"_s).asString(), u"MARIA SOUZA"_s);
+    f.dialogs.answerText(u"Feliz & #aniversário+"_s);
+    ASSERT_TRUE(s.saudacaoAniversario());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Mensagem Enviada com sucesso."_s);
+    ASSERT_EQ(links.size(), 1);
+    const QUrlQuery q{QUrl(links.first())};
+    EXPECT_EQ(q.queryItemValue(u"phone"_s, QUrl::FullyDecoded), u"5585999990000"_s);
+    EXPECT_TRUE(q.queryItemValue(u"text"_s, QUrl::FullyDecoded).contains(u"\nFeliz & #aniversário+\n\nEmpresa: "_s));
 }
