@@ -48,4 +48,6 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
     programaClientes().ambiente = [con] { return ambienteDoLogin(con); };
     programaClientes().pesquisa = pesquisa;
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
+    registro.add(u"TfClientesResumido"_s,
+                 [con] { return new TfClientesResumido(dmc().registros(), ambienteDoLogin(con)); });
 }

@@ -100,7 +100,21 @@ const QStringList kVirgula = {u"CLI_RENDA"_s, u"CLI_LIMITE"_s, u"CLI_LIMITE_PARC
 }  // namespace
 
 TfClientes::TfClientes(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa, QWidget* parent)
-    : QDialog(parent), m_servico(registros, std::move(ambiente))
+    : TfClientes(registros, std::move(ambiente), pessoa, false, parent)
+{
+}
+
+namespace {
+AmbienteClientes comForma(AmbienteClientes a, bool resumido)
+{
+    a.resumido = resumido;
+    return a;
+}
+}  // namespace
+
+TfClientes::TfClientes(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa, bool resumido,
+                       QWidget* parent)
+    : QDialog(parent), m_servico(registros, comForma(std::move(ambiente), resumido)), m_resumido(resumido)
 {
     setObjectName(u"fClientes"_s);
     setWindowTitle(u"Dazuziv Ezirozired - Clientes"_s);
@@ -115,6 +129,21 @@ TfClientes::~TfClientes()
 {
     if (m_servico.editando())
         m_servico.desfazer();
+}
+
+TfClientesResumido::TfClientesResumido(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa,
+                                       QWidget* parent)
+    : TfClientes(registros, std::move(ambiente), pessoa, true, parent)
+{
+    setObjectName(u"fClientesResumido"_s);
+}
+
+qint64 TfClientesResumido::Executar(qint64 APessoa)
+{
+    const ProgramaClientes& p = programaClientes();
+    TfClientesResumido form(dmc().registros(), p.ambiente ? p.ambiente() : AmbienteClientes(), APessoa);
+    form.exec();
+    return form.servico().ultimoNumero();
 }
 
 qint64 TfClientes::Executar(qint64 APessoa)
@@ -181,9 +210,11 @@ void TfClientes::monta()
         PageControl1->addTab(rolagem, nome);
     }
     QList<int> posicao(grades.size(), 0);
+    static const QStringList kResumido{u"CLI_CODIGO"_s, u"CLI_CPF_CNPJ"_s,  u"CLI_NOME"_s, u"CLI_FANTASIA"_s,
+                                       u"CLI_CELULAR"_s, u"CLI_CELULAR2"_s, u"CLI_EMAIL"_s};
     for (const Campo& c : kCampos) {
         const QString campo = QString::fromLatin1(c.campo);
-        if (!ds.findField(campo))
+        if (!ds.findField(campo) || (m_resumido && !kResumido.contains(campo)))
             continue;
         QGridLayout* g = grades[c.pagina];
         QWidget* pai = g->parentWidget();
@@ -203,6 +234,8 @@ void TfClientes::monta()
                                                   {u"Cont"_s, u"Contatos"_s},
                                                   {u"Lipa"_s, u"Limite por Parcela e Limite Loja"_s}};
     for (const auto& [stem, titulo] : detalhes) {
+        if (m_resumido)
+            break;
         auto* grid = new DatasetGrid(m_servico.registro().detail(stem));
         grid->setObjectName(u"dbg"_s + stem);
         PageControl1->addTab(grid, titulo);
@@ -216,6 +249,11 @@ void TfClientes::monta()
         ver->setFocusPolicy(Qt::NoFocus);
         connect(ver, &QPushButton::clicked, this, &TfClientes::btnVisualizarClick);
         gCab->addWidget(ver, gCab->rowCount(), 0);
+    }
+    if (m_resumido) {
+        PageControl1->hide();
+        resize(760, 300);
+        setMinimumSize(600, 260);
     }
     m_binder->refresh();
 }
@@ -416,6 +454,11 @@ bool TfClientes::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         const QString t = k->text();
+        if (m_resumido && campo == u"CLI_EMAIL"_s && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && m_servico.editando()) {
+            btnGravarClick();
+            return true;
+        }
         if (t.isEmpty() || !t.at(0).isPrint())
             break;
         if (kSoDigitos.contains(campo) && !t.at(0).isDigit())

@@ -51,6 +51,8 @@ public:
     void edtCPFCNPJDblClick();
 
 protected:
+    // The short form: the contact core of a customer on one page.
+    TfClientes(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa, bool resumido, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
@@ -75,4 +77,14 @@ private:
     QPushButton* btnDesfazer = nullptr;
     QPushButton* btnGravar = nullptr;
     QLineEdit* edtCPFCNPJ = nullptr;
+    bool m_resumido = false;
+};
+
+// The quick register of the sales counter.
+class TfClientesResumido : public TfClientes {
+    Q_OBJECT
+public:
+    TfClientesResumido(RegistrosClientes& registros, AmbienteClientes ambiente, qint64 pessoa = 0,
+                       QWidget* parent = nullptr);
+    static qint64 Executar(qint64 APessoa);
 };

@@ -225,7 +225,8 @@ bool ServicoClientes::adicionar()
     poe(ds, "LOJ_CODIGO", loja);
     for (const PadraoCliente& p : kPadroes) {
         QString valor = QString::fromLatin1(p.valor);
-        if (p.parametro && !perfilParametro(p.parametro).isEmpty())
+        const bool lido = !m_amb.resumido || p.parametro != 415;
+        if (p.parametro && lido && !perfilParametro(p.parametro).isEmpty())
             valor = perfilParametro(p.parametro);
         poe(ds, p.campo, valor);
     }
@@ -241,11 +242,13 @@ bool ServicoClientes::adicionar()
         } catch (const UserError&) {
         }
     }
-    if (!parametro(229)) {
+    if (m_amb.resumido || !parametro(229)) {
         const QString cep = daLoja(m_registros, loja, u"LOJ_CEP"_s).toString().trimmed();
         if (!cep.isEmpty())
             poe(ds, "CLI_CEP", cep);
     }
+    if (m_amb.resumido)
+        poe(ds, "CLI_NUMERO", daLoja(m_registros, loja, u"LOJ_NUMERO"_s));
     poe(ds, "PAI_CODIGO", 1058);
     const QString tabela = m_amb.variavelLoja ? m_amb.variavelLoja(u"loj_perfil5"_s).trimmed() : QString();
     poe(ds, "CLI_PRECO", tabela.isEmpty() ? u"1"_s : tabela);
@@ -255,7 +258,7 @@ bool ServicoClientes::adicionar()
     poe(ds, "CLI_PERCEMISSAONFE", 0);
     if (perfilParametro(54) == u"2"_s)
         poe(ds, "CLI_CCC", u"S"_s);
-    if (!(m_amb.temDireito && m_amb.temDireito(43)))
+    if (!m_amb.resumido && !(m_amb.temDireito && m_amb.temDireito(43)))
         marcaSomenteLeitura(u"CLI_VENDAAPRAZO"_s, false);
     if (!m_amb.cpfCnpjDav.trimmed().isEmpty()) {
         try {
@@ -275,24 +278,33 @@ bool ServicoClientes::alterar()
     if (!RegistroSelecionado(ds))
         return false;
     guardaEndereco();
-    if (!autoriza(33, u"Requer Senha. Perfil Usuário 33. Enter Continua"_s))
-        return false;
-    if (texto(ds, u"CLI_CLIENTEPADRAO"_s) == u"S"_s
-        && !autoriza(39, u"Requer Senha Alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s))
-        return false;
+    const bool padrao = texto(ds, u"CLI_CLIENTEPADRAO"_s) == u"S"_s;
+    if (m_amb.resumido) {
+        // The short form asks for the standard customer's right first, in its own words.
+        if (padrao && !autoriza(39, u"Requer Senha alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s))
+            return false;
+        if (!autoriza(33, u"Requer Senha. Perfil Usuário 33. Enter Continua"_s))
+            return false;
+    } else {
+        if (!autoriza(33, u"Requer Senha. Perfil Usuário 33. Enter Continua"_s))
+            return false;
+        if (padrao && !autoriza(39, u"Requer Senha Alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s))
+            return false;
+    }
     const auto direito = [this](int n) { return m_amb.temDireito && m_amb.temDireito(n); };
     liberaMarcas();
     if (!direito(314))
         marcaSomenteLeitura(u"CLI_SITUACAO"_s, false);
     if (!direito(43))
         for (const QString& c : {u"CLI_INFO_DIVERSAS"_s, u"CLI_CCC"_s, u"CLI_VENDAAPRAZO"_s})
-            marcaSomenteLeitura(c, true);
+            if (!m_amb.resumido || c != u"CLI_VENDAAPRAZO"_s)
+                marcaSomenteLeitura(c, true);
     if (!direito(37)) {
         marcaSomenteLeitura(u"CLI_NOME"_s, false);
         for (const QString& c : {u"CLI_CPF_CNPJ"_s, u"CLI_DATANASC"_s, u"CLI_MAE"_s, u"CLI_PAI"_s})
             marcaSomenteLeitura(c, true);
     }
-    if (!direito(38))
+    if (!m_amb.resumido && !direito(38))
         for (const char* c : kCredito)
             if (Field* f = ds.findField(QString::fromLatin1(c)); f && f->asCurrency() > Currency())
                 marcaSomenteLeitura(QString::fromLatin1(c), false);
@@ -316,6 +328,8 @@ bool ServicoClientes::gravar()
     } catch (const UserError& e) {
         return recusa(e.message(), QString());
     }
+    if (m_amb.resumido)
+        return gravarResumido();
     // 1. The name: one blank between words, and a second word.
     Field& nome = ds.fieldByName(u"CLI_NOME"_s);
     const QString junto = juntaBrancos(nome.asString());
@@ -392,6 +406,20 @@ bool ServicoClientes::gravar()
         }
     }
     // 11. One apply for the customer and its details; a refusal keeps what was typed.
+    if (!aplica())
+        return false;
+    // 13. A customer without a commercial reference when the store asks for one.
+    if (parametro(235) && registro().detail(u"Refe"_s).isEmpty()) {
+        registro().detail(u"Refe"_s).append();
+        m_foco = u"REF_CODIGO"_s;
+        MostraMensagem(u"Nenhuma Referência Comercial Informada!"_s);
+    }
+    return true;
+}
+
+bool ServicoClientes::aplica()
+{
+    Dataset& ds = cds();
     const Modo antes = m_modo;
     m_modo = Modo::Cabecalho;
     try {
@@ -405,13 +433,23 @@ bool ServicoClientes::gravar()
     }
     m_ultimo = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
     liberaMarcas();
-    // 13. A customer without a commercial reference when the store asks for one.
-    if (parametro(235) && registro().detail(u"Refe"_s).isEmpty()) {
-        registro().detail(u"Refe"_s).append();
-        m_foco = u"REF_CODIGO"_s;
-        MostraMensagem(u"Nenhuma Referência Comercial Informada!"_s);
-    }
     return true;
+}
+
+bool ServicoClientes::gravarResumido()
+{
+    Dataset& ds = cds();
+    Field& doc = ds.fieldByName(u"CLI_CPF_CNPJ"_s);
+    if (doc.asString().trimmed().isEmpty() && !doc.isNull())
+        doc.clear();
+    if (!doc.isNull() && !ValidaCPFCNPJ(doc.asString().trimmed()))
+        return recusa(u"CPF/CNPJ inválido!"_s, u"CLI_CPF_CNPJ"_s);
+    if (const Field* falta = ds.firstMissingRequired()) {
+        m_foco = falta->name();
+        if (!VerificaCamposObrigatorios(ds))
+            return false;
+    }
+    return aplica();
 }
 
 void ServicoClientes::desfazer()
@@ -465,18 +503,27 @@ bool ServicoClientes::localizaCodigo(qint64 codigo, bool avisaNaoLocalizado)
 bool ServicoClientes::pesquisaModelo()
 {
     const QString linha(18, u'=');
-    QString prompt = linha + u'\n';
-    for (const char* item : {"1 - Código", "2 - CPF/CNPJ", "3 - RG/IE/IPR", "4 - Telefone", "5 - 1o. Celular",
-                             "6 - 2o. Celular", "9 - Sair"})
-        prompt += QString::fromUtf8(item).leftJustified(18, u' ') + u'\n';
-    prompt += linha + u'\n' + u"Informe o Modelo: "_s;
+    const QChar fim = m_amb.resumido ? u'\r' : u'\n';
+    QString prompt = linha + fim;
+    const QList<const char*> itens =
+        m_amb.resumido ? QList<const char*>{"1 - Código", "2 - CPF/CNPJ", "3 - 1o. Celular", "4 - 2o. Celular", "9 - Sair"}
+                       : QList<const char*>{"1 - Código", "2 - CPF/CNPJ", "3 - RG/IE/IPR", "4 - Telefone",
+                                            "5 - 1o. Celular", "6 - 2o. Celular", "9 - Sair"};
+    for (const char* item : itens)
+        prompt += QString::fromUtf8(item).leftJustified(18, u' ') + fim;
+    prompt += linha + fim + u"Informe o Modelo: "_s;
     const std::optional<QString> modelo = PedeTexto(u"Pesquisas"_s, prompt, u"1"_s);
     if (!modelo || modelo->trimmed() == u"9"_s)
         return false;
     const std::optional<QString> numero = PedeTexto(u"Localiza"_s, u"Informe o Número:"_s);
     if (!numero)
         return false;
-    return localizaModelo(modelo->trimmed().toInt(), numero->trimmed());
+    int m = modelo->trimmed().toInt();
+    if (m_amb.resumido && (m == 3 || m == 4))
+        m += 2;  // its keys 3 and 4 are the cellphones
+    else if (m_amb.resumido && m > 4)
+        return false;
+    return localizaModelo(m, numero->trimmed());
 }
 
 bool ServicoClientes::localizaModelo(int modelo, const QString& numero)

@@ -32,6 +32,8 @@ struct AmbienteClientes {
     std::function<bool(const QString&)> abreLink;
     QString enderecoConversa = QStringLiteral("https://api.whatsapp.com");  // the messaging service
     QString modeloSaudacao;  // Ravo.ini [WHATSAPP] MENSAGEM: the letter model of the greeting
+    // The short form of the sales counter: fewer defaults and checks, four search keys.
+    bool resumido = false;
 };
 
 // "Celular Inválido" / "Celular inválido!" for an implausible first cellphone; empty when it
@@ -111,6 +113,8 @@ private:
     void liberaMarcas();
     void guardaEndereco();
     bool recusa(const QString& mensagem, const QString& campo);
+    bool aplica();
+    bool gravarResumido();
 
     RegistrosClientes& m_registros;
     AmbienteClientes m_amb;

@@ -149,3 +149,25 @@ TEST(TfClientes, DoubleClickOnTheDocumentCorrectsIt)
     EXPECT_LE(form.width(), 1366);
     EXPECT_LE(form.height(), 768);
 }
+
+TEST(TfClientesResumido, EnterInTheEmailRecordsAndOnlyTheContactCoreIsShown)
+{
+    JanelaFixture f;
+    TfClientesResumido form(f.clientes, f.ambiente(), 0);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.windowTitle(), u"Dazuziv Ezirozired - Clientes"_s);
+    EXPECT_FALSE(form.editor(u"CLI_RENDA"_s));
+    EXPECT_FALSE(form.paginas()->isVisible());
+    tecla(&form, Qt::Key_Insert);
+    EXPECT_EQ(form.estado(), u"Inclusão"_s);
+    qobject_cast<QLineEdit*>(form.editor(u"CLI_NOME"_s))->setText(u"PEDRO"_s);
+    QWidget* email = form.editor(u"CLI_EMAIL"_s);
+    email->setFocus();
+    tecla(email, Qt::Key_Return, u"\r"_s);
+    EXPECT_EQ(form.estado(), u"Cabeçalho"_s) << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(value(f.db.attachment(),
+                    u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = %1"_s.arg(form.servico().ultimoNumero())),
+              u"PEDRO"_s);
+    EXPECT_LE(form.width(), 1366);
+}

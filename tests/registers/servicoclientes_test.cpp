@@ -427,3 +427,40 @@ TEST(ServicoClientes, GuarantorAndTheBirthdayGreeting)
     EXPECT_EQ(q.queryItemValue(u"phone"_s, QUrl::FullyDecoded), u"5585999990000"_s);
     EXPECT_TRUE(q.queryItemValue(u"text"_s, QUrl::FullyDecoded).contains(u"\nFeliz & #aniversário+\n\nEmpresa: "_s));
 }
+
+TEST(ServicoClientes, TheShortFormReadsFewerParametersChecksLessAndAsks39First)
+{
+    ClientesFixture f;
+    f.parametro(415, u"N"_s);
+    f.parametro(229, u"S"_s);
+    f.parametro(231, u"S"_s);  // not a short form's check
+    AmbienteClientes a;
+    a.temDireito = [](int n) { return n == 32; };
+    a.autoriza = [&f](int n) { f.pedidos.append(n); return false; };
+    a.resumido = true;
+    ServicoClientes s(f.clientes, a);
+    ASSERT_TRUE(s.adicionar());
+    Dataset& ds = s.cds();
+    EXPECT_EQ(ds.fieldByName(u"CLI_VENDAAPRAZO"_s).asString(), u"S"_s);
+    EXPECT_EQ(ds.fieldByName(u"CLI_CEP"_s).asString(), u"60000000"_s);
+    EXPECT_EQ(ds.fieldByName(u"CLI_NUMERO"_s).asString(), u"100"_s);
+    EXPECT_FALSE(ds.fieldByName(u"CLI_VENDAAPRAZO"_s).readOnly());
+    ds.fieldByName(u"CLI_NOME"_s).setValue(u"ANA"_s);  // one word is enough here
+    ds.fieldByName(u"CLI_CPF_CNPJ"_s).setValue(u" "_s);
+    ASSERT_TRUE(s.gravar()) << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(f.coluna(s.ultimoNumero(), u"CLI_CPF_CNPJ"_s), u"null"_s);
+
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_CLIENTEPADRAO = 'S' WHERE CLI_CODIGO = 2"_s});
+    s.localizaCodigo(2);
+    EXPECT_FALSE(s.alterar());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Requer Senha alterar Cliente Padrão. Perfil Usuário 39. Enter Continua"_s);
+    EXPECT_EQ(f.pedidos, QList<int>{39});
+
+    f.dialogs.answerText(u"3"_s);
+    f.dialogs.answerText(u"85999990000"_s);
+    EXPECT_TRUE(s.pesquisaModelo());
+    EXPECT_EQ(s.ultimoNumero(), 2);
+    EXPECT_TRUE(f.dialogs.m_prompts.last().titulo == u"Localiza"_s);
+    EXPECT_TRUE(f.dialogs.m_prompts.at(f.dialogs.m_prompts.size() - 2).prompt.startsWith(
+        u"==================\r1 - Código        \r2 - CPF/CNPJ      \r3 - 1o. Celular   \r"_s));
+}
