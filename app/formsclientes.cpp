@@ -1,11 +1,16 @@
 #include "app/formsclientes.h"
 
 #include "app/formopener.h"
+#include "core/dialogs.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
 #include "data/modules/dmp.h"
 #include "registers/dmc.h"
+#include "data/modules/dmb.h"
+#include "data/modules/registrosbasicos.h"
+#include "platform/estacao.h"
 #include "registers/fclientes.h"
+#include "registers/fconsultacnpj.h"
 #include "ui/search/fpesquisas.h"
 
 using namespace Qt::StringLiterals;
@@ -29,6 +34,26 @@ AmbienteClientes ambienteDoLogin(std::function<SqlConnection&()> con)
     return a;
 }
 
+std::optional<qint64> pesquisa(const QString& kind);
+
+AmbienteCNPJ ambienteCNPJ()
+{
+    AmbienteCNPJ a;
+    if (Tdma::exists()) {
+        const LoginSession& s = dma().sessao();
+        a.dataServidor = [] {
+            return dma().DataServidor.isValid() ? dma().DataServidor : dma().sessao().dataServidor;
+        };
+        a.usuario = s.usuario;
+        a.loja = s.loja;
+        a.ufLoja = s.storeText(u"LOJ_UF"_s);
+        a.municipioLoja = s.store.value(u"MUN_CODIGO"_s).toLongLong();
+        a.tabelaPreco = s.text(u"loj_perfil5"_s);
+    }
+    a.pesquisa = pesquisa;
+    return a;
+}
+
 std::optional<qint64> pesquisa(const QString& kind)
 {
     if (!Tdmp::exists())
@@ -48,6 +73,18 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
     programaClientes().ambiente = [con] { return ambienteDoLogin(con); };
     programaClientes().pesquisa = pesquisa;
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
+    const FormFactory consultaCNPJ = []() -> QDialog* {
+        return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());
+    };
+    registro.add(u"TfConsultaCNPJ"_s, consultaCNPJ);
+    // Ctrl+J of the customer windows: the lookup only with the internet reachable.
+    programaClientes().consultaCNPJ = [consultaCNPJ] {
+        if (!Estacao::conectadoInternet()) {
+            MostraMensagem(u"Internet Indisponível!"_s);
+            return;
+        }
+        AbreFormPerfil(consultaCNPJ, u"USU_PERFIS"_s, QString(), 31);
+    };
     registro.add(u"TfClientesResumido"_s,
                  [con] { return new TfClientesResumido(dmc().registros(), ambienteDoLogin(con)); });
 }

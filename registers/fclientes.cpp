@@ -425,6 +425,13 @@ void TfClientes::keyPressEvent(QKeyEvent* e)
         if (!editando)
             pesquisaModelo();
         return;
+    case Qt::Key_J:
+        if (e->modifiers() & Qt::ControlModifier) {
+            if (programaClientes().consultaCNPJ)
+                programaClientes().consultaCNPJ();
+            return;
+        }
+        break;
     default:
         QDialog::keyPressEvent(e);
     }

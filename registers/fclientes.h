@@ -22,6 +22,7 @@ class RegistrosClientes;
 struct ProgramaClientes {
     std::function<AmbienteClientes()> ambiente;
     std::function<std::optional<qint64>(const QString& kind)> pesquisa;
+    std::function<void()> consultaCNPJ;  // Ctrl+J
 };
 ProgramaClientes& programaClientes();
 

@@ -8,6 +8,11 @@
 #include "tests/support/recordingdialogs.h"
 #include "tests/support/servidorhttplocal.h"
 
+#include "registers/fconsultacnpj.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,4 +173,32 @@ TEST(CadastroCNPJ, MissingCityAndTelephonesByLength)
         {u"(85) 99999-8888"_s, u"85-999998888"_s}, {u"+55 85 3333-4444"_s, QString()}};
     for (const auto& [texto, esperado] : telefones)
         EXPECT_EQ(telefoneCNPJ(texto, nullptr), esperado) << texto.toStdString();
+}
+
+TEST(TfConsultaCNPJ, TheAnswerFillsTheBoxesAndTheChosenModelRegisters)
+{
+    CnpjFixture f;
+    ServidorHttpLocal s;
+    s.responde(200, kBrasilApi);
+    AmbienteCNPJ a;
+    a.dataServidor = [] { return QDate(2026, 12, 17); };
+    a.loja = 1;
+    a.tabelaPreco = u"1"_s;
+    TfConsultaCNPJ form(f.basicos, f.clientes, a, u"11.222.333/0001-81"_s);
+    EXPECT_EQ(form.windowTitle(), u"Dazuziv Ezirozired - Consulta por CNPJ "_s);
+    EXPECT_EQ(form.provedores()->currentText(), u"cwsReceitaWS"_s);
+    form.provedores()->setCurrentIndex(1);
+    form.consulta().EnderecoBase[cwsBrasilAPI] = s.url() + u"/"_s;
+    form.btnConsultarClick();
+    EXPECT_EQ(form.caixa(u"edtRazaoSocial"_s)->text(), u"EMPRESA  TESTE LTDA"_s);
+    EXPECT_EQ(form.caixa(u"EdtComplemento"_s)->text(), u"SALA 2"_s);
+    EXPECT_EQ(form.cnaes()->count(), 1);
+    f.dialogs.answerText(u"3"_s);
+    form.btnOkClick();
+    EXPECT_EQ(f.linha(u"SELECT COUNT(*) FROM CLIENTES WHERE CLI_CPF_CNPJ = '11222333000181'"_s), u"0"_s);
+    f.dialogs.answerText(u"2"_s);
+    form.btnOkClick();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CLIENTE cadastrado com sucesso!"_s);
+    EXPECT_EQ(f.linha(u"SELECT CLI_NUMERO || '|' || CLI_FONE FROM CLIENTES WHERE CLI_CPF_CNPJ = '11222333000181'"_s),
+              u"123456|85-33334444"_s);
 }
