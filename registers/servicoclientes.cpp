@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/currency.h"
+#include "core/decimal.h"
 #include "core/formatting.h"
 #include "core/usererror.h"
 #include "core/validation.h"
@@ -12,6 +13,9 @@
 #include "registers/creditocliente.h"
 #include "registers/registrosclientes.h"
 
+#include "core/paths.h"
+
+#include <QDir>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +94,11 @@ QString texto(Dataset& ds, const QString& campo)
 {
     Field* f = ds.findField(campo);
     return f ? f->asString() : QString();
+}
+
+QString ds_codigo(Dataset& ds)
+{
+    return QString::number(ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt());
 }
 
 }  // namespace
@@ -727,4 +736,78 @@ bool ServicoClientes::saudacaoAniversario()
         return false;
     MostraMensagem(u"Mensagem Enviada com sucesso."_s);
     return true;
+}
+
+bool ServicoClientes::geolocaliza()
+{
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return false;
+    const QVariant municipio = ds.fieldByName(u"MUN_CODIGO"_s).value();
+    const QString cidade = municipio.isNull() ? QString()
+                                              : primeiroValor(m_registros.conexao(),
+                                                              u"SELECT MUN_NOME FROM MUNICIPIOS WHERE MUN_CODIGO = :CODIGO"_s,
+                                                              municipio);
+    const QString endereco = texto(ds, u"CLI_ENDERECO"_s) + u" "_s + texto(ds, u"CLI_NUMERO"_s) + u", "_s
+                             + texto(ds, u"CLI_BAIRRO"_s) + u", "_s + cidade + u", "_s + texto(ds, u"CLI_UF"_s)
+                             + u", "_s + texto(ds, u"CLI_CEP"_s);
+    const auto achado = m_amb.geocodifica ? m_amb.geocodifica(endereco) : std::nullopt;
+    if (!achado) {
+        MostraMensagem(u"Geolocalização não encontrada"_s);
+        return false;
+    }
+    const auto seis = [](double v) { return *Decimal::parse(QString::number(v, 'f', 6)); };
+    const bool emEdicao = editando();
+    try {
+        if (!emEdicao)
+            ds.edit();
+        ds.fieldByName(u"CLI_LATITUDE"_s).setAsDecimal(seis(achado->first));
+        ds.fieldByName(u"CLI_LONGITUDE"_s).setAsDecimal(seis(achado->second));
+        if (emEdicao)
+            return true;  // saved with the customer
+        gravaRegistro(ds);
+    } catch (const UserError& e) {
+        CancelaAlteracoes(ds);
+        MostraErroGravacao(ds, e.cause().isEmpty() ? e.message() : e.cause());
+        return false;
+    }
+    MostraMensagem(u"Geolocalização efetuada com sucesso"_s);
+    return true;
+}
+
+namespace {
+QString pastaClientes(const QString& base)
+{
+    if (base.trimmed().isEmpty())
+        return {};
+    const QString pasta = Paths::resolve(base, u"Clientes"_s);
+    return QDir(pasta).exists() ? pasta : QString();
+}
+}  // namespace
+
+QStringList ServicoClientes::documentos()
+{
+    const QString pasta = pastaClientes(m_amb.pastaDocumentos);
+    if (pasta.isEmpty() || cds().isEmpty())
+        return {};
+    const QString inicio = ds_codigo(cds()) + u"-"_s;
+    QStringList r;
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (nome.startsWith(inicio, Qt::CaseInsensitive) && nome.mid(inicio.size()).contains(u'.'))
+            r.append(nome.toUpper());
+    return r;
+}
+
+QString ServicoClientes::foto()
+{
+    const QString pasta = pastaClientes(m_amb.pastaDocumentos);
+    if (pasta.isEmpty() || cds().isEmpty())
+        return {};
+    const QString codigo = ds_codigo(cds());
+    for (const char* ext : {".BMP", ".JPG", ".JPEG", ".PNG", ".TIF"}) {
+        const QString arquivo = Paths::resolve(pasta, codigo + QLatin1String(ext));
+        if (QFileInfo(arquivo).isFile())
+            return arquivo;
+    }
+    return {};
 }

@@ -32,6 +32,10 @@ struct AmbienteClientes {
     std::function<bool(const QString&)> abreLink;
     QString enderecoConversa = QStringLiteral("https://api.whatsapp.com");  // the messaging service
     QString modeloSaudacao;  // Ravo.ini [WHATSAPP] MENSAGEM: the letter model of the greeting
+    // An address text to latitude and longitude (TGeoCode in the program); nothing when not found.
+    std::function<std::optional<std::pair<double, double>>(const QString&)> geocodifica;
+    // The document folder (Endereco.ini [BD] CAMINHOGED); its "Clientes" folder whatever its case.
+    QString pastaDocumentos;
     // The short form of the sales counter: fewer defaults and checks, four search keys.
     bool resumido = false;
 };
@@ -101,6 +105,13 @@ public:
     bool fiador();
     // The birthday greeting's link, opened in the browser.
     bool saudacaoAniversario();
+
+    // "Geolocalização": the address geocoded; saved at once when the customer is not in edit.
+    bool geolocaliza();
+    // The documents of the shown customer (code + "-*", names in upper case) and its photo (code
+    // + .BMP, .JPG, .JPEG, .PNG or .TIF), found whatever the case of the folder and file names.
+    QStringList documentos();
+    QString foto();
 
     // Parameter reads of the login store.
     bool parametro(int numero) const;

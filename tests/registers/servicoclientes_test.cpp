@@ -6,6 +6,9 @@
 #include "tests/registers/clientesfixture.h"
 #include "tests/support/recordingdialogs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -463,4 +466,35 @@ TEST(ServicoClientes, TheShortFormReadsFewerParametersChecksLessAndAsks39First)
     EXPECT_TRUE(f.dialogs.m_prompts.last().titulo == u"Localiza"_s);
     EXPECT_TRUE(f.dialogs.m_prompts.at(f.dialogs.m_prompts.size() - 2).prompt.startsWith(
         u"==================\r1 - Código        \r2 - CPF/CNPJ      \r3 - 1o. Celular   \r"_s));
+}
+
+TEST(ServicoClientes, GeolocationAndDocumentsFromAFolderOfAnotherCase)
+{
+    ClientesFixture f;
+    QStringList enderecos;
+    std::optional<std::pair<double, double>> resposta;
+    QTemporaryDir ged;
+    QDir(ged.path()).mkpath(u"clientes"_s);
+    for (const QString& nome : {u"2-rg.pdf"_s, u"2-Contrato.Docx"_s, u"20-outro.pdf"_s, u"2.jpg"_s, u"2-sem"_s}) {
+        QFile arquivo(ged.path() + u"/clientes/"_s + nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    }
+    AmbienteClientes a;
+    a.geocodifica = [&](const QString& e) { enderecos.append(e); return resposta; };
+    a.pastaDocumentos = ged.path();
+    ServicoClientes s(f.clientes, a);
+    s.localizaCodigo(2);
+    EXPECT_FALSE(s.geolocaliza());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Geolocalização não encontrada"_s);
+    EXPECT_EQ(enderecos.value(0), u" , , FORTALEZA, , 60000000"_s);
+    resposta = std::pair{-3.7319123, -38.5267};
+    ASSERT_TRUE(s.geolocaliza());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Geolocalização efetuada com sucesso"_s);
+    EXPECT_EQ(f.coluna(2, u"CLI_LATITUDE"_s).toDouble(), -3.731912);
+
+    EXPECT_EQ(s.documentos(), (QStringList{u"2-CONTRATO.DOCX"_s, u"2-RG.PDF"_s}));
+    EXPECT_TRUE(s.foto().endsWith(u"/clientes/2.jpg"_s)) << s.foto().toStdString();
+    s.localizaCodigo(1);
+    EXPECT_TRUE(s.documentos().isEmpty());
+    EXPECT_TRUE(s.foto().isEmpty());
 }
