@@ -8,10 +8,16 @@
 #include "registers/dmc.h"
 #include "data/modules/dmb.h"
 #include "data/modules/registrosbasicos.h"
+#include "core/secrets.h"
+#include "core/settings.h"
 #include "platform/estacao.h"
+#include "platform/geocode.h"
+#include "platform/gui/navegador.h"
 #include "registers/fclientes.h"
 #include "registers/fconsultacnpj.h"
 #include "ui/search/fpesquisas.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +37,23 @@ AmbienteClientes ambienteDoLogin(std::function<SqlConnection&()> con)
     a.modoLocal = [] { return TdmCon::exists() && dmCon().lModoLocal(); };
     a.variavelLoja = [](const QString& v) { return Tdma::exists() ? dma().sessao().text(v) : QString(); };
     a.usuario = Tdma::exists() ? dma().sessao().usuario : 0;
+    a.abreLink = [](const QString& link) { return Navegador::abre(link); };
+    a.modeloSaudacao = LerIni(u"Ravo.ini"_s, u"WHATSAPP"_s, u"MENSAGEM"_s);
+    if (TdmCon::exists())
+        a.pastaDocumentos = dmCon().config().sCaminhoGed;
+    a.geocodifica = [](const QString& endereco) -> std::optional<std::pair<double, double>> {
+        // The service's address and key are settings; the key is kept encrypted there.
+        TGeoCode g;
+        const QString base = LerIni(u"Endereco.ini"_s, u"GEOCODE"_s, u"URL"_s).trimmed();
+        if (!base.isEmpty())
+            g.EnderecoBase = base;
+        const QString chave = LerIni(u"Endereco.ini"_s, u"GEOCODE"_s, u"CHAVE"_s).trimmed();
+        g.APIKey = Secrets::isEncrypted(chave) ? Secrets::forInstallation().decryptOr(chave, QString()) : chave;
+        QCoreApplication::processEvents();
+        if (!g.DoGeocode(endereco))
+            return std::nullopt;
+        return std::pair{g.Latitude, g.Longitude};
+    };
     return a;
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/dialogs.h"
 #include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/dataset/register.h"
 #include "data/modules/registrolojas.h"
+#include "core/formatting.h"
+#include "registers/creditocliente.h"
 #include "registers/dmc.h"
 #include "registers/registrosclientes.h"
 #include "ui/datasetgrid.h"
@@ -18,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -241,6 +245,8 @@ void TfClientes::monta()
         PageControl1->addTab(grid, titulo);
         m_soForaDeEdicao.append(grid);
     }
+    if (!m_resumido)
+        montaSatelites(grades);
     edtCPFCNPJ = qobject_cast<QLineEdit*>(m_editores.value(u"CLI_CPF_CNPJ"_s));
     if (edtCPFCNPJ) {
         edtCPFCNPJ->setEchoMode(QLineEdit::Password);
@@ -256,6 +262,97 @@ void TfClientes::monta()
         setMinimumSize(600, 260);
     }
     m_binder->refresh();
+}
+
+void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
+{
+    auto botao = [this](QWidget* pai, const QString& nome, const QString& texto, std::function<void()> acao) {
+        auto* b = new QPushButton(texto, pai);
+        b->setObjectName(nome);
+        connect(b, &QPushButton::clicked, this, std::move(acao));
+        return b;
+    };
+    // "Inf. Pessoais": the coordinates of the address and the birthday greeting.
+    QGridLayout* pessoais = grades[1];
+    const int lp = pessoais->rowCount();
+    pessoais->addWidget(botao(pessoais->parentWidget(), u"btnGeoLocalizacao"_s, u"Geolocalização"_s, [this] {
+                            m_servico.geolocaliza();
+                            m_binder->refresh();
+                        }),
+                        lp, 0);
+    pessoais->addWidget(botao(pessoais->parentWidget(), u"btnAniversario"_s, u"Mensagem de Aniversário"_s,
+                              [this] { m_servico.saudacaoAniversario(); }),
+                        lp, 1);
+    // "Inf. Comerciais": what remains of the limit.
+    QGridLayout* comerciais = grades[2];
+    const int lc = comerciais->rowCount();
+    lblVlrCredito = new QLabel(u"0,00"_s, comerciais->parentWidget());
+    lblVlrCredito->setObjectName(u"edtVlrCredito"_s);
+    QPushButton* credito = botao(comerciais->parentWidget(), u"btnVlrCredito"_s, u"Vlr. de Crédito"_s, [this] {
+        if (const std::optional<Currency> resto = m_servico.creditoRestante())
+            lblVlrCredito->setText(FormataValor(*resto));
+    });
+    credito->setToolTip(u"Pesquisa ( valor restante de crédito )"_s);
+    comerciais->addWidget(credito, lc, 0);
+    comerciais->addWidget(lblVlrCredito, lc, 1);
+    m_soForaDeEdicao.append(credito);
+
+    // The limits per store: their own buttons under the grid.
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (PageControl1->tabText(i) != u"Limite por Parcela e Limite Loja"_s)
+            continue;
+        QWidget* grid = PageControl1->widget(i);
+        auto* pagina = new QWidget;
+        auto* v = new QVBoxLayout(pagina);
+        PageControl1->removeTab(i);
+        v->addWidget(grid, 1);
+        auto* h = new QHBoxLayout;
+        const std::pair<const char*, std::function<bool()>> acoes[] = {
+            {"Adicionar", [this] { return m_servico.adicionarLimite(); }},
+            {"Alterar", [this] { return m_servico.alterarLimite(); }},
+            {"Excluir", [this] { return m_servico.excluirLimite(); }},
+            {"Desfazer", [this] { m_servico.desfazerLimite(); return true; }},
+            {"Gravar", [this] { return m_servico.gravarLimite(); }},
+        };
+        for (const auto& [texto, acao] : acoes) {
+            const QString t = QString::fromLatin1(texto);
+            h->addWidget(botao(pagina, u"btn"_s + t + u"4"_s, t, [this, acao] {
+                acao();
+                plEstado->setText(m_servico.modoLimites());
+            }));
+        }
+        v->addLayout(h);
+        PageControl1->insertTab(i, pagina, u"Limite por Parcela e Limite Loja"_s);
+        break;
+    }
+
+    // "Compras": the purchases by the store's parameter 103.
+    auto* compras = new QWidget;
+    compras->setObjectName(u"tsCompras"_s);
+    auto* vc = new QVBoxLayout(compras);
+    vc->addWidget(botao(compras, u"btnFiltroCompras"_s, u"Consultar Compras"_s, [this, vc] {
+        if (m_servico.editando() || !RegistroSelecionado(m_servico.cds()))
+            return;
+        Dataset& ds = comprasCliente(m_servico.registros(), m_servico.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt(),
+                                     m_servico.perfilParametro(103),
+                                     m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor()
+                                                                        : QDate::currentDate());
+        if (!m_gradeCompras || &m_gradeCompras->dataset() != &ds) {
+            delete m_gradeCompras;
+            m_gradeCompras = new DatasetGrid(ds);
+            m_gradeCompras->setObjectName(u"dbgVendas"_s);
+            m_gradeCompras->setShade(QColor(223, 239, 255));
+            vc->addWidget(m_gradeCompras, 1);
+        }
+    }));
+    PageControl1->addTab(compras, u"Compras"_s);
+    m_soForaDeEdicao.append(compras);
+
+    // "GED": the customer's documents.
+    lstArquivos = new QListWidget;
+    lstArquivos->setObjectName(u"lstArquivos"_s);
+    PageControl1->addTab(lstArquivos, u"GED"_s);
+    m_soForaDeEdicao.append(lstArquivos);
 }
 
 QWidget* TfClientes::criaEditor(const QString& campo, QWidget* pai)
@@ -387,6 +484,10 @@ void TfClientes::pesquisaModelo()
 void TfClientes::aposLocalizar()
 {
     m_binder->refresh();
+    if (lstArquivos) {
+        lstArquivos->clear();
+        lstArquivos->addItems(m_servico.documentos());
+    }
 }
 
 void TfClientes::btnVisualizarClick()

@@ -11,7 +11,10 @@
 #include <optional>
 
 class FieldBinder;
+class DatasetGrid;
+class QGridLayout;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -60,6 +63,7 @@ protected:
 
 private:
     void monta();
+    void montaSatelites(const QList<QGridLayout*>& grades);
     QWidget* criaEditor(const QString& campo, QWidget* pai);
     void AtualizaEstado(bool editando, const QString& texto);
     void aposLocalizar();
@@ -79,6 +83,9 @@ private:
     QPushButton* btnGravar = nullptr;
     QLineEdit* edtCPFCNPJ = nullptr;
     bool m_resumido = false;
+    QLabel* lblVlrCredito = nullptr;
+    QListWidget* lstArquivos = nullptr;
+    DatasetGrid* m_gradeCompras = nullptr;
 };
 
 // The quick register of the sales counter.

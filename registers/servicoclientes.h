@@ -67,6 +67,8 @@ public:
     ServicoClientes(RegistrosClientes& registros, AmbienteClientes ambiente);
 
     Register& registro();
+    RegistrosClientes& registros() { return m_registros; }
+    const AmbienteClientes& ambiente() const { return m_amb; }
     Dataset& cds();
     bool editando() const;
     Modo modo() const { return m_modo; }

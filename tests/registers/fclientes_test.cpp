@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,4 +171,28 @@ TEST(TfClientesResumido, EnterInTheEmailRecordsAndOnlyTheContactCoreIsShown)
                     u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = %1"_s.arg(form.servico().ultimoNumero())),
               u"PEDRO"_s);
     EXPECT_LE(form.width(), 1366);
+}
+
+TEST(TfClientes, CreditPurchasesAndLimitsFromTheirPages)
+{
+    JanelaFixture f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_LIMITE = 300 WHERE CLI_CODIGO = 2"_s,
+                             u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, VEN_DATA, VEN_TOTALLIQUIDO) "
+                             u"VALUES (70, 1, 2, DATE '2026-11-01', 900)"_s});
+    f.setParameter(103, u"S"_s);
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.show();
+    form.findChild<QPushButton*>(u"btnVlrCredito"_s)->click();
+    EXPECT_EQ(form.findChild<QLabel*>(u"edtVlrCredito"_s)->text(), u"300,00"_s);
+    form.findChild<QPushButton*>(u"btnFiltroCompras"_s)->click();
+    auto* grade = form.findChild<QTableView*>(u"dbgVendas"_s);
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->model()->rowCount(), 1);
+    form.findChild<QPushButton*>(u"btnAdicionar4"_s)->click();
+    EXPECT_EQ(form.estado(), u"Inclusão"_s);
+    form.servico().registro().detail(u"Lipa"_s).fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    f.dialogs.answer(MsgAnswer::Nao);
+    form.findChild<QPushButton*>(u"btnGravar4"_s)->click();
+    EXPECT_EQ(form.estado(), u"Cabeçalho"_s);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT COUNT(*) FROM CLI_LIMITE_PARCELA WHERE CLI_CODIGO = 2"_s), u"1"_s);
 }
