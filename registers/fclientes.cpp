@@ -186,6 +186,7 @@ void TfClientes::monta()
     plEstado->setObjectName(u"plEstado"_s);
     plEstado->setFrameShape(QFrame::Panel);
     plEstado->setMinimumWidth(140);
+    plEstado->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     plEstado->setAlignment(Qt::AlignCenter);
     barra->addWidget(plEstado);
     raiz->addLayout(barra);
@@ -258,8 +259,9 @@ void TfClientes::monta()
     }
     if (m_resumido) {
         PageControl1->hide();
-        resize(760, 300);
+        raiz->addStretch(1);
         setMinimumSize(600, 260);
+        resize(760, 320);
     }
     m_binder->refresh();
 }
