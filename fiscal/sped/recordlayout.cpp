@@ -156,10 +156,37 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
     return out;
 }
 
+RecordList::RecordList(const RecordLayout* layout) : m_layout(layout) {}
+RecordList::RecordList(RecordList&&) noexcept = default;
+RecordList::~RecordList() = default;
+
 Record& RecordList::New()
 {
-    m_items.push_back(std::make_unique<Record>(*m_layout));
+    if (!m_memoria)
+        m_memoria = std::make_unique<std::pmr::unsynchronized_pool_resource>();
+    void* lugar = m_memoria->allocate(sizeof(Record), alignof(Record));
+    Record* r = nullptr;
+    try {
+        r = ::new (lugar) Record(*m_layout, m_memoria.get());
+    } catch (...) {
+        m_memoria->deallocate(lugar, sizeof(Record), alignof(Record));
+        throw;
+    }
+    std::unique_ptr<Record, Liberar> dono(r, Liberar{m_memoria.get()});
+    m_items.push_back(std::move(dono));
     return *m_items.back();
+}
+
+void RecordList::Liberar::operator()(Record* r) const noexcept
+{
+    r->~Record();
+    memoria->deallocate(r, sizeof(Record), alignof(Record));
+}
+
+void RecordList::Clear()
+{
+    m_items.clear();
+    m_memoria.reset();
 }
 
 int RecordList::indexOf(QStringView field, QStringView value) const
@@ -179,7 +206,8 @@ int RecordList::indexOfParticipant(QStringView value) const
     return indexOf(field, value);
 }
 
-Record::Record(const RecordLayout& layout) : m_layout(&layout)
+Record::Record(const RecordLayout& layout, std::pmr::memory_resource* memoria)
+    : m_layout(&layout), m_values(memoria)
 {
     m_values.resize(layout.columns.size());
     for (const RecordLayout* child : layout.children) {
