@@ -162,17 +162,20 @@ RecordList::~RecordList() = default;
 
 Record& RecordList::New()
 {
-    if (!m_memoria)
+    // Most lists hold a few records: those stay on the heap, and only a long list gets a pool.
+    constexpr std::size_t kSemPool = 16;
+    if (!m_memoria && m_items.size() >= kSemPool)
         m_memoria = std::make_unique<std::pmr::unsynchronized_pool_resource>();
-    void* lugar = m_memoria->allocate(sizeof(Record), alignof(Record));
+    std::pmr::memory_resource* memoria = m_memoria ? m_memoria.get() : std::pmr::new_delete_resource();
+    void* lugar = memoria->allocate(sizeof(Record), alignof(Record));
     Record* r = nullptr;
     try {
-        r = ::new (lugar) Record(*m_layout, m_memoria.get());
+        r = ::new (lugar) Record(*m_layout, memoria);
     } catch (...) {
-        m_memoria->deallocate(lugar, sizeof(Record), alignof(Record));
+        memoria->deallocate(lugar, sizeof(Record), alignof(Record));
         throw;
     }
-    std::unique_ptr<Record, Liberar> dono(r, Liberar{m_memoria.get()});
+    std::unique_ptr<Record, Liberar> dono(r, Liberar{memoria});
     m_items.push_back(std::move(dono));
     return *m_items.back();
 }

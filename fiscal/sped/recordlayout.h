@@ -124,7 +124,7 @@ public:
 private:
     const RecordLayout* m_layout;
     // The records and their field values live here: a hundred thousand records freed one by
-    // one through the allocator cost more than writing them. Made with the first record.
+    // one through the allocator cost more than writing them. Made once the list grows long.
     std::unique_ptr<std::pmr::unsynchronized_pool_resource> m_memoria;
     struct Liberar {
         std::pmr::memory_resource* memoria;
