@@ -9,6 +9,7 @@
 #include "core/win1252.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <string_view>
 
 namespace {
@@ -99,13 +100,11 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
     if (listaContem(FIgnorarTagIdentacao, texto))
         --m_opcoes.NivelIdentacao;
 
-    // Appended piece by piece: a concatenation would allocate a string per element.
+    // Appended in place: a plain concatenation would allocate a string per element.
     QString& x = ArquivoFormatoXML;
     if (m_opcoes.IdentarXML)
         x += identacao();
-    x += u'<';
-    x += texto;
-    x += u'>';
+    x += u'<' % texto % u'>';
     if (m_opcoes.IdentarXML)
         x += QLatin1String("\r\n");
 
@@ -137,7 +136,7 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
         return;
     gtCampo(nomeTag, c.vazio ? QString() : c.texto);
 
-    // Appended piece by piece: a concatenation would allocate a string per field.
+    // Appended in place: a plain concatenation would allocate a string per field.
     QString& x = ArquivoFormatoXML;
     if (ocorrencias == 1 && c.vazio) {
         if (m_opcoes.IdentarXML) {
@@ -166,20 +165,14 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
     if (ocorrencias == 1 || !c.vazio) {
         if (m_opcoes.IdentarXML)
             x += identacao();
-        x += u'<';
-        x += nomeTag;
-        if (!atrib.isEmpty()) {
-            x += u' ';
-            x += atrib;
-        }
-        x += u'>';
-        if (parseTextoXML)
-            x += TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha);
+        const QString texto = parseTextoXML ? TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos,
+                                                               true, m_opcoes.QuebraLinha)
+                                            : c.texto;
+        // The whole element in one append: piece by piece, each append costs more than its copy.
+        if (atrib.isEmpty())
+            x += u'<' % nomeTag % u'>' % texto % QLatin1String("</") % nomeTag % u'>';
         else
-            x += c.texto;
-        x += QLatin1String("</");
-        x += nomeTag;
-        x += u'>';
+            x += u'<' % nomeTag % u' ' % atrib % u'>' % texto % QLatin1String("</") % nomeTag % u'>';
         if (m_opcoes.IdentarXML)
             x += QLatin1String("\r\n");
     }
