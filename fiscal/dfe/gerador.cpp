@@ -52,6 +52,30 @@ const QChar kMarcaCampo(0x00A8);  // "¨" closes a field name in a layout line
 
 } // namespace
 
+bool TGerador::contem(ListaIgnorar& cache, const QString& lista, const QString& tag)
+{
+    if (lista != cache.lista) {
+        cache = ListaIgnorar{lista};
+        const QStringView v(lista);
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            if (v[i] == u'|' || (i > 0 && v[i - 1] != u'|'))
+                continue;
+            const char16_t c = v[i].unicode();
+            if (c < 128)
+                cache.primeiros[c / 64] |= quint64(1) << (c % 64);
+            else
+                cache.outros = true;
+        }
+    }
+    // A tag without "|" matches only an item it begins with.
+    if (!tag.isEmpty() && !cache.outros && !tag.contains(u'|')) {
+        const char16_t c = tag.front().unicode();
+        if (c >= 128 || !(cache.primeiros[c / 64] & (quint64(1) << (c % 64))))
+            return false;
+    }
+    return listaContem(lista, tag);
+}
+
 QString TGerador::identacao() const
 {
     return QString(std::max(0, m_opcoes.TamanhoIdentacao * m_opcoes.NivelIdentacao), u' ');
@@ -75,7 +99,7 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
             gtCampo(texto.mid(branco + 1, sinal - branco - 1), texto.mid(aspas1 + 1, aspas2 - aspas1 - 1));
     }
 
-    if (!listaContem(FIgnorarTagNivel, texto)) {
+    if (!contem(m_ignorarNivel, FIgnorarTagNivel, texto)) {
         if (!fim) {
             m_tagNivel += u'<';
             m_tagNivel += texto;
@@ -97,7 +121,7 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 
     if (identar && fim)
         --m_opcoes.NivelIdentacao;
-    if (listaContem(FIgnorarTagIdentacao, texto))
+    if (contem(m_ignorarIdentacao, FIgnorarTagIdentacao, texto))
         --m_opcoes.NivelIdentacao;
 
     // Appended in place: a plain concatenation would allocate a string per element.
