@@ -6,6 +6,7 @@
 #include "data/dataset/register.h"
 #include "data/modules/registrolojas.h"
 #include "core/formatting.h"
+#include "platform/postalcodelookup.h"
 #include "registers/creditocliente.h"
 #include "registers/dmc.h"
 #include "registers/registrosclientes.h"
@@ -285,6 +286,12 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
     pessoais->addWidget(botao(pessoais->parentWidget(), u"btnAniversario"_s, u"Mensagem de Aniversário"_s,
                               [this] { m_servico.saudacaoAniversario(); }),
                         lp, 1);
+    pessoais->addWidget(botao(pessoais->parentWidget(), u"btnCep"_s, u"Consulta CEP"_s, [this] {
+                            static NoPostalCodeLookup semServico;
+                            m_servico.consultaCep(m_cep ? *m_cep : semServico);
+                            m_binder->refresh();
+                        }),
+                        lp, 2);
     // "Inf. Comerciais": what remains of the limit.
     QGridLayout* comerciais = grades[2];
     const int lc = comerciais->rowCount();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class FieldBinder;
+class PostalCodeLookup;
 class DatasetGrid;
 class QGridLayout;
 class QLabel;
@@ -43,6 +44,8 @@ public:
     QTabWidget* paginas() const { return PageControl1; }
     QString estado() const;
     void setPesquisa(std::function<std::optional<qint64>(const QString&)> p) { m_pesquisa = std::move(p); }
+    // The postal service of the CEP button (none by default: "PC sem Internet").
+    void setConsultaCep(PostalCodeLookup* consulta) { m_cep = consulta; }
 
     void btnAdicionarClick();
     void btnAlterarClick();
@@ -86,6 +89,7 @@ private:
     QLabel* lblVlrCredito = nullptr;
     QListWidget* lstArquivos = nullptr;
     DatasetGrid* m_gradeCompras = nullptr;
+    PostalCodeLookup* m_cep = nullptr;
 };
 
 // The quick register of the sales counter.

@@ -14,6 +14,7 @@
 #include "registers/registrosclientes.h"
 
 #include "core/paths.h"
+#include "platform/postalcodelookup.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -810,4 +811,49 @@ QString ServicoClientes::foto()
             return arquivo;
     }
     return {};
+}
+
+bool ServicoClientes::consultaCep(PostalCodeLookup& servico)
+{
+    if (!servico.online()) {
+        MostraMensagem(u"PC sem Internet. Tente Novamente."_s);
+        return false;
+    }
+    static const QRegularExpression naoDigito(u"\\D"_s);
+    Dataset& ds = cds();
+    QString cep = ds.active() ? texto(ds, u"CLI_CEP"_s).remove(naoDigito) : QString();
+    if (cep.isEmpty()) {
+        const std::optional<QString> digitado = PedeTexto(u"CEP"_s, u"Informe o Número do CEP:"_s);
+        if (!digitado)
+            return false;
+        cep = QString(*digitado).remove(naoDigito);
+    }
+    if (cep.size() != 8) {
+        MostraMensagem(u"CEP inválido"_s);
+        return false;
+    }
+    QList<EnderecoCep> achados;
+    try {
+        achados = servico.consulta(cep);
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+        return false;
+    }
+    if (achados.isEmpty() || !editando()) {
+        MostraMensagem(textoEnderecosCep(achados));
+        return !achados.isEmpty();
+    }
+    const EnderecoCep& e = achados.first();
+    try {
+        poe(ds, "CLI_ENDERECO", (e.tipoLogradouro + u" "_s + e.logradouro).trimmed());
+        poe(ds, "CLI_COMPL_ENDERECO", e.complemento);
+        poe(ds, "CLI_BAIRRO", e.bairro);
+        if (!e.codigoIbge.isEmpty())
+            poe(ds, "MUN_CODIGO", e.codigoIbge.toLongLong());
+        poe(ds, "CLI_UF", e.uf);
+    } catch (const UserError& erro) {
+        MostraMensagem(erro.message());
+        return false;
+    }
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <span>
 
 class Dataset;
+class PostalCodeLookup;
 class Register;
 class RegistrosClientes;
 
@@ -113,6 +114,8 @@ public:
     // The documents of the shown customer (code + "-*", names in upper case) and its photo (code
     // + .BMP, .JPG, .JPEG, .PNG or .TIF), found whatever the case of the folder and file names.
     QStringList documentos();
+    // The CEP asked of the postal service: written into the customer being edited, else shown.
+    bool consultaCep(PostalCodeLookup& servico);
     QString foto();
 
     // Parameter reads of the login store.

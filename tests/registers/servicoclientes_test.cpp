@@ -1,5 +1,6 @@
 // The customer register's rules without a window: defaults, rights, the ordered save checks,
 // the searches and the CPF/CNPJ correction.
+#include "platform/postalcodelookup.h"
 #include "registers/creditocliente.h"
 #include "registers/registrosclientes.h"
 #include "registers/servicoclientes.h"
@@ -497,4 +498,34 @@ TEST(ServicoClientes, GeolocationAndDocumentsFromAFolderOfAnotherCase)
     s.localizaCodigo(1);
     EXPECT_TRUE(s.documentos().isEmpty());
     EXPECT_TRUE(s.foto().isEmpty());
+}
+
+TEST(ServicoClientes, PostalCodeLookupUnreachableAndAnswering)
+{
+    ClientesFixture f;
+    RecordingPostalCodeLookup cep;
+    ServicoClientes s = f.servico();
+    cep.conectado = false;
+    EXPECT_FALSE(s.consultaCep(cep));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"PC sem Internet. Tente Novamente."_s);
+    cep.conectado = true;
+    cep.falha = u"Serviço de CEP indisponível"_s;
+    s.localizaCodigo(2);
+    EXPECT_FALSE(s.consultaCep(cep));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Serviço de CEP indisponível"_s);
+    EXPECT_EQ(cep.perguntas, QStringList{u"60000000"_s});
+    cep.falha.clear();
+    EXPECT_FALSE(s.consultaCep(cep));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Nenhum Endereço Encontrado"_s);
+    cep.enderecos = {{u"60000000"_s, u"AVENIDA"_s, u"SANTOS DUMONT"_s, u"LOJA 1"_s, u"ALDEOTA"_s, u"2304400"_s,
+                      u"FORTALEZA"_s, u"CE"_s}};
+    ASSERT_TRUE(s.alterar());
+    ASSERT_TRUE(s.consultaCep(cep));
+    EXPECT_EQ(s.cds().fieldByName(u"CLI_ENDERECO"_s).asString(), u"AVENIDA SANTOS DUMONT"_s);
+    EXPECT_EQ(s.cds().fieldByName(u"CLI_BAIRRO"_s).asString(), u"ALDEOTA"_s);
+    s.desfazer();
+    s.abre(0);
+    f.dialogs.answerText(u"123"_s);
+    EXPECT_FALSE(s.consultaCep(cep));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CEP inválido"_s);
 }
