@@ -857,3 +857,80 @@ bool ServicoClientes::consultaCep(PostalCodeLookup& servico)
     }
     return true;
 }
+
+bool ServicoClientes::termoLgpd(const std::function<bool()>& previa)
+{
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return false;
+    const bool impresso = texto(ds, u"CLI_IMPRIMIULGPD"_s) == u"S"_s;
+    if (impresso && PerguntaConfirmacao(u"Imprime Novamente? "_s) != MsgAnswer::Sim)
+        return false;
+    // A preview that did not open records nothing.
+    if (!previa || !previa())
+        return false;
+    if (impresso)
+        return true;
+    try {
+        ds.edit();
+        ds.fieldByName(u"CLI_IMPRIMIULGPD"_s).setValue(u"S"_s);
+        gravaRegistro(ds);
+    } catch (const UserError& e) {
+        CancelaAlteracoes(ds);
+        MostraErroGravacao(ds, e.cause().isEmpty() ? e.message() : e.cause());
+        return false;
+    }
+    return true;
+}
+
+void ServicoClientes::preencheHistorico(Dataset& hisc)
+{
+    // Emptied: created afresh (its fields stay).
+    hisc.close();
+    hisc.createDataSet();
+    Dataset& ds = cds();
+    if (!RegistroSelecionado(ds))
+        return;
+    const qint64 cliente = ds.fieldByName(u"CLI_CODIGO"_s).asLargeInt();
+    const QDate hoje = m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate();
+    Dataset& rec = m_registros.consulta(
+        u"qrHistoricoReceber"_s,
+        u"SELECT COUNT(*) AS QTD, COALESCE(SUM(REC_VALOR), 0) AS TOTAL, "
+        u"COALESCE(SUM(IIF(REC_DATAVENC < :HOJE, 1, 0)), 0) AS QTDVENC, "
+        u"COALESCE(SUM(IIF(REC_DATAVENC < :HOJE, REC_VALOR, 0)), 0) AS TOTVENC FROM CONTASRECEBER "
+        u"WHERE CLI_CODIGO = :CLIENTE AND REC_SITUACAO = :SITUACAO"_s,
+        QString(), QString(), {{u"CLIENTE"_s, cliente}, {u"SITUACAO"_s, u"A"_s}, {u"HOJE"_s, hoje}});
+    Dataset& ven = m_registros.consulta(
+        u"qrHistoricoVendas"_s,
+        u"SELECT COUNT(*) AS QTD, MAX(VEN_TOTALLIQUIDO) AS MAIOR, MIN(VEN_TOTALLIQUIDO) AS MENOR, "
+        u"MAX(VEN_NUMERO) AS NUMMAIOR, MIN(VEN_NUMERO) AS NUMMENOR, MAX(VEN_DATA) AS ULTIMA, MIN(VEN_DATA) AS PRIMEIRA "
+        u"FROM VENDAS WHERE CLI_CODIGO = :CLIENTE AND SIT_CODIGO IN (:S1, :S2) AND VEN_TIPO IN (:T1, :T2, :T3, :T4)"_s,
+        QString(), QString(),
+        {{u"CLIENTE"_s, cliente}, {u"S1"_s, 1}, {u"S2"_s, 2}, {u"T1"_s, u"I"_s}, {u"T2"_s, u"E"_s},
+         {u"T3"_s, u"C"_s}, {u"T4"_s, u"S"_s}});
+    const auto valor = [](Dataset& d, const QString& campo) { return FormataValor(d.fieldByName(campo).asCurrency()); };
+    const auto data = [](Dataset& d, const QString& campo) {
+        const QDate x = d.fieldByName(campo).asDate();
+        return x.isValid() ? x.toString(u"dd/MM/yyyy"_s) : QString();
+    };
+    const QList<QPair<QString, QString>> linhas = {
+        {u"QTD. DE TÍTULOS ABERTOS"_s, rec.fieldByName(u"QTD"_s).asString()},
+        {u"VALOR EM ABERTO"_s, valor(rec, u"TOTAL"_s)},
+        {u"QTD. DE TÍTULOS VENCIDOS"_s, rec.fieldByName(u"QTDVENC"_s).asString()},
+        {u"VALOR VENCIDO"_s, valor(rec, u"TOTVENC"_s)},
+        {u"QTD. DE VENDAS REALIZADA"_s, ven.fieldByName(u"QTD"_s).asString()},
+        {u"VALOR MAIOR VENDA"_s, valor(ven, u"MAIOR"_s)},
+        {u"VALOR MENOR VENDA"_s, valor(ven, u"MENOR"_s)},
+        {u"NÚMERO MAIOR VENDA"_s, QString::number(ven.fieldByName(u"NUMMAIOR"_s).asLargeInt())},
+        {u"NÚMERO MENOR VENDA"_s, QString::number(ven.fieldByName(u"NUMMENOR"_s).asLargeInt())},
+        {u"DATA ÚLTIMA VENDA"_s, data(ven, u"ULTIMA"_s)},
+        {u"DATA PRIMEIRA VENDA"_s, data(ven, u"PRIMEIRA"_s)},
+    };
+    for (const auto& [descricao, v] : linhas) {
+        hisc.append();
+        hisc.fieldByName(u"HCL_DESCRICAO"_s).setValue(descricao);
+        hisc.fieldByName(u"HCL_VALOR"_s).setValue(v);
+        hisc.post();
+    }
+    hisc.first();
+}

@@ -118,6 +118,12 @@ public:
     bool consultaCep(PostalCodeLookup& servico);
     QString foto();
 
+    // The LGPD consent term: asked again when already printed; the customer is marked "S" only
+    // when `previa` says the preview opened.
+    bool termoLgpd(const std::function<bool()>& previa);
+    // The history summary's lines (description, value) into `hisc`.
+    void preencheHistorico(Dataset& hisc);
+
     // Parameter reads of the login store.
     bool parametro(int numero) const;
     double valorParametro(int numero) const;

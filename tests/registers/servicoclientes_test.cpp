@@ -2,6 +2,7 @@
 // the searches and the CPF/CNPJ correction.
 #include "platform/postalcodelookup.h"
 #include "registers/creditocliente.h"
+#include "registers/dmc.h"
 #include "registers/registrosclientes.h"
 #include "registers/servicoclientes.h"
 #include "tests/registers/clientesfixture.h"
@@ -528,4 +529,37 @@ TEST(ServicoClientes, PostalCodeLookupUnreachableAndAnswering)
     f.dialogs.answerText(u"123"_s);
     EXPECT_FALSE(s.consultaCep(cep));
     EXPECT_EQ(f.dialogs.lastMessage(), u"CEP inválido"_s);
+}
+
+TEST(ServicoClientes, TheConsentTermPrintedTwiceAndTheHistoryLines)
+{
+    ClientesFixture f;
+    ServicoClientes s = f.servico();
+    s.localizaCodigo(2);
+    int previas = 0;
+    bool abre = false;
+    const auto previa = [&] { ++previas; return abre; };
+    EXPECT_FALSE(s.termoLgpd(previa));  // the preview failed: nothing recorded
+    EXPECT_EQ(f.coluna(2, u"CLI_IMPRIMIULGPD"_s), u"null"_s);
+    abre = true;
+    ASSERT_TRUE(s.termoLgpd(previa));
+    EXPECT_EQ(f.coluna(2, u"CLI_IMPRIMIULGPD"_s), u"S"_s);
+    f.dialogs.clear();
+    f.dialogs.answer(MsgAnswer::Nao);
+    EXPECT_FALSE(s.termoLgpd(previa));
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Imprime Novamente? "_s);
+    EXPECT_EQ(previas, 2);
+    f.dialogs.answer(MsgAnswer::Sim);
+    EXPECT_TRUE(s.termoLgpd(previa));
+    EXPECT_EQ(previas, 3);
+
+    Tdmc modulo(f.con, f.resolver(), f.contexto());
+    Dataset& hisc = modulo.cdsHisc();
+    s.preencheHistorico(hisc);
+    ASSERT_EQ(hisc.recordCount(), 11);
+    hisc.first();
+    EXPECT_EQ(hisc.fieldByName(u"HCL_DESCRICAO"_s).asString(), u"QTD. DE TÍTULOS ABERTOS"_s);
+    EXPECT_EQ(hisc.fieldByName(u"HCL_VALOR"_s).asString(), u"0"_s);
+    hisc.next();
+    EXPECT_EQ(hisc.fieldByName(u"HCL_VALOR"_s).asString(), u"0,00"_s);
 }
