@@ -15,6 +15,10 @@
 #include "platform/gui/navegador.h"
 #include "registers/fclientes.h"
 #include "registers/fconsultacnpj.h"
+#include "reports/datasetreportsource.h"
+#include "reports/engine/reporterror.h"
+#include "reports/engine/reportpreview.h"
+#include "reports/fr_fich.h"
 #include "ui/search/fpesquisas.h"
 
 #include <QCoreApplication>
@@ -95,6 +99,38 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
 {
     programaClientes().ambiente = [con] { return ambienteDoLogin(con); };
     programaClientes().pesquisa = pesquisa;
+    // The printouts: a failed preview says so and reports false (the consent term then stays
+    // unmarked).
+    const auto mostra = [](BandReport& r) {
+        try {
+            ReportPreview::showModal(r);
+            return true;
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+            return false;
+        }
+    };
+    programaClientes().previaLgpd = [mostra](Dataset& clie, const QStringList& loja) {
+        DatasetReportSource fonte(clie);
+        TfR_Lgpd01 termo(fonte);
+        termo.qrLoja->caption = loja.value(0);
+        return mostra(termo.qrR_Lgpd);
+    };
+    programaClientes().previaHistorico = [mostra](Dataset& hisc, const QStringList& loja, const QString& cliente) {
+        DatasetReportSource fonte(hisc);
+        TfR_Fich07 historico(fonte);
+        historico.qrLoja->caption = loja.value(0);
+        historico.qrCliente->caption = cliente;
+        return mostra(historico.qrR_Fich);
+    };
+    programaClientes().previaFicha = [mostra](Dataset& clie, const QStringList& loja) {
+        DatasetReportSource fonte(clie);
+        TfR_Fich02 ficha(fonte);
+        ficha.qrLoja->caption = loja.value(0);
+        ficha.qrEndereco->caption = loja.value(1);
+        ficha.qrFones->caption = loja.value(2);
+        return mostra(ficha.qrR_Fich);
+    };
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());

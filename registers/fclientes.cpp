@@ -182,6 +182,14 @@ void TfClientes::monta()
     botao(btnGravar, u"btnGravar"_s, u"Gravar"_s, &TfClientes::btnGravarClick);
     QPushButton* pesq = nullptr;
     botao(pesq, u"btnPesqClientes"_s, u"Pesquisar"_s, &TfClientes::btnPesqClientesClick);
+    if (!m_resumido) {
+        QPushButton* extra = nullptr;
+        botao(extra, u"btnHistorico"_s, u"Histórico"_s, &TfClientes::btnHistoricoClick);
+        m_soForaDeEdicao.append(extra);
+        botao(extra, u"btnLgpd"_s, u"LGPD"_s, &TfClientes::btnLgpdClick);
+        extra->setToolTip(u"Lei LGPD"_s);
+        m_soForaDeEdicao.append(extra);
+    }
     barra->addStretch();
     plEstado = new QLabel(this);
     plEstado->setObjectName(u"plEstado"_s);
@@ -499,6 +507,32 @@ void TfClientes::aposLocalizar()
     }
 }
 
+void TfClientes::btnLgpdClick()
+{
+    const auto& previa = programaClientes().previaLgpd;
+    m_servico.termoLgpd([this, &previa] { return previa && previa(m_servico.cds(), m_servico.rotulosLoja()); });
+    m_binder->refresh();
+}
+
+void TfClientes::btnHistoricoClick()
+{
+    Dataset& ds = m_servico.cds();
+    if (!RegistroSelecionado(ds) || !Tdmc::exists())
+        return;
+    Dataset& hisc = dmc().cdsHisc();
+    m_servico.preencheHistorico(hisc);
+    const QString cliente =
+        u"CLIENTE: "_s + ds.fieldByName(u"CLI_CODIGO"_s).asString() + u" - "_s + ds.fieldByName(u"CLI_NOME"_s).asString();
+    if (programaClientes().previaHistorico)
+        programaClientes().previaHistorico(hisc, m_servico.rotulosLoja(), cliente);
+}
+
+void TfClientes::ImprimeFicha()
+{
+    if (RegistroSelecionado(m_servico.cds()) && programaClientes().previaFicha)
+        programaClientes().previaFicha(m_servico.cds(), m_servico.rotulosLoja());
+}
+
 void TfClientes::btnVisualizarClick()
 {
     if (edtCPFCNPJ)
@@ -530,6 +564,10 @@ void TfClientes::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F11:
         if (!editando)
             btnPesqClientesClick();
+        return;
+    case Qt::Key_F3:
+        if (!editando && !m_resumido)
+            ImprimeFicha();
         return;
     case Qt::Key_F12:
         if (!editando)

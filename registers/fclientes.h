@@ -12,6 +12,7 @@
 
 class FieldBinder;
 class PostalCodeLookup;
+class Dataset;
 class DatasetGrid;
 class QGridLayout;
 class QLabel;
@@ -27,6 +28,10 @@ struct ProgramaClientes {
     std::function<AmbienteClientes()> ambiente;
     std::function<std::optional<qint64>(const QString& kind)> pesquisa;
     std::function<void()> consultaCNPJ;  // Ctrl+J
+    // The printouts' previews (the layouts live with the reports): true when the preview opened.
+    std::function<bool(Dataset& clie, const QStringList& loja)> previaLgpd;
+    std::function<bool(Dataset& hisc, const QStringList& loja, const QString& cliente)> previaHistorico;
+    std::function<bool(Dataset& clie, const QStringList& loja)> previaFicha;
 };
 ProgramaClientes& programaClientes();
 
@@ -56,6 +61,9 @@ public:
     void btnVisualizarClick();
     void pesquisaModelo();
     void edtCPFCNPJDblClick();
+    void btnLgpdClick();
+    void btnHistoricoClick();
+    void ImprimeFicha();
 
 protected:
     // The short form: the contact core of a customer on one page.

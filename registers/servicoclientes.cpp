@@ -934,3 +934,12 @@ void ServicoClientes::preencheHistorico(Dataset& hisc)
     }
     hisc.first();
 }
+
+QStringList ServicoClientes::rotulosLoja()
+{
+    const int loja = m_registros.contexto().lojaLogada ? m_registros.contexto().lojaLogada() : 0;
+    const auto c = [&](const char* coluna) { return daLoja(m_registros, loja, QString::fromLatin1(coluna)).toString(); };
+    return {u"LOJA: "_s + QString::number(loja) + u" - "_s + c("LOJ_FANTASIA") + u" - "_s + c("LOJ_NOMEABR"),
+            u"ENDEREÇO: "_s + c("LOJ_ENDERECO") + u" - BAIRRO: "_s + c("LOJ_BAIRRO"),
+            u"FONE: "_s + c("LOJ_FONE") + u" - CEL: "_s + c("LOJ_CELULAR") + u" - EMAIL: "_s + c("LOJ_EMAIL")};
+}

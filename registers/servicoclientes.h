@@ -123,6 +123,8 @@ public:
     bool termoLgpd(const std::function<bool()>& previa);
     // The history summary's lines (description, value) into `hisc`.
     void preencheHistorico(Dataset& hisc);
+    // The printouts' store lines: "LOJA: ...", "ENDEREÇO: ...", "FONE: ...".
+    QStringList rotulosLoja();
 
     // Parameter reads of the login store.
     bool parametro(int numero) const;

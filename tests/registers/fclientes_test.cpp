@@ -196,3 +196,21 @@ TEST(TfClientes, CreditPurchasesAndLimitsFromTheirPages)
     EXPECT_EQ(form.estado(), u"Cabeçalho"_s);
     EXPECT_EQ(value(f.db.attachment(), u"SELECT COUNT(*) FROM CLI_LIMITE_PARCELA WHERE CLI_CODIGO = 2"_s), u"1"_s);
 }
+
+TEST(TfClientes, TheConsentTermFromItsButtonTwice)
+{
+    JanelaFixture f;
+    QStringList lojas;
+    programaClientes().previaLgpd = [&](Dataset& clie, const QStringList& loja) {
+        lojas << loja.value(0) + u"|"_s + clie.fieldByName(u"CLI_NOME"_s).asString();
+        return true;
+    };
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.findChild<QPushButton*>(u"btnLgpd"_s)->click();
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT CLI_IMPRIMIULGPD FROM CLIENTES WHERE CLI_CODIGO = 2"_s), u"S"_s);
+    f.dialogs.answer(MsgAnswer::Sim);
+    form.findChild<QPushButton*>(u"btnLgpd"_s)->click();
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Imprime Novamente? "_s);
+    EXPECT_EQ(lojas, (QStringList{u"LOJA: 1 -  - MATRIZ|MARIA SOUZA"_s, u"LOJA: 1 -  - MATRIZ|MARIA SOUZA"_s}));
+    programaClientes().previaLgpd = nullptr;
+}
