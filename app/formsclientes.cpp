@@ -131,6 +131,10 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
         ficha.qrFones->caption = loja.value(2);
         return mostra(ficha.qrR_Fich);
     };
+    // The main window's registry lives as long as the program.
+    programaClientes().abreForm = [&registro](const QString& classe, const QString& titulo, int modulo) {
+        AbreFormPorNome(registro, classe, titulo, u"USU_PERFIS"_s, QString(), modulo);
+    };
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());

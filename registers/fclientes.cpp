@@ -4,6 +4,7 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
 #include "data/dataset/register.h"
+#include "data/modules/dma.h"
 #include "data/modules/registrolojas.h"
 #include "core/formatting.h"
 #include "platform/postalcodelookup.h"
@@ -96,6 +97,23 @@ Itens itensDe(const QString& campo)
     }
     return {};
 }
+
+// The windows the function keys open when not editing (the tab shown first, when any).
+struct Atalho {
+    int tecla;
+    const char* classe;
+    const char* titulo;
+    int modulo;
+    const char* pagina;
+};
+const Atalho kAtalhos[] = {
+    {Qt::Key_F2, "TfM_Esms01", "Envio de SMS", 31, nullptr},
+    {Qt::Key_F6, "TfConjuges", "Cônjuges", 31, "Inf. Pessoais"},
+    {Qt::Key_F7, "TfM_Extr01", "Extrato", 31, nullptr},
+    {Qt::Key_F8, "TfReferencias", "Referências Comerciais", 31, "Inf. Pessoais"},
+    {Qt::Key_F9, "TfEmpresas", "Empresas", 31, "Inf. Comerciais"},
+    {Qt::Key_F10, "TfDoc_Con_Data", "Documentos com Data Concedida", 31, nullptr},
+};
 
 const QStringList kSoDigitos = {u"CLI_CPF_CNPJ"_s, u"CLI_TEMPO"_s, u"CLI_CEP"_s, u"CLI_NUMERO"_s};
 const QStringList kVirgula = {u"CLI_RENDA"_s, u"CLI_LIMITE"_s, u"CLI_LIMITE_PARCELA"_s, u"CLI_PERCACRESC"_s,
@@ -569,6 +587,12 @@ void TfClientes::keyPressEvent(QKeyEvent* e)
         if (!editando && !m_resumido)
             ImprimeFicha();
         return;
+    case Qt::Key_F1:
+        if (Tdma::exists())
+            dma().sTipo = u"CL"_s;  // the help window's lines of this register
+        if (programaClientes().abreForm)
+            programaClientes().abreForm(u"TfAtalhos"_s, u"Atalhos"_s, 31);
+        return;
     case Qt::Key_F12:
         if (!editando)
             pesquisaModelo();
@@ -581,8 +605,21 @@ void TfClientes::keyPressEvent(QKeyEvent* e)
         }
         break;
     default:
-        QDialog::keyPressEvent(e);
+        break;
     }
+    for (const Atalho& a : kAtalhos) {
+        if (a.tecla != e->key() || m_resumido)
+            continue;
+        if (!editando && programaClientes().abreForm) {
+            if (a.pagina)
+                for (int i = 0; i < PageControl1->count(); ++i)
+                    if (PageControl1->tabText(i) == QString::fromUtf8(a.pagina))
+                        PageControl1->setCurrentIndex(i);
+            programaClientes().abreForm(QString::fromLatin1(a.classe), QString::fromUtf8(a.titulo), a.modulo);
+        }
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool TfClientes::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,8 @@ struct ProgramaClientes {
     std::function<AmbienteClientes()> ambiente;
     std::function<std::optional<qint64>(const QString& kind)> pesquisa;
     std::function<void()> consultaCNPJ;  // Ctrl+J
+    // Another window by class name through the form registry, under a module.
+    std::function<void(const QString& classe, const QString& titulo, int modulo)> abreForm;
     // The printouts' previews (the layouts live with the reports): true when the preview opened.
     std::function<bool(Dataset& clie, const QStringList& loja)> previaLgpd;
     std::function<bool(Dataset& hisc, const QStringList& loja, const QString& cliente)> previaHistorico;

@@ -214,3 +214,22 @@ TEST(TfClientes, TheConsentTermFromItsButtonTwice)
     EXPECT_EQ(lojas, (QStringList{u"LOJA: 1 -  - MATRIZ|MARIA SOUZA"_s, u"LOJA: 1 -  - MATRIZ|MARIA SOUZA"_s}));
     programaClientes().previaLgpd = nullptr;
 }
+
+TEST(TfClientes, FunctionKeysOpenTheirWindowsOnlyWhenNotEditing)
+{
+    JanelaFixture f;
+    QStringList abertos;
+    programaClientes().abreForm = [&](const QString& classe, const QString&, int modulo) {
+        abertos << classe + u"/"_s + QString::number(modulo);
+    };
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    for (int k : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10})
+        tecla(&form, k);
+    EXPECT_EQ(abertos, (QStringList{u"TfM_Esms01/31"_s, u"TfM_Extr01/31"_s, u"TfEmpresas/31"_s, u"TfDoc_Con_Data/31"_s}));
+    EXPECT_EQ(form.paginas()->tabText(form.paginas()->currentIndex()), u"Inf. Comerciais"_s);
+    form.btnAlterarClick();
+    tecla(&form, Qt::Key_F7);
+    EXPECT_EQ(abertos.size(), 4);
+    form.btnDesfazerClick();
+    programaClientes().abreForm = nullptr;
+}
