@@ -10,6 +10,7 @@
 #include "data/dataset/sqlprovider.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/listingheader.h"
 #include "reports/engine/reportpreview.h"
@@ -19,6 +20,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/lookupeditor.h"
+#include "ui/search/fpesquisas.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -611,11 +613,22 @@ void TfModelo::btnPesqClick()
         AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
 }
 
+std::optional<qint64> PesquisaCodigoGenerica(const QString& kind)
+{
+    if (!Tdmp::exists())
+        return std::nullopt;
+    dmp().sTabela = kind;
+    int codigo = 0;
+    QString descricao;
+    if (!TfPesquisas::Pesquisa(codigo, descricao))
+        return std::nullopt;
+    return codigo;
+}
+
 void TfModelo::poeCodigoPesquisado(const QString& kind, const QString& field)
 {
-    if (!m_pesquisa)
-        return;
-    const std::optional<qint64> code = m_pesquisa(kind);
+    // A look-up button opens its kind's search window unless the form has a search of its own.
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
     if (!code || *code <= 0 || !editando())
         return;
     try {
