@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -65,7 +67,7 @@ std::vector<Entrada> entradasQueAbrem()
 // The classes the README names as not built yet, between its two markers.
 std::set<QString> naoConstruidasNoReadme()
 {
-    QFile readme(qEnvironmentVariable("DZ_SOURCE_DIR") + QStringLiteral("/README.md"));
+    QFile readme(qEnvironmentVariable("DZ_SOURCE_DIR", QStringLiteral(DZ_SOURCE_DIR_FALLBACK)) + QStringLiteral("/README.md"));
     if (!readme.open(QIODevice::ReadOnly))
         return {};
     const QString texto = QString::fromUtf8(readme.readAll());
@@ -78,6 +80,20 @@ std::set<QString> naoConstruidasNoReadme()
     for (const auto& m : nome.globalMatch(texto.mid(de, ate - de)))
         classes.insert(m.captured(1));
     return classes;
+}
+
+// A menu's entries with their caption paths, depth first.
+void folhas(const QList<QAction*>& acoes, const QString& caminho, std::vector<std::pair<QString, QAction*>>& saida)
+{
+    for (QAction* a : acoes) {
+        if (a->isSeparator())
+            continue;
+        const QString aqui = caminho + QStringLiteral(" » ") + a->text();
+        if (a->menu())
+            folhas(a->menu()->actions(), aqui, saida);
+        else
+            saida.emplace_back(aqui, a);
+    }
 }
 
 }  // namespace
@@ -126,6 +142,7 @@ TEST(PercursoMenus, EveryBuiltFormOpensFromItsEntryAndOnlyTheAbsentOnesSaySo)
     QStringList buscas;
     QStringList botoesMudos;
     QStringList devolvidos;  // look-ups that put the chosen code back
+    QStringList menusRegistro;  // register menu entries whose window is not built
     QWidget* emExame = nullptr;
     QTimer fecha;
     QObject::connect(&fecha, &QTimer::timeout, [&] {
@@ -149,6 +166,23 @@ TEST(PercursoMenus, EveryBuiltFormOpensFromItsEntryAndOnlyTheAbsentOnesSaySo)
                     devolvidos << nome;
             }
             form->btnDesfazerClick();
+            // The register's own menu: each entry that opens a window opens it, or says the
+            // window is not built (listed below).
+            for (QMenuBar* barra : form->findChildren<QMenuBar*>()) {
+                std::vector<std::pair<QString, QAction*>> entradas;
+                folhas(barra->actions(), QString::fromLatin1(form->metaObject()->className()), entradas);
+                for (const auto& [caminho, acao] : entradas) {
+                    static const QRegularExpression destrutiva(QStringLiteral("Exclu|Apag|Zera|Limpa|Sair|Fecha"));
+                    if (!acao->isEnabled() || destrutiva.match(acao->text()).hasMatch())
+                        continue;
+                    const qsizetype antes = dialogs.m_messages.size();
+                    acao->trigger();
+                    for (qsizetype i = antes; i < dialogs.m_messages.size(); ++i) {
+                        if (dialogs.m_messages[i].text.endsWith(QStringLiteral(": janela ainda não disponível nesta versão.")))
+                            menusRegistro << caminho;
+                    }
+                }
+            }
             emExame = nullptr;
         }
         w->close();
@@ -198,6 +232,8 @@ TEST(PercursoMenus, EveryBuiltFormOpensFromItsEntryAndOnlyTheAbsentOnesSaySo)
     fPrincipal().hide();
     EXPECT_EQ(botoesMudos, QStringList()) << "look-up buttons that open no search window";
     EXPECT_FALSE(buscas.isEmpty());
+    // The registers' own menus open only built windows.
+    EXPECT_EQ(menusRegistro, QStringList()) << "register menu entries whose window is not built";
     // The stores register's look-ups, with a row to find each, put the chosen code back.
     EXPECT_TRUE(devolvidos.contains(QStringLiteral("TfLojas.MUN_CODIGO"))) << devolvidos.join(' ').toStdString();
     EXPECT_TRUE(devolvidos.contains(QStringLiteral("TfLojas.GPL_CODIGO"))) << devolvidos.join(' ').toStdString();
