@@ -11,6 +11,7 @@
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
 #include "data/modules/dmp.h"
+#include "data/search/searchkind.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/listingheader.h"
 #include "reports/engine/reportpreview.h"
@@ -604,12 +605,16 @@ void TfModelo::btnPesqClick()
         MostraMensagem(QStringLiteral("Impossível pesquisar. TABELA está modo de edição!!!"));
         return;
     }
-    if (!m_pesquisa) {
+    // The register's own kind in the generic search window; a register without one searches
+    // on its text page.
+    const bool generica = Tdmp::exists() && genericSearchKind(m_decl.stem());
+    if (!m_pesquisa && !generica) {
         PageControl1->setCurrentWidget(TabSheet2);
         edtTexto->setFocus();
         return;
     }
-    if (const std::optional<qint64> code = m_pesquisa(m_decl.stem()))
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(m_decl.stem()) : PesquisaCodigoGenerica(m_decl.stem());
+    if (code)
         AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
 }
 

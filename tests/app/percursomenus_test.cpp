@@ -14,6 +14,7 @@
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
 #include "data/primeirainstalacao.h"
+#include "data/search/searchkind.h"
 #include "tests/app/modal.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/recordingdialogs.h"
@@ -166,6 +167,15 @@ TEST(PercursoMenus, EveryBuiltFormOpensFromItsEntryAndOnlyTheAbsentOnesSaySo)
                     devolvidos << nome;
             }
             form->btnDesfazerClick();
+            // Its search button (F11) opens the generic search window on its own kind, when it
+            // has one.
+            if (auto* pesquisa = form->findChild<QToolButton*>(QStringLiteral("btnPesq"));
+                pesquisa && genericSearchKind(form->declaration().stem())) {
+                const qsizetype antes = buscas.size();
+                pesquisa->click();
+                if (buscas.size() == antes)
+                    botoesMudos << QString::fromLatin1(form->metaObject()->className()) + QStringLiteral(".btnPesq");
+            }
             // The register's own menu: each entry that opens a window opens it, or says the
             // window is not built (listed below).
             for (QMenuBar* barra : form->findChildren<QMenuBar*>()) {
