@@ -1,9 +1,13 @@
 // A fresh installation: the first row added through each register whose table the first start
 // or the schema seeds with fixed codes saves on the first Gravar, past the seeded codes.
+#include "app/faplicacoes.h"
 #include "app/fempresas.h"
 #include "app/fgruposlojas.h"
 #include "app/fhierarquiaprodutos.h"
 #include "app/flojasunidades.h"
+#include "app/fmodulossistema.h"
+#include "app/fperfillojas.h"
+#include "app/fperfismodulossistema.h"
 #include "app/fusuarios.h"
 #include "data/modules/dma.h"
 #include "data/modules/registrosbasicos.h"
@@ -53,9 +57,8 @@ TEST(PrimeiraInstalacao, TheFirstRowOfEachSeededRegisterSavesOnTheFirstGravar)
         const char* behaviour;
         std::function<TfModelo*()> form;
         QString table, key;
-        QList<QPair<QString, QVariant>> values;
+        QList<QPair<QString, QString>> values;  // a value "SELECT ..." is read when the case runs
     };
-    const QString setor = value(f.db.attachment(), u"SELECT MIN(SET_CODIGO) FROM SETORES"_s);
     const Case cases[] = {
         {"users", [&] { return new TfUsuarios(usuarios, f.con); }, u"USUARIOS"_s, u"USU_CODIGO"_s,
          {{u"USU_APELIDO"_s, u"MARIA"_s}}},
@@ -68,7 +71,16 @@ TEST(PrimeiraInstalacao, TheFirstRowOfEachSeededRegisterSavesOnTheFirstGravar)
         {"sectors", [&] { return new TfSetores(basicos, f.con); }, u"SETORES"_s, u"SET_CODIGO"_s,
          {{u"SET_DESCRICAO"_s, u"INFORMATICA"_s}}},
         {"lines", [&] { return new TfLinhas(basicos, f.con); }, u"LINHAS"_s, u"LIN_CODIGO"_s,
-         {{u"LIN_DESCRICAO"_s, u"NOTEBOOKS"_s}, {u"SET_CODIGO"_s, setor}}},
+         {{u"LIN_DESCRICAO"_s, u"NOTEBOOKS"_s}, {u"SET_CODIGO"_s, u"SELECT MIN(SET_CODIGO) FROM SETORES"_s}}},
+        {"store parameter definitions", [&] { return new TfPerfilLojas(basicos, f.con); }, u"PERFIL_LOJAS"_s,
+         u"PFL_CODIGO"_s, {{u"PFL_DESCRICAO"_s, u"NOVO PARAMETRO"_s}}},
+        {"applications", [&] { return new TfAplicacoes(basicos, f.con); }, u"APLICACOES"_s, u"APL_CODIGO"_s,
+         {{u"APL_DESCRICAO"_s, u"RETAGUARDA"_s}}},
+        {"modules", [&] { return new TfModulosSistema(basicos, f.con); }, u"MODULOSSISTEMA"_s, u"MDS_CODIGO"_s,
+         {{u"MDS_DESCRICAO"_s, u"NOVO MODULO"_s}, {u"APL_CODIGO"_s, u"SELECT MIN(APL_CODIGO) FROM APLICACOES"_s}}},
+        {"module permissions", [&] { return new TfPerfisModulosSistema(basicos, f.con); }, u"PERFIL_MODULOSSISTEMA"_s,
+         u"PMS_CODIGO"_s,
+         {{u"PMS_DESCRICAO"_s, u"NOVA PERMISSAO"_s}, {u"MDS_CODIGO"_s, u"SELECT MIN(MDS_CODIGO) FROM MODULOSSISTEMA"_s}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -80,7 +92,7 @@ TEST(PrimeiraInstalacao, TheFirstRowOfEachSeededRegisterSavesOnTheFirstGravar)
         f.dialogs.answer(MsgAnswer::Nao);  // no further row
         form->btnAdicionarClick();
         for (const auto& [campo, valor] : c.values)
-            form->cds().fieldByName(campo).setValue(valor);
+            form->cds().fieldByName(campo).setValue(valor.startsWith(u"SELECT "_s) ? value(f.db.attachment(), valor) : valor);
         if (auto* senha = form->findChild<QLineEdit*>(u"edtSenha"_s))
             senha->setText(u"ABCDEF"_s);
         form->btnGravarClick();
