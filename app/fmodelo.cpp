@@ -613,7 +613,8 @@ void TfModelo::btnPesqClick()
         edtTexto->setFocus();
         return;
     }
-    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(m_decl.stem()) : PesquisaCodigoGenerica(m_decl.stem());
+    const QString kind = m_decl.stem();
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
     if (code)
         AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
 }

@@ -100,7 +100,8 @@ void guardaTentativasNoBanco(PasswordAttempts& tentativas, SqlConnection& con)
         try {
             withTransaction(con, [&](Transaction& tx) {
                 if (r.failures == 0) {
-                    Statement st(tx, QStringLiteral("DELETE FROM USUARIOS_FALHAS_LOGIN WHERE USU_CODIGO = :USU_CODIGO"));
+                    Statement st(tx,
+                                 QStringLiteral("DELETE FROM USUARIOS_FALHAS_LOGIN WHERE USU_CODIGO = :USU_CODIGO"));
                     st.bind(QStringLiteral("USU_CODIGO"), DbValue(usuario));
                     st.execute();
                     return;
