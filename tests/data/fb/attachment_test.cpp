@@ -157,14 +157,19 @@ TEST(Attachment, SilentServerFailsAfterTheConnectTimeout)
     socklen_t len = sizeof addr;
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
 
-    ConnectionParams p;
-    p.database = QStringLiteral("127.0.0.1/%1:/dados/dazuziv.fdb").arg(ntohs(addr.sin_port));
-    p.connectTimeout = 1;
-    try {
-        Attachment::attach(p);
-        ADD_FAILURE() << "attached to a silent server";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.message(), "O servidor de banco de dados 127.0.0.1 não respondeu em 1 segundo(s).");
+    const int porta = ntohs(addr.sin_port);
+    for (const QString& database : {QStringLiteral("127.0.0.1/%1:/dados/dazuziv.fdb").arg(porta),
+                                    QStringLiteral("inet://127.0.0.1:%1//dados/dazuziv.fdb").arg(porta)}) {
+        SCOPED_TRACE(database.toStdString());
+        ConnectionParams p;
+        p.database = database;
+        p.connectTimeout = 1;
+        try {
+            Attachment::attach(p);
+            ADD_FAILURE() << "attached to a silent server";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), "O servidor de banco de dados 127.0.0.1 não respondeu em 1 segundo(s).");
+        }
     }
     ::close(listener);
 }
