@@ -10,6 +10,8 @@
 #include "data/dataset/sqlprovider.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
+#include "data/search/searchkind.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/listingheader.h"
 #include "reports/engine/reportpreview.h"
@@ -19,6 +21,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/lookupeditor.h"
+#include "ui/search/fpesquisas.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -602,20 +605,36 @@ void TfModelo::btnPesqClick()
         MostraMensagem(QStringLiteral("Impossível pesquisar. TABELA está modo de edição!!!"));
         return;
     }
-    if (!m_pesquisa) {
+    // The register's own kind in the generic search window; a register without one searches
+    // on its text page.
+    const bool generica = Tdmp::exists() && genericSearchKind(m_decl.stem());
+    if (!m_pesquisa && !generica) {
         PageControl1->setCurrentWidget(TabSheet2);
         edtTexto->setFocus();
         return;
     }
-    if (const std::optional<qint64> code = m_pesquisa(m_decl.stem()))
+    const QString kind = m_decl.stem();
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
+    if (code)
         AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
+}
+
+std::optional<qint64> PesquisaCodigoGenerica(const QString& kind)
+{
+    if (!Tdmp::exists())
+        return std::nullopt;
+    dmp().sTabela = kind;
+    int codigo = 0;
+    QString descricao;
+    if (!TfPesquisas::Pesquisa(codigo, descricao))
+        return std::nullopt;
+    return codigo;
 }
 
 void TfModelo::poeCodigoPesquisado(const QString& kind, const QString& field)
 {
-    if (!m_pesquisa)
-        return;
-    const std::optional<qint64> code = m_pesquisa(kind);
+    // A look-up button opens its kind's search window unless the form has a search of its own.
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
     if (!code || *code <= 0 || !editando())
         return;
     try {

@@ -39,6 +39,10 @@ QString textoFalhaGravacao(const UserError& e);
 bool GravaNaTransacaoGlobal(SqlConnection& con, Dataset& ds,
                             const std::function<QString(const UserError&)>& falha = textoFalhaGravacao);
 
+// The generic search window of a kind (TfPesquisas): the chosen code; nothing when the user
+// gave up or the search module is absent.
+std::optional<qint64> PesquisaCodigoGenerica(const QString& kind);
+
 class TfModelo : public QDialog {
     Q_OBJECT
 public:

@@ -39,6 +39,8 @@
 #include "stock/registrosestoqueexterno.h"
 #include "registers/dmc.h"
 #include "stock/dmcee.h"
+#include "ui/search/fmonitoramentos.h"
+#include "ui/search/fpesquisas3.h"
 #include "app/fcadastrosproduto.h"
 #include "app/fhierarquiaprodutos.h"
 #include "registers/dmpr.h"
@@ -125,6 +127,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registraFormsClientes(registro, con);
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
+    // The search windows the menus open: the activity-log monitor and the price and volume table.
+    registro.add(QStringLiteral("TfMonitoramentos"), [] { return new TfMonitoramentos; });
+    registro.add(QStringLiteral("TfPesquisas3"), [] { return new TfPesquisas3; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
     // The product tree and the product's code lists; the tree's registers open each other by name.
     if (!modulos.produtos)
