@@ -195,17 +195,23 @@ TEST(ServicoClientes, PlausibleCellphonesFollowTheTable)
 TEST(ServicoClientes, SavedNameHasOneBlankAndAFailedApplyKeepsWhatWasTyped)
 {
     ClientesFixture f;
-    exec(f.db.attachment(), {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (101, 'OCUPA O CODIGO')"_s});
+    // The database refuses a trade name: the apply fails.
+    exec(f.db.attachment(), {u"CREATE EXCEPTION E_RECUSA 'RECUSADO PELO BANCO'"_s,
+                             u"CREATE TRIGGER T_RECUSA FOR CLIENTES BEFORE INSERT AS BEGIN "
+                             u"IF (NEW.CLI_FANTASIA = 'RECUSA') THEN EXCEPTION E_RECUSA; END"_s});
     ServicoClientes s = f.servico();
     ASSERT_TRUE(s.adicionar());
     f.preenche(s.cds(), u"JOSE  DA   SILVA"_s);
+    s.cds().fieldByName(u"CLI_FANTASIA"_s).setValue(u"RECUSA"_s);
     EXPECT_FALSE(s.gravar());
     EXPECT_TRUE(f.dialogs.lastMessage().startsWith(u"Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original "_s))
         << f.dialogs.lastMessage().toStdString();
     EXPECT_TRUE(s.editando());
     EXPECT_EQ(s.cds().fieldByName(u"CLI_NOME"_s).asString(), u"JOSE DA SILVA"_s);
     EXPECT_EQ(s.textoModo(), u"Inclusão"_s);
-    ASSERT_TRUE(s.gravar());  // the generator moved on
+    EXPECT_TRUE(f.dialogs.lastMessage().contains(u"RECUSADO PELO BANCO"_s));
+    s.cds().fieldByName(u"CLI_FANTASIA"_s).setValue(u"ZE"_s);
+    ASSERT_TRUE(s.gravar());
     EXPECT_EQ(s.textoModo(), u"Cabeçalho"_s);
     EXPECT_EQ(f.coluna(s.ultimoNumero(), u"CLI_NOME"_s), u"JOSE DA SILVA"_s);
     EXPECT_EQ(f.coluna(s.ultimoNumero(), u"CLI_CODIGOCONTABIL"_s).toInt() > 0, true);
