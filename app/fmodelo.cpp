@@ -19,6 +19,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/lookupeditor.h"
+#include "ui/windowfit.h"
 
 #include <QEvent>
 #include <cmath>
@@ -852,6 +853,19 @@ void TfModelo::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TfModelo::showEvent(QShowEvent* event)
+{
+    // Opened as large as its pages want, within the screen; the pages scroll beyond that.
+    if (!m_dimensionado && !testAttribute(Qt::WA_Resized)) {
+        const QSize paginas = PageControl1->sizeHint();
+        const QSize rolagem = findChild<QScrollArea*>(QStringLiteral("sbPaginas"))->sizeHint();
+        const QSize quer = sizeHint() + (paginas - rolagem).expandedTo(QSize(0, 0)) + QSize(24, 4);
+        resize(quer.boundedTo(roomOnScreen(this)));
+    }
+    m_dimensionado = true;
+    QDialog::showEvent(event);
 }
 
 void TfModelo::reject()

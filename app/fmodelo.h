@@ -113,6 +113,7 @@ protected:
     void gravaComEnter(const QString& field);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // A button next to an editor (register or search shortcuts of a descendant).
     QToolButton* botaoAoLado(const QString& field, const QString& name, const QString& hint);
     // Gives the keyboard back to the register after a box of its own (F12, a message) closed.
@@ -147,6 +148,7 @@ private:
     PedeTexto m_pedeTexto;
     QString m_semResultado = QStringLiteral("Busca sem resultado!!!");
     bool m_editando = false;
+    bool m_dimensionado = false;  // given its first size
 
 protected:
     QMenuBar* MainMenu1 = nullptr;

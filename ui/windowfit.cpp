@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ namespace {
 
 // The title bar and borders a window manager adds around a window.
 constexpr QSize kFrame(16, 40);
+constexpr const char* kRoom = "dzRoom";
 
 QSize leastSize(QWidget* window)
 {
@@ -52,9 +54,11 @@ void scrollContents(QWidget* window)
 QSize roomOnScreen(const QWidget* window)
 {
     const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return QSize(1280, 720);
-    return screen->availableGeometry().size() - kFrame;
+    QSize room = screen ? screen->availableGeometry().size() - kFrame : QSize(1280, 720);
+    // A window fitted to a room keeps to it when it sizes itself later.
+    if (window && window->property(kRoom).isValid())
+        room = room.boundedTo(window->property(kRoom).toSize());
+    return room;
 }
 
 void fitToRoom(QWidget* window, const QSize& room)
@@ -62,6 +66,7 @@ void fitToRoom(QWidget* window, const QSize& room)
     if (!window || room.isEmpty())
         return;
     window->ensurePolished();
+    window->setProperty(kRoom, room);
     if (!fits(leastSize(window), room)) {
         const QSize hint = window->sizeHint();
         scrollContents(window);

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -46,6 +47,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -408,4 +410,39 @@ TEST(ProgramStart, TheSplashStaysPaintedWhileTheUpgradeRuns)
     EXPECT_GT(pinturasDepois, pinturasAntes);
     EXPECT_EQ(value(db.attachment(), QStringLiteral("select count(*) from rdb$relations where rdb$relation_name starting 'LENTA'")),
               QStringLiteral("5"));
+}
+
+// Pictures of the users and stores registers as a clerk sees them on a 1366×768 screen, saved
+// where DZ_SCREENSHOTS names (scripts/screenshots.sh runs this under a virtual X display).
+TEST(Telas, TheUsersAndStoresRegistersOnTheSmallScreen)
+{
+    StoresFrame f;
+    f.login(1, QString(), QStringLiteral("ADMIN"));
+    RegistroUsuarios usuarios{f.con, [&f] { return f.dma.sessao().usuario; }, nullptr};
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    QTemporaryDir temporaria;
+    const QDir destino(pasta.isEmpty() ? temporaria.path() : pasta);
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    struct Tela { const char* arquivo; std::function<TfModelo*()> cria; };
+    const Tela telas[] = {
+        {"usuarios.png", [&] { return new TfUsuarios(usuarios, f.con); }},
+        {"lojas.png", [&] { return new TfLojas(f.reg, f.con); }},
+    };
+    for (const Tela& t : telas) {
+        SCOPED_TRACE(t.arquivo);
+        std::unique_ptr<TfModelo> form(t.cria());
+        form->localizaCodigo(QStringLiteral("1"));
+        fitToRoom(form.get(), kDialogo);
+        form->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(form->width(), kDialogo.width());
+        EXPECT_LE(form->height(), kDialogo.height());
+        for (const char* nome : {"btnAdicionar", "btnGravar", "Panel2"}) {
+            QWidget* w = form->findChild<QWidget*>(QLatin1String(nome));
+            ASSERT_TRUE(w) << nome;
+            EXPECT_TRUE(form->rect().contains(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()))) << nome;
+        }
+        EXPECT_TRUE(form->grab().save(destino.filePath(QLatin1String(t.arquivo))));
+        form->hide();
+    }
 }
