@@ -7,6 +7,7 @@
 #include "data/fb/transaction.h"
 #include "data/modules/dmp.h"
 #include "ui/search/fpesquisas.h"
+#include "ui/dateedit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -87,9 +88,7 @@ void ListingForm::build()
             break;
         }
         case ControlKind::Date: {
-            auto* date = new QDateEdit;
-            date->setCalendarPopup(true);
-            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            auto* date = new DateEdit;
             w = date;
             break;
         }
