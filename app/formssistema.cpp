@@ -30,6 +30,8 @@
 #include "reports/sales/fm_vend14.h"
 #include "reports/sales/fm_vend17.h"
 #include "reports/sales/fm_vend19.h"
+#include "reports/sales/fm_vend07.h"
+#include "reports/sales/fm_vend09.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -119,6 +121,12 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend19"), [con] {
         return new TfM_Vend19(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend07"), [con] {
+        return new TfM_Vend07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend09"), [con] {
+        return new TfM_Vend09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });

@@ -29,32 +29,6 @@ int code(const ReportDataSource& d, const QString& field)
     return d.fieldValue(field).toInt();
 }
 
-// The plan totals, or only those whose payment form is the filtered one.
-Currency paymentFormValue(const ReportDataSource& d, int filtro)
-{
-    Currency v;
-    for (int n = 1; n <= 5; ++n) {
-        const Currency plan = money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-        if (filtro < 1 || code(d, QStringLiteral("FP%1_CODIGO").arg(n)) == filtro)
-            v += plan;
-    }
-    return v;
-}
-
-// A row paid in another form besides the exclusive one does not print.
-bool paidOnlyIn(const ReportDataSource& d, int unica)
-{
-    bool used = false;
-    for (int n = 1; n <= 5; ++n) {
-        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
-        if (form == unica)
-            used = true;
-        else if (form > 0)
-            return false;
-    }
-    return used;
-}
-
 Currency percentOf(Currency part, Currency whole)
 {
     if (part <= Currency() || whole <= Currency())
@@ -63,71 +37,22 @@ Currency percentOf(Currency part, Currency whole)
 }
 
 
-// The instalment of plan n: codes 1 to 76 count the instalments, 77, 88 and 99 are paid at once.
-QString instalment(const ReportDataSource& d, int n)
-{
-    const Currency total = money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-    if (total <= Currency())
-        return QString();
-    const int plan = code(d, QStringLiteral("PP%1_CODIGO").arg(n));
-    if (plan >= 1 && plan <= 76)
-        return DisplayFormat::number(total / qint64(plan), kMoney);
-    if (plan == 77 || plan == 88 || plan == 99)
-        return DisplayFormat::number(total, kMoney);
-    return QString();
-}
-
-// Plan n's payment-form name, cut to 15 characters; empty when the form is unknown.
-QString formName(const ListingHandOver& hand, const ReportDataSource& d, int n)
-{
-    return hand.paymentForms.value(code(d, QStringLiteral("FP%1_CODIGO").arg(n))).left(15);
-}
-
-// The first plan's name, shown only for a registered plan: 99 is the entry of a second plan
-// or a payment in cash.
-QString firstPlanName(const ListingLayout& lay, const ListingHandOver& hand, const ReportDataSource& d)
-{
-    const int plan = code(d, QStringLiteral("PP1_CODIGO"));
-    if (!hand.plans.contains(plan))
-        return QString();
-    if (plan == 99)
-        return code(d, QStringLiteral("PP2_CODIGO")) > 0 ? lay.entryText : QStringLiteral("AVISTA");
-    return hand.plans.value(plan);
-}
-
-// Plan n's text in a continuation label.
-QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSource& d, int n)
-{
-    switch (part) {
-    case PlanPart::Nsu:
-        return d.fieldValue(QStringLiteral("VEN_NSU%1").arg(n)).toString().trimmed();
-    case PlanPart::Authorisation:
-        return d.fieldValue(QStringLiteral("VEN_CARTAO%1").arg(n)).toString().trimmed();
-    case PlanPart::PlanCode:
-        return QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
-    case PlanPart::FormName:
-        return formName(hand, d, n);
-    case PlanPart::Total:
-        return DisplayFormat::number(money(d, QStringLiteral("VEN_TOTALPP%1").arg(n)), kMoney);
-    case PlanPart::Instalment:
-        return instalment(d, n);
-    }
-    return QString();
-}
-
 // The pattern with each {FIELD} replaced by the row's text of that field.
-// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number.
+// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number,
+// "{@ZEROS3:FIELD}" the text left-padded with zeros to 3 digits (a longer one whole).
 QString filled(const QString& pattern, const ReportDataSource& d)
 {
-    static const QRegularExpression placeholder(QStringLiteral("\\{(@DIASEMANA:|@MES:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\{(@DIASEMANA:|@MES:|@ZEROS[0-9]:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
     QString out;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
         const QString kind = m.captured(1);
         const QString field = m.captured(2);
-        const QString text = kind.isEmpty()            ? d.displayText(field)
-                             : kind == u"@DIASEMANA:" ? NomeDiaSemana(d.fieldValue(field).toInt())
-                                                      : NomeMes(d.fieldValue(field).toInt());
+        const QString text = kind.isEmpty()               ? d.displayText(field)
+                             : kind == u"@DIASEMANA:"    ? NomeDiaSemana(d.fieldValue(field).toInt())
+                             : kind.startsWith(u"@ZEROS") ? d.displayText(field).rightJustified(kind.mid(6, 1).toInt(), QLatin1Char('0'))
+                                                         : NomeMes(d.fieldValue(field).toInt());
         out += pattern.mid(from, m.capturedStart() - from) + text;
         from = m.capturedEnd();
     }
@@ -149,10 +74,6 @@ QString age(const ReportDataSource& d, const QString& field, const QDate& today)
     return DisplayFormat::number(qint64(today.year() - born.year()), QStringLiteral("###,##0"));
 }
 
-const QString kGross = QStringLiteral("VEN_TOTALBRUTO");
-const QString kDiscount = QStringLiteral("VEN_TOTALDESC");
-const QString kNet = QStringLiteral("VEN_TOTALLIQUIDO");
-
 // The fields whose sums a derived column total reads.
 QStringList derivedFields(const LayoutColumn& c)
 {
@@ -160,8 +81,8 @@ QStringList derivedFields(const LayoutColumn& c)
         return {};
     if (c.cell == CellKind::Ratio)
         return {c.numerator, c.denominator};
-    if (c.cell == CellKind::DiscountPercent)
-        return {kGross, kDiscount, kNet};
+    if (c.cell == CellKind::Named && c.named)
+        return c.named->fields;
     return {};
 }
 
@@ -171,17 +92,6 @@ Currency sourceValue(const QHash<QString, Currency>& row, const ReportDataSource
     return row.contains(source) ? row.value(source) : money(d, source);
 }
 
-// `value` less the financial discount of the payment form in `codeField`.
-Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d, const LayoutColumn& c, Currency value)
-{
-    if (c.codeField.isEmpty())
-        return value;
-    const auto found = hand.formDiscounts.constFind(code(d, c.codeField));
-    if (found == hand.formDiscounts.constEnd())
-        return value;
-    return value - value * found.value() / qint64(100);
-}
-
 // A column's total on a totals line: the sum, or what the level's field sums give.
 QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
 {
@@ -189,10 +99,8 @@ QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Curr
         return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
-    if (c.cell == CellKind::DiscountPercent) {
-        const Currency gross = fields.value(kGross);
-        return DisplayFormat::number(percentOf(c.percentOfNet ? gross - fields.value(kNet) : fields.value(kDiscount), gross), kMoney);
-    }
+    if (c.cell == CellKind::Named && c.named && c.named->total)
+        return c.named->total(fields);
     return DisplayFormat::number(sum, c.totalPicture);
 }
 
@@ -234,28 +142,6 @@ Currency money(const ReportDataSource& d, const QString& field)
     return ::money(d, field);
 }
 
-QString operation(const ReportDataSource& d, bool longTexts)
-{
-    const QString op = d.fieldValue(QStringLiteral("IVD_OPERACAO")).toString().trimmed();
-    if (op == u"V")
-        return longTexts ? QStringLiteral("VENDA") : QStringLiteral("VDA");
-    if (op == u"S")
-        return longTexts ? QStringLiteral("SRVÇO") : QStringLiteral("SRV");
-    if (op == u"D")
-        return longTexts ? QStringLiteral("DEVOL") : QStringLiteral("DEV");
-    return longTexts ? QStringLiteral("TROCA") : QStringLiteral("TRC");
-}
-
-QString situation(const ListingHandOver& hand, const ReportDataSource& d)
-{
-    return hand.situations.value(code(d, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
-}
-
-QString discountPercent(const ReportDataSource& d)
-{
-    return formatted(percentOf(::money(d, QStringLiteral("VEN_TOTALDESC")), ::money(d, QStringLiteral("VEN_TOTALBRUTO"))));
-}
-
 QString formatted(Currency v)
 {
     return DisplayFormat::number(v, kMoney);
@@ -274,34 +160,6 @@ Currency average(Currency total, Currency count)
 QString counted(Currency v)
 {
     return DisplayFormat::number(v, QStringLiteral("###,##0"));
-}
-
-QString instalment(const ReportDataSource& d, int n)
-{
-    return ::instalment(d, n);
-}
-
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText, bool firstByForm)
-{
-    PlanBlock b;
-    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency() || (firstByForm && code(d, QStringLiteral("FP1_CODIGO")) > 0)) {
-        const int plan = code(d, QStringLiteral("PP1_CODIGO"));
-        b.plans = plan != 99 ? QString::number(plan)
-                             : code(d, QStringLiteral("PP2_CODIGO")) > 0 ? entryText : QStringLiteral("AVISTA");
-        b.forms = hand.paymentForms.value(code(d, QStringLiteral("FP1_CODIGO")));
-        b.values = formatted(::money(d, QStringLiteral("VEN_TOTALPP1")));
-    }
-    for (int n = 2; n <= 5; ++n) {
-        const Currency total = ::money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-        if (total <= Currency())
-            continue;
-        b.plans += QLatin1Char('\r') + QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
-        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
-        if (hand.paymentForms.contains(form))
-            b.forms += QLatin1Char('\r') + hand.paymentForms.value(form);
-        b.values += QLatin1Char('\r') + formatted(total);
-    }
-    return b;
 }
 
 }  // namespace ListingRules
@@ -450,7 +308,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         summed << derivedFields(c);
     summed.removeDuplicates();
     detail->beforePrint = [totals, lay, hand, summed, &data](ReportBand& band, bool& print) {
-        if (lay.exclusivePaymentForm && hand.codigoFormaPagUnica > 0 && !paidOnlyIn(data, hand.codigoFormaPagUnica)) {
+        if (lay.rowLeftOut && lay.rowLeftOut(data, hand)) {
             print = false;
             return;
         }
@@ -489,37 +347,13 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(g, kMoney);
                 break;
             }
-            case CellKind::LessFormDiscount:
-                v = lessFormDiscount(hand, data, c, money(data, c.source));
-                row.insert(c.field, v);
-                text = DisplayFormat::number(v, kMoney);
-                break;
             case CellKind::Field:
                 v = money(data, c.field);
                 break;
-            case CellKind::DiscountPercent:
-                v = percentOf(money(data, QStringLiteral("VEN_TOTALDESC")), money(data, QStringLiteral("VEN_TOTALBRUTO")));
-                text = DisplayFormat::number(v, kMoney);
-                break;
-            case CellKind::PaymentFormValue:
-                v = paymentFormValue(data, hand.codigoFormaPagFiltro);
-                text = DisplayFormat::number(v, kMoney);
-                break;
-            case CellKind::Operation:
-                text = ListingRules::operation(data, false);
-                break;
-            case CellKind::Situation:
-                text = ListingRules::situation(hand, data);
-                break;
-            case CellKind::FirstPlanName:
-                text = firstPlanName(lay, hand, data);
-                break;
-            case CellKind::FirstPlanForm:
-                text = formName(hand, data, 1);
-                break;
-            case CellKind::FirstPlanInstalment:
-                if (hand.plans.contains(code(data, QStringLiteral("PP1_CODIGO"))))
-                    text = instalment(data, 1);
+            case CellKind::Named:
+                if (c.named)
+                    text = c.named->row(data, hand, lay, c, v);
+                row.insert(c.field, v);
                 break;
             case CellKind::Pattern:
                 text = filled(c.pattern, data);
@@ -567,8 +401,12 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             const LayoutTotal& t = lay.totals[i];
             if (t.field == u"#")
                 continue;
-            totals->extraReport[i] += t.cell == CellKind::PaymentFormValue ? paymentFormValue(data, hand.codigoFormaPagFiltro)
-                                                                          : money(data, t.field);
+            Currency v;
+            if (t.named)
+                t.named->row(data, hand, lay, LayoutColumn(), v);
+            else
+                v = money(data, t.field);
+            totals->extraReport[i] += v;
         }
         if (lay.detailHidden || (lay.rowHidden && lay.rowHidden(data)))
             print = false;
@@ -587,28 +425,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             if (i < layout.columns.size())
                 l->alignment = layout.columns[i].align;
         }
-        // The second plan's total decides: zero prints nothing; a negative one leaves the
-        // first line empty (values "0,00") under the later plans.
         child->beforePrint = [lay, hand, &data](ReportBand& band, bool& print) {
-            const Currency second = money(data, QStringLiteral("VEN_TOTALPP2"));
-            if (second == Currency()) {
-                print = false;
-                return;
-            }
-            for (const PlanLineLabel& p : lay.planLines) {
-                QString text = p.part == PlanPart::Total || p.part == PlanPart::Instalment ? DisplayFormat::number(Currency(), kMoney)
-                                                                                           : QString();
-                if (second > Currency())
-                    text = planLine(p.part, hand, data, 2);
-                for (int n = 3; n <= 5; ++n) {
-                    if (money(data, QStringLiteral("VEN_TOTALPP%1").arg(n)) <= Currency())
-                        continue;
-                    const QString line = planLine(p.part, hand, data, n);
-                    if (p.part != PlanPart::FormName || !line.isEmpty())
-                        text += QLatin1Char('\r') + line;
-                }
-                band.item(p.name)->caption = text;
-            }
+            if (lay.continuation)
+                lay.continuation(band, data, hand, lay, print);
         };
     }
 

@@ -62,7 +62,10 @@ void closeQuietly(Dataset& ds)
 ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const FilterValues& values) const
 {
     ListingHeaderLines h;
-    const QString filter = values.text(m_decl.storeControl);
+    // A user bound to the login store lists only its rows: the line names that store alone,
+    // whatever was typed.
+    const QString filter = m_context.freeUser || m_decl.storeControl.isEmpty() ? values.text(m_decl.storeControl)
+                                                                                : QString::number(m_context.loginStore);
     const bool list = filter.contains(QLatin1Char(','));
     // A single code: that store; none: the login store. A code the store list lacks prints
     // the code alone rather than another store's data.

@@ -288,7 +288,7 @@ TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
     const ListingOutcome out = run(11, v);
     // Non-bonus gross 180 + 15 (exchange); bonus net 60,00 and 3 x 12 x 0,5 = 18 units.
     EXPECT_EQ(summary(out.pages), QStringLiteral("TOTAL:|10,44|16,00|195,00|14,36|28,00|167,00|18,00|60,00|35,93|4,91"));
-    EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(167));
+    EXPECT_EQ(out.handOver.part<SaleHandOver>().valorAuxiliarListagem, Currency::fromUnits(167));
 }
 
 TEST_F(SaleListingTest, EveryFilterNarrowsTheRows)
@@ -388,7 +388,7 @@ TEST_F(SaleListingTest, PaymentFormsFilterAndExclusiveFormShapeTheSyntheticListi
     FilterValues v = march(2);
     v.set(QStringLiteral("edtCodigoFpgs"), QStringLiteral("3"));
     ListingOutcome out = run(2, v);
-    EXPECT_EQ(out.handOver.codigoFormaPagFiltro, 3);
+    EXPECT_EQ(out.handOver.part<SaleHandOver>().codigoFormaPagFiltro, 3);
     // Sale 2 paid 30,00 in form 3 and 20,00 in form 5.
     QStringList rows = textsOf(out.pages, QStringLiteral("QRBand3"));
     ASSERT_EQ(rows.size(), 2);
@@ -653,7 +653,7 @@ TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
     session.params.insert(QStringLiteral("loj_perfil103"), QStringLiteral("L"));
     session.dataServidor = QDate(2024, 3, 15);
 
-    const ListingContext c = saleListingContext(session, &lojas, QStringLiteral("L2.20.1"));
+    const ListingContext c = listingContext(session, &lojas, QStringLiteral("L2.20.1"));
     EXPECT_FALSE(c.freeUser);
     EXPECT_EQ(c.loginStore, 2);
     ASSERT_EQ(c.stores.size(), 2);
