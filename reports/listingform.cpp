@@ -186,7 +186,7 @@ void ListingForm::build()
     // As wide as the filters and models need, within the screen (1366 x 768 and up).
     const QSize wanted = sizeHint().expandedTo(QSize(734, 637));
     const QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 728);
-    resize(std::min(wanted.width(), avail.width() - 20), std::min(std::max(wanted.height(), 637), avail.height() - 40));
+    resize(std::min(wanted.width(), avail.width() - 20), std::min(std::max(wanted.height(), 700), avail.height() - 60));
 }
 
 void ListingForm::fillStoreTree()

@@ -198,6 +198,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     auto report = std::make_unique<BandReport>(QStringLiteral("qrR_Vend"));
     BandReport& r = *report;
     r.dataSource = &data;
+    r.fitTexts = true;   // a text never runs into the next column
     ListingFrameSpec frame;
     frame.landscape = layout.landscape;
     frame.a4 = layout.a4;

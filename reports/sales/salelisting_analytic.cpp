@@ -119,7 +119,7 @@ ListingLayout::Bands boxedSales(Boxed how)
         const Line heads{sale, 0.5, 7};
         const Line values{sale, 4.2, 7};
         const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; bool bold; } cols[] = {
-            {"NÚMERO", "VEN_NUMERO", 0, 13, Qt::AlignLeft, true},  {"DT. LANC", "VEN_DATA", 13, 15, Qt::AlignLeft, false},
+            {"NÚMERO", "VEN_NUMERO", 0, 15, Qt::AlignLeft, true},  {"DT. LANC", "VEN_DATA", 15, 13, Qt::AlignLeft, false},
             {"LOJA", "LOJ_NOMEABR", 28, 15, Qt::AlignLeft, false}, {"TV", "VEN_TIPO", 43, 6, Qt::AlignHCenter, false},
             {how.priceCaption, "VEN_PRECO", 49, 6, Qt::AlignHCenter, false}, {"SITUAÇÃO", "", 55, 18, Qt::AlignLeft, false},
             {"VENDEDOR", "FUN_APELIDO", 73, 18, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 91, 11, Qt::AlignLeft, true},

@@ -49,11 +49,13 @@ ListingLayout header(const char* name, StoreLine store, bool address, TitleKind 
 // The synthetic listing: one line per sale, with the payment-form value and six totals.
 ListingLayout synthetic(ListingLayout l)
 {
-    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),       col("DT.VENDA", "VEN_DATA", 14),
-                 col("DT.BAIXA", "VEN_DATABAIXA", 14),     col("HORA", "VEN_HORABAIXA", 10),
-                 col("DT.CANC", "VEN_DATACANC", 14),       col("LJ", "LOJ_CODIGO", 5),
-                 col("TV", "VEN_TIPO", 4, C),              col("VENDEDOR", "FUN_APELIDO", 18),
-                 col("CÓDIGO", "CLI_CODIGO", 10, C),       col("CLIENTE", "CLI_NOME", 36),
+    // Fifteen columns with whole dates, hours, numbers and captions: landscape.
+    l.landscape = true;
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),       col("DT.VENDA", "VEN_DATA", 16),
+                 col("DT.BAIXA", "VEN_DATABAIXA", 16),     col("HORA", "VEN_HORABAIXA", 12),
+                 col("DT.CANC", "VEN_DATACANC", 16),       col("LJ", "LOJ_CODIGO", 5),
+                 col("TV", "VEN_TIPO", 4, C),              col("VENDEDOR", "FUN_APELIDO", 16),
+                 col("CÓDIGO", "CLI_CODIGO", 11, C),       col("CLIENTE", "CLI_NOME", 27),
                  col("VLR BRT", "VEN_TOTALBRUTO", 15, R),  col("VLR DESC", "VEN_TOTALDESC", 14, R),
                  col("% D/A", "qrPercentual", 10, R, "DiscountPercent"),
                  col("VLR LÍQ", "VEN_TOTALLIQUIDO", 15, R),

@@ -198,8 +198,8 @@ ListingLayout::Bands discountAnalysis()
         top.label(QStringLiteral("qrCabAutorizador"), plans, 20, QStringLiteral("AUTORIZADOR:"));
         bold(top.label(QStringLiteral("qrUsuarioDescontoC"), plans + 20, width - plans - 20, QString()));
         values.label(QStringLiteral("qrCabDav"), 0, 8, QStringLiteral("DAV:"));
-        bold(values.data(QStringLiteral("VEN_NUMERO"), 8, 14));
-        values.label(QStringLiteral("qrCabData"), 22, 9, QStringLiteral("DATA:"));
+        bold(values.data(QStringLiteral("VEN_NUMERO"), 8, 16));   // the invoices' numbers of nine digits
+        values.label(QStringLiteral("qrCabData"), 24, 7, QStringLiteral("DATA:"));
         bold(values.data(QStringLiteral("VEN_DATA"), 31, 16));
         values.label(QStringLiteral("qrCabLoja"), 47, 9, QStringLiteral("LOJA:"));
         values.data(QStringLiteral("LOJ_CODIGOC"), 56, 8);

@@ -259,7 +259,7 @@ TEST_F(SaleListingTest, ColumnLayoutsShowTheirOwnColumnsRowsAndTotals)
           "5|CARLOS|1,60|50,00|0,00|0,00|50,00"},
          QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
         // The production order in the fifth column, empty for a sale without one.
-        {28, letter, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
+        {28, letter.transposed(), "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
          {"1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00",
           "2|10/03/2024|10/03/2024|||1|E|BETO|11|BEATRIZ|50,00|0,00|0,00|50,00|50,00",
           "3|15/03/2024|15/03/2024||44|2|C|ANA|10|ANTONIO|30,00|5,00|16,67|25,00|25,00"},
@@ -649,6 +649,8 @@ TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
     session.loja = 2;
     session.user.insert(QStringLiteral("USU_LIVRE"), QStringLiteral("N"));
     session.user.insert(QStringLiteral("USU_PERFIS"), QString(197, QLatin1Char('N')) + QLatin1Char('I'));
+    session.user.insert(QStringLiteral("USU_APELIDO"), QStringLiteral("MARIA "));
+    session.user.insert(QStringLiteral("FUL_CODIGO"), 7);
     session.store.insert(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("AVENID"));
     session.params.insert(QStringLiteral("loj_perfil103"), QStringLiteral("L"));
     session.dataServidor = QDate(2024, 3, 15);
@@ -659,6 +661,11 @@ TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
     ASSERT_EQ(c.stores.size(), 2);
     EXPECT_EQ(c.stores[1].name, QStringLiteral("LOJA AVENIDA LTDA"));
     EXPECT_EQ(lojas.recNo(), 1);   // the shared store list stays where it was
+    EXPECT_EQ(c.serverDate, QDate(2024, 3, 15));
+    EXPECT_EQ(c.nickname, QStringLiteral("MARIA"));
+    EXPECT_EQ(c.employee, 7);
+    EXPECT_EQ(c.storeParam103, QStringLiteral("L"));
+    EXPECT_TRUE(c.userNickname.isEmpty());   // the foot line stays the listings' own choice
 
     TfM_Vend01 form(con, session, &lojas, QStringLiteral("L2.20.1"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dedadav Ezurezovi - Listagem de Vendas"));
