@@ -175,8 +175,9 @@ struct ListingLayout {
     bool detailHidden = false;   // the rows only add to the totals; the group lines carry the listing
     QString titleEnd;            // after the period of a WithPeriod title (">>")
     // Before the period line when the control (a name beside a code edit) holds a text:
-    // periodLead + the text + " - " + the period.
-    QString periodLead, periodLeadControl;
+    // periodLead + the text + " - " + the period; with periodLeadName, the text, "-" and that
+    // control's text.
+    QString periodLead, periodLeadControl, periodLeadName;
     // A row this rule answers true for is not printed; it still adds to the totals.
     std::function<bool(const ReportDataSource&)> rowHidden;
     QString storeListPrefix = QStringLiteral(" - LOJAS: ");   // LoginWithList

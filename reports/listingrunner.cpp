@@ -96,7 +96,9 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
         h.period = layout.periodPrefix + values.text(layout.periodControl);
     else
         h.period = ListingHeader::period(from, to);
-    const QString lead = values.text(layout.periodLeadControl);
+    QString lead = values.text(layout.periodLeadControl);
+    if (!layout.periodLeadName.isEmpty() && !lead.isEmpty())
+        lead += QLatin1Char('-') + values.text(layout.periodLeadName);
     if (!layout.periodLeadControl.isEmpty() && !lead.isEmpty() && !h.period.isEmpty())
         h.period = layout.periodLead + lead + QStringLiteral(" - ") + h.period;
     const QString brokerName = values.text(m_decl.brokerNameControl);
