@@ -133,6 +133,12 @@ QString levelTotalLabel(const LayoutColumn& c, qsizetype level, qsizetype i)
     return QStringLiteral("qrTotGrp%1_%2").arg(level).arg(i + 1);
 }
 
+// The value label of a line of a group footer.
+QString lineName(const LayoutTotal& t, const QString& prefix, qsizetype i)
+{
+    return t.name.isEmpty() ? prefix + QString::number(i + 1) : t.name;
+}
+
 }  // namespace
 
 namespace ListingRules {
@@ -169,6 +175,7 @@ namespace {
 struct Totals {
     QList<Currency> group, report;
     QList<Currency> extraReport;   // the summary lines
+    QList<Currency> extraGroup;    // the group footer's lines
     QList<QList<Currency>> inner;  // the inner group levels' column sums, outer first
     // Sums of the fields derived totals read, per level: report, group, inner levels.
     QList<QHash<QString, Currency>> fields;
@@ -253,6 +260,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     totals->group.resize(layout.columns.size());
     totals->report.resize(layout.columns.size());
     totals->extraReport.resize(layout.totals.size());
+    totals->extraGroup.resize(layout.groupTotals.size());
     totals->inner.resize(layout.innerGroups.size());
     for (QList<Currency>& level : totals->inner)
         level.resize(layout.columns.size());
@@ -398,16 +406,29 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             for (QHash<QString, Currency>& level : totals->fields)
                 level[f] += value;
         }
-        for (qsizetype i = 0; i < lay.totals.size(); ++i) {
-            const LayoutTotal& t = lay.totals[i];
-            if (t.field == u"#")
-                continue;
-            Currency v;
+        // A line's value of this row, or nothing when the line leaves the row out.
+        auto lineValue = [&](const LayoutTotal& t, Currency& v) {
+            if (t.when && !t.when(data))
+                return false;
+            if (t.field == u"#") {
+                v = Currency::fromUnits(1);
+                return true;
+            }
             if (t.named)
                 t.named->row(data, hand, lay, LayoutColumn(), v);
             else
                 v = money(data, t.field);
-            totals->extraReport[i] += v;
+            return true;
+        };
+        for (qsizetype i = 0; i < lay.totals.size(); ++i) {
+            Currency v;
+            if (lineValue(lay.totals[i], v))
+                totals->extraReport[i] += v;
+        }
+        for (qsizetype i = 0; i < lay.groupTotals.size(); ++i) {
+            Currency v;
+            if (lineValue(lay.groupTotals[i], v))
+                totals->extraGroup[i] += v;
         }
         if (lay.detailHidden || (lay.rowHidden && lay.rowHidden(data)))
             print = false;
@@ -476,6 +497,21 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         caption->alignment = Qt::AlignRight;
     };
 
+    // Caption and value lines at the right, under the band's column totals.
+    auto addLines = [&](ReportBand* band, const QList<LayoutTotal>& lines, const QString& prefix) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qreal y = 5 + 4.5 * i;
+            ReportItem* caption = band->addLabel(prefix + QStringLiteral("Rotulo%1").arg(i + 1), QRectF(width - 90, y, 50, 4),
+                                                 lines[i].caption);
+            caption->font = tahoma(7, true);
+            caption->background = lines[i].background;
+            ReportItem* value = band->addLabel(lineName(lines[i], prefix, i), QRectF(width - 40, y, 39, 4), QString());
+            value->font = tahoma(7, true);
+            value->alignment = Qt::AlignRight;
+            value->background = lines[i].background;
+        }
+    };
+
     for (qsizetype k = layout.innerGroups.size() - 1; k >= 0; --k) {
         const LayoutGroup& g = layout.innerGroups[k];
         ReportBand* foot = r.addGroupFooter(inner[k], g.footer, 5);
@@ -492,16 +528,21 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         };
     }
     if (group) {
-        ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5);
+        ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5 + 4.5 * layout.groupTotals.size());
         foot->frame.top = true;
         foot->background = layout.groupFooterBackground;
         addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
         addColumnTotals(foot, kGroupLevel);
-        foot->beforePrint = [totals, formatColumnTotals](ReportBand& band, bool&) {
+        addLines(foot, layout.groupTotals, QStringLiteral("qrLinhaGrupo"));
+        foot->beforePrint = [totals, formatColumnTotals, lay](ReportBand& band, bool&) {
             formatColumnTotals(band, totals->group, kGroupLevel);
+            for (qsizetype i = 0; i < lay.groupTotals.size(); ++i)
+                band.item(lineName(lay.groupTotals[i], QStringLiteral("qrLinhaGrupo"), i))->caption = DisplayFormat::number(
+                    totals->extraGroup[i], lay.groupTotals[i].field == u"#" ? QStringLiteral("###,##0") : kMoney);
         };
         foot->afterPrint = [totals](ReportBand&, bool) {
             std::fill(totals->group.begin(), totals->group.end(), Currency());
+            std::fill(totals->extraGroup.begin(), totals->extraGroup.end(), Currency());
             totals->fields[kGroupLevel].clear();
         };
     }
@@ -541,7 +582,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         }
     };
     r.beforePrint = [totals](BandReport&) {
-        for (auto* list : {&totals->group, &totals->report, &totals->extraReport})
+        for (auto* list : {&totals->group, &totals->report, &totals->extraReport, &totals->extraGroup})
             std::fill(list->begin(), list->end(), Currency());
         for (QList<Currency>& level : totals->inner)
             std::fill(level.begin(), level.end(), Currency());

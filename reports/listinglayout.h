@@ -116,6 +116,7 @@ struct LayoutTotal {
     QString name;             // the value label's name (qrBrutoGer)
     QColor background;        // the line's; invalid: the band's
     NamedCellRef named;
+    std::function<bool(const ReportDataSource&)> when;   // only the rows it answers true for; null: every row
 };
 
 // LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
@@ -142,6 +143,7 @@ struct ListingLayout {
     QString groupTotalsCaption;    // the caption before the group footer's column totals
     QList<LayoutColumn> columns;
     QList<LayoutTotal> totals;
+    QList<LayoutTotal> groupTotals;   // lines under the group footer's column totals, per group ("#": its rows)
     // A row this rule answers true for neither prints nor adds to the totals.
     std::function<bool(const ReportDataSource&, const ListingHandOver&)> rowLeftOut;
     QString entryText = QStringLiteral("ENTR");   // the first plan's name when it is the entry of a second one
@@ -187,6 +189,9 @@ struct ListingLayout {
     // The period line: `periodPrefix` and the text of `periodControl`, instead of the dates.
     QString periodControl;
     QString periodPrefix;
+    // The title by the item of a choice, instead of `title`.
+    QString titleControl;
+    QStringList titles;
 };
 
 // Values the run hands to the layout: the reference totals it summed, and the listing's own

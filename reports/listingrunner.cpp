@@ -89,7 +89,7 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
 
     const QDate from = values.date(m_decl.startDate);
     const QDate to = values.date(m_decl.endDate);
-    QString title = layout.title;
+    QString title = layout.titleControl.isEmpty() ? layout.title : layout.titles.value(values.item(layout.titleControl));
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
     else if (!layout.periodControl.isEmpty())

@@ -1,5 +1,7 @@
 #include "reports/sales/conditionlisting.h"
 
+#include "reports/engine/reportdatasource.h"
+
 #include "reports/sales/salelisting_columns.h"
 #include "reports/sales/salesframe.h"
 
@@ -54,7 +56,8 @@ LayoutColumn labelled(LayoutColumn c, const QString& group, const QString& repor
 
 // The five amounts with their totals' labels (qrMontagemVen, qrMontagemGer ...), the
 // percentage (rows only) before the net.
-QList<LayoutColumn> amounts(const QStringList& fields, const QString& percentCaption, qreal width)
+QList<LayoutColumn> amounts(const QStringList& fields, const QString& percentCaption, qreal width,
+                            const QString& level = QStringLiteral("Ven"))
 {
     const char* const labels[] = {"Montagem", "Entrega", "Bruto", "Desconto", "Liquido"};
     const char* const captions[] = {"TOT. MTG", "TOT. ENT", "VLR BRUTO", "VLR.DESC", "VLR.LÍQUIDO"};
@@ -62,7 +65,7 @@ QList<LayoutColumn> amounts(const QStringList& fields, const QString& percentCap
     for (int i = 0; i < 5; ++i) {
         LayoutColumn c = money(captions[i], "", width);
         c.field = fields[i];
-        out << labelled(c, QStringLiteral("qr%1Ven").arg(QLatin1String(labels[i])), QStringLiteral("qr%1Ger").arg(QLatin1String(labels[i])));
+        out << labelled(c, QStringLiteral("qr%1%2").arg(QLatin1String(labels[i]), level), QStringLiteral("qr%1Ger").arg(QLatin1String(labels[i])));
         if (i == 3) {
             LayoutColumn p = col("% D/A", "qrPercentual", 12, R, CellKind::Percent);
             p.numerator = fields[3];
@@ -156,7 +159,196 @@ QList<ListingModel> models()
     return {one, two};
 }
 
+// The store listing's simpler class: cash (99 alone), with a down payment (99 and more), or
+// without one (anything else, no plan included).
+QString storeClass()
+{
+    return QStringLiteral("CAST(CASE WHEN COALESCE(VEN.PP1_CODIGO,0)=99 AND COALESCE(VEN.PP2_CODIGO,0)=0 THEN 'A VISTA'"
+                          " WHEN COALESCE(VEN.PP1_CODIGO,0)=99 AND COALESCE(VEN.PP2_CODIGO,0)>0 THEN 'COM ENTRADA'"
+                          " ELSE 'SEM ENTRADA' END AS CHAR(12)) AS CONDICAOPAG");
+}
+
+// The net of the class rows split in three lines: "A VISTA", "COM ENTRADA" and the rest.
+QList<LayoutTotal> classNets(const QString& level)
+{
+    auto starts = [](const ReportDataSource& d, const char* prefix) {
+        return d.fieldValue(QStringLiteral("CONDICAOPAG")).toString().startsWith(QLatin1String(prefix));
+    };
+    QList<LayoutTotal> out;
+    const char* const captions[] = {"A VISTA", "COM ENTRADA", "SEM ENTRADA"};
+    const char* const names[] = {"Avista", "ComEntrada", "SemEntrada"};
+    for (int i = 0; i < 3; ++i) {
+        LayoutTotal t;
+        t.caption = QString::fromLatin1(captions[i]);
+        t.field = QStringLiteral("VRLIQUIDO");
+        t.name = QStringLiteral("qr%1%2").arg(QLatin1String(names[i]), level);
+        t.when = [i, starts](const ReportDataSource& d) {
+            const bool cash = starts(d, "A VISTA"), entry = !cash && starts(d, "COM ENTRADA");
+            return i == 0 ? cash : i == 1 ? entry : !cash && !entry;
+        };
+        out << t;
+    }
+    return out;
+}
+
+ListingLayout storeFrame(const char* name, const char* title, const QString& level, const QStringList& captions)
+{
+    ListingLayout l = frame(name, title);
+    l.columns = {col("CONDIÇÃO DE PAGAMENTO", "CONDICAOPAG", 40)};
+    l.columns << amounts({QStringLiteral("VRMONTAGEM"), QStringLiteral("VRENTREGAS"), QStringLiteral("VRBRUTO"),
+                          QStringLiteral("VRDESCONTO"), QStringLiteral("VRLIQUIDO")},
+                         QStringLiteral("% D/A"), 22, level);
+    for (int i = 0; i < 5; ++i)
+        l.columns[i < 4 ? i + 1 : 6].caption = captions[i];
+    l.groupTotalsCaption = QStringLiteral("SUB-TOTAL:");
+    l.groupTotals = classNets(level == u"Loj" ? QStringLiteral("Loja") : level);
+    l.totals = classNets(QStringLiteral("Ger"));
+    l.summaryColumnTotals = true;
+    return l;
+}
+
+ListingLayout vend15()
+{
+    ListingLayout l = storeFrame("TfR_Vend15", "LISTAGEM DE VENDAS DIA A DIA - CONDIÇÃO DE PAGAMENTO ( SÍNTESE )", QStringLiteral("Data"),
+                                 {QStringLiteral("TOT. MTG"), QStringLiteral("TOT. ENT"), QStringLiteral("VR.BRUTO"),
+                                  QStringLiteral("VR.DESC"), QStringLiteral("VR.LÍQUIDO")});
+    l.groupField = QStringLiteral("VEN_DATA");
+    l.groupLabel = QStringLiteral("qrData");
+    l.groupHead = QStringLiteral("DATA: {VEN_DATA}");
+    l.periodLead = QStringLiteral("LOJA: ");
+    l.periodLeadControl = QStringLiteral("edtCodigoLoj");
+    l.periodLeadName = QStringLiteral("edtLoja");
+    return l;
+}
+
+ListingLayout vend14()
+{
+    ListingLayout l = storeFrame("TfR_Vend14", "LISTAGEM DE VENDAS POR LOJA/CONDIÇÃO DE PAGAMENTO ( SÍNTESE )", QStringLiteral("Loj"),
+                                 {QStringLiteral("T.MONTAGEM"), QStringLiteral("T. ENTREGA"), QStringLiteral("VR.BRUTO"),
+                                  QStringLiteral("VR.DESC"), QStringLiteral("VR.LÍQUIDO")});
+    l.landscape = true;
+    l.groupField = QStringLiteral("LOJ_NOMEABR");
+    l.groupLabel = QStringLiteral("qrLj");
+    l.groupHead = QStringLiteral("LOJA: {LOJ_CODIGO} - {LOJ_NOMEABR}");
+    // The store's and the grand discount percentage over their own totals.
+    l.columns[5].total = true;
+    l.columns[5].groupTotalName = QStringLiteral("qrPercLoj");
+    l.columns[5].totalName = QStringLiteral("qrPercGer");
+    const char* const plans[][4] = {{"VLR A VISTA", "VLRAVISTA", "Av", ""}, {"VLR COM ENT.", "VLRCOMENTRADA", "Ce", ""},
+                                    {"VLR SEM ENT", "VLRSEMENTRADA", "Se", ""}};
+    for (const auto& p : plans) {
+        LayoutColumn c = money(p[0], p[1], 22);
+        c.groupTotalName = QStringLiteral("qrTotalLoj%1").arg(QLatin1String(p[2]));
+        c.totalName = QStringLiteral("qrTotalGer%1").arg(QLatin1String(p[2]));
+        l.columns << c;
+    }
+    LayoutColumn total = col("TOTAL", "qrTotal", 22, R, CellKind::Sum, true);
+    total.addends = {QStringLiteral("VLRAVISTA"), QStringLiteral("VLRCOMENTRADA"), QStringLiteral("VLRSEMENTRADA")};
+    total.groupTotalName = QStringLiteral("qrTotalLoj");
+    total.totalName = QStringLiteral("qrTotalGer");
+    l.columns << total;
+    return l;
+}
+
+QList<ListingModel> storeModels()
+{
+    ListingModel days;
+    days.number = 1;
+    days.caption = QStringLiteral("1 - Dia a Dia");
+    days.dataset = QStringLiteral("cdsVend10");
+    days.shape = QStringLiteral("SELECT {D} AS VEN_DATA, SUM(VEN.VEN_TOTALBRUTO) AS VRBRUTO, SUM(VEN.VEN_TOTALLIQUIDO) AS VRLIQUIDO,"
+                                " SUM(VEN.VEN_TOTALDESC) AS VRDESCONTO, SUM(VEN.VEN_VALORENT) AS VRENTREGAS,"
+                                " SUM(VEN.VEN_VALORMON) AS VRMONTAGEM, %1 FROM VENDAS VEN WHERE {WHERE} GROUP BY 1, 7 ORDER BY 1, 7")
+                     .arg(conditionClass());
+    days.pieces = {{QStringLiteral("{D}"), QStringLiteral("cbData"),
+                    {{0, QStringLiteral("VEN.VEN_DATA")}, {1, QStringLiteral("VEN.VEN_DATABAIXA")}}}};
+    days.layout = vend15();
+    auto slotSum = [](const char* test) {
+        QStringList all;
+        for (int n = 1; n <= 5; ++n)
+            all << QStringLiteral("COALESCE(VEN.VEN_TOTALPP%1,0)").arg(n);
+        return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(QLatin1String(test), all.join(QLatin1Char('+')));
+    };
+    ListingModel stores;
+    stores.number = 2;
+    stores.caption = QStringLiteral("2 - Loja a Loja");
+    stores.dataset = QStringLiteral("cdsVend09");
+    stores.shape = QStringLiteral("SELECT VEN.LOJ_CODIGO, LOJ.LOJ_NOMEABR, %1,"
+                                  " SUM(VEN.VEN_TOTALBRUTO+COALESCE(VEN.VEN_VALORENT,0)) AS VRBRUTO,"
+                                  " SUM(VEN.VEN_TOTALLIQUIDO+COALESCE(VEN.VEN_VALORMON,0)) AS VRLIQUIDO,"
+                                  " SUM(VEN.VEN_TOTALDESC) AS VRDESCONTO, SUM(VEN.VEN_VALORENT) AS VRENTREGAS,"
+                                  " SUM(VEN.VEN_VALORMON) AS VRMONTAGEM,"
+                                  " SUM(CASE WHEN COALESCE(VEN.PP1_CODIGO,0)=99 AND COALESCE(VEN.PP2_CODIGO,0)=0"
+                                  " THEN COALESCE(VEN.VEN_TOTALPP1,0) ELSE 0 END) AS VLRAVISTA,"
+                                  " %2 AS VLRCOMENTRADA, %3 AS VLRSEMENTRADA"
+                                  " FROM VENDAS VEN INNER JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO=VEN.LOJ_CODIGO WHERE {WHERE}"
+                                  " GROUP BY 1, 2, 3 ORDER BY LOJ.LOJ_NOMEABR, 3")
+                       .arg(storeClass(), slotSum("COALESCE(VEN.PP1_CODIGO,0)=99 AND COALESCE(VEN.PP2_CODIGO,0)>0"),
+                            slotSum("COALESCE(VEN.PP1_CODIGO,0)<>99"));
+    stores.layout = vend14();
+    return {days, stores};
+}
+
+QList<ListingControl> storeControls()
+{
+    QList<ListingControl> c;
+    c << code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "Loja não cadastrada");
+    ListingControl sit = code("edtCodigoSit", "Situação", "edtSituacao", "SITUACAO", "SIT_DESCRICAO", "SIT_CODIGO",
+                              "SITUAÇÃO não cadastrada");
+    sit.defaultText = QStringLiteral("2");
+    c << sit;
+    c << choice("cbTipoVenda", "Tipo de Venda", standardSaleTypes(), kStandardSaleTypeDefault);
+    c << choice("cbData", "Data", {QStringLiteral("1  - Data Venda"), QStringLiteral("2  - Data Baixa")}, 1);
+    c << plain("edtDe", "Data Inicial", ControlKind::Date);
+    c << plain("edtAte", "Data Final", ControlKind::Date);
+    return c;
+}
+
+// The sale type of position 198 of a bound user's rights.
+void presetSaleType(FilterValues& v, const ListingContext& context, const QString& rights)
+{
+    if (context.freeUser || rights.size() < 198)
+        return;
+    if (rights.at(197) == u'I')
+        v.set(QStringLiteral("cbTipoVenda"), 0);
+    else if (rights.at(197) == u'E')
+        v.set(QStringLiteral("cbTipoVenda"), 1);
+}
+
 }  // namespace
+
+const ListingDeclaration& storeDeclaration()
+{
+    static const ListingDeclaration decl = [] {
+        ListingDeclaration d;
+        d.formClass = QStringLiteral("TfM_Vend12");
+        d.caption = QStringLiteral("Dazuziv Ezirozired - Vendas por Condições de Pagamento");
+        d.controls = storeControls();
+        QList<ClauseStep> s = steps();
+        s.removeAt(6);   // no discount filter
+        s.removeAt(3);   // no customer
+        s.removeAt(2);   // no seller
+        d.steps = s;
+        d.modelControl = QStringLiteral("cbModelo");
+        d.startDate = QStringLiteral("edtDe");
+        d.endDate = QStringLiteral("edtAte");
+        d.storeControl = QStringLiteral("edtCodigoLoj");
+        d.models = storeModels();
+        return d;
+    }();
+    return decl;
+}
+
+FilterValues storeStartValues(const ListingContext& context, const QString& rights)
+{
+    FilterValues v = defaultValues(storeDeclaration());
+    v.set(QStringLiteral("edtDe"), context.serverDate);
+    v.set(QStringLiteral("edtAte"), context.serverDate);
+    v.set(QStringLiteral("cbModelo"), 1);
+    presetSaleType(v, context, rights);
+    v.set(QStringLiteral("edtCodigoLoj"), QString::number(context.loginStore));
+    return v;
+}
 
 QString conditionClass(const QString& alias)
 {
@@ -194,14 +386,9 @@ FilterValues startValues(const ListingContext& context, const QString& rights)
     v.set(QStringLiteral("edtDe"), context.serverDate);
     v.set(QStringLiteral("edtAte"), context.serverDate);
     v.set(QStringLiteral("cbModelo"), 1);
-    if (context.freeUser) {
+    if (context.freeUser)
         v.set(QStringLiteral("edtCodigoLoj"), QString::number(context.loginStore));
-    } else if (rights.size() >= 198) {
-        if (rights.at(197) == u'I')
-            v.set(QStringLiteral("cbTipoVenda"), 0);
-        else if (rights.at(197) == u'E')
-            v.set(QStringLiteral("cbTipoVenda"), 1);
-    }
+    presetSaleType(v, context, rights);
     return v;
 }
 

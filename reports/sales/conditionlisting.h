@@ -17,4 +17,10 @@ QString conditionClass(const QString& alias = QStringLiteral("VEN"));
 // a bound one on the sale type of position 198 of his rights ("I" or "E").
 FilterValues startValues(const ListingContext& context, const QString& rights);
 
+// The sales by store and payment condition ("Vendas por Condições de Pagamento"), day by day
+// or store by store, each class row's net split into cash, with and without a down payment.
+const ListingDeclaration& storeDeclaration();
+// Both dates the server's, the login store for every user, the bound user's sale type.
+FilterValues storeStartValues(const ListingContext& context, const QString& rights);
+
 }  // namespace ConditionListing
