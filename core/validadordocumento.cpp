@@ -174,9 +174,11 @@ bool ieMA(QStringView s)
     return s.startsWith(u"12") && noveDigitosMod11(s);
 }
 
+// Eleven digits, or the nine that remain without their two leading zeros; the zeros weigh
+// nothing, but other lengths are no registration of the state.
 bool ieMT(QStringView s)
 {
-    if (s.size() > 11)
+    if (s.size() != 11 && s.size() != 9)
         return false;
     const QString t = s.toString().rightJustified(11, u'0');
     return confere(t, 10, resto11(somaPonderada(t, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));

@@ -14,9 +14,21 @@ struct CurlInit {
     CurlInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+struct DestinoCorpo {
+    QByteArray* corpo;
+    qsizetype limite;   // 0: none
+    bool excedido = false;
+};
+
 size_t receberCorpo(char* dados, size_t tamanho, size_t n, void* destino)
 {
-    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
+    auto* d = static_cast<DestinoCorpo*>(destino);
+    const qsizetype bytes = qsizetype(tamanho * n);
+    if (d->limite > 0 && d->corpo->size() + bytes > d->limite) {
+        d->excedido = true;
+        return 0;   // libcurl ends the exchange with a write error
+    }
+    d->corpo->append(dados, bytes);
     return tamanho * n;
 }
 
@@ -43,7 +55,7 @@ int conferirAbortar(void* abortar, curl_off_t, curl_off_t, curl_off_t, curl_off_
 
 bool ehPem(const QByteArray& dados) { return dados.contains("-----BEGIN"); }
 
-QByteArray inflar(const QByteArray& dados)
+QByteArray inflar(const QByteArray& dados, qsizetype limite)
 {
     z_stream z{};
     if (inflateInit2(&z, 15 + 32) != Z_OK)   // 32: gzip or zlib header, detected
@@ -61,7 +73,13 @@ QByteArray inflar(const QByteArray& dados)
             inflateEnd(&z);
             return {};
         }
-        saida.append(bloco, qsizetype(sizeof bloco - z.avail_out));
+        const qsizetype produzidos = qsizetype(sizeof bloco - z.avail_out);
+        if (saida.size() + produzidos > limite) {
+            inflateEnd(&z);
+            throw RespostaExcessiva(QStringLiteral("Resposta do servidor recusada: passa de %1 depois de descomprimida")
+                                        .arg(TamanhoLegivel(limite)));
+        }
+        saida.append(bloco, produzidos);
     } while (rc != Z_STREAM_END && z.avail_in > 0);
     inflateEnd(&z);
     return saida;
@@ -173,8 +191,9 @@ HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, co
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, conferirAbortar);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, abortar.get());
+    DestinoCorpo destino{&resposta.corpo, LimiteCorpo};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, receberCorpo);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.corpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, receberCabecalho);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
     char erro[CURL_ERROR_SIZE] = {};
@@ -186,19 +205,28 @@ HttpResposta HttpCliente::Executar(const QString& metodo, const QString& url, co
     resposta.status = int(status);
     if (rc != CURLE_OK) {
         resposta.erroTransporte = int(rc);
-        resposta.erroTexto = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+        resposta.corpoCortado = destino.excedido;
+        resposta.erroTexto = destino.excedido
+            ? QStringLiteral("Resposta do servidor recusada: passa de %1").arg(TamanhoLegivel(LimiteCorpo))
+            : QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
     }
     return resposta;
 }
 
-QString TextoDaResposta(const QByteArray& corpo)
+QString TamanhoLegivel(qsizetype bytes)
+{
+    constexpr qsizetype mb = 1024 * 1024;
+    return bytes > 0 && bytes % mb == 0 ? QStringLiteral("%1 MB").arg(bytes / mb) : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString TextoDaResposta(const QByteArray& corpo, qsizetype limite)
 {
     QByteArray bytes = corpo;
     const bool gzip = bytes.size() > 2 && uchar(bytes[0]) == 0x1f && uchar(bytes[1]) == 0x8b;
     const bool zlib = bytes.size() > 2 && uchar(bytes[0]) == 0x78
         && ((uchar(bytes[0]) << 8) | uchar(bytes[1])) % 31 == 0;
     if (gzip || zlib) {
-        const QByteArray inflado = inflar(bytes);
+        const QByteArray inflado = inflar(bytes, limite);
         if (!inflado.isEmpty())
             bytes = inflado;
     }

@@ -3,6 +3,8 @@
 // trusted CA file. Peer and host are always verified; nothing here can turn that off.
 #pragma once
 
+#include "core/usererror.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,7 @@ struct HttpResposta {
     QByteArray corpo;           // as received (decompressed by the caller when needed)
     QStringList cabecalhos;     // answer header lines
     int erroTransporte = 0;     // libcurl's code, 0 when the exchange completed
+    bool corpoCortado = false;  // the body passed LimiteCorpo and was cut off
     QString erroTexto;          // libcurl's text for it
 };
 
@@ -34,6 +37,8 @@ public:
     QString ArquivoCRT, ArquivoKEY;
     QStringList Cabecalhos;     // complete header lines, sent in order
     QString ContentType;        // none sent when empty
+    // Answers longer than this are cut off and the exchange fails with a transport error.
+    qsizetype LimiteCorpo = 64 * 1024 * 1024;
 
     // Keeps the connection (and its TLS session) open between exchanges to the same host.
     bool ManterConexao = false;
@@ -54,6 +59,17 @@ private:
 // libcurl's code for an exchange that ran out of time.
 inline constexpr int kHttpErroTempoEsgotado = 28;
 
+// An answer that inflates past its limit: refused before it fills the memory.
+class RespostaExcessiva : public UserError {
+public:
+    using UserError::UserError;
+};
+
+inline constexpr qsizetype kLimiteRespostaDescomprimida = 16 * 1024 * 1024;
+
 // The body as text: gzip or zlib data inflated first, then UTF-8, or Windows-1252 when the
-// bytes are not valid UTF-8.
-QString TextoDaResposta(const QByteArray& corpo);
+// bytes are not valid UTF-8. Throws RespostaExcessiva when the inflated text would pass
+// `limite` bytes.
+QString TextoDaResposta(const QByteArray& corpo, qsizetype limite = kLimiteRespostaDescomprimida);
+// "4 MB" for whole mebibytes, else the bytes: how a size limit reads in a message.
+QString TamanhoLegivel(qsizetype bytes);

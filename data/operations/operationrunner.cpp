@@ -241,6 +241,17 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
     if (!def || (def->sql.trimmed().isEmpty() && !def->build))
         return refuse(QStringLiteral("Operação %1 sem comando definido.").arg(params.IdProc));
 
+    // The right, the statement's choice and the lists are checked before the connection is
+    // touched: a refusal opens no transaction.
+    std::optional<Prepared> prepared;
+    try {
+        if (def->right > 0 && !(env.hasRight && env.hasRight(def->right)))
+            throw OperationRefused(QStringLiteral("Usuário sem acesso!"));
+        prepared = prepare(*def, params, env);
+    } catch (const OperationRefused& e) {
+        return refuse(e.message());
+    }
+
     // Own transaction: a transaction of its own. Otherwise the caller's, or, when the caller
     // holds none, one that commits the single statement (the connection's automatic commit).
     const bool wantsOwn = policy.ownTransaction && params.Transacionar;
@@ -254,12 +265,9 @@ bool runOperation(const OperationCatalogue& catalogue, const TGerarProcedimentos
 
     bool ok = true;
     try {
-        if (def->right > 0 && !(env.hasRight && env.hasRight(def->right)))
-            throw OperationRefused(QStringLiteral("Usuário sem acesso!"));
-        const Prepared prepared = prepare(*def, params, env);
-        for (qsizetype i = 0; i < prepared.texts.size(); ++i) {
-            Statement q(tx, prepared.texts[i]);
-            for (const auto& [name, value] : prepared.values[i]) {
+        for (qsizetype i = 0; i < prepared->texts.size(); ++i) {
+            Statement q(tx, prepared->texts[i]);
+            for (const auto& [name, value] : prepared->values[i]) {
                 if (!q.hasParam(name))  // a variant of the text may leave a parameter out
                     continue;
                 refuseTooLong(q, name, value);

@@ -67,5 +67,11 @@ SchemaCatalogue steps2026()
     s.step("06-17.12.2026", "COMISSAO DE SETORES E LINHAS", StepGuard::column("LINHAS", "LIN_COMISSAO"))
         .add("setores", {"set_comissao numeric(18,2)"})
         .add("linhas", {"lin_comissao numeric(18,2)"});
+    // Cost model "B" rewrote prices without stamping their change date; the procedure of an
+    // existing database is written again as the base schema now has it.
+    s.step("01-18.12.2026", "MARKUP_B GRAVA A DATA DE ALTERACAO DOS PRECOS",
+           StepGuard::state("select count(*) from rdb$procedures where rdb$procedure_name = 'MARKUP_B' "
+                            "and rdb$procedure_source containing 'est_dtalteracao'"))
+        .baseBlock("210_product_module.sql", "MARKUP_B");
     return s.take();
 }

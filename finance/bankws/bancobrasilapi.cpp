@@ -535,7 +535,7 @@ void rejeicaoIlegivel(TVIRuBoletoRetornoWS& r, int status, const QString& texto)
 {
     TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
     j.Codigo = QString::number(status);
-    j.Mensagem = texto.left(1000);
+    j.Mensagem = MascararSegredos(texto.left(1000));
 }
 
 void qrCode(TVIRuBoletoTituloRet& t, const QJsonObject& o)

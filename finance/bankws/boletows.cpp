@@ -26,18 +26,25 @@ QString MsgOperacaoNaoImplementada(TOperacao operacao)
 
 QString MascararSegredos(QString texto)
 {
+    // A name that carries a credential: keys, tokens, secrets, passwords, cookies, assertions.
+    // Header lines, JSON members, XML elements and form or query parameters of such a name keep
+    // their name and lose their value.
+    static const QString nome = QStringLiteral(
+        "[A-Za-z0-9_.-]*(?:authorization|token|secret|senha|password|passwd|assertion|apikey|api[-_]key|"
+        "app[-_]key|chave|cookie|credential)[A-Za-z0-9_.-]*");
+    using O = QRegularExpression;
     static const QRegularExpression cabecalho(
-        QStringLiteral("((?:Authorization|access_token|itau-chave|X-Api-Key|client_secret)\\s*:\\s*)[^\\r\\n]*"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("((?<![A-Za-z0-9_.\"-])%1\\s*:[ \t]*)[^\\r\\n]*").arg(nome), O::CaseInsensitiveOption);
     static const QRegularExpression json(
-        QStringLiteral("(\"(?:access_token|refresh_token|client_secret|id_token)\"\\s*:\\s*\")[^\"]*"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("(\"%1\"\\s*:\\s*\")(?:[^\"\\\\]|\\\\.)*").arg(nome), O::CaseInsensitiveOption);
+    static const QRegularExpression xml(
+        QStringLiteral("(<((?:[A-Za-z0-9_]+:)?%1)(?:\\s[^>]*)?>)[^<]*(?=</\\2>)").arg(nome), O::CaseInsensitiveOption);
     static const QRegularExpression formulario(
-        QStringLiteral("((?:^|[?&\\s])(?:client_secret|assertion|access_token|gw-dev-app-key)=)[^&\\s]*"),
-        QRegularExpression::CaseInsensitiveOption);
-    texto.replace(cabecalho, QStringLiteral("\\1****"));
+        QStringLiteral("((?<![A-Za-z0-9_.-])%1=)[^&\\s\"]*").arg(nome), O::CaseInsensitiveOption);
     texto.replace(json, QStringLiteral("\\1****"));
+    texto.replace(xml, QStringLiteral("\\1****"));
     texto.replace(formulario, QStringLiteral("\\1****"));
+    texto.replace(cabecalho, QStringLiteral("\\1****"));
     return texto;
 }
 
@@ -63,6 +70,15 @@ void TBoletoWSClass::NaoImplementado(const QString& rotulo) const
 void TBoletoWSClass::OperacaoNaoImplementada() const
 {
     throw EVIRuBoletoWSException(NomeClasse() + MsgOperacaoNaoImplementada(Operacao()));
+}
+
+QString TBoletoWSClass::TextoResposta(const QByteArray& corpo) const
+{
+    try {
+        return TextoDaResposta(corpo, FBoletoWS.LimiteResposta);
+    } catch (const RespostaExcessiva& e) {
+        throw EVIRuBoletoWSException(e.message());
+    }
 }
 
 TVIRuWebService& TBoletoWSClass::WebService() const { return FBoleto->Configuracoes().WebService; }
@@ -193,6 +209,7 @@ bool TBoletoWS::Enviar()
     bool resultado = false;
     try {
         m_cliente->FHTTPSend.TimeOut = m_boleto.Configuracoes().WebService.TimeOut;
+        m_cliente->FHTTPSend.LimiteCorpo = LimiteResposta;
         TListadeBoletos& titulos = m_boleto.ListadeBoletos();
         if (titulos.empty()) {
             if (m_boleto.Configuracoes().WebService.Operacao != TOperacao::tpConsulta)

@@ -27,8 +27,9 @@ public:
 // Shared message patterns; a refusing class puts its name right in front of them.
 QString MsgMetodoNaoImplementado(const QString& rotulo);      // "Metodo %s nao Implementado "
 QString MsgOperacaoNaoImplementada(TOperacao operacao);      // "Operação %s nao Implementado para este Banco"
-// The log text with credentials masked: authorization and key headers, tokens, secrets and
-// assertions in forms, URLs and JSON answers.
+// The text with credentials masked (keys, tokens, secrets, passwords, cookies, assertions) in
+// header lines, JSON members, XML elements, form bodies and query strings: for the log and for
+// every message that carries a bank's answer.
 QString MascararSegredos(QString texto);
 
 // Base of every request builder.
@@ -65,6 +66,8 @@ protected:
     TRetornoEnvioClass* Leitor() const;
     // Client certificate and key of the settings into the HTTP client, and the trusted CA.
     void CarregarCertificadosSSL();
+    // The answer's text, inflated within the dispatcher's limit; beyond it, refused.
+    QString TextoResposta(const QByteArray& corpo) const;
     void DoLog(const QString& texto, TNivelLog nivel) const;
 };
 
@@ -79,16 +82,22 @@ public:
     virtual bool LerRetorno(TVIRuBoletoRetornoWS& retorno);
     virtual bool RetornoEnvio(int indice);
 
-    void setRetWS(const QString& texto) { FRetWS = texto.trimmed(); }
+    void setRetWS(const QString& texto)
+    {
+        FRetWS = texto.trimmed();
+        FRetWSOriginal = FRetWS;
+    }
 
     TVIRuBoleto& FVIRuBoleto;
     TVIRuTitulo* FVIRuTitulo = nullptr;
     QString FRetWS;
+    QString FRetWSOriginal;   // the answer as it came, before a reader cut it down
     QString FEnvWS;
     int FCodRetorno = 0;
     QString FMsg;
     TLeitor FLeitor;
     int FHTTPResultCode = 0;
+    QString FHTTPRazao;       // reason text of the answer's status line
 
 protected:
     [[noreturn]] void NaoImplementado(const QString& rotulo) const;
@@ -120,6 +129,8 @@ public:
     // Banco do Brasil's user key when the beneficiary has none.
     QString UsuarioServicoCaixaPadrao = QStringLiteral("QPRWV76O");
     QString ChaveUsuarioBBPadrao;
+    // The largest answer taken from a bank, compressed or not; a larger one is refused.
+    qsizetype LimiteResposta = 4 * 1024 * 1024;
     // The pause between groups of titles; the default blocks the calling thread.
     std::function<void(quint32 milissegundos)> Pausar;
 

@@ -100,17 +100,20 @@ void TBoletoWSREST::executarRequisicao()
     DoLog(QStringLiteral("URL: [%1] %2").arg(metodo, FPURL), TNivelLog::logSimples);
     DoLog(QStringLiteral("Header:\r\n") + linhas.join(QStringLiteral("\r\n")), TNivelLog::logParanoico);
     const HttpResposta resposta = FHTTPSend.Executar(metodo, FPURL, FPDadosMsg.toUtf8());
-    FRetornoWS = resposta.corpo.isEmpty() ? QString() : TextoDaResposta(resposta.corpo);
+    // No answer at all (refused connection, unverifiable certificate, time-out) or one cut off
+    // at the size limit is no bank answer a reader could turn into rejections: it stops the
+    // send with the transport's text.
+    if (resposta.erroTransporte != 0 && (resposta.status == 0 || resposta.corpoCortado))
+        throw EVIRuBoletoWSException(QStringLiteral("Falha de comunicação com o banco: ") + resposta.erroTexto);
+    FRetornoWS = resposta.corpo.isEmpty() ? QString() : TextoResposta(resposta.corpo);
     m_razao = resposta.razao;
     m_cabecalhosResposta = resposta.cabecalhos;
     TRetornoEnvioClass* leitor = Leitor();
     leitor->FCodRetorno = resposta.erroTransporte;
-    leitor->FMsg = QStringLiteral("HTTP_Code=%1 %2 %3").arg(resposta.status).arg(resposta.razao, FRetornoWS).trimmed();
+    leitor->FMsg = MascararSegredos(QStringLiteral("HTTP_Code=%1 %2 %3").arg(resposta.status).arg(resposta.razao, FRetornoWS))
+                       .trimmed();
     leitor->FHTTPResultCode = resposta.status;
-    // No answer at all (refused connection, unverifiable certificate, time-out) is no bank
-    // answer a reader could turn into rejections: it stops the send with the transport's text.
-    if (resposta.erroTransporte != 0 && resposta.status == 0)
-        throw EVIRuBoletoWSException(QStringLiteral("Falha de comunicação com o banco: ") + resposta.erroTexto);
+    leitor->FHTTPRazao = resposta.razao;
 }
 
 bool TRetornoEnvioREST::RetornoEnvio(int indice)

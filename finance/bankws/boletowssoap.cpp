@@ -78,7 +78,7 @@ bool TBoletoWSSOAP::Enviar()
     enviarSOAP();
     const int codigo = leitor->FHTTPResultCode;
     const bool resultado = codigo >= 200 && codigo <= 202;
-    leitor->FMsg = QStringLiteral("HTTP_Code=%1 %2").arg(codigo).arg(FRetornoWS).trimmed();
+    leitor->FMsg = MascararSegredos(QStringLiteral("HTTP_Code=%1 %2").arg(codigo).arg(FRetornoWS)).trimmed();
     DoLog(QStringLiteral("Retorno Envio: ") + NomeClasse(), TNivelLog::logSimples);
     DoLog(QStringLiteral("Código do Envio: %1").arg(codigo), TNivelLog::logSimples);
     if (resultado) {
@@ -112,12 +112,15 @@ void TBoletoWSSOAP::enviarSOAP()
     // A status outside 200 to 202 is no exception here: the reader turns the service's answer
     // (a SOAP fault, usually) into the title's rejection.
     const HttpResposta resposta = FHTTPSend.Executar(QStringLiteral("POST"), FPURL, FPEnvelopeSoap.toUtf8());
-    FRetornoWS = resposta.corpo.isEmpty() ? QString() : TextoDaResposta(resposta.corpo);
+    if (resposta.corpoCortado)
+        throw EVIRuBoletoWSException(QStringLiteral("Falha de comunicação com o banco: ") + resposta.erroTexto);
+    FRetornoWS = resposta.corpo.isEmpty() ? QString() : TextoResposta(resposta.corpo);
     m_razao = resposta.razao;
     m_erroTransporte = resposta.erroTexto;
     TRetornoEnvioClass* leitor = Leitor();
     leitor->FCodRetorno = resposta.erroTransporte;
     leitor->FHTTPResultCode = resposta.status;
+    leitor->FHTTPRazao = resposta.razao;
 }
 
 QString TRetornoEnvioSOAP::ConteudoDe(const QString& texto, const QString& tag)
@@ -141,16 +144,37 @@ bool TRetornoEnvioSOAP::RetornoEnvio(int indice)
     return LerRetorno(FVIRuBoleto.ListadeBoletos().at(size_t(indice))->RetornoWeb());
 }
 
+QString TRetornoEnvioSOAP::TextoDoErro(const QString& resposta, const QString& razao)
+{
+    QString texto = ConteudoDe(resposta, QStringLiteral("faultstring")).trimmed();
+    if (texto.isEmpty())
+        texto = ConteudoDe(DecodificaEntidadesXML(resposta), QStringLiteral("faultstring")).trimmed();
+    if (texto.isEmpty() && resposta.contains(QLatin1String("<html"), Qt::CaseInsensitive)) {
+        // A proxy's or server's error page: its readable text, without head, scripts and tags.
+        static const QRegularExpression fora(QStringLiteral("<(head|script|style)\\b.*?</\\1\\s*>"),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression marcacao(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression brancos(QStringLiteral("\\s+"));
+        QString corpo = resposta;
+        corpo.remove(fora).replace(marcacao, QStringLiteral(" "));
+        texto = DecodificaEntidadesXML(corpo).replace(brancos, QStringLiteral(" ")).trimmed();
+        if (texto.isEmpty())
+            texto = ConteudoDe(resposta, QStringLiteral("title")).trimmed();
+    }
+    if (texto.isEmpty())
+        texto = resposta.trimmed();
+    if (texto.isEmpty())
+        texto = razao.trimmed().isEmpty() ? QStringLiteral("Resposta vazia do banco") : razao.trimmed();
+    return MascararSegredos(texto.left(1000));
+}
+
 void TRetornoEnvioSOAP::RejeitarSeErroHTTP(TVIRuBoletoRetornoWS& retorno) const
 {
     if (FHTTPResultCode >= 200 && FHTTPResultCode <= 299)
         return;
-    QString texto = ConteudoDe(FRetWS, QStringLiteral("faultstring")).trimmed();
-    if (texto.isEmpty())
-        texto = ConteudoDe(DecodificaEntidadesXML(FRetWS), QStringLiteral("faultstring")).trimmed();
-    if (texto.isEmpty())
-        texto = FRetWS.trimmed();
+    // The whole answer: a reader may have cut it down to a SOAP body the answer never had.
     TVIRuBoletoRejeicao& r = retorno.CriarRejeicaoLista();
     r.Codigo = QString::number(FHTTPResultCode);
-    r.Mensagem = texto;
+    r.Mensagem = TextoDoErro(FRetWSOriginal.isEmpty() ? FRetWS : FRetWSOriginal, FHTTPRazao);
 }

@@ -61,6 +61,8 @@ protected:
     // The content of the first element named `tag` (case ignored, attributes allowed).
     static QString ConteudoDe(const QString& texto, const QString& tag);
     // A status outside 200 to 299 with nothing the reader understood: one rejection with the
-    // status and the service's fault text (or the answer itself).
+    // status and the service's text: its SOAP fault, the text of an HTML error page, the answer
+    // itself (a JSON error), or the status line's reason when the answer is empty.
     void RejeitarSeErroHTTP(TVIRuBoletoRetornoWS& retorno) const;
+    static QString TextoDoErro(const QString& resposta, const QString& razao);
 };

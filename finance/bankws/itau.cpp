@@ -244,7 +244,7 @@ bool TRetornoEnvio_Itau::LerRetorno(TVIRuBoletoRetornoWS& r)
         // not the gateway's JSON (a proxy page, say): the title's rejection with its text
         TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
         j.Codigo = QString::number(FHTTPResultCode);
-        j.Mensagem = FRetWS.left(1000);
+        j.Mensagem = MascararSegredos(FRetWS.left(1000));
         return false;
     }
     r.JSON = FRetWS;
@@ -270,7 +270,7 @@ bool TRetornoEnvio_Itau::LerRetorno(TVIRuBoletoRetornoWS& r)
     if (FHTTPResultCode > 299) {
         TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
         j.Codigo = QString::number(FHTTPResultCode);
-        j.Mensagem = FRetWS.left(1000);
+        j.Mensagem = MascararSegredos(FRetWS.left(1000));
         return true;
     }
     TVIRuBoletoDadosRet& d = r.DadosRet;

@@ -154,8 +154,8 @@ bool TOAuth::requisitarToken(const QString& autorizacao)
         doLog(QStringLiteral("Header:") + resposta.cabecalhos.join(QStringLiteral("\r\n")), TNivelLog::logParanoico);
         resultado = true;
     } catch (const std::exception& e) {
-        ErroComunicacao = dynamic_cast<const EVIRuBoleto*>(&e)
-            ? static_cast<const EVIRuBoleto&>(e).message() : QString::fromUtf8(e.what());
+        ErroComunicacao = MascararSegredos(dynamic_cast<const EVIRuBoleto*>(&e)
+            ? static_cast<const EVIRuBoleto&>(e).message() : QString::fromUtf8(e.what()));
     }
     doLog(QStringLiteral("Header Resposta:") + resposta.cabecalhos.join(QStringLiteral("\r\n")), TNivelLog::logParanoico);
     doLog(QStringLiteral("Body Resposta (payload):") + QString::fromUtf8(resposta.corpo), TNivelLog::logParanoico);
@@ -169,11 +169,13 @@ void TOAuth::processarResposta(int status, const QByteArray& corpo)
     Token.clear();
     Expire = QDateTime();
     ErroComunicacao.clear();
-    const QString texto = TextoDaResposta(corpo).trimmed();
+    const QString texto = TextoDaResposta(corpo, m_boletoWS ? m_boletoWS->LimiteResposta : kLimiteRespostaDescomprimida)
+                              .trimmed();
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
     if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
-        ErroComunicacao = QStringLiteral("HTTP_Code=%1 Erro=%2").arg(status).arg(texto);
+        // what the user reads never carries a token the answer held (a form-encoded grant)
+        ErroComunicacao = MascararSegredos(QStringLiteral("HTTP_Code=%1 Erro=%2").arg(status).arg(texto));
         doLog(QStringLiteral("Erro: ") + ErroComunicacao, TNivelLog::logSimples);
         return;
     }
@@ -182,7 +184,7 @@ void TOAuth::processarResposta(int status, const QByteArray& corpo)
         QString descricao = json.value(QLatin1String("error_description")).toString();
         if (descricao.isEmpty())
             descricao = json.value(QLatin1String("error_title")).toString();
-        ErroComunicacao = QStringLiteral("HTTP_Code=%1 Erro=%2").arg(status).arg(descricao);
+        ErroComunicacao = MascararSegredos(QStringLiteral("HTTP_Code=%1 Erro=%2").arg(status).arg(descricao));
         doLog(QStringLiteral("Erro: ") + ErroComunicacao, TNivelLog::logSimples);
         return;
     }

@@ -253,11 +253,19 @@ void TGerador::gtNivel(const QString& id)
     IDNivel = id.toUpper();
     if (LayoutArquivoTXT.isEmpty() || id.isEmpty())
         return;
+    if (ArquivoFormatoTXT.isEmpty())
+        m_inicioNivel.clear();  // a new document
     const QString marca = u'<' + IDNivel + u'>';
+    qsizetype inicio = -1;
     for (const QString& linha : LayoutArquivoTXT) {
-        if (linha.toUpper().contains(marca))
-            ArquivoFormatoTXT += linha + u'\r';
+        if (!linha.toUpper().contains(marca))
+            continue;
+        if (inicio < 0)
+            inicio = ArquivoFormatoTXT.count(u'\r');
+        ArquivoFormatoTXT += linha + u'\r';
     }
+    if (inicio >= 0)
+        m_inicioNivel.insert(IDNivel, inicio);
 }
 
 void TGerador::gtCampo(const QString& tag, const QString& conteudoProcessado)
@@ -267,7 +275,10 @@ void TGerador::gtCampo(const QString& tag, const QString& conteudoProcessado)
     const QString marca = u'<' + IDNivel + u'>';
     const QString marcaCampo = u'|' + tag + kMarcaCampo;
     QStringList linhas = ArquivoFormatoTXT.split(u'\r');
-    for (QString& linha : linhas) {
+    // A field belongs to the group's latest occurrence: an earlier one (a party of a repeated
+    // group) keeps what it had, even a placeholder it left empty.
+    for (qsizetype i = m_inicioNivel.value(IDNivel, 0); i < linhas.size(); ++i) {
+        QString& linha = linhas[i];
         if (!linha.contains(marca))
             continue;
         const int pos = linha.indexOf(marcaCampo, 0, Qt::CaseInsensitive);

@@ -6,6 +6,7 @@
 
 #include "fiscal/dfe/fscconversao.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,4 +73,5 @@ private:
     QString identacao() const;
     TGeradorOpcoes m_opcoes;
     QString m_tagNivel;
+    QHash<QString, qsizetype> m_inicioNivel;  // TXT line where each group's latest occurrence starts
 };

@@ -34,8 +34,10 @@ const char* const k400[] = {
     "<G01>G02|CNPJ¨",
     "<G01>G02a|CPF¨",
     "<G01>G02b|XNome¨",
-    "<G01>GA02|CNPJ¨",
-    "<G01>GA03|CPF¨",
+    // The authorised parties come under their own group's id, not the delivery place's: the
+    // delivery place's CNPJ would fill them, and each party needs lines of its own.
+    "<G50>GA02|CNPJ¨",
+    "<G50>GA03|CPF¨",
     "<H01>H|NItem¨|InfAdProd¨",
     "<I01>I|CProd¨|CEAN¨|XProd¨|NCM¨|EXTIPI¨|CFOP¨|UCom¨|QCom¨|VUnCom¨|VProd¨|CEANTrib¨|UTrib¨|QTrib¨|VUnTrib¨|VFrete¨|VSeg¨|VDesc¨|VOutro¨|indTot¨|xPed¨|nItemPed¨|nFCI¨|indEscala¨|CNPJFab¨|cBenef¨",
     "<I05A>I05a|NVE¨",

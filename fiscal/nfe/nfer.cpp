@@ -4,6 +4,8 @@
 #include "fiscal/dfe/vizadaruzudoveziv.h"
 #include "fiscal/nfe/nfecatalogo.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -588,12 +590,15 @@ bool TNFeR::LerXml()
     if (inf < 0)
         recusa(QStringLiteral("XML recusado: não é uma NF-e (grupo infNFe não encontrado)"));
     const QString id = QString::fromUtf8(arvore.ValorAtributo(inf, "Id"));
-    const QString versao = QString::fromUtf8(arvore.ValorAtributo(inf, "versao"));
+    NFe.infNFe.ID = id;
+    if (!id.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        recusa(QStringLiteral("Não encontrei o atributo: Id"));
+    QString versao = QString::fromUtf8(arvore.ValorAtributo(inf, "versao")).trimmed();
+    versao.replace(u',', u'.');
     bool ok = false;
     const double v = versao.toDouble(&ok);
-    if (id.isEmpty() || !ok)
-        recusa(QStringLiteral("Não encontrei o Id ou a versão do grupo infNFe"));
-    NFe.infNFe.ID = id;
+    if (!ok || v == -1)
+        recusa(QStringLiteral("Não encontrei o atributo: versao"));
     NFe.infNFe.Versao = v;
 
     ContextoNFe ctx;

@@ -60,6 +60,13 @@ private:
     QStringList m_valores;
 };
 
+[[noreturn]] void recusarTamanho(qint64 maximo)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    const QString limite = maximo % mb == 0 ? QStringLiteral("%1 MB").arg(maximo / mb) : QStringLiteral("%1 bytes").arg(maximo);
+    throw EVIRuException(QStringLiteral("Arquivo TXT recusado: maior que %1").arg(limite));
+}
+
 template <class T>
 T& ultimo(TColecao<T>& lista, const QString& registro)
 {
@@ -79,10 +86,12 @@ bool TNFeRTXT::CarregarArquivo(const QString& caminhoArquivo)
         return false;
     if (!f.open(QIODevice::ReadOnly))
         throw EVIRuException(QStringLiteral("Arquivo: %1 não pôde ser lido.").arg(caminhoArquivo));
+    if (f.size() > TamanhoMaximo)
+        recusarTamanho(TamanhoMaximo);
     // Read to the limit only: a device or a growing file never fills the memory.
-    const QByteArray bytes = f.read(kMaxTamanhoTxtNFe + 1);
-    if (bytes.size() > kMaxTamanhoTxtNFe)
-        throw EVIRuException(QStringLiteral("Arquivo TXT recusado: maior que %1 MB").arg(kMaxTamanhoTxtNFe / (1024 * 1024)));
+    const QByteArray bytes = f.read(TamanhoMaximo + 1);
+    if (bytes.size() > TamanhoMaximo)
+        recusarTamanho(TamanhoMaximo);
     const auto bom = QStringConverter::encodingForData(bytes);
     QStringDecoder dec = bom ? QStringDecoder(*bom) : QStringDecoder("windows-1252");
     if (!dec.isValid())
@@ -93,6 +102,12 @@ bool TNFeRTXT::CarregarArquivo(const QString& caminhoArquivo)
 
 bool TNFeRTXT::LerTxt()
 {
+    // Lines given directly count as the file they would make, one line break between two.
+    qint64 tamanho = ConteudoArquivo.isEmpty() ? 0 : ConteudoArquivo.size() - 1;
+    for (const QString& linha : ConteudoArquivo)
+        tamanho += linha.size();
+    if (tamanho > TamanhoMaximo)
+        recusarTamanho(TamanhoMaximo);
     if (ConteudoArquivo.size() < 2)
         return false;
     const QString& cabecalho = ConteudoArquivo[0];

@@ -9,21 +9,24 @@
 
 #include <QStringList>
 
-// TXT files larger than this are refused.
-inline constexpr qint64 kMaxTamanhoTxtNFe = 16 * 1024 * 1024;
+// The largest TXT read by default: twice the 500 KB message the authorisation service takes.
+// No NF-e the layouts allow is larger, and its TXT form is smaller than its XML.
+inline constexpr qint64 kMaxTamanhoTxtNFe = 1024 * 1024;
 
 class TNFeRTXT {
 public:
     explicit TNFeRTXT(TNFe& nfe);
 
     // Loads the file's lines; false when no file is at the path. Throws EVIRuException for a
-    // file that cannot be read or is too large.
+    // file that cannot be read or is larger than TamanhoMaximo (refused before it is read).
     bool CarregarArquivo(const QString& caminhoArquivo);
     // Reads the loaded lines into NFe; false, with the model untouched, when they are not a
     // TXT NF-e of a known version. Throws EVIRuException ("Erro ao ler o campo ...") for a
-    // field that does not convert and for a register that needs an entry before it.
+    // field that does not convert, for a register that needs an entry before it, and for
+    // lines larger in all than TamanhoMaximo (the model untouched).
     bool LerTxt();
 
     QStringList ConteudoArquivo;
     TNFe& NFe;
+    qint64 TamanhoMaximo = kMaxTamanhoTxtNFe;  // in bytes (characters for ConteudoArquivo)
 };

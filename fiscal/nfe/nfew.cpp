@@ -1377,6 +1377,9 @@ void TNFeW::GerarPag()
         Gerador.wGrupo(v4 ? QStringLiteral("/detPag") : QStringLiteral("/pag"));
     }
     if (v4) {
+        // The change has a TXT record of its own, written when there is change.
+        if (positivo(NFe.pag.vTroco))
+            Gerador.gtNivel(QStringLiteral("YA09"));
         Gerador.wCampo(kDe2, QStringLiteral("YA09"), QStringLiteral("vTroco"), 1, 15, 0, QVariant::fromValue(NFe.pag.vTroco),
                        QStringLiteral("Valor do Pagamento"));
         Gerador.wGrupo(QStringLiteral("/pag"));

@@ -103,15 +103,23 @@ TEST(Produtos, EveryProductHasOneStockRowPerStore)
 }
 
 // MARKUP_B puts the markups of prices 1 to 4 over the cost, in cents; a markup not above zero
-// leaves its price unchanged.
+// leaves its price unchanged. Every store row it writes takes today as its change date; a call
+// that writes no price leaves the date alone.
 TEST(Produtos, MarkupBTakesThePositiveMarkupsOverTheCost)
 {
     ProdutosFixture f;
-    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO2 = 77, PRO_PRECO4 = 44 WHERE PRO_CODIGO = 'P2'"_s,
-                             u"EXECUTE PROCEDURE MARKUP_B('P2', 33.3333, 20, 0, 50, -1)"_s});
+    exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO2 = 77, PRO_PRECO4 = 44, EST_DTALTERACAO = NULL WHERE PRO_CODIGO = 'P2'"_s,
+                             u"UPDATE ESTOQUE SET EST_DTALTERACAO = DATE '2020-01-02' WHERE PRO_CODIGO = 'P1'"_s,
+                             u"EXECUTE PROCEDURE MARKUP_B('P2', 33.3333, 20, 0, 50, -1)"_s,
+                             u"EXECUTE PROCEDURE MARKUP_B('P1', 100, 0, 0, -5, 0)"_s});
     EXPECT_EQ(u"40.0000|77.0000|50.0000|44.0000"_s,
               f.val(u"SELECT PRO_PRECO1 || '|' || PRO_PRECO2 || '|' || PRO_PRECO3 || '|' || PRO_PRECO4 FROM ESTOQUE "
                     "WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 2"_s));
+    EXPECT_NE(u"0"_s, f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE PRO_CODIGO = 'P2'"_s));
+    EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE PRO_CODIGO = 'P2' "
+                           "AND EST_DTALTERACAO IS DISTINCT FROM CURRENT_DATE"_s));
+    EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM ESTOQUE WHERE PRO_CODIGO = 'P1' "
+                           "AND EST_DTALTERACAO IS DISTINCT FROM DATE '2020-01-02'"_s));
 }
 
 // G_LOTACAOPRODFORN for store 0 gives each active product its main supplier's row under its

@@ -251,3 +251,65 @@ TEST_F(OperationsTest, ATextLongerThanItsParameterIsRefusedByNameBeforeTheStatem
     ASSERT_TRUE(runOperation(lib, p, env)) << env.MensagemErroBD.toStdString();
     EXPECT_EQ(one(QStringLiteral("select loj_nomeabr from lojas where loj_codigo = 1")), p.Historico);
 }
+
+// What the executor can refuse by itself (a right, a kind, a slot, a missing item, a list) is
+// refused before it asks for the connection or the caller's transaction: the database counts
+// no transaction for it.
+TEST_F(OperationsTest, RefusalsStartNoTransaction)
+{
+    int ligacoes = 0;
+    int transacoesDoChamador = 0;
+    OperationEnvironment contado([this, &ligacoes]() -> Attachment& {
+        ++ligacoes;
+        return db.attachment();
+    });
+    contado.hasRight = [](int) { return false; };
+    contado.callerTransaction = [&transacoesDoChamador]() -> Transaction* {
+        ++transacoesDoChamador;
+        return nullptr;
+    };
+    using P = TGerarProcedimentosBD;
+    OperationCatalogue lista;
+    lista.add({.code = 1,
+               .sql = QStringLiteral("update estoque set est_atual = 0 where loj_codigo in ({LOJAS})"),
+               .bindings = {OperationBinding::listOf(QStringLiteral("LOJAS"), &P::IDsLojas)}});
+
+    struct Caso {
+        const char* recusa;
+        const OperationCatalogue* biblioteca;
+        P parametros;
+        QString mensagem;
+    };
+    P folga = operacao(17, true);
+    folga.IdTipo = 5;
+    P pix = operacao(65, false);
+    pix.IdNumero2 = 6;
+    P fcp = operacao(19, false);
+    P difal = operacao(21, true);
+    P listaRuim = operacao(1, true);
+    listaRuim.IDsLojas = QStringLiteral("1) or (1=1");
+    P semDireito = operacao(138, true);
+    const Caso casos[] = {
+        {"kind of day off outside 1 to 4", &catalogoOperacoesII(), folga, QStringLiteral("Tipo de folga inválido: 5")},
+        {"payment slot outside 1 to 5", &catalogoOperacoesII(), pix, QStringLiteral("Posição de pagamento inválida: \"6\"")},
+        {"FCP sum without its item", &catalogoOperacoesII(), fcp, QStringLiteral("Item da nota não informado.")},
+        {"DIFAL sum without its item", &catalogoOperacoesII(), difal, QStringLiteral("Item da nota não informado.")},
+        {"malformed list", &lista, listaRuim, QStringLiteral("Lista de números inválida: \"1) or (1=1\"")},
+        {"right the user lacks", &catalogoOperacoesI(), semDireito, QStringLiteral("Usuário sem acesso!")},
+    };
+    const QString transacao = QStringLiteral("select current_transaction from rdb$database");
+    const qint64 antes = one(transacao).toLongLong();
+    const qint64 vazio = one(transacao).toLongLong() - antes;  // what one read itself takes
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        dialogs.clear();
+        const qint64 inicio = one(transacao).toLongLong();
+        EXPECT_FALSE(runOperation(*c.biblioteca, c.parametros, contado));
+        EXPECT_EQ(contado.MensagemErroBD, c.mensagem);
+        EXPECT_EQ(one(transacao).toLongLong() - inicio, vazio);
+        if (c.parametros.Transacionar)
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Transação não efetivada no banco de dados. ") + c.mensagem});
+    }
+    EXPECT_EQ(ligacoes, 0);
+    EXPECT_EQ(transacoesDoChamador, 0);
+}

@@ -65,9 +65,9 @@ void expectEveryStepMarked(const QString& root)
 TEST(Catalogue, StepsAreDataInTheirOwnRunningOrder)
 {
     const SchemaCatalogue steps = catalogoAtualizacao();
-    ASSERT_EQ(steps.size(), 251u);
+    ASSERT_EQ(steps.size(), 252u);
     EXPECT_EQ(steps.front().key, "01-05.04.2016");
-    EXPECT_EQ(steps.back().key, "06-17.12.2026");
+    EXPECT_EQ(steps.back().key, "01-18.12.2026");
 
     // Two keys of 2024 have a point where the others have a hyphen, as marker files hold them.
     static const QRegularExpression keyForm(QStringLiteral("^\\d\\d[-.]\\d\\d\\.\\d\\d\\.\\d{4}$"));
@@ -187,7 +187,7 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0",
                            "TG_PRODUTOS_ESTOQUE_LOJAS:PRODUTOS:0", "TG_LOJAS_ESTOQUE_PRODUTOS:LOJAS:0",
-                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0"}));
+                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0", "TG_AJ_SL_APURICMS_DOCUMENTOS:AJ_SL_APURICMS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
@@ -454,4 +454,26 @@ TEST(Catalogue, EveryBaseObjectIsDeclaredOnce)
                                                                   : kind + ' ' + block.name;
         declare(key, block.origin);
     }
+}
+
+// An existing database keeps the procedures it has; the one of cost model "B" is written again
+// so that it stamps the change date of the prices it writes.
+TEST(Upgrade, MarkupBOfAnExistingDatabaseStampsThePriceDate)
+{
+    TestDb db(upgradedTemplate());
+    Attachment& att = db.attachment();
+    QString procedure;
+    for (const BaseBlock& b : baseSchemaBlocks())
+        if (b.name == "MARKUP_B")
+            procedure = b.sql;
+    ASSERT_TRUE(procedure.contains("e.est_dtalteracao = current_date,"));
+    exec(att, {procedure.remove("e.est_dtalteracao = current_date,")});
+    const QString stamps = "select count(*) from rdb$procedures where rdb$procedure_name = 'MARKUP_B' "
+                           "and rdb$procedure_source containing 'est_dtalteracao'";
+    ASSERT_EQ(value(att, stamps), "0");
+
+    const ResultadoAtualizacao r = AtualizarBanco(att, db.root());
+    EXPECT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(r.falhas, QStringList());
+    EXPECT_EQ(value(att, stamps), "1");
 }

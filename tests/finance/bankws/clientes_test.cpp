@@ -336,3 +336,157 @@ TEST_F(Clientes, ItauSoRegistra)
               QStringLiteral("Erro: TBoletoW_ItauOperação BAIXA_BOLETO nao Implementado para este Banco"));
     EXPECT_TRUE(servidor().pedidos().isEmpty());
 }
+
+// A refusal whose answer is no SOAP envelope (a gateway's JSON, a server's HTML page, nothing)
+// reaches the title with the status and the bank's own text.
+TEST_F(Clientes, RecusaSemEnvelopeSoapTrazOTextoDoBanco)
+{
+    struct Caso {
+        const char* resposta;
+        int status;
+        const char* corpo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"JSON 401", 401, "{\"error\":\"invalid_token\"}", "{\"error\":\"invalid_token\"}"},
+        {"HTML 500", 500,
+         "<!DOCTYPE html><html><head><title>500 Internal Server Error</title><style>h1{color:red}</style></head>"
+         "<body><h1>Internal Server Error</h1>\n<p>Barramento &amp; fila indispon&#237;veis</p></body></html>",
+         "Internal Server Error Barramento & fila indisponíveis"},
+        {"empty 502", 502, "", "Bad Gateway"},
+    };
+    for (const TVIRuTipoCobranca tipo : {TVIRuTipoCobranca::cobBancoDoBrasilWS, TVIRuTipoCobranca::cobCaixaEconomica}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(tipo == TVIRuTipoCobranca::cobCaixaEconomica ? "Caixa " : "BB WS ") + c.resposta);
+            servidor().limpar();
+            TVIRuBoleto boleto;
+            configurar(boleto, tipo);
+            TVIRuTitulo& t = titulo(boleto, QStringLiteral("123"));
+            if (tipo == TVIRuTipoCobranca::cobBancoDoBrasilWS)
+                servidor().responder(200, kToken);
+            servidor().responder(c.status, QString::fromUtf8(c.corpo));
+            EXPECT_FALSE(boleto.Enviar());
+            const TVIRuBoletoRetornoWS& r = t.RetornoWeb();
+            ASSERT_EQ(r.ListaRejeicao.size(), 1u);
+            EXPECT_EQ(r.ListaRejeicao[0].Codigo, QString::number(c.status));
+            EXPECT_EQ(r.ListaRejeicao[0].Mensagem, QString::fromUtf8(c.mensagem));
+        }
+    }
+}
+
+// Every client's log, and what the user reads, keep the names of the credentials and lose their
+// values: the client's secret and its Basic form, the token and refresh token of a JSON or a
+// form-encoded grant, the user key, cookies and key headers the bank sends back, and a token
+// echoed in an error answer.
+TEST_F(Clientes, LogEMensagensDeCadaClienteSemSegredos)
+{
+    const QJsonObject cabecalhos{{QStringLiteral("cabecalhos"),
+                                  QJsonObject{{QStringLiteral("Set-Cookie"), QStringLiteral("sessao=cookie-secreto; Path=/")},
+                                              {QStringLiteral("gw-dev-app-key"), QStringLiteral("app-key-secreta")},
+                                              {QStringLiteral("x-itau-apikey"), QStringLiteral("api-key-secreta")}}}};
+    const QStringList segredos = {QStringLiteral("segredo-do-cliente"),
+                                  QString::fromLatin1(QByteArray("cliente-id:segredo-do-cliente").toBase64()),
+                                  QStringLiteral("tok-secreto"), QStringLiteral("ref-secreto"), QStringLiteral("chave-app-dev"),
+                                  QStringLiteral("cookie-secreto"), QStringLiteral("app-key-secreta"),
+                                  QStringLiteral("api-key-secreta"), QStringLiteral("tok-eco"), QStringLiteral("tok-form"),
+                                  QStringLiteral("ref-form")};
+    struct Cliente {
+        const char* nome;
+        TVIRuTipoCobranca tipo;
+        bool token;
+    };
+    const Cliente clientes[] = {{"Banco do Brasil API", TVIRuTipoCobranca::cobBancoDoBrasilAPI, true},
+                                {"Banco do Brasil WS", TVIRuTipoCobranca::cobBancoDoBrasilWS, true},
+                                {"Caixa", TVIRuTipoCobranca::cobCaixaEconomica, false},
+                                {"Itaú", TVIRuTipoCobranca::cobItau, true}};
+    for (const Cliente& c : clientes) {
+        for (const bool formulario : {false, true}) {
+            if (formulario && !c.token)
+                continue;
+            SCOPED_TRACE(std::string(c.nome) + (formulario ? ", form-encoded grant" : ", JSON grant"));
+            servidor().limpar();
+            TVIRuBoleto boleto;
+            configurar(boleto, c.tipo);
+            TVIRuTitulo& t = titulo(boleto, QStringLiteral("123"));
+            if (formulario) {
+                servidor().responder(200, QStringLiteral("access_token=tok-form&refresh_token=ref-form&expires_in=600"),
+                                     cabecalhos);
+            } else {
+                if (c.token)
+                    servidor().responder(200, QStringLiteral("{\"access_token\":\"tok-secreto\",\"refresh_token\":\"ref-secreto\","
+                                                             "\"expires_in\":600}"),
+                                         cabecalhos);
+                servidor().responder(401, QStringLiteral("{\"error\":\"invalid_token\",\"access_token\":\"tok-eco\"}"), cabecalhos);
+            }
+            const QString lido = msg([&] { boleto.Enviar(); });
+            QString rejeicoes;
+            for (const TVIRuBoletoRejeicao& j : t.RetornoWeb().ListaRejeicao)
+                rejeicoes += j.Mensagem + u'\n';
+            const QString log = textoLog(boleto);
+            EXPECT_TRUE(log.contains(QStringLiteral("****"))) << log.toStdString();
+            if (formulario)
+                EXPECT_TRUE(lido.contains(QStringLiteral("access_token=****&refresh_token=****"))) << lido.toStdString();
+            for (const QString& segredo : segredos) {
+                EXPECT_FALSE(log.contains(segredo)) << segredo.toStdString() << "\n" << log.toStdString();
+                EXPECT_FALSE(lido.contains(segredo)) << segredo.toStdString() << "\n" << lido.toStdString();
+                EXPECT_FALSE(rejeicoes.contains(segredo)) << segredo.toStdString() << "\n" << rejeicoes.toStdString();
+            }
+        }
+    }
+}
+
+// An answer that inflates past the dispatcher's limit, or comes larger than it, is refused with
+// a message instead of filling the memory; the token request keeps the same limit.
+TEST_F(Clientes, RespostaAlemDoLimiteERecusadaComMensagem)
+{
+    struct Caso {
+        const char* resposta;
+        TVIRuTipoCobranca tipo;
+        bool gzip;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"Caixa, compressed", TVIRuTipoCobranca::cobCaixaEconomica, true,
+         QStringLiteral("Erro: Resposta do servidor recusada: passa de 1024 bytes depois de descomprimida")},
+        {"Caixa, plain", TVIRuTipoCobranca::cobCaixaEconomica, false,
+         QStringLiteral("Erro: Falha de comunicação com o banco: Resposta do servidor recusada: passa de 1024 bytes")},
+        {"Banco do Brasil API token, compressed", TVIRuTipoCobranca::cobBancoDoBrasilAPI, true,
+         QStringLiteral("Erro: Falha na Autenticação: Resposta do servidor recusada: passa de 1024 bytes depois de descomprimida")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        servidor().limpar();
+        TVIRuBoleto boleto;
+        configurar(boleto, c.tipo);
+        boleto.CriarDespachante = [](TVIRuBoleto& b) -> std::unique_ptr<TVIRuBoletoDespachante> {
+            auto ws = std::make_unique<TBoletoWS>(b);
+            apontarHosts(*ws);
+            ws->LimiteResposta = 1024;
+            return ws;
+        };
+        titulo(boleto, QStringLiteral("123"));
+        servidor().responder(200, QString(64 * 1024, u' ') + QStringLiteral("{}"), {{QStringLiteral("gzip"), c.gzip}});
+        EXPECT_EQ(msg([&] { boleto.Enviar(); }), c.mensagem);
+    }
+}
+
+// Names stay, values of credentials go, whatever the form that carries them.
+TEST(MascararSegredos, CredenciaisPerdemSoOValor)
+{
+    struct Caso { const char* forma; const char* texto; const char* mascarado; };
+    const Caso casos[] = {
+        {"header lines", "Header:\r\nAuthorization: Basic Y2xpOnNlZw==\r\nx-itau-apikey: k1\r\nSet-Cookie: s=abc; Path=/\r\nAccept: */*",
+         "Header:\r\nAuthorization: ****\r\nx-itau-apikey: ****\r\nSet-Cookie: ****\r\nAccept: */*"},
+        {"JSON members", "{\"access_token\":\"a\\\"b\",\"expires_in\":600,\"refresh_token\" : \"r\"}",
+         "{\"access_token\":\"****\",\"expires_in\":600,\"refresh_token\" : \"****\"}"},
+        {"XML elements", "<sch:codigoChaveUsuario>J1234567</sch:codigoChaveUsuario><sch:nomePagador>ANA</sch:nomePagador>",
+         "<sch:codigoChaveUsuario>****</sch:codigoChaveUsuario><sch:nomePagador>ANA</sch:nomePagador>"},
+        {"form body", "Body Resposta (payload):access_token=t1&refresh_token=t2&expires_in=600",
+         "Body Resposta (payload):access_token=****&refresh_token=****&expires_in=600"},
+        {"query string", "URL: [POST] https://h/v2/boletos?gw-dev-app-key=k2&numero=5",
+         "URL: [POST] https://h/v2/boletos?gw-dev-app-key=****&numero=5"},
+        {"plain words", "Erro ao gerar token de Autenticação: HTTP_Code=401", "Erro ao gerar token de Autenticação: HTTP_Code=401"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(MascararSegredos(QString::fromUtf8(c.texto)), QString::fromUtf8(c.mascarado)) << c.forma;
+}

@@ -371,7 +371,13 @@ TEST_F(NFeR, TextsThatAreNotReadableInvoicesAreRefusedWithTheReason)
         {"not an NF-e", QStringLiteral("<CTe><infCte/></CTe>"),
          QStringLiteral("XML recusado: não é uma NF-e (grupo infNFe não encontrado)")},
         {"no version", QStringLiteral("<NFe><infNFe Id=\"NFe1\"><ide/></infNFe></NFe>"),
-         QStringLiteral("Não encontrei o Id ou a versão do grupo infNFe")},
+         QStringLiteral("Não encontrei o atributo: versao")},
+        {"version that is no number", QStringLiteral("<NFe><infNFe Id=\"NFe1\" versao=\"quatro\"><ide/></infNFe></NFe>"),
+         QStringLiteral("Não encontrei o atributo: versao")},
+        {"no Id", QStringLiteral("<NFe><infNFe versao=\"4.00\"><ide/></infNFe></NFe>"),
+         QStringLiteral("Não encontrei o atributo: Id")},
+        {"Id without digits", QStringLiteral("<NFe><infNFe Id=\"NFe\" versao=\"4.00\"><ide/></infNFe></NFe>"),
+         QStringLiteral("Não encontrei o atributo: Id")},
         {"item number not a number",
          QStringLiteral("<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"><ide/><det nItem=\"x\"/></infNFe></NFe>"),
          QStringLiteral("Número de item inválido: x")},
@@ -387,6 +393,9 @@ TEST_F(NFeR, TextsThatAreNotReadableInvoicesAreRefusedWithTheReason)
         SCOPED_TRACE(c.defeito);
         EXPECT_TRUE(mensagemAoLer(c.xml).startsWith(c.mensagem)) << mensagemAoLer(c.xml).toStdString();
     }
+    // A version written with a comma is read.
+    EXPECT_EQ(mensagemAoLer(QStringLiteral("<NFe><infNFe Id=\"NFe1\" versao=\"4,00\"><ide/></infNFe></NFe>")),
+              QStringLiteral("(lido)"));
     const QString grande(kMaxTamanhoXmlNFe + 1, u' ');
     EXPECT_EQ(mensagemAoLer(grande), QStringLiteral("XML recusado: maior que 16 MB"));
 }

@@ -195,3 +195,110 @@ TEST_F(NFeRTXT, FilesAreLoadedByTheirPath)
     ASSERT_TRUE(r.LerTxt());
     EXPECT_EQ(n.Emit.xNome, QStringLiteral("EMPRESA ÁGUA"));
 }
+
+// Each authorised party has a line of its own with its own document, whatever the delivery
+// place holds (a CNPJ, a CPF, nothing), and comes back from the TXT as it went.
+TEST_F(NFeRTXT, AuthorisedPartiesTravelOneLineEach)
+{
+    struct Caso {
+        const char* entrega;
+        QString documento;  // empty: no delivery place
+        QStringList linhasEntrega;
+    };
+    const Caso casos[] = {
+        {"delivery place with a CNPJ", QStringLiteral("11222333000181"),
+         {QStringLiteral("G02|11222333000181"), QStringLiteral("G02b|FILIAL RIO")}},
+        {"delivery place with a CPF", QStringLiteral("52998224725"),
+         {QStringLiteral("G02a|52998224725"), QStringLiteral("G02b|FILIAL RIO")}},
+        {"no delivery place", QString(), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrega);
+        TNFe original = nfeRegimeNormal();  // parties: a CPF, then a CNPJ
+        if (c.documento.isEmpty())
+            original.Entrega = TEntrega();
+        else
+            original.Entrega.CNPJCPF = c.documento;
+        QStringList ga, g;
+        for (const QString& l : linhas(escreve(original).txt)) {
+            if (l.startsWith(QLatin1String("GA")))
+                ga << l;
+            else if (l.startsWith(QLatin1String("G0")))
+                g << l;
+        }
+        EXPECT_EQ(ga.join(u' '), QStringLiteral("GA03|12345678909 GA02|33000167000101"));
+        EXPECT_EQ(g.join(u' '), c.linhasEntrega.join(u' '));
+
+        TNFe lido;
+        TNFeRTXT r(lido);
+        r.ConteudoArquivo = linhas(escreve(original).txt);
+        ASSERT_TRUE(r.LerTxt());
+        QStringList partes;
+        for (const TautXMLCollectionItem& a : lido.autXML)
+            partes << a.CNPJCPF;
+        EXPECT_EQ(partes.join(u' '), QStringLiteral("12345678909 33000167000101"));
+        EXPECT_EQ(lido.Entrega.CNPJCPF, c.documento);
+    }
+}
+
+// The change of an NFC-e has its record; a sale without change has none.
+TEST_F(NFeRTXT, ChangeTravelsInItsOwnRecord)
+{
+    TNFe nfce = nfceCompleta();
+    ASSERT_EQ(nfce.pag.vTroco, M("10"));
+    const QStringList comTroco = linhas(escreve(nfce).txt);
+    EXPECT_TRUE(comTroco.contains(QStringLiteral("YA09|10.00")));
+    TNFe lido;
+    TNFeRTXT r(lido);
+    r.ConteudoArquivo = comTroco;
+    ASSERT_TRUE(r.LerTxt());
+    EXPECT_EQ(lido.pag.vTroco, M("10"));
+
+    nfce.pag.vTroco = Currency();
+    for (const QString& l : linhas(escreve(nfce).txt))
+        EXPECT_FALSE(l.startsWith(QLatin1String("YA09"))) << l.toStdString();
+}
+
+// A file larger than the largest NF-e is refused before it is read (the size is a setting),
+// and so are lines given directly that make up as much; the model stays untouched.
+TEST_F(NFeRTXT, TooLargeIsRefusedBeforeReading)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("grande.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("NOTAFISCAL|1\r\nA|4.00|NFe1\r\nC|");
+    f.resize(50 * 1024 * 1024);  // a 50 MB field, never written out: the file is sparse
+    f.close();
+    const auto recusa = [](const std::function<void()>& ler) {
+        try {
+            ler();
+        } catch (const EVIRuException& e) {
+            return e.message();
+        }
+        return QStringLiteral("(lido)");
+    };
+    TNFe n;
+    TNFeRTXT r(n);
+    EXPECT_EQ(recusa([&] { r.CarregarArquivo(f.fileName()); }), QStringLiteral("Arquivo TXT recusado: maior que 1 MB"));
+    EXPECT_TRUE(r.ConteudoArquivo.isEmpty());
+
+    r.ConteudoArquivo = {QStringLiteral("NOTAFISCAL|1"), QStringLiteral("A|4.00|NFe1"),
+                         QStringLiteral("C|") + QString(1024 * 1024, u'X')};
+    EXPECT_EQ(recusa([&] { r.LerTxt(); }), QStringLiteral("Arquivo TXT recusado: maior que 1 MB"));
+    EXPECT_EQ(n.infNFe.ID, QString());
+    EXPECT_EQ(n.Emit.xNome, QString());
+
+    // Exactly at the setting is read; one byte more is not.
+    const QByteArray texto = "NOTAFISCAL|1\r\nA|4.00|NFe1\r\nC|EMPRESA|";
+    QFile pequeno(dir.filePath(QStringLiteral("pequeno.txt")));
+    ASSERT_TRUE(pequeno.open(QIODevice::WriteOnly));
+    pequeno.write(texto);
+    pequeno.close();
+    r.TamanhoMaximo = texto.size();
+    ASSERT_TRUE(r.CarregarArquivo(pequeno.fileName()));
+    ASSERT_TRUE(r.LerTxt());
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("EMPRESA"));
+    r.TamanhoMaximo = texto.size() - 1;
+    EXPECT_EQ(recusa([&] { r.CarregarArquivo(pequeno.fileName()); }),
+              QStringLiteral("Arquivo TXT recusado: maior que %1 bytes").arg(texto.size() - 1));
+}

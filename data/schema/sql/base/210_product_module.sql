@@ -124,7 +124,8 @@ end
 
 -- Cost model "B": prices 1 to 4 of every store row of the product from the cost and the
 -- markups (PRO_MAVISTA, PRO_MAPRAZO, PRO_MPRECO3, PRO_MPRECO4, passed as pro_preco1..4), in
--- cents; a markup not above zero, or no cost, leaves its price as it was.
+-- cents; a markup not above zero, or no cost, leaves its price as it was. Rows whose prices it
+-- writes take today as their change date, as every price writer stamps it.
 --@ procedure MARKUP_B
 create or alter procedure markup_b (
   pro_codigo varchar(14),
@@ -137,7 +138,11 @@ as
 begin
   if (pro_codigo is null or coalesce(pro_prccusto, 0) <= 0) then
     exit;
+  if (coalesce(pro_preco1, 0) <= 0 and coalesce(pro_preco2, 0) <= 0
+      and coalesce(pro_preco3, 0) <= 0 and coalesce(pro_preco4, 0) <= 0) then
+    exit;
   update estoque e set
+    e.est_dtalteracao = current_date,
     e.pro_preco1 = iif(coalesce(:pro_preco1, 0) > 0,
                        cast(:pro_prccusto * (100 + :pro_preco1) / 100 as numeric(15,2)), e.pro_preco1),
     e.pro_preco2 = iif(coalesce(:pro_preco2, 0) > 0,
