@@ -32,6 +32,7 @@
 #include "reports/sales/fm_vend19.h"
 #include "reports/sales/fm_vend06.h"
 #include "reports/sales/fm_vend07.h"
+#include "reports/sales/fm_vend08.h"
 #include "reports/sales/fm_vend09.h"
 #include "reports/sales/fm_vend12.h"
 #include "reports/sales/fm_vend13.h"
@@ -130,6 +131,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend07"), [con] {
         return new TfM_Vend07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend08"), [con] {
+        return new TfM_Vend08(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend09"), [con] {
         return new TfM_Vend09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
