@@ -30,6 +30,7 @@
 #include "reports/sales/fm_vend14.h"
 #include "reports/sales/fm_vend17.h"
 #include "reports/sales/fm_vend19.h"
+#include "reports/sales/fm_vend05.h"
 #include "reports/sales/fm_vend06.h"
 #include "reports/sales/fm_vend07.h"
 #include "reports/sales/fm_vend08.h"
@@ -125,6 +126,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend19"), [con] {
         return new TfM_Vend19(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend05"), [con] {
+        return new TfM_Vend05(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend06"), [con] {
         return new TfM_Vend06(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());

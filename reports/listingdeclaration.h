@@ -112,6 +112,7 @@ struct ClauseStep {
     QStringList fragments;
     QString whenEmpty;           // added when the control is empty
     bool decimalComma = false;   // Decimal: "2,5" is 2.5
+    QStringList dates;           // Period: its own start and end pickers; empty: the declaration's
 };
 
 // A piece of a query shape picked from a whitelist by the item of a control ("{DATA}").

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BandReport;
+class FilterValues;
 class ReportBand;
 class ReportDataSource;
 struct ListingHandOver;
@@ -189,6 +190,8 @@ struct ListingLayout {
     // The period line: `periodPrefix` and the text of `periodControl`, instead of the dates.
     QString periodControl;
     QString periodPrefix;
+    // The period line from the filters, for a listing of several periods.
+    std::function<QString(const FilterValues&)> periodText;
     // The title by the item of a choice, instead of `title`.
     QString titleControl;
     QStringList titles;

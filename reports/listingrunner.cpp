@@ -92,6 +92,8 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     QString title = layout.titleControl.isEmpty() ? layout.title : layout.titles.value(values.item(layout.titleControl));
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
+    else if (layout.periodText)
+        h.period = layout.periodText(values);
     else if (!layout.periodControl.isEmpty())
         h.period = layout.periodPrefix + values.text(layout.periodControl);
     else
