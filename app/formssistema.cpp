@@ -35,6 +35,7 @@
 #include "reports/sales/fm_vend07.h"
 #include "reports/sales/fm_vend08.h"
 #include "reports/sales/fm_vend09.h"
+#include "reports/sales/fm_vend11.h"
 #include "reports/sales/fm_vend12.h"
 #include "reports/sales/fm_vend13.h"
 #include "app/fempresas.h"
@@ -141,6 +142,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend09"), [con] {
         return new TfM_Vend09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend11"), [con] {
+        return new TfM_Vend11(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend12"), [con] {
         return new TfM_Vend12(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());

@@ -90,46 +90,6 @@ Currency figure(const ReportDataSource& d, const char* field)
     return ListingRules::money(d, QString::fromLatin1(field));
 }
 
-ListingLayout vend06()
-{
-    ListingLayout l;
-    l.name = QStringLiteral("TfR_Vend06");
-    l.title = QStringLiteral("LISTAGEM DE PRODUTOS COM MOVIMENTAÇÕES DE COMPRAS E SEM MOVIMENTAÇÕES DE VENDAS");
-    l.landscape = true;
-    l.headerRules = true;
-    l.periodText = [](const FilterValues& v) {
-        return QStringLiteral("PERÍODO DE COMPRAS DE %1 ATÉ %2 - PERÍODO SEM VENDAS DE %3 ATÉ %4")
-            .arg(v.date(QStringLiteral("edtDeC")).toString(QStringLiteral("dd/MM/yyyy")),
-                 v.date(QStringLiteral("edtAteC")).toString(QStringLiteral("dd/MM/yyyy")),
-                 v.date(QStringLiteral("edtDeV")).toString(QStringLiteral("dd/MM/yyyy")),
-                 v.date(QStringLiteral("edtAteV")).toString(QStringLiteral("dd/MM/yyyy")));
-    };
-    // Days since the last sale, else since the last purchase, else none.
-    LayoutColumn days = col("DIAS", "qrDias", 12, R, CellKind::Computed);
-    days.totalPicture = QStringLiteral("###,##0");
-    days.compute = [](const ReportDataSource& d) {
-        QDate last = d.fieldValue(QStringLiteral("PRO_DTULTVENDA")).toDate();
-        if (!last.isValid())
-            last = d.fieldValue(QStringLiteral("PRO_DTULTCOMPRA")).toDate();
-        return last.isValid() ? Currency::fromUnits(last.daysTo(QDate::currentDate())) : Currency();
-    };
-    LayoutColumn quantity = money("QTD.EST", "PRO_QTDE", 18);
-    quantity.totalName = QStringLiteral("qrQtdeGer");
-    quantity.groupTotalName = QStringLiteral("qrQtdeSub");
-    LayoutColumn total = col("TOTAL", "qrTotal", 20, R, CellKind::Computed, true);
-    total.compute = [](const ReportDataSource& d) { return figure(d, "PRO_QTDE") * figure(d, "PRO_PRCCOMPRA"); };
-    total.totalName = QStringLiteral("qrTotalGer");
-    total.groupTotalName = QStringLiteral("qrTotalSub");
-    l.columns = {col("CÓDIGO", "PRO_CODIGO", 18), col("DESCRIÇÃO", "PRO_DESCRICAO", 50), col("COR", "PRO_COR", 14),
-                 col("MARCA", "MAR_DESCRICAO", 22), col("DT.COMPRA", "PRO_DTULTCOMPRA", 16), col("DT.VENDA", "PRO_DTULTVENDA", 16),
-                 days, col("PÇ VENDA", "PRO_PRECO1", 16, R), col("PÇ COMPRA", "PRO_PRCCOMPRA", 16, R), quantity, total};
-    l.groupField = QStringLiteral("GRU_DESCRICAO");
-    l.groupHead = QStringLiteral("{%GRUPO}: {GRU_DESCRICAO}");
-    l.groupTotalsCaption = QStringLiteral("SUB-TOTAL:");
-    l.countPrefix = QStringLiteral("QUANTIDADE DE PRODUTOS: ");
-    l.totalsCaption = QStringLiteral("TOTAL:");
-    return l;
-}
 
 const char* const kColumns = "PRO.PRO_CODIGO, PRO.PRO_DESCRICAO, PRO.PRO_UNIDADE, PRO.PRO_COR, %1 AS PRO_PRCCOMPRA, MAR.MAR_DESCRICAO,"
                              " GRU.GRU_DESCRICAO, CRE.CRE_NOME, %2 AS PRO_PRECO1, EST.PRO_DTULTCOMPRA, EST.PRO_DTULTVENDA,"
@@ -172,6 +132,47 @@ ListingModel model()
 }
 
 }  // namespace
+
+ListingLayout vend06()
+{
+    ListingLayout l;
+    l.name = QStringLiteral("TfR_Vend06");
+    l.title = QStringLiteral("LISTAGEM DE PRODUTOS COM MOVIMENTAÇÕES DE COMPRAS E SEM MOVIMENTAÇÕES DE VENDAS");
+    l.landscape = true;
+    l.headerRules = true;
+    l.periodText = [](const FilterValues& v) {
+        return QStringLiteral("PERÍODO DE COMPRAS DE %1 ATÉ %2 - PERÍODO SEM VENDAS DE %3 ATÉ %4")
+            .arg(v.date(QStringLiteral("edtDeC")).toString(QStringLiteral("dd/MM/yyyy")),
+                 v.date(QStringLiteral("edtAteC")).toString(QStringLiteral("dd/MM/yyyy")),
+                 v.date(QStringLiteral("edtDeV")).toString(QStringLiteral("dd/MM/yyyy")),
+                 v.date(QStringLiteral("edtAteV")).toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    // Days since the last sale, else since the last purchase, else none.
+    LayoutColumn days = col("DIAS", "qrDias", 12, R, CellKind::Computed);
+    days.totalPicture = QStringLiteral("###,##0");
+    days.compute = [](const ReportDataSource& d) {
+        QDate last = d.fieldValue(QStringLiteral("PRO_DTULTVENDA")).toDate();
+        if (!last.isValid())
+            last = d.fieldValue(QStringLiteral("PRO_DTULTCOMPRA")).toDate();
+        return last.isValid() ? Currency::fromUnits(last.daysTo(QDate::currentDate())) : Currency();
+    };
+    LayoutColumn quantity = money("QTD.EST", "PRO_QTDE", 18);
+    quantity.totalName = QStringLiteral("qrQtdeGer");
+    quantity.groupTotalName = QStringLiteral("qrQtdeSub");
+    LayoutColumn total = col("TOTAL", "qrTotal", 20, R, CellKind::Computed, true);
+    total.compute = [](const ReportDataSource& d) { return figure(d, "PRO_QTDE") * figure(d, "PRO_PRCCOMPRA"); };
+    total.totalName = QStringLiteral("qrTotalGer");
+    total.groupTotalName = QStringLiteral("qrTotalSub");
+    l.columns = {col("CÓDIGO", "PRO_CODIGO", 18), col("DESCRIÇÃO", "PRO_DESCRICAO", 50), col("COR", "PRO_COR", 14),
+                 col("MARCA", "MAR_DESCRICAO", 22), col("DT.COMPRA", "PRO_DTULTCOMPRA", 16), col("DT.VENDA", "PRO_DTULTVENDA", 16),
+                 days, col("PÇ VENDA", "PRO_PRECO1", 16, R), col("PÇ COMPRA", "PRO_PRCCOMPRA", 16, R), quantity, total};
+    l.groupField = QStringLiteral("GRU_DESCRICAO");
+    l.groupHead = QStringLiteral("{%GRUPO}: {GRU_DESCRICAO}");
+    l.groupTotalsCaption = QStringLiteral("SUB-TOTAL:");
+    l.countPrefix = QStringLiteral("QUANTIDADE DE PRODUTOS: ");
+    l.totalsCaption = QStringLiteral("TOTAL:");
+    return l;
+}
 
 const ListingDeclaration& declaration()
 {

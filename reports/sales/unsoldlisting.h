@@ -12,4 +12,8 @@ const ListingDeclaration& declaration();
 // The four dates the server's, the three stores the login store, "PED" or "PDV" by parameter 103.
 FilterValues startValues(const ListingContext& context);
 
+// The group layout TfR_Vend06 other listings print: products by group with the days since the
+// last sale (else purchase), the stock and its value at purchase price.
+ListingLayout vend06();
+
 }  // namespace UnsoldListing
