@@ -30,6 +30,14 @@
 #include "reports/sales/fm_vend14.h"
 #include "reports/sales/fm_vend17.h"
 #include "reports/sales/fm_vend19.h"
+#include "reports/sales/fm_vend05.h"
+#include "reports/sales/fm_vend06.h"
+#include "reports/sales/fm_vend07.h"
+#include "reports/sales/fm_vend08.h"
+#include "reports/sales/fm_vend09.h"
+#include "reports/sales/fm_vend11.h"
+#include "reports/sales/fm_vend12.h"
+#include "reports/sales/fm_vend13.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -121,6 +129,30 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend19"), [con] {
         return new TfM_Vend19(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend05"), [con] {
+        return new TfM_Vend05(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend06"), [con] {
+        return new TfM_Vend06(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend07"), [con] {
+        return new TfM_Vend07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend08"), [con] {
+        return new TfM_Vend08(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend09"), [con] {
+        return new TfM_Vend09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend11"), [con] {
+        return new TfM_Vend11(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend12"), [con] {
+        return new TfM_Vend12(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend13"), [con] {
+        return new TfM_Vend13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
