@@ -1,6 +1,6 @@
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
-#include "registers/cadastroproduto.h"
+#include "registers/operacoesproduto.h"
 #include "registers/dmpr.h"
 #include "tests/registers/produtosfixture.h"
 #include "tests/support/printers.h"
@@ -11,8 +11,8 @@
 namespace {
 
 // The products module on the fixture's database with a session the test sets.
-struct Cadastro : ProdutosFixture {
-    Cadastro() : dm(con, resolver(), contexto(), ambiente())
+struct Operacoes : ProdutosFixture {
+    Operacoes() : dm(con, resolver(), contexto(), ambiente())
     {
         list(u"cdsSitt"_s, {{u"STT_CODIGO"_s, FieldType::String}, {u"STT_PERC"_s, FieldType::Numeric}},
              {{u"1"_s, 17}, {u"S"_s, 0}});
@@ -32,7 +32,7 @@ struct Cadastro : ProdutosFixture {
         };
         sessao.loja = [this](const QString& c) { return lojaRow.value(c); };
     }
-    CadastroProduto cadastro() { return CadastroProduto(dm, con, sessao); }
+    OperacoesProduto cadastro() { return OperacoesProduto(dm, con, sessao); }
     void setValue(int number, const char* valor)
     {
         setParameter(number, QString());
@@ -54,7 +54,7 @@ struct Cadastro : ProdutosFixture {
 }  // namespace
 
 // Code modes "0", "1" and "2", the XML barcode and the value too wide for the mode.
-TEST(CadastroProduto, NewCodesFollowTheStoresMode)
+TEST(OperacoesProduto, NewCodesFollowTheStoresMode)
 {
     struct Caso { const char* modo; qint64 valor; const char* xml; const char* codigo; };
     for (const Caso& c : {Caso{"0", 42, "", "42"}, {"1", 42, "", "60000422"}, {"2", 42, "", "6890000000421"},
@@ -72,16 +72,16 @@ TEST(CadastroProduto, NewCodesFollowTheStoresMode)
 
 // The new product's defaults, plain and from the XML hand-over, with parameters 216, 375, 389
 // and 399 and the segment question; then its record with the form's checks.
-TEST(CadastroProduto, NewProductTakesItsDefaultsAndRecords)
+TEST(OperacoesProduto, NewProductTakesItsDefaultsAndRecords)
 {
-    Cadastro f;
+    Operacoes f;
     RecordingDialogs dialogs;
     f.setParameter(52, u"1"_s);
     f.setParameter(389, u"S"_s);
     f.setValue(216, "22");
     f.sessao.segmento = u"9"_s;
     dialogs.answerText(u"x"_s);
-    CadastroProduto c = f.cadastro();
+    OperacoesProduto c = f.cadastro();
     ASSERT_TRUE(c.novo(42));
     EXPECT_EQ(u"60000422"_s, f.prod("PRO_CODIGO"));
     EXPECT_EQ(u"Segmento Inválido"_s, dialogs.lastMessage());
@@ -127,7 +127,7 @@ TEST(CadastroProduto, NewProductTakesItsDefaultsAndRecords)
     f.dm.xVlrUnitCompra = money("12.5");
     f.sessao.segmento = u"3"_s;
     f.setParameter(375, u"N"_s);
-    CadastroProduto x = f.cadastro();
+    OperacoesProduto x = f.cadastro();
     ASSERT_TRUE(x.novo(43));
     EXPECT_EQ(u"7896500887004|94036000|CX|3|94|N|12.50|1|1"_s,
               QStringList({f.prod("PRO_CODIGO"), f.prod("PRO_NCM"), f.prod("PRO_UNIDADE"), f.prod("PRO_SEGMENTO"),
@@ -139,11 +139,11 @@ TEST(CadastroProduto, NewProductTakesItsDefaultsAndRecords)
 
 // A change updates the similar products' purchase prices on Sim; a failing markup procedure
 // undoes everything with the module's message.
-TEST(CadastroProduto, RecordUpdatesSimilarsAndRollsBackOnMarkupFailure)
+TEST(OperacoesProduto, RecordUpdatesSimilarsAndRollsBackOnMarkupFailure)
 {
-    Cadastro f;
+    Operacoes f;
     RecordingDialogs dialogs;
-    CadastroProduto c = f.cadastro();
+    OperacoesProduto c = f.cadastro();
     f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
     Dataset& p = f.dm.cdsProd();
     p.edit();
@@ -169,7 +169,7 @@ TEST(CadastroProduto, RecordUpdatesSimilarsAndRollsBackOnMarkupFailure)
 }
 
 // Every store-row check, with and without right 297: the messages in order, whether it records.
-TEST(CadastroProduto, StoreRowFiscalChecks)
+TEST(OperacoesProduto, StoreRowFiscalChecks)
 {
     struct Caso {
         const char* nome;
@@ -232,7 +232,7 @@ TEST(CadastroProduto, StoreRowFiscalChecks)
 }
 
 // The markup window's figures recomputed with exact decimals, and what no setting computes.
-TEST(CadastroProduto, MarkupWindowPrices)
+TEST(OperacoesProduto, MarkupWindowPrices)
 {
     EntradaMarkup e;
     e.compra = money("100");
@@ -267,13 +267,13 @@ TEST(CadastroProduto, MarkupWindowPrices)
 
 namespace {
 // Prices of table 1, discount % 1 and minimum stock of P1 and P2 per store ("P1:1=120/5/4").
-QString precosLojas(Cadastro& f)
+QString precosLojas(Operacoes& f)
 {
     return f.val(u"SELECT LIST(PRO_CODIGO || ':' || LOJ_CODIGO || '=' || COALESCE(PRO_PRECO1, 0) || '/' || "
                  "COALESCE(PRO_PERCDESC1, 0) || '/' || COALESCE(EST_MINIMO, 0), ' ') FROM (SELECT * FROM ESTOQUE "
                  "WHERE PRO_CODIGO IN ('P1', 'P2') ORDER BY PRO_CODIGO, LOJ_CODIGO)"_s);
 }
-void fiscalValido(Cadastro& f)
+void fiscalValido(Operacoes& f)
 {
     exec(f.db.attachment(), {u"UPDATE ESTOQUE SET COF_CODIGOENT = 50, PIS_CODIGOENT = 50, COF_CODIGO = 1, PIS_CODIGO = 1, "
                              "NAF_CFOPENT = 1102, NAF_CFOP = 5102, ICM_CODIGO = 0, PRO_IMPOSTO = 'T'"_s});
@@ -286,14 +286,14 @@ void fiscalValido(Cadastro& f)
 // Statement A (first pricing) copies discount percentages and the limits to stores with 284;
 // statement B (a price changed) reaches stores with 222 and 411, fills only empty limits, and
 // both reach every store row of the similar products. Without right 272 nothing is copied.
-TEST(CadastroProduto, StoreRowRecordCopiesPricesByStatementsAAndB)
+TEST(OperacoesProduto, StoreRowRecordCopiesPricesByStatementsAAndB)
 {
-    Cadastro f;
+    Operacoes f;
     fiscalValido(f);
     exec(f.db.attachment(), {u"UPDATE ESTOQUE SET PRO_PRECO1 = 0 WHERE PRO_CODIGO = 'P1'"_s,
                              u"UPDATE ESTOQUE SET EST_MINIMO = 9 WHERE LOJ_CODIGO = 3"_s});
     RecordingDialogs dialogs;
-    CadastroProduto c = f.cadastro();
+    OperacoesProduto c = f.cadastro();
     f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
     auto muda = [&](const char* preco) {
         ASSERT_TRUE(f.esto().locate(u"LOJ_CODIGO"_s, {1}));
@@ -339,15 +339,15 @@ TEST(CadastroProduto, StoreRowRecordCopiesPricesByStatementsAAndB)
 
 // The fiscal copy writes the replacements of zero source values and copies the others, to every
 // other store; the group's fiscal data loads into the row being edited.
-TEST(CadastroProduto, FiscalCopyAndGroupData)
+TEST(OperacoesProduto, FiscalCopyAndGroupData)
 {
-    Cadastro f;
+    Operacoes f;
     fiscalValido(f);
     exec(f.db.attachment(), {u"UPDATE ESTOQUE SET COF_CODIGOENT = 0, PIS_CODIGOENT = 50, COF_CODIGO = 0, IPI_COD_SAI = 0, "
                              "NAF_CFOP = 0, ICM_CODIGO = 60, PRO_IMPOSTO = 'S', CAP_CODIGO = NULL, PRO_ALIQAUX = 0 "
                              "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s});
     RecordingDialogs dialogs;
-    CadastroProduto c = f.cadastro();
+    OperacoesProduto c = f.cadastro();
     f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
     ASSERT_TRUE(f.esto().locate(u"LOJ_CODIGO"_s, {1}));
     dialogs.answer(MsgAnswer::Nao);
@@ -378,11 +378,11 @@ TEST(CadastroProduto, FiscalCopyAndGroupData)
 
 // The markup window's Gravar: with Sim both prices and today's date go into every store row,
 // with Não only the product; a price 1 of zero writes no store row.
-TEST(CadastroProduto, MarkupWindowRecord)
+TEST(OperacoesProduto, MarkupWindowRecord)
 {
-    Cadastro f;
+    Operacoes f;
     RecordingDialogs dialogs;
-    CadastroProduto c = f.cadastro();
+    OperacoesProduto c = f.cadastro();
     exec(f.db.attachment(), {u"UPDATE ESTOQUE SET EST_DTALTERACAO = DATE '2020-01-01'"_s});
     const QString estoque = u"SELECT LIST(PRO_PRECO1 || '/' || PRO_PRECO2 || '/' || EST_DTALTERACAO, ' ') FROM "
                             "(SELECT * FROM ESTOQUE WHERE PRO_CODIGO = 'P1' ORDER BY LOJ_CODIGO)"_s;

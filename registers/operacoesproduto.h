@@ -73,9 +73,9 @@ struct SessaoProduto {
     std::function<QVariant(const QString&)> loja;  // a column of the login store's row
 };
 
-class CadastroProduto {
+class OperacoesProduto {
 public:
-    CadastroProduto(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao);
+    OperacoesProduto(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao);
 
     // A new product row with its code and defaults (plain or from the XML hand-over). False when
     // the code cannot be made; the segment question cancelled leaves the row open (true).

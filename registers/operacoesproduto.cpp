@@ -1,4 +1,4 @@
-#include "registers/cadastroproduto.h"
+#include "registers/operacoesproduto.h"
 
 #include "core/dialogs.h"
 #include "core/formatting.h"
@@ -174,17 +174,17 @@ PrecosMarkup calculaMarkup(const QString& configuracao, const EntradaMarkup& e)
     return r;
 }
 
-CadastroProduto::CadastroProduto(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao)
+OperacoesProduto::OperacoesProduto(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao)
     : m_dm(dm), m_con(con), m_sessao(std::move(sessao))
 {
 }
 
-Dataset& CadastroProduto::prod() { return m_dm.cdsProd(); }
-Dataset& CadastroProduto::esto() { return m_dm.registros().registro(u"Prod"_s).detail(u"Esto"_s); }
+Dataset& OperacoesProduto::prod() { return m_dm.cdsProd(); }
+Dataset& OperacoesProduto::esto() { return m_dm.registros().registro(u"Prod"_s).detail(u"Esto"_s); }
 
 // One statement of the form in its own transaction: committed whole with `sucesso` said, or rolled
 // back whole with the database's message.
-bool CadastroProduto::executaPrecos(const QString& sql, const std::function<void(Statement&)>& liga,
+bool OperacoesProduto::executaPrecos(const QString& sql, const std::function<void(Statement&)>& liga,
                                     const QString& sucesso)
 {
     try {
@@ -202,7 +202,7 @@ bool CadastroProduto::executaPrecos(const QString& sql, const std::function<void
     return true;
 }
 
-bool CadastroProduto::reabre(const QString& codigo)
+bool OperacoesProduto::reabre(const QString& codigo)
 {
     return AbreCdsParamTexto(prod(), codigo, u"PRO_CODIGO"_s);
 }
@@ -232,7 +232,7 @@ void poeVarios(Dataset& d, std::initializer_list<const char*> campos, const QVar
 
 }  // namespace
 
-bool CadastroProduto::novo(qint64 gerador)
+bool OperacoesProduto::novo(qint64 gerador)
 {
     std::optional<QString> codigo;
     try {
@@ -283,7 +283,7 @@ bool CadastroProduto::novo(qint64 gerador)
     return true;
 }
 
-void CadastroProduto::valoresNovos(Dataset& p)
+void OperacoesProduto::valoresNovos(Dataset& p)
 {
     const bool xml = m_dm.ProdutoViaXml;
     if (xml) {
@@ -359,7 +359,7 @@ void CadastroProduto::valoresNovos(Dataset& p)
               0);
 }
 
-bool CadastroProduto::grava(bool inclusao)
+bool OperacoesProduto::grava(bool inclusao)
 {
     Dataset& p = prod();
     if (!VerificaCamposObrigatorios(p))
@@ -434,7 +434,7 @@ bool CadastroProduto::grava(bool inclusao)
     return false;
 }
 
-bool CadastroProduto::gravaEstoque(Currency precoAtual)
+bool OperacoesProduto::gravaEstoque(Currency precoAtual)
 {
     campoFalha.clear();
     Dataset& e = esto();
@@ -482,7 +482,7 @@ bool CadastroProduto::gravaEstoque(Currency precoAtual)
     return copiaPrecos(precoAtual);
 }
 
-QString CadastroProduto::sqlCopiaPrecos(bool primeiraVez)
+QString OperacoesProduto::sqlCopiaPrecos(bool primeiraVez)
 {
     QStringList sets{u"est.est_dtalteracaoqtd = current_timestamp"_s};
     for (int i = 1; i <= 12; ++i)
@@ -525,7 +525,7 @@ QString CadastroProduto::sqlCopiaPrecos(bool primeiraVez)
     return u"update estoque est set "_s + sets.join(u", "_s) + u" where "_s + onde;
 }
 
-bool CadastroProduto::copiaPrecos(Currency precoAtual)
+bool OperacoesProduto::copiaPrecos(Currency precoAtual)
 {
     Dataset& p = prod();
     Dataset& e = esto();
@@ -591,7 +591,7 @@ bool CadastroProduto::copiaPrecos(Currency precoAtual)
     return ok;
 }
 
-bool CadastroProduto::copiaFiscal()
+bool OperacoesProduto::copiaFiscal()
 {
     if (PerguntaConfirmacao(u"Atualiza as configurações fiscais para as outras lojas?"_s) != MsgAnswer::Sim)
         return false;
@@ -630,7 +630,7 @@ bool CadastroProduto::copiaFiscal()
     return ok;
 }
 
-bool CadastroProduto::carregaFiscalGrupo()
+bool OperacoesProduto::carregaFiscalGrupo()
 {
     Dataset& e = esto();
     if (e.state() != Dataset::State::Edit)
@@ -660,7 +660,7 @@ bool CadastroProduto::carregaFiscalGrupo()
     return true;
 }
 
-bool CadastroProduto::gravaMarkup(Currency preco1, Currency preco2)
+bool OperacoesProduto::gravaMarkup(Currency preco1, Currency preco2)
 {
     Dataset& p = prod();
     if (m_sessao.perfil(74) == u"12"_s)
