@@ -11,6 +11,7 @@
 #include "data/modules/loginsession.h"
 #include "registers/dmpr.h"
 #include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
 #include <QApplication>
@@ -321,7 +322,30 @@ void TfProdutos::monta()
     ll->addWidget(new QLabel(u"VOLUMES | LOJAS"_s, lojas));
     dbgEstoque = new DatasetGrid(m_cadastro.esto(), lojas);
     dbgEstoque->setObjectName(u"dbgEstoque"_s);
+    dbgEstoque->model().setColumns({{u"LOJ_CODIGO"_s, u"Cd"_s}, {u"LOJ_NOMEABR"_s, u"Loja"_s},
+                                    {u"EST_ATUAL"_s, u"Provisão"_s}, {u"EST_APOIO"_s, u"Fisco"_s},
+                                    {u"EST_RESERVA"_s, u"Reserva"_s}, {u"EST_AVARIA"_s, u"Avaria"_s},
+                                    {u"EST_USADO"_s, u"Usado"_s}, {u"EST_EXTERNO"_s, u"Externo"_s},
+                                    {u"EST_TRANSITO"_s, u"Transito"_s}});
     ll->addWidget(dbgEstoque);
+    auto* totais = new QLabel(lojas);
+    totais->setObjectName(u"lblTotais"_s);
+    ll->addWidget(totais);
+    auto somaLojas = [this, totais] {
+        Dataset& e = m_cadastro.esto();
+        Currency fisico, fisco;
+        int lojas = 0;
+        if (e.active())
+            for (int i = 0; i < e.recordCount(); ++i) {
+                ++lojas;
+                fisico += e.valueAt(i, e.fieldByName(u"EST_ATUAL"_s).index()).value<Currency>();
+                fisco += e.valueAt(i, e.fieldByName(u"EST_APOIO"_s).index()).value<Currency>();
+            }
+        totais->setText(u"QTD. de Lojas: %1   QTD. em Estoque Físico: %2   QTD. em Estoque Fisco: %3"_s.arg(lojas).arg(
+            FormataValor(fisico), FormataValor(fisco)));
+    };
+    connect(&m_cadastro.esto(), &Dataset::layoutChanged, this, somaLojas);
+    somaLojas();
     pcLojas->addTab(lojas, u"Lojas"_s);
     m_paginas.insert(u"Lojas"_s, lojas);
     auto* gradeLojas = new QWidget(pcLojas);
@@ -918,9 +942,10 @@ TfMarkups::TfMarkups(Tdmpr& dm, OperacoesProduto& cadastro, QString configuracao
         g->addWidget(new QLabel(QString::fromUtf8(titulo), p), i, 0);
         auto* e = new QLineEdit(p);
         e->setObjectName(QLatin1String(campo));
-        m_binder->bind(e, QLatin1String(campo));
-        if (!editavel)
-            e->setProperty("dzSempreLeitura", true);
+        if (editavel)
+            m_binder->bind(e, QLatin1String(campo));
+        else
+            e->setReadOnly(true);  // shown by mostraCalculados
         connect(e, &QLineEdit::returnPressed, this, [this] {
             if (m_dm.cdsProd().state() == Dataset::State::Edit)
                 calcula();
@@ -958,6 +983,13 @@ TfMarkups::TfMarkups(Tdmpr& dm, OperacoesProduto& cadastro, QString configuracao
     btnIniciarClick();
 }
 
+void TfMarkups::mostraCalculados()
+{
+    Dataset& p = m_dm.cdsProd();
+    for (const char* c : {"PRO_PRCCOMPRA", "PRO_CUSTOFISCAL"})
+        m_caixas.value(QLatin1String(c))->setText(p.hasCurrent() ? p.fieldByName(QLatin1String(c)).displayText() : QString());
+}
+
 QLineEdit* TfMarkups::campo(const QString& nome) const { return m_caixas.value(nome); }
 
 void TfMarkups::btnIniciarClick()
@@ -968,9 +1000,7 @@ void TfMarkups::btnIniciarClick()
     Dataset& p = m_dm.cdsProd();
     if (p.active() && p.state() == Dataset::State::Browse && !p.isEmpty())
         p.edit();
-    for (QLineEdit* e : std::as_const(m_caixas))
-        if (!e->property("dzSempreLeitura").toBool() && !e->objectName().startsWith(u"edtPreco"_s))
-            e->setReadOnly(false);
+    mostraCalculados();
     m_caixas.value(u"PRO_PRCCOMPRA"_s)->setFocus();
 }
 
@@ -1002,6 +1032,7 @@ void TfMarkups::calcula()
         p.fieldByName(u"PRO_CUSTOFISCAL"_s).setValue(QVariant::fromValue(r.custo));
     }
     m_binder->refresh();
+    mostraCalculados();
     m_caixas.value(u"edtPreco1"_s)->setText(FormataValor(m_precos.preco1));
     m_caixas.value(u"edtPreco2"_s)->setText(FormataValor(m_precos.preco2));
 }

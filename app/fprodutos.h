@@ -127,6 +127,7 @@ public:
     void btnDesfazerClick();
     void btnGravarClick();
     void calcula();
+    void mostraCalculados();
     QLineEdit* campo(const QString& nome) const;
     Currency preco1() const { return m_precos.preco1; }
     Currency preco2() const { return m_precos.preco2; }

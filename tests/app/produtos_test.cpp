@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -202,6 +203,8 @@ TEST(FormProdutos, StoreRowChangeAndRecord)
     RecordingDialogs dialogs;
     f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
     auto form = f.form();
+    EXPECT_EQ(u"QTD. de Lojas: 2   QTD. em Estoque Físico: 10,00   QTD. em Estoque Fisco: 0,00"_s,
+              form->findChild<QLabel*>(u"lblTotais"_s)->text());
     FormProdutos::clica(*form, "btnAlterar2");
     EXPECT_EQ(u"Acesso Negado."_s, dialogs.lastMessage());
     f.direitos = {5, 272, 280};
