@@ -212,6 +212,9 @@ TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, Ambi
         m_ambiente.gerador = [] { return dmCon().GetNewGenerator(u"GEN_CODIGOPRO"_s); };
     if (!m_ambiente.modoLocal)
         m_ambiente.modoLocal = [] { return TdmCon::exists() && dmCon().lModoLocal(); };
+    if (!m_ambiente.certificado)
+        m_ambiente.certificado = [] { return LerConfigCertificado(); };
+    configCertificado = m_ambiente.certificado();
     setObjectName(u"fProdutos"_s);
     setWindowTitle(u"Dazuziv Ezirozired - Produtos e Serviços"_s);
     monta();

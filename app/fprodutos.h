@@ -3,6 +3,7 @@
 // register does to the data is OperacoesProduto's; the form shows it, asks and keeps the states.
 #pragma once
 
+#include "core/settings.h"
 #include "registers/operacoesproduto.h"
 
 #include <QDialog>
@@ -27,6 +28,7 @@ struct AmbienteFormProdutos {
     std::function<void(const QString& classe, int modulo)> abre; // a form by class name
     std::function<qint64()> gerador;                             // the next GEN_CODIGOPRO
     std::function<bool()> modoLocal;
+    std::function<ConfigCertificado()> certificado;              // the GTIN lookup's settings
 };
 
 class TfProdutos : public QDialog {
@@ -57,6 +59,8 @@ public:
     bool teclaFuncao(int tecla);
 
     bool lEstado = false;  // a new product is being added
+    // The GTIN lookup's certificate and folders (its password is read only when it runs).
+    ConfigCertificado configCertificado;
     Currency nPrecoAtual;
     QString estado() const;
     QWidget* pagina(const QString& titulo) const;  // a page of any page control, by caption

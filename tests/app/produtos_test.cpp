@@ -42,6 +42,7 @@ struct FormProdutos : ProdutosFixture {
         amb.abre = [this](const QString& classe, int modulo) { abertos << u"%1/%2"_s.arg(classe).arg(modulo); };
         amb.gerador = [this] { return ++gerador; };
         amb.modoLocal = [] { return false; };
+        amb.certificado = [] { return ConfigCertificado{u"C:\\cert.pfx"_s, {}, {}, {}}; };
     }
     std::unique_ptr<TfProdutos> form() { return std::make_unique<TfProdutos>(dm, con, sessao, amb); }
     static void clica(TfProdutos& f, const char* botao) { f.findChild<QPushButton*>(QLatin1String(botao))->click(); }
@@ -72,6 +73,7 @@ TEST(FormProdutos, AddsAndRecordsThroughTheButtons)
     f.setParameter(52, u"0"_s);
     auto form = f.form();
     EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(u"C:\\cert.pfx"_s, form->configCertificado.sCaminho);
     EXPECT_FALSE(form->findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
 
     FormProdutos::clica(*form, "btnAdicionar");
