@@ -267,3 +267,52 @@ TEST(FormProdutos, MarkupWindow)
                     "AND LOJ_CODIGO IN (1, 2) ORDER BY LOJ_CODIGO)"_s));
     EXPECT_EQ(u"133.0000"_s, f.val(u"SELECT PRO_PRCCUSTO FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
 }
+
+// The XML hand-over adds at once on show; F12 finds by code or says it is not there; the main
+// product needs an open product; delete with right 6 asks twice and deletes.
+TEST(FormProdutos, HandOverSearchMainProductAndDelete)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.setParameter(52, u"2"_s);
+    f.direitos = {4, 6};
+    {
+        auto vazio = f.form();
+        vazio->FixarProdutoPrincipal1Click();
+        EXPECT_EQ(u"Nenhum Produto Principal Selecionado!!!"_s, dialogs.lastMessage());
+    }
+    f.dm.ProdutoViaXml = true;
+    f.dm.xCodigo = u"7896500887004"_s;
+    f.dm.xDescricao = u"CADEIRA XML"_s;
+    {
+        auto form = f.form();
+        EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+        EXPECT_EQ(u"7896500887004"_s, form->campo(u"PRO_CODIGO"_s)->text());
+        EXPECT_FALSE(form->campo(u"PRO_CODIGO"_s)->isReadOnly());
+        FormProdutos::clica(*form, "btnDesfazer");
+        EXPECT_FALSE(f.dm.ProdutoXmlGravado);
+    }
+    f.dm.ProdutoViaXml = false;
+    auto form = f.form();
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"P2"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    EXPECT_EQ(u"PÉ DE MESA"_s, form->campo(u"PRO_DESCRICAO"_s)->text());
+    form->FixarProdutoPrincipal1Click();
+    EXPECT_EQ(u"P2"_s, f.dm.sProdutoPrincipal);
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"NADA"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    EXPECT_EQ(u"Código não localizado"_s, dialogs.lastMessage());
+
+    exec(f.db.attachment(), {u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, "
+                             "PRO_SITUACAO, PRO_TIPOITEM) VALUES ('P9', 'SOBRA', 1, 1, 1, 'A', '01')"_s});
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"P9"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    dialogs.answer(MsgAnswer::Sim);
+    dialogs.answer(MsgAnswer::Sim);
+    FormProdutos::tecla(*form, Qt::Key_Delete);
+    EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM PRODUTOS WHERE PRO_CODIGO = 'P9'"_s));
+    EXPECT_TRUE(f.pedidos.isEmpty());
+}
