@@ -194,6 +194,8 @@ SessaoProduto sessaoProdutoLogada()
         return v.isValid() ? v.value<Currency>() : Currency();
     };
     s.loja = [](const QString& coluna) { return dma().sessao().store.value(coluna); };
+    s.decimaisQuantidade = l.integer(u"Loj_Qtdecimalquant"_s);
+    s.decimaisPreco = std::max(2, l.integer(u"Loj_Qtdecimalpreco"_s));
     return s;
 }
 
@@ -532,6 +534,27 @@ void TfProdutos::FormShow()
     pcTabelas->setCurrentIndex(0);
     pcConfiguracoes->setCurrentIndex(0);
     mostraPaginasPorParametro();
+    // Quantities and prices with the store's decimals.
+    auto mascara = [](Dataset& d, const QStringList& campos, int decimais) {
+        for (const QString& c : campos)
+            if (Field* f = d.findField(c))
+                f->setDisplayFormat(MascaraDecimais(decimais));
+    };
+    QStringList precos{u"PRO_PRECOMINIMO"_s, u"PRO_PRCMEDIO"_s};
+    for (int n = 1; n <= 12; ++n)
+        for (const QString& c : {u"PRO_PRECO%1"_s, u"PRO_PRECOP%1"_s, u"PRO_PRECO%1DESC"_s, u"PRO_DESCONTO%1"_s})
+            precos << c.arg(n);
+    Dataset& esto = m_cadastro.esto();
+    mascara(esto, precos, m_sessao.decimaisPreco);
+    mascara(esto, {u"EST_ATUAL"_s, u"EST_APOIO"_s, u"EST_RESERVA"_s, u"EST_AVARIA"_s, u"EST_USADO"_s, u"EST_PEDIDO"_s,
+                   u"EST_ASS"_s, u"PRO_QTULTCOMPRA"_s},
+            m_sessao.decimaisQuantidade);
+    mascara(m_dm.cdsProd(), {u"PRO_PRCCOMPRA"_s, u"PRO_PRCCOMPRAFISCAL"_s, u"PRO_PRCCOMPRAANT"_s, u"PRO_CUSTOFISCAL"_s,
+                             u"PRO_PRCCUSTO"_s},
+            m_sessao.decimaisPreco);
+    mascara(m_dm.registros().registro(u"Prod"_s).detail(u"Prof"_s), {u"PRA_UNIDCOMPRA"_s}, m_sessao.decimaisQuantidade);
+    m_binderProd->refresh();
+    m_binderEsto->refresh();
     // The hierarchy labels take the login's level names.
     const QStringList niveis = m_dm.registros().contexto().hierarquia ? m_dm.registros().contexto().hierarquia() : QStringList();
     const char* rotulos[] = {"SET_CODIGO", "LIN_CODIGO", "SEC_CODIGO", "GRU_CODIGO"};

@@ -71,6 +71,8 @@ struct SessaoProduto {
     std::function<Currency(int)> valor;   // CPL_VALOR of the login store's parameter (0: none)
     std::function<bool(int)> temPerfil;   // the login store has the parameter
     std::function<QVariant(const QString&)> loja;  // a column of the login store's row
+    int decimaisQuantidade = 0;  // store parameter 39
+    int decimaisPreco = 2;       // store parameter 40, at least 2
 };
 
 class OperacoesProduto {

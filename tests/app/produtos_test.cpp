@@ -204,7 +204,9 @@ TEST(FormProdutos, StoreRowChangeAndRecord)
     FormProdutos f;
     RecordingDialogs dialogs;
     f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    f.sessao.decimaisPreco = 3;
     auto form = f.form();
+    EXPECT_EQ(u"100,000"_s, form->findChild<QLineEdit*>(u"PRO_PRECO1_1"_s)->text());
     EXPECT_EQ(u"QTD. de Lojas: 2   QTD. em Estoque Físico: 10,00   QTD. em Estoque Fisco: 0,00"_s,
               form->findChild<QLabel*>(u"lblTotais"_s)->text());
     FormProdutos::clica(*form, "btnAlterar2");
