@@ -50,6 +50,7 @@
 #include "ui/search/fpesquisas3.h"
 #include "app/fcadastrosproduto.h"
 #include "app/fhierarquiaprodutos.h"
+#include "app/fprodutos.h"
 #include "registers/dmpr.h"
 #include "app/fgrades.h"
 #include "app/fgradestamanhos.h"
@@ -172,6 +173,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
                  [con, basicos, &registro] { return new TfGruposPro(basicos(), con(), &registro); });
     registro.add(QStringLiteral("TfGradesTamanhos"),
                  [con, produtos, &registro] { return new TfGradesTamanhos(produtos(), con(), &registro); });
+    registro.add(QStringLiteral("TfProdutos"), [con, &registro] {
+        return new TfProdutos(dmpr(), con(), sessaoProdutoLogada(), {}, &registro);
+    });
     registro.add(QStringLiteral("TfM_Prgt01"), [con] { return new TfM_Prgt01(con(), contextoListagem()); });
     // The pickers show what their caller opened in Tdmb's grid datasets.
     registro.add(QStringLiteral("TfGrades"), [] {
