@@ -1,6 +1,7 @@
 #include "data/schema/atualizarbanco.h"
 
 #include "core/paths.h"
+#include "core/userfeedback.h"
 #include "data/fb/attachment.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
@@ -132,6 +133,7 @@ void AtualizacaoBanco::aplicarEsquemaBase(const QList<BaseBlock>& blocos)
         tx.commit();
     }
     for (const BaseBlock& bloco : blocos) {
+        userFeedback().stillWorking();
         if (bloco.kind == BaseBlock::Kind::Row) {
             Transaction tx(m_att, TxOptions::readOnlyCommitted());
             const bool presente = presentes.hasRow(tx, bloco);
@@ -215,6 +217,7 @@ void AtualizacaoBanco::executarCatalogo(const SchemaCatalogue& passos)
     for (const SchemaStep& passo : passos) {
         if (m_marcador->LerAtualizacao(passo.key) == passo.description)
             continue;
+        userFeedback().stillWorking();
         const bool feito = guardaEncontraObjeto(passo.guard) ? completarPasso(passo) : executarPasso(passo);
         if (!feito)
             continue;

@@ -14,6 +14,7 @@
 #include "data/modules/registrosdeclarados.h"
 #include "platform/gui/calculadora.h"
 #include "ui/datasetgrid.h"
+#include "ui/dateedit.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridhelpers.h"
@@ -183,9 +184,9 @@ void TfJanelaAjuste::monta()
     tsPesquisa->setObjectName(u"tsPesquisa"_s);
     auto* v = new QVBoxLayout(tsPesquisa);
     auto* filtro = new QHBoxLayout;
-    edtDtInicial = new QDateEdit(tsPesquisa);
+    edtDtInicial = new DateEdit(tsPesquisa);
     edtDtInicial->setObjectName(u"edtDtInicial"_s);
-    edtDtFinal = new QDateEdit(tsPesquisa);
+    edtDtFinal = new DateEdit(tsPesquisa);
     edtDtFinal->setObjectName(u"edtDtFinal"_s);
     for (QDateEdit* d : {edtDtInicial, edtDtFinal}) {
         d->setDisplayFormat(u"dd/MM/yyyy"_s);

@@ -6,6 +6,8 @@
 #include "data/dataset/datasethelpers.h"
 #include "data/modules/registrosdeclarados.h"
 #include "data/modules/loginsession.h"
+#include "data/modules/dmp.h"
+#include "ui/search/fpesquisastexto.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +34,31 @@ TfTabCodAjuApuIcms::TfTabCodAjuApuIcms(RegistrosDeclarados& registros, SqlConnec
 {
     observacao({u"Observação: os códigos do ajuste da apuração e dedução devem ser criados conforme a tabela 5.1.1."_s,
                 u"do ato da COTEPE/ICMS no. 09, de 18/04/2008."_s});
+}
+
+void TfTabCodAjuApuIcms::btnPesqClick()
+{
+    if (editando()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição!!!"_s);
+        return;
+    }
+    std::optional<QString> codigo;
+    if (m_pesquisaTexto)
+        codigo = m_pesquisaTexto(u"TCAI"_s);
+    else if (Tdmp::exists())
+        codigo = TfPesquisas4::PesquisaTipo(u"TCAI"_s);
+    if (!codigo)
+        return;
+    AbreCdsParamTexto(cds(), *codigo, u"TCA_CODIGO"_s);
+    if (QWidget* e = editor(u"TCA_DESCRICAO"_s))
+        e->setFocus();
+}
+
+void TfTabCodAjuApuIcms::localizaCodigo(const QString& texto)
+{
+    // The code as typed: these codes are texts.
+    if (AbreCdsParamTexto(cds(), texto.trimmed(), u"TCA_CODIGO"_s) && cds().isEmpty())
+        MostraMensagem(u"Código não localizado!!!"_s);
 }
 
 TfTabCodAjuApuIPI::TfTabCodAjuApuIPI(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
@@ -74,6 +101,20 @@ TfNaturezasFiscais::TfNaturezasFiscais(RegistrosDeclarados& registros, SqlConnec
 {
     setWindowTitle(u"Dazuziv Ezirozired - Naturezas Fiscais"_s);
     setTextoSemResultado(u"Busca sem resultado"_s);
+}
+
+void TfTabCodAjuApuIPI::btnPesqClick()
+{
+    if (editando()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição!!!"_s);
+        return;
+    }
+    const std::optional<qint64> codigo = m_pesquisa ? m_pesquisa(u"TAIP"_s) : PesquisaCodigoGenerica(u"TAIP"_s);
+    if (!codigo)
+        return;
+    AbreCdsParamInteiro(cds(), *codigo, u"TCA_CODIGO"_s);
+    if (QWidget* e = editor(u"TCA_DESCRICAO"_s))
+        e->setFocus();
 }
 
 void TfNaturezasFiscais::btnAdicionarClick()

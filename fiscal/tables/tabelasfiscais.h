@@ -56,16 +56,26 @@ private:
 };
 
 // The two adjustment-code tables, each with the note on where its codes come from.
+// The ICMS adjustment codes are texts: F11 searches them in the text-keyed search window.
 class TfTabCodAjuApuIcms : public TfTabelaFiscal {
     Q_OBJECT
 public:
     TfTabCodAjuApuIcms(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
+    void btnPesqClick() override;
+    void localizaCodigo(const QString& texto) override;
+    // The text-keyed search window of a kind: the chosen code (tests answer it).
+    using PesquisaTexto = std::function<std::optional<QString>(const QString& kind)>;
+    void setPesquisaTexto(PesquisaTexto pesquisa) { m_pesquisaTexto = std::move(pesquisa); }
+
+private:
+    PesquisaTexto m_pesquisaTexto;
 };
 
 class TfTabCodAjuApuIPI : public TfTabelaFiscal {
     Q_OBJECT
 public:
     TfTabCodAjuApuIPI(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
+    void btnPesqClick() override;
 };
 
 // A new AIDF belongs to the logged user's store.

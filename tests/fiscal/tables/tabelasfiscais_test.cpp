@@ -376,3 +376,36 @@ TEST(TabelasFiscais, ANatureIsTypedWithItsDefaultsAccountsAndCostCentre)
     clica(*form, "btnPesqText");
     EXPECT_EQ(form->cdsPesquisa().recordCount(), 1);
 }
+
+TEST(TabelasFiscais, F11OfTheAdjustmentCodeTablesOpensTheirSearchWindows)
+{
+    Frame fr;
+    exec(fr.f.db.attachment(), {u"INSERT INTO TC_AJ_APURICMS (TCA_CODIGO, TCA_DESCRICAO) VALUES ('CE020001', 'CRÉDITO')"_s,
+                                u"INSERT INTO TC_AJ_APURIPI (TCA_CODIGO, TCA_DESCRICAO) VALUES (99, 'OUTROS')"_s});
+    std::unique_ptr<TfModelo> icms = fr.abre(u"TfTabCodAjuApuIcms"_s);
+    auto* textual = qobject_cast<TfTabCodAjuApuIcms*>(icms.get());
+    ASSERT_TRUE(textual);
+    QStringList pedidos;
+    textual->setPesquisaTexto([&](const QString& kind) -> std::optional<QString> {
+        pedidos << kind;
+        return u"CE020001"_s;
+    });
+    icms->btnPesqClick();
+    EXPECT_EQ(pedidos, QStringList{u"TCAI"_s});
+    EXPECT_EQ(icms->cds().fieldByName(u"TCA_DESCRICAO"_s).asString(), u"CRÉDITO"_s);
+    icms->localizaCodigo(u"XX"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Código não localizado!!!"_s);
+    clica(*icms, "btnAdicionar");
+    icms->btnPesqClick();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Impossível pesquisar em modo de edição!!!"_s);
+    EXPECT_EQ(pedidos.size(), 1);
+
+    std::unique_ptr<TfModelo> ipi = fr.abre(u"TfTabCodAjuApuIPI"_s);
+    ipi->setPesquisa([&](const QString& kind) -> std::optional<qint64> {
+        pedidos << kind;
+        return 99;
+    });
+    ipi->btnPesqClick();
+    EXPECT_EQ(pedidos.last(), u"TAIP"_s);
+    EXPECT_EQ(ipi->cds().fieldByName(u"TCA_DESCRICAO"_s).asString(), u"OUTROS"_s);
+}
