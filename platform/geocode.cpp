@@ -11,7 +11,6 @@ QString TGeoCode::enderecoPadrao() { return QStringLiteral("https://maps.googlea
 
 TGeoCode::TGeoCode() : idHTTP(std::make_unique<HttpCliente>())
 {
-    idHTTP->TimeOut = 5000;
     idHTTP->Cabecalhos = {QStringLiteral("User-Agent: Mozilla/5.0 (Windows NT 6.1) AppleWebKit/537.36 (KHTML, like "
                                          "Gecko) Chrome/41.0.2228.0 Safari/537.36")};
 }
@@ -25,6 +24,7 @@ bool TGeoCode::DoGeocode(const QString& Endereco)
                       + QString::fromLatin1(QUrl::toPercentEncoding(Endereco));
         if (!APIKey.isEmpty())
             url += QStringLiteral("&key=") + QString::fromLatin1(QUrl::toPercentEncoding(APIKey));
+        idHTTP->TimeOut = TempoLimite;
         const HttpResposta r = idHTTP->Executar(QStringLiteral("GET"), url, QByteArray());
         if (r.erroTransporte != 0 || r.status < 200 || r.status >= 300)
             return false;

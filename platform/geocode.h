@@ -23,9 +23,10 @@ public:
     QString LastStatus;
     QString APIKey;
     QString EnderecoBase = enderecoPadrao();
+    int TempoLimite = 5000;  // ms to wait for the answer
 
     // True when the service answered "OK" and the first result's coordinates were read; false in
-    // every other case (no answer within 5000 ms included). Never throws.
+    // every other case (no answer within TempoLimite included). Never throws.
     bool DoGeocode(const QString& Endereco);
 
 private:

@@ -57,6 +57,7 @@ TEST(TGeoCode, AServerThatNeverAnswersGivesFalse)
     s.naoResponde(true);
     TGeoCode g;
     g.EnderecoBase = s.url();
+    g.TempoLimite = 200;
     EXPECT_FALSE(g.DoGeocode(QStringLiteral("RUA X")));
     EXPECT_TRUE(g.LastStatus.isEmpty());
 }
