@@ -7,6 +7,7 @@
 #include "data/dataset/registerdeclaration.h"
 #include "data/dataset/sqlconnection.h"
 #include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +35,12 @@ PaginaDetalhe::PaginaDetalhe(const DetailDeclaration& detalhe, PaginaDetalheDecl
                             {"btnDesfazer", "Des&fazer", &PaginaDetalhe::btnDesfazerClick},
                             {"btnGravar", "Gra&var", &PaginaDetalhe::btnGravarClick}};
     for (const Botao& b : botoes) {
-        auto* w = new QPushButton(QString::fromUtf8(b.texto), this);
+        const qsizetype i = &b - botoes;
+        // A page may rename its buttons; an empty text leaves the button out.
+        const QString padrao = QString::fromUtf8(b.texto);
+        const QString texto = i < m_pagina.textosBotoes.size() ? m_pagina.textosBotoes.at(i) : padrao;
+        auto* w = new QPushButton(texto.isEmpty() ? padrao : texto, this);
+        w->setVisible(!texto.isEmpty());
         w->setObjectName(QLatin1String(b.nome) + detalhe.stem);
         w->setAutoDefault(false);
         auto acao = b.acao;
@@ -59,14 +66,47 @@ PaginaDetalhe::PaginaDetalhe(const DetailDeclaration& detalhe, PaginaDetalheDecl
         e->setEnabled(false);
         e->installEventFilter(this);
         m_editores.insert(f.name.toUpper(), e);
-        campos->addRow(f.label, e);
+        if (f.code.searchKind.isEmpty()) {
+            campos->addRow(f.label, e);
+            continue;
+        }
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(e, 1);
+        auto* b = new QToolButton(this);
+        b->setObjectName(u"btnPesq"_s + f.name);
+        b->setText(u"..."_s);
+        b->setToolTip(f.code.searchHint);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, kind = f.code.searchKind, name = f.name] { pesquisaCampo(kind, name); });
+        linha->addWidget(b);
+        campos->addRow(f.label, linha);
     }
     v->addLayout(campos);
     m_grade = new DatasetGrid(m_cds, this);
     m_grade->setObjectName(u"dbg"_s + detalhe.stem);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->setShade(QColor(186, 220, 220));
+    m_grade->setShade(m_pagina.corGrade);
+    if (!m_pagina.colunasGrade.isEmpty())
+        m_grade->model().setColumns(m_pagina.colunasGrade);
     v->addWidget(m_grade, 1);
+}
+
+// The code chosen in the search window goes to the row being edited.
+void PaginaDetalhe::pesquisaCampo(const QString& kind, const QString& campo)
+{
+    if (!pesquisa || !m_editando)
+        return;
+    const std::optional<QString> codigo = pesquisa(kind);
+    if (!codigo || codigo->trimmed().isEmpty())
+        return;
+    try {
+        m_cds.fieldByName(campo).setAsString(*codigo);
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+    }
+    m_binder->refresh();
+    if (QWidget* e = editor(campo))
+        e->setFocus();
 }
 
 QWidget* PaginaDetalhe::editor(const QString& campo) const
@@ -150,7 +190,7 @@ void PaginaDetalhe::btnExcluirClick()
         if (PerguntaConfirmacao(m_pagina.perguntaExcluir) != MsgAnswer::Sim)
             return;
     } else if (PerguntaConfirmacao(u"Exclui ?"_s) != MsgAnswer::Sim
-               || PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim) {
+               || PerguntaConfirmacao(m_pagina.segundaPerguntaExcluir) != MsgAnswer::Sim) {
         return;
     }
     m_cds.remove();
@@ -168,6 +208,8 @@ void PaginaDetalhe::btnDesfazerClick()
 void PaginaDetalhe::btnGravarClick()
 {
     if (!VerificaCamposObrigatorios(m_cds))
+        return;
+    if (podeGravar && !podeGravar(m_cds))
         return;
     const bool nova = m_cds.state() == Dataset::State::Insert || m_novaRecusada;
     m_novaRecusada = false;

@@ -4,10 +4,13 @@
 // provider in the program-wide transaction; a failed apply discards the page's pending changes.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class Dataset;
 class DatasetGrid;
@@ -32,6 +35,10 @@ struct PaginaDetalheDeclaracao {
     bool mantemRecusada = false;
     QString perguntaExcluir;   // one question before a deletion (empty: "Exclui ?" and "Confirma ?")
     QString mensagemExcluido;  // said after a deletion reached the database
+    QString segundaPerguntaExcluir = QStringLiteral("Confirma ?");
+    QStringList textosBotoes;  // Adicionar, Alterar, Excluir, Desfazer, Gravar; none: the register's
+    QColor corGrade = QColor(186, 220, 220);  // even rows of the grid
+    QList<QPair<QString, QString>> colunasGrade;  // (field, title); none: every field
 };
 
 class PaginaDetalhe : public QWidget {
@@ -53,11 +60,16 @@ public:
     void btnExcluirClick();
     void btnDesfazerClick();
     void btnGravarClick();
+    void pesquisaCampo(const QString& kind, const QString& campo);
 
     // After a row was saved, in place of the new-row question (`nova`: it was added).
     std::function<void(bool nova)> depoisDeGravar;
     // The values of a new row, right after it was appended.
     std::function<void(Dataset&)> aoIncluir;
+    // The search window of a kind behind a code's "..." button: the chosen code.
+    std::function<std::optional<QString>(const QString& kind)> pesquisa;
+    // A check of the row before it is posted (after the required fields); false keeps it in editing.
+    std::function<bool(Dataset&)> podeGravar;
 
 signals:
     void estadoMudou(bool editando);

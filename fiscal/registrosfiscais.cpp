@@ -1,5 +1,6 @@
 #include "fiscal/registrosfiscais.h"
 
+#include "core/usererror.h"
 #include "core/widemath.h"
 #include "data/dataset/dataset.h"
 
@@ -34,11 +35,179 @@ QString comLoja(const QString& tabela, const QString& chave, const QString& extr
            u"WHERE T.%2 = :%2"_s.arg(tabela, chave, extra, juncao);
 }
 
+// A nature of operation: the CFOP its documents carry, its tax codes and switches, the flags of
+// the document validations and the accounts of the operation and of each tax. The identifier is
+// typed; account codes of blanks only are kept as null.
+RegisterDeclaration naturezas()
+{
+    QString contas;
+    for (const char* lado : {"PD", "PC"}) {
+        for (int i = 1; i <= 5; ++i) {
+            const QString c = QLatin1String(lado) + QString::number(i);
+            contas += u" LEFT JOIN PLANOCONTASCONTABIL %1 ON %1.PCC_CODIGO = N.%1_CODIGO"_s.arg(c);
+        }
+    }
+    QString descricoes;
+    for (const char* lado : {"PD", "PC"}) {
+        for (int i = 1; i <= 5; ++i)
+            descricoes += u", %1%2.PCC_DESCRICAO AS %1%2_DESCRICAO"_s.arg(QLatin1String(lado)).arg(i);
+    }
+    RegisterDeclaration d(u"Natu"_s, u"NATUREZASFISCAIS"_s, u"NAF_CFOP"_s);
+    d.descriptionField(u"NAF_DESCRICAO"_s)
+        .select(u"SELECT N.*"_s + descricoes + u", CEN.CEN_DESCRICAO FROM NATUREZASFISCAIS N"_s + contas
+                + u" LEFT JOIN CENTROS CEN ON CEN.CEN_CODIGO = N.CEN_CODIGO WHERE N.NAF_CFOP = :NAF_CFOP"_s)
+        .dataPage(u"Dados  da Natureza Fiscal"_s)
+        .pages({u"Códigos de Situações Tributárias"_s, u"Configuração do Plano Contábil"_s})
+        .keysLine(u"[ Ins-Novo | Del-Excluir ] [ Pesquisas: F11-Descrição | F12-Código ]"_s)
+        .saveOnEnter(u"NAF_CFOPINVERSOR"_s)
+        .focusOnAdd(u"NAF_CFOP"_s)
+        .field(u"NAF_CFOP"_s, u"ID"_s).required().width(6).at(0, 0)
+        .field(u"NAF_CFOPAUX"_s, u"CFOP"_s).required().width(6).at(0, 1)
+        .field(u"NAF_OPERACAO"_s, u"Operação"_s).choices({{u"E"_s, u"ENTRADA"_s}, {u"S"_s, u"SAÍDA"_s}}).at(0, 2)
+        .field(u"NAF_CFOPINVERSOR"_s, u"CFOP inversor"_s).width(6).at(0, 3)
+        .field(u"NAF_DESCRICAO"_s, u"Descrição"_s).at(1, 0)
+        .field(u"NAF_TIPO"_s, u"Tipo"_s).at(2, 0)
+        .field(u"NAF_CATEGORIA"_s, u"Categoria"_s).at(3, 0)
+        .field(u"NAF_APLICACAO"_s, u"Aplicação"_s).multiLine().at(4, 0);
+    const Pares simNaoFlag{{u"S"_s, u"Sim"_s}, {u"N"_s, u"Não"_s}};
+    const std::pair<const char*, const char*> flags[] = {
+        {"NAF_VALIDONFE", "Operação com NFe"},
+        {"NAF_VALIDO_SERV_COM", "Serviço de Comunicação"},
+        {"NAF_VALIDO_RET_ICMS_TRANSP", "Retenção Icms c\\ Transporte"},
+        {"NAF_VALIDO_DEV_MERC", "Devolução de Mercadoria"},
+        {"NAF_VALIDO_RETORNO_MERC", "Retorno de Mercadoria"},
+        {"NAF_VALIDO_ANULACAO_VALOR", "Anulação de Mercadoria"},
+        {"NAF_VALIDOREM_MERC", "Remessa de Mercadoria"},
+        {"NAF_VALIDO_COMBUSTIVEL", "Operação com Combustível"},
+        {"NAF_VALIDONFCE", "Operação com NFCe e CFe"},
+        {"NAF_VALIDOCTE", "Operação com CTe"},
+        {"NAF_VALIDOCTE_OS", "Operação com CTe e O.S."}};
+    int n = 0;
+    for (const auto& [campo, rotulo] : flags) {
+        d.field(QLatin1String(campo), QString::fromUtf8(rotulo)).choices(simNaoFlag).at(5 + n / 4, n % 4);
+        if (n == 0)
+            d.group(u"Validações Emissão Documentos Fiscais"_s);
+        ++n;
+    }
+    const auto cst = [&d](const char* campo, const char* rotulo, const char* lista, const char* tipo, const char* dica, int linha) {
+        d.field(QLatin1String(campo), QString::fromUtf8(rotulo)).page(1).at(linha, 0).width(4)
+            .code(naLista(QLatin1String(lista), QLatin1String(campo), u"%1 não cadastrado"_s.arg(QString::fromUtf8(rotulo)))
+                      .search(QLatin1String(tipo), QString::fromUtf8(dica)));
+    };
+    cst("ICM_CODIGO", "CST ICMS", "cdsCicm", "ICMS", "Pesquisa ( ICMS )", 0);
+    cst("PIS_CODIGO", "CST PIS", "cdsCpis", "PISS", "Pesquisa ( PIS )", 1);
+    cst("COF_CODIGO", "CST COFINS", "cdsCcof", "COFI", "Pesquisa ( COFINS )", 2);
+    cst("CNR_CODIGO", "Natureza da Receita", "cdsCnre", "CNRE", "Pesquisa ( NATUREZA RECEITA )", 3);
+    cst("IPI_CODIGO", "CST IPI", "cdsCipi", "IPIS", "Pesquisa ( CST de IPI )", 4);
+    d.field(u"NAF_IMPOSTO"_s, u"Situação Fiscal Tributária"_s).page(1).at(5, 0)
+        .choices(daListaFixa(u"cdsSitt"_s, u"STT_CODIGO"_s, u"STT_DESCRICAO"_s))
+        .field(u"NAF_PRECOTRANSF"_s, u"Preço a ser Utilizado na Transferência entre Lojas"_s).page(1).at(6, 0)
+        .choices(daListaFixa(u"cdsPrct"_s, u"PCT_CODIGO"_s, u"PCT_DESCRICAO"_s))
+        .field(u"NAF_BAIXAESTOQUE"_s, u"Movimenta Estoque Fiscal"_s).page(1).at(7, 0).choices(simNao())
+        .field(u"NAF_CALCULAICMS"_s, u"Efetua Calcula Icms"_s).page(1).at(7, 1).choices(simNao())
+        .field(u"NAF_ITENSSPED"_s, u"Adiciona Itens no Sped Fiscal"_s).page(1).at(7, 2).choices(simNao());
+    const char* const grupos[] = {"Conta Principal", "Tributo COFINS", "Tributo PIS", "Tributo IPI", "Tributo ICMS"};
+    for (int i = 1; i <= 5; ++i) {
+        int coluna = 0;
+        for (const char* lado : {"PD", "PC"}) {
+            const QString c = QLatin1String(lado) + QString::number(i);
+            d.field(c + u"_CODIGO"_s, coluna == 0 ? u"Devedora"_s : u"Credora"_s).page(2).at(i - 1, coluna).width(14)
+                .blankAsNull()
+                .code(CodeCheck::byQuery(u"SELECT PCC_DESCRICAO FROM PLANOCONTASCONTABIL WHERE PCC_CODIGO = :CODIGO"_s,
+                                         u"CONTA não cadastrada"_s, {{c + u"_DESCRICAO"_s, u"PCC_DESCRICAO"_s}})
+                          .clearsWhenEmpty()
+                          .search(u"PLCC"_s, u"Pesquisa ( plano de conta contábil )"_s));
+            if (coluna == 0)
+                d.group(QString::fromUtf8(grupos[i - 1]));
+            d.field(c + u"_DESCRICAO"_s, QString()).page(2).at(i - 1, coluna + 1).readOnly();
+            coluna += 2;
+        }
+    }
+    d.field(u"CEN_CODIGO"_s, u"Código"_s).page(2).at(5, 0).width(6)
+        .group(u"Centro de Custo para Contabilidade com Regime de Competência"_s)
+        .code(naLista(u"cdsCent"_s, u"CEN_CODIGO"_s, u"CENTRO DE CUSTO não cadastro ou inativo"_s,
+                      {{u"CEN_DESCRICAO"_s, u"CEN_DESCRICAO"_s}})
+                  .search(u"CENT"_s, u"Pesquisa ( centro de custo )"_s))
+        .field(u"CEN_DESCRICAO"_s, QString()).page(2).at(5, 1).readOnly();
+    return d;
+}
+
 }  // namespace
+
+ChaveDocumento divideChaveDocumento(const QString& chave)
+{
+    ChaveDocumento c;
+    const QString digitos = chave.trimmed();
+    if (digitos.size() != 44)
+        return c;
+    for (const QChar ch : digitos) {
+        if (!ch.isDigit())
+            return c;
+    }
+    c.modelo = digitos.mid(20, 2);
+    c.serie = QString::number(digitos.mid(22, 3).toInt());
+    c.numero = digitos.mid(25, 9).toLongLong();
+    c.valida = true;
+    return c;
+}
 
 RegistrosFiscais::RegistrosFiscais(SqlConnection& con, Register::ListResolver listas, ContextoCadastros contexto)
     : RegistrosDeclarados(con, std::move(listas), std::move(contexto))
 {
+    declara(naturezas());
+
+    // The ICMS adjustment with the documents that support it: a document whose product or
+    // customer left its register is no longer shown (inner joins), and deleting the adjustment
+    // deletes its documents.
+    DetailDeclaration documentos = detalhe(
+        u"AIdf"_s, u"AJ_SL_APURICMSIDENTIFDOCFISCAL"_s, u"AJS_NUMERO;IDF_NUMERO"_s,
+        u"SELECT D.*, P.PRO_DESCRICAO, C.CLI_NOME FROM AJ_SL_APURICMSIDENTIFDOCFISCAL D "
+        u"INNER JOIN PRODUTOS P ON P.PRO_CODIGO = D.PRO_CODIGO INNER JOIN CLIENTES C ON C.CLI_CODIGO = D.CLI_CODIGO "
+        u"WHERE D.AJS_NUMERO = :AJS_NUMERO ORDER BY D.IDF_NUMERO"_s,
+        u"GEN_NUMEROIDF"_s);
+    documentos.caption = u"Identificação dos Documentos Fiscais do Ajuste - E113 "_s;
+    documentos.ownPage = true;
+    declara(RegisterDeclaration(u"Ajsl"_s, u"AJ_SL_APURICMS"_s, u"AJS_NUMERO"_s)
+                .generator(u"GEN_NUMEROAJS"_s)
+                .descriptionField(u"AJS_DESCR_COMPL"_s)
+                .select(comLoja(u"AJ_SL_APURICMS"_s, u"AJS_NUMERO"_s, u", C.TCA_DESCRICAO"_s,
+                                u"INNER JOIN TC_AJ_APURICMS C ON C.TCA_CODIGO = T.TCA_CODIGO "_s))
+                .dataPage(u"Dados do Ajuste"_s)
+                .field(u"AJS_NUMERO"_s, u"Número"_s).readOnly()
+                .field(u"AJS_DATA"_s, u"Data "_s).required()
+                .field(u"TCA_CODIGO"_s, u"Código"_s).required().width(8)
+                .code(CodeCheck::byQuery(u"SELECT TCA_DESCRICAO FROM TC_AJ_APURICMS WHERE TCA_CODIGO = :CODIGO"_s,
+                                         u"Tabela de Códigos não cadastrada"_s, {{u"TCA_DESCRICAO"_s, u"TCA_DESCRICAO"_s}})
+                          .search(u"Tcai"_s, u"Pesquisa ( apuração do ICMS )"_s))
+                .field(u"TCA_DESCRICAO"_s, u"Descrição da Tabela de Códigos de Ajustes da Apuração do Icms"_s).readOnly()
+                .field(u"LOJ_CODIGO"_s, u"Loja"_s).required().code(loja())
+                .field(u"LOJ_NOMEABR"_s, QString()).readOnly()
+                .field(u"AJS_UF"_s, u"UF"_s).required().upperCase().width(2)
+                .field(u"AJS_TIPO"_s, u"Tipo"_s).required().choices(tipos())
+                .field(u"AJS_VALOR"_s, u"Valor R$"_s).required().mask(u"###,##0.00"_s)
+                .field(u"OPE_CODIGO"_s, u"Operação"_s).required().choices(operacoes())
+                .field(u"AJS_APURACAO"_s, u"Apuração Icms"_s)
+                .choices({{u"1"_s, u"ICMS NORMAL"_s}, {u"2"_s, u"ICMS DIFAL"_s}, {u"3"_s, u"ICMS SUBST"_s}})
+                .field(u"AJS_DESCR_COMPL"_s, u"Descrição Complementar"_s)
+                .detail(documentos)
+                .detailField(u"CLI_CODIGO"_s, u"Código"_s).required()
+                .code(CodeCheck::byQuery(u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s,
+                                         u"CLIENTE não cadastrado"_s, {{u"CLI_NOME"_s, u"CLI_NOME"_s}})
+                          .search(u"Clie"_s, u"Pesquisa ( cliente )"_s))
+                .detailField(u"CLI_NOME"_s, u"Cliente"_s).readOnly()
+                .detailField(u"PRO_CODIGO"_s, u"Código"_s).required()
+                .code(CodeCheck::byQuery(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = :CODIGO"_s,
+                                         u"PRODUTO não cadastrado"_s, {{u"PRO_DESCRICAO"_s, u"PRO_DESCRICAO"_s}})
+                          .search(u"Produtos"_s, u"Pesquisa ( produtos )"_s))
+                .detailField(u"PRO_DESCRICAO"_s, u"Produto"_s).readOnly()
+                .detailField(u"IDF_VALOR"_s, u"Valor R$"_s).mask(u"###,##0.00"_s)
+                .detailField(u"IDF_NUMDOC"_s, u"Núm. Documento"_s).required().width(9)
+                .detailField(u"IDF_ESPECIE"_s, u"Espécie"_s).required().choices(daListaFixa(u"cdsEspe"_s, u"ESP_CODIGO"_s, u"ESP_DESCRICAO"_s))
+                .detailField(u"IDF_SERIE"_s, u"Série"_s).required().width(3)
+                .detailField(u"IDF_CHAVE"_s, u"Número da Chave"_s).required().width(44)
+                .validator([this](Field& f, const QVariant& novo) { preencheDaChave(f.dataset(), novo.toString()); })
+                .detailField(u"IDF_DTDOC"_s, u"Dt. Emissão Doc."_s).required());
+
     // The IPI adjustment's row joins its code: one whose code left the table no longer opens.
     declara(RegisterDeclaration(u"Ajip"_s, u"AJ_SL_APURIPI"_s, u"AJS_NUMERO"_s)
                 .generator(u"GEN_NUMEROAJI"_s)
@@ -204,4 +373,17 @@ Field::Validate RegistrosFiscais::creditoPresumido(const QString& campo)
         ds.fieldByName(u"CSE_VL_CRED_PIS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_PIS"_s))));
         ds.fieldByName(u"CSE_VL_CRED_COFINS"_s).setValue(QVariant::fromValue(credito(aliquota(u"LOJ_COFINS"_s))));
     };
+}
+
+void RegistrosFiscais::preencheDaChave(Dataset& ds, const QString& chave)
+{
+    const ChaveDocumento c = divideChaveDocumento(chave);
+    if (!c.valida)
+        return;  // a key being typed or of another form fills nothing
+    ds.fieldByName(u"IDF_SERIE"_s).setValue(c.serie);
+    ds.fieldByName(u"IDF_NUMDOC"_s).setValue(c.numero);
+    // The species whose model in the fiscal file is the key's; none: the species stays.
+    const QVariant especie = lista(u"cdsEspe"_s).lookup(u"ESP_IDSPED"_s, {c.modelo}, u"ESP_CODIGO"_s);
+    if (!especie.isNull())
+        ds.fieldByName(u"IDF_ESPECIE"_s).setValue(especie);
 }

@@ -3,6 +3,8 @@
 #include "core/dialogs.h"
 #include "data/dataset/dataset.h"
 
+#include <QFont>
+
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableModel(parent), m_dataset(dataset)
 {
     reset();
@@ -15,11 +17,27 @@ void DatasetModel::reset()
 {
     beginResetModel();
     m_columns.clear();
-    for (const Field* f : m_dataset.fields()) {
-        if (f->visible() && f->type() != FieldType::Nested)
-            m_columns << f->index();
+    m_titles.clear();
+    if (!m_fixedColumns.isEmpty()) {
+        for (const auto& [name, title] : std::as_const(m_fixedColumns)) {
+            if (const Field* f = m_dataset.findField(name)) {
+                m_titles.insert(int(m_columns.size()), title);
+                m_columns << f->index();
+            }
+        }
+    } else {
+        for (const Field* f : m_dataset.fields()) {
+            if (f->visible() && f->type() != FieldType::Nested)
+                m_columns << f->index();
+        }
     }
     endResetModel();
+}
+
+void DatasetModel::setColumns(QList<QPair<QString, QString>> columns)
+{
+    m_fixedColumns = std::move(columns);
+    reset();
 }
 
 void DatasetModel::currentRowChanged()
@@ -75,6 +93,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
                 return c;
         }
         return QVariant();
+    case Qt::FontRole:
+        if (m_boldColored && m_textColor && m_textColor(m_dataset, index.row(), m_dataset.field(fi)).isValid()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QVariant();
     case Qt::BackgroundRole:
         if (m_cellColor) {
             if (const Field* f = fieldAt(index.column())) {
@@ -100,7 +125,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (!f)
         return QVariant();
     if (role == Qt::DisplayRole)
-        return f->displayLabel();
+        return m_titles.contains(section) ? m_titles.value(section) : f->displayLabel();
     if (role == Qt::BackgroundRole && m_headerColors.contains(section))
         return m_headerColors.value(section);
     return QVariant();

@@ -35,6 +35,11 @@ public:
     void setCellColor(CellColor rule) { m_cellColor = std::move(rule); }
     // A font colour for one cell (a row's state…); invalid: the grid's default.
     void setTextColor(CellColor rule) { m_textColor = std::move(rule); }
+    // The columns shown, in this order, with their titles (field name, title); fields the
+    // dataset lacks are skipped. Empty: every visible field under its label.
+    void setColumns(QList<QPair<QString, QString>> columns);
+    // Cells the text rule colours are also drawn bold.
+    void setBoldWhenColored(bool on) { m_boldColored = on; }
 
 private:
     void reset();
@@ -45,4 +50,7 @@ private:
     QColor m_alternate;
     CellColor m_cellColor;
     CellColor m_textColor;
+    bool m_boldColored = false;
+    QList<QPair<QString, QString>> m_fixedColumns;
+    QHash<int, QString> m_titles;  // by column
 };

@@ -32,6 +32,7 @@
 #include "fiscal/dmsppc.h"
 #include "labels/dmetq.h"
 #include "people/dmbp.h"
+#include "people/registrospatrimonio.h"
 #include "people/dmcont.h"
 #include "people/dmfol.h"
 #include "people/dmponto.h"
@@ -169,10 +170,15 @@ void registraFormsDosModulos()
         registraTabelasFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
             []() -> RegistrosDeclarados& { return dmb().registros(); },
-            []() -> RegistrosDeclarados& { return dmc().registros(); });
+            []() -> RegistrosDeclarados& { return dmc().registros(); },
+            []() -> RegistrosDeclarados& { return dmf().registros(); });
         registraAjustesFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },
-            []() -> RegistrosDeclarados& { return dmf().registros(); });
+            [](const QString& modulo) -> RegistrosDeclarados& {
+                if (modulo == QStringLiteral("dmbp"))
+                    return dmbp().registros();
+                return dmf().registros();
+            });
     });
     adicionaRegistroForms(registraFormsFinanceiro);
 }

@@ -1,5 +1,6 @@
 #include "data/modules/registrosdeclarados.h"
 
+#include "data/codelists.h"
 #include "data/dataset/sqlconnection.h"
 #include "data/dataset/sqlprovider.h"
 #include "data/modules/dma.h"
@@ -128,6 +129,16 @@ const Pares& simNao()
 {
     static const Pares pares{{QStringLiteral("S"), QStringLiteral("SIM")}, {QStringLiteral("N"), QStringLiteral("NÃO")}};
     return pares;
+}
+
+Pares daListaFixa(const QString& lista, const QString& codigo, const QString& texto)
+{
+    Pares p;
+    if (const std::unique_ptr<Dataset> ds = makeCodeList(lista)) {
+        for (ds->first(); !ds->eof(); ds->next())
+            p.append({ds->fieldByName(codigo).asString(), ds->fieldByName(texto).asString()});
+    }
+    return p;
 }
 
 CodeCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias)

@@ -82,6 +82,8 @@ const Pares& situacoes();  // "A" ATIVO, "I" INATIVO
 const Pares& simNao();     // "S" SIM, "N" NÃO
 // A code in a cached list of the login; `copias` are (record field, list column).
 CodeCheck naLista(const QString& lista, const QString& chave, const QString& mensagem, Pares copias = {});
+// The entries of a built-in code list as a field's choices (code column, text column).
+Pares daListaFixa(const QString& lista, const QString& codigo, const QString& texto);
 // A code's description read from one column of its table into `campo`.
 CodeCheck descricao(const QString& tabela, const QString& chave, const QString& coluna, const QString& campo,
                     const QString& mensagem);

@@ -84,7 +84,9 @@ void UpperAscii(QString& text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = d[i];
-        d[i] = char16_t(u - (char16_t(u - u'a') < 26 ? 32 : 0));
+        // a to z, and the accented letters à to þ (but the sign ÷) 32 code points above theirs.
+        const bool minuscula = char16_t(u - u'a') < 26 || (char16_t(u - 0xE0) < 31 && u != 0xF7);
+        d[i] = char16_t(u - (minuscula ? 32 : 0));
     }
 }
 

@@ -27,7 +27,8 @@ QString PrimeirosCaracteres(QStringView text, int count);
 // Accents and leading zeros: core's RemoveAcentos, LetraSemAcento and RetiraZerosEsquerda.
 // The text of a file: a byte-order mark selects UTF-8 or UTF-16, otherwise the Windows code page.
 QString DecodificarArquivoTexto(const QByteArray& bytes);
-// Upper case for the letters a to z only, as the bank writers do.
+// Upper case for the letters a to z and the accented Latin letters (é to É, ç to Ç), as the bank
+// writers need: a file never carries "JOSé".
 void UpperAscii(QString& text);
 
 // Integer value of a text of digits (blanks around allowed); nullopt otherwise.

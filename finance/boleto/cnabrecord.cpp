@@ -13,18 +13,16 @@ void put(QChar* at, int width, Pic pic, QStringView value)
         value = value.trimmed();
     const int n = int(std::min<qsizetype>(value.size(), width));
     const bool right = pic == Pic::N || pic == Pic::Z || pic == Pic::B;
-    const QChar fill = (pic == Pic::A || pic == Pic::B) ? QLatin1Char(' ') : QLatin1Char('0');
+    const char16_t fill = (pic == Pic::A || pic == Pic::B) ? u' ' : u'0';
     const int pad = width - n;
-    QChar* d = at;
+    char16_t* d = reinterpret_cast<char16_t*>(at);
+    const char16_t* v = reinterpret_cast<const char16_t*>(value.data());
     if (right) {
-        for (int i = 0; i < pad; ++i)
-            *d++ = fill;
-    }
-    for (int i = 0; i < n; ++i)
-        *d++ = value[i];
-    if (!right) {
-        for (int i = 0; i < pad; ++i)
-            *d++ = fill;
+        std::fill_n(d, pad, fill);
+        std::copy_n(v, n, d + pad);
+    } else {
+        std::copy_n(v, n, d);
+        std::fill_n(d + n, pad, fill);
     }
 }
 
@@ -60,11 +58,11 @@ void textoQueCabe(FieldSink& s, const QString& valor, const QString& nome)
 void FieldSink::latin1(const char* value)
 {
     if (m_pic == Pic::A) {   // literals and blanks: copy, then pad
+        char16_t* d = reinterpret_cast<char16_t*>(m_at);
         int i = 0;
         for (; i < m_width && value[i]; ++i)
-            m_at[i] = QChar(char16_t(static_cast<unsigned char>(value[i])));
-        for (; i < m_width; ++i)
-            m_at[i] = QLatin1Char(' ');
+            d[i] = char16_t(static_cast<unsigned char>(value[i]));
+        std::fill_n(d + i, m_width - i, u' ');
         return;
     }
     char16_t buf[400];
@@ -127,8 +125,7 @@ void FieldSink::date(const QDate& value)
 
 void FieldSink::zeros()
 {
-    for (int i = 0; i < m_width; ++i)
-        m_at[i] = QLatin1Char('0');
+    std::fill_n(reinterpret_cast<char16_t*>(m_at), m_width, u'0');
 }
 
 QStringList layoutProblems(const QList<std::pair<int, int>>& fields, int length)

@@ -597,7 +597,7 @@ constexpr Field<H240> kHeaderArquivo240[] = {
 };
 
 constexpr Field<H240> kHeaderLote240[] = {
-    Cnab::lit<H240>(1, 13, "2460001 R01  "),
+    Cnab::lit<H240>(1, 13, "24600011R01  "),
     Cnab::lit<H240>(14, 3, "030"),
     Cnab::blanks<H240>(17, 1),
     {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},

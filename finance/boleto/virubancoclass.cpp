@@ -668,9 +668,17 @@ QString TVIRuBancoClass::GerarRegistroHeader240(int numeroRemessa)
         + Cnab::fill<FrameCtx>(kHeaderLote240, ctx, 240);
 }
 
-void TVIRuBancoClass::GerarRegistroTransacao400(TVIRuTitulo&, QStringList&) {}
+// A bank without the layout refuses the file: a header and trailer with no titles would read
+// as a remittance sent.
+void TVIRuBancoClass::GerarRegistroTransacao400(TVIRuTitulo&, QStringList&)
+{
+    throw EVIRuBoleto(QStringLiteral("Remessa CNAB 400 não disponível para o banco %1.").arg(fpNome));
+}
 
-QString TVIRuBancoClass::GerarRegistroTransacao240(TVIRuTitulo&) { return {}; }
+QString TVIRuBancoClass::GerarRegistroTransacao240(TVIRuTitulo&)
+{
+    throw EVIRuBoleto(QStringLiteral("Remessa CNAB 240 não disponível para o banco %1.").arg(fpNome));
+}
 
 void TVIRuBancoClass::GerarRegistroTrailler400(QStringList& remessa)
 {
@@ -689,8 +697,12 @@ QString TVIRuBancoClass::GerarRegistroTrailler240(const QStringList& remessa)
             b->VlrRegsCobranca = Currency();
         }
     } zera{this};
-    if (QtdRegsLote == 0)
-        QtdRegsLote = int(remessa.size() - 1) * 3;
+    // The records the details wrote, as written: a bank whose slips take two or three segments
+    // (or skip numbers) still gets trailers that match the file.
+    if (QtdRegsLote == 0) {
+        for (qsizetype i = 1; i < remessa.size(); ++i)
+            QtdRegsLote += int(remessa.at(i).count(u'\n')) + 1;
+    }
     const TraillerCtx ctx{fpNumero, QtdRegsLote, QtdRegsCobranca, VlrRegsCobranca};
     return Cnab::fill<TraillerCtx>(kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
         + Cnab::fill<TraillerCtx>(kTraillerArquivo240, ctx, 240);

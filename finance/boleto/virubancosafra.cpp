@@ -337,7 +337,7 @@ constexpr Field<H240> kHeaderArquivo240[] = {
 };
 
 constexpr Field<H240> kHeaderLote240[] = {
-    Cnab::lit<H240>(1, 13, "4220001 R01  "),
+    Cnab::lit<H240>(1, 13, "42200011R01  "),
     {14, 3, Pic::N, [](const H240& c, FieldSink& s) { s.number(c.versaoLote); }},
     Cnab::blanks<H240>(17, 1),
     {18, 1, Pic::A, [](const H240& c, FieldSink& s) { s.text(c.cedente->TipoInscricao() == TVIRuPessoa::pFisica ? u"1" : u"2"); }},

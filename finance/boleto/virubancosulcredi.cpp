@@ -320,7 +320,8 @@ constexpr Field<TR> kTraillerLote[] = {
     {1, 3, Pic::N, [](const TR& c, FieldSink& s) { s.number(c.banco); }},
     Cnab::lit<TR>(4, 5, "00015"),
     Cnab::blanks<TR>(9, 9),
-    {18, 6, Pic::N, [](const TR& c, FieldSink& s) { s.number(c.registros); }},
+    // The batch's records: its header, the segments and this trailer.
+    {18, 6, Pic::N, [](const TR& c, FieldSink& s) { s.number(c.registros + 2); }},
     {24, 6, Pic::N, [](const TR& c, FieldSink& s) { s.number(c.titulos); }},
     {30, 17, Pic::N, [](const TR& c, FieldSink& s) { s.cents(c.total); }},
     Cnab::zeros<TR>(47, 69),

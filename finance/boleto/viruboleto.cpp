@@ -43,7 +43,16 @@ void TVIRuBoleto::setVIRuBoletoFC(TVIRuBoletoFCClass* fc)
 
 TVIRuTitulo& TVIRuBoleto::CriarTituloNaLista()
 {
-    m_titulos.push_back(std::make_unique<TVIRuTitulo>(*this));
+    void* slot = m_arena.Reservar();
+    TVIRuTitulo* titulo = nullptr;
+    try {
+        titulo = ::new (slot) TVIRuTitulo(*this);
+    } catch (...) {
+        m_arena.Devolver(slot);
+        throw;
+    }
+    std::unique_ptr<TVIRuTitulo, TVIRuTituloDeleter> dono(titulo, TVIRuTituloDeleter{&m_arena});
+    m_titulos.push_back(std::move(dono));
     return *m_titulos.back();
 }
 
@@ -134,48 +143,69 @@ QByteArray TVIRuBoleto::GerarRemessaBytes(int numeroRemessa, QString* nomeArquiv
     char* out = bytes.data();
     qsizetype n = 0;
     const bool semAcentos = RemoveAcentosArqRemessa;
-    auto fimDeLinha = [&] {
-        if (n + 2 > bytes.size()) {
-            bytes.resize(n + 2 + 1024);
+    // A lone CR or LF inside a line grows it by one byte.
+    auto reservar = [&](qsizetype mais) {
+        if (n + mais > bytes.size()) {
+            bytes.resize(n + mais + 1024);
             out = bytes.data();
-        }
-        out[n++] = '\r';
-        out[n++] = '\n';
-    };
-    // One record, without line breaks. Nearly all are printable ASCII: those are checked and
-    // narrowed in two plain loops the compiler vectorises.
-    auto registro = [&](const char16_t* p, qsizetype tamanho) {
-        char16_t maior = 0;   // over 0x5F: a character outside 0x20..0x7F
-        for (qsizetype i = 0; i < tamanho; ++i)
-            maior = std::max(maior, char16_t(p[i] - 0x20));
-        if (maior <= 0x5F) {
-            for (qsizetype i = 0; i < tamanho; ++i)
-                out[n + i] = char(p[i]);
-            n += tamanho;
-            return;
-        }
-        for (qsizetype i = 0; i < tamanho; ++i) {
-            const QChar c = semAcentos ? LetraSemAcento(QChar(p[i])) : QChar(p[i]);
-            const char16_t u = c.unicode();
-            out[n++] = (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) ? char(u) : toWin1252(QStringView(&c, 1)).at(0);
         }
     };
     for (const QString& l : linhas) {
-        const QStringView v(l);
-        const char16_t* p = v.utf16();
-        qsizetype inicio = 0;
-        for (;;) {
-            const qsizetype cr = v.indexOf(u'\r', inicio);
-            const qsizetype lf = v.indexOf(u'\n', inicio);
-            const qsizetype fim = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-            if (fim < 0)
-                break;
-            registro(p + inicio, fim - inicio);
-            fimDeLinha();
-            inicio = fim + (fim == cr && fim + 1 == lf ? 2 : 1);
+        const char16_t* p = reinterpret_cast<const char16_t*>(l.constData());
+        const qsizetype tamanho = l.size();
+        // Nearly every line is printable Latin-1 (ASCII when accents are removed), its records
+        // joined by CR LF: narrowed and checked in one plain loop the compiler vectorises, and
+        // the pairs checked in another. Anything else is written again the careful way.
+        reservar(tamanho + 2);
+        char* o = out + n;
+        char16_t outro = 0;   // a character that does not stand for its own byte
+        if (semAcentos) {
+            for (qsizetype i = 0; i < tamanho; ++i) {
+                const char16_t c = p[i];
+                o[i] = char(c);
+                outro |= char16_t((char16_t(c - 0x20) > 0x5F) & (c != u'\r') & (c != u'\n'));
+            }
+        } else {
+            for (qsizetype i = 0; i < tamanho; ++i) {
+                const char16_t c = p[i];
+                o[i] = char(c);
+                outro |= char16_t((char16_t(c - 0x20) > 0x5F) & (char16_t(c - 0xA0) > 0x5F) & (c != u'\r')
+                                  & (c != u'\n'));
+            }
         }
-        registro(p + inicio, v.size() - inicio);
-        fimDeLinha();
+        char16_t solta = 0;   // a CR without its LF, or an LF without its CR
+        for (qsizetype i = 0; i + 1 < tamanho; ++i)
+            solta |= char16_t((p[i] == u'\r') != (p[i + 1] == u'\n'));
+        if (tamanho > 0)
+            solta |= char16_t((p[0] == u'\n') | (p[tamanho - 1] == u'\r'));
+        if (!(outro | solta)) {
+            n += tamanho;
+        } else {
+            for (qsizetype i = 0; i < tamanho; ++i) {
+                const char16_t c = p[i];
+                if (char16_t(c - 0x20) <= 0x5F) {
+                    out[n++] = char(c);
+                    continue;
+                }
+                if (c == u'\r' || c == u'\n') {
+                    if (c == u'\r' && i + 1 < tamanho && p[i + 1] == u'\n')
+                        ++i;
+                    reservar(tamanho - i + 2);
+                    out[n++] = '\r';
+                    out[n++] = '\n';
+                    continue;
+                }
+                const char16_t u = semAcentos ? LetraSemAcento(QChar(c)).unicode() : c;
+                if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                    out[n++] = char(u);
+                } else {
+                    const QChar q(u);
+                    out[n++] = toWin1252(QStringView(&q, 1)).at(0);
+                }
+            }
+        }
+        out[n++] = '\r';
+        out[n++] = '\n';
     }
     bytes.truncate(n);
     return bytes;

@@ -148,6 +148,7 @@ private:
     std::unique_ptr<TVIRuBanco> m_banco;
     std::unique_ptr<TVIRuCedente> m_cedente;
     TConfiguracoes m_configuracoes;
+    TVIRuTitulosArena m_arena;         // outlives the titles: declared before them
     TListadeBoletos m_titulos;
     TListaVIRuBoletoRetornoWS m_consultaRetornoWeb;
     TVIRuBoletoFCClass* m_fc = nullptr;

@@ -6,6 +6,10 @@
 #include "finance/boleto/viruboleto.h"
 #include "finance/boleto/viruboletofc.h"
 
+#include <algorithm>
+#include <limits>
+#include <new>
+
 using namespace BoletoTexto;
 
 QString TVIRuOcorrencia::CodigoBanco() const
@@ -31,6 +35,54 @@ TVIRuTitulo::TVIRuTitulo(TVIRuBoleto& boleto)
 
 TVIRuTitulo::~TVIRuTitulo() = default;
 
+namespace {
+
+constexpr std::size_t kTitulosPorBloco = 64;
+constexpr std::size_t kTamanhoSlot = (sizeof(TVIRuTitulo) + alignof(TVIRuTitulo) - 1) / alignof(TVIRuTitulo)
+    * alignof(TVIRuTitulo);
+
+}  // namespace
+
+TVIRuTitulosArena::~TVIRuTitulosArena()
+{
+    for (void* bloco : m_blocos)
+        ::operator delete(bloco, std::align_val_t(alignof(TVIRuTitulo)));
+}
+
+void* TVIRuTitulosArena::Reservar()
+{
+    if (!m_livres) {
+        if (m_blocos.size() == m_blocos.capacity())   // so that keeping the block cannot throw
+            m_blocos.reserve(std::max<std::size_t>(8, 2 * m_blocos.capacity()));
+        auto* bloco = static_cast<char*>(
+            ::operator new(kTamanhoSlot * kTitulosPorBloco, std::align_val_t(alignof(TVIRuTitulo))));
+        m_blocos.push_back(bloco);
+        // Handed out in address order: titles built one after the other sit side by side.
+        for (std::size_t i = kTitulosPorBloco; i-- > 0;)
+            Devolver(bloco + i * kTamanhoSlot);
+    }
+    Livre* slot = m_livres;
+    m_livres = slot->proximo;
+    return slot;
+}
+
+void TVIRuTitulosArena::Devolver(void* slot) noexcept
+{
+    m_livres = ::new (slot) Livre{m_livres};
+}
+
+void TVIRuTituloDeleter::operator()(TVIRuTitulo* titulo) const noexcept
+{
+    if (!arena) {
+        delete titulo;
+        return;
+    }
+    if (!titulo)
+        return;
+    titulo->~TVIRuTitulo();
+    arena->Devolver(titulo);
+}
+
 int TVIRuTitulo::tamanhoNossoNumero(const QString& numero) const
 {
     return m_boleto->Banco().CalcularTamMaximoNossoNumero(m_carteira, numero,
@@ -39,37 +91,55 @@ int TVIRuTitulo::tamanhoNossoNumero(const QString& numero) const
 
 QString TVIRuTitulo::NossoNumero() const
 {
+    // The bank refuses here a number it cannot size (its beneficiary data missing).
     const int tamanho = tamanhoNossoNumero(m_nossoNumero);
+    // Only a bank API's answer can give an all-zero number its value.
+    if (!m_retornoWeb || m_retornoWeb->DadosRet.IDBoleto.NossoNum.isEmpty())
+        return m_nossoNumero;
     const bool zerado = m_nossoNumero == QLatin1String("0")
         || (m_nossoNumero.size() == tamanho && m_nossoNumero.count(QLatin1Char('0')) == tamanho);
-    if (zerado && m_retornoWeb && !m_retornoWeb->DadosRet.IDBoleto.NossoNum.isEmpty())
+    if (zerado)
         m_nossoNumero = m_retornoWeb->DadosRet.IDBoleto.NossoNum;
     return m_nossoNumero;
 }
 
 void TVIRuTitulo::setNossoNumero(const QString& value)
 {
-    const QString digitos = SomenteNumeros(value);
+    // Numbers usually come as plain digits of the bank's size: kept as given, not copied.
+    const QString digitos = SoDigitos(value) ? value : SomenteNumeros(value);
     const int tamanho = tamanhoNossoNumero(digitos);
     if (digitos.size() > tamanho)
         throw EVIRuBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(tamanho));
-    m_nossoNumero = PadLeft(digitos, tamanho, QLatin1Char('0'));
+    m_nossoNumero = digitos.size() == tamanho ? digitos : PadLeft(digitos, tamanho, QLatin1Char('0'));
 }
 
 void TVIRuTitulo::setCarteira(const QString& value)
 {
-    m_carteira = value;
-    bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    const int tamanho = m_boleto->Banco().TamanhoCarteira();
     // A bank without a portfolio size keeps the number as it is; a longer one is kept whole, so
     // the bank refuses it instead of sending the title under another portfolio.
-    if (ok && n > 0) {
-        const QString numero = QString::number(n);
-        m_carteira = tamanho > numero.size() ? PadLeft(numero, tamanho, QLatin1Char('0')) : numero;
+    std::optional<qint64> lido = LerInteiro(value);
+    if (!lido) {   // a sign, say
+        bool ok = false;
+        const int n = QStringView(value).trimmed().toInt(&ok);
+        if (ok)
+            lido = n;
     }
+    if (!lido || *lido <= 0 || *lido > std::numeric_limits<int>::max()) {
+        m_carteira = value;
+        return;
+    }
+    // The number's digits, zero-filled to the portfolio size; the text given is kept when it
+    // already reads so.
+    char16_t numero[24];
+    int n = 0;
+    for (qint64 v = *lido; v > 0; v /= 10)
+        numero[23 - n++] = char16_t(u'0' + v % 10);
+    const int tamanho = std::min(m_boleto->Banco().TamanhoCarteira(), 23);
+    while (n < tamanho)
+        numero[23 - n++] = u'0';
+    const QStringView forma(numero + 24 - n, n);
+    m_carteira = value == forma ? value : forma.toString();
 }
-
 void TVIRuTitulo::setVencimento(const QDate& value)
 {
     if (value == m_vencimento)

@@ -197,4 +197,31 @@ private:
     mutable std::unique_ptr<TVIRuBoletoRetornoWS> m_retornoWeb;
 };
 
-using TListadeBoletos = std::vector<std::unique_ptr<TVIRuTitulo>>;
+// Where a component keeps its titles: slots in blocks of 64, reused once freed and given back
+// with the component. Thousands of large titles built and freed one by one through the
+// allocator cost more than filling them.
+class TVIRuTitulosArena {
+public:
+    TVIRuTitulosArena() = default;
+    TVIRuTitulosArena(const TVIRuTitulosArena&) = delete;
+    TVIRuTitulosArena& operator=(const TVIRuTitulosArena&) = delete;
+    ~TVIRuTitulosArena();                // every title of it must be gone
+
+    void* Reservar();                    // room for one title; throws std::bad_alloc
+    void Devolver(void* slot) noexcept;
+
+private:
+    struct Livre {
+        Livre* proximo;
+    };
+    Livre* m_livres = nullptr;
+    std::vector<void*> m_blocos;
+};
+
+// Frees a title in its component's storage (or on the heap, without one).
+struct TVIRuTituloDeleter {
+    TVIRuTitulosArena* arena = nullptr;
+    void operator()(TVIRuTitulo* titulo) const noexcept;
+};
+
+using TListadeBoletos = std::vector<std::unique_ptr<TVIRuTitulo, TVIRuTituloDeleter>>;

@@ -12,6 +12,10 @@ class FormRegistry;
 const QList<JanelaAjuste>& janelasAjuste();
 const JanelaAjuste& janelaAjuste(const QString& classe);
 
-// Registers every window; `registros` gives the fiscal module that holds their registers.
+// A window by class name, the covering's with its own keys.
+TfJanelaAjuste* criaJanelaAjuste(const QString& classe, RegistrosDeclarados& registros, SqlConnection& con);
+
+// Registers every window; `registros` gives the data module ("dmf", "dmbp") that holds a
+// window's register.
 void registraAjustesFiscais(FormRegistry& registro, std::function<SqlConnection&()> con,
-                            std::function<RegistrosDeclarados&()> registros);
+                            std::function<RegistrosDeclarados&(const QString& modulo)> registros);

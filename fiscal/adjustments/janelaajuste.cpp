@@ -14,17 +14,20 @@
 #include "data/modules/registrosdeclarados.h"
 #include "platform/gui/calculadora.h"
 #include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/gridhelpers.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -73,8 +76,12 @@ void TfJanelaAjuste::monta()
 
     auto* root = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    const auto botao = [&](const QString& nome, const QString& texto, void (TfJanelaAjuste::*acao)()) {
-        auto* b = new QPushButton(texto, this);
+    int ordem = 0;
+    const auto botao = [&](const QString& nome, const QString& padrao, void (TfJanelaAjuste::*acao)()) {
+        const QString texto = ordem < m_janela.textosBotoes.size() ? m_janela.textosBotoes.at(ordem) : padrao;
+        ++ordem;
+        auto* b = new QPushButton(texto.isEmpty() ? padrao : texto, this);
+        b->setVisible(!texto.isEmpty());
         b->setObjectName(nome);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
@@ -107,7 +114,12 @@ void TfJanelaAjuste::monta()
     PageControl1->setObjectName(u"PageControl1"_s);
     tsDetalhe = new QWidget(PageControl1);
     tsDetalhe->setObjectName(u"tsDetalhe"_s);
-    auto* form = new QFormLayout(tsDetalhe);
+    // One editor a line; fields placed by row and column share lines (the covering's header).
+    auto* form = new QFormLayout;
+    auto* grade = new QGridLayout;
+    auto* pagina = new QVBoxLayout(tsDetalhe);
+    pagina->addLayout(form);
+    pagina->addLayout(grade);
     m_binder = new FieldBinder(cds(), this);
     m_binder->setEditableInBrowse(false);
     for (const FieldDeclaration& f : m_decl.fields()) {
@@ -118,8 +130,26 @@ void TfJanelaAjuste::monta()
                 edit->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         }
-        form->addRow(f.label, e);
         m_editors.insert(f.name.toUpper(), e);
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(e, 1);
+        if (!f.code.searchKind.isEmpty()) {
+            auto* b = new QToolButton(tsDetalhe);
+            b->setObjectName(u"btnPesq"_s + f.name);
+            b->setText(u"..."_s);
+            b->setToolTip(f.code.searchHint);
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, this,
+                    [this, kind = f.code.searchKind, name = f.name] { pesquisaCampo(kind, name); });
+            linha->addWidget(b);
+        }
+        if (f.row < 0) {
+            form->addRow(f.label, linha);
+            continue;
+        }
+        if (!f.label.isEmpty())
+            grade->addWidget(new QLabel(f.label, tsDetalhe), f.row, 2 * f.column);
+        grade->addLayout(linha, f.row, 2 * f.column + 1);
     }
     if (auto* ultimo = qobject_cast<QLineEdit*>(editor(m_janela.campoGravaComEnter))) {
         connect(ultimo, &QLineEdit::returnPressed, this, [this] {
@@ -127,7 +157,27 @@ void TfJanelaAjuste::monta()
                 btnGravarClick();
         });
     }
-    PageControl1->addTab(tsDetalhe, m_janela.paginaDetalhe);
+    if (m_janela.camposNoCabecalho)
+        root->addWidget(tsDetalhe);
+    else
+        PageControl1->addTab(tsDetalhe, m_janela.paginaDetalhe);
+
+    if (m_janela.detalhe) {
+        const DetalheAjuste& d = *m_janela.detalhe;
+        const DetailDeclaration* declarado = nullptr;
+        for (const DetailDeclaration& dd : m_decl.details()) {
+            if (dd.stem == d.stem)
+                declarado = &dd;
+        }
+        Q_ASSERT(declarado);
+        m_pagina = new PaginaDetalhe(*declarado, d.pagina, cds(), m_reg.detail(d.stem), m_con, PageControl1);
+        tsItens = m_pagina;
+        if (d.aoIncluir)
+            m_pagina->aoIncluir = [this, f = d.aoIncluir](Dataset& linha) { f(linha, cds()); };
+        m_pagina->podeGravar = d.podeGravar;
+        connect(m_pagina, &PaginaDetalhe::estadoMudou, this, &TfJanelaAjuste::detalheEditando);
+        PageControl1->addTab(m_pagina, declarado->caption);
+    }
 
     tsPesquisa = new QWidget(PageControl1);
     tsPesquisa->setObjectName(u"tsPesquisa"_s);
@@ -143,9 +193,9 @@ void TfJanelaAjuste::monta()
     }
     edtLoja = new QLineEdit(tsPesquisa);
     edtLoja->setObjectName(u"edtLoja"_s);
-    edtLoja->setToolTip(u"Informe ( o código da loja )"_s);
+    edtLoja->setToolTip(m_janela.filtro ? m_janela.filtro->dica : u"Informe ( o código da loja )"_s);
     edtLoja->setMaximumWidth(60);
-    connect(edtLoja, &QLineEdit::returnPressed, this, &TfJanelaAjuste::edtLojaEnter);
+    connect(edtLoja, &QLineEdit::returnPressed, this, m_janela.filtro ? &TfJanelaAjuste::filtroEnter : &TfJanelaAjuste::edtLojaEnter);
     edtNomeLoja = new QLineEdit(tsPesquisa);
     edtNomeLoja->setObjectName(u"edtNomeLoja"_s);
     edtNomeLoja->setReadOnly(true);
@@ -154,12 +204,29 @@ void TfJanelaAjuste::monta()
     btnConsultar->setObjectName(u"btnConsultar"_s);
     btnConsultar->setAutoDefault(false);
     connect(btnConsultar, &QPushButton::clicked, this, &TfJanelaAjuste::btnConsultarClick);
-    filtro->addWidget(new QLabel(u"Data inicial"_s, tsPesquisa));
+    filtro->addWidget(new QLabel(m_janela.rotulosPeriodo.value(0), tsPesquisa));
     filtro->addWidget(edtDtInicial);
-    filtro->addWidget(new QLabel(u"Data final"_s, tsPesquisa));
+    filtro->addWidget(new QLabel(m_janela.rotulosPeriodo.value(1), tsPesquisa));
     filtro->addWidget(edtDtFinal);
-    filtro->addWidget(new QLabel(u"Loja"_s, tsPesquisa));
+    filtro->addWidget(new QLabel(m_janela.filtro ? u"Código"_s : u"Loja"_s, tsPesquisa));
     filtro->addWidget(edtLoja);
+    if (m_janela.filtro) {
+        auto* b = new QToolButton(tsPesquisa);
+        b->setObjectName(u"btnPesqFiltro"_s);
+        b->setText(u"..."_s);
+        b->setToolTip(m_janela.filtro->dicaPesquisa);
+        connect(b, &QToolButton::clicked, this, [this] {
+            const std::optional<QString> codigo = m_pesquisaJanela ? m_pesquisaJanela(m_janela.filtro->tipoPesquisa)
+                                                                   : std::nullopt;
+            if (!codigo || codigo->toLongLong() <= 0)
+                return;
+            edtLoja->setText(*codigo);
+            filtroEnter();
+            edtDtInicial->setFocus();
+        });
+        btnPesqFiltro = b;
+        filtro->addWidget(b);
+    }
     filtro->addWidget(edtNomeLoja, 1);
     filtro->addWidget(btnConsultar);
     v->addLayout(filtro);
@@ -167,6 +234,12 @@ void TfJanelaAjuste::monta()
     dbgPesquisa->setObjectName(u"dbgPesquisa"_s);
     dbgPesquisa->setShade(m_janela.corGrade);
     dbgPesquisa->setToolTip(u"Click no cabeçalho da coluna para ordenação"_s);
+    if (m_janela.corLinha) {
+        dbgPesquisa->model().setTextColor([regra = m_janela.corLinha](const Dataset& ds, int linha, const Field&) {
+            return regra(ds, linha);
+        });
+        dbgPesquisa->model().setBoldWhenColored(true);
+    }
     connect(dbgPesquisa, &DatasetGrid::activated, this, &TfJanelaAjuste::carregaResultado);
     v->addWidget(dbgPesquisa, 1);
     v->addLayout(navegador(tsPesquisa, *m_pesquisa));
@@ -181,6 +254,13 @@ void TfJanelaAjuste::monta()
     AtualizaEstado(false, m_janela.visualizacao);
     if (!m_janela.textoInicial.isEmpty())
         plEstado->setText(m_janela.textoInicial);
+}
+
+void TfJanelaAjuste::setPesquisa(Pesquisa pesquisa)
+{
+    m_pesquisaJanela = pesquisa;
+    if (m_pagina)
+        m_pagina->pesquisa = std::move(pesquisa);
 }
 
 void TfJanelaAjuste::setHoje(std::function<QDate()> hoje)
@@ -211,10 +291,19 @@ void TfJanelaAjuste::AtualizaEstado(bool editando, const QString& texto)
     btnExcluir->setEnabled(!editando);
     btnDesfazer->setEnabled(editando);
     btnGravar->setEnabled(editando);
+    if (m_pagina) {
+        m_pagina->habilitaBotoes(!editando);
+        m_pagina->setEnabled(!editando);
+    }
     m_binder->setEditableInBrowse(false);
     m_binder->refresh();
     if (editando) {
-        PageControl1->setCurrentWidget(tsDetalhe);
+        if (m_janela.camposNoCabecalho) {
+            if (m_pagina)
+                PageControl1->setCurrentWidget(m_pagina);
+        } else {
+            PageControl1->setCurrentWidget(tsDetalhe);
+        }
         for (const FieldDeclaration& f : m_decl.fields()) {
             QWidget* e = editor(f.name);
             if (e && !f.readOnly) {
@@ -225,12 +314,32 @@ void TfJanelaAjuste::AtualizaEstado(bool editando, const QString& texto)
     }
 }
 
+// A row of the detail page being edited locks the adjustment, its buttons and the search.
+void TfJanelaAjuste::detalheEditando(bool editando)
+{
+    const QString texto = m_pagina->estado();
+    if (texto == m_janela.inclusao)
+        m_lEstado = true;
+    else if (texto == m_janela.alteracao)
+        m_lEstado = false;
+    plEstado->setText(texto);
+    tsDetalhe->setEnabled(!editando);
+    tsPesquisa->setEnabled(!editando);
+    btnAdicionar->setEnabled(!editando);
+    btnAlterar->setEnabled(!editando);
+    btnExcluir->setEnabled(!editando);
+    btnDesfazer->setEnabled(false);
+    btnGravar->setEnabled(false);
+    if (editando)
+        PageControl1->setCurrentWidget(m_pagina);
+}
+
 void TfJanelaAjuste::aplicaPadroes()
 {
     if (!m_janela.padroes)
         return;
     try {
-        m_janela.padroes(cds(), sessao(), m_hoje());
+        m_janela.padroes(cds(), sessao(), m_hoje(), m_registros);
     } catch (const UserError& e) {
         MostraMensagem(e.message());  // the defaults set before it stay
     }
@@ -242,6 +351,8 @@ void TfJanelaAjuste::btnAdicionarClick()
     AtualizaEstado(true, m_janela.inclusao);
     IncluiRegistroCds(cds(), m_decl.keyField());
     aplicaPadroes();
+    if (QWidget* e = editor(m_janela.focoAoIncluir))
+        e->setFocus();
 }
 
 void TfJanelaAjuste::btnAlterarClick()
@@ -267,10 +378,14 @@ void TfJanelaAjuste::btnGravarClick()
     // A refusal keeps what was typed, in editing, to be corrected.
     if (!GravaNaTransacaoGlobal(m_con, cds()))
         return;
-    const bool inclusao = m_lEstado;
+    const bool inclusao = m_lEstado || m_janela.perguntaSempre;
     AtualizaEstado(false, m_janela.visualizacao);
-    if (inclusao && !m_janela.pergunta.isEmpty() && PerguntaConfirmacao(m_janela.pergunta) == MsgAnswer::Sim)
-        btnAdicionarClick();
+    if (inclusao && !m_janela.pergunta.isEmpty() && PerguntaConfirmacao(m_janela.pergunta) == MsgAnswer::Sim) {
+        if (m_pagina)
+            m_pagina->btnAdicionarClick();  // the new adjustment's first row
+        else
+            btnAdicionarClick();
+    }
 }
 
 void TfJanelaAjuste::btnDesfazerClick()
@@ -303,7 +418,10 @@ void TfJanelaAjuste::carregaResultado()
         return;
     AbreCdsParamInteiro(cds(), m_pesquisa->fieldByName(m_decl.keyField()).asLargeInt(), m_decl.keyField());
     m_binder->refresh();
-    PageControl1->setCurrentWidget(tsDetalhe);
+    if (m_janela.camposNoCabecalho && m_pagina)
+        PageControl1->setCurrentWidget(m_pagina);
+    else
+        PageControl1->setCurrentWidget(tsDetalhe);
 }
 
 void TfJanelaAjuste::edtLojaEnter()
@@ -329,6 +447,10 @@ void TfJanelaAjuste::edtLojaEnter()
 
 void TfJanelaAjuste::btnConsultarClick()
 {
+    if (m_janela.filtro) {
+        consultaPorFiltro();
+        return;
+    }
     // The user bound to the login store sees only its rows, whatever store is typed.
     const LoginSession& s = sessao();
     const QString livre = s.user.value(u"USU_LIVRE"_s).toString();
@@ -347,14 +469,38 @@ void TfJanelaAjuste::btnConsultarClick()
     QString sql = m_janela.pesquisaSelect + u" WHERE "_s + m_janela.colunaData + u" BETWEEN :INICIO AND :FIM"_s;
     if (!loja.isNull())
         sql += u" AND "_s + m_janela.colunaLoja + u" = :LOJA"_s;
-    sql += u" ORDER BY "_s + m_janela.colunaLoja + u", "_s + m_janela.colunaData;
+    if (m_janela.ordenaPesquisa)
+        sql += u" ORDER BY "_s + m_janela.colunaLoja + u", "_s + m_janela.colunaData;
+    abrePesquisa(sql, u"LOJA"_s, loja);
+}
+
+void TfJanelaAjuste::consultaPorFiltro()
+{
+    QVariant codigo;
+    const QString texto = edtLoja->text().trimmed();
+    if (!texto.isEmpty()) {
+        bool numero = false;
+        codigo = texto.toLongLong(&numero);
+        if (!numero) {
+            MostraMensagem(u"Código inválido: %1"_s.arg(edtLoja->text()));
+            return;
+        }
+    }
+    QString sql = m_janela.pesquisaSelect + u" WHERE "_s + m_janela.colunaData + u" BETWEEN :INICIO AND :FIM"_s;
+    if (!codigo.isNull())
+        sql += u" AND "_s + m_janela.filtro->coluna + u" = :CODIGO"_s;
+    abrePesquisa(sql, u"CODIGO"_s, codigo);
+}
+
+void TfJanelaAjuste::abrePesquisa(const QString& sql, const QString& parametro, const QVariant& valor)
+{
     m_pesquisa->close();
     m_dspPesquisa = std::make_unique<SqlProvider>(m_con, u"qrPesq"_s + m_janela.stem, sql);
     m_pesquisa->setProvider(m_dspPesquisa.get());
     m_pesquisa->setParam(u"INICIO"_s, edtDtInicial->date());
     m_pesquisa->setParam(u"FIM"_s, edtDtFinal->date());
-    if (!loja.isNull())
-        m_pesquisa->setParam(u"LOJA"_s, loja);
+    if (!valor.isNull())
+        m_pesquisa->setParam(parametro, valor);
     try {
         m_pesquisa->open();
     } catch (const UserError& e) {
@@ -372,7 +518,43 @@ void TfJanelaAjuste::btnConsultarClick()
         f->setVisible(mostra);
     }
     if (m_pesquisa->isEmpty())
-        MostraMensagem(u"Busca sem resultado!!!"_s);
+        MostraMensagem(m_janela.pesquisaVazia);
+}
+
+// The filter's code confirmed: its name, or the refusal; an empty code clears the name.
+void TfJanelaAjuste::filtroEnter()
+{
+    const QString texto = edtLoja->text().trimmed();
+    if (texto.isEmpty()) {
+        edtNomeLoja->clear();
+        return;
+    }
+    bool numero = false;
+    const qint64 codigo = texto.toLongLong(&numero);
+    const QString nome = numero ? primeiroValor(m_con, m_janela.filtro->sqlNome, codigo) : QString();
+    edtNomeLoja->setText(nome);
+    if (nome.isEmpty()) {
+        MostraMensagem(m_janela.filtro->naoCadastrado);
+        edtLoja->clear();
+    }
+}
+
+void TfJanelaAjuste::pesquisaCampo(const QString& kind, const QString& field)
+{
+    if (!m_pesquisaJanela)
+        return;
+    const std::optional<QString> codigo = m_pesquisaJanela(kind);
+    const bool alterando = cds().state() == Dataset::State::Insert || cds().state() == Dataset::State::Edit;
+    if (!codigo || codigo->trimmed().isEmpty() || !alterando)
+        return;
+    try {
+        cds().fieldByName(field).setAsString(*codigo);
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+    }
+    m_binder->refresh();
+    if (QWidget* e = editor(field))
+        e->setFocus();
 }
 
 void TfJanelaAjuste::keyPressEvent(QKeyEvent* event)
@@ -392,7 +574,7 @@ void TfJanelaAjuste::keyPressEvent(QKeyEvent* event)
             m_abreAtalhos(m_janela.tipoAtalhos);
         return;
     case Qt::Key_F11:
-        if (!m_editando) {
+        if (!m_editando && !(m_pagina && m_pagina->editando())) {
             PageControl1->setCurrentWidget(tsPesquisa);
             edtDtInicial->setFocus();
         }

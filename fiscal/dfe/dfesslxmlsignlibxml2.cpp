@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -148,7 +149,9 @@ QString TDFeSSLXmlSignLibXml2::Assinar(const QString& conteudoXML, const QString
     QStringEncoder utf8(QStringEncoder::Utf8);
     char* fimConvertido = utf8.appendToBuffer(texto.data() + prefixo, convertido);
     texto.resize(std::size_t(fimConvertido - texto.data()));
-    texto.erase(std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n'; }), texto.end());
+    // The writers give none: two vectorised searches spare a pass over every byte.
+    if (std::memchr(texto.data(), '\r', texto.size()) || std::memchr(texto.data(), '\n', texto.size()))
+        texto.erase(std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n'; }), texto.end());
 
     ArvoreXml& arvore = r.arvore;
     std::string erro;

@@ -9,6 +9,7 @@
 #include "core/win1252.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <string_view>
 
 namespace {
@@ -51,6 +52,30 @@ const QChar kMarcaCampo(0x00A8);  // "¨" closes a field name in a layout line
 
 } // namespace
 
+bool TGerador::contem(ListaIgnorar& cache, const QString& lista, const QString& tag)
+{
+    if (lista != cache.lista) {
+        cache = ListaIgnorar{lista};
+        const QStringView v(lista);
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            if (v[i] == u'|' || (i > 0 && v[i - 1] != u'|'))
+                continue;
+            const char16_t c = v[i].unicode();
+            if (c < 128)
+                cache.primeiros[c / 64] |= quint64(1) << (c % 64);
+            else
+                cache.outros = true;
+        }
+    }
+    // A tag without "|" matches only an item it begins with.
+    if (!tag.isEmpty() && !cache.outros && !tag.contains(u'|')) {
+        const char16_t c = tag.front().unicode();
+        if (c >= 128 || !(cache.primeiros[c / 64] & (quint64(1) << (c % 64))))
+            return false;
+    }
+    return listaContem(lista, tag);
+}
+
 QString TGerador::identacao() const
 {
     return QString(std::max(0, m_opcoes.TamanhoIdentacao * m_opcoes.NivelIdentacao), u' ');
@@ -74,7 +99,7 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
             gtCampo(texto.mid(branco + 1, sinal - branco - 1), texto.mid(aspas1 + 1, aspas2 - aspas1 - 1));
     }
 
-    if (!listaContem(FIgnorarTagNivel, texto)) {
+    if (!contem(m_ignorarNivel, FIgnorarTagNivel, texto)) {
         if (!fim) {
             m_tagNivel += u'<';
             m_tagNivel += texto;
@@ -96,16 +121,14 @@ void TGerador::wGrupo(const QString& tag, const QString& id, bool identar)
 
     if (identar && fim)
         --m_opcoes.NivelIdentacao;
-    if (listaContem(FIgnorarTagIdentacao, texto))
+    if (contem(m_ignorarIdentacao, FIgnorarTagIdentacao, texto))
         --m_opcoes.NivelIdentacao;
 
-    // Appended piece by piece: a concatenation would allocate a string per element.
+    // Appended in place: a plain concatenation would allocate a string per element.
     QString& x = ArquivoFormatoXML;
     if (m_opcoes.IdentarXML)
         x += identacao();
-    x += u'<';
-    x += texto;
-    x += u'>';
+    x += u'<' % texto % u'>';
     if (m_opcoes.IdentarXML)
         x += QLatin1String("\r\n");
 
@@ -137,7 +160,7 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
         return;
     gtCampo(nomeTag, c.vazio ? QString() : c.texto);
 
-    // Appended piece by piece: a concatenation would allocate a string per field.
+    // Appended in place: a plain concatenation would allocate a string per field.
     QString& x = ArquivoFormatoXML;
     if (ocorrencias == 1 && c.vazio) {
         if (m_opcoes.IdentarXML) {
@@ -166,20 +189,14 @@ void TGerador::wCampo(TfscTipoCampo tipo, const QString& id, const QString& tag,
     if (ocorrencias == 1 || !c.vazio) {
         if (m_opcoes.IdentarXML)
             x += identacao();
-        x += u'<';
-        x += nomeTag;
-        if (!atrib.isEmpty()) {
-            x += u' ';
-            x += atrib;
-        }
-        x += u'>';
-        if (parseTextoXML)
-            x += TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos, true, m_opcoes.QuebraLinha);
+        const QString texto = parseTextoXML ? TextoFiltradoXML(m_opcoes.RetirarEspacos, c.texto, m_opcoes.RetirarAcentos,
+                                                               true, m_opcoes.QuebraLinha)
+                                            : c.texto;
+        // The whole element in one append: piece by piece, each append costs more than its copy.
+        if (atrib.isEmpty())
+            x += u'<' % nomeTag % u'>' % texto % QLatin1String("</") % nomeTag % u'>';
         else
-            x += c.texto;
-        x += QLatin1String("</");
-        x += nomeTag;
-        x += u'>';
+            x += u'<' % nomeTag % u' ' % atrib % u'>' % texto % QLatin1String("</") % nomeTag % u'>';
         if (m_opcoes.IdentarXML)
             x += QLatin1String("\r\n");
     }

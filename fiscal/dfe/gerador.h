@@ -70,7 +70,17 @@ public:
     QString FIgnorarTagIdentacao;    // "|item|item|": groups written one level further out
 
 private:
+    // An ignore list with the first characters of its items, so that a tag none of them could
+    // begin is answered without reading the list; kept again whenever the list changes.
+    struct ListaIgnorar {
+        QString lista;
+        quint64 primeiros[2] = {0, 0};   // ASCII characters items begin with
+        bool outros = false;             // an item begins with another character
+    };
+    bool contem(ListaIgnorar& cache, const QString& lista, const QString& tag);
     QString identacao() const;
+    ListaIgnorar m_ignorarNivel;
+    ListaIgnorar m_ignorarIdentacao;
     TGeradorOpcoes m_opcoes;
     QString m_tagNivel;
     QHash<QString, qsizetype> m_inicioNivel;  // TXT line where each group's latest occurrence starts

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 namespace {
@@ -61,13 +63,22 @@ QString CSTICMSParaSufixoGrupo(TfscCSTIcms cst, double versao)
 }
 
 // The catalogue's texts as QString, converted once per text (every field of every document
-// passes here).
+// passes here). A small table by address answers nearly every call before the map's hashing.
 const QString& texto(const char* s)
 {
+    struct Recente {
+        const char* chave = nullptr;
+        const QString* valor = nullptr;
+    };
+    thread_local std::array<Recente, 1024> recentes;
+    Recente& r = recentes[(reinterpret_cast<std::uintptr_t>(s) >> 2) % recentes.size()];
+    if (r.chave == s)
+        return *r.valor;
     thread_local std::unordered_map<const char*, QString> cache;
     auto it = cache.find(s);
     if (it == cache.end())
         it = cache.emplace(s, QString::fromUtf8(s)).first;
+    r = {s, &it->second};   // the map's elements stay where they are when it grows
     return it->second;
 }
 

@@ -156,10 +156,40 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
     return out;
 }
 
+RecordList::RecordList(const RecordLayout* layout) : m_layout(layout) {}
+RecordList::RecordList(RecordList&&) noexcept = default;
+RecordList::~RecordList() = default;
+
 Record& RecordList::New()
 {
-    m_items.push_back(std::make_unique<Record>(*m_layout));
+    // Most lists hold a few records: those stay on the heap, and only a long list gets a pool.
+    constexpr std::size_t kSemPool = 16;
+    if (!m_memoria && m_items.size() >= kSemPool)
+        m_memoria = std::make_unique<std::pmr::unsynchronized_pool_resource>();
+    std::pmr::memory_resource* memoria = m_memoria ? m_memoria.get() : std::pmr::new_delete_resource();
+    void* lugar = memoria->allocate(sizeof(Record), alignof(Record));
+    Record* r = nullptr;
+    try {
+        r = ::new (lugar) Record(*m_layout, memoria);
+    } catch (...) {
+        memoria->deallocate(lugar, sizeof(Record), alignof(Record));
+        throw;
+    }
+    std::unique_ptr<Record, Liberar> dono(r, Liberar{memoria});
+    m_items.push_back(std::move(dono));
     return *m_items.back();
+}
+
+void RecordList::Liberar::operator()(Record* r) const noexcept
+{
+    r->~Record();
+    memoria->deallocate(r, sizeof(Record), alignof(Record));
+}
+
+void RecordList::Clear()
+{
+    m_items.clear();
+    m_memoria.reset();
 }
 
 int RecordList::indexOf(QStringView field, QStringView value) const
@@ -179,7 +209,8 @@ int RecordList::indexOfParticipant(QStringView value) const
     return indexOf(field, value);
 }
 
-Record::Record(const RecordLayout& layout) : m_layout(&layout)
+Record::Record(const RecordLayout& layout, std::pmr::memory_resource* memoria)
+    : m_layout(&layout), m_values(memoria)
 {
     m_values.resize(layout.columns.size());
     for (const RecordLayout* child : layout.children) {

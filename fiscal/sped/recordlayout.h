@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -104,7 +105,10 @@ public:
 // One record type's list under one parent; owns its records.
 class RecordList {
 public:
-    explicit RecordList(const RecordLayout* layout) : m_layout(layout) {}
+    explicit RecordList(const RecordLayout* layout);
+    RecordList(RecordList&&) noexcept;
+    RecordList& operator=(RecordList&&) = delete;
+    ~RecordList();
     Record& New();
     int Count() const { return int(m_items.size()); }
     Record& operator[](int i) { return *m_items.at(i); }
@@ -114,17 +118,25 @@ public:
     int indexOf(QStringView field, QStringView value) const;
     // A participant (0150) by CNPJ (14 characters), CPF (11) or its code.
     int indexOfParticipant(QStringView value) const;
-    void Clear() { m_items.clear(); }
+    void Clear();
     const RecordLayout& layout() const { return *m_layout; }
 
 private:
     const RecordLayout* m_layout;
-    std::vector<std::unique_ptr<Record>> m_items;
+    // The records and their field values live here: a hundred thousand records freed one by
+    // one through the allocator cost more than writing them. Made once the list grows long.
+    std::unique_ptr<std::pmr::unsynchronized_pool_resource> m_memoria;
+    struct Liberar {
+        std::pmr::memory_resource* memoria;
+        void operator()(Record* r) const noexcept;
+    };
+    std::vector<std::unique_ptr<Record, Liberar>> m_items;   // declared after: freed before their memory
 };
 
 class Record {
 public:
-    explicit Record(const RecordLayout& layout);
+    // The field values are kept in `memoria` (the heap by default), which must outlive it.
+    explicit Record(const RecordLayout& layout, std::pmr::memory_resource* memoria = std::pmr::new_delete_resource());
     const RecordLayout& layout() const { return *m_layout; }
     QString code() const { return m_layout->code; }
 
@@ -159,7 +171,7 @@ private:
     FieldValue numericValue(QStringView name, const FieldValue& value) const;
     void ensureChildren();
     const RecordLayout* m_layout;
-    std::vector<FieldValue> m_values;
+    std::pmr::vector<FieldValue> m_values;
     std::vector<RecordList> m_children;
 };
 

@@ -103,6 +103,22 @@ void appendInteger(std::string& out, qint64 v)
 
 void appendWin1252(std::string& out, QStringView text)
 {
+    const qsizetype tamanho = text.size();
+    const char16_t* u16 = text.utf16();
+    // Nearly every field is Latin-1, which is its own bytes: narrowed and checked in one plain
+    // loop the compiler vectorises; anything else is written again the careful way.
+    const size_t antes = out.size();
+    out.resize(antes + size_t(tamanho));
+    char* d = out.data() + antes;
+    char16_t outro = 0;
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const char16_t u = u16[i];
+        d[i] = char(u);
+        outro |= char16_t((u > 0xFF) | (char16_t(u - 0x80) < 0x20));
+    }
+    if (!outro)
+        return;
+    out.resize(antes);
     // Narrowed through a small buffer and appended a block at a time: a character at a time
     // into the string costs more than the conversion itself.
     char buf[128];
@@ -147,12 +163,16 @@ void appendFixed(std::string& out, qint64 scaled, int places, char point)
     const quint64 m = magnitude(scaled);
     char* p = end;
     if (places < 19) {
+        // Two and four places are nearly every field: divided by constants, which the compiler
+        // turns into multiplications, instead of by a unit read from the table.
         const quint64 unit = kUnits[places];
-        p = putDigits(end, m % unit);
+        const quint64 fracao = places == 2 ? m % 100 : places == 4 ? m % 10000 : m % unit;
+        const quint64 inteiro = places == 2 ? m / 100 : places == 4 ? m / 10000 : m / unit;
+        p = putDigits(end, fracao);
         while (end - p < places)
             *--p = '0';
         *--p = point;
-        p = putDigits(p, m / unit);
+        p = putDigits(p, inteiro);
     } else {
         p = putDigits(end, m);
         while (end - p < places + 1)

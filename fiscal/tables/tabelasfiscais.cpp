@@ -1,10 +1,13 @@
 #include "fiscal/tables/tabelasfiscais.h"
 
 #include "app/formopener.h"
+#include "core/dialogs.h"
 #include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/modules/registrosdeclarados.h"
 #include "data/modules/loginsession.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QToolButton>
@@ -66,9 +69,51 @@ void TfAIDF::btnAdicionarClick()
         cds().fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
 }
 
+TfNaturezasFiscais::TfNaturezasFiscais(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
+    : TfTabelaFiscal(registros, u"Natu"_s, con, parent)
+{
+    setWindowTitle(u"Dazuziv Ezirozired - Naturezas Fiscais"_s);
+    setTextoSemResultado(u"Busca sem resultado"_s);
+}
+
+void TfNaturezasFiscais::btnAdicionarClick()
+{
+    TfTabelaFiscal::btnAdicionarClick();
+    if (!editando())
+        return;
+    const std::pair<const char16_t*, const char16_t*> padroes[] = {{u"NAF_OPERACAO", u"S"},  {u"NAF_CALCULAICMS", u"S"},
+                                                                   {u"NAF_BAIXAESTOQUE", u"S"}, {u"NAF_PRECOTRANSF", u"N"},
+                                                                   {u"NAF_ITENSSPED", u"S"}};
+    for (const auto& [campo, valor] : padroes)
+        cds().fieldByName(QString::fromUtf16(campo)).setValue(QString::fromUtf16(valor));
+}
+
+void TfNaturezasFiscais::localizaCodigo(const QString& texto)
+{
+    bool numero = false;
+    const qint64 codigo = texto.trimmed().toLongLong(&numero);
+    if (!numero) {
+        MostraMensagem(u"'%1' não é um código de CFOP válido."_s.arg(texto));
+        return;  // nothing is reopened
+    }
+    if (AbreCdsParamInteiro(cds(), codigo, u"NAF_CFOP"_s) && cds().isEmpty())
+        MostraMensagem(u"CFOP Não Localizado!"_s);
+}
+
+void TfNaturezasFiscais::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F12 && !editando()) {
+        if (const std::optional<QString> texto = pedeTexto(u"Localizar"_s, u"Informe o Código do CFOP:"_s))
+            localizaCodigo(*texto);
+        return;
+    }
+    TfTabelaFiscal::keyPressEvent(event);
+}
+
 void registraTabelasFiscais(FormRegistry& registro, std::function<SqlConnection&()> con,
                             std::function<RegistrosDeclarados&()> basicos,
-                            std::function<RegistrosDeclarados&()> clientes)
+                            std::function<RegistrosDeclarados&()> clientes,
+                            std::function<RegistrosDeclarados&()> fiscais)
 {
     const auto simples = [&](const QString& classe, auto criar) { registro.add(classe, criar); };
     simples(u"TfICMS"_s, [con, basicos] { return new TfICMS(basicos(), con()); });
@@ -85,6 +130,7 @@ void registraTabelasFiscais(FormRegistry& registro, std::function<SqlConnection&
     simples(u"TfCodAtivProdServicos"_s, [con, basicos] { return new TfCodAtivProdServicos(basicos(), con()); });
     simples(u"TfTabCodAjuApuIcms"_s, [con, basicos] { return new TfTabCodAjuApuIcms(basicos(), con()); });
     simples(u"TfTabCodAjuApuIPI"_s, [con, basicos] { return new TfTabCodAjuApuIPI(basicos(), con()); });
+    simples(u"TfNaturezasFiscais"_s, [con, fiscais] { return new TfNaturezasFiscais(fiscais(), con()); });
     // The CST register opens modally over the classification one, from this same registry.
     const FormRegistry* todos = &registro;
     simples(u"TfCodigosClassifTributaria_IBSCBS"_s, [con, basicos, todos] {

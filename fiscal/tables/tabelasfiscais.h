@@ -76,8 +76,22 @@ public:
     void btnAdicionarClick() override;
 };
 
-// Registers every window above by class name. `basicos` and `clientes` give the modules that hold
-// the registers (the master-data and the customer module).
+// The natures of operation: a typed identifier, defaults of a new nature, and F12 by the CFOP's
+// identifier with its own texts.
+class TfNaturezasFiscais : public TfTabelaFiscal {
+    Q_OBJECT
+public:
+    TfNaturezasFiscais(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent = nullptr);
+    void btnAdicionarClick() override;
+    void localizaCodigo(const QString& texto) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Registers every window above by class name. `basicos`, `clientes` and `fiscais` give the
+// modules that hold the registers (the master-data, the customer and the fiscal module).
 void registraTabelasFiscais(FormRegistry& registro, std::function<SqlConnection&()> con,
                             std::function<RegistrosDeclarados&()> basicos,
-                            std::function<RegistrosDeclarados&()> clientes);
+                            std::function<RegistrosDeclarados&()> clientes,
+                            std::function<RegistrosDeclarados&()> fiscais);

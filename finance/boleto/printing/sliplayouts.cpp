@@ -3,12 +3,29 @@
 #include "reports/engine/bandreport.h"
 #include "reports/engine/reportband.h"
 #include "reports/engine/reportitem.h"
+#include "reports/engine/textshaper.h"
 
 SlipReport::SlipReport() = default;
 SlipReport::~SlipReport() = default;
 SlipReport::SlipReport(SlipReport&&) noexcept = default;
 
 namespace {
+
+// A single-line text wider than its box takes a smaller type, down to 4 pt, so that it neither
+// runs into its neighbour nor loses characters.
+void caberNaCaixa(TextShaper& medidor, ReportItem& item, qreal pontos)
+{
+    QFont f = item.font;
+    f.setPointSizeF(pontos);
+    if (!item.wordWrap && !item.caption.isEmpty()) {
+        const qreal largura = item.rect.width() - 0.2;
+        while (pontos > 4 && medidor.widthMm(f, item.caption) > largura) {
+            pontos -= 0.25;
+            f.setPointSizeF(pontos);
+        }
+    }
+    item.font = f;
+}
 
 enum Estilo {
     Normal = 0,
@@ -41,7 +58,9 @@ public:
         item->alignment = (estilo & Direita) ? Qt::AlignRight : (estilo & Centro) ? Qt::AlignHCenter : Qt::AlignLeft;
         item->wordWrap = estilo & Multilinha;
         if (texto.startsWith(u'='))
-            m_r.bindings.push_back({item, texto.mid(1), SlipReport::Binding::Text});
+            m_r.bindings.push_back({item, texto.mid(1), SlipReport::Binding::Text, f.pointSizeF()});
+        else
+            caberNaCaixa(*m_r.medidor, *item, f.pointSizeF());
         return item;
     }
 
@@ -71,13 +90,15 @@ public:
         m_r.bindings.push_back({img, QString(), SlipReport::Binding::LogoEmpresa});
     }
 
-    // The bank's header: logo, bank code between bars, and the digitable line or a caption.
+    // The bank's header: logo, bank code between bars, and the digitable line or a caption in
+    // the rest of the width (a narrow slip gets a narrower logo).
     void cabecalho(qreal x, qreal y, qreal w, const QString& direita, int estiloDireita = Direita | Negrito)
     {
-        logoBanco(x, y, 36, 8);
-        ReportItem* codigo = texto(x + 38, y + 1.5, 20, 7, QStringLiteral("=codigoBanco"), Negrito | Enorme | Centro);
+        const qreal logo = w < 170 ? 28 : 36;
+        logoBanco(x, y, logo, 8);
+        ReportItem* codigo = texto(x + logo + 1, y + 1.5, 19, 7, QStringLiteral("=codigoBanco"), Negrito | Enorme | Centro);
         codigo->frame.left = codigo->frame.right = true;
-        texto(x + 60, y + 2.5, w - 60, 6, direita, estiloDireita, 10);
+        texto(x + logo + 21, y + 2.5, w - logo - 21, 6, direita, estiloDireita, 10);
         linha(x, y + 8.8, w);
     }
 
@@ -89,14 +110,16 @@ public:
     // The dotted cut line with the scissors mark at its right end.
     void corte(qreal x, qreal y, qreal w)
     {
-        texto(x, y, w - 4, 3, QString(int((w - 4) / 1.2), u'-'), Normal, 6);
+        texto(x, y, w - 4, 3, QString(int((w - 4) / 0.7), u'-'), Normal, 6);   // a few too many: they shrink to the width
         texto(x + w - 4, y - 0.5, 4, 3.5, QStringLiteral("\u2702"), Normal, 8);
     }
 
-    // Interleaved 2 of 5 with the banks' narrow bar of 0.254 mm and wide bars three times it.
+    // Interleaved 2 of 5 with the banks' narrow bar of 0.254 mm and wide bars three times it:
+    // 44 digits take 103 mm.
+    static constexpr qreal kLarguraBarras = 104;
     void codigoBarras(qreal x, qreal y, qreal h)
     {
-        ReportItem* b = m_band->addBarcode(QStringLiteral("barras%1").arg(++m_seq), QRectF(x, y, 110, h),
+        ReportItem* b = m_band->addBarcode(QStringLiteral("barras%1").arg(++m_seq), QRectF(x, y, kLarguraBarras, h),
                                            BarcodeSymbology::Interleaved2of5);
         b->moduleWidth = 0.254;
         m_r.bindings.push_back({b, QStringLiteral("codigoBarras"), SlipReport::Binding::Barcode});
@@ -131,35 +154,46 @@ struct Ficha {
                            QStringLiteral("( = ) Valor Cobrado")};
     QString pagadorEndereco = QStringLiteral("=pagadorEndereco");
     QString documentoLegenda = QStringLiteral("CPF / CNPJ");
+    QString avalista = QStringLiteral("=avalista");
+    QString avalistaEndereco = QStringLiteral("=avalistaEndereco");   // empty: the guarantor takes one line
     bool cip = false;
     bool qr = true;
     qreal qrLado = 22;
+    qreal colunaDireita = 45;   // mm
 };
 
-// Rows 1 to 8 of a clearing slip from `y`, `w` wide; returns the height used.
+// Rows 1 to 8 of a clearing slip from `y`, `w` wide; returns the height used. Every text keeps
+// to its own box: row 3's columns are as wide as their captions need.
 qreal fichaCompensacao(Desenho& d, qreal x, qreal y, qreal w, const Ficha& f, bool comCabecalho = true)
 {
-    const qreal direitaX = x + w - 45;
-    const qreal esquerdaW = w - 45;
+    const qreal dw = f.colunaDireita;
+    const qreal direitaX = x + w - dw;
+    const qreal esquerdaW = w - dw;
     qreal yy = y;
     if (comCabecalho) {
         d.cabecalho(x, yy, w, QStringLiteral("=linhaDigitavel"));
         yy += 9.5;
     }
     d.caixa(x, yy, esquerdaW, 7, QStringLiteral("Local de Pagamento"), QStringLiteral("=localPagamento"));
-    d.caixa(direitaX, yy, 45, 7, QStringLiteral("Vencimento"), f.vencimento, Negrito | Direita);
+    d.caixa(direitaX, yy, dw, 7, QStringLiteral("Vencimento"), f.vencimento, Negrito | Direita);
     yy += 7;
     d.caixa(x, yy, esquerdaW, 9, QStringLiteral("Beneficiário"), QStringLiteral("=beneficiario"));
     d.texto(x + 0.7, yy + 5.8, esquerdaW - 1.4, 3, f.beneficiarioEndereco, Normal, 6);
-    d.caixa(direitaX, yy, 45, 9, f.codigoCedenteLegenda, QStringLiteral("=codigoCedente"), Direita);
+    d.caixa(direitaX, yy, dw, 9, f.codigoCedenteLegenda, QStringLiteral("=codigoCedente"), Direita);
     yy += 9;
-    const qreal col = esquerdaW / 5;
-    d.caixa(x, yy, col, 7, QStringLiteral("Data do Documento"), QStringLiteral("=dataDocumento"));
-    d.caixa(x + col, yy, col, 7, QStringLiteral("Número do Documento"), QStringLiteral("=numeroDocumento"));
-    d.caixa(x + 2 * col, yy, col, 7, QStringLiteral("Espécie Doc."), QStringLiteral("=especieDoc"));
-    d.caixa(x + 3 * col, yy, col, 7, QStringLiteral("Aceite"), f.aceite);
-    d.caixa(x + 4 * col, yy, col, 7, QStringLiteral("Data do Processamento"), f.processamento);
-    d.caixa(direitaX, yy, 45, 7, QStringLiteral("Nosso Número"), QStringLiteral("=nossoNumero"), Direita);
+    const qreal partes[] = {0.19, 0.24, 0.15, 0.12, 0.30};
+    const QString legendas[] = {QStringLiteral("Data do Documento"), QStringLiteral("Número do Documento"),
+                                QStringLiteral("Espécie Doc."), QStringLiteral("Aceite"),
+                                QStringLiteral("Data do Processamento")};
+    const QString valores[] = {QStringLiteral("=dataDocumento"), QStringLiteral("=numeroDocumento"),
+                               QStringLiteral("=especieDoc"), f.aceite, f.processamento};
+    qreal cx = x;
+    for (int i = 0; i < 5; ++i) {
+        const qreal cw = i == 4 ? x + esquerdaW - cx : esquerdaW * partes[i];
+        d.caixa(cx, yy, cw, 7, legendas[i], valores[i]);
+        cx += cw;
+    }
+    d.caixa(direitaX, yy, dw, 7, QStringLiteral("Nosso Número"), QStringLiteral("=nossoNumero"), Direita);
     yy += 7;
     const qreal c6 = esquerdaW / 6;
     d.caixa(x, yy, c6, 7, QStringLiteral("Uso do Banco"), QStringLiteral("=usoBanco"));
@@ -169,25 +203,35 @@ qreal fichaCompensacao(Desenho& d, qreal x, qreal y, qreal w, const Ficha& f, bo
     d.caixa(x + 3 * c6, yy, c6, 7, f.especieLegenda, f.especie);
     d.caixa(x + 4 * c6, yy, c6, 7, QStringLiteral("Quantidade"));
     d.caixa(x + 5 * c6, yy, c6, 7, QStringLiteral("Valor"));
-    d.caixa(direitaX, yy, 45, 7, QStringLiteral("( = ) Valor do Documento"), f.valor, Negrito | Direita);
+    d.caixa(direitaX, yy, dw, 7, QStringLiteral("( = ) Valor do Documento"), f.valor, Negrito | Direita);
     yy += 7;
     const qreal instrucoesH = 7.0 * qreal(f.direita.size());
     d.caixa(x, yy, esquerdaW, instrucoesH, f.instrucoesLegenda, QStringLiteral("=instrucoes"), Multilinha);
     if (f.qr)
         d.qr(x + esquerdaW - f.qrLado - 1, yy + 1, f.qrLado);
     for (int i = 0; i < f.direita.size(); ++i)
-        d.caixa(direitaX, yy + 7 * i, 45, 7, f.direita[i]);
+        d.caixa(direitaX, yy + 7 * i, dw, 7, f.direita[i]);
     yy += instrucoesH;
     d.caixa(x, yy, esquerdaW, 10, QStringLiteral("Pagador"), QStringLiteral("=pagadorNome"));
-    d.texto(x + 0.7, yy + 6, esquerdaW - 1.4, 3.5, f.pagadorEndereco, Normal, 6.5);
-    d.caixa(direitaX, yy, 45, 10, f.documentoLegenda, QStringLiteral("=pagadorDocumento"), Direita);
+    d.texto(x + 0.7, yy + 6.2, esquerdaW - 1.4, 3.3, f.pagadorEndereco, Normal, 6.5);
+    d.caixa(direitaX, yy, dw, 10, f.documentoLegenda, QStringLiteral("=pagadorDocumento"), Direita);
     yy += 10;
-    d.caixa(x, yy, esquerdaW, 8, QStringLiteral("Beneficiário Final:"), QStringLiteral("=avalista"));
-    d.texto(x + 0.7, yy + 5.3, esquerdaW - 1.4, 2.7, QStringLiteral("=avalistaEndereco"), Normal, 6);
-    d.caixa(direitaX, yy, 45, 8, QStringLiteral("Código de Baixa"));
-    yy += 8.5;
-    d.codigoBarras(x + 5, yy, 13);
-    d.texto(direitaX - 20, yy, 65, 3, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), Direita, 6.5);
+    if (f.avalistaEndereco.isEmpty()) {
+        d.caixa(x, yy, esquerdaW, 7, QStringLiteral("Beneficiário Final:"), f.avalista);
+        d.caixa(direitaX, yy, dw, 7, QStringLiteral("Código de Baixa"));
+        yy += 7.5;
+    } else {
+        ReportItem* avalista = d.caixa(x, yy, esquerdaW, 8.5, QStringLiteral("Beneficiário Final:"), f.avalista);
+        if (avalista)
+            avalista->rect.setHeight(3.2);   // one line above the address
+        d.texto(x + 0.7, yy + 5.9, esquerdaW - 1.4, 2.6, f.avalistaEndereco, Normal, 6);
+        d.caixa(direitaX, yy, dw, 8.5, QStringLiteral("Código de Baixa"));
+        yy += 9;
+    }
+    // The barcode keeps to the left part, the authentication caption to the right column.
+    const qreal margemBarras = qBound(0.5, esquerdaW - Desenho::kLarguraBarras, 5.0);
+    d.codigoBarras(x + margemBarras, yy, 13);
+    d.texto(direitaX, yy, dw, 3, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), Direita, 6.5);
     yy += 13.5;
     return yy - y;
 }
@@ -250,8 +294,8 @@ void layoutBoleto(SlipReport& r, TVIRuBolLayOut layout, bool cip)
         d.caixa(2 * c, 40, c, 7, QStringLiteral("Espécie"), QStringLiteral("R$"));
         d.caixa(3 * c, 40, c, 7, QStringLiteral("Agencia / Codigo Beneficiário"), QStringLiteral("=codigoCedente"));
         d.caixa(4 * c, 40, c, 7, QStringLiteral("Data do Processamento"), QStringLiteral("=dataProcessamento"), Negrito);
-        d.texto(0, 47.5, 60, 3, QStringLiteral("Recebemos o Titulo "), Normal, 6.5);
-        d.texto(22, 47.5, 60, 3, QStringLiteral("com as características acima"), Negrito, 6.5);
+        d.texto(0, 47.5, 25, 3, QStringLiteral("Recebemos o Titulo "), Normal, 6.5);
+        d.texto(25, 47.5, 54, 3, QStringLiteral("com as características acima"), Negrito, 6.5);
         d.texto(80, 47.5, 20, 3, QStringLiteral("Data"), Negrito, 6.5);
         d.texto(105, 47.5, 30, 3, QStringLiteral("Assinatura"), Negrito, 6.5);
         d.corte(0, 51, w);
@@ -281,8 +325,8 @@ void layoutBoleto(SlipReport& r, TVIRuBolLayOut layout, bool cip)
         d.caixa(70, 23.5, 15, 7, QStringLiteral("Espécie"), QStringLiteral("R$"), Negrito);
         d.caixa(85, 23.5, 35, 7, QStringLiteral("Valor do Documento"), QStringLiteral("=valor"), Negrito);
         motivos(d, 122, 9.5, 68, QStringLiteral("Motivo de nao entrega. (Para uso da empresa entregadora)"), 3);
-        d.texto(0, 31.5, 60, 3, QStringLiteral("Recebemos o Titulo "), Normal, 6.5);
-        d.texto(22, 31.5, 60, 3, QStringLiteral("com as características acima"), Negrito, 6.5);
+        d.texto(0, 31.5, 25, 3, QStringLiteral("Recebemos o Titulo "), Normal, 6.5);
+        d.texto(25, 31.5, 60, 3, QStringLiteral("com as características acima"), Negrito, 6.5);
         d.texto(0, 36, 30, 3, QStringLiteral("Data"), Negrito, 6.5);
         d.texto(35, 36, 50, 3, QStringLiteral("Assinatura"), Negrito, 6.5);
         d.texto(122, 36, 30, 3, QStringLiteral("Data"), Negrito, 6.5);
@@ -384,6 +428,8 @@ void carne(SlipReport& r, bool cip)
                  QStringLiteral("( = ) Valor Cobrado")};
     f.pagadorEndereco = QStringLiteral("=pagadorEnderecoCarne");
     f.documentoLegenda = QStringLiteral("CPF / CNPJ do Sacado");
+    f.avalista = QStringLiteral("=avalistaCompleto");
+    f.avalistaEndereco.clear();
     f.qrLado = 18;
     fichaCompensacao(d, 40, 0, 150, f);
 }
@@ -403,8 +449,8 @@ void reciboTopo(SlipReport& r, bool cip)
     d.caixa(45, 23.5, 30, 7, QStringLiteral("Número do Documento"), QStringLiteral("=numeroDocumento"), Negrito);
     d.caixa(75, 23.5, 10, 7, QStringLiteral("Espécie"), QStringLiteral("=especieDoc"), Negrito);
     d.caixa(85, 23.5, 30, 7, QStringLiteral("Valor do Documento"), QStringLiteral("=valor"), Negrito);
-    d.texto(0, 31.5, 40, 3, QStringLiteral("Recebemos o Título / Ausente"), Normal, 6.5);
-    d.texto(32, 31.5, 50, 3, QStringLiteral("com as caracteristícas acima"), Negrito, 6.5);
+    d.texto(0, 31.5, 36, 3, QStringLiteral("Recebemos o Título / Ausente"), Normal, 6.5);
+    d.texto(36, 31.5, 46, 3, QStringLiteral("com as caracteristícas acima"), Negrito, 6.5);
     d.texto(0, 35.5, 30, 3, QStringLiteral("Data"), Negrito, 6.5);
     d.texto(40, 35.5, 40, 3, QStringLiteral("Assinatura"), Negrito, 6.5);
     motivos(d, 117, 9.5, 73, QStringLiteral("Motivo de não entrega. (Para uso da empresa entregadora)"), 3);
@@ -436,28 +482,75 @@ void carneA5(SlipReport& r)
     const qreal w = 200;
     d.cabecalho(0, 0, w, QStringLiteral("=linhaDigitavel"));
     d.texto(150, -0.5, 50, 2.5, QStringLiteral("Recibo do Pagador"), Direita, 6);
-    d.caixa(0, 9.5, 155, 8, QStringLiteral("Pagador:"), QStringLiteral("=pagadorNome"));
-    d.texto(0.7, 14.5, 153, 3, QStringLiteral("=pagadorEndereco"), Normal, 6);
-    d.caixa(155, 9.5, 45, 8, QStringLiteral("CPF / CNPJ"), QStringLiteral("=pagadorDocumento"), Direita);
+    ReportItem* pagador = d.caixa(0, 9.5, 155, 9, QStringLiteral("Pagador:"), QStringLiteral("=pagadorNome"));
+    pagador->rect.setHeight(3.3);   // one line above the address
+    d.texto(0.7, 15.7, 153, 2.6, QStringLiteral("=pagadorEndereco"), Normal, 6);
+    d.caixa(155, 9.5, 45, 9, QStringLiteral("CPF / CNPJ"), QStringLiteral("=pagadorDocumento"), Direita);
     const qreal c = w / 5;
-    d.caixa(0, 17.5, c, 7, QStringLiteral("Nosso Número"), QStringLiteral("=nossoNumero"));
-    d.caixa(c, 17.5, c, 7, QStringLiteral("Numero do Documento"), QStringLiteral("=numeroDocumento"));
-    d.caixa(2 * c, 17.5, c, 7, QStringLiteral("Vencimento"), QStringLiteral("=vencimento"), Negrito);
-    d.caixa(3 * c, 17.5, c, 7, QStringLiteral("Valor do Documento"), QStringLiteral("=valorOuVazio"), Negrito);
-    d.caixa(4 * c, 17.5, c, 7, QStringLiteral("( = ) Valor Pago"));
-    d.caixa(0, 24.5, 155, 9, QStringLiteral("Beneficiário"), QStringLiteral("=beneficiario"));
-    d.texto(0.7, 30.3, 153, 3, QStringLiteral("=beneficiarioEndereco"), Normal, 6);
-    d.caixa(155, 24.5, 45, 9, QStringLiteral("Agência / Código Beneficiário"), QStringLiteral("=codigoCedente"));
-    d.texto(155, 34, 45, 3, QStringLiteral("Autenticação Mecânica"), Direita, 6.5);
-    d.texto(0, 34, 120, 2.5, QStringLiteral("=softwareHouse"), Pequeno);
-    d.corte(0, 37, w);
+    d.caixa(0, 18.5, c, 7, QStringLiteral("Nosso Número"), QStringLiteral("=nossoNumero"));
+    d.caixa(c, 18.5, c, 7, QStringLiteral("Numero do Documento"), QStringLiteral("=numeroDocumento"));
+    d.caixa(2 * c, 18.5, c, 7, QStringLiteral("Vencimento"), QStringLiteral("=vencimento"), Negrito);
+    d.caixa(3 * c, 18.5, c, 7, QStringLiteral("Valor do Documento"), QStringLiteral("=valorOuVazio"), Negrito);
+    d.caixa(4 * c, 18.5, c, 7, QStringLiteral("( = ) Valor Pago"));
+    d.caixa(0, 25.5, 155, 9, QStringLiteral("Beneficiário"), QStringLiteral("=beneficiario"));
+    d.texto(0.7, 31.3, 153, 3, QStringLiteral("=beneficiarioEndereco"), Normal, 6);
+    d.caixa(155, 25.5, 45, 9, QStringLiteral("Agência / Código Beneficiário"), QStringLiteral("=codigoCedente"));
+    d.texto(155, 34.8, 45, 2.6, QStringLiteral("Autenticação Mecânica"), Direita, 6);
+    d.texto(0, 34.8, 120, 2.5, QStringLiteral("=softwareHouse"), Pequeno);
+    d.corte(0, 38, w);
     Ficha f;
     f.cip = true;   // always shown in this layout
     f.aceite = QStringLiteral("=aceiteTitulo");
     f.direita = {QStringLiteral("( - ) Desconto / Abatimento"), QStringLiteral("( + ) Mora / Multa / Juros"),
                  QStringLiteral("( = ) Valor Cobrado")};
     f.qrLado = 17;
-    fichaCompensacao(d, 0, 40, w, f);
+    fichaCompensacao(d, 0, 41, w, f);
+}
+
+// The back of the detailed invoice, a mailing cover printed on the page after the slip when the
+// title asks for it: the company twice, the addressee, the sender and the postal box.
+void verso(SlipReport& r)
+{
+    ReportBand* band = detalhe(r, QStringLiteral("rlVerso"), 270);
+    band->forceNewPage = true;
+    r.bandasCondicionais.push_back({band, QStringLiteral("verso")});
+    Desenho d(r, band);
+    for (qreal y : {0.0, 95.0}) {
+        d.logoEmpresa(0, y, 45, 22);
+        d.texto(50, y + 7, 140, 8, QStringLiteral("=fantasia"), Negrito, 12);
+    }
+    const QStringList destinatario = {QStringLiteral("=pagadorNome"), QStringLiteral("=versoPagadorEndereco"),
+                                      QStringLiteral("=pagadorBairro"), QStringLiteral("=pagadorCidadeUF"),
+                                      QStringLiteral("=pagadorCEP")};
+    for (int i = 0; i < destinatario.size(); ++i)
+        d.texto(50, 40 + 6 * i, 140, 5.5, destinatario[i], i == 0 ? Negrito : Normal, 10);
+    d.linha(0, 130, 190);
+    d.texto(0, 133, 190, 5, QStringLiteral("Remetente"), Negrito | Centro, 10);
+    const QStringList remetente = {QStringLiteral("=versoRemetente"), QStringLiteral("=versoBeneficiarioEndereco"),
+                                   QStringLiteral("=beneficiarioBairro"), QStringLiteral("=beneficiarioCidadeUF"),
+                                   QStringLiteral("=beneficiarioCEP")};
+    for (int i = 0; i < remetente.size(); ++i)
+        d.texto(50, 140 + 5 * i, 140, 4.5, remetente[i], Normal, 9);
+    ReportItem* quadro = band->addShape(QStringLiteral("correios"), QRectF(0, 172, 190, 50), ShapeKind::Rectangle);
+    quadro->penWidth = 0.3;
+    d.texto(0, 174, 190, 5, QStringLiteral("Para uso dos Correios"), Negrito | Centro, 10);
+    const QStringList motivos[] = {
+        {QStringLiteral("Mudou-se"), QStringLiteral("Endereço insuficiente"), QStringLiteral("Não existe o nº indicado"),
+         QStringLiteral("Desconhecido"), QStringLiteral("Recusado")},
+        {QStringLiteral("Não procurado"), QStringLiteral("Ausente"), QStringLiteral("Falecido"),
+         QStringLiteral("Inf. escrita pelo porteiro / síndico")}};
+    for (int coluna = 0; coluna < 2; ++coluna) {
+        for (int i = 0; i < motivos[coluna].size(); ++i) {
+            const qreal x = 5 + 62 * coluna;
+            const qreal y = 182 + 7 * i;
+            band->addShape(QStringLiteral("motivo%1_%2").arg(coluna).arg(i), QRectF(x, y + 0.5, 3.5, 3.5), ShapeKind::Rectangle);
+            d.texto(x + 5, y, 55, 4.5, motivos[coluna][i], Normal, 8.5);
+        }
+    }
+    d.texto(130, 182, 57, 4.5, QStringLiteral("Reintegrado ao Serviço Postal em:"), Normal, 8.5);
+    d.texto(130, 190, 57, 12, QStringLiteral("/     /"), Negrito | Centro, 24);
+    d.linha(132, 211, 53);
+    d.texto(130, 212, 57, 4.5, QStringLiteral("Responsável / Visto"), Centro, 8.5);
 }
 
 void faturaDetalhada(SlipReport& r, bool cip)
@@ -491,6 +584,7 @@ void faturaDetalhada(SlipReport& r, bool cip)
     f.direita = {QStringLiteral("( - ) Desconto / Abatimento"), QStringLiteral("( + ) Mora / Multa"),
                  QStringLiteral("( + ) Outros Acrescimos"), QStringLiteral("( = ) Valor Cobrado")};
     fichaCompensacao(df, 0, 0, 190, f);
+    verso(r);
 }
 
 void servicos(SlipReport& r, bool cip)
@@ -559,8 +653,9 @@ void termica(SlipReport& r)
     df.caixa(x + 170, 29.5, 45, 6, QStringLiteral("( = ) Valor do Documento"), QStringLiteral("=valorOuVazio"), Negrito | Direita);
     for (int i = 0; i < f.direita.size(); ++i)
         df.caixa(x + 170, 35.5 + 4 * i, 45, 4, f.direita[i]);
-    df.caixa(x, 47.5, 170, 9, QStringLiteral("Pagador"), QStringLiteral("=pagadorNome"));
-    df.texto(x + 0.7, 52.7, 168, 3, QStringLiteral("=pagadorEndereco"), Normal, 6);
+    ReportItem* pagador = df.caixa(x, 47.5, 170, 9, QStringLiteral("Pagador"), QStringLiteral("=pagadorNome"));
+    pagador->rect.setHeight(3.3);   // one line above the address
+    df.texto(x + 0.7, 53.7, 168, 2.4, QStringLiteral("=pagadorEndereco"), Normal, 5.5);
     df.caixa(x + 170, 47.5, 45, 9, QStringLiteral("CPF / CNPJ"), QStringLiteral("=pagadorDocumento"), Direita);
     df.codigoBarras(x + 5, 58, 13);
     df.texto(x + 120, 58, 95, 3, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), Direita, 6);
@@ -573,6 +668,7 @@ namespace SlipLayouts {
 SlipReport build(TVIRuBolLayOut layout, bool cipVisivel)
 {
     SlipReport r;
+    r.medidor = std::make_unique<TextShaper>();
     r.report = std::make_unique<BandReport>(QStringLiteral("Boleto"));
     r.report->page.size = QPageSize(QPageSize::A4);
     r.report->page.margins = QMarginsF(10, 10, 10, 10);
@@ -611,10 +707,13 @@ SlipReport build(TVIRuBolLayOut layout, bool cipVisivel)
 
 void fill(SlipReport& report, const SlipRunState& state)
 {
+    for (auto& [banda, valor] : report.bandasCondicionais)
+        banda->enabled = !state.valores.value(valor).isEmpty();
     for (SlipReport::Binding& b : report.bindings) {
         switch (b.kind) {
         case SlipReport::Binding::Text:
             b.item->caption = state.valores.value(b.valor);
+            caberNaCaixa(*report.medidor, *b.item, b.pontos);
             break;
         case SlipReport::Binding::LogoBanco:
             b.item->image = state.logoBanco;

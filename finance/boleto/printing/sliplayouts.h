@@ -14,6 +14,7 @@
 class BandReport;
 class ReportBand;
 class ReportItem;
+class TextShaper;
 
 // What the bands read while they print: the current title's values and the logos.
 struct SlipRunState {
@@ -29,8 +30,12 @@ struct SlipReport {
         ReportItem* item;
         QString valor;      // value name; empty for images and codes
         enum Kind { Text, LogoBanco, LogoEmpresa, Barcode, Qr } kind = Text;
+        qreal pontos = 0;   // the designed type size; a longer value prints smaller to stay in its box
     };
     std::vector<Binding> bindings;
+    // Bands that print only for a slip whose value of that name is not empty.
+    std::vector<std::pair<ReportBand*, QString>> bandasCondicionais;
+    std::unique_ptr<TextShaper> medidor;   // measures the texts against their boxes
     SlipReport();
     ~SlipReport();
     SlipReport(SlipReport&&) noexcept;

@@ -148,6 +148,19 @@ QHash<QString, QString> calcular(TVIRuBoleto& boleto, const TVIRuBoletoFCClass& 
     v[u"instrucoes"_qs] = instrucoes.join(u'\n');
     v[u"orientacoes"_qs] = b.OrientacoesBanco().join(u'\n');
     v[u"pixEmv"_qs] = t.QrCode().emv;
+    // The mailing cover on the back of the detailed invoice.
+    if (t.Verso)
+        v[u"verso"_qs] = QStringLiteral("S");
+    v[u"fantasia"_qs] = c.FantasiaCedente;
+    v[u"versoPagadorEndereco"_qs] = juntar({s.Logradouro, u"  "_qs, s.Numero, u"  "_qs, s.Complemento});
+    v[u"pagadorBairro"_qs] = s.Bairro;
+    v[u"pagadorCidadeUF"_qs] = s.Cidade + u' ' + s.UF;
+    v[u"pagadorCEP"_qs] = s.CEP;
+    v[u"versoRemetente"_qs] = c.FantasiaCedente + QStringLiteral("  ") + c.Telefone;
+    v[u"versoBeneficiarioEndereco"_qs] = juntar({c.Logradouro, u" "_qs, c.NumeroRes, u" "_qs, c.Complemento});
+    v[u"beneficiarioBairro"_qs] = c.Bairro;
+    v[u"beneficiarioCidadeUF"_qs] = c.Cidade + u' ' + c.UF;
+    v[u"beneficiarioCEP"_qs] = c.CEP;
     v[u"competencia"_qs] = t.Competencia;
     v[u"detalhamento"_qs] = t.Detalhamento.join(u'\n');
     v[u"softwareHouse"_qs] = fc.SoftwareHouse;

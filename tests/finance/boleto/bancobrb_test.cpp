@@ -289,3 +289,31 @@ TEST(BancoBRB, ReturnReadsTitlesAndRefusesBadLines)
     EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(outro); }),
               QStringLiteral("x.retnão é um arquivo de retorno do BRB"));
 }
+
+TEST(BancoBRB, RemittanceAndReturnMatchTheReferenceFiles)
+{
+    TVIRuBoleto boleto;
+    configurarBRB(boleto);
+    TVIRuTitulo& a = titulo(boleto, QString(), QStringLiteral("789"), Currency::fromScaled(12345, 2), QDate(2025, 3, 10));
+    a.SeuNumero = QStringLiteral("NF-10");
+    TVIRuTitulo& b = titulo(boleto, QString(), QStringLiteral("790"), Currency(250), QDate(2025, 4, 20));
+    b.SeuNumero = QStringLiteral("NF-11");
+    b.ValorDesconto = Currency(5);
+    b.DataDesconto = QDate(2025, 4, 10);
+    // Masked on purpose: the header carries the day and time the file is written.
+    BoletoTeste::esperarReferencia(BoletoTeste::mascarar(boleto.GerarRemessaBytes(1), 1, {{20, 14}}),
+                                   QStringLiteral("brb_remessa_400.rem"));
+
+    ASSERT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("brb_retorno_400.ret")), QString());
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("000000000789"));
+    EXPECT_EQ(l[0]->SeuNumero.trimmed(), QStringLiteral("NF-10"));
+    EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(l[0]->ValorRecebido, Currency::fromScaled(12345, 2));
+    EXPECT_EQ(l[0]->DataOcorrencia, QDate(2025, 3, 14));
+    EXPECT_EQ(l[1]->NossoNumero(), QStringLiteral("000000000790"));
+    EXPECT_EQ(l[1]->OcorrenciaOriginal.Tipo, TVIRuTipoOcorrencia::toRetornoRegistroConfirmado);
+    EXPECT_EQ(l[1]->Vencimento(), QDate(2025, 4, 20));
+    EXPECT_EQ(l[1]->ValorDocumento(), Currency(250));
+}

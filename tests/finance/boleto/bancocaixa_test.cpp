@@ -398,7 +398,7 @@ TEST(BancoCaixa, Cnab400RemittanceRecordsAndFields)
     EXPECT_EQ(d.mid(351, 16), QStringLiteral("0000000000000300"));
     EXPECT_EQ(d.mid(391, 2), QStringLiteral("10"));
     EXPECT_EQ(t.Instrucao1, QStringLiteral("01"));
-    EXPECT_EQ(linhas[2].mid(142, 40), QStringLiteral("NãO RECEBER APóS O VENCIMENTO").leftJustified(40));   // a to z only
+    EXPECT_EQ(linhas[2].mid(142, 40), QStringLiteral("NÃO RECEBER APÓS O VENCIMENTO").leftJustified(40));   // accents too
 
     t.CarteiraEnvio = E::tceCedente;
     t.Mensagem.clear();

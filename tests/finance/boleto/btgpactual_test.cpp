@@ -3,8 +3,10 @@
 #include "finance/boleto/virubancobtgpactual.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using BoletoTeste::configurar;
@@ -183,4 +185,31 @@ TEST(BTGPactual, ReturnReadFromABuiltFile)
     EXPECT_EQ(l[1]->OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
     EXPECT_EQ(l[1]->DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("XX-Outros motivos")});
     EXPECT_EQ(l[1]->DataOcorrencia, QDate(2025, 3, 12));
+}
+
+TEST(BTGPactual, RemittanceAndReturnMatchTheReferenceFiles)
+{
+    TVIRuBoleto boleto;
+    btg(boleto);
+    titulo(boleto, QStringLiteral("01"), QStringLiteral("1"), Currency::fromScaled(12345, 2), QDate(2025, 3, 10));
+    TVIRuTitulo& b = titulo(boleto, QStringLiteral("01"), QStringLiteral("2"), Currency(250), QDate(2025, 4, 20));
+    b.Sacado.Pessoa = TVIRuPessoa::pJuridica;
+    b.Sacado.NomeSacado = QStringLiteral("Mercado Boa Vista Ltda");
+    b.Sacado.CNPJCPF = QStringLiteral("11444777000161");
+    b.PercentualMulta = Currency(2);
+    b.DataMulta = QDate(2025, 4, 21);
+    // Masked on purpose: the headers carry the day and time the file is written.
+    const QByteArray bytes = BoletoTeste::mascarar(BoletoTeste::mascarar(boleto.GerarRemessaBytes(3), 1, {{144, 14}}), 2,
+                                                   {{192, 8}});
+    BoletoTeste::esperarReferencia(bytes, QStringLiteral("btgpactual_remessa_240.rem"));
+
+    ASSERT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("btgpactual_retorno_240.ret")), QString());
+    const auto& l = boleto.ListadeBoletos();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->NossoNumero(), QStringLiteral("00000000001"));
+    EXPECT_EQ(l[0]->OcorrenciaOriginal.Tipo, T::toRetornoLiquidado);
+    EXPECT_EQ(l[0]->ValorRecebido, Currency::fromScaled(12345, 2));
+    EXPECT_EQ(l[0]->DataOcorrencia, QDate(2025, 3, 10));
+    EXPECT_EQ(l[1]->NossoNumero(), QStringLiteral("00000000002"));
+    EXPECT_EQ(l[1]->OcorrenciaOriginal.Tipo, T::toRetornoRegistroRecusado);
 }

@@ -573,7 +573,8 @@ TEST(Sulcredi, Remittance240SegmentsAndRunningTrailer)
     EXPECT_EQ(l[5].mid(8, 9), QStringLiteral("00004P 61"));
     EXPECT_EQ(l[5].mid(220, 7), QStringLiteral("300    "));
     EXPECT_EQ(l[7].mid(65, 24), QStringLiteral("221032025000000000000200"));
-    EXPECT_EQ(l[8].mid(17, 29), QStringLiteral("00000600000200000000000003050"));
+    // The batch's records: its header, six segments and the trailer itself.
+    EXPECT_EQ(l[8].mid(17, 29), QStringLiteral("00000800000200000000000003050"));
     EXPECT_EQ(l[9].mid(23, 6), QStringLiteral("000010"));
     for (const QString& linha : l.mid(0, 10))
         EXPECT_EQ(linha.size(), 240);

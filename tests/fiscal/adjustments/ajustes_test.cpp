@@ -2,11 +2,16 @@
 // then each window's own rules, on a real database and through their widgets.
 #include "data/modules/dma.h"
 #include "fiscal/adjustments/ajustesfiscais.h"
+#include "fiscal/adjustments/facobertamentos.h"
 #include "fiscal/registrosfiscais.h"
+#include "people/registrospatrimonio.h"
 #include "tests/registers/registersfixture.h"
 #include "tests/support/recordingdialogs.h"
+#include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
 
 #include <QDateEdit>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -285,4 +290,343 @@ TEST(JanelasAjuste, ThePresumedCreditFollowsTheOpeningStockAtTheStoresRates)
     fr.dialogs.answer(MsgAnswer::Nao);
     w->btnGravar->click();
     EXPECT_EQ(fr.valor(u"SELECT CSE_VL_BC_MEN_EST FROM CRED_SOBRE_EST_ABERTURA"_s), u"10000.00"_s);
+}
+
+namespace {
+
+// The ICMS window's world: an adjustment code, a product, the store list with its states and
+// the species list with their models in the fiscal file.
+struct FrameIcms : Frame {
+    FrameIcms()
+    {
+        exec(f.db.attachment(), {u"INSERT INTO TC_AJ_APURICMS (TCA_CODIGO, TCA_DESCRICAO) VALUES ('CE020001', 'CRÉDITO')"_s,
+                                 u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO) VALUES ('P1', 'CADEIRA')"_s});
+        f.list(u"cdsLoja"_s, {{u"LOJ_CODIGO"_s, FieldType::Integer}, {u"LOJ_NOMEABR"_s, FieldType::String},
+                              {u"LOJ_UF"_s, FieldType::String}},
+               {{1, u"MATRIZ"_s, u"CE"_s}, {2, u"FILIAL"_s, u"PI"_s}});
+        f.list(u"cdsEspe"_s, {{u"ESP_CODIGO"_s, FieldType::String}, {u"ESP_IDSPED"_s, FieldType::String}},
+               {{u"1"_s, u"01"_s}, {u"2"_s, u"55"_s}, {u"9"_s, u"65"_s}});
+    }
+};
+
+// An adjustment saved with Não to the documents question.
+std::unique_ptr<TfJanelaAjuste> comAjuste(FrameIcms& fr)
+{
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApuricms"_s);
+    w->btnAdicionar->click();
+    digita(*w, u"TCA_CODIGO"_s, u"CE020001"_s);
+    digita(*w, u"AJS_VALOR"_s, u"100,00"_s);
+    fr.dialogs.answer(MsgAnswer::Nao);
+    w->btnGravar->click();
+    return w;
+}
+
+void digitaDoc(PaginaDetalhe& p, const QString& field, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(p.editor(field));
+    ASSERT_TRUE(edit) << field.toStdString();
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+}  // namespace
+
+TEST(JanelasAjuste, AnIcmsAdjustmentTakesTheCurrentStoreAndLeadsToItsDocuments)
+{
+    FrameIcms fr;
+    fr.f.listNamed(u"cdsLoja"_s).last();  // the shared list stands on the branch
+    std::unique_ptr<TfJanelaAjuste> w = fr.abre(u"TfAjslApuricms"_s);
+    EXPECT_EQ(w->edtDtInicial->date(), kServidor);
+    EXPECT_EQ(w->janela().corGrade, QColor(223, 239, 255));
+    w->btnAdicionar->click();
+    Dataset& ds = w->cds();
+    const QList<QPair<QString, QString>> padroes{{u"AJS_DATA"_s, u"15/03/2026"_s}, {u"LOJ_CODIGO"_s, u"2"_s},
+                                                 {u"AJS_UF"_s, u"PI"_s},           {u"AJS_TIPO"_s, u"C"_s},
+                                                 {u"OPE_CODIGO"_s, u"A"_s},        {u"AJS_APURACAO"_s, u"1"_s}};
+    for (const auto& [campo, texto] : padroes)
+        EXPECT_EQ(ds.fieldByName(campo).asString(), texto) << campo.toStdString();
+    EXPECT_FALSE(w->paginaDetalhe()->isEnabled());  // the documents wait for the adjustment
+
+    // Required fields are named before anything is posted; a code outside the table is refused.
+    w->btnGravar->click();
+    EXPECT_EQ(estado(*w), u"Inclusão"_s);
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM AJ_SL_APURICMS"_s), u"0"_s);
+    digita(*w, u"TCA_CODIGO"_s, u"XX999999"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Tabela de Códigos não cadastrada"_s);
+    digita(*w, u"TCA_CODIGO"_s, u"CE020001"_s);
+    EXPECT_EQ(ds.fieldByName(u"TCA_DESCRICAO"_s).asString(), u"CRÉDITO"_s);
+    digita(*w, u"AJS_VALOR"_s, u"100,00"_s);
+
+    // Sim to the question goes straight into the first document.
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->btnGravar->click();
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Lança os Documentos agora ?"_s);
+    PaginaDetalhe& docs = *w->paginaDetalhe();
+    ASSERT_TRUE(docs.editando());
+    EXPECT_EQ(w->PageControl1->currentWidget(), &docs);
+    EXPECT_EQ(estado(*w), u"Inclusão"_s);
+    EXPECT_FALSE(w->tsDetalhe->isEnabled());
+    EXPECT_FALSE(w->tsPesquisa->isEnabled());
+    EXPECT_FALSE(w->btnAdicionar->isEnabled());
+    Dataset& doc = docs.cds();
+    EXPECT_EQ(doc.fieldByName(u"IDF_ESPECIE"_s).asString(), u"2"_s);
+    EXPECT_EQ(doc.fieldByName(u"IDF_SERIE"_s).asString(), u"1"_s);
+    EXPECT_EQ(doc.fieldByName(u"AJS_NUMERO"_s).asInteger(), ds.fieldByName(u"AJS_NUMERO"_s).asInteger());
+
+    digitaDoc(docs, u"CLI_CODIGO"_s, u"1"_s);
+    digitaDoc(docs, u"PRO_CODIGO"_s, u"P1"_s);
+    EXPECT_EQ(doc.fieldByName(u"PRO_DESCRICAO"_s).asString(), u"CADEIRA"_s);
+    // The key gives series, number and species: model 55, series 001, number 000000815.
+    digitaDoc(docs, u"IDF_CHAVE"_s, u"23260312345678000190550010000008151000008150"_s);
+    EXPECT_EQ(doc.fieldByName(u"IDF_SERIE"_s).asString(), u"1"_s);
+    EXPECT_EQ(doc.fieldByName(u"IDF_NUMDOC"_s).asInteger(), 815);
+    EXPECT_EQ(doc.fieldByName(u"IDF_ESPECIE"_s).asString(), u"2"_s);
+    doc.fieldByName(u"IDF_DTDOC"_s).setValue(kHoje);
+
+    // A value of zero is refused aloud and the document stays in editing.
+    digitaDoc(docs, u"IDF_VALOR"_s, u"0"_s);
+    docs.btnGravarClick();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Valor Inválido!"_s);
+    EXPECT_TRUE(docs.editando());
+    digitaDoc(docs, u"IDF_VALOR"_s, u"40,00"_s);
+    fr.dialogs.answer(MsgAnswer::Nao);
+    docs.btnGravarClick();
+    ASSERT_FALSE(docs.editando()) << fr.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Lança mais um documento ?"_s);
+    EXPECT_EQ(estado(*w), u"Visualização"_s);
+    EXPECT_TRUE(w->btnAdicionar->isEnabled());
+    EXPECT_EQ(fr.valor(u"SELECT IDF_NUMDOC || '/' || IDF_SERIE || '/' || IDF_ESPECIE FROM AJ_SL_APURICMSIDENTIFDOCFISCAL"_s),
+              u"815/1/2"_s);
+}
+
+TEST(JanelasAjuste, AnIcmsKeySplitsByPosition)
+{
+    struct Caso {
+        const char* chave;
+        bool valida;
+        const char* modelo;
+        const char* serie;
+        qint64 numero;
+    };
+    const Caso casos[] = {
+        {"23260312345678000190550010000008151000008150", true, "55", "1", 815},
+        {"23260312345678000190650990123456781000008150", true, "65", "99", 12345678},
+        {"2326031234567800019055001000000815100000815", false, "", "", 0},    // 43 digits
+        {"2326031234567800019055001000000815100000815X", false, "", "", 0},   // a letter
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const ChaveDocumento d = divideChaveDocumento(QString::fromLatin1(c.chave));
+        EXPECT_EQ(d.valida, c.valida);
+        EXPECT_EQ(d.modelo, QString::fromLatin1(c.modelo));
+        EXPECT_EQ(d.serie, QString::fromLatin1(c.serie));
+        EXPECT_EQ(d.numero, c.numero);
+    }
+}
+
+TEST(JanelasAjuste, AnIcmsDocumentKeepsItsSpeciesForAnUnknownModelAndGoesWithItsAdjustment)
+{
+    FrameIcms fr;
+    std::unique_ptr<TfJanelaAjuste> w = comAjuste(fr);
+    const int ajuste = w->cds().fieldByName(u"AJS_NUMERO"_s).asInteger();
+    ASSERT_GT(ajuste, 0);
+    PaginaDetalhe& docs = *w->paginaDetalhe();
+    for (const char* chave : {"23260312345678000190570010000000011000000010", "23260312345678000190550010000000021000000020"}) {
+        docs.btnAdicionarClick();
+        ASSERT_TRUE(docs.editando());
+        Dataset& doc = docs.cds();
+        doc.fieldByName(u"IDF_ESPECIE"_s).setValue(u"9"_s);
+        digitaDoc(docs, u"CLI_CODIGO"_s, u"1"_s);
+        digitaDoc(docs, u"PRO_CODIGO"_s, u"P1"_s);
+        digitaDoc(docs, u"IDF_CHAVE"_s, QString::fromLatin1(chave));
+        doc.fieldByName(u"IDF_DTDOC"_s).setValue(kHoje);
+        digitaDoc(docs, u"IDF_VALOR"_s, u"1,00"_s);
+        fr.dialogs.answer(MsgAnswer::Nao);
+        docs.btnGravarClick();
+        ASSERT_FALSE(docs.editando()) << fr.dialogs.lastMessage().toStdString();
+    }
+    // Model 57 is no species of the list: the species stays as it was.
+    EXPECT_EQ(fr.valor(u"SELECT LIST(IDF_ESPECIE, ',') FROM (SELECT IDF_ESPECIE FROM AJ_SL_APURICMSIDENTIFDOCFISCAL "
+                       "ORDER BY IDF_NUMDOC)"_s),
+              u"9,2"_s);
+
+    // A document whose product left the register is no longer shown under its adjustment.
+    exec(fr.f.db.attachment(), {u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO) VALUES ('P2', 'MESA')"_s,
+                                u"UPDATE AJ_SL_APURICMSIDENTIFDOCFISCAL SET PRO_CODIGO = 'P2' WHERE IDF_NUMDOC = 2"_s,
+                                u"DELETE FROM PRODUTOS WHERE PRO_CODIGO = 'P2'"_s});
+    w->localizaNumero(QString::number(ajuste));
+    EXPECT_EQ(docs.cds().recordCount(), 1);
+
+    // Deleting the adjustment deletes its documents.
+    fr.dialogs.answer(MsgAnswer::Sim);
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->btnExcluir->click();
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM AJ_SL_APURICMS"_s), u"0"_s);
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM AJ_SL_APURICMSIDENTIFDOCFISCAL"_s), u"0"_s);
+}
+
+namespace {
+
+// The covering's world: assets, the situations and a covering register of the assets module.
+struct FrameCobertura : Frame {
+    FrameCobertura() : patrimonio(f.con, f.resolver(), f.contexto())
+    {
+        exec(f.db.attachment(),
+             {u"INSERT INTO BENSPATRIMONIAIS (BEM_NUMERO, BEM_DESCRICAO, BEM_TIPO, BEM_ESPECIFICACAO, BEM_VALOR) "
+              "VALUES (1, 'EMPILHADEIRA', 'MÁQUINAS', 'ELÉTRICA 2T', 1500.50)"_s,
+              u"INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (1, 'PENDENTE')"_s,
+              u"INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (2, 'BAIXADA')"_s,
+              u"INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (3, 'CANCELADA')"_s});
+    }
+    std::unique_ptr<TfAcobertamentos> abreCobertura()
+    {
+        std::unique_ptr<TfAcobertamentos> w(
+            static_cast<TfAcobertamentos*>(criaJanelaAjuste(u"TfAcobertamentos"_s, patrimonio, f.con)));
+        w->setHoje([] { return kHoje; });
+        return w;
+    }
+    RegistrosPatrimonio patrimonio;
+};
+
+}  // namespace
+
+TEST(JanelasAjuste, ACoveringIsSavedWithItsAssetsAndAlwaysOffersItems)
+{
+    FrameCobertura fr;
+    std::unique_ptr<TfAcobertamentos> w = fr.abreCobertura();
+    EXPECT_FALSE(w->btnExcluir->isVisible() || w->btnExcluir->isVisibleTo(w.get()));  // no deleting a covering
+    EXPECT_EQ(estado(*w), u"Cabeçalho"_s);
+    w->btnAdicionar->click();
+    Dataset& ds = w->cds();
+    const QList<QPair<QString, QString>> padroes{{u"SIT_CODIGO"_s, u"1"_s},   {u"LOJ_CODIGO"_s, u"1"_s},
+                                                 {u"ACO_DATA"_s, u"15/03/2026"_s}, {u"ACO_ESPECIE"_s, u"2"_s},
+                                                 {u"ACO_IND_EMIT"_s, u"1"_s}, {u"ACO_SERIE"_s, u"1"_s}};
+    for (const auto& [campo, texto] : padroes)
+        EXPECT_EQ(ds.fieldByName(campo).asString(), texto) << campo.toStdString();
+    digita(*w, u"CRE_CODIGO"_s, u"99"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"FORNECEDOR não cadastrado"_s);
+    digita(*w, u"CRE_CODIGO"_s, u"1"_s);
+    EXPECT_EQ(ds.fieldByName(u"CRE_NOME"_s).asString(), u"FORNECEDOR ATIVO"_s);
+    digita(*w, u"ACO_NUM_DOC"_s, u"123"_s);
+    ds.fieldByName(u"ACO_DT_DOC"_s).setValue(kHoje);
+
+    // Sim to the question goes into the first item.
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->btnGravar->click();
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Lança mais itens agora ? "_s);
+    PaginaDetalhe& itens = *w->paginaDetalhe();
+    ASSERT_TRUE(itens.editando()) << fr.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(w->PageControl1->currentWidget(), &itens);
+    Dataset& item = itens.cds();
+    EXPECT_EQ(item.fieldByName(u"IAC_QTDE"_s).asFloat(), 1.0);
+    digitaDoc(itens, u"BEM_NUMERO"_s, u"7"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"BEM não cadastrado"_s);
+    digitaDoc(itens, u"BEM_NUMERO"_s, u"1"_s);
+    EXPECT_EQ(item.fieldByName(u"BEM_TIPO"_s).asString(), u"MÁQUINAS"_s);
+    EXPECT_EQ(item.fieldByName(u"IAC_PRECO"_s).displayText(), u"1.500,50"_s);
+    EXPECT_EQ(item.fieldByName(u"IAC_TOTAL"_s).displayText(), u"1.500,50"_s);
+    digitaDoc(itens, u"IAC_QTDE"_s, u"2"_s);
+    EXPECT_EQ(item.fieldByName(u"IAC_TOTAL"_s).displayText(), u"3.001,00"_s);
+
+    // Sim to "Adiciona mais itens ?" starts another item of the same covering.
+    fr.dialogs.answer(MsgAnswer::Sim);
+    itens.btnGravarClick();
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Adiciona mais itens ?"_s);
+    EXPECT_TRUE(itens.editando());
+    itens.btnDesfazerClick();
+    EXPECT_EQ(fr.valor(u"SELECT IAC_TOTAL FROM ITENSACO"_s), u"3001.00"_s);
+
+    // An alteration saved asks again.
+    fr.dialogs.clear();
+    w->btnAlterar->click();
+    fr.dialogs.answer(MsgAnswer::Nao);
+    w->btnGravar->click();
+    ASSERT_FALSE(fr.dialogs.m_questions.isEmpty());
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Lança mais itens agora ? "_s);
+
+    // Deleting an item asks once and says so.
+    fr.dialogs.answer(MsgAnswer::Sim);
+    itens.btnExcluirClick();
+    EXPECT_EQ(fr.dialogs.m_questions.last().text, u"Exclui Item?"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Item excluído com sucesso!!!"_s);
+    EXPECT_EQ(fr.valor(u"SELECT COUNT(*) FROM ITENSACO"_s), u"0"_s);
+}
+
+TEST(JanelasAjuste, ACoveringIsSettledThenCancelledAndNeverBack)
+{
+    FrameCobertura fr;
+    exec(fr.f.db.attachment(), {u"INSERT INTO ACOBERTAMENTOS (ACO_NUMERO, ACO_DATA, SIT_CODIGO, LOJ_CODIGO, CRE_CODIGO, "
+                                "ACO_NUM_DOC, ACO_IND_EMIT, ACO_DT_DOC, ACO_ESPECIE) "
+                                "VALUES (5, '2026-03-15', 1, 1, 1, '10', '1', '2026-03-15', '2')"_s});
+    std::unique_ptr<TfAcobertamentos> w = fr.abreCobertura();
+    w->localizaNumero(u"abc"_s);  // no number: 0, none found
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"NÚMERO Não Localizado!!!"_s);
+    w->localizaNumero(u"5"_s);
+    const auto situacao = [&] { return fr.valor(u"SELECT SIT_CODIGO FROM ACOBERTAMENTOS"_s); };
+
+    w->cancela();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"DOCUMENTO está pendente."_s);
+    fr.dialogs.answer(MsgAnswer::Nao);
+    w->baixa();
+    EXPECT_EQ(situacao(), u"1"_s);
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->baixa();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"ACOBERTAMENTO baixado com sucesso!!!"_s);
+    EXPECT_EQ(situacao(), u"2"_s);
+    w->baixa();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"DOCUMENTO está baixado."_s);
+    fr.dialogs.answer(MsgAnswer::Sim);
+    w->cancela();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"ACOBERTAMENTO Cancelado com sucesso!!!"_s);
+    EXPECT_EQ(situacao(), u"3"_s);
+    for (auto acao : {&TfAcobertamentos::baixa, &TfAcobertamentos::cancela}) {
+        ((*w).*acao)();
+        EXPECT_EQ(fr.dialogs.lastMessage(), u"DOCUMENTO está cancelado."_s);
+    }
+    EXPECT_EQ(situacao(), u"3"_s);
+}
+
+TEST(JanelasAjuste, TheCoveringSearchNeedsASupplierAndColoursBySituation)
+{
+    FrameCobertura fr;
+    exec(fr.f.db.attachment(),
+         {u"INSERT INTO ACOBERTAMENTOS (ACO_NUMERO, ACO_DATA, SIT_CODIGO, LOJ_CODIGO, CRE_CODIGO, ACO_NUM_DOC, "
+          "ACO_IND_EMIT, ACO_DT_DOC, ACO_ESPECIE) VALUES (1, '2026-03-15', 1, 1, 1, '10', '1', '2026-03-15', '2')"_s,
+          u"INSERT INTO ACOBERTAMENTOS (ACO_NUMERO, ACO_DATA, SIT_CODIGO, LOJ_CODIGO, CRE_CODIGO, ACO_NUM_DOC, "
+          "ACO_IND_EMIT, ACO_DT_DOC, ACO_ESPECIE) VALUES (2, '2026-03-15', 3, 2, 2, '11', '1', '2026-03-15', '2')"_s,
+          // A sale: a customer and no supplier, never listed.
+          u"INSERT INTO ACOBERTAMENTOS (ACO_NUMERO, ACO_DATA, SIT_CODIGO, LOJ_CODIGO, CLI_CODIGO, ACO_NUM_DOC, "
+          "ACO_IND_EMIT, ACO_DT_DOC, ACO_ESPECIE) VALUES (3, '2026-03-15', 1, 1, 1, '12', '0', '2026-03-15', '2')"_s});
+    std::unique_ptr<TfAcobertamentos> w = fr.abreCobertura();
+    w->btnConsultar->click();
+    Dataset& p = w->cdsPesquisa();
+    ASSERT_EQ(p.recordCount(), 2);
+    const DatasetModel& m = w->dbgPesquisa->model();
+    const auto linhaDe = [&](int numero) {
+        for (int r = 0; r < m.rowCount(); ++r) {
+            if (p.valueAt(r, p.fieldByName(u"ACO_NUMERO"_s).index()).toInt() == numero)
+                return r;
+        }
+        return -1;
+    };
+    const QModelIndex pendente = m.index(linhaDe(1), 0);
+    const QModelIndex cancelada = m.index(linhaDe(2), 0);
+    EXPECT_EQ(m.data(pendente, Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGreen));
+    EXPECT_TRUE(m.data(pendente, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m.data(cancelada, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    // The supplier typed narrows the rows; an unknown one is refused and cleared.
+    w->edtLoja->setText(u"2"_s);
+    emit w->edtLoja->returnPressed();
+    EXPECT_EQ(w->edtNomeLoja->text(), u"FORNECEDOR PARADO"_s);
+    w->btnConsultar->click();
+    EXPECT_EQ(p.recordCount(), 1);
+    w->edtLoja->setText(u"77"_s);
+    emit w->edtLoja->returnPressed();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"FORNECEDOR não cadastrado!!!"_s);
+    EXPECT_TRUE(w->edtLoja->text().isEmpty());
+    w->edtDtInicial->setDate(QDate(2027, 1, 1));
+    w->edtDtFinal->setDate(QDate(2027, 1, 1));
+    w->btnConsultar->click();
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"Nenhum registro a ser listado!!!"_s);
 }

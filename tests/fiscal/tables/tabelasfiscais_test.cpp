@@ -3,6 +3,7 @@
 #include "app/formopener.h"
 #include "data/modules/dma.h"
 #include "data/modules/registrosbasicos.h"
+#include "fiscal/registrosfiscais.h"
 #include "fiscal/tables/tabelasfiscais.h"
 #include "registers/registrosclientes.h"
 #include "reports/engine/bandreport.h"
@@ -21,14 +22,16 @@ namespace {
 
 struct Frame {
     Frame()
-        : basicos(f.con, f.resolver(), f.contexto()), clientes(f.con, f.resolver(), f.contexto())
+        : basicos(f.con, f.resolver(), f.contexto()), clientes(f.con, f.resolver(), f.contexto()),
+          fiscais(f.con, f.resolver(), f.contexto())
     {
         dma.sessao().usuario = 1;
         dma.sessao().user = {{u"USU_CODIGO"_s, 1}, {u"LOJ_CODIGO"_s, 2}, {u"USU_APELIDO"_s, u"ADMIN"_s}};
         dma.sessao().store = {{u"LOJ_NOMEABR"_s, u"MATRIZ"_s}};
         registraTabelasFiscais(
             registro, [this]() -> SqlConnection& { return f.con; },
-            [this]() -> RegistrosDeclarados& { return basicos; }, [this]() -> RegistrosDeclarados& { return clientes; });
+            [this]() -> RegistrosDeclarados& { return basicos; }, [this]() -> RegistrosDeclarados& { return clientes; },
+            [this]() -> RegistrosDeclarados& { return fiscais; });
     }
     std::unique_ptr<TfModelo> abre(const QString& classe)
     {
@@ -44,6 +47,7 @@ struct Frame {
     Tdma dma;
     RegistrosBasicos basicos;
     RegistrosClientes clientes;
+    RegistrosFiscais fiscais;
     FormRegistry registro;
 };
 
@@ -309,4 +313,66 @@ TEST(TabelasFiscais, TheCodeTablesAskForTheNextCodeAfterANewOne)
     clica(*caps, "btnAlterar");
     clica(*caps, "btnGravar");
     EXPECT_TRUE(fr.dialogs.m_questions.isEmpty());
+}
+
+TEST(TabelasFiscais, ANatureIsTypedWithItsDefaultsAccountsAndCostCentre)
+{
+    Frame fr;
+    fr.f.list(u"cdsCent"_s, {{u"CEN_CODIGO"_s, FieldType::Integer}, {u"CEN_DESCRICAO"_s, FieldType::String}},
+              {{4, u"VENDAS"_s}});
+    exec(fr.f.db.attachment(), {u"INSERT INTO CENTROS (CEN_CODIGO, CEN_DESCRICAO, CEN_SITUACAO) VALUES (4, 'VENDAS', 'A')"_s});
+    std::unique_ptr<TfModelo> form = fr.abre(u"TfNaturezasFiscais"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), u"Dazuziv Ezirozired - Naturezas Fiscais"_s);
+    clica(*form, "btnAdicionar");
+    Dataset& ds = form->cds();
+    const Typed padroes{{u"NAF_OPERACAO"_s, u"S"_s},   {u"NAF_CALCULAICMS"_s, u"S"_s}, {u"NAF_BAIXAESTOQUE"_s, u"S"_s},
+                        {u"NAF_PRECOTRANSF"_s, u"N"_s}, {u"NAF_ITENSSPED"_s, u"S"_s}};
+    for (const auto& [campo, valor] : padroes)
+        EXPECT_EQ(ds.fieldByName(campo).asString(), valor) << campo.toStdString();
+
+    // An account outside the chart and a cost centre outside the list are refused as typed.
+    struct Recusa {
+        const char* campo;
+        const char* texto;
+        const char* mensagem;
+    };
+    for (const Recusa& r : {Recusa{"PD1_CODIGO", "9.9", "CONTA não cadastrada"},
+                            Recusa{"CEN_CODIGO", "7", "CENTRO DE CUSTO não cadastro ou inativo"},
+                            Recusa{"ICM_CODIGO", "99", "CST ICMS não cadastrado"}}) {
+        SCOPED_TRACE(r.campo);
+        fr.dialogs.clear();
+        digita(*form, QString::fromLatin1(r.campo), QString::fromLatin1(r.texto));
+        clica(*form, "btnGravar");  // leaves the editor first
+        EXPECT_TRUE(fr.dialogs.lastMessage().contains(QString::fromUtf8(r.mensagem))) << fr.dialogs.lastMessage().toStdString();
+        clica(*form, "btnDesfazer");
+        clica(*form, "btnAdicionar");
+    }
+    digita(*form, u"NAF_CFOP"_s, u"5102"_s);
+    digita(*form, u"NAF_CFOPAUX"_s, u"5102"_s);
+    digita(*form, u"NAF_DESCRICAO"_s, u"VENDA DE MERCADORIA"_s);
+    digita(*form, u"PD1_CODIGO"_s, u"1.1"_s);
+    digita(*form, u"PC1_CODIGO"_s, u" "_s);
+    digita(*form, u"CEN_CODIGO"_s, u"4"_s);
+    clica(*form, "btnGravar");
+    ASSERT_EQ(estado(*form), u"VISUALIZAÇÃO"_s) << fr.dialogs.lastMessage().toStdString();
+    EXPECT_EQ(fr.valor(u"SELECT PD1_CODIGO || '|' || COALESCE(PC1_CODIGO, 'nulo') || '|' || CEN_CODIGO || '|' || NAF_ITENSSPED "
+                       "FROM NATUREZASFISCAIS WHERE NAF_CFOP = 5102"_s),
+              u"1.1|nulo|4|S"_s);
+    EXPECT_EQ(ds.fieldByName(u"PD1_DESCRICAO"_s).asString(), u"CAIXA"_s);
+
+    // F12 by the identifier, with its own texts; a text that is no number reopens nothing.
+    form->localizaCodigo(u"6102"_s);
+    EXPECT_EQ(fr.dialogs.lastMessage(), u"CFOP Não Localizado!"_s);
+    form->localizaCodigo(u"5102"_s);
+    EXPECT_EQ(ds.fieldByName(u"NAF_DESCRICAO"_s).asString(), u"VENDA DE MERCADORIA"_s);
+    form->localizaCodigo(u"abc"_s);
+    EXPECT_NE(fr.dialogs.lastMessage(), u"CFOP Não Localizado!"_s);
+    EXPECT_EQ(ds.fieldByName(u"NAF_CFOP"_s).asInteger(), 5102);
+
+    // The search with an empty text lists every nature.
+    auto* texto = form->findChild<QLineEdit*>(u"edtTexto"_s);
+    texto->clear();
+    clica(*form, "btnPesqText");
+    EXPECT_EQ(form->cdsPesquisa().recordCount(), 1);
 }

@@ -32,6 +32,15 @@ create table aj_sl_apuricmsidentifdocfiscal (
   primary key (idf_numero)
 )
 
+-- An adjustment goes with all its documents, the ones the window no longer shows (their product
+-- or customer left its register) too.
+--@ trigger TG_AJ_SL_APURICMS_DOCUMENTOS
+create trigger tg_aj_sl_apuricms_documentos for aj_sl_apuricms active before delete position 0
+as
+begin
+  delete from aj_sl_apuricmsidentifdocfiscal where ajs_numero = old.ajs_numero;
+end
+
 --@ table AJ_SL_APURIPI
 create table aj_sl_apuripi (
   ajs_numero integer not null,
@@ -115,3 +124,86 @@ create table cred_sobre_est_abertura (
 
 --@ generator GEN_NUMEROCSE
 create generator gen_numerocse
+
+-- The fiscal documents that cover movements of fixed assets (a purchase from a supplier or a
+-- sale to a customer), with the assets as items: pending, settled or cancelled.
+--@ table ACOBERTAMENTOS
+create table acobertamentos (
+  aco_numero integer not null,
+  aco_data date not null,
+  sit_codigo integer,
+  loj_codigo integer not null,
+  cli_codigo integer,
+  cre_codigo integer,
+  aco_num_doc varchar(9) not null,
+  aco_ind_emit varchar(1) not null,
+  aco_dt_doc date not null,
+  aco_especie varchar(1) not null,
+  aco_serie varchar(3),
+  aco_chave varchar(44),
+  primary key (aco_numero)
+)
+
+--@ table ITENSACO
+create table itensaco (
+  aco_numero integer not null,
+  iac_numero integer not null,
+  bem_numero integer not null,
+  iac_qtde numeric(18,2),
+  iac_preco numeric(18,2),
+  iac_total numeric(18,2),
+  primary key (aco_numero, iac_numero)
+)
+
+--@ generator GEN_NUMEROACO
+create generator gen_numeroaco
+
+--@ generator GEN_NUMEROIAO
+create generator gen_numeroiao
+
+--@ column BENSPATRIMONIAIS.BEM_ESPECIFICACAO
+alter table benspatrimoniais add bem_especificacao varchar(60)
+
+-- The natures of operation: their texts, the SPED switch and the flags of the fiscal-document
+-- validations.
+--@ column NATUREZASFISCAIS.NAF_TIPO
+alter table naturezasfiscais add naf_tipo varchar(100)
+
+--@ column NATUREZASFISCAIS.NAF_CATEGORIA
+alter table naturezasfiscais add naf_categoria varchar(200)
+
+--@ column NATUREZASFISCAIS.NAF_ITENSSPED
+alter table naturezasfiscais add naf_itenssped varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDONFE
+alter table naturezasfiscais add naf_validonfe varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_SERV_COM
+alter table naturezasfiscais add naf_valido_serv_com varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_RET_ICMS_TRANSP
+alter table naturezasfiscais add naf_valido_ret_icms_transp varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_DEV_MERC
+alter table naturezasfiscais add naf_valido_dev_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_RETORNO_MERC
+alter table naturezasfiscais add naf_valido_retorno_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_ANULACAO_VALOR
+alter table naturezasfiscais add naf_valido_anulacao_valor varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOREM_MERC
+alter table naturezasfiscais add naf_validorem_merc varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDO_COMBUSTIVEL
+alter table naturezasfiscais add naf_valido_combustivel varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDONFCE
+alter table naturezasfiscais add naf_validonfce varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOCTE
+alter table naturezasfiscais add naf_validocte varchar(1)
+
+--@ column NATUREZASFISCAIS.NAF_VALIDOCTE_OS
+alter table naturezasfiscais add naf_validocte_os varchar(1)

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -236,6 +238,57 @@ TEST(ValoresBoleto, DocumentsDatesAmountsAndBankCodePrintByTheirRules)
     EXPECT_TRUE(v.value(QStringLiteral("instrucoes")).startsWith(QStringLiteral("Não receber após 30 dias")));
 }
 
+namespace {
+
+// A word pdftotext -bbox finds on a page, in points.
+struct Palavra {
+    int pagina;
+    QRectF caixa;
+    QString texto;
+};
+
+QList<Palavra> palavrasNoPdf(const QString& pdf)
+{
+    const QString saida = executar(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                                   {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pagina(QStringLiteral("<page "));
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Palavra> palavras;
+    int numero = 0;
+    for (const QString& linha : saida.split(u'\n')) {
+        if (pagina.match(linha).hasMatch())
+            ++numero;
+        const QRegularExpressionMatch m = palavra.match(linha);
+        if (!m.hasMatch())
+            continue;
+        const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+        palavras.append({numero, QRectF(a, b), m.captured(5)});
+    }
+    return palavras;
+}
+
+// Pairs of words that cover each other by more than a hair (0.3 pt each way).
+QStringList sobreposicoes(const QList<Palavra>& palavras)
+{
+    QStringList pares;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        for (qsizetype j = i + 1; j < palavras.size(); ++j) {
+            const Palavra& a = palavras[i];
+            const Palavra& b = palavras[j];
+            if (a.pagina != b.pagina)
+                continue;
+            const QRectF comum = a.caixa.intersected(b.caixa);
+            if (comum.width() > 0.3 && comum.height() > 0.3)
+                pares << QStringLiteral("\"%1\" over \"%2\"").arg(a.texto, b.texto);
+        }
+    }
+    return pares;
+}
+
+}  // namespace
+
 TEST(ImpressaoBoleto, EveryLayoutPrintsAReadableBarcodeLineAndAmount)
 {
     if (!ferramentasPresentes())
@@ -285,7 +338,126 @@ TEST(ImpressaoBoleto, EveryLayoutPrintsAReadableBarcodeLineAndAmount)
         }
         EXPECT_TRUE(texto.contains(QStringLiteral("123,45"))) << texto.left(2000).toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("José da Conceição")));
+        const QStringList cobertas = sobreposicoes(palavrasNoPdf(pdf));
+        EXPECT_TRUE(cobertas.isEmpty()) << cobertas.join(u'\n').toStdString();
     }
+}
+
+TEST(ImpressaoBoleto, CarneTextsStayApartAndItsBarcodesDecodeAt150Dpi)
+{
+    if (!ferramentasPresentes())
+        GTEST_SKIP() << "pdftoppm, zbarimg or pdftotext (poppler-utils, zbar-tools) is not installed";
+    QTemporaryDir pasta;
+    TVIRuBoleto boleto;
+    BoletoTeste::configurar(boleto, QString(), TVIRuTipoCobranca::cobItau);
+    boleto.Cedente().Nome = QStringLiteral("Comércio de Móveis Exemplo Limitada");
+    for (int i = 0; i < 3; ++i) {
+        TVIRuTitulo& t = BoletoTeste::titulo(boleto, QStringLiteral("109"), QString::number(12345670 + i),
+                                             Currency::fromScaled(987654 + i, 2), QDate(2025, 3 + i, 10));
+        t.NumeroDocumento = QStringLiteral("DAV-2025-%1").arg(i + 1);
+        t.EspecieDoc = QStringLiteral("DM");
+        t.LocalPagamento = QStringLiteral("Pagável em qualquer banco até o vencimento");
+        t.Mensagem = {QStringLiteral("Após o vencimento cobrar multa de 2,00%"),
+                      QStringLiteral("Não receber após 30 dias do vencimento")};
+        t.setTotalParcelas(10);
+        t.setParcela(2 + i);
+        t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista Exemplo S.A.");
+        t.Sacado.SacadoAvalista.Pessoa = TVIRuPessoa::pJuridica;
+        t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11222333000181");
+    }
+    boleto.ListadeBoletos()[0]->QrCode().emv = QStringLiteral("00020101021226830014br.gov.bcb.pix2561pix.exemplo.com");
+    TVIRuBoletoFCFortes fc;
+    fc.setVIRuBoleto(&boleto);
+    fc.LayOut = TVIRuBolLayOut::lCarne;
+    fc.SoftwareHouse = QStringLiteral("Dazuziv Ezirozired");
+    fc.setNomeArquivo(pasta.filePath(QStringLiteral("carne.pdf")));
+    const QString pdf = fc.GerarPDF();
+    EXPECT_EQ(fc.PaginasImpressas(), 1);
+
+    const QList<Palavra> palavras = palavrasNoPdf(pdf);
+    ASSERT_FALSE(palavras.isEmpty());
+    const QStringList cobertas = sobreposicoes(palavras);
+    EXPECT_TRUE(cobertas.isEmpty()) << cobertas.join(u'\n').toStdString();
+
+    // Whole texts, none cut by its box.
+    const QString texto = executar(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                                   {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QStringList esperados = {QStringLiteral("341-7"), QStringLiteral("002 /010"), QStringLiteral("004 /010"),
+                             QStringLiteral("Número do Documento"), QStringLiteral("Espécie Doc."),
+                             QStringLiteral("Data do Processamento"), QStringLiteral("Nosso Número"),
+                             QStringLiteral("Autenticação Mecânica - Ficha de Compensação"),
+                             QStringLiteral("Agência / Código Beneficiario"), QStringLiteral("CPF / CNPJ do Sacado"),
+                             QStringLiteral("9.876,54"), QStringLiteral("Avalista Exemplo S.A.")};
+    for (const auto& t : boleto.ListadeBoletos())
+        esperados << boleto.Banco().MontarLinhaDigitavel(boleto.Banco().MontarCodigoBarras(*t), t.get());
+    for (const QString& e : esperados)
+        EXPECT_TRUE(texto.contains(e)) << e.toStdString();
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    executar(pdftoppm, {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
+                        pasta.filePath(QStringLiteral("carne"))});
+    QStringList lidos;
+    QDir dir(pasta.path());
+    for (const QString& png : dir.entryList({QStringLiteral("carne*.png")}, QDir::Files, QDir::Name)) {
+        const QString saida = executar(QStandardPaths::findExecutable(QStringLiteral("zbarimg")),
+                                       {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                                        QStringLiteral("-Si25.enable"), dir.filePath(png)});
+        for (const QString& linha : saida.split(u'\n', Qt::SkipEmptyParts))
+            lidos << linha.trimmed();
+    }
+    QStringList barras;
+    for (const auto& t : boleto.ListadeBoletos())
+        barras << boleto.Banco().MontarCodigoBarras(*t);
+    lidos.sort();
+    barras.sort();
+    EXPECT_EQ(lidos, barras);
+}
+
+TEST(ImpressaoBoleto, DetailedInvoiceAsksForItsMailingCoverOnTheBack)
+{
+    if (!ferramentasPresentes())
+        GTEST_SKIP() << "pdftoppm, zbarimg or pdftotext (poppler-utils, zbar-tools) is not installed";
+    QTemporaryDir pasta;
+    TVIRuBoleto boleto;
+    preparar(boleto, 2);
+    TVIRuCedente& c = boleto.Cedente();
+    c.FantasiaCedente = QStringLiteral("Móveis Exemplo");
+    c.Telefone = QStringLiteral("(41) 3333-4444");
+    c.Logradouro = QStringLiteral("Avenida Brasil");
+    c.NumeroRes = QStringLiteral("500");
+    c.Bairro = QStringLiteral("Batel");
+    c.Cidade = QStringLiteral("Curitiba");
+    c.UF = QStringLiteral("PR");
+    c.CEP = QStringLiteral("80240-000");
+    boleto.ListadeBoletos()[0]->Verso = true;
+    TVIRuBoletoFCFortes fc;
+    fc.setVIRuBoleto(&boleto);
+    fc.LayOut = TVIRuBolLayOut::lFaturaDetal;
+    fc.setNomeArquivo(pasta.filePath(QStringLiteral("fatura.pdf")));
+    const QString pdf = fc.GerarPDF();
+    EXPECT_EQ(fc.PaginasImpressas(), 3);   // the first slip and its back, the second slip
+
+    const auto pagina = [&](int n) {
+        return executar(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                        {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"), QString::number(n),
+                         QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    };
+    const QString verso = pagina(2);
+    EXPECT_EQ(verso.count(QStringLiteral("Móveis Exemplo\n")), 2) << verso.toStdString();
+    const QStringList esperados = {
+        QStringLiteral("José da Conceição"), QStringLiteral("Rua das Flores 100 Sala 2"), QStringLiteral("Centro"),
+        QStringLiteral("Curitiba PR"), QStringLiteral("80010-000"), QStringLiteral("Remetente"),
+        QStringLiteral("Móveis Exemplo (41) 3333-4444"), QStringLiteral("Avenida Brasil 500"), QStringLiteral("Batel"),
+        QStringLiteral("80240-000"), QStringLiteral("Para uso dos Correios"), QStringLiteral("Mudou-se"),
+        QStringLiteral("Endereço insuficiente"), QStringLiteral("Não existe o nº indicado"), QStringLiteral("Desconhecido"),
+        QStringLiteral("Recusado"), QStringLiteral("Não procurado"), QStringLiteral("Ausente"), QStringLiteral("Falecido"),
+        QStringLiteral("Inf. escrita pelo porteiro / síndico"), QStringLiteral("Reintegrado ao Serviço Postal em:"),
+        QStringLiteral("Responsável / Visto")};
+    for (const QString& e : esperados)   // pdftotext prints two blanks as one
+        EXPECT_TRUE(verso.contains(e)) << e.toStdString();
+    EXPECT_FALSE(pagina(3).contains(QStringLiteral("Remetente")));   // the second title asks for no back
+    const QStringList cobertas = sobreposicoes(palavrasNoPdf(pdf));
+    EXPECT_TRUE(cobertas.isEmpty()) << cobertas.join(u'\n').toStdString();
 }
 
 TEST(ImpressaoBoleto, ExternalTemplateIsCheckedAndTheBuiltInLayoutPrints)
