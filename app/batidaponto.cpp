@@ -14,7 +14,6 @@
 #include "data/dataset/datasethelpers.h"
 
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <memory>
@@ -66,11 +65,7 @@ ServicosPonto ServicosPonto::padrao(SqlConnection& con)
         return primeiroValor(con, u"SELECT FUN_CODIGO FROM USUARIOS WHERE USU_CODIGO = :CODIGO"_s,
                              dma().sessao().usuario).toInt();
     };
-    s.pedeTexto = [](const QString& titulo, const QString& texto) -> std::optional<QString> {
-        bool ok = false;
-        const QString lido = QInputDialog::getText(nullptr, titulo, texto, QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(lido) : std::nullopt;
-    };
+    s.pedeTexto = [](const QString& titulo, const QString& texto) { return PedeTexto(titulo, texto); };
     // No fingerprint reader on this platform: the capture is never confirmed, and says why.
     s.confereDigital = [](int) -> std::optional<bool> {
         NoFingerprintReader leitor;

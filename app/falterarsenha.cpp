@@ -103,6 +103,7 @@ bool TfAlterarSenha::senhaAtualConfere()
 {
     const int usuario = Tdma::exists() ? dma().sessao().usuario : 0;
     PasswordAttempts& tentativas = dma().tentativasSenha();
+    guardaTentativasNoBanco(tentativas, m_con);  // the count every workstation sees
     if (const qint64 espera = tentativas.waitFor(usuario); espera > 0) {
         MostraMensagem(QStringLiteral("Senha incorreta repetidas vezes. Aguarde %1 segundo(s) e tente novamente.")
                            .arg((espera + 999) / 1000));

@@ -88,17 +88,6 @@ const PesquisaPai kPesquisas[] = {
     {"Grup", "btnPesqSecc", "Pesquisa ( seção )", "SECC", "SEC_CODIGO", "SEC_CODIGO"},
 };
 
-// The generic search window of a kind: the chosen code.
-std::optional<qint64> pesquisaGenerica(const QString& kind)
-{
-    dmp().sTabela = kind;
-    int codigo = 0;
-    QString descricao;
-    if (!TfPesquisas::Pesquisa(codigo, descricao))
-        return std::nullopt;
-    return codigo;
-}
-
 const char kModelos[] = "Modelo                         \r===============================\r"
                         "1 - Grupos com Comissão/Markup                     \r2 - Somente Grupos             \r"
                         "3 - Linhas..Seção..Grupos      \r===============================";
@@ -112,7 +101,7 @@ TfNivelProduto::TfNivelProduto(const QString& stem, RegistrosDeclarados& registr
     : TfModelo(registros.declaracao(stem), registros.registro(stem), con, parent), m_registros(registros), m_forms(forms)
 {
     if (Tdmp::exists())
-        setPesquisa(pesquisaGenerica);
+        setPesquisa(PesquisaCodigoGenerica);
     const Nivel* n = nivel(stem);
     gravaComEnter(n && *n->comissao ? QLatin1String(n->comissao) : declaration().description());
     for (const Atalho& a : kAtalhos) {

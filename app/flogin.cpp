@@ -172,6 +172,7 @@ void TfLogin::btnEntrarClick()
         return;
     const int codigo = m_pendente.usuario;
     PasswordAttempts& tentativas = dma().tentativasSenha();
+    guardaTentativasNoBanco(tentativas, m_con);  // the count every workstation sees
     if (const qint64 espera = tentativas.waitFor(codigo); espera > 0) {
         MostraMensagem(QStringLiteral("Senha incorreta repetidas vezes. Aguarde %1 segundo(s) e tente novamente.")
                            .arg((espera + 999) / 1000));

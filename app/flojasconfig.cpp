@@ -8,7 +8,6 @@
 #include "ui/fieldbinder.h"
 
 #include <QFormLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,16 +101,8 @@ void TfLojasConfig::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!lojaEditando() && event->key() == Qt::Key_F12) {
-        std::optional<QString> texto;
-        if (m_pedeTexto) {
-            texto = m_pedeTexto(u"Localizar"_s, u"Informe o Código:"_s, QString());
-        } else {
-            bool ok = false;
-            const QString lido = QInputDialog::getText(this, u"Localizar"_s, u"Informe o Código:"_s, QLineEdit::Normal,
-                                                       QString(), &ok);
-            if (ok)
-                texto = lido;
-        }
+        const std::optional<QString> texto = m_pedeTexto ? m_pedeTexto(u"Localizar"_s, u"Informe o Código:"_s, QString())
+                                                         : ::PedeTexto(u"Localizar"_s, u"Informe o Código:"_s);
         if (texto)
             localizaCodigo(*texto);
         return;

@@ -10,6 +10,8 @@
 #include "data/dataset/sqlprovider.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
+#include "data/search/searchkind.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/listingheader.h"
 #include "reports/engine/reportpreview.h"
@@ -19,8 +21,11 @@
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 #include "ui/lookupeditor.h"
+#include "ui/search/fpesquisas.h"
+#include "ui/windowfit.h"
 
 #include <QEvent>
+#include <cmath>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +34,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,15 +45,29 @@ const QColor kFoco(255, 255, 128);
 const QColor kVerde(47, 149, 136);
 const QColor kAmarelo(251, 176, 3);
 
+// Every editor a key of the form reaches through a child (the form sees keys first).
+bool teclaDoFormulario(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F11:
+    case Qt::Key_F12:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QPushButton* botao(QWidget* parent, const char* name, const QString& caption, const QColor& shape)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
     b->setAutoDefault(false);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; font-weight: bold; padding: 4px 10px; }"
-                                    "QPushButton:disabled { color: #d0d0d0; }")
-                         .arg(shape.name()));
+    b->setStyleSheet(estiloBotaoRegistro(shape));
     return b;
 }
 
@@ -64,6 +84,30 @@ int logado()
 }
 
 }  // namespace
+
+double contrasteCores(const QColor& a, const QColor& b)
+{
+    auto luminancia = [](const QColor& c) {
+        auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luminancia(a);
+    const double lb = luminancia(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QString estiloBotaoRegistro(const QColor& face)
+{
+    // A border makes every style paint the face; the text is white where it reads on the face,
+    // else dark.
+    const QColor texto = contrasteCores(face, Qt::white) >= 3.0 ? QColor(Qt::white) : QColor(32, 32, 32);
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; font-weight: bold; padding: 4px 10px;"
+                          " border: 1px solid %3; border-radius: 3px; }"
+                          "QPushButton:hover { border: 1px solid #202020; }"
+                          "QPushButton:pressed { background-color: %3; }"
+                          "QPushButton:disabled { background-color: #dcdcdc; color: #606060; border: 1px solid #b4b4b4; }")
+        .arg(face.name(), texto.name(), face.darker(130).name());
+}
 
 TfModelo::TfModelo(const RegisterDeclaration& decl, SqlConnection& con, QWidget* parent)
     : QDialog(parent), m_decl(decl), m_con(con), m_proprio(std::make_unique<Register>(con, m_decl)), m_reg(*m_proprio)
@@ -85,12 +129,25 @@ void TfModelo::monta()
     m_cdsPesquisa = std::make_unique<Dataset>(QStringLiteral("cdsPesquisa"));
     m_dspPesquisa = std::make_unique<SqlProvider>(m_con, QStringLiteral("qrPesquisa"), m_decl.textSearchSql());
     m_cdsPesquisa->setProvider(m_dspPesquisa.get());
+    // The search grid titles its columns with the register's captions, not the column names.
+    m_cdsPesquisa->afterOpen = [this](Dataset& ds) { aplicaTitulos(ds); };
     m_mostraRelatorio = [this](BandReport& r) { ReportPreview::showModal(r, this); };
     m_pedeTexto = [](const QString& titulo, const QString& texto, const QString& proposta) {
         return ::PedeTexto(titulo, texto, proposta);
     };
+    // A register a module owns is decorated by its own declaration; the form's captions name
+    // its fields in the messages and grids while the form is open.
+    if (!m_proprio) {
+        m_aposAbrirDoModulo = cds().afterOpen;
+        cds().afterOpen = [this, doModulo = m_aposAbrirDoModulo](Dataset& ds) {
+            if (doModulo)
+                doModulo(ds);
+            aplicaTitulos(ds);
+        };
+    }
     // Opened empty, so the fields the query defines exist for the editors.
     m_reg.openOn(QVariant());
+    aplicaTitulos(cds());
     buildWidgets();
     if (!m_decl.saveOnEnterField().isEmpty())
         gravaComEnter(m_decl.saveOnEnterField());
@@ -144,8 +201,18 @@ std::optional<QString> TfModelo::pedeTexto(const QString& titulo, const QString&
     return m_pedeTexto(titulo, texto, proposta);
 }
 
+void TfModelo::aplicaTitulos(Dataset& ds) const
+{
+    for (Field* f : ds.fields()) {
+        if (const FieldDeclaration* d = m_decl.findField(f->name()); d && !d->label.isEmpty())
+            f->setDisplayLabel(d->label);
+    }
+}
+
 TfModelo::~TfModelo()
 {
+    if (!m_proprio)
+        cds().afterOpen = m_aposAbrirDoModulo;
     m_cdsPesquisa->close();
     cds().close();
 }
@@ -193,7 +260,13 @@ void TfModelo::buildWidgets()
         PageControl1->addTab(extra, extra->windowTitle());
     TabSheet2 = buildPesquisasPage();
     PageControl1->addTab(TabSheet2, QStringLiteral("Pesquisas"));
-    root->addWidget(PageControl1, 1);
+    // The pages scroll, so that the buttons and the keys line stay on a small screen.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("sbPaginas"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(PageControl1);
+    root->addWidget(rolagem, 1);
 
     Panel2 = new QLabel(m_decl.keysLineText().isEmpty()
                             ? QStringLiteral("[ Ins-Novo | F2-Pesquisas | F3-Dados | F11-Descrição  | F12-Código ]")
@@ -505,8 +578,30 @@ bool TfModelo::eventFilter(QObject* watched, QEvent* event)
             ColoreCampoFoco(w, true);
         else if (event->type() == QEvent::FocusOut)
             ColoreCampoFoco(w, false);
+        // The form sees its keys first: an editor that only shows the record while browsing
+        // (or Esc while editing) passes them to the form.
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier && teclaDoFormulario(key->key())
+                && (!editando() || key->key() == Qt::Key_Escape)) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfModelo::retomaTeclado()
+{
+    // After a box of its own closed the register takes the keyboard back, so its keys (Esc
+    // among them) keep working without a click.
+    activateWindow();
+    QWidget* alvo = focusWidget();
+    if (!alvo || !alvo->isVisible() || !alvo->isEnabled())
+        alvo = PageControl1->currentWidget();
+    if (alvo)
+        alvo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfModelo::atualizaContagem()
@@ -602,20 +697,36 @@ void TfModelo::btnPesqClick()
         MostraMensagem(QStringLiteral("Impossível pesquisar. TABELA está modo de edição!!!"));
         return;
     }
-    if (!m_pesquisa) {
+    // The register's own kind in the generic search window; a register without one searches
+    // on its text page.
+    const bool generica = Tdmp::exists() && genericSearchKind(m_decl.stem());
+    if (!m_pesquisa && !generica) {
         PageControl1->setCurrentWidget(TabSheet2);
         edtTexto->setFocus();
         return;
     }
-    if (const std::optional<qint64> code = m_pesquisa(m_decl.stem()))
+    const QString kind = m_decl.stem();
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
+    if (code)
         AbreCdsParamInteiro(cds(), *code, m_decl.keyField());
+}
+
+std::optional<qint64> PesquisaCodigoGenerica(const QString& kind)
+{
+    if (!Tdmp::exists())
+        return std::nullopt;
+    dmp().sTabela = kind;
+    int codigo = 0;
+    QString descricao;
+    if (!TfPesquisas::Pesquisa(codigo, descricao))
+        return std::nullopt;
+    return codigo;
 }
 
 void TfModelo::poeCodigoPesquisado(const QString& kind, const QString& field)
 {
-    if (!m_pesquisa)
-        return;
-    const std::optional<qint64> code = m_pesquisa(kind);
+    // A look-up button opens its kind's search window unless the form has a search of its own.
+    const std::optional<qint64> code = m_pesquisa ? m_pesquisa(kind) : PesquisaCodigoGenerica(kind);
     if (!code || *code <= 0 || !editando())
         return;
     try {
@@ -745,9 +856,14 @@ void TfModelo::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F11:
         btnPesqClick();
         return;
+    case Qt::Key_Delete:
+        btnExcluirClick();
+        retomaTeclado();
+        return;
     case Qt::Key_F12: {
         if (const std::optional<QString> texto = pedeTexto(QStringLiteral("Localizar"), QStringLiteral("Informe o Código:")))
             localizaCodigo(*texto);
+        retomaTeclado();
         return;
     }
     case Qt::Key_Return:
@@ -756,6 +872,19 @@ void TfModelo::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void TfModelo::showEvent(QShowEvent* event)
+{
+    // Opened as large as its pages want, within the screen; the pages scroll beyond that.
+    if (!m_dimensionado && !testAttribute(Qt::WA_Resized)) {
+        const QSize paginas = PageControl1->sizeHint();
+        const QSize rolagem = findChild<QScrollArea*>(QStringLiteral("sbPaginas"))->sizeHint();
+        const QSize quer = sizeHint() + (paginas - rolagem).expandedTo(QSize(0, 0)) + QSize(24, 4);
+        resize(quer.boundedTo(roomOnScreen(this)));
+    }
+    m_dimensionado = true;
+    QDialog::showEvent(event);
 }
 
 void TfModelo::reject()

@@ -13,6 +13,7 @@
 #include <optional>
 
 class BandReport;
+class QColor;
 class LoginSession;
 class UserError;
 class DatasetGrid;
@@ -27,6 +28,11 @@ class QToolButton;
 class SqlConnection;
 class SqlProvider;
 
+// The style of a register's coloured buttons: the face painted under every platform style, the
+// text white or dark as reads on it, a grey face with dark text while disabled.
+QString estiloBotaoRegistro(const QColor& face);
+// The contrast ratio of two colours (1 to 21), as the web's accessibility rules measure it.
+double contrasteCores(const QColor& a, const QColor& b);
 // The editor of a declared field bound to `ds`: a code list, a memo or a line edit (upper case
 // and the decimal comma as declared), named after the field.
 QWidget* criaEditorCampo(const FieldDeclaration& f, Dataset& ds, FieldBinder& binder);
@@ -38,6 +44,10 @@ QString textoFalhaGravacao(const UserError& e);
 // shows `falha`'s text; false then.
 bool GravaNaTransacaoGlobal(SqlConnection& con, Dataset& ds,
                             const std::function<QString(const UserError&)>& falha = textoFalhaGravacao);
+
+// The generic search window of a kind (TfPesquisas): the chosen code; nothing when the user
+// gave up or the search module is absent.
+std::optional<qint64> PesquisaCodigoGenerica(const QString& kind);
 
 class TfModelo : public QDialog {
     Q_OBJECT
@@ -107,8 +117,11 @@ protected:
     void gravaComEnter(const QString& field);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // A button next to an editor (register or search shortcuts of a descendant).
     QToolButton* botaoAoLado(const QString& field, const QString& name, const QString& hint);
+    // Gives the keyboard back to the register after a box of its own (F12, a message) closed.
+    void retomaTeclado();
     Pesquisa m_pesquisa;
 
 private:
@@ -120,10 +133,13 @@ private:
     QWidget* buildDetail(const DetailDeclaration& d, QWidget* page);
     void ColoreCampoFoco(QWidget* w, bool focused);
     void atualizaContagem();
+    // The declaration's captions on the fields of `ds` (the record or the search result).
+    void aplicaTitulos(Dataset& ds) const;
 
     RegisterDeclaration m_decl;
     SqlConnection& m_con;
     std::unique_ptr<Register> m_proprio;  // the register when the form builds its own
+    std::function<void(Dataset&)> m_aposAbrirDoModulo;  // the module register's own afterOpen
     Register& m_reg;
     std::unique_ptr<Dataset> m_cdsPesquisa;
     std::unique_ptr<SqlProvider> m_dspPesquisa;
@@ -136,6 +152,7 @@ private:
     PedeTexto m_pedeTexto;
     QString m_semResultado = QStringLiteral("Busca sem resultado!!!");
     bool m_editando = false;
+    bool m_dimensionado = false;  // given its first size
 
 protected:
     QMenuBar* MainMenu1 = nullptr;

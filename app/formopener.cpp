@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "ui/windowfit.h"
 
 #include <QDialog>
 #include <memory>
@@ -43,6 +44,7 @@ void AbreFormPerfil(const FormFactory& criar, const QString& campo, const QStrin
     if (!form)
         return;
     sCodigoMenu() = codigoMenu;
+    fitToScreen(form.get());
     Animar(form.get());
     form->exec();
 }

@@ -30,6 +30,14 @@
 #include "reports/sales/fm_vend14.h"
 #include "reports/sales/fm_vend17.h"
 #include "reports/sales/fm_vend19.h"
+#include "reports/sales/fm_vend05.h"
+#include "reports/sales/fm_vend06.h"
+#include "reports/sales/fm_vend07.h"
+#include "reports/sales/fm_vend08.h"
+#include "reports/sales/fm_vend09.h"
+#include "reports/sales/fm_vend11.h"
+#include "reports/sales/fm_vend12.h"
+#include "reports/sales/fm_vend13.h"
 #include "app/fempresas.h"
 #include "app/fimpressoras.h"
 #include "app/flojasconfig.h"
@@ -38,8 +46,11 @@
 #include "stock/registrosestoqueexterno.h"
 #include "registers/dmc.h"
 #include "stock/dmcee.h"
+#include "ui/search/fmonitoramentos.h"
+#include "ui/search/fpesquisas3.h"
 #include "app/fcadastrosproduto.h"
 #include "app/fhierarquiaprodutos.h"
+#include "app/fprodutos.h"
 #include "registers/dmpr.h"
 #include "app/fgrades.h"
 #include "app/fgradestamanhos.h"
@@ -120,9 +131,36 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfM_Vend19"), [con] {
         return new TfM_Vend19(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
     });
+    registro.add(QStringLiteral("TfM_Vend05"), [con] {
+        return new TfM_Vend05(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend06"), [con] {
+        return new TfM_Vend06(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend07"), [con] {
+        return new TfM_Vend07(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend08"), [con] {
+        return new TfM_Vend08(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend09"), [con] {
+        return new TfM_Vend09(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend11"), [con] {
+        return new TfM_Vend11(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend12"), [con] {
+        return new TfM_Vend12(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend13"), [con] {
+        return new TfM_Vend13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registro.add(QStringLiteral("TfTopicos"), [con, basicos] { return new TfTopicos(basicos(), con()); });
     registro.add(QStringLiteral("TfImpressoras"), [] { return new TfImpressoras; });
+    // The search windows the menus open: the activity-log monitor and the price and volume table.
+    registro.add(QStringLiteral("TfMonitoramentos"), [] { return new TfMonitoramentos; });
+    registro.add(QStringLiteral("TfPesquisas3"), [] { return new TfPesquisas3; });
     registro.add(QStringLiteral("TfLojasConfig"), [con] { return new TfLojasConfig(dmb().lojas(), con()); });
     // The product tree and the product's code lists; the tree's registers open each other by name.
     if (!modulos.produtos)
@@ -135,6 +173,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
                  [con, basicos, &registro] { return new TfGruposPro(basicos(), con(), &registro); });
     registro.add(QStringLiteral("TfGradesTamanhos"),
                  [con, produtos, &registro] { return new TfGradesTamanhos(produtos(), con(), &registro); });
+    registro.add(QStringLiteral("TfProdutos"), [con, &registro] {
+        return new TfProdutos(dmpr(), con(), sessaoProdutoLogada(), {}, &registro);
+    });
     registro.add(QStringLiteral("TfM_Prgt01"), [con] { return new TfM_Prgt01(con(), contextoListagem()); });
     // The pickers show what their caller opened in Tdmb's grid datasets.
     registro.add(QStringLiteral("TfGrades"), [] {

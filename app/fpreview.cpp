@@ -1,6 +1,7 @@
 #include "app/fpreview.h"
 
 #include "data/dataset/dataset.h"
+#include "data/dataset/field.h"
 #include "data/modules/dma.h"
 #include "reports/datasetreportsource.h"
 #include "reports/engine/reportpreview.h"
@@ -32,6 +33,12 @@ TfPreview::TfPreview(Dataset& cdsPndc, QWidget* parent)
     connect(imprime, &QAction::triggered, this, &TfPreview::imprimir);
     layout->setMenuBar(menu);
 
+    struct Titulo { const char* campo; const char* titulo; };
+    for (const Titulo& t : {Titulo{"PED_OPERACAO", "Operação"}, Titulo{"PED_LOJA", "Loja"}, Titulo{"PED_NUMERO", "Número"},
+                            Titulo{"PED_DATA", "Data"}, Titulo{"PED_HORA", "Hora"}, Titulo{"PED_OBS", "Obs"}}) {
+        if (Field* f = m_pndc.findField(QLatin1String(t.campo)))
+            f->setDisplayLabel(QString::fromUtf8(t.titulo));
+    }
     m_pndc.first();
     dbgPendencias = new DatasetGrid(m_pndc, this);
     dbgPendencias->setObjectName(QStringLiteral("dbgPendencias"));

@@ -245,6 +245,7 @@ void TfPrincipal::criaCabecalho(QWidget* pai)
 void TfPrincipal::criaLinks(QWidget* pai)
 {
     auto* linha = new QHBoxLayout;
+    linha->setSpacing(1);  // fifteen buttons fit beside the side panel on a 1366-pixel screen
     auto botao = [&](const QString& nome, const QString& dica) {
         auto* b = new QToolButton(pai);
         b->setObjectName(nome);

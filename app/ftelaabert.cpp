@@ -23,6 +23,7 @@ void TfTelaAbert::libera()
 
 void TfTelaAbert::paintEvent(QPaintEvent*)
 {
+    ++m_pinturas;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath face;

@@ -12,9 +12,14 @@ public:
 
     // Frees the splash when it still exists.
     static void libera();
+    // How many times the splash was painted: a start that works keeps it painted.
+    int pinturas() const { return m_pinturas; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_pinturas = 0;
 };
 
 inline TfTelaAbert& fTelaAbert() { return TfTelaAbert::instance("fTelaAbert"); }

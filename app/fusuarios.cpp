@@ -291,7 +291,8 @@ QString TfUsuarios::falhaGravacao(const UserError& e) const
 {
     if (const auto* db = dynamic_cast<const DbError*>(&e))
         return kTransacaoNaoEfetuada + QLatin1Char('\n') + mensagemErroBanco(*db);
-    return kTransacoesNaoEfetivadas;
+    // A row the database refused: the one message says why.
+    return e.cause().isEmpty() ? kTransacoesNaoEfetivadas : kTransacoesNaoEfetivadas + QLatin1Char('\n') + e.cause();
 }
 
 void TfUsuarios::estadoMudou(bool editando)

@@ -38,9 +38,15 @@ int SharedDialogs::perguntaConfirmacao(const QString& text, quint8 kind, quint16
 
 std::optional<QString> SharedDialogs::pedeTexto(const QString& titulo, const QString& prompt, const QString& proposta)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titulo, prompt, QLineEdit::Normal, proposta, &ok);
-    if (!ok)
+    QInputDialog caixa(QApplication::activeWindow());
+    caixa.setObjectName(QStringLiteral("fPedeTexto"));
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(prompt);
+    caixa.setTextValue(proposta);
+    // The program's own words, whether or not Qt's translations are installed.
+    caixa.setOkButtonText(QStringLiteral("OK"));
+    caixa.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (caixa.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return caixa.textValue();
 }

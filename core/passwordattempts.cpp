@@ -8,27 +8,45 @@ PasswordAttempts::PasswordAttempts(Clock clock) : m_clock(std::move(clock))
         m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
+PasswordAttempts::Record PasswordAttempts::load(int user) const
+{
+    if (m_store.load)
+        return m_store.load(user);
+    return m_records.value(user);
+}
+
+void PasswordAttempts::save(int user, const Record& r)
+{
+    if (m_store.save) {
+        m_store.save(user, r);
+        return;
+    }
+    if (r.failures == 0)
+        m_records.remove(user);
+    else
+        m_records.insert(user, r);
+}
+
 qint64 PasswordAttempts::waitFor(int user) const
 {
-    const auto it = m_states.constFind(user);
-    if (it == m_states.constEnd())
+    const Record r = load(user);
+    if (r.failures < kFreeTries)
         return 0;
-    return qMax<qint64>(0, it->blockedUntil - m_clock());
+    qint64 wait = kFirstWaitMs;
+    for (int i = kFreeTries; i < r.failures && wait < kLongestWaitMs; ++i)
+        wait *= 2;
+    return qMax<qint64>(0, r.lastFailure + qMin(wait, kLongestWaitMs) - m_clock());
 }
 
 void PasswordAttempts::failed(int user)
 {
-    State& s = m_states[user];
-    ++s.failures;
-    if (s.failures < kFreeTries)
-        return;
-    qint64 wait = kFirstWaitMs;
-    for (int i = kFreeTries; i < s.failures && wait < kLongestWaitMs; ++i)
-        wait *= 2;
-    s.blockedUntil = m_clock() + qMin(wait, kLongestWaitMs);
+    Record r = load(user);
+    ++r.failures;
+    r.lastFailure = m_clock();
+    save(user, r);
 }
 
 void PasswordAttempts::succeeded(int user)
 {
-    m_states.remove(user);
+    save(user, Record());
 }

@@ -26,4 +26,9 @@ QString upgradeMarkerFile();                // AtualizaRAVO/DataRAVO.txt
 QString logsFolder();                       // Logs
 QString imagesFolder();                     // Imagens
 
+// Folders and files holding customers' and employees' documents, fiscal documents, backups and
+// logs are the owner's only (0700 and 0600), made so when created or found wider.
+bool makePrivateFolder(const QString& path);
+void makePrivateFile(const QString& path);
+
 }  // namespace Paths

@@ -17,16 +17,17 @@ QString orOne(const QString& value)
 
 // A password still in clear in the file is replaced by its encrypted form; when the file
 // cannot be written the next read tries again.
-void encryptClearPasswords(const QString& arquivoIni, const Secrets& secrets)
+void encryptClearPasswords(const QString& arquivoIni, const Secrets& secrets,
+                           std::initializer_list<std::pair<QString, QString>> chaves)
 {
     IniFile ini(arquivoIni);
     bool changed = false;
-    for (const QString& section : {kProxy, kEmail}) {
-        const QString stored = ini.readString(section, kPass);
+    for (const auto& [section, key] : chaves) {
+        const QString stored = ini.readString(section, key);
         if (stored.isEmpty() || Secrets::isEncrypted(stored))
             continue;
         try {
-            ini.writeString(section, kPass, secrets.encrypt(stored));
+            ini.writeString(section, key, secrets.encrypt(stored));
             changed = true;
         } catch (const SecretError&) {
             return;
@@ -35,6 +36,9 @@ void encryptClearPasswords(const QString& arquivoIni, const Secrets& secrets)
     if (changed)
         ini.save();
 }
+
+const QString kCertificado = QStringLiteral("Certificado");
+const QString kSenha = QStringLiteral("Senha");
 
 }  // namespace
 
@@ -70,6 +74,35 @@ ConfigEmail LerConfigEmail(const QString& arquivoIni, const Secrets& secrets)
     const QString emailPass = ini.readString(kEmail, kPass);
     if ((!proxyPass.isEmpty() && !Secrets::isEncrypted(proxyPass))
         || (!emailPass.isEmpty() && !Secrets::isEncrypted(emailPass)))
-        encryptClearPasswords(arquivoIni, secrets);
+        encryptClearPasswords(arquivoIni, secrets, {{kProxy, kPass}, {kEmail, kPass}});
     return config;
+}
+
+ConfigCertificado LerConfigCertificado()
+{
+    return LerConfigCertificado(Paths::programIni(), Secrets::forInstallation());
+}
+
+ConfigCertificado LerConfigCertificado(const QString& arquivoIni, const Secrets& secrets)
+{
+    const IniFile ini(arquivoIni);
+    ConfigCertificado config;
+    config.sCaminho = ini.readString(kCertificado, QStringLiteral("Caminho"));
+    config.sNumSerie = ini.readString(kCertificado, QStringLiteral("NumSerie"));
+    config.sPathSchemas = ini.readString(QStringLiteral("Geral"), QStringLiteral("PathSchemas"));
+    config.sPathNFe = ini.readString(QStringLiteral("Arquivos"), QStringLiteral("PathNFe"));
+    const QString senha = ini.readString(kCertificado, kSenha);
+    if (!senha.isEmpty() && !Secrets::isEncrypted(senha))
+        encryptClearPasswords(arquivoIni, secrets, {{kCertificado, kSenha}});
+    return config;
+}
+
+QString LerSenhaCertificado()
+{
+    return LerSenhaCertificado(Paths::programIni(), Secrets::forInstallation());
+}
+
+QString LerSenhaCertificado(const QString& arquivoIni, const Secrets& secrets)
+{
+    return secrets.decryptOr(IniFile(arquivoIni).readString(kCertificado, kSenha), QString());
 }

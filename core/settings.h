@@ -28,3 +28,18 @@ struct ConfigEmail {
 // rewritten encrypted. Never fails: what cannot be read stays empty.
 ConfigEmail LerConfigEmail();
 ConfigEmail LerConfigEmail(const QString& arquivoIni, const Secrets& secrets);
+
+// The certificate of the GTIN consultation and its folders, read by the product register:
+// section "Certificado" keys "Caminho" and "NumSerie", "Geral" "PathSchemas", "Arquivos"
+// "PathNFe". The certificate's password is not kept with them: a password still in clear in the
+// file is rewritten encrypted here, and LerSenhaCertificado reads it when the lookup needs it.
+struct ConfigCertificado {
+    QString sCaminho;
+    QString sNumSerie;
+    QString sPathSchemas;
+    QString sPathNFe;
+};
+ConfigCertificado LerConfigCertificado();
+ConfigCertificado LerConfigCertificado(const QString& arquivoIni, const Secrets& secrets);
+QString LerSenhaCertificado();
+QString LerSenhaCertificado(const QString& arquivoIni, const Secrets& secrets);

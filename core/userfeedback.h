@@ -10,6 +10,9 @@ public:
     virtual void endWait() = 0;     // takes back one beginWait
     virtual void dropWait() = 0;    // takes back a wait cursor still showing, if any
     virtual void beep() = 0;
+    // A long job without windows of its own (the schema upgrade) says it is still at work, so
+    // that a window showing the program is busy (the splash) stays painted.
+    virtual void stillWorking() {}
 };
 
 // Installs the feedback; null restores the silent fallback.

@@ -233,8 +233,9 @@ QString TdmCon::atualizarBanco()
     try {
         const ResultadoAtualizacao resultado = AtualizarBanco(m_sqlCon, Paths::root());
         if (!resultado.ausentes.isEmpty())
-            MostraMensagem(textoAusentes(resultado.ausentes, resultado.arquivoLog), MsgKind::Erro);
-        if (!resultado.erroLog.isEmpty())
+            MostraMensagem(textoAusentes(resultado.ausentes, resultado.arquivoLog, !resultado.erroLog.isEmpty()),
+                           MsgKind::Erro);
+        else if (!resultado.erroLog.isEmpty())
             MostraMensagem(resultado.erroLog, MsgKind::Erro);
         if (!resultado.ok)
             return resultado.erro.isEmpty() ? QStringLiteral("erro desconhecido") : resultado.erro;
@@ -244,15 +245,18 @@ QString TdmCon::atualizarBanco()
     }
 }
 
-QString TdmCon::textoAusentes(const QStringList& ausentes, const QString& arquivoLog)
+QString TdmCon::textoAusentes(const QStringList& ausentes, const QString& arquivoLog, bool logNaoGravado)
 {
     constexpr int kListados = 15;
     QStringList linhas = ausentes.mid(0, kListados);
     if (ausentes.size() > kListados)
         linhas << QStringLiteral("... e mais %1").arg(ausentes.size() - kListados);
-    return QStringLiteral("A atualização do banco de dados terminou, mas faltam no banco de dados:\n%1\n"
-                          "Detalhes em %2. Procure o responsável pela TI.")
-        .arg(linhas.join(QLatin1Char('\n')), QDir::toNativeSeparators(arquivoLog));
+    // Never point to a log that could not be written.
+    const QString detalhes = logNaoGravado ? QStringLiteral("Os detalhes não puderam ser gravados em %1.")
+                                           : QStringLiteral("Detalhes em %1.");
+    return QStringLiteral("A atualização do banco de dados terminou, mas faltam no banco de dados:\n%1\n%2 "
+                          "Procure o responsável pela TI.")
+        .arg(linhas.join(QLatin1Char('\n')), detalhes.arg(QDir::toNativeSeparators(arquivoLog)));
 }
 
 // Every failed opening goes to the log folder with the database's own text; a log that cannot
@@ -260,12 +264,13 @@ QString TdmCon::textoAusentes(const QStringList& ausentes, const QString& arquiv
 void TdmCon::registrarFalhaConexao(const QString& banco, const QString& mensagem)
 {
     const QString pasta = Paths::logsFolder();
-    QDir().mkpath(pasta);
+    Paths::makePrivateFolder(pasta);
     QFile log(pasta + QStringLiteral("/Conexao_%1.log").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         qWarning("%s: %s", qUtf8Printable(log.fileName()), qUtf8Printable(log.errorString()));
         return;
     }
+    Paths::makePrivateFile(log.fileName());
     log.write(QStringLiteral("%1 banco %2\nerro: %3\n\n")
                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), banco, mensagem)
                   .toUtf8());

@@ -125,7 +125,7 @@ private:
     void trocaIdentificadores();
     // Runs the schema upgrade on sqlCon; the reason it stopped, or empty when it finished.
     QString atualizarBanco();
-    static QString textoAusentes(const QStringList& ausentes, const QString& arquivoLog);
+    static QString textoAusentes(const QStringList& ausentes, const QString& arquivoLog, bool logNaoGravado = false);
     void registrarFalhaConexao(const QString& banco, const QString& mensagem);
     QString pesquisa(const QStringList& nomes, const QString& sql, const QString& parametro, const DbValue& valor,
                      const QString& rotina);

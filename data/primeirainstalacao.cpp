@@ -2,6 +2,7 @@
 
 #include "core/passwordhash.h"
 #include "data/dataset/sqlconnection.h"
+#include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 
@@ -56,6 +57,8 @@ QString criaPrimeiraInstalacao(SqlConnection& con, const QString& senha)
             usu.bind(QStringLiteral("PERFIS"), DbValue(QString(500, QLatin1Char('S'))));
             usu.bind(QStringLiteral("PASS"), DbValue(PasswordHash::make(digitada)));
             usu.execute();
+            // The next user added through the register takes code 2.
+            Catalog::movePast(tx, QStringLiteral("GEN_CODIGOUSU"), 1);
         });
     } catch (const DbError& e) {
         return e.message();

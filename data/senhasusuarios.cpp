@@ -73,3 +73,50 @@ SenhaConferida conferirSenhaUsuario(SqlConnection& con, int usuario, const QStri
     AtualizaSenhasUsuarios(con, usuario, senha, QStringLiteral("I"));  // accepted once, kept as a hash
     return SenhaConferida::Confere;
 }
+
+void guardaTentativasNoBanco(PasswordAttempts& tentativas, SqlConnection& con)
+{
+    PasswordAttempts::Store store;
+    store.load = [&con](int usuario) {
+        PasswordAttempts::Record r;
+        try {
+            withTransaction(con, [&](Transaction& tx) {
+                Statement st(tx, QStringLiteral("SELECT UFL_FALHAS, UFL_ULTIMAFALHA FROM USUARIOS_FALHAS_LOGIN "
+                                                "WHERE USU_CODIGO = :USU_CODIGO"));
+                st.bind(QStringLiteral("USU_CODIGO"), DbValue(usuario));
+                st.execute();
+                if (st.fetch()) {
+                    r.failures = st.asInt(0);
+                    r.lastFailure = st.asInt64(1);
+                }
+                st.close();
+            });
+        } catch (const DbError& e) {
+            qWarning("falhas de login: %s", qUtf8Printable(e.message()));
+        }
+        return r;
+    };
+    store.save = [&con](int usuario, const PasswordAttempts::Record& r) {
+        try {
+            withTransaction(con, [&](Transaction& tx) {
+                if (r.failures == 0) {
+                    Statement st(tx,
+                                 QStringLiteral("DELETE FROM USUARIOS_FALHAS_LOGIN WHERE USU_CODIGO = :USU_CODIGO"));
+                    st.bind(QStringLiteral("USU_CODIGO"), DbValue(usuario));
+                    st.execute();
+                    return;
+                }
+                Statement st(tx, QStringLiteral("UPDATE OR INSERT INTO USUARIOS_FALHAS_LOGIN (USU_CODIGO, UFL_FALHAS, "
+                                                "UFL_ULTIMAFALHA) VALUES (:USU_CODIGO, :FALHAS, :ULTIMA) "
+                                                "MATCHING (USU_CODIGO)"));
+                st.bind(QStringLiteral("USU_CODIGO"), DbValue(usuario));
+                st.bind(QStringLiteral("FALHAS"), DbValue(r.failures));
+                st.bind(QStringLiteral("ULTIMA"), DbValue(r.lastFailure));
+                st.execute();
+            });
+        } catch (const DbError& e) {
+            qWarning("falhas de login: %s", qUtf8Printable(e.message()));
+        }
+    };
+    tentativas.keepIn(std::move(store));
+}

@@ -3,6 +3,8 @@
 // rewritten as a hash at that successful check.
 #pragma once
 
+#include "core/passwordattempts.h"
+
 #include <QString>
 
 class SqlConnection;
@@ -17,3 +19,8 @@ enum class SenhaConferida { Confere, NaoConfere, UsuarioAusente };
 // Reads the user's row now and compares in constant time. Throws DbError when the database
 // cannot be read.
 SenhaConferida conferirSenhaUsuario(SqlConnection& con, int usuario, const QString& senha);
+
+// Keeps each user's wrong passwords in a row and the time of the last one in the database
+// (USUARIOS_FALHAS_LOGIN), where every workstation and every start sees them. A database that
+// cannot be read counts as no failures: the password check itself then fails.
+void guardaTentativasNoBanco(PasswordAttempts& tentativas, SqlConnection& con);

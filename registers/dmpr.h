@@ -56,6 +56,12 @@ public:
     QString xNcm;
     QString xUnd;
     QString xCodigoPro;
+    bool ProdutoViaXml = false;      // the import opened the register for its item
+    bool ProdutoXmlGravado = false;  // the register recorded a product (undo clears it)
+
+    // The markup window's prices of tables 1 and 2, applied by the next change of a store row.
+    Currency PrecoMarkupAVista;
+    Currency PrecoMarkupAPrazo;
 
 private:
     void ligaPesquisaCustos();

@@ -278,8 +278,17 @@ QString sqlEstoque()
                             "PRO_COMISSAO", "PRO_DTULTCOMPRA", "PRO_QTULTCOMPRA", "PRO_DTULTVENDA", "PRO_QTULTVENDA",
                             "COF_CODIGO", "PIS_CODIGO", "IPI_COD_ENT", "IPI_COD_SAI", "CNR_CODIGO", "PIS_CODIGOENT",
                             "COF_CODIGOENT", "ICM_CODIGO", "NAF_CFOP", "NAF_CFOPENT", "CAP_CODIGO", "PRO_EMITEFISCO",
-                            "PRO_FCP"})
+                            "PRO_FCP", "PRO_IMPOSTO", "CIS_CODIGO", "PRO_PERCIPI", "PRO_PERCMVA", "PRO_PERCICMSST_ATACADISTA",
+                            "PRO_PERCICMSST_VAREJISTA", "PRO_ALIQAUX", "PRO_PRECOMINIMO", "PRO_PRCMEDIO", "PRO_COBDESEJADA",
+                            "EST_MINIMORESERVA", "PRO_ENDERECO", "PRO_RUA", "PRO_MODELOPROMOCIONAL", "USU_CODIGO"})
         c << u"E."_s + QLatin1String(col);
+    // The register's columns per table: commission and discount % of the twelve, previous price
+    // and surcharge of the first four.
+    for (int n = 1; n <= 12; ++n) {
+        c << u"E.PRO_COMISSAO%1"_s.arg(n) << u"E.PRO_PERCDESC%1"_s.arg(n);
+        if (n <= 4)
+            c << u"E.PRO_PRECOANT%1"_s.arg(n) << u"E.PRO_PERCACRESC%1"_s.arg(n);
+    }
     for (int n = 1; n <= 12; ++n) {
         const QString i = QString::number(n);
         for (const QString& col : {u"PRO_PRECO"_s, u"PRO_DESCONTO"_s, u"PRO_PRECOP"_s, u"EST_QTDINI"_s, u"EST_QTDFIN"_s})

@@ -149,7 +149,7 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
                 break;
             QVariantList dates;
             for (qsizetype m = 0; m < fragment.count(QLatin1Char('?')); ++m)
-                dates << values.date(m % 2 ? decl.endDate : decl.startDate);
+                dates << values.date(step.dates.size() == 2 ? step.dates.value(int(m % 2)) : m % 2 ? decl.endDate : decl.startDate);
             out.filter.add(fragment, dates);
             break;
         }

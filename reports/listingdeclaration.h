@@ -40,12 +40,22 @@ struct ListingContext {
     QString loginStoreAbbrev;
     QString menuCode;            // the menu code the form was opened under
     QString userNickname;        // USU_APELIDO, printed at the foot when set
+    QDate serverDate;            // the database's date at the login
+    QString nickname;            // the logged user's USU_APELIDO
+    int employee = 0;            // FUL_CODIGO: the employee linked to the user (0: none)
+    QString storeParam103;       // the login store's parameter 103 ("S", "P", "L": the sales documents)
     QList<ListingStore> stores;
     // The product hierarchy's level names, singular then plural: "{%SETOR}", "{%LINHA}",
     // "{%SECAO}" and "{%GRUPO}" in a layout's group heads and captions take the singular.
     QStringList hierarchy = {QStringLiteral("Setor"), QStringLiteral("Linha"), QStringLiteral("Seção"), QStringLiteral("Grupo")};
     const ListingStore* store(int code) const;
 };
+
+class Dataset;
+class LoginSession;
+// The context of a listing opened under `menuCode`: the session's user, store and date, and a
+// copy of the shared store list (whose current row stays where it was).
+ListingContext listingContext(const LoginSession& session, const Dataset* stores, const QString& menuCode);
 
 enum class ControlKind { Code, CodeList, Text, Decimal, Choice, Radio, Date };
 
@@ -102,6 +112,7 @@ struct ClauseStep {
     QStringList fragments;
     QString whenEmpty;           // added when the control is empty
     bool decimalComma = false;   // Decimal: "2,5" is 2.5
+    QStringList dates;           // Period: its own start and end pickers; empty: the declaration's
 };
 
 // A piece of a query shape picked from a whitelist by the item of a control ("{DATA}").

@@ -7,6 +7,7 @@
 #include "data/fb/transaction.h"
 #include "data/modules/dmp.h"
 #include "ui/search/fpesquisas.h"
+#include "ui/dateedit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,12 +66,16 @@ void ListingForm::build()
     auto* filters = new QWidget;
     filters->setObjectName(QStringLiteral("plFundoAux"));
     auto* form = new QFormLayout(filters);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     for (const ListingControl& c : m_decl.controls) {
         QWidget* w = nullptr;
         switch (c.kind) {
         case ControlKind::Choice: {
             auto* combo = new QComboBox;
             combo->addItems(c.items);
+            // Every item readable whole, without scrolling the filters sideways.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             w = combo;
             break;
         }
@@ -87,9 +94,8 @@ void ListingForm::build()
             break;
         }
         case ControlKind::Date: {
-            auto* date = new QDateEdit;
-            date->setCalendarPopup(true);
-            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            auto* date = new DateEdit;
+            date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
             w = date;
             break;
         }
@@ -141,11 +147,15 @@ void ListingForm::build()
     scroll->setObjectName(QStringLiteral("ScrollBox"));
     scroll->setWidget(filters);
     scroll->setWidgetResizable(true);
+    // The filters take their full width; only a long list scrolls, and only downwards.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(filters->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4);
 
     m_models = new QListWidget;
     m_models->setObjectName(m_decl.modelControl);
     for (const ListingModel& m : m_decl.models)
         m_models->addItem(m.caption);
+    m_models->setMinimumWidth(m_models->sizeHintForColumn(0) + m_models->verticalScrollBar()->sizeHint().width() + 12);
     m_stores = new QTreeWidget;
     m_stores->setObjectName(QStringLiteral("TreeView1"));
     m_stores->setHeaderHidden(true);
@@ -155,8 +165,8 @@ void ListingForm::build()
     right->addWidget(m_stores, 1);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(scroll, 3);
-    body->addLayout(right, 2);
+    body->addWidget(scroll, 1);
+    body->addLayout(right, 0);
 
     m_ok = new QPushButton(QStringLiteral("&Ok"));
     m_ok->setObjectName(QStringLiteral("btnOk"));
@@ -172,7 +182,10 @@ void ListingForm::build()
     auto* main = new QVBoxLayout(this);
     main->addLayout(body);
     main->addLayout(buttons);
-    resize(734, 637);
+    // As wide as the filters and models need, within the screen (1366 x 768 and up).
+    const QSize wanted = sizeHint().expandedTo(QSize(734, 637));
+    const QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 728);
+    resize(std::min(wanted.width(), avail.width() - 20), std::min(std::max(wanted.height(), 700), avail.height() - 60));
 }
 
 void ListingForm::fillStoreTree()

@@ -29,32 +29,6 @@ int code(const ReportDataSource& d, const QString& field)
     return d.fieldValue(field).toInt();
 }
 
-// The plan totals, or only those whose payment form is the filtered one.
-Currency paymentFormValue(const ReportDataSource& d, int filtro)
-{
-    Currency v;
-    for (int n = 1; n <= 5; ++n) {
-        const Currency plan = money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-        if (filtro < 1 || code(d, QStringLiteral("FP%1_CODIGO").arg(n)) == filtro)
-            v += plan;
-    }
-    return v;
-}
-
-// A row paid in another form besides the exclusive one does not print.
-bool paidOnlyIn(const ReportDataSource& d, int unica)
-{
-    bool used = false;
-    for (int n = 1; n <= 5; ++n) {
-        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
-        if (form == unica)
-            used = true;
-        else if (form > 0)
-            return false;
-    }
-    return used;
-}
-
 Currency percentOf(Currency part, Currency whole)
 {
     if (part <= Currency() || whole <= Currency())
@@ -63,71 +37,22 @@ Currency percentOf(Currency part, Currency whole)
 }
 
 
-// The instalment of plan n: codes 1 to 76 count the instalments, 77, 88 and 99 are paid at once.
-QString instalment(const ReportDataSource& d, int n)
-{
-    const Currency total = money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-    if (total <= Currency())
-        return QString();
-    const int plan = code(d, QStringLiteral("PP%1_CODIGO").arg(n));
-    if (plan >= 1 && plan <= 76)
-        return DisplayFormat::number(total / qint64(plan), kMoney);
-    if (plan == 77 || plan == 88 || plan == 99)
-        return DisplayFormat::number(total, kMoney);
-    return QString();
-}
-
-// Plan n's payment-form name, cut to 15 characters; empty when the form is unknown.
-QString formName(const ListingHandOver& hand, const ReportDataSource& d, int n)
-{
-    return hand.paymentForms.value(code(d, QStringLiteral("FP%1_CODIGO").arg(n))).left(15);
-}
-
-// The first plan's name, shown only for a registered plan: 99 is the entry of a second plan
-// or a payment in cash.
-QString firstPlanName(const ListingLayout& lay, const ListingHandOver& hand, const ReportDataSource& d)
-{
-    const int plan = code(d, QStringLiteral("PP1_CODIGO"));
-    if (!hand.plans.contains(plan))
-        return QString();
-    if (plan == 99)
-        return code(d, QStringLiteral("PP2_CODIGO")) > 0 ? lay.entryText : QStringLiteral("AVISTA");
-    return hand.plans.value(plan);
-}
-
-// Plan n's text in a continuation label.
-QString planLine(PlanPart part, const ListingHandOver& hand, const ReportDataSource& d, int n)
-{
-    switch (part) {
-    case PlanPart::Nsu:
-        return d.fieldValue(QStringLiteral("VEN_NSU%1").arg(n)).toString().trimmed();
-    case PlanPart::Authorisation:
-        return d.fieldValue(QStringLiteral("VEN_CARTAO%1").arg(n)).toString().trimmed();
-    case PlanPart::PlanCode:
-        return QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
-    case PlanPart::FormName:
-        return formName(hand, d, n);
-    case PlanPart::Total:
-        return DisplayFormat::number(money(d, QStringLiteral("VEN_TOTALPP%1").arg(n)), kMoney);
-    case PlanPart::Instalment:
-        return instalment(d, n);
-    }
-    return QString();
-}
-
 // The pattern with each {FIELD} replaced by the row's text of that field.
-// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number.
+// "{@DIASEMANA:FIELD}" and "{@MES:FIELD}" take the weekday's or month's name of the number,
+// "{@ZEROS3:FIELD}" the text left-padded with zeros to 3 digits (a longer one whole).
 QString filled(const QString& pattern, const ReportDataSource& d)
 {
-    static const QRegularExpression placeholder(QStringLiteral("\\{(@DIASEMANA:|@MES:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\{(@DIASEMANA:|@MES:|@ZEROS[0-9]:)?([A-Za-z_][A-Za-z0-9_]*)\\}"));
     QString out;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
         const QString kind = m.captured(1);
         const QString field = m.captured(2);
-        const QString text = kind.isEmpty()            ? d.displayText(field)
-                             : kind == u"@DIASEMANA:" ? NomeDiaSemana(d.fieldValue(field).toInt())
-                                                      : NomeMes(d.fieldValue(field).toInt());
+        const QString text = kind.isEmpty()               ? d.displayText(field)
+                             : kind == u"@DIASEMANA:"    ? NomeDiaSemana(d.fieldValue(field).toInt())
+                             : kind.startsWith(u"@ZEROS") ? d.displayText(field).rightJustified(kind.mid(6, 1).toInt(), QLatin1Char('0'))
+                                                         : NomeMes(d.fieldValue(field).toInt());
         out += pattern.mid(from, m.capturedStart() - from) + text;
         from = m.capturedEnd();
     }
@@ -149,10 +74,6 @@ QString age(const ReportDataSource& d, const QString& field, const QDate& today)
     return DisplayFormat::number(qint64(today.year() - born.year()), QStringLiteral("###,##0"));
 }
 
-const QString kGross = QStringLiteral("VEN_TOTALBRUTO");
-const QString kDiscount = QStringLiteral("VEN_TOTALDESC");
-const QString kNet = QStringLiteral("VEN_TOTALLIQUIDO");
-
 // The fields whose sums a derived column total reads.
 QStringList derivedFields(const LayoutColumn& c)
 {
@@ -160,8 +81,8 @@ QStringList derivedFields(const LayoutColumn& c)
         return {};
     if (c.cell == CellKind::Ratio)
         return {c.numerator, c.denominator};
-    if (c.cell == CellKind::DiscountPercent)
-        return {kGross, kDiscount, kNet};
+    if (c.cell == CellKind::Named && c.named)
+        return c.named->fields;
     return {};
 }
 
@@ -171,17 +92,6 @@ Currency sourceValue(const QHash<QString, Currency>& row, const ReportDataSource
     return row.contains(source) ? row.value(source) : money(d, source);
 }
 
-// `value` less the financial discount of the payment form in `codeField`.
-Currency lessFormDiscount(const ListingHandOver& hand, const ReportDataSource& d, const LayoutColumn& c, Currency value)
-{
-    if (c.codeField.isEmpty())
-        return value;
-    const auto found = hand.formDiscounts.constFind(code(d, c.codeField));
-    if (found == hand.formDiscounts.constEnd())
-        return value;
-    return value - value * found.value() / qint64(100);
-}
-
 // A column's total on a totals line: the sum, or what the level's field sums give.
 QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Currency>& fields, const Currency* shareOf = nullptr)
 {
@@ -189,10 +99,8 @@ QString totalText(const LayoutColumn& c, Currency sum, const QHash<QString, Curr
         return DisplayFormat::number(shareOf ? *shareOf : Currency(), kMoney);
     if (c.cell == CellKind::Ratio)
         return ratio(fields.value(c.numerator), fields.value(c.denominator));
-    if (c.cell == CellKind::DiscountPercent) {
-        const Currency gross = fields.value(kGross);
-        return DisplayFormat::number(percentOf(c.percentOfNet ? gross - fields.value(kNet) : fields.value(kDiscount), gross), kMoney);
-    }
+    if (c.cell == CellKind::Named && c.named && c.named->total)
+        return c.named->total(fields);
     return DisplayFormat::number(sum, c.totalPicture);
 }
 
@@ -225,6 +133,12 @@ QString levelTotalLabel(const LayoutColumn& c, qsizetype level, qsizetype i)
     return QStringLiteral("qrTotGrp%1_%2").arg(level).arg(i + 1);
 }
 
+// The value label of a line of a group footer.
+QString lineName(const LayoutTotal& t, const QString& prefix, qsizetype i)
+{
+    return t.name.isEmpty() ? prefix + QString::number(i + 1) : t.name;
+}
+
 }  // namespace
 
 namespace ListingRules {
@@ -232,28 +146,6 @@ namespace ListingRules {
 Currency money(const ReportDataSource& d, const QString& field)
 {
     return ::money(d, field);
-}
-
-QString operation(const ReportDataSource& d, bool longTexts)
-{
-    const QString op = d.fieldValue(QStringLiteral("IVD_OPERACAO")).toString().trimmed();
-    if (op == u"V")
-        return longTexts ? QStringLiteral("VENDA") : QStringLiteral("VDA");
-    if (op == u"S")
-        return longTexts ? QStringLiteral("SRVÇO") : QStringLiteral("SRV");
-    if (op == u"D")
-        return longTexts ? QStringLiteral("DEVOL") : QStringLiteral("DEV");
-    return longTexts ? QStringLiteral("TROCA") : QStringLiteral("TRC");
-}
-
-QString situation(const ListingHandOver& hand, const ReportDataSource& d)
-{
-    return hand.situations.value(code(d, QStringLiteral("SIT_CODIGO")), QStringLiteral("PENDENTE"));
-}
-
-QString discountPercent(const ReportDataSource& d)
-{
-    return formatted(percentOf(::money(d, QStringLiteral("VEN_TOTALDESC")), ::money(d, QStringLiteral("VEN_TOTALBRUTO"))));
 }
 
 QString formatted(Currency v)
@@ -276,34 +168,6 @@ QString counted(Currency v)
     return DisplayFormat::number(v, QStringLiteral("###,##0"));
 }
 
-QString instalment(const ReportDataSource& d, int n)
-{
-    return ::instalment(d, n);
-}
-
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText, bool firstByForm)
-{
-    PlanBlock b;
-    if (::money(d, QStringLiteral("VEN_TOTALPP1")) > Currency() || (firstByForm && code(d, QStringLiteral("FP1_CODIGO")) > 0)) {
-        const int plan = code(d, QStringLiteral("PP1_CODIGO"));
-        b.plans = plan != 99 ? QString::number(plan)
-                             : code(d, QStringLiteral("PP2_CODIGO")) > 0 ? entryText : QStringLiteral("AVISTA");
-        b.forms = hand.paymentForms.value(code(d, QStringLiteral("FP1_CODIGO")));
-        b.values = formatted(::money(d, QStringLiteral("VEN_TOTALPP1")));
-    }
-    for (int n = 2; n <= 5; ++n) {
-        const Currency total = ::money(d, QStringLiteral("VEN_TOTALPP%1").arg(n));
-        if (total <= Currency())
-            continue;
-        b.plans += QLatin1Char('\r') + QString::number(code(d, QStringLiteral("PP%1_CODIGO").arg(n)));
-        const int form = code(d, QStringLiteral("FP%1_CODIGO").arg(n));
-        if (hand.paymentForms.contains(form))
-            b.forms += QLatin1Char('\r') + hand.paymentForms.value(form);
-        b.values += QLatin1Char('\r') + formatted(total);
-    }
-    return b;
-}
-
 }  // namespace ListingRules
 
 namespace {
@@ -311,6 +175,7 @@ namespace {
 struct Totals {
     QList<Currency> group, report;
     QList<Currency> extraReport;   // the summary lines
+    QList<Currency> extraGroup;    // the group footer's lines
     QList<QList<Currency>> inner;  // the inner group levels' column sums, outer first
     // Sums of the fields derived totals read, per level: report, group, inner levels.
     QList<QHash<QString, Currency>> fields;
@@ -340,6 +205,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     auto report = std::make_unique<BandReport>(QStringLiteral("qrR_Vend"));
     BandReport& r = *report;
     r.dataSource = &data;
+    r.fitTexts = true;   // a text never runs into the next column
     ListingFrameSpec frame;
     frame.landscape = layout.landscape;
     frame.a4 = layout.a4;
@@ -394,6 +260,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     totals->group.resize(layout.columns.size());
     totals->report.resize(layout.columns.size());
     totals->extraReport.resize(layout.totals.size());
+    totals->extraGroup.resize(layout.groupTotals.size());
     totals->inner.resize(layout.innerGroups.size());
     for (QList<Currency>& level : totals->inner)
         level.resize(layout.columns.size());
@@ -450,7 +317,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         summed << derivedFields(c);
     summed.removeDuplicates();
     detail->beforePrint = [totals, lay, hand, summed, &data](ReportBand& band, bool& print) {
-        if (lay.exclusivePaymentForm && hand.codigoFormaPagUnica > 0 && !paidOnlyIn(data, hand.codigoFormaPagUnica)) {
+        if (lay.rowLeftOut && lay.rowLeftOut(data, hand)) {
             print = false;
             return;
         }
@@ -489,37 +356,13 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
                 text = DisplayFormat::number(g, kMoney);
                 break;
             }
-            case CellKind::LessFormDiscount:
-                v = lessFormDiscount(hand, data, c, money(data, c.source));
-                row.insert(c.field, v);
-                text = DisplayFormat::number(v, kMoney);
-                break;
             case CellKind::Field:
                 v = money(data, c.field);
                 break;
-            case CellKind::DiscountPercent:
-                v = percentOf(money(data, QStringLiteral("VEN_TOTALDESC")), money(data, QStringLiteral("VEN_TOTALBRUTO")));
-                text = DisplayFormat::number(v, kMoney);
-                break;
-            case CellKind::PaymentFormValue:
-                v = paymentFormValue(data, hand.codigoFormaPagFiltro);
-                text = DisplayFormat::number(v, kMoney);
-                break;
-            case CellKind::Operation:
-                text = ListingRules::operation(data, false);
-                break;
-            case CellKind::Situation:
-                text = ListingRules::situation(hand, data);
-                break;
-            case CellKind::FirstPlanName:
-                text = firstPlanName(lay, hand, data);
-                break;
-            case CellKind::FirstPlanForm:
-                text = formName(hand, data, 1);
-                break;
-            case CellKind::FirstPlanInstalment:
-                if (hand.plans.contains(code(data, QStringLiteral("PP1_CODIGO"))))
-                    text = instalment(data, 1);
+            case CellKind::Named:
+                if (c.named)
+                    text = c.named->row(data, hand, lay, c, v);
+                row.insert(c.field, v);
                 break;
             case CellKind::Pattern:
                 text = filled(c.pattern, data);
@@ -563,12 +406,29 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             for (QHash<QString, Currency>& level : totals->fields)
                 level[f] += value;
         }
+        // A line's value of this row, or nothing when the line leaves the row out.
+        auto lineValue = [&](const LayoutTotal& t, Currency& v) {
+            if (t.when && !t.when(data))
+                return false;
+            if (t.field == u"#") {
+                v = Currency::fromUnits(1);
+                return true;
+            }
+            if (t.named)
+                t.named->row(data, hand, lay, LayoutColumn(), v);
+            else
+                v = money(data, t.field);
+            return true;
+        };
         for (qsizetype i = 0; i < lay.totals.size(); ++i) {
-            const LayoutTotal& t = lay.totals[i];
-            if (t.field == u"#")
-                continue;
-            totals->extraReport[i] += t.cell == CellKind::PaymentFormValue ? paymentFormValue(data, hand.codigoFormaPagFiltro)
-                                                                          : money(data, t.field);
+            Currency v;
+            if (lineValue(lay.totals[i], v))
+                totals->extraReport[i] += v;
+        }
+        for (qsizetype i = 0; i < lay.groupTotals.size(); ++i) {
+            Currency v;
+            if (lineValue(lay.groupTotals[i], v))
+                totals->extraGroup[i] += v;
         }
         if (lay.detailHidden || (lay.rowHidden && lay.rowHidden(data)))
             print = false;
@@ -587,28 +447,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             if (i < layout.columns.size())
                 l->alignment = layout.columns[i].align;
         }
-        // The second plan's total decides: zero prints nothing; a negative one leaves the
-        // first line empty (values "0,00") under the later plans.
         child->beforePrint = [lay, hand, &data](ReportBand& band, bool& print) {
-            const Currency second = money(data, QStringLiteral("VEN_TOTALPP2"));
-            if (second == Currency()) {
-                print = false;
-                return;
-            }
-            for (const PlanLineLabel& p : lay.planLines) {
-                QString text = p.part == PlanPart::Total || p.part == PlanPart::Instalment ? DisplayFormat::number(Currency(), kMoney)
-                                                                                           : QString();
-                if (second > Currency())
-                    text = planLine(p.part, hand, data, 2);
-                for (int n = 3; n <= 5; ++n) {
-                    if (money(data, QStringLiteral("VEN_TOTALPP%1").arg(n)) <= Currency())
-                        continue;
-                    const QString line = planLine(p.part, hand, data, n);
-                    if (p.part != PlanPart::FormName || !line.isEmpty())
-                        text += QLatin1Char('\r') + line;
-                }
-                band.item(p.name)->caption = text;
-            }
+            if (lay.continuation)
+                lay.continuation(band, data, hand, lay, print);
         };
     }
 
@@ -656,6 +497,21 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         caption->alignment = Qt::AlignRight;
     };
 
+    // Caption and value lines at the right, under the band's column totals.
+    auto addLines = [&](ReportBand* band, const QList<LayoutTotal>& lines, const QString& prefix) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qreal y = 5 + 4.5 * i;
+            ReportItem* caption = band->addLabel(prefix + QStringLiteral("Rotulo%1").arg(i + 1), QRectF(width - 90, y, 50, 4),
+                                                 lines[i].caption);
+            caption->font = tahoma(7, true);
+            caption->background = lines[i].background;
+            ReportItem* value = band->addLabel(lineName(lines[i], prefix, i), QRectF(width - 40, y, 39, 4), QString());
+            value->font = tahoma(7, true);
+            value->alignment = Qt::AlignRight;
+            value->background = lines[i].background;
+        }
+    };
+
     for (qsizetype k = layout.innerGroups.size() - 1; k >= 0; --k) {
         const LayoutGroup& g = layout.innerGroups[k];
         ReportBand* foot = r.addGroupFooter(inner[k], g.footer, 5);
@@ -672,16 +528,21 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         };
     }
     if (group) {
-        ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5);
+        ReportBand* foot = r.addGroupFooter(group, QStringLiteral("QRBand6"), 5 + 4.5 * layout.groupTotals.size());
         foot->frame.top = true;
         foot->background = layout.groupFooterBackground;
         addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
         addColumnTotals(foot, kGroupLevel);
-        foot->beforePrint = [totals, formatColumnTotals](ReportBand& band, bool&) {
+        addLines(foot, layout.groupTotals, QStringLiteral("qrLinhaGrupo"));
+        foot->beforePrint = [totals, formatColumnTotals, lay](ReportBand& band, bool&) {
             formatColumnTotals(band, totals->group, kGroupLevel);
+            for (qsizetype i = 0; i < lay.groupTotals.size(); ++i)
+                band.item(lineName(lay.groupTotals[i], QStringLiteral("qrLinhaGrupo"), i))->caption = DisplayFormat::number(
+                    totals->extraGroup[i], lay.groupTotals[i].field == u"#" ? QStringLiteral("###,##0") : kMoney);
         };
         foot->afterPrint = [totals](ReportBand&, bool) {
             std::fill(totals->group.begin(), totals->group.end(), Currency());
+            std::fill(totals->extraGroup.begin(), totals->extraGroup.end(), Currency());
             totals->fields[kGroupLevel].clear();
         };
     }
@@ -721,7 +582,7 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         }
     };
     r.beforePrint = [totals](BandReport&) {
-        for (auto* list : {&totals->group, &totals->report, &totals->extraReport})
+        for (auto* list : {&totals->group, &totals->report, &totals->extraReport, &totals->extraGroup})
             std::fill(list->begin(), list->end(), Currency());
         for (QList<Currency>& level : totals->inner)
             std::fill(level.begin(), level.end(), Currency());

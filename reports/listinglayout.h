@@ -1,11 +1,11 @@
 // A listing's layout as data: paper, header kind, columns, groups and totals. One builder turns
-// it into a band report on the shared frame; the rules every sales layout shares (discount
-// percentage, payment-form value, exclusive payment form, operation and situation texts) are
-// cell kinds the builder computes.
+// it into a band report on the shared frame; the cells any listing may print are kinds the
+// builder computes, and a listing's own cells are named functions it registers.
 #pragma once
 
 #include "core/currency.h"
 
+#include <any>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -15,18 +15,14 @@
 #include <memory>
 
 class BandReport;
+class FilterValues;
+class ReportBand;
 class ReportDataSource;
 struct ListingHandOver;
 
 enum class CellKind {
     Field,             // the field as the dataset shows it
-    DiscountPercent,   // discount / gross x 100, "0,00" unless both are above zero
-    PaymentFormValue,  // the plan totals, or those paid in the filtered payment form
-    Operation,         // "VDA", "SRV", "DEV", "TRC" from IVD_OPERACAO
-    Situation,         // the situation's description, "PENDENTE" when unknown
-    FirstPlanName,     // the first plan's name: the entry text, "AVISTA" or the plan's description
-    FirstPlanForm,     // the first plan's payment-form name, cut to 15 characters
-    FirstPlanInstalment,  // the first plan's instalment
+    Named,             // the listing's own cell (`named`) over the row and the run's hand-over
     Pattern,           // `pattern` with each {FIELD} replaced by the row's text of that field
     Ratio,             // numerator / denominator; a totals line divides their sums; "0,00" over zero
     Age,               // calendar years from the `source` date to the print date; empty without a date
@@ -41,12 +37,26 @@ enum class CellKind {
     Growth,            // `source` against the previous row's: the rise over the current value, or minus the
                        // fall over the previous one, x 100; "0,00" on the first row, for equal values and over
                        // a zero divisor; a totals line takes the mean of the growths' magnitudes over the rows
-    LessFormDiscount,  // `source` less its financial discount: the payment form in `codeField` gives the
-                       // percentage (none registered: no discount; no codeField: the value as it is)
 };
 
 // A listing's own rule for one cell (a commission, an apportioned value), named where declared.
 using CellRule = std::function<Currency(const ReportDataSource&)>;
+
+struct LayoutColumn;
+struct ListingLayout;
+
+// A cell a listing registers by name: the text a row shows over the row and the run's
+// hand-over, `value` taking what the row adds to the totals (and to the columns after it).
+struct NamedCell {
+    QString name;
+    std::function<QString(const ReportDataSource&, const ListingHandOver&, const ListingLayout&, const LayoutColumn&,
+                          Currency& value)>
+        row;
+    QStringList fields;   // the dataset fields whose sums its totals lines read
+    // A totals line's text from those sums; null: the column's sum.
+    std::function<QString(const QHash<QString, Currency>& sums)> total;
+};
+using NamedCellRef = std::shared_ptr<const NamedCell>;
 
 // The totals a run sums over all its rows before the layout prints; layouts divide by them.
 enum class ReferenceTotal { TotalGeral, TotalGeral2, NTotal, NSaldo, NQtde };
@@ -69,15 +79,14 @@ struct LayoutColumn {
     QHash<int, QString> codes;        // CodeText
     QString otherCode;
     bool otherShowsCode = false;      // CodeText: a code not in `codes` prints as itself
-    // DiscountPercent totals: (gross - net) / gross over the sums instead of discount / gross.
-    bool percentOfNet = false;
+    NamedCellRef named;               // Named
     QStringList innerTotalNames;      // the inner group footers' labels of the column total, outer first
     CellRule compute;                 // Computed
     bool totalsOnly = false;          // the rows leave the cell empty; the totals lines show the sums
     CellRule totalOf;                 // what the row adds to the totals, when not what it shows
     ReferenceTotal reference = ReferenceTotal::TotalGeral;   // Share
     QString zeroText;                 // Share: printed instead of "0,00" when part or whole is not above zero
-    QString codeField;                // LessFormDiscount: the column holding the payment form
+    QString codeField;                // a field a named cell reads besides `source`
     QStringList addends;              // Sum
 };
 
@@ -101,13 +110,14 @@ struct PlanLineLabel {
     PlanPart part;
 };
 
-// A summary line: caption and the sum of a field (or the payment-form value), or the row count.
+// A summary line: caption and the sum of a field (or of a named cell's values), or the row count.
 struct LayoutTotal {
     QString caption;
-    QString field;            // empty with PaymentFormValue; "#" counts the rows
-    CellKind cell = CellKind::Field;
+    QString field;            // empty with a named cell; "#" counts the rows
     QString name;             // the value label's name (qrBrutoGer)
     QColor background;        // the line's; invalid: the band's
+    NamedCellRef named;
+    std::function<bool(const ReportDataSource&)> when;   // only the rows it answers true for; null: every row
 };
 
 // LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
@@ -134,10 +144,15 @@ struct ListingLayout {
     QString groupTotalsCaption;    // the caption before the group footer's column totals
     QList<LayoutColumn> columns;
     QList<LayoutTotal> totals;
-    bool exclusivePaymentForm = false;   // rows paid in another form are left out
+    QList<LayoutTotal> groupTotals;   // lines under the group footer's column totals, per group ("#": its rows)
+    // A row this rule answers true for neither prints nor adds to the totals.
+    std::function<bool(const ReportDataSource&, const ListingHandOver&)> rowLeftOut;
     QString entryText = QStringLiteral("ENTR");   // the first plan's name when it is the entry of a second one
-    // A band under each sale with one line per later plan; prints when the second plan has a total.
+    // A band under each row with a label per line, under its detail column; `continuation`
+    // fills the labels and says whether the band prints.
     QList<PlanLineLabel> planLines;
+    std::function<void(ReportBand&, const ReportDataSource&, const ListingHandOver&, const ListingLayout&, bool& print)>
+        continuation;
     QString countPrefix;      // the summary's row count at its left ("QTD. VENDAS: "); empty: none
     QString totalsCaption;    // the caption before the column totals ("TOTAIS:")
     QColor summaryBackground;
@@ -163,8 +178,9 @@ struct ListingLayout {
     bool detailHidden = false;   // the rows only add to the totals; the group lines carry the listing
     QString titleEnd;            // after the period of a WithPeriod title (">>")
     // Before the period line when the control (a name beside a code edit) holds a text:
-    // periodLead + the text + " - " + the period.
-    QString periodLead, periodLeadControl;
+    // periodLead + the text + " - " + the period; with periodLeadName, the text, "-" and that
+    // control's text.
+    QString periodLead, periodLeadControl, periodLeadName;
     // A row this rule answers true for is not printed; it still adds to the totals.
     std::function<bool(const ReportDataSource&)> rowHidden;
     QString storeListPrefix = QStringLiteral(" - LOJAS: ");   // LoginWithList
@@ -174,50 +190,39 @@ struct ListingLayout {
     // The period line: `periodPrefix` and the text of `periodControl`, instead of the dates.
     QString periodControl;
     QString periodPrefix;
+    // The period line from the filters, for a listing of several periods.
+    std::function<QString(const FilterValues&)> periodText;
+    // The title by the item of a choice, instead of `title`.
+    QString titleControl;
+    QStringList titles;
 };
 
-// A user as the layouts read them: who authorised a discount and up to what percentage.
-struct ListingUser {
-    QString apelido;
-    Currency percDesc;
-};
-
-// Values the run hands to the layout.
+// Values the run hands to the layout: the reference totals it summed, and the listing's own
+// part, which its `prepare` fills and its cells and bands read.
 struct ListingHandOver {
-    int codigoFormaPagUnica = 0;     // only this payment form (0: any)
-    int codigoFormaPagFiltro = 0;    // the single payment form of the filter (0: none or several)
-    Currency valorAuxiliarListagem;
-    QHash<int, QString> situations;  // SIT_CODIGO -> description
-    QHash<int, QString> plans;       // PLP_CODIGO -> description
-    QHash<int, QString> paymentForms;   // FPG_CODIGO -> description
-    // The receivable titles of a sale, a line each: document|due|paid|value|state.
-    std::function<QStringList(int venNumero)> receivables;
-    QHash<int, ListingUser> users;   // USU_CODIGO -> nickname and discount limit
     QMap<ReferenceTotal, Currency> references;   // the run's reference totals
-    QHash<int, Currency> formDiscounts;   // FPG_CODIGO -> financial discount in per cent (FPG_DESCONTO)
+    std::any own;
+
+    template <class T>
+    T& part()
+    {
+        if (!std::any_cast<T>(&own))
+            own = T();
+        return *std::any_cast<T>(&own);
+    }
+    // A hand-over the listing did not fill reads as its defaults.
+    template <class T>
+    const T& part() const
+    {
+        static const T none;
+        const T* p = std::any_cast<T>(&own);
+        return p ? *p : none;
+    }
 };
 
-// The rules the sales layouts share, for the layouts that draw their own bands.
+// The rules any layout may use, for the layouts that draw their own bands.
 namespace ListingRules {
 Currency money(const ReportDataSource& d, const QString& field);
-// "VDA", "SRV", "DEV", "TRC", or "VENDA", "SRVÇO", "DEVOL", "TROCA".
-QString operation(const ReportDataSource& d, bool longTexts);
-// The sale's situation, "PENDENTE" when unknown.
-QString situation(const ListingHandOver& hand, const ReportDataSource& d);
-// The sale's discount over its gross, "0,00" unless both are above zero.
-QString discountPercent(const ReportDataSource& d);
-// The sale's plans a line each: plan (the entry text, "AVISTA" or the code), payment form and
-// total. A later plan whose form is unknown adds no form line.
-struct PlanBlock {
-    QString plans, forms, values;
-};
-// With `firstByForm` the first plan's line also prints for a total of zero when the plan has a
-// payment form.
-PlanBlock planBlock(const ListingHandOver& hand, const ReportDataSource& d, const QString& entryText,
-                    bool firstByForm = false);
-// Plan n's instalment: the total over the instalments (codes 1 to 76), the total itself (77, 88,
-// 99); empty for other codes and for a total not above zero.
-QString instalment(const ReportDataSource& d, int n);
 QString formatted(Currency v);   // ###,##0.00
 // part / whole x 100, zero unless both are above zero.
 Currency percentOf(Currency part, Currency whole);

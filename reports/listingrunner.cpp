@@ -62,7 +62,10 @@ void closeQuietly(Dataset& ds)
 ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const FilterValues& values) const
 {
     ListingHeaderLines h;
-    const QString filter = values.text(m_decl.storeControl);
+    // A user bound to the login store lists only its rows: the line names that store alone,
+    // whatever was typed.
+    const QString filter = m_context.freeUser || m_decl.storeControl.isEmpty() ? values.text(m_decl.storeControl)
+                                                                                : QString::number(m_context.loginStore);
     const bool list = filter.contains(QLatin1Char(','));
     // A single code: that store; none: the login store. A code the store list lacks prints
     // the code alone rather than another store's data.
@@ -86,14 +89,18 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
 
     const QDate from = values.date(m_decl.startDate);
     const QDate to = values.date(m_decl.endDate);
-    QString title = layout.title;
+    QString title = layout.titleControl.isEmpty() ? layout.title : layout.titles.value(values.item(layout.titleControl));
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
+    else if (layout.periodText)
+        h.period = layout.periodText(values);
     else if (!layout.periodControl.isEmpty())
         h.period = layout.periodPrefix + values.text(layout.periodControl);
     else
         h.period = ListingHeader::period(from, to);
-    const QString lead = values.text(layout.periodLeadControl);
+    QString lead = values.text(layout.periodLeadControl);
+    if (!layout.periodLeadName.isEmpty() && !lead.isEmpty())
+        lead += QLatin1Char('-') + values.text(layout.periodLeadName);
     if (!layout.periodLeadControl.isEmpty() && !lead.isEmpty() && !h.period.isEmpty())
         h.period = layout.periodLead + lead + QStringLiteral(" - ") + h.period;
     const QString brokerName = values.text(m_decl.brokerNameControl);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 
@@ -46,4 +47,22 @@ void CursorFeedback::dropWait()
 void CursorFeedback::beep()
 {
     QApplication::beep();
+}
+
+void CursorFeedback::stillWorking()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QWidget* splash = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen)
+            splash = w;
+    }
+    if (!splash)
+        return;
+    if (!m_lastPaint.isValid() || m_lastPaint.elapsed() >= 100) {
+        splash->repaint();
+        m_lastPaint.start();
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }

@@ -25,8 +25,30 @@ DatasetGrid::DatasetGrid(Dataset& dataset, QWidget* parent)
     });
     connect(&dataset, &Dataset::currentChanged, this, &DatasetGrid::followDataset);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DatasetGrid::followDataset);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatasetGrid::sizeColumns);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit activated(); });
     followDataset();
+    sizeColumns();
+}
+
+void DatasetGrid::sizeColumns()
+{
+    // Sized when the columns change or the first rows arrive, so a width the user set stays
+    // while the rows are edited.
+    QStringList titles;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        titles << m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const bool hasRows = m_model->rowCount() > 0;
+    if (titles == m_sizedTitles && (m_sizedWithRows || !hasRows))
+        return;
+    m_sizedTitles = titles;
+    m_sizedWithRows = hasRows;
+    const int widest = fontMetrics().averageCharWidth() * kWidestColumnChars;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        resizeColumnToContents(c);  // the whole title, and the rows shown
+        if (columnWidth(c) > widest)
+            setColumnWidth(c, qMax(widest, horizontalHeader()->sectionSizeHint(c)));
+    }
 }
 
 void DatasetGrid::setShade(const QColor& color)

@@ -1,8 +1,10 @@
 // A grid over a dataset: the model, the current row kept in step both ways (a click moves the
-// dataset, a dataset move selects the row), sorting by a title click and shaded alternate rows.
+// dataset, a dataset move selects the row), sorting by a title click, shaded alternate rows, and
+// columns titled with the fields' captions, each wide enough for its whole title.
 #pragma once
 
 #include <QColor>
+#include <QStringList>
 #include <QTableView>
 
 class Dataset;
@@ -25,7 +27,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static constexpr int kWidestColumnChars = 50;  // a long text column stops here, its title never
     void followDataset();
+    void sizeColumns();
+    QStringList m_sizedTitles;
+    bool m_sizedWithRows = false;
     Dataset& m_dataset;
     DatasetModel* m_model;
     bool m_following = false;

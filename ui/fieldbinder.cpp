@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 namespace {
 
@@ -25,6 +26,63 @@ QVariant contentOf(const QWidget* w)
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
         return t->toPlainText();
     return {};
+}
+
+// Refuses, as it is typed, what a number, date or time field cannot hold: letters and other
+// foreign characters, a second decimal comma, more decimals than the column keeps, a date or
+// time longer than its form. Whether a whole date exists is the field's check, when written.
+class TypedTextValidator : public QValidator {
+public:
+    TypedTextValidator(const Field& f, QObject* parent) : QValidator(parent), m_type(f.type()), m_scale(f.scale()) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const QString t = input.trimmed();
+        switch (m_type) {
+        case FieldType::Date:
+            return only(t, u"0123456789/", 10) ? Acceptable : Invalid;
+        case FieldType::Time:
+            return only(t, u"0123456789:", 8) ? Acceptable : Invalid;
+        default:
+            break;
+        }
+        if (!only(t, u"0123456789.,-", 40) || t.lastIndexOf(QLatin1Char('-')) > 0 || t.count(QLatin1Char(',')) > 1)
+            return Invalid;
+        const bool whole = m_type == FieldType::Integer || m_type == FieldType::BigInt;
+        const qsizetype comma = t.indexOf(QLatin1Char(','));
+        if (comma >= 0 && (whole || (m_type == FieldType::Numeric && m_scale > 0 && t.size() - comma - 1 > m_scale)))
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    static bool only(const QString& t, QStringView allowed, int longest)
+    {
+        if (t.size() > longest)
+            return false;
+        for (QChar c : t) {
+            if (!allowed.contains(c))
+                return false;
+        }
+        return true;
+    }
+    FieldType m_type;
+    int m_scale;
+};
+
+bool typedByForm(FieldType t)
+{
+    switch (t) {
+    case FieldType::Integer:
+    case FieldType::BigInt:
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Date:
+    case FieldType::Time:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isEditing(const Dataset& ds)
@@ -87,8 +145,13 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field)
 {
     Binding b{edit, field, {}, {}};
     m_bindings << b;
-    if (const Field* f = m_dataset.findField(field); f && f->size() > 0 && f->type() == FieldType::String)
-        edit->setMaxLength(f->size());
+    if (const Field* f = m_dataset.findField(field)) {
+        // Text stops at the column's width; numbers, dates and times refuse foreign characters.
+        if (f->size() > 0 && (f->type() == FieldType::String || f->type() == FieldType::FixedChar))
+            edit->setMaxLength(f->size());
+        else if (typedByForm(f->type()) && !edit->validator())
+            edit->setValidator(new TypedTextValidator(*f, edit));
+    }
     connect(edit, &QLineEdit::editingFinished, this, [this, b] { write(b); });
     showBinding(b);
 }

@@ -150,7 +150,9 @@ void IncluiRegistroCds(Dataset& ds, const QString& parametro)
 void gravaRegistro(Dataset& ds)
 {
     WaitCursor wait;
-    const QString failure = applyCatchingFailure(ds, [&ds] { ds.post(); }, true);
+    // A refused row is not shown by the dataset's handler: the caller shows the one message, the
+    // row's refusal as its cause.
+    const QString failure = applyCatchingFailure(ds, [&ds] { ds.post(); }, false);
     // What was typed stays pending so the user can correct it and record again.
     if (!failure.isEmpty())
         throw UserError(QStringLiteral("Transação não efetivada no banco de dados !"), failure);

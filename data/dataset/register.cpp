@@ -252,7 +252,8 @@ void Register::beforeUpdate(SqlProvider::UpdateRecord& r)
         if (it != m_numbering.constEnd()) {
             const QVariant typed = r.newValue(it->keyField);
             if (!it->provisionalOnly || typed.isNull() || typed.toLongLong() < 0) {
-                const qint64 next = Catalog::nextValue(r.tx, it->generator);
+                const qint64 next =
+                    Catalog::nextFreeValue(r.tx, it->generator, m_dsp->tableOf(r.source), it->keyField);
                 r.setNewValue(it->keyField, next);
                 if (it->setsCodigoRetorno)
                     CodigoRetorno() = r.newValue(it->keyField).toLongLong();

@@ -185,6 +185,17 @@ SqlProvider::SqlProvider(SqlConnection& connection, QString source, QString sql,
 {
 }
 
+QString SqlProvider::tableOf(const QString& source) const
+{
+    if (source == m_source)
+        return m_table;
+    for (const Level& level : m_details) {
+        if (level.source == source)
+            return level.table;
+    }
+    return {};
+}
+
 void SqlProvider::addNestedDetail(Dataset& detail, const QString& source, const QString& sql, const QString& table,
                                   const QString& keyFields)
 {
@@ -350,6 +361,21 @@ void SqlProvider::applyRow(Transaction& tx, const Level& level, Dataset& ds, Dat
         throw DbError(QStringLiteral("Registro não encontrado ou alterado por outro usuário"));
 }
 
+namespace {
+
+// "TABLE (KEY = value, ...)", the row a refusal names.
+QString rowName(const QString& table, const Dataset& ds, const DatasetRow& row)
+{
+    QStringList keys;
+    for (const Field* f : ds.fields()) {
+        if (writable(*f) && f->isKey())
+            keys << columnOf(*f) + QStringLiteral(" = ") + row.values.value(f->index()).toString();
+    }
+    return keys.isEmpty() ? table : table + QStringLiteral(" (") + keys.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
 void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, RowStore& store, const DatasetRow* master,
                                  int& errors, int maxErrors, QList<quint64>& failed)
 {
@@ -368,7 +394,7 @@ void SqlProvider::applyLevelRows(Transaction& tx, Level& level, Dataset& ds, Row
             applyRow(tx, at, atDs, row, kind);
             return true;
         } catch (const DbError& e) {
-            report(mensagemErroBanco(e));
+            report(mensagemErroBanco(e, rowName(at.table, atDs, row), kind == UpdateKind::Delete));
         } catch (const UserError& e) {
             report(e.message());
         }

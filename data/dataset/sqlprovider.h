@@ -38,6 +38,8 @@ public:
     void setSql(const QString& sql) { m_sql = sql; }  // listings replace the text before opening
     const QString& sql() const { return m_sql; }
     const QString& source() const { return m_source; }
+    // The table the level `source` writes to (the master's or a nested detail's).
+    QString tableOf(const QString& source) const;
     void setTableName(const QString& table) { m_table = table; }
     // Key columns ("A;B"): flagged for the key and where clause when fields are built from the query.
     void setKeyFields(const QString& keys) { m_keys = splitFieldNames(keys); }

@@ -4,7 +4,16 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 
+#include <QDeadlineTimer>
+#include <QtEndian>
+
 #include <ibase.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <cerrno>
+#include <fcntl.h>
 
 using namespace Firebird;
 
@@ -76,6 +85,104 @@ QString databaseCharset(Attachment& att)
     return charset;
 }
 
+// Host and port of "host:path", "host/port:path" or "inet://host[:port]/path"; empty when the
+// text names a server some other way.
+std::pair<QString, QString> hostAndPort(const QString& database)
+{
+    QString rest = database;
+    for (const char* prefix : {"inet://", "inet4://", "inet6://"}) {
+        if (rest.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+            rest = rest.mid(qsizetype(qstrlen(prefix)));
+            const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+            if (slash <= 0)
+                return {};
+            const QString server = rest.left(slash);
+            const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
+            if (colon > 0 && !server.endsWith(QLatin1Char(']')))
+                return {server.left(colon), server.mid(colon + 1)};
+            return {server, QStringLiteral("3050")};
+        }
+    }
+    if (rest.startsWith(QLatin1String("\\\\")) || rest.contains(QLatin1String("://")))
+        return {};
+    const QString server = rest.left(rest.indexOf(QLatin1Char(':')));
+    const qsizetype slash = server.indexOf(QLatin1Char('/'));
+    if (slash > 0)
+        return {server.left(slash), server.mid(slash + 1)};
+    return {server, QStringLiteral("3050")};
+}
+
+// The wire protocol's first packet (op_connect for op_attach, one protocol offered). Any
+// answer, even a refusal or a closed connection, shows the server is listening.
+QByteArray connectPacket()
+{
+    QByteArray p;
+    const auto put = [&p](quint32 v) {
+        const quint32 be = qToBigEndian(v);
+        p.append(reinterpret_cast<const char*>(&be), 4);
+    };
+    put(1);   // op_connect
+    put(19);  // op_attach
+    put(3);   // CONNECT_VERSION3
+    put(1);   // arch_generic
+    put(0);   // no file name
+    put(1);   // protocols offered
+    put(0);   // no user identification
+    for (quint32 v : {10u, 1u, 2u, 3u, 2u})  // version 10, generic, rpc to batch, weight
+        put(v);
+    return p;
+}
+
+// A server that accepts the connection and never answers would hold the client's opening for
+// the client's own fixed waits: ask it first, within the connection's time.
+void requireServerAnswers(const QString& database, int seconds)
+{
+    const auto [host, port] = hostAndPort(database);
+    if (host.isEmpty())
+        return;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), port.toUtf8().constData(), &hints, &found) != 0 || !found)
+        return;  // the client says what is wrong with the name
+    const int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        ::freeaddrinfo(found);
+        return;
+    }
+    const QDeadlineTimer deadline(qint64(seconds) * 1000);
+    const auto waitFor = [&](short events) {
+        pollfd p{fd, events, 0};
+        int r = 0;
+        do
+            r = ::poll(&p, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        while (r < 0 && errno == EINTR);
+        return r > 0;
+    };
+    bool answered = true;
+    int r = ::connect(fd, found->ai_addr, found->ai_addrlen);
+    ::freeaddrinfo(found);
+    if (r < 0 && errno == EINPROGRESS) {
+        if (!waitFor(POLLOUT))
+            answered = false;
+        else {
+            int err = 0;
+            socklen_t len = sizeof err;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
+            r = err == 0 ? 0 : -1;
+        }
+    }
+    if (answered && r == 0) {
+        const QByteArray packet = connectPacket();
+        if (::send(fd, packet.constData(), size_t(packet.size()), MSG_NOSIGNAL) == packet.size())
+            answered = waitFor(POLLIN);
+    }
+    ::close(fd);
+    if (!answered)
+        throw DbError(QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundo(s).")
+                          .arg(host).arg(seconds));
+}
+
 std::unique_ptr<AttachmentData> open(const ConnectionParams& params, const CreateOptions* create)
 {
     if (params.database.trimmed().isEmpty())
@@ -98,8 +205,15 @@ std::unique_ptr<AttachmentData> open(const ConnectionParams& params, const Creat
     dpb->insertTag(st.get(), isc_dpb_utf8_filename);
     dpb->insertInt(st.get(), isc_dpb_sql_dialect, 3);
     if (namesServer(d->params.database)) {
-        if (params.connectTimeout > 0)
+        if (params.connectTimeout > 0) {
+            try {
+                requireServerAnswers(d->params.database, params.connectTimeout);
+            } catch (const DbError&) {
+                dpb->dispose();
+                throw;
+            }
             dpb->insertInt(st.get(), isc_dpb_connect_timeout, params.connectTimeout);
+        }
     } else {
         // Without this the client tries a server on localhost when the engine cannot open
         // the file (a missing one), and waits for it.

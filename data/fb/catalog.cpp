@@ -105,4 +105,32 @@ qint64 nextValue(Transaction& tx, const QString& generator, qint64 step)
     return q.asInt64(0);
 }
 
+qint64 nextFreeValue(Transaction& tx, const QString& generator, const QString& table, const QString& keyColumn)
+{
+    const qint64 next = nextValue(tx, generator);
+    if (table.isEmpty())
+        return next;
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    Statement held(tx, QStringLiteral("select 1 from %1 where %2 = :valor").arg(table, keyColumn));
+    held.bind(QStringLiteral("valor"), DbValue(next));
+    held.execute();
+    const bool taken = held.fetch();
+    held.close();
+    if (!taken)
+        return next;
+    Statement highest(tx, QStringLiteral("select max(%1) from %2").arg(keyColumn, table));
+    highest.execute();
+    const qint64 top = highest.fetch() && !highest.isNull(0) ? highest.asInt64(0) : next;
+    highest.close();
+    return nextValue(tx, generator, qMax<qint64>(1, top + 1 - next));
+}
+
+void movePast(Transaction& tx, const QString& generator, qint64 value)
+{
+    const qint64 current = nextValue(tx, generator, 0);
+    if (current < value)
+        nextValue(tx, generator, value - current);
+}
+
 } // namespace Catalog

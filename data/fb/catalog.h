@@ -29,5 +29,11 @@ void requireIdentifier(QStringView name);
 // GEN_ID(generator, step): advances the generator and returns its new value.
 // Throws DbError for a bad name or a missing generator.
 qint64 nextValue(Transaction& tx, const QString& generator, qint64 step = 1);
+// The generator's next value that `table` does not hold in `keyColumn` yet. A row seeded with a
+// fixed code (the first start, the schema) or typed in by hand may hold it: the generator is
+// then moved past the column's highest value.
+qint64 nextFreeValue(Transaction& tx, const QString& generator, const QString& table, const QString& keyColumn);
+// Moves the generator to at least `value` (never back).
+void movePast(Transaction& tx, const QString& generator, qint64 value);
 
 } // namespace Catalog

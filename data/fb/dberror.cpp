@@ -33,6 +33,11 @@ bool DbError::isForeignKeyViolation() const
     return hasGdsCode(isc_foreign_key);
 }
 
+bool DbError::isCheckViolation() const
+{
+    return hasGdsCode(isc_check_constraint) || hasGdsCode(isc_not_valid);
+}
+
 bool DbError::isAlreadyExists() const
 {
     if (!hasGdsCode(isc_no_meta_update))
@@ -66,4 +71,22 @@ QString mensagemErroBanco(const UserError& e)
         return e.message();
     return QStringLiteral("Outro usuário alterou este registro ao mesmo tempo e nada foi gravado. "
                           "Abra o registro de novo, confira os dados e grave outra vez.");
+}
+
+QString mensagemErroBanco(const UserError& e, const QString& registro, bool exclusao)
+{
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    if (!db || db->isLockConflict())
+        return mensagemErroBanco(e);
+    QString texto;
+    if (db->isUniqueViolation())
+        texto = QStringLiteral("Já existe um registro com a mesma chave de %1.");
+    else if (db->isForeignKeyViolation())
+        texto = exclusao ? QStringLiteral("O registro %1 não pode ser excluído: outros registros se referem a ele.")
+                         : QStringLiteral("O registro %1 se refere a um registro que não está cadastrado.");
+    else if (db->isCheckViolation())
+        texto = QStringLiteral("O registro %1 tem um valor que o banco de dados não aceita.");
+    else
+        return e.message();
+    return texto.arg(registro) + QStringLiteral("\rDetalhe: ") + e.message();
 }

@@ -27,6 +27,8 @@ public:
     bool isUniqueViolation() const;
     // A row that other rows still refer to, or a reference to a row that does not exist.
     bool isForeignKeyViolation() const;
+    // A check constraint or a NOT NULL column refused the row.
+    bool isCheckViolation() const;
     // DDL that meets an object (table, column, index, generator...) that already exists.
     bool isAlreadyExists() const;
     // The connection is gone or the server cannot be reached.
@@ -43,3 +45,7 @@ private:
 // What a user reads of a failed database change: for a row another user held or changed first
 // (a lock conflict) what happened and what to do, otherwise the error's own message.
 QString mensagemErroBanco(const UserError& e);
+// The same for the row `registro` names ("USUARIOS (USU_CODIGO = 1)"): a duplicate key, a missing
+// or still referred-to row and a refused value are said in Portuguese, naming the row, with the
+// database's own text as the detail on the next line.
+QString mensagemErroBanco(const UserError& e, const QString& registro, bool exclusao);

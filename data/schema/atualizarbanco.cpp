@@ -1,5 +1,7 @@
 #include "data/schema/atualizarbanco.h"
 
+#include "core/paths.h"
+#include "core/userfeedback.h"
 #include "data/fb/attachment.h"
 #include "data/fb/catalog.h"
 #include "data/fb/dberror.h"
@@ -84,10 +86,22 @@ QStringList pastasDeTrabalho()
             QStringLiteral("XMLs/SNGPC"), QStringLiteral("Logs")};
 }
 
+QStringList pastasPrivadas()
+{
+    return {QStringLiteral("Ged/Clientes"), QStringLiteral("Ged/Funcionarios"), QStringLiteral("XMLs"),
+            QStringLiteral("Backups"), QStringLiteral("Logs")};
+}
+
 void GarantirPastas(const QString& raiz)
 {
-    for (const QString& pasta : pastasDeTrabalho())
-        QDir().mkpath(underInstallation(raiz, pasta));
+    const QStringList privadas = pastasPrivadas();
+    for (const QString& pasta : pastasDeTrabalho()) {
+        const QString caminho = underInstallation(raiz, pasta);
+        if (privadas.contains(pasta))
+            Paths::makePrivateFolder(caminho);
+        else
+            QDir().mkpath(caminho);
+    }
 }
 
 AtualizacaoBanco::AtualizacaoBanco(Attachment& att, const QString& raiz)
@@ -119,6 +133,7 @@ void AtualizacaoBanco::aplicarEsquemaBase(const QList<BaseBlock>& blocos)
         tx.commit();
     }
     for (const BaseBlock& bloco : blocos) {
+        userFeedback().stillWorking();
         if (bloco.kind == BaseBlock::Kind::Row) {
             Transaction tx(m_att, TxOptions::readOnlyCommitted());
             const bool presente = presentes.hasRow(tx, bloco);
@@ -202,6 +217,7 @@ void AtualizacaoBanco::executarCatalogo(const SchemaCatalogue& passos)
     for (const SchemaStep& passo : passos) {
         if (m_marcador->LerAtualizacao(passo.key) == passo.description)
             continue;
+        userFeedback().stillWorking();
         const bool feito = guardaEncontraObjeto(passo.guard) ? completarPasso(passo) : executarPasso(passo);
         if (!feito)
             continue;
@@ -296,10 +312,12 @@ QStringList AtualizacaoBanco::verificarObjetos(const SchemaCatalogue& passos)
 void AtualizacaoBanco::gravarLog(const QString& texto)
 {
     QFile log(arquivoLog());
-    QDir().mkpath(QFileInfo(log.fileName()).absolutePath());
+    Paths::makePrivateFolder(QFileInfo(log.fileName()).absolutePath());
     if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text) && log.write(texto.toUtf8()) >= 0
-        && log.flush())
+        && log.flush()) {
+        Paths::makePrivateFile(log.fileName());
         return;
+    }
     if (m_erroLog.isEmpty())
         m_erroLog = QStringLiteral("Não foi possível gravar o registro da atualização do banco de dados em %1: %2")
                         .arg(QDir::toNativeSeparators(log.fileName()), log.errorString());

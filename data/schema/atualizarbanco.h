@@ -36,6 +36,7 @@ ResultadoAtualizacao AtualizarBanco(Attachment& att, const QString& raiz);
 // The working folders under the root, created when missing; one that cannot be is passed over.
 void GarantirPastas(const QString& raiz);
 QStringList pastasDeTrabalho();
+QStringList pastasPrivadas();  // of pastasDeTrabalho(), the owner's only
 
 // The mechanism on its own, for the real catalogue or another one.
 class AtualizacaoBanco {

@@ -1,5 +1,6 @@
 #include "data/schema/upgrademarker.h"
 
+#include "core/paths.h"
 #include "core/inifile.h"
 #include "data/schema/installationpath.h"
 
@@ -50,5 +51,6 @@ bool MarcadorAtualizacao::GravarAtualizacao(const QString& chave, const QString&
         m_erro = m_ini->errorString();
         return false;
     }
+    Paths::makePrivateFile(m_arquivo);
     return true;
 }

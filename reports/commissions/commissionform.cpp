@@ -19,7 +19,7 @@ std::unique_ptr<CommissionForm::Parts> CommissionForm::parts(SqlConnection& conn
 {
     auto p = std::make_unique<Parts>();
     p->declaration = std::move(declaration);
-    p->runner = std::make_unique<ListingRunner>(connection, p->declaration, saleListingContext(session, stores, menuCode));
+    p->runner = std::make_unique<ListingRunner>(connection, p->declaration, listingContext(session, stores, menuCode));
     return p;
 }
 

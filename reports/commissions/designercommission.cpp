@@ -1,4 +1,5 @@
 #include "reports/commissions/designercommission.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/commissions/commissionpieces.h"
 #include "reports/commissions/commissionrules.h"
@@ -77,7 +78,7 @@ ListingLayout layout(const char* name, Charge charge, bool manual)
     l.groupTotalsCaption = QStringLiteral("SUB-TOTAL:");
     l.totalsCaption = QStringLiteral("TOTAL:");
     LayoutColumn percent = column("% DESC", "qrPercDesc", 10);
-    percent.cell = CellKind::DiscountPercent;
+    percent = SaleCells::named(percent, "DiscountPercent");
     l.columns = {column("NÚMERO", "VEN_NUMERO", 12, Qt::AlignLeft), column("DATA", "VEN_DATA", 14, Qt::AlignLeft),
                  column("CLIENTE", "CLI_NOME", 34, Qt::AlignLeft)};
     if (!manual)

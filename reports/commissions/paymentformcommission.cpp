@@ -1,4 +1,5 @@
 #include "reports/commissions/paymentformcommission.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/commissions/commissionpieces.h"
 #include "reports/commissions/commissionrules.h"
@@ -115,7 +116,7 @@ ListingLayout comi10()
     l.groupTotalsCaption = QStringLiteral("SUB-TOTAL:");
     l.totalsCaption = QStringLiteral("TOTAL:");
     LayoutColumn percent = column("% D/A", "qrPercentual", 10);
-    percent.cell = CellKind::DiscountPercent;
+    percent = SaleCells::named(percent, "DiscountPercent");
     LayoutColumn situation = column("SITUAÇÃO", "SITUACAO", 16, Qt::AlignLeft);
     auto settled = [](const ReportDataSource& d) {
         return d.fieldValue(QStringLiteral("SIT_CODIGO")).toInt() == 2 ? commission(d) : Currency();

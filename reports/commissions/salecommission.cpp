@@ -1,4 +1,5 @@
 #include "reports/commissions/salecommission.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/commissions/commissionpieces.h"
 #include "reports/commissions/commissionrules.h"
@@ -119,8 +120,7 @@ Currency netLessFeesDeliveryAssembly(const ReportDataSource& d)
 LayoutColumn discountPercent(const char* caption)
 {
     LayoutColumn c = column(caption, "qrPercDesc", 10);
-    c.cell = CellKind::DiscountPercent;
-    return c;
+    return SaleCells::named(c, "DiscountPercent");
 }
 
 LayoutColumn totalsOnly(const char* caption, const char* field, qreal width)

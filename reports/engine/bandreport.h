@@ -41,6 +41,10 @@ public:
     QString title;                            // the preview's caption and the PDF's title
     QFont defaultFont;                        // the font new items start with
     PreviewZoom previewZoom = PreviewZoom::Actual;
+    // Texts keep to their boxes: a line wider than its box is cut where it no longer fits and
+    // wrapped lines past the box's height are left out (unless the item stretches). Numbers
+    // are never cut.
+    bool fitTexts = false;
     bool previewMaximized = true;
     QString printerName;                      // empty: the system's default printer
     ReportBeforePrint beforePrint;

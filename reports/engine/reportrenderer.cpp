@@ -7,6 +7,7 @@
 #include "reports/engine/pagesink.h"
 #include "reports/engine/reportdatasource.h"
 
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -508,6 +509,8 @@ void ReportRenderer::layoutItem(ReportBand& band, ReportItem& item, RenderedItem
         if (lines.size() > 1)
             out.lines = lines;
     }
+    if (m_report.fitTexts && !item.autoStretch)
+        fitToBox(out);
     if (item.autoSize && !item.wordWrap && item.kind() != ItemKind::Memo)
         fitWidth(out);
     if (item.autoStretch) {
@@ -515,6 +518,35 @@ void ReportRenderer::layoutItem(ReportBand& band, ReportItem& item, RenderedItem
         if (h > out.rect.height())
             out.rect.setHeight(h);
     }
+}
+
+void ReportRenderer::fitToBox(RenderedItem& item)
+{
+    if (DisplayFormat::isNumber(item.value) || item.rect.width() <= 0)
+        return;
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,%]*$"));
+    QStringList lines = item.printedLines();
+    const qreal lineHeight = m_shaper.lineHeightMm(item.font);
+    const qsizetype room = std::max<qsizetype>(1, qsizetype((item.rect.height() + 0.3) / lineHeight));
+    bool changed = false;
+    // Lines the wrap made beyond the box's height; hard line breaks are the caller's.
+    const bool hardBreaks = item.text.contains(u'\n');
+    if (!hardBreaks && lines.size() > room) {
+        lines = lines.mid(0, room);
+        changed = true;
+    }
+    for (QString& line : lines) {
+        if (number.match(line.trimmed()).hasMatch() || m_shaper.widthMm(item.font, line) <= item.rect.width() + 1e-6)
+            continue;
+        qsizetype n = 0;
+        while (n < line.size() && m_shaper.widthMm(item.font, QStringView(line).left(n + 1)) <= item.rect.width() + 1e-6)
+            ++n;
+        line = line.left(n);
+        changed = true;
+    }
+    // The text stays whole for the data exports.
+    if (changed)
+        item.lines = lines;
 }
 
 void ReportRenderer::fitWidth(RenderedItem& item)

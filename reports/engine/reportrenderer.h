@@ -55,6 +55,7 @@ private:
     void layoutItem(ReportBand& band, ReportItem& item, RenderedItem& out, QList<Pending>& pending,
                     qsizetype index);
     void place(ReportBand& band, LaidBand&& laid);
+    void fitToBox(RenderedItem& item);
     void fitWidth(RenderedItem& item);   // autosize: the box follows the text
     bool isBody(const ReportBand& band) const;
     ReportDataSource* sourceOf(const ReportBand& band, const ReportItem* item) const;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <xlsxwriter.h>
 
 namespace {
@@ -43,6 +45,7 @@ void XlsxExportSink::begin(const ReportInfo&)
         throw ReportError(cannotWrite(m_path));
     m_sheet = workbook_add_worksheet(m_workbook, "Plan1");
     m_row = 0;
+    m_columns.clear();
 }
 
 QString XlsxExportSink::numberFormatOf(const QString& text, double& number)
@@ -77,17 +80,76 @@ lxw_format* XlsxExportSink::format(const QString& numberFormat)
     return f;
 }
 
+QList<int> XlsxExportSink::placeCells(const QList<QPair<qreal, qreal>>& columns, const QList<QPair<qreal, qreal>>& cells)
+{
+    QList<int> out;
+    if (columns.isEmpty()) {
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            out << int(i);
+        return out;
+    }
+    QList<bool> taken(columns.size(), false);
+    for (const auto& [left, right] : cells) {
+        int best = -1;
+        qreal bestOverlap = 0, bestDistance = 0;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const qreal overlap = std::min(right, columns[c].second) - std::max(left, columns[c].first);
+            const qreal distance = qAbs((left + right) / 2 - (columns[c].first + columns[c].second) / 2);
+            if (best < 0 || overlap > bestOverlap || (overlap == bestOverlap && distance < bestDistance)) {
+                best = int(c);
+                bestOverlap = overlap;
+                bestDistance = distance;
+            }
+        }
+        // Two texts over one column: the later one takes the nearest free column.
+        for (int step = 0; taken.value(best, true) && step < columns.size(); ++step) {
+            if (best + step < columns.size() && !taken[best + step]) {
+                best += step;
+                break;
+            }
+            if (best - step >= 0 && !taken[best - step]) {
+                best -= step;
+                break;
+            }
+        }
+        if (best >= 0 && best < columns.size() && taken[best])
+            best = int(columns.size() + out.size());   // no free column: past the last
+        if (best >= 0 && best < columns.size())
+            taken[best] = true;
+        out << best;
+    }
+    return out;
+}
+
 void XlsxExportSink::addPage(RenderedPage&& page)
 {
     for (const RenderedBand& band : page.bands) {
         if (!ExportRows::exportsBand(band, page.number))
             continue;
-        for (const ExportRow& row : ExportRows::rows(band)) {
+        const QList<ExportRow> rows = ExportRows::rows(band);
+        if (band.kind == BandKind::ColumnHeader && m_columns.isEmpty() && rows.size() == 1) {
+            // Every caption's place, a blank one too: it still stands over a column.
+            for (const RenderedItem& item : band.items)
+                if (item.kind == RenderedKind::Text && qAbs(item.rect.top() - band.items.first().rect.top()) < 1)
+                    m_columns.append({item.rect.left(), item.rect.right()});
+            std::sort(m_columns.begin(), m_columns.end());
+            if (m_columns.size() < 2)
+                m_columns.clear();
+        }
+        for (const ExportRow& row : rows) {
+            QList<QPair<qreal, qreal>> spans;
+            for (const ExportCell& cell : row)
+                spans.append({cell.left, cell.right});
+            const QList<int> placed = placeCells(m_columns, spans);
             for (qsizetype i = 0; i < row.size(); ++i) {
                 const ExportCell& cell = row.at(i);
-                const auto col = lxw_col_t(i);
+                const auto col = lxw_col_t(placed.at(i));
                 double number = 0;
-                const QString numberFormat = DisplayFormat::isNumber(cell.value) ? numberFormatOf(cell.text, number) : QString();
+                // A total or a share printed by a label has no value of its own: a right-aligned
+                // plain number is still written as a number.
+                const bool numeric = DisplayFormat::isNumber(cell.value)
+                                     || (!cell.value.isValid() && (cell.alignment & Qt::AlignRight));
+                const QString numberFormat = numeric ? numberFormatOf(cell.text, number) : QString();
                 lxw_error rc = LXW_NO_ERROR;
                 if (!numberFormat.isEmpty()) {
                     rc = worksheet_write_number(m_sheet, m_row, col, number, format(numberFormat));

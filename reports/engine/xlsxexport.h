@@ -1,5 +1,7 @@
 // XLSX export through libxlsxwriter: the rows of the CSV export in one sheet, numbers as numbers
-// with the picture they printed with, dates as dates. Rows are streamed, so memory stays flat.
+// with the picture they printed with, dates as dates. Once the column header has printed, each
+// text goes to the column it stands under, so an empty field never moves the others left.
+// Rows are streamed, so memory stays flat.
 #pragma once
 
 #include "reports/engine/pagesink.h"
@@ -22,8 +24,13 @@ public:
     // the text is not a plain number; `number` receives its value.
     static QString numberFormatOf(const QString& text, double& number);
 
+    // The sheet column of each cell of a row: by order before any column header, else the
+    // header column it overlaps most (a taken column passes the cell to the nearest free one).
+    static QList<int> placeCells(const QList<QPair<qreal, qreal>>& columns, const QList<QPair<qreal, qreal>>& cells);
+
 private:
     lxw_format* format(const QString& numberFormat);
+    QList<QPair<qreal, qreal>> m_columns;   // the column header's texts, left and right in mm
 
     QString m_path;
     lxw_workbook* m_workbook = nullptr;

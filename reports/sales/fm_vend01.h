@@ -20,9 +20,6 @@ inline constexpr SaleListingMenuEntry kSaleListingMenu[] = {
     {"6.21 - Vendas por Venda - (PED/PDV)", 188, "L6.21"},
 };
 
-// What a run of the listing knows of the session: free or restricted user, login store and
-// the store list for the header lines.
-ListingContext saleListingContext(const LoginSession& session, const Dataset* stores, const QString& menuCode);
 // The form's starting values for the session.
 FilterValues saleListingStart(const LoginSession& session);
 

@@ -121,6 +121,11 @@ ListingLayout vend09()
     return l;
 }
 
+QString itemRows()
+{
+    return kAnalytic;
+}
+
 const ListingDeclaration& declaration()
 {
     static const ListingDeclaration decl = [] {

@@ -10,6 +10,8 @@ namespace OperationListing {
 const ListingDeclaration& declaration();
 // The layout the item-by-item model prints: items grouped by product with the quantity summed.
 ListingLayout vend09();
+// Its rows: one per sale item, with the origin (sale's) and destination (item's) stores.
+QString itemRows();
 // The title of each operation; a service keeps the layout's own.
 void setUp(ListingRunner& runner);
 FilterValues startValues(const QDate& serverDate);

@@ -1,4 +1,5 @@
 #include "reports/sales/paymentformlisting.h"
+#include "reports/sales/salecells.h"
 
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/statement.h"
@@ -209,7 +210,7 @@ LayoutColumn share(const char* name, const char* source, ReferenceTotal referenc
 // code column holds a plan, which has no discount of its own.
 LayoutColumn lessDiscount(const char* caption, const char* source, const char* codeField)
 {
-    LayoutColumn c = col(caption, "qrDescFin", 20, R, CellKind::LessFormDiscount, true);
+    LayoutColumn c = SaleCells::named(col(caption, "qrDescFin", 20, R, CellKind::Field, true), "LessFormDiscount");
     c.source = QString::fromLatin1(source);
     c.codeField = QString::fromLatin1(codeField);
     return c;
@@ -620,7 +621,7 @@ void setUp(ListingRunner& runner, SqlConnection& connection)
             Statement q(tx, QStringLiteral("select fpg_codigo, fpg_desconto from formaspag where fpg_desconto is not null"));
             q.execute();
             while (q.fetch())
-                hand.formDiscounts.insert(q.asInt(0), q.asCurrency(1));
+                hand.part<SaleHandOver>().formDiscounts.insert(q.asInt(0), q.asCurrency(1));
         });
         return QString();
     };

@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting.h"
+#include "reports/sales/salecells.h"
 
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlconnection.h"
@@ -395,7 +396,8 @@ QStringList receivableLines(SqlConnection& connection, int venNumero)
 void setUp(ListingRunner& runner, SqlConnection& connection)
 {
     runner.prepare = [&connection](const ListingModel& model, const FilterValues& values, Dataset& rows,
-                                   ListingHandOver& hand, ListingLayout& layout) -> QString {
+                                   ListingHandOver& handOver, ListingLayout& layout) -> QString {
+        SaleHandOver& hand = handOver.part<SaleHandOver>();
         const QString unica = values.text(QStringLiteral("EdtCodigoForU"));
         hand.codigoFormaPagUnica = unica.isEmpty() ? 0 : int(parseCode(unica).value_or(0));
         hand.codigoFormaPagFiltro = codigoFormaPagFiltro(values.text(QStringLiteral("edtCodigoFpgs")));

@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting_analytic.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/sales/salelisting_bands.h"
 
@@ -26,7 +27,7 @@ void addSale(SaleTotals& t, ReportBand& band, const ReportDataSource& d)
     t.gross += money(d, QStringLiteral("VEN_TOTALBRUTO"));
     t.discount += money(d, QStringLiteral("VEN_TOTALDESC"));
     t.net += money(d, QStringLiteral("VEN_TOTALLIQUIDO"));
-    band.report().item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(d);
+    band.report().item(QStringLiteral("qrPercentual"))->caption = SaleRules::discountPercent(d);
 }
 
 // How the item rows of a layout look.
@@ -46,7 +47,7 @@ ReportBand* addItemRows(BandReport& r, const Columns& cols, const ItemRows& how,
     if (how.boldCode)
         bold(row->item(QStringLiteral("PRO_CODIGO")));
     row->beforePrint = [longTexts = how.longOperations, &data](ReportBand& band, bool&) {
-        band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, longTexts);
+        band.item(QStringLiteral("qrOperacao"))->caption = SaleRules::operation(data, longTexts);
     };
     // A blank batch (the exits carry one) prints no line either.
     ReportBand* batch = r.addChild(row, QString::fromLatin1(how.batchBand), 4);
@@ -118,7 +119,7 @@ ListingLayout::Bands boxedSales(Boxed how)
         const Line heads{sale, 0.5, 7};
         const Line values{sale, 4.2, 7};
         const struct { const char* caption; const char* field; qreal x, w; Qt::Alignment a; bool bold; } cols[] = {
-            {"NÚMERO", "VEN_NUMERO", 0, 13, Qt::AlignLeft, true},  {"DT. LANC", "VEN_DATA", 13, 15, Qt::AlignLeft, false},
+            {"NÚMERO", "VEN_NUMERO", 0, 15, Qt::AlignLeft, true},  {"DT. LANC", "VEN_DATA", 15, 13, Qt::AlignLeft, false},
             {"LOJA", "LOJ_NOMEABR", 28, 15, Qt::AlignLeft, false}, {"TV", "VEN_TIPO", 43, 6, Qt::AlignHCenter, false},
             {how.priceCaption, "VEN_PRECO", 49, 6, Qt::AlignHCenter, false}, {"SITUAÇÃO", "", 55, 18, Qt::AlignLeft, false},
             {"VENDEDOR", "FUN_APELIDO", 73, 18, Qt::AlignLeft, false}, {"CÓDIGO", "CLI_CODIGO", 91, 11, Qt::AlignLeft, true},
@@ -140,7 +141,7 @@ ListingLayout::Bands boxedSales(Boxed how)
         }
         sale->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
             addSale(*totals, band, data);
-            band.item(QStringLiteral("qrSituacao"))->caption = ListingRules::situation(*hand, data);
+            band.item(QStringLiteral("qrSituacao"))->caption = SaleRules::situation(*hand, data);
         };
 
         ReportBand* plans = r.addChild(sale, QStringLiteral("ChildBand1"), 3.5);
@@ -184,7 +185,7 @@ ListingLayout::Bands boxedSales(Boxed how)
             docs->autoStretch = true;
             docs->frame.bottom = docs->frame.left = docs->frame.right = true;
             foot->beforePrint = [hand, &data](ReportBand& band, bool&) {
-                const QStringList lines = hand->receivables ? hand->receivables(data.fieldValue(QStringLiteral("VEN_NUMERO")).toInt())
+                const QStringList lines = hand->part<SaleHandOver>().receivables ? hand->part<SaleHandOver>().receivables(data.fieldValue(QStringLiteral("VEN_NUMERO")).toInt())
                                                             : QStringList();
                 band.item(QStringLiteral("qrDocumento"))->caption = lines.join(QLatin1Char('\r'));
             };
@@ -266,11 +267,11 @@ ListingLayout::Bands analyticLandscape()
         sale->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
             for (int n = 1; n <= 4; ++n) {
                 const int plan = data.fieldValue(QStringLiteral("PP%1_CODIGO").arg(n)).toInt();
-                const bool known = hand->plans.contains(plan);
-                band.item(QStringLiteral("qrPlano%1").arg(n))->caption = known ? hand->plans.value(plan) : QString();
-                band.item(QStringLiteral("qrVlrParc%1").arg(n))->caption = known ? ListingRules::instalment(data, n) : QString();
+                const bool known = hand->part<SaleHandOver>().plans.contains(plan);
+                band.item(QStringLiteral("qrPlano%1").arg(n))->caption = known ? hand->part<SaleHandOver>().plans.value(plan) : QString();
+                band.item(QStringLiteral("qrVlrParc%1").arg(n))->caption = known ? SaleRules::instalment(data, n) : QString();
                 band.item(QStringLiteral("qrForma%1").arg(n))->caption =
-                    hand->paymentForms.value(data.fieldValue(QStringLiteral("FP%1_CODIGO").arg(n)).toInt());
+                    hand->part<SaleHandOver>().paymentForms.value(data.fieldValue(QStringLiteral("FP%1_CODIGO").arg(n)).toInt());
             }
             addSale(*totals, band, data);
         };
@@ -311,7 +312,7 @@ ListingLayout::Bands analyticSynthetic()
             totals->quantity += money(data, QStringLiteral("VEN_QUANT"));
         };
         row->beforePrint = [&data](ReportBand& band, bool&) {
-            band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, false);
+            band.item(QStringLiteral("qrOperacao"))->caption = SaleRules::operation(data, false);
         };
 
         ReportBand* foot = r.addGroupFooter(sale, QStringLiteral("QRBand2"), 4.5);

@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting_bands.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/engine/bandreport.h"
 #include "reports/engine/reportdatasource.h"
@@ -27,7 +28,7 @@ void addPlanLabels(ReportBand* band, qreal y, const qreal (&x)[4])
 
 void writePlans(ReportBand& band, const ListingHandOver& hand, const ReportDataSource& d, bool firstByForm)
 {
-    const ListingRules::PlanBlock b = ListingRules::planBlock(hand, d, QStringLiteral("ENT"), firstByForm);
+    const SaleRules::PlanBlock b = SaleRules::planBlock(hand, d, QStringLiteral("ENT"), firstByForm);
     band.item(QStringLiteral("qrPlanoPag"))->caption = b.plans;
     band.item(QStringLiteral("qrFormaPag"))->caption = b.forms;
     band.item(QStringLiteral("qrValor"))->caption = b.values;

@@ -1,10 +1,17 @@
 #include "reports/sales/salelisting_columns.h"
 
+#include "reports/sales/salecells.h"
+
 namespace SaleListing {
 
 LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align, CellKind cell, bool total)
 {
     return LayoutColumn{QString::fromUtf8(caption), QString::fromUtf8(field), width, align, cell, total};
+}
+
+LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align, const char* cell, bool total)
+{
+    return SaleCells::named(col(caption, field, width, align, CellKind::Field, total), cell);
 }
 
 LayoutColumn money(const char* caption, const char* field, qreal width)

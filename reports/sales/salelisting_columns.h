@@ -7,6 +7,9 @@ namespace SaleListing {
 
 LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align = Qt::AlignLeft,
                  CellKind cell = CellKind::Field, bool total = false);
+// A column printing the sales layouts' named cell `cell` (SaleCells).
+LayoutColumn col(const char* caption, const char* field, qreal width, Qt::Alignment align, const char* cell,
+                 bool total = false);
 // A right-aligned field summed on the totals lines.
 LayoutColumn money(const char* caption, const char* field, qreal width = 18);
 // The column with its summary total under its own label name (qrBrutoGer).

@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting_customergroups.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/sales/salelisting_bands.h"
 
@@ -199,10 +200,10 @@ ListingLayout::Bands customerSynthesis()
             totals->quantity += quantity;
             totals->bonusQuantity += bonusQuantity;
             totals->bonusValue += bonusValue;
-            band.item(QStringLiteral("qrPercentual"))->caption = ListingRules::discountPercent(data);
+            band.item(QStringLiteral("qrPercentual"))->caption = SaleRules::discountPercent(data);
             // This line's own rule: a negative net or quantity shows zero too.
             setText(band, QStringLiteral("qrPrcMedio"), net > Currency() && quantity > Currency() ? average(net, quantity) : Currency());
-            setText(band, QStringLiteral("qrPerc"), percentOf(net, hand->valorAuxiliarListagem));
+            setText(band, QStringLiteral("qrPerc"), percentOf(net, hand->part<SaleHandOver>().valorAuxiliarListagem));
             setText(band, QStringLiteral("qrPercBon"), percentOf(bonusValue, net));
             setText(band, QStringLiteral("qrPrcMedFim"), average(net, quantity + bonusQuantity));
         };

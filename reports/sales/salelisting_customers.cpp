@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting_customers.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/sales/salelisting_bands.h"
 
@@ -157,7 +158,7 @@ ListingLayout::Bands sellerCurrentAccount(bool analytic)
             if (table > sold)
                 totals->debit += table - sold;
             if (analytic)
-                setCaption(band, "qrPercentual", ListingRules::discountPercent(data));
+                setCaption(band, "qrPercentual", SaleRules::discountPercent(data));
         };
 
         ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), row + 1);

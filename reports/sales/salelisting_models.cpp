@@ -1,5 +1,6 @@
 // The 28 models of "Listar por": dataset, query shape, orders by "Ordem", and layout.
 #include "reports/sales/salelisting_models.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/sales/salelisting_analytic.h"
 #include "reports/sales/salelisting_columns.h"
@@ -48,22 +49,24 @@ ListingLayout header(const char* name, StoreLine store, bool address, TitleKind 
 // The synthetic listing: one line per sale, with the payment-form value and six totals.
 ListingLayout synthetic(ListingLayout l)
 {
-    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),       col("DT.VENDA", "VEN_DATA", 14),
-                 col("DT.BAIXA", "VEN_DATABAIXA", 14),     col("HORA", "VEN_HORABAIXA", 10),
-                 col("DT.CANC", "VEN_DATACANC", 14),       col("LJ", "LOJ_CODIGO", 5),
-                 col("TV", "VEN_TIPO", 4, C),              col("VENDEDOR", "FUN_APELIDO", 18),
-                 col("CÓDIGO", "CLI_CODIGO", 10, C),       col("CLIENTE", "CLI_NOME", 36),
+    // Fifteen columns with whole dates, hours, numbers and captions: landscape.
+    l.landscape = true;
+    l.columns = {col("NÚMERO", "VEN_NUMERO", 12, C),       col("DT.VENDA", "VEN_DATA", 16),
+                 col("DT.BAIXA", "VEN_DATABAIXA", 16),     col("HORA", "VEN_HORABAIXA", 12),
+                 col("DT.CANC", "VEN_DATACANC", 16),       col("LJ", "LOJ_CODIGO", 5),
+                 col("TV", "VEN_TIPO", 4, C),              col("VENDEDOR", "FUN_APELIDO", 16),
+                 col("CÓDIGO", "CLI_CODIGO", 11, C),       col("CLIENTE", "CLI_NOME", 27),
                  col("VLR BRT", "VEN_TOTALBRUTO", 15, R),  col("VLR DESC", "VEN_TOTALDESC", 14, R),
-                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                 col("% D/A", "qrPercentual", 10, R, "DiscountPercent"),
                  col("VLR LÍQ", "VEN_TOTALLIQUIDO", 15, R),
-                 col("VLR.F.PAG", "qrVlrFPag", 15, R, CellKind::PaymentFormValue)};
-    l.totals = {LayoutTotal{QStringLiteral("TOTAL BRUTO:"), QStringLiteral("VEN_TOTALBRUTO"), CellKind::Field, QStringLiteral("qrBrutoGer")},
-                LayoutTotal{QStringLiteral("TOTAL DE DESCONTO:"), QStringLiteral("VEN_TOTALDESC"), CellKind::Field, QStringLiteral("qrDescontoGer")},
-                LayoutTotal{QStringLiteral("TOTAL LÍQUIDO:"), QStringLiteral("VEN_TOTALLIQUIDO"), CellKind::Field, QStringLiteral("qrLiquidoGer")},
-                LayoutTotal{QStringLiteral("TOTAL P/ FORMA PAG:"), QString(), CellKind::PaymentFormValue, QStringLiteral("qrTotalForGer")},
-                LayoutTotal{QStringLiteral("TOTAL EM ENTREGAS:"), QStringLiteral("VEN_VALORENT"), CellKind::Field, QStringLiteral("qrTotalEnt")},
-                LayoutTotal{QStringLiteral("TOTAL EM MONTAGENS:"), QStringLiteral("VEN_VALORMON"), CellKind::Field, QStringLiteral("qrTotalMon")},
-                LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), CellKind::Field, QStringLiteral("qrQtdVendas")}};
+                 col("VLR.F.PAG", "qrVlrFPag", 15, R, "PaymentFormValue")};
+    l.totals = {LayoutTotal{QStringLiteral("TOTAL BRUTO:"), QStringLiteral("VEN_TOTALBRUTO"), QStringLiteral("qrBrutoGer")},
+                LayoutTotal{QStringLiteral("TOTAL DE DESCONTO:"), QStringLiteral("VEN_TOTALDESC"), QStringLiteral("qrDescontoGer")},
+                LayoutTotal{QStringLiteral("TOTAL LÍQUIDO:"), QStringLiteral("VEN_TOTALLIQUIDO"), QStringLiteral("qrLiquidoGer")},
+                SaleCells::total("TOTAL P/ FORMA PAG:", "PaymentFormValue", "qrTotalForGer"),
+                LayoutTotal{QStringLiteral("TOTAL EM ENTREGAS:"), QStringLiteral("VEN_VALORENT"), QStringLiteral("qrTotalEnt")},
+                LayoutTotal{QStringLiteral("TOTAL EM MONTAGENS:"), QStringLiteral("VEN_VALORMON"), QStringLiteral("qrTotalMon")},
+                LayoutTotal{QStringLiteral("QTD. DE VENDAS:"), QStringLiteral("#"), QStringLiteral("qrQtdVendas")}};
     // The discount and payment-form lines on grey, the assembly line on a lighter grey.
     l.totals[1].background = l.totals[3].background = QColor(0xF0, 0xF0, 0xF0);
     l.totals[5].background = QColor(0xF4, 0xF4, 0xF4);
@@ -83,8 +86,8 @@ ListingLayout byPerson(ListingLayout l, bool seller)
     l.groupHeadSeparator = QStringLiteral(" - ");
     l.groupTotalsCaption = seller ? QStringLiteral("TOTAL VENDEDOR:") : QStringLiteral("TOTAL CORRETOR:");
     auto amount = [](const char* caption, const char* field, const char* group, const char* report,
-                     CellKind cell = CellKind::Field) {
-        LayoutColumn c = col(caption, field, 17, R, cell, true);
+                     const char* cell = nullptr) {
+        LayoutColumn c = cell ? col(caption, field, 17, R, cell, true) : col(caption, field, 17, R, CellKind::Field, true);
         c.groupTotalName = QString::fromLatin1(group);
         c.totalName = QString::fromLatin1(report);
         return c;
@@ -97,7 +100,7 @@ ListingLayout byPerson(ListingLayout l, bool seller)
                  col("CLIENTE", "CLI_NOME", seller ? 44 : 60),
                  amount(seller ? "VLR.BRUTO" : "VDA BRT", "VEN_TOTALBRUTO", "qrBrutoVen", "qrBrutoGer"),
                  amount(seller ? "VLR.DESC" : "VLR.DESC.", "VEN_TOTALDESC", "qrDescontoVen", "qrDescontoGer"),
-                 col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                 col("% D/A", "qrPercentual", 10, R, "DiscountPercent"),
                  amount(seller ? "VLR. LÍQ" : "VDA. LÍQ.", "VEN_TOTALLIQUIDO", "qrLiquidoVen", "qrLiquidoGer")};
     if (!seller) {
         l.totalsCaption = QStringLiteral("TOTAL GERAL:");
@@ -106,7 +109,7 @@ ListingLayout byPerson(ListingLayout l, bool seller)
         l.columnHeaderBackground = l.footerBackground = QColor(0xF4, 0xF4, 0xF4);
         return l;
     }
-    l.columns << amount("VLR.F.PAG", "qrVlrFPag", "qrVlrFPagVen", "qrTotalForGer", CellKind::PaymentFormValue);
+    l.columns << amount("VLR.F.PAG", "qrVlrFPag", "qrVlrFPagVen", "qrTotalForGer", "PaymentFormValue");
     l.totals = synthetic(ListingLayout()).totals;
     l.summaryColumnTotals = false;
     l.columnHeaderBackground = l.footerBackground = QColor(0xF2, 0xF2, 0xF2);
@@ -133,14 +136,15 @@ ListingLayout withPlans(ListingLayout l, QList<LayoutColumn> lead, QList<PlanLin
     LayoutColumn net = money("VDA LÍQ", "VEN_TOTALLIQUIDO", 15);
     net.totalName = QStringLiteral("qrLiquidoGer");
     l.columns = std::move(lead);
-    l.columns << gross << discount << col("% D/A", "qrPercentual", 9, R, CellKind::DiscountPercent) << net
-              << onGrey(small(col("PLANO", "qrPlano1", 14, C, CellKind::FirstPlanName)))
-              << onGrey(small(col("FORMA PAG", "qrForma1", 20, C, CellKind::FirstPlanForm)))
+    l.columns << gross << discount << col("% D/A", "qrPercentual", 9, R, "DiscountPercent") << net
+              << onGrey(small(col("PLANO", "qrPlano1", 14, C, "FirstPlanName")))
+              << onGrey(small(col("FORMA PAG", "qrForma1", 20, C, "FirstPlanForm")))
               << onGrey(small(col("VLR TOTAL", "VEN_TOTALPP1", 14, R)))
-              << onGrey(small(col("VLR. PAR", "qrVlrParc1", 13, R, CellKind::FirstPlanInstalment)))
-              << onGrey(small(col("VLR. FINC", "qrVlrFPag", 14, R, CellKind::PaymentFormValue, true), "qrTotalForGer"),
+              << onGrey(small(col("VLR. PAR", "qrVlrParc1", 13, R, "FirstPlanInstalment")))
+              << onGrey(small(col("VLR. FINC", "qrVlrFPag", 14, R, "PaymentFormValue", true), "qrTotalForGer"),
                         QColor(0xC0, 0xC0, 0xC0));
     l.planLines = std::move(cards);
+    SaleCells::laterPlans(l);
     l.planLines << PlanLineLabel{QStringLiteral("qrPlano1"), QStringLiteral("qrPlanoPag"), PlanPart::PlanCode}
                 << PlanLineLabel{QStringLiteral("qrForma1"), QStringLiteral("qrFormaPag"), PlanPart::FormName}
                 << PlanLineLabel{QStringLiteral("VEN_TOTALPP1"), QStringLiteral("qrValor"), PlanPart::Total}
@@ -225,7 +229,7 @@ QList<ListingLayout> layouts()
     landscape.bands = analyticLandscape();
     l << landscape;
     ListingLayout vend01 = synthetic(header("TfR_Vend01", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
-    vend01.exclusivePaymentForm = true;
+    SaleCells::exclusivePaymentForm(vend01);
     l << vend01;
     const char* const kPlansTitle = "LISTAGEM DE VENDAS - SINTÉTICA - PERÍODO DE ";
     l << withPlans(header("TfR_Vend27", S::Short, false, T::WithPeriod, kPlansTitle, B::Title),
@@ -279,7 +283,7 @@ QList<ListingLayout> layouts()
                       quantity,
                       named(money("VLR BRT", "VEN_TOTALBRUTO"), "qrBrutoGer"),
                       named(money("VLR DESC", "VEN_TOTALDESC"), "qrDescontoGer"),
-                      col("% D/A", "qrPercentual", 10, R, CellKind::DiscountPercent),
+                      col("% D/A", "qrPercentual", 10, R, "DiscountPercent"),
                       named(money("VLR LÍQ", "VEN_TOTALLIQUIDO"), "qrLiquidoGer")};
     vend93.totalsCaption = QStringLiteral("TOTAIS:");
     vend93.summaryBackground = QColor(0xF9, 0xF9, 0xF9);
@@ -361,7 +365,7 @@ QList<ListingLayout> layouts()
     vend147.bands = analyticSynthetic();
     l << vend147;
     ListingLayout vend150 = synthetic(header("TfR_Vend150", S::Long, true, T::Separate, "LISTAGEM DE VENDAS - SINTÉTICA", B::Period));
-    vend150.exclusivePaymentForm = true;
+    SaleCells::exclusivePaymentForm(vend150);
     vend150.columns[4] = col("ORD.PROD.", "COP_NUMERO", 14);
     l << vend150;
     return l;

@@ -284,7 +284,7 @@ QString exitDocumentRows()
                    "select %3 ven_numero, %2.fun_codigo, %2.sit_codigo, %2.loj_codigo, %2.cli_codigo, %2.%2_data ven_data,"
                    " %2.%2_total ven_totalbruto, %2.%2_liquido ven_totalliquido, %2.%4 ven_totaldesc,"
                    " cast(%2.%2_percdesc as numeric(15,2)) ven_percdesc, %2.%2_quantidade ven_quant,"
-                   " %2.%2_databaixa ven_databaixa, %2.%2_datacanc ven_datacanc, %2.usu_codigo, %2.%5 ven_horabaixa"
+                   " %2.%2_databaixa ven_databaixa, %2.%2_datacanc ven_datacanc, %2.usu_codigo, %5 ven_horabaixa"
                    " from %1 %2 inner join clientes cli on cli.cli_codigo=%2.cli_codigo"
                    " inner join lojas loj on loj.loj_codigo=%2.loj_codigo where %6")
             .arg(QLatin1String(t), QLatin1String(a), QLatin1String(number), QLatin1String(desc), QLatin1String(hora),
@@ -314,10 +314,12 @@ QString exitDocumentRows()
                " inner join usuarios usu on usu.usu_codigo=r.usu_codigo"
                " left join funcionarios fun on fun.fun_codigo=r.fun_codigo"
                " left join funcionarios ger on ger.fun_codigo=0{ORDER}")
-        .arg(list(QStringLiteral("cast(0 as numeric(15,2)) ven_totalpp%1")), list(QStringLiteral("0 pp%1_codigo")),
+        // An exit or invoice is paid whole: its net is the first slot's value.
+        .arg(QStringLiteral("r.ven_totalliquido ven_totalpp1, ") + list(QStringLiteral("cast(0 as numeric(15,2)) ven_totalpp%1"), 2),
+             list(QStringLiteral("0 pp%1_codigo")),
              list(QStringLiteral("0 fp%1_codigo")), blanks.join(QStringLiteral(", ")),
-             part("saidas_apoio", "sda", "sda.sda_numero", "sda_desconto", "sda_horabaixa", "{WHERE}"),
-             part("notasfiscais", "ntf", "cast(200000000+ntf.ntf_numero as integer)", "ntf_totaldesc", "ntf_hora", "{WHERE2}"));
+             part("saidas_apoio", "sda", "sda.sda_numero", "sda_desconto", "coalesce(sda.sda_horabaixa, sda.sda_hora)", "{WHERE}"),
+             part("notasfiscais", "ntf", "cast(200000000+ntf.ntf_numero as integer)", "ntf_totaldesc", "ntf.ntf_hora", "{WHERE2}"));
 }
 
 QString exitItemRows()
@@ -357,7 +359,9 @@ QString exitItemRows()
                " inner join grupospro gru on gru.gru_codigo=pro.gru_codigo"
                " inner join municipios mun on mun.mun_codigo=cli.mun_codigo"
                " left join funcionarios fun on fun.fun_codigo=r.fun_codigo{ORDER}")
-        .arg(list(QStringLiteral("cast(0 as numeric(15,2)) ven_totalpp%1")), list(QStringLiteral("0 pp%1_codigo")),
+        // An exit or invoice is paid whole: its net is the first slot's value.
+        .arg(QStringLiteral("r.ven_totalliquido ven_totalpp1, ") + list(QStringLiteral("cast(0 as numeric(15,2)) ven_totalpp%1"), 2),
+             list(QStringLiteral("0 pp%1_codigo")),
              list(QStringLiteral("0 fp%1_codigo")),
              part("itens_sda", "isa", "saidas_apoio", "sda", "isa.sda_numero", "isa_desconto", "sda_desconto", "{WHERE}"),
              part("itensntf", "inf", "notasfiscais", "ntf", "cast(200000000 + inf.ntf_numero as integer)", "inf_valordesc",

@@ -46,8 +46,7 @@ ListingLayout byState(ListingLayout l, bool municipality)
     // The municipality stands in its group line, so the address leaves it out there.
     LayoutColumn address = col("ENDEREÇO", "qrEndereco", 52, Qt::AlignLeft, CellKind::Pattern);
     address.pattern = municipality ? QStringLiteral("{CLI_ENDERECO},{CLI_NUMERO}") : QStringLiteral("{CLI_ENDERECO},{CLI_NUMERO}-{MUN_NOME}");
-    LayoutColumn percent = totalled(col("% D/A", "qrPercentual", 11, R, CellKind::DiscountPercent), "Perc");
-    percent.percentOfNet = true;
+    LayoutColumn percent = totalled(col("% D/A", "qrPercentual", 11, R, "DiscountPercentOfNet"), "Perc");
     l.columns = {col("NÚM.DAV", "VEN_NUMERO", 13, C),
                  col("DT.EMISSAO", "VEN_DATA", 17, C),
                  col("CÓD.CLI.", "CLI_CODIGO", 13, C),

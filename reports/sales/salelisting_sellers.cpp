@@ -1,4 +1,5 @@
 #include "reports/sales/salelisting_sellers.h"
+#include "reports/sales/salecells.h"
 
 #include "reports/sales/salelisting_bands.h"
 
@@ -197,8 +198,8 @@ ListingLayout::Bands discountAnalysis()
         top.label(QStringLiteral("qrCabAutorizador"), plans, 20, QStringLiteral("AUTORIZADOR:"));
         bold(top.label(QStringLiteral("qrUsuarioDescontoC"), plans + 20, width - plans - 20, QString()));
         values.label(QStringLiteral("qrCabDav"), 0, 8, QStringLiteral("DAV:"));
-        bold(values.data(QStringLiteral("VEN_NUMERO"), 8, 14));
-        values.label(QStringLiteral("qrCabData"), 22, 9, QStringLiteral("DATA:"));
+        bold(values.data(QStringLiteral("VEN_NUMERO"), 8, 16));   // the invoices' numbers of nine digits
+        values.label(QStringLiteral("qrCabData"), 24, 7, QStringLiteral("DATA:"));
         bold(values.data(QStringLiteral("VEN_DATA"), 31, 16));
         values.label(QStringLiteral("qrCabLoja"), 47, 9, QStringLiteral("LOJA:"));
         values.data(QStringLiteral("LOJ_CODIGOC"), 56, 8);
@@ -221,8 +222,8 @@ ListingLayout::Bands discountAnalysis()
             // The user who authorised the discount, when that user's limit covers it.
             QString authoriser;
             const int code = data.fieldValue(QStringLiteral("USU_CODIGDV")).toInt();
-            const auto user = hand->users.constFind(code);
-            if (discount > Currency() && code > 0 && user != hand->users.cend() && user->percDesc > Currency() && user->percDesc > p)
+            const auto user = hand->part<SaleHandOver>().users.constFind(code);
+            if (discount > Currency() && code > 0 && user != hand->part<SaleHandOver>().users.cend() && user->percDesc > Currency() && user->percDesc > p)
                 authoriser = user->apelido + QStringLiteral(" - ") + formatted(user->percDesc) + QStringLiteral(" % ");
             band.item(QStringLiteral("qrUsuarioDescontoC"))->caption = authoriser;
             totals->gross += gross;
@@ -249,7 +250,7 @@ ListingLayout::Bands discountAnalysis()
         items.captions(Line{itemCaptions, 0.3, 7, true});
         items.cells(Line{row, 0.3, 7});
         row->beforePrint = [totals, &data](ReportBand& band, bool&) {
-            band.item(QStringLiteral("qrOperacao"))->caption = ListingRules::operation(data, false);
+            band.item(QStringLiteral("qrOperacao"))->caption = SaleRules::operation(data, false);
             // The item at its day price; a promotional discount counts back into it.
             const Currency day = money(data, QStringLiteral("IVD_PRCVENDADIA"));
             const Currency promotion = money(data, QStringLiteral("IVD_VRDESC_PROM"));
@@ -263,7 +264,7 @@ ListingLayout::Bands discountAnalysis()
         foot->frame.top = foot->frame.bottom = foot->frame.left = foot->frame.right = true;
         Line{foot, 0.5, 7}.label(QStringLiteral("qrPercAcresc"), 0, width, QString(), Qt::AlignRight);
         foot->beforePrint = [totals, hand, &data](ReportBand& band, bool&) {
-            if (hand->valorAuxiliarListagem != Currency::fromUnits(1))
+            if (hand->part<SaleHandOver>().valorAuxiliarListagem != Currency::fromUnits(1))
                 return;
             QString& text = band.item(QStringLiteral("qrPercAcresc"))->caption;
             text.clear();

@@ -6,7 +6,7 @@ SalesListingWindow::SalesListingWindow(SqlConnection& connection, const ListingD
                                        const LoginSession& session, const Dataset* stores, const QString& menuCode,
                                        const FilterValues& start, Dataset* chartTable, QWidget* parent)
     : SalesListingWindow(connection,
-                         std::make_unique<ListingRunner>(connection, declaration, saleListingContext(session, stores, menuCode)),
+                         std::make_unique<ListingRunner>(connection, declaration, listingContext(session, stores, menuCode)),
                          start, chartTable, parent)
 {
 }

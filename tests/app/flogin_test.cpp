@@ -149,10 +149,20 @@ TEST_F(Login, RepeatedWrongPasswordsMakeTheNextTryWait)
     entra(w, QStringLiteral("5"), QStringLiteral("SENHA5"));
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Senha incorreta repetidas vezes. Aguarde 2 segundo(s) e tente novamente."));
     EXPECT_TRUE(w.isVisible());
+    // The count is the database's: a program started again (or another workstation) waits too.
+    EXPECT_EQ(one(QStringLiteral("select ufl_falhas || '|' || ufl_ultimafalha from usuarios_falhas_login "
+                                 "where usu_codigo = 5")),
+              QStringLiteral("3|1000"));
+    dma.tentativasSenha() = PasswordAttempts([this] { return agora; });
+    dialogs.clear();
+    entra(w, QStringLiteral("5"), QStringLiteral("SENHA5"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Senha incorreta repetidas vezes. Aguarde 2 segundo(s) e tente novamente."));
     agora += PasswordAttempts::kFirstWaitMs;
     entra(w, QStringLiteral("5"), QStringLiteral("SENHA5"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(dma.sessao().usuario, 5);
+    // A successful login starts the count again.
+    EXPECT_EQ(one(QStringLiteral("select count(*) from usuarios_falhas_login")), QStringLiteral("0"));
 }
 
 TEST_F(Login, EscClosesTheWindowWithNobodyLogged)

@@ -356,11 +356,9 @@ TEST(TfLojas, AFailedSaveShowsWhatTheDatabaseRefusedAndKeepsTheStoreAsItWas)
     digita(form, "LOJ_NOME", QStringLiteral("PRESA"));
     clica(form, "btnGravar");
     const QStringList shown = f.dialogs.messageTexts();
-    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")))
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();  // one refusal, one message
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Transação não efetivada no banco de dados !\r")))
         << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Transação não efetivada no banco de dados !\r\rMensagem Original:\r")))
-        << shown[1].toStdString();
     for (const QString& m : shown)
         EXPECT_TRUE(m.contains(QStringLiteral("loja presa pela auditoria"))) << m.toStdString();
     EXPECT_EQ(f.loja(1, QStringLiteral("LOJ_NOME")), QStringLiteral("MATRIZ"));

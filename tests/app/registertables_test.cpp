@@ -110,6 +110,8 @@ TEST(RegisterTables, EveryGeneratorStandsAtOrAboveTheKeysOfAFreshInstallation)
     // Numbered outside the registers.
     numbered.append({QStringLiteral("activity log"), QStringLiteral("GEN_NUMEROLOG"), QStringLiteral("LOGS"),
                      QStringLiteral("LOG_NUMERO")});
+    numbered.append({QStringLiteral("users register"), QStringLiteral("GEN_CODIGOUSU"), QStringLiteral("USUARIOS"),
+                     QStringLiteral("USU_CODIGO")});
     ASSERT_GT(numbered.size(), 60);
 
     Transaction tx(db.attachment());

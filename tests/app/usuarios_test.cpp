@@ -289,16 +289,15 @@ TEST(TfUsuarios, AFailedSaveSaysSoInTheUsersFormsWords)
     TfUsuarios form(f.reg, f.con);
     form.localizaCodigo(QStringLiteral("5"));
 
-    // The apply refused: the row's own message, then the undo's.
+    // The apply refused: one message, the form's sentence with the row's refusal under it.
     f.dialogs.clear();
     filho<QPushButton>(form, "btnAlterar")->click();
     digita(form, "USU_APELIDO", QStringLiteral("PRESO"));
     filho<QPushButton>(form, "btnGravar")->click();
     QStringList shown = f.dialogs.messageTexts();
-    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original ")));
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados\n")));
     EXPECT_TRUE(shown[0].contains(QStringLiteral("usuário preso pela auditoria"))) << shown[0].toStdString();
-    EXPECT_EQ(shown[1], QStringLiteral("ATENÇÃO: Transações não efetivadas no banco de dados"));
     EXPECT_EQ(f.coluna(5, QStringLiteral("USU_APELIDO")), QStringLiteral("JOAO"));
 
     // The transaction failed: the form's sentence, a line break and the database's message.

@@ -106,3 +106,19 @@ TEST_F(LerConfigEmailTest, PasswordOfAnotherInstallationReadsAsEmpty)
     m_secrets.encrypt(QStringLiteral("cria a chave"));
     EXPECT_EQ(LerConfigEmail(ini(), m_secrets).sEmailSenha, QString());
 }
+
+// The certificate's password in clear is rewritten encrypted on reading the settings, and is
+// read back only on demand; the other keys come as they are.
+TEST_F(LerConfigEmailTest, CertificatePasswordIsKeptEncrypted)
+{
+    m_inst.writeFile(QStringLiteral("EXEC/Ravo.ini"),
+                     "[Certificado]\r\nCaminho=C:\\cert.pfx\r\nSenha=segredo1\r\nNumSerie=ABC\r\n"
+                     "[Geral]\r\nPathSchemas=C:\\schemas\r\n[Arquivos]\r\nPathNFe=C:\\nfe\r\n");
+    const ConfigCertificado c = LerConfigCertificado(ini(), m_secrets);
+    EXPECT_EQ(QStringLiteral("C:\\cert.pfx|ABC|C:\\schemas|C:\\nfe"),
+              QStringList({c.sCaminho, c.sNumSerie, c.sPathSchemas, c.sPathNFe}).join(u'|'));
+    const QString guardada = IniFile(ini()).readString(QStringLiteral("Certificado"), QStringLiteral("Senha"));
+    EXPECT_TRUE(Secrets::isEncrypted(guardada));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("segredo1")));
+    EXPECT_EQ(QStringLiteral("segredo1"), LerSenhaCertificado(ini(), m_secrets));
+}

@@ -13,6 +13,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
 #include "tests/support/recordingsystemmessages.h"
+#include "tests/support/outsidetool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -256,6 +257,12 @@ TEST(TdmConConnection, NoDatabaseAtAllStartsWithoutConnectionAndSaysNothing)
     // Each attempt, with the database's reason, is in the log folder.
     QFile log(db.root() + "/Logs/Conexao_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    // Only the owner reads the log, nor the folder's list.
+    EXPECT_EQ(log.permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(db.root() + "/Logs"),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                  | QFileDevice::WriteUser | QFileDevice::ExeUser);
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_EQ(text.count(QStringLiteral("banco /nonexistent/dazuziv/none.fdb")), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("erro: ") + con.ultimoErroConexao()));
@@ -311,7 +318,7 @@ TEST(TdmConServer, PasswordIdentifiersOnARealServer)
     // PasswordOfEachIdentifier's business, without a server.
     ServerDb server("ids");
     if (!server.ok())
-        GTEST_SKIP() << "no Firebird server named in the environment";
+        TOOL_ABSENT() << "no Firebird server named in the environment";
     // One installation for every case, its steps marked: the server database gets the base
     // schema from the first start only.
     TestDb db(upgradedTemplate());
@@ -530,13 +537,13 @@ TEST(TdmConConnection, FailedUpgradeIsReportedAndKeepsTheServerConnection)
 }
 
 // Objects the upgrade's check finds missing are told to the user, not only written to the log;
-// a log that cannot be written is told too.
+// a log that cannot be written is said to be so, never pointed to.
 TEST(TdmConConnection, MissingObjectsAfterTheUpgradeAreToldToTheUser)
 {
-    struct Case { const char* behaviour; bool logFolderIsAFile; int messages; };
+    struct Case { const char* behaviour; bool logFolderIsAFile; const char* detalhes; };
     const Case cases[] = {
-        {"log folder writable", false, 1},
-        {"log folder cannot be written", true, 2},
+        {"log folder writable", false, "Detalhes em "},
+        {"log folder cannot be written", true, "Os detalhes não puderam ser gravados em "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.behaviour);
@@ -554,18 +561,14 @@ TEST(TdmConConnection, MissingObjectsAfterTheUpgradeAreToldToTheUser)
         RecordingDialogs dialogs;
         TdmCon con;
         EXPECT_TRUE(con.lConectado());
-        ASSERT_EQ(dialogs.m_messages.size(), c.messages) << dialogs.messageTexts().join('\n').toStdString();
+        ASSERT_EQ(dialogs.m_messages.size(), 1) << dialogs.messageTexts().join('\n').toStdString();
         const QString logFile = QDir::toNativeSeparators(db.root() + "/Logs/AtualizaBanco_"
                                                          + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
         EXPECT_EQ(dialogs.m_messages[0].text,
                   "A atualização do banco de dados terminou, mas faltam no banco de dados:\n"
                   "column LOJAS.LOJ_GOOGLE_MAPS_KEY (01-11.11.2024)\n"
-                  "Detalhes em " + logFile + ". Procure o responsável pela TI.");
+                  + QString::fromUtf8(c.detalhes) + logFile + ". Procure o responsável pela TI.");
         EXPECT_EQ(dialogs.m_messages[0].kind, MsgKind::Erro);
-        if (c.logFolderIsAFile)
-            EXPECT_TRUE(dialogs.m_messages[1].text.startsWith(
-                "Não foi possível gravar o registro da atualização do banco de dados em " + logFile + ": "))
-                << dialogs.m_messages[1].text.toStdString();
         EXPECT_EQ(system.m_messages.size(), 0);
     }
 }

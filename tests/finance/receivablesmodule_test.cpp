@@ -1262,9 +1262,11 @@ TEST_F(Rates, AYearTheDatabaseRefusesShowsItsMessageAndStaysTyped)
     form.cds().fieldByName(u"JME_ANO"_s).setValue(2024);
     form.cds().fieldByName(u"JME_JUROS"_s).setAsCurrency(c("2"));
     form.btnGravarClick();
-    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(u"Um erro ocorreu ao tentar gravar o registro!!!\rMensagem Original "_s))
-        << dialogs.messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(dialogs.messageTexts().join(u'|').contains(u"PRIMARY or UNIQUE KEY"_s));
+    // One message, in Portuguese, with the database's text as the detail.
+    ASSERT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"Já existe um registro com a mesma chave de JUROSMENSAL (JME_ANO = 2024)."_s))
+        << dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().contains(u"PRIMARY or UNIQUE KEY"_s));
     EXPECT_EQ(form.cds().fieldByName(u"JME_JUROS"_s).asCurrency(), c("2"));
     EXPECT_EQ(value(att(), "select jme_juros from jurosmensal"), u"1.00"_s);
 }

@@ -5,6 +5,7 @@
 #include "labels/printer/labelprinter.h"
 #include "tests/labels/labelfixture.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -456,7 +457,7 @@ TEST(CatalogoEtiquetas, ZplLabelsDecodeBackToTheItemsCode)
     QString motivo;
     const std::optional<QStringList> lidos = decodificaZpl(etiquetas, &motivo);
     if (!lidos)
-        GTEST_SKIP() << motivo.toStdString();
+        TOOL_ABSENT() << motivo.toStdString();
     for (qsizetype i = 0; i < lidos->size(); ++i) {
         SCOPED_TRACE(cases[i].layout);
         EXPECT_EQ((*lidos)[i], cases[i].decoded);

@@ -2,6 +2,7 @@
 #include "labels/printer/viruetq.h"
 #include "tests/labels/labelfixture.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +178,7 @@ TEST(ImpressoraEtiquetas, ZplBarcodesDecodeBackToTheirCodes)
     QString motivo;
     const std::optional<QStringList> lidos = decodificaZpl(etiquetas, &motivo);
     if (!lidos)
-        GTEST_SKIP() << motivo.toStdString();
+        TOOL_ABSENT() << motivo.toStdString();
     ASSERT_EQ(lidos->size(), qsizetype(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].behaviour);

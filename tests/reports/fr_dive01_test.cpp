@@ -7,6 +7,7 @@
 #include "tests/reports/engine/readback.h"
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -97,7 +98,7 @@ TEST(TfR_Dive01, PdfKeepsTheTextsAndAccents)
 
     const QString text = pdfText(path);
     if (text.isNull())
-        GTEST_SKIP() << "pdftotext is not installed";
+        TOOL_ABSENT() << "pdftotext is not installed";
     // pdftotext joins the title's two blanks after the menu code into one.
     for (const char* expected : {"LOJA CENTRO", "L2.19 LISTAGEM DE PERFIL LOJAS", "CÓDIGO", "DESCRIÇÃO", "AÇÚCAR CRISTAL",
                                  "FEIJÃO PRETO", "MAÇÃ GALA; \"GRAÚDA\"", "Quant. de Registro(s):", "PÁGINA: 1", "Usuário:",

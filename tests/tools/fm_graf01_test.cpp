@@ -7,6 +7,7 @@
 #include "tests/app/modal.h"
 #include "tests/reports/engine/readback.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -140,7 +141,7 @@ TEST(ChartWindow, PrintingPutsTheTitleAndTheLabelsOnThePage)
     w.imprimir(printer);
     const QString text = pdfText(path);
     if (text.isNull())
-        GTEST_SKIP() << "pdftotext is not installed";
+        TOOL_ABSENT() << "pdftotext is not installed";
     for (const QString& expected : {QStringLiteral("GRÁFICO DE VENDAS POR FORMA DE PAGAMENTO"), QStringLiteral("VALOR TOTAL R$ 400,00"),
                                     QStringLiteral("DINHEIRO"), QStringLiteral("75,00 %")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in " << text.toStdString();

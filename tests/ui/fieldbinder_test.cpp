@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -290,4 +291,66 @@ TEST(FieldBinder, EveryEditorKeepsItsUnwrittenChoiceUntilItsOwnFieldChangesOrThe
     ds.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("BIA"));
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("I"), QStringLiteral("1995-05-05"), QStringLiteral("S"), QStringLiteral("BIA")}));
     EXPECT_EQ(dialogs.messageTexts(), QStringList());
+}
+
+TEST(FieldBinder, NumbersDatesAndTimesRefuseWhatTheyCannotHoldAsItIsTyped)
+{
+    Dataset ds(QStringLiteral("cdsTipos"));
+    ds.addField(QStringLiteral("QTDE"), FieldType::Integer);
+    ds.addField(QStringLiteral("VALOR"), FieldType::Numeric, 15, 2);
+    ds.addField(QStringLiteral("DATA"), FieldType::Date);
+    ds.addField(QStringLiteral("HORA"), FieldType::Time);
+    ds.addField(QStringLiteral("NOME"), FieldType::String, 5);
+    ds.createDataSet();
+    ds.append();
+    RecordingDialogs dialogs;  // a refused date on leaving its editor
+    FieldBinder binder(ds);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QHash<QString, QLineEdit*> edits;
+    for (const char* f : {"QTDE", "VALOR", "DATA", "HORA", "NOME"}) {
+        auto* e = new QLineEdit(&window);
+        layout->addWidget(e);
+        binder.bind(e, QLatin1String(f));
+        edits.insert(QLatin1String(f), e);
+    }
+    window.show();
+    struct Case { const char* behaviour; const char* field; const char* typed; const char* kept; };
+    const Case cases[] = {
+        {"a letter in a quantity", "QTDE", "1a2", "12"},
+        {"a comma in a whole number", "QTDE", "3,4", "34"},
+        {"a negative quantity", "QTDE", "-5", "-5"},
+        {"a second comma", "VALOR", "1,5,", "1,5"},
+        {"a third decimal", "VALOR", "2,345", "2,34"},
+        {"letters in a value", "VALOR", "R$1", "1"},
+        {"a letter in a date", "DATA", "3x1/02/2025", "31/02/2025"},
+        {"a date longer than its form", "DATA", "01/12/20266", "01/12/2026"},
+        {"a letter in a time", "HORA", "1h0:30", "10:30"},
+        {"text stops at the column's width", "NOME", "ABCDEFG", "ABCDE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        QLineEdit* e = edits.value(QLatin1String(c.field));
+        e->setFocus();
+        e->clear();
+        typeText(e, QLatin1String(c.typed));
+        EXPECT_EQ(e->text(), QLatin1String(c.kept));
+    }
+}
+
+TEST(FieldBinder, ADateThatDoesNotExistIsRefusedWithAMessageNamingTheCaption)
+{
+    Dataset ds(QStringLiteral("cdsTipos"));
+    ds.addField(QStringLiteral("DATA"), FieldType::Date).setDisplayLabel(QStringLiteral("Data Inicial"));
+    ds.createDataSet();
+    ds.append();
+    ds.fieldByName(QStringLiteral("DATA")).setValue(QDate(2025, 2, 1));
+    RecordingDialogs dialogs;
+    FieldBinder binder(ds);
+    QLineEdit edit;
+    binder.bind(&edit, QStringLiteral("DATA"));
+    edit.setText(QStringLiteral("31/02/2025"));
+    emit edit.editingFinished();
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("'31/02/2025' não é um valor válido para o campo Data Inicial"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("DATA")).value().toDate(), QDate(2025, 2, 1));
 }

@@ -8,6 +8,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/search/fpesquisas.h"
 #include "ui/search/searchwidgets.h"
+#include "ui/dateedit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,9 +113,9 @@ TfMonitoramentos::TfMonitoramentos(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfMonitoramentos"));
     setWindowTitle(QStringLiteral("Dazuziv Ezirozired - Monitoramento"));
-    edtDe = new QDateEdit(QDate::currentDate(), this);
+    edtDe = new DateEdit(QDate::currentDate(), this);
     edtDe->setObjectName(QStringLiteral("edtDe"));
-    edtAte = new QDateEdit(QDate::currentDate(), this);
+    edtAte = new DateEdit(QDate::currentDate(), this);
     edtAte->setObjectName(QStringLiteral("edtAte"));
     edtLoja = editCodigo(this, "edtLoja");
     lblLoja = new QLabel(this);

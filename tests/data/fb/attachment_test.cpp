@@ -6,6 +6,7 @@
 #include "tests/data/fb/fbtesting.h"
 #include "tests/support/db/testdb.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -143,7 +144,7 @@ TEST(Attachment, PlainPathNeverReachesForALocalServer)
 }
 
 // A server that takes the connection and never answers holds the opening only for the
-// connection's time-out.
+// connection's time-out, and is said to have not answered.
 TEST(Attachment, SilentServerFailsAfterTheConnectTimeout)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -156,10 +157,20 @@ TEST(Attachment, SilentServerFailsAfterTheConnectTimeout)
     socklen_t len = sizeof addr;
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
 
-    ConnectionParams p;
-    p.database = QStringLiteral("127.0.0.1/%1:/dados/dazuziv.fdb").arg(ntohs(addr.sin_port));
-    p.connectTimeout = 1;
-    EXPECT_THROW(Attachment::attach(p), DbError);
+    const int porta = ntohs(addr.sin_port);
+    for (const QString& database : {QStringLiteral("127.0.0.1/%1:/dados/dazuziv.fdb").arg(porta),
+                                    QStringLiteral("inet://127.0.0.1:%1//dados/dazuziv.fdb").arg(porta)}) {
+        SCOPED_TRACE(database.toStdString());
+        ConnectionParams p;
+        p.database = database;
+        p.connectTimeout = 1;
+        try {
+            Attachment::attach(p);
+            ADD_FAILURE() << "attached to a silent server";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), "O servidor de banco de dados 127.0.0.1 não respondeu em 1 segundo(s).");
+        }
+    }
     ::close(listener);
 }
 
@@ -242,7 +253,7 @@ TEST(Attachment, ServerDatabaseByHostAndPath)
 {
     const auto params = TestDb::serverParams(serverFile("host"));
     if (!params)
-        GTEST_SKIP() << "no Firebird server named by DZ_FB_SERVER";
+        TOOL_ABSENT() << "no Firebird server named by DZ_FB_SERVER";
     Attachment att = createOnServer(*params);
     runDdl(att, "create table t (nome varchar(20))");
     {
@@ -268,9 +279,10 @@ TEST(Attachment, ServerDatabaseByHostPortAndPath)
 {
     auto params = TestDb::serverParams(serverFile("port"));
     if (!params)
-        GTEST_SKIP() << "no Firebird server named by DZ_FB_SERVER";
+        TOOL_ABSENT() << "no Firebird server named by DZ_FB_SERVER";
     const qsizetype colon = params->database.indexOf(u':');
     params->database.insert(colon, QStringLiteral("/3050"));
+    params->connectTimeout = 10;  // the server answers the first packet in time
     Attachment att = createOnServer(*params);
     EXPECT_EQ(shapeOf(att).charset, "WIN1252");
     att.drop();
@@ -280,7 +292,7 @@ TEST(Attachment, ServerRefusesAWrongPassword)
 {
     auto params = TestDb::serverParams(serverFile("senha"));
     if (!params)
-        GTEST_SKIP() << "no Firebird server named by DZ_FB_SERVER";
+        TOOL_ABSENT() << "no Firebird server named by DZ_FB_SERVER";
     Attachment att = createOnServer(*params);
     att.detach();
     ConnectionParams wrong = *params;

@@ -80,6 +80,8 @@ TEST_F(Mechanism, AbsentMarkerFileVisitsEveryStepAndCreatesTheFile)
     EXPECT_EQ(runs("01-05.04.2016"), 1);
     EXPECT_EQ(runs("01-10.04.2016"), 1);
     EXPECT_TRUE(QFile::exists(root.path() + "/AtualizaRAVO/DataRAVO.txt"));
+    EXPECT_EQ(QFile::permissions(root.path() + "/AtualizaRAVO/DataRAVO.txt"),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(marker("01-05.04.2016"), "PED-PED_VRDESCONTO");
 
     AtualizacaoBanco again(db.attachment(), root.path());
@@ -283,6 +285,18 @@ TEST(Folders, EveryWorkingFolderIsCreatedUnderTheRoot)
     for (const QString& folder : expected) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_EQ(QFileInfo(root.path() + "/" + folder).isDir(), folder != "XMLe");
+    }
+    // Customers' and employees' documents, fiscal documents, backups and logs: the owner's only.
+    const QStringList privadas = {"Ged/Clientes", "Ged/Funcionarios", "XMLs", "Backups", "Logs"};
+    EXPECT_EQ(pastasPrivadas(), privadas);
+    constexpr auto dono = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    constexpr auto outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& folder : privadas) {
+        SCOPED_TRACE(folder.toStdString());
+        const auto p = QFile::permissions(root.path() + "/" + folder);
+        EXPECT_EQ(p & dono, dono);
+        EXPECT_FALSE(p & outros);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "finance/bankws/boletows.h"
 #include "finance/bankws/caixa.h"
+#include "tests/support/outsidetool.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         if (ServidorHttps::instancia().host().isEmpty())
-            GTEST_SKIP() << ServidorHttps::instancia().erro().toStdString();
+            TOOL_ABSENT() << ServidorHttps::instancia().erro().toStdString();
         ServidorHttps::instancia().limpar();
     }
     ServidorHttps& servidor() { return ServidorHttps::instancia(); }

@@ -6,6 +6,7 @@
 #include "finance/bankws/bancobrasilapi.h"
 #include "finance/bankws/boletows.h"
 #include "finance/bankws/oauth.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         if (ServidorHttps::instancia().host().isEmpty())
-            GTEST_SKIP() << ServidorHttps::instancia().erro().toStdString();
+            TOOL_ABSENT() << ServidorHttps::instancia().erro().toStdString();
         ServidorHttps::instancia().limpar();
         configurar(boleto, TVIRuTipoCobranca::cobBancoDoBrasilAPI);
     }
@@ -412,7 +413,7 @@ TEST(TokenOAuth, JwtTemTresPartesAssinadas)
 {
     ServidorHttps& s = ServidorHttps::instancia();
     if (s.host().isEmpty())
-        GTEST_SKIP();
+        TOOL_ABSENT();
     QFile chave(s.arquivoChave());
     ASSERT_TRUE(chave.open(QIODevice::ReadOnly));
     const QString jwt = AssinarJWT(QByteArrayLiteral("{\"iss\":\"x\"}"), chave.readAll());

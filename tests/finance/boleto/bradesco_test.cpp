@@ -6,6 +6,7 @@
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/finance/boleto/remessaretornofixture.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <QProcess>
@@ -299,7 +300,7 @@ TEST(Bradesco, IndependentValidatorAcceptsTheBarcodesAndLines)
     const QString pasta = qEnvironmentVariable("DZ_NPM_CHECK_DIR", QStringLiteral("/tmp/npmcheck2"));
     if (node.isEmpty() || !QDir(pasta + QStringLiteral("/node_modules/boleto-brasileiro-validator")).exists()
         || !QDir(pasta + QStringLiteral("/node_modules/@brazilian-utils/brazilian-utils")).exists())
-        GTEST_SKIP() << "node or the npm boleto validators are not installed in " << pasta.toStdString();
+        TOOL_ABSENT() << "node or the npm boleto validators are not installed in " << pasta.toStdString();
     QStringList codigos;
     const TC tipos[] = {TC::cobBradesco, TC::cobBancoQITechSCD, TC::cobBancoUY3, TC::cobBancoBocomBBM};
     for (TC tipo : tipos) {

@@ -3,6 +3,7 @@
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <QImage>
@@ -43,7 +44,7 @@ TEST(CodigoBarrasImagem, PrintedBarcodeDecodesBackToTheSlipDigits)
 {
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     if (zbarimg.isEmpty())
-        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
+        TOOL_ABSENT() << "zbarimg (zbar-tools) is not installed";
 
     TVIRuBoleto boleto;
     BoletoTeste::configurar(boleto, QStringLiteral("5678"));

@@ -5,6 +5,7 @@
 #include "finance/boleto/eviruboleto.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 
@@ -50,7 +51,7 @@ void esperarValidacaoExterna(const Slip (&slips)[N])
 {
     const QString resultado = validarExternamente(slips);
     if (resultado.isEmpty())
-        GTEST_SKIP() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
+        TOOL_ABSENT() << "node or boleto-brasileiro-validator absent (npm install it into $DZ_NPM_CHECK)";
     EXPECT_EQ(resultado, QStringLiteral("ok"));
 }
 

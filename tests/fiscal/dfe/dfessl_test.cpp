@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "fiscal/dfe/fscauxiliar.h"
+#include "tests/support/outsidetool.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -116,7 +117,7 @@ TEST(TDFeSSL, PasswordIsKeptScrambled)
 TEST(TDFeSSL, OpenSslCertificateDataAndErrors)
 {
     if (certificadoTeste().pfx.isEmpty())
-        GTEST_SKIP() << "openssl command not available";
+        TOOL_ABSENT() << "openssl command not available";
     TDFeSSL ssl;
     ssl.setSSLCryptLib(TSSLCryptLib::cryOpenSSL);
     ssl.setArquivoPFX(certificadoTeste().pfx);
@@ -146,7 +147,7 @@ TEST(TDFeSSL, OpenSslCertificateDataAndErrors)
 TEST(TDFeSSL, DigestsOutputsAndSignatures)
 {
     if (certificadoTeste().pfx.isEmpty())
-        GTEST_SKIP() << "openssl command not available";
+        TOOL_ABSENT() << "openssl command not available";
     TDFeSSL ssl;
     ssl.setSSLCryptLib(TSSLCryptLib::cryOpenSSL);
     EXPECT_EQ(ssl.CalcHash(QByteArray("abc"), TSSLDgst::dgstSHA1, TSSLHashOutput::outHexa),

@@ -4,6 +4,7 @@
 #include "tests/fiscal/dfe/certificadoteste.h"
 #include "tests/fiscal/dfe/dadosteste.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         if (certificadoTeste().pfx.isEmpty())
-            GTEST_SKIP() << "openssl command not available";
+            TOOL_ABSENT() << "openssl command not available";
         ssl.setSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         ssl.setSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         ssl.setArquivoPFX(certificadoTeste().pfx);

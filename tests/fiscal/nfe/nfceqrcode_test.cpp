@@ -4,6 +4,7 @@
 #include "fiscal/nfe/nfeclasses.h"
 #include "fiscal/nfe/virunfe.h"
 #include "tests/fiscal/dfe/certificadoteste.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,7 +120,7 @@ TEST(QRCodeNFCe, Version3OnLineIsKeyVersionAndEnvironment)
 TEST(QRCodeNFCe, Version3OffLineCarriesTheRecipientAndASignatureOfTheCertificate)
 {
     if (certificadoTeste().pfx.isEmpty())
-        GTEST_SKIP() << "openssl command not available";
+        TOOL_ABSENT() << "openssl command not available";
     QTemporaryDir pasta;
     TVIRuNFe nfe;
     configurar(nfe, TfscVersaoQrCode::veqr300);

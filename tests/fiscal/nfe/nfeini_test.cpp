@@ -5,6 +5,7 @@
 #include "fiscal/nfe/nfew.h"
 #include "tests/fiscal/nfe/documentosteste.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -311,7 +312,7 @@ TEST_F(NFeIni, PythonsConfigparserReadsTheSameValues)
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
-        GTEST_SKIP() << "python3 not available";
+        TOOL_ABSENT() << "python3 not available";
     TNFe n = comReforma(nfeRegimeNormal());
     xmlDe(n);
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "tests/fiscal/dfe/certificadoteste.h"
 #include "tests/fiscal/nfe/documentosteste.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
     {
         ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
         if (certificadoTeste().pfx.isEmpty())
-            GTEST_SKIP() << "openssl command not available";
+            TOOL_ABSENT() << "openssl command not available";
         ssl.setSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         ssl.setSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         ssl.setArquivoPFX(certificadoTeste().pfx);
@@ -112,7 +113,7 @@ TEST_F(NFeAssinada, SchemaCheckRefusesADocumentWithoutItsNature)
     xml.remove(QRegularExpression(QStringLiteral("<natOp>[^<]*</natOp>")));
     const Verificacao s = validaSchema(xml, QStringLiteral("nfe_v4.00.xsd"));
     if (!s.disponivel)
-        GTEST_SKIP() << "NF-e schemas not installed";
+        TOOL_ABSENT() << "NF-e schemas not installed";
     EXPECT_FALSE(s.aceito);
     EXPECT_TRUE(s.saida.contains(QLatin1String("natOp"))) << s.saida.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/virunfe.h"
 #include "tests/fiscal/dfe/certificadoteste.h"
 #include "tests/fiscal/nfe/documentosteste.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ TEST_F(NotasFiscaisTeste, ANewNoteTakesTheComponentsModelAndDefaults)
 TEST_F(NotasFiscaisTeste, SignedNFeValidatesItsSignatureChecksAndItIsSavedUnderItsKey)
 {
     if (!comCertificado())
-        GTEST_SKIP() << "openssl command not available";
+        TOOL_ABSENT() << "openssl command not available";
     NotaFiscal& n = nota(nfeSimples(2));
     n.Assinar();
     EXPECT_FALSE(n.XMLAssinado().isEmpty());
@@ -113,7 +114,7 @@ TEST_F(NotasFiscaisTeste, SignedNFeValidatesItsSignatureChecksAndItIsSavedUnderI
 TEST_F(NotasFiscaisTeste, SigningAnNFCeAddsItsQRCodeAndQueryAddress)
 {
     if (!comCertificado())
-        GTEST_SKIP() << "openssl command not available";
+        TOOL_ABSENT() << "openssl command not available";
     NotaFiscal& n = nota(nfceCompleta());
     n.NFe.infNFeSupl = TinfNFeSupl();
     n.Assinar();
@@ -128,7 +129,7 @@ TEST_F(NotasFiscaisTeste, SigningAnNFCeAddsItsQRCodeAndQueryAddress)
 TEST_F(NotasFiscaisTeste, SchemaFailureGivesTheShortOrTheFullText)
 {
     if (!QFile::exists(pastaSchemas() + QStringLiteral("/nfe_v4.00.xsd")))
-        GTEST_SKIP() << "NF-e schemas not installed";
+        TOOL_ABSENT() << "NF-e schemas not installed";
     for (bool completo : {true, false}) {
         nfe.Configuracoes().Geral().ExibirErroSchema = completo;
         nfe.NotasFiscais().Clear();

@@ -5,6 +5,7 @@
 #include "tests/fiscal/dfe/certificadoteste.h"
 #include "tests/fiscal/nfe/documentosteste.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ protected:
     {
         ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
         if (certificadoTeste().pfx.isEmpty())
-            GTEST_SKIP() << "openssl command not available";
+            TOOL_ABSENT() << "openssl command not available";
         ssl.setSSLCryptLib(TSSLCryptLib::cryOpenSSL);
         ssl.setSSLXmlSignLib(TSSLXmlSignLib::xsLibXml2);
         ssl.setArquivoPFX(certificadoTeste().pfx);

@@ -3,6 +3,7 @@
 // by iconv.
 #include "core/win1252.h"
 #include "fiscal/sped/viruspedfiscal.h"
+#include "tests/support/outsidetool.h"
 
 #include <QDir>
 #include <QFile>
@@ -720,7 +721,7 @@ TEST_F(SpedFile, TheFileIsWindows1252ForIconv)
 {
     const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
     if (iconv.isEmpty())
-        GTEST_SKIP() << "iconv is not installed";
+        TOOL_ABSENT() << "iconv is not installed";
     fillBlock0();
     save();
     QProcess p;

@@ -3,6 +3,7 @@
 #include "reports/engine/pagepainter.h"
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
+#include "tests/support/outsidetool.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -72,7 +73,7 @@ TEST(BarcodeImage, PrintedCodesReadBack)
               dt->item(QStringLiteral("qrI25"))->image.width() * 0.3);
     const QString read = decoded(pages[0]);
     if (read.isNull())
-        GTEST_SKIP() << "zbarimg is not installed";
+        TOOL_ABSENT() << "zbarimg is not installed";
     // I2of5 carries an even number of digits: zint pads an odd count with a leading zero.
     for (const char* expected : {"00019373700000001000500940144816060680935031", "00190000090", "PIX: pagamento ção"})
         EXPECT_TRUE(read.contains(QString::fromUtf8(expected))) << expected << " in " << read.toStdString();

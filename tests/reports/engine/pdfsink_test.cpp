@@ -3,6 +3,7 @@
 #include "reports/engine/renderedpage.h"
 #include "reports/engine/reporterror.h"
 #include "tests/reports/engine/readback.h"
+#include "tests/support/outsidetool.h"
 
 #include <QFile>
 #include <QPainter>
@@ -108,7 +109,7 @@ TEST(PdfSink, ReadersGetTheTextsWithTheirAccentsPageByPage)
     QTemporaryDir dir;
     const QString text = pdfText(writeTwoPages(dir), true);
     if (text.isNull())
-        GTEST_SKIP() << "pdftotext is not installed";
+        TOOL_ABSENT() << "pdftotext is not installed";
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
     for (int n : {1, 2}) {
@@ -129,7 +130,7 @@ TEST(PdfSink, PagesLookAsThePreviewDrawsThem)
     constexpr int dpi = 100;
     const QImage printed = pdfPageImage(path, 2, dpi);
     if (printed.isNull())
-        GTEST_SKIP() << "pdftoppm is not installed";
+        TOOL_ABSENT() << "pdftoppm is not installed";
     PagePainter painter;
     const QImage drawn = painter.toImage(pages.at(1), dpi).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(printed.size(), drawn.size());

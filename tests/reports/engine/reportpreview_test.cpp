@@ -5,6 +5,7 @@
 #include "tests/reports/engine/reporttesting.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/outsidetool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +114,7 @@ TEST(ReportPreview, PrintsTheKeptPagesToAPrinter)
 
     const QString text = pdfText(printer.outputFileName());
     if (text.isNull())
-        GTEST_SKIP() << "pdftotext is not installed";
+        TOOL_ABSENT() << "pdftotext is not installed";
     EXPECT_EQ(text.count(u'\f'), 3);
     for (const char* expected : {"Página 1", "Página 2", "Página 3", "30"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
@@ -194,6 +195,6 @@ TEST(BandReport, PrintGoesStraightToThePrinterWithTheReportsPaper)
     EXPECT_EQ(printer.pageLayout().pageSize().size(QPageSize::Millimeter), QSizeF(100, 140));
     const QString text = pdfText(printer.outputFileName());
     if (text.isNull())
-        GTEST_SKIP() << "pdftotext is not installed";
+        TOOL_ABSENT() << "pdftotext is not installed";
     EXPECT_EQ(text.count(u'\f'), 3);
 }

@@ -131,7 +131,7 @@ TEST_F(SaleListingTest, SynthesisShowsEachLinesShareOfTheListingAndItsBonus)
         v.set(QStringLiteral("cbTipoVenda"), 13);   // I, E, L, C, B, P
         const ListingOutcome out = run(c.model, v);
         ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
-        EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(152));
+        EXPECT_EQ(out.handOver.part<SaleHandOver>().valorAuxiliarListagem, Currency::fromUnits(152));
         ASSERT_FALSE(out.pages.isEmpty());
         EXPECT_EQ(out.pages[0].size.toSize(), QSize(279, 216));
         EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand2")).value(0),

@@ -119,13 +119,13 @@ TEST_F(SaleListingTest, SellersGroupByNicknameAndSubtotalTheFilteredPaymentForm)
 
 TEST_F(SaleListingTest, ExitsAndInvoicesGroupBySellerToo)
 {
-    // Exit 37 is ANA's, invoice 37 BETO's; neither carries payment plans.
+    // Exit 37 is ANA's, invoice 37 BETO's; each is paid whole, its net the payment value.
     FilterValues v = march(4);
     v.set(QStringLiteral("cbSistema"), 1);
     const ListingOutcome out = run(4, v);
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("qrVendedor1")), QStringList({"1 - ANA", "2 - BETO"}));
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand6")),
-              QStringList({"TOTAL VENDEDOR:|80,00|0,00|80,00|0,00", "TOTAL VENDEDOR:|120,00|20,00|100,00|0,00"}));
+              QStringList({"TOTAL VENDEDOR:|80,00|0,00|80,00|80,00", "TOTAL VENDEDOR:|120,00|20,00|100,00|100,00"}));
 }
 
 TEST(SaleListingLayouts, GroupedAndAnalyticLayoutsTakeTheirPaperAndPreview)

@@ -198,7 +198,7 @@ TEST_F(SaleListingTest, DiscountAnalysisInSurchargeModeShowsHowFarTheNetLiesAbov
     v.set(QStringLiteral("cbVendacomAcrescimo"), 0);   // "S - Sim": sales above their cash price
     const ListingOutcome out = run(7, v);
     ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
-    EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(1));
+    EXPECT_EQ(out.handOver.part<SaleHandOver>().valorAuxiliarListagem, Currency::fromUnits(1));
     // (net - reference) / reference x 100: 10 / 80 and 3 / 22; sale 2 has nothing to compare with.
     EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRPBand1")),
               QStringList({" % de Acréscimo: " + percent(1000, 8000), QString(), " % de Acréscimo: " + percent(300, 2200)}));

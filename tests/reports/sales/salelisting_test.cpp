@@ -259,7 +259,7 @@ TEST_F(SaleListingTest, ColumnLayoutsShowTheirOwnColumnsRowsAndTotals)
           "5|CARLOS|1,60|50,00|0,00|0,00|50,00"},
          QStringLiteral("TOTAIS:|6|%1|%2|%3").arg(money(all), money(allDesconto), money(all - allDesconto)), {}, {}},
         // The production order in the fifth column, empty for a sale without one.
-        {28, letter, "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
+        {28, letter.transposed(), "NÚMERO|DT.VENDA|DT.BAIXA|HORA|ORD.PROD.|LJ|TV|VENDEDOR|CÓDIGO|CLIENTE|VLR BRT|VLR DESC|% D/A|VLR LÍQ|VLR.F.PAG",
          {"1|05/03/2024|05/03/2024|||1|I|ANA|10|ANTONIO|100,00|10,00|10,00|90,00|90,00",
           "2|10/03/2024|10/03/2024|||1|E|BETO|11|BEATRIZ|50,00|0,00|0,00|50,00|50,00",
           "3|15/03/2024|15/03/2024||44|2|C|ANA|10|ANTONIO|30,00|5,00|16,67|25,00|25,00"},
@@ -288,7 +288,7 @@ TEST_F(SaleListingTest, BonusSalesGoToTheirOwnColumnsInTheGroupTotals)
     const ListingOutcome out = run(11, v);
     // Non-bonus gross 180 + 15 (exchange); bonus net 60,00 and 3 x 12 x 0,5 = 18 units.
     EXPECT_EQ(summary(out.pages), QStringLiteral("TOTAL:|10,44|16,00|195,00|14,36|28,00|167,00|18,00|60,00|35,93|4,91"));
-    EXPECT_EQ(out.handOver.valorAuxiliarListagem, Currency::fromUnits(167));
+    EXPECT_EQ(out.handOver.part<SaleHandOver>().valorAuxiliarListagem, Currency::fromUnits(167));
 }
 
 TEST_F(SaleListingTest, EveryFilterNarrowsTheRows)
@@ -388,7 +388,7 @@ TEST_F(SaleListingTest, PaymentFormsFilterAndExclusiveFormShapeTheSyntheticListi
     FilterValues v = march(2);
     v.set(QStringLiteral("edtCodigoFpgs"), QStringLiteral("3"));
     ListingOutcome out = run(2, v);
-    EXPECT_EQ(out.handOver.codigoFormaPagFiltro, 3);
+    EXPECT_EQ(out.handOver.part<SaleHandOver>().codigoFormaPagFiltro, 3);
     // Sale 2 paid 30,00 in form 3 and 20,00 in form 5.
     QStringList rows = textsOf(out.pages, QStringLiteral("QRBand3"));
     ASSERT_EQ(rows.size(), 2);
@@ -649,16 +649,23 @@ TEST_F(SaleListingTest, TheWindowTakesTheLoggedSession)
     session.loja = 2;
     session.user.insert(QStringLiteral("USU_LIVRE"), QStringLiteral("N"));
     session.user.insert(QStringLiteral("USU_PERFIS"), QString(197, QLatin1Char('N')) + QLatin1Char('I'));
+    session.user.insert(QStringLiteral("USU_APELIDO"), QStringLiteral("MARIA "));
+    session.user.insert(QStringLiteral("FUL_CODIGO"), 7);
     session.store.insert(QStringLiteral("LOJ_NOMEABR"), QStringLiteral("AVENID"));
     session.params.insert(QStringLiteral("loj_perfil103"), QStringLiteral("L"));
     session.dataServidor = QDate(2024, 3, 15);
 
-    const ListingContext c = saleListingContext(session, &lojas, QStringLiteral("L2.20.1"));
+    const ListingContext c = listingContext(session, &lojas, QStringLiteral("L2.20.1"));
     EXPECT_FALSE(c.freeUser);
     EXPECT_EQ(c.loginStore, 2);
     ASSERT_EQ(c.stores.size(), 2);
     EXPECT_EQ(c.stores[1].name, QStringLiteral("LOJA AVENIDA LTDA"));
     EXPECT_EQ(lojas.recNo(), 1);   // the shared store list stays where it was
+    EXPECT_EQ(c.serverDate, QDate(2024, 3, 15));
+    EXPECT_EQ(c.nickname, QStringLiteral("MARIA"));
+    EXPECT_EQ(c.employee, 7);
+    EXPECT_EQ(c.storeParam103, QStringLiteral("L"));
+    EXPECT_TRUE(c.userNickname.isEmpty());   // the foot line stays the listings' own choice
 
     TfM_Vend01 form(con, session, &lojas, QStringLiteral("L2.20.1"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dedadav Ezurezovi - Listagem de Vendas"));

@@ -4,6 +4,7 @@
 
 #include "reports/listingform.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/sales/salecells.h"
 #include "reports/sales/salelisting.h"
 #include "reports/sales/salelisting_models.h"
 #include "reports/engine/bandreport.h"

@@ -7,6 +7,7 @@
 #include "finance/boleto/printing/viruboletofcfr.h"
 #include "finance/boleto/viruboleto.h"
 #include "tests/finance/boleto/boletofixture.h"
+#include "tests/support/outsidetool.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -292,7 +293,7 @@ QStringList sobreposicoes(const QList<Palavra>& palavras)
 TEST(ImpressaoBoleto, EveryLayoutPrintsAReadableBarcodeLineAndAmount)
 {
     if (!ferramentasPresentes())
-        GTEST_SKIP() << "pdftoppm, zbarimg or pdftotext (poppler-utils, zbar-tools) is not installed";
+        TOOL_ABSENT() << "pdftoppm, zbarimg or pdftotext (poppler-utils, zbar-tools) is not installed";
     struct Caso { TVIRuBolLayOut layout; const char* nome; int titulos; int paginas; };
     const Caso casos[] = {
         {TVIRuBolLayOut::lPadrao, "padrão", 2, 2},

@@ -1,0 +1,1085 @@
+#include "app/fprodutos.h"
+
+#include "app/formopener.h"
+#include "core/dialogs.h"
+#include "core/formatting.h"
+#include "core/usererror.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dmcon.h"
+#include "data/modules/dma.h"
+#include "data/modules/loginsession.h"
+#include "registers/dmpr.h"
+#include "ui/datasetgrid.h"
+#include "ui/datasetmodel.h"
+#include "ui/fieldbinder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The header's product fields: column, caption, read-only, masked without right 193.
+struct CampoCabecalho {
+    const char* campo;
+    const char* titulo;
+    bool somenteLeitura;
+    bool sigiloso;
+};
+const CampoCabecalho kCabecalho[] = {
+    {"PRO_CODIGO", "Código", true, false},
+    {"PRO_DESCRICAO", "Descrição", false, false},
+    {"PRO_COR", "Cor", false, false},
+    {"PRO_DESCFISCAL", "Descrição Fiscal", false, false},
+    {"CRE_CODIGO", "Fornecedor", false, false},
+    {"CRE_NOME", "Nome do Fornecedor", true, false},
+    {"PRO_PRCCOMPRA", "Compra Pedido Brt", false, true},
+    {"PRO_PRCCOMPRAFISCAL", "Compra Fiscal Brt", false, true},
+    {"PRO_PRCCOMPRAANT", "Compra Anterior", false, true},
+    {"PRO_PRCCUSTO", "Custo Gerencial", false, true},
+    {"PRO_CUSTOFISCAL", "Custo Fiscal", false, true},
+    {"PRO_PRCVENDA1", "Venda Sugerida", false, true},
+    {"PRO_PRCTRANSFERENCIA", "Transferência", false, true},
+    {"PRO_REF", "Referência", false, false},
+    {"PRO_TIPOITEM", "Tipo Item", false, false},
+    {"PRO_TIPO", "Tipo", false, false},
+    {"PRO_TAM", "Tamanho", false, false},
+    {"PRO_APLICACAO", "Aplicação", false, false},
+    {"PRO_EMBALAGEM", "Embalagem", false, false},
+    {"PRO_NCM", "NCM", false, false},
+    {"PRO_UNIDADE", "Unidade", false, false},
+    {"UND_DESCRICAO", "Descrição da Unidade", true, false},
+    {"GEN_CODIGO", "Gênero", false, false},
+    {"ICA_CODIGO", "CST Icms Tab. A", false, false},
+    {"PGT_NUMERO", "Grade de Tamanhos", false, false},
+    {"PGT_DESCRICAO", "Descrição da Grade", true, false},
+    {"SET_CODIGO", "Setor", true, false},
+    {"SET_DESCRICAO", "", true, false},
+    {"LIN_CODIGO", "Linha", true, false},
+    {"LIN_DESCRICAO", "", true, false},
+    {"SEC_CODIGO", "Seção", true, false},
+    {"SEC_DESCRICAO", "", true, false},
+    {"GRU_CODIGO", "Grupo", false, false},
+    {"GRU_DESCRICAO", "", true, false},
+    {"MAR_CODIGO", "Marca", false, false},
+    {"END_CODIGO", "Endereço", false, false},
+    {"PRO_EPS", "EPS", false, false},
+};
+
+// One price tab's columns; "%1" is the table's number. Previous price and surcharge exist on
+// tabs 1 to 4, the store code shows on 5 to 12.
+struct ColunaTabela {
+    const char* campo;
+    const char* titulo;
+    int de, ate;
+    bool somenteLeitura;
+};
+const ColunaTabela kTabela[] = {
+    {"LOJ_NOMEABR", "Loja", 1, 12, true},
+    {"LOJ_CODIGO", "Cd. Loja", 5, 12, true},
+    {"PRO_PRECO%1", "Preço Bruto", 1, 12, false},
+    {"PRO_DESCONTO%1", "Desconto", 1, 12, false},
+    {"PRO_PERCDESC%1", "% Desconto", 1, 12, false},
+    {"PRO_PRECO%1DESC", "Preço Líquido", 1, 12, true},
+    {"PRO_MPRECO%1", "% Margem", 1, 12, false},
+    {"PRO_MPVPRECO%1", "% Margem PV", 1, 12, false},
+    {"PRO_LPRECO%1", "Lucro", 1, 12, true},
+    {"PRO_COMISSAO%1", "Comissão", 1, 12, false},
+    {"PRO_PRECOP%1", "Preço Promocional", 1, 12, false},
+    {"EST_QTDINI%1", "Qtd. Inicial", 1, 12, false},
+    {"EST_QTDFIN%1", "Qtd. Final", 1, 12, false},
+    {"PRO_PRECOANT%1", "Preço Anterior", 1, 4, true},
+    {"PRO_PERCACRESC%1", "% Acréscimo", 1, 4, false},
+};
+
+const std::pair<const char*, const char*> kOutras[] = {
+    {"PRO_DTULTCOMPRA", "Última Compra"}, {"PRO_QTULTCOMPRA", "Qtd. Últ. Compra"},
+    {"PRO_DTULTVENDA", "Última Venda"}, {"PRO_QTULTVENDA", "Qtd. Últ. Venda"},
+    {"EST_HRINIPROMOCAO", "Hora Inicial Promoção"}, {"EST_HRFINPROMOCAO", "Hora Final Promoção"},
+    {"EST_DTALTERACAO", "Última Alteração"}, {"PRO_COMISSAO", "Comissão"},
+    {"PRO_ENDERECO", "Endereço"}, {"PRO_RUA", "Rua"},
+    {"EST_MINIMO", "Estoque Mínimo"}, {"EST_MAXIMO", "Estoque Máximo"},
+    {"EST_MINIMORESERVA", "Mínimo Reserva"}, {"PRO_COBDESEJADA", "Cobertura (dias)"},
+    {"EST_MOSTRUARIO", "Mostruário"}, {"EST_DTINIPROMOCAO", "Início Promoção"},
+    {"EST_DTFINPROMOCAO", "Fim Promoção"}, {"PRO_MODELOPROMOCIONAL", "Modelo Promocional"},
+    {"PRO_PRCMEDIO", "Preço Médio"}, {"PRO_PRECOMINIMO", "Preço Mínimo"},
+};
+
+const std::pair<const char*, const char*> kFiscais[] = {
+    {"COF_CODIGOENT", "CST COFINS Entrada"}, {"COF_CODIGO", "CST COFINS Saída"},
+    {"PIS_CODIGOENT", "CST PIS Entrada"}, {"PIS_CODIGO", "CST PIS Saída"},
+    {"IPI_COD_ENT", "CST IPI Entrada"}, {"IPI_COD_SAI", "CST IPI Saída"},
+    {"CNR_CODIGO", "Natureza da Receita"}, {"CAP_CODIGO", "Contribuição Previdenciária"},
+    {"NAF_CFOPENT", "CFOP Entrada"}, {"NAF_CFOP", "CFOP Saída"},
+    {"PRO_IMPOSTO", "Situação Fiscal"}, {"ICM_CODIGO", "CST ICMS/CSOSN"},
+    {"PRO_FCP", "FCP"}, {"CIS_CODIGO", "CEST"},
+    {"PRO_PERCIPI", "% IPI"}, {"PRO_EMITEFISCO", "Emite Fisco"},
+    {"PRO_PERCMVA", "% MVA"}, {"PRO_PERCICMSST_ATACADISTA", "% ST Atacadista"},
+    {"PRO_PERCICMSST_VAREJISTA", "% ST Varejista"}, {"PRO_ALIQAUX", "Alíquota Auxiliar"},
+};
+
+const std::pair<const char*, const char*> kConfiguracoes[] = {
+    {"PRO_NS", "Controle"}, {"PRO_TITULONS", "Título"}, {"PRO_ESTOQUE", "Estoque"}, {"PRO_TABELA", "Tabela de Preços"},
+    {"PRO_SITUACAO", "Situação"}, {"PRO_ETIQ", "Etiquetas"}, {"PRO_QTDPONTOSPORVALOR", "Pontos por Valor"},
+    {"PRO_PRAZOGARANTIA", "Garantia (meses)"}, {"PRO_VOLUMES", "Volumes"}, {"PRO_SEGMENTO", "Segmento"},
+    {"PRO_GRADE", "Grade"}, {"PRO_NAT_BC_CRED", "Base do Crédito"}, {"PRO_IND_ORIG_CRED", "Origem do Crédito"},
+    {"PRO_MOBILE", "Mobile"}, {"PRO_USOCONTINUO", "Uso Contínuo"}, {"PRO_ATIVOCOMPRAR", "Ativo Comprar"},
+    {"PRO_COTACAO", "Cotação"}, {"PRO_KIT", "Kit"}, {"PRO_ROTATIVIDADE", "Rotatividade"},
+    {"PRO_GARANTIAESTENDIDA", "Garantia Estendida"}, {"PRO_SKU", "SKU"}, {"PRO_NUMFCI", "Número FCI"},
+    {"PRO_INFADICIONAIS", "Inf. Adicionais"}, {"PRO_LINK", "Vídeo"}, {"COR_CODIGO", "Cor"},
+    {"PRO_DATACADASTRO", "Operacoes"}, {"PRO_DATAALTERACAO", "Alteração"}, {"USU_CODIGO", "Usuário"},
+};
+
+// The satellite pages in their order, with the stem of their dataset (none: no grid).
+const std::pair<const char*, const char*> kSatelites[] = {
+    {"Seriais", ""}, {"Kits", "Kits"}, {"Agregados", "Proa"}, {"Inf. Nutricional", ""}, {"Peças", "Peca"},
+    {"Similares", "Pros"}, {"Produção", "Prdc"}, {"Lotação", "Prof"}, {"Lotes", "Lote"}, {"Industrial", "Prft"},
+    {"Chassi", ""}, {"Grades", "Grad"}, {"Sctech", "ProdScan"},
+};
+
+// The pages each store parameter shows.
+const std::pair<int, QStringList> kPaginasPorParametro[] = {
+    {379, {u"Sctech"_s}}, {181, {u"Seriais"_s}}, {182, {u"Kits"_s}}, {183, {u"Agregados"_s}},
+    {184, {u"Inf. Nutricional"_s}}, {185, {u"Peças"_s}}, {186, {u"Similares"_s}}, {187, {u"Produção"_s}},
+    {188, {u"Lotes"_s}}, {189, {u"Industrial"_s}}, {190, {u"Chassi"_s, u"Autos"_s}}, {224, {u"Grades"_s, u"Grade"_s}},
+    {162, {u"ANVISA"_s}},
+};
+
+void poeVisivel(QTabWidget* tabs, QWidget* pagina, bool visivel)
+{
+    const int i = tabs ? tabs->indexOf(pagina) : -1;
+    if (i >= 0)
+        tabs->setTabVisible(i, visivel);
+}
+
+QTabWidget* tabsDe(QWidget* pagina)
+{
+    for (QWidget* w = pagina ? pagina->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            return t;
+    return nullptr;
+}
+
+}  // namespace
+
+SessaoProduto sessaoProdutoLogada()
+{
+    SessaoProduto s;
+    LoginSession& l = dma().sessao();
+    s.usuario = l.usuario;
+    s.segmento = l.user.value(u"USU_SEGMENTO"_s).toString();
+    s.dataServidor = l.dataServidor.isValid() ? l.dataServidor : QDate::currentDate();
+    s.direito = [](int n) { return dma().sessao().hasRight(n); };
+    s.perfil = [](int n) { return dmpr().registros().perfilLoja(n); };
+    s.temPerfil = [](int n) {
+        Dataset& p = dma().cache(u"cdsCplo"_s);
+        return p.lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {dma().sessao().loja, n}, u"PFL_CODIGO"_s).isValid();
+    };
+    s.valor = [](int n) {
+        Dataset& p = dma().cache(u"cdsCplo"_s);
+        const QVariant v = p.lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {dma().sessao().loja, n}, u"CPL_VALOR"_s);
+        return v.isValid() ? v.value<Currency>() : Currency();
+    };
+    s.loja = [](const QString& coluna) { return dma().sessao().store.value(coluna); };
+    s.decimaisQuantidade = l.integer(u"Loj_Qtdecimalquant"_s);
+    s.decimaisPreco = std::max(2, l.integer(u"Loj_Qtdecimalpreco"_s));
+    return s;
+}
+
+TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, AmbienteFormProdutos ambiente,
+                       const FormRegistry* forms, QWidget* parent)
+    : QDialog(parent), m_dm(dm), m_con(con), m_sessao(std::move(sessao)), m_ambiente(std::move(ambiente)),
+      m_cadastro(dm, con, m_sessao)
+{
+    if (!m_ambiente.pedeSenha)
+        m_ambiente.pedeSenha = [](int n) { return SolicitaSenhaPerfil(u"USU_PERFIS"_s, n, 3); };
+    if (!m_ambiente.abre)
+        m_ambiente.abre = [forms](const QString& classe, int modulo) {
+            AbreFormPorNome(forms ? *forms : FormRegistry(), classe, classe, u"USU_PERFIS"_s, QString(), modulo);
+        };
+    if (!m_ambiente.gerador)
+        m_ambiente.gerador = [] { return dmCon().GetNewGenerator(u"GEN_CODIGOPRO"_s); };
+    if (!m_ambiente.modoLocal)
+        m_ambiente.modoLocal = [] { return TdmCon::exists() && dmCon().lModoLocal(); };
+    if (!m_ambiente.certificado)
+        m_ambiente.certificado = [] { return LerConfigCertificado(); };
+    configCertificado = m_ambiente.certificado();
+    setObjectName(u"fProdutos"_s);
+    setWindowTitle(u"Dazuziv Ezirozired - Produtos e Serviços"_s);
+    monta();
+    FormShow();
+}
+
+TfProdutos::~TfProdutos() = default;
+
+QLineEdit* TfProdutos::caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(campo);
+    binder.bind(e, campo);
+    if (somenteLeitura) {
+        e->setReadOnly(true);
+        e->setProperty("dzSempreLeitura", true);
+    }
+    e->installEventFilter(this);
+    m_caixas.insert(campo, e);
+    return e;
+}
+
+QLineEdit* TfProdutos::campo(const QString& nome) const { return m_caixas.value(nome); }
+
+void TfProdutos::monta()
+{
+    auto* raiz = new QVBoxLayout(this);
+    MainMenu1 = new QMenuBar(this);
+    QMenu* modulos = MainMenu1->addMenu(u"Módulos"_s);
+    modulos->addAction(u"Ambientes de Venda"_s, this, [this] { m_ambiente.abre(u"TfAmbientes"_s, 2); });
+    modulos->addAction(u"Modelo de Pés de Sofá"_s, this, [this] { m_ambiente.abre(u"TfPes"_s, 3); });
+    modulos->addAction(u"Simulador de Preços de Vendas"_s, this,
+                       [this] { m_ambiente.abre(u"TfSimuladorPrecosVendas"_s, 3); });
+    modulos->addAction(u"Módulo de Tecidos para Sofá"_s);
+    raiz->setMenuBar(MainMenu1);
+
+    // Title strip: the five buttons and the state.
+    auto* faixa = new QHBoxLayout;
+    auto botao = [this, faixa](QPushButton*& b, const QString& nome, const QString& texto, void (TfProdutos::*acao)()) {
+        b = new QPushButton(texto, this);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, acao);
+        faixa->addWidget(b);
+    };
+    botao(btnAdicionar, u"btnAdicionar"_s, u"&Adicionar"_s, &TfProdutos::btnAdicionarClick);
+    botao(btnAlterar, u"btnAlterar"_s, u"Alterar"_s, &TfProdutos::btnAlterarClick);
+    botao(btnExcluir, u"btnExcluir"_s, u"&Excluir"_s, &TfProdutos::btnExcluirClick);
+    botao(btnDesfazer, u"btnDesfazer"_s, u"&Desfazer"_s, &TfProdutos::btnDesfazerClick);
+    botao(btnGravar, u"btnGravar"_s, u"&Gravar"_s, &TfProdutos::btnGravarClick);
+    plEstado = new QLabel(u"VISUALIZAÇÃO"_s, this);
+    plEstado->setObjectName(u"plEstado"_s);
+    plEstado->setAlignment(Qt::AlignCenter);
+    plEstado->installEventFilter(this);
+    faixa->addWidget(plEstado, 1);
+    raiz->addLayout(faixa);
+
+    auto* corpo = new QHBoxLayout;
+    pcPrincipal = new QTabWidget(this);
+    pcPrincipal->setObjectName(u"pcPrincipal"_s);
+    auto* dados = new QWidget(this);
+    auto* dadosLayout = new QVBoxLayout(dados);
+    auto* rolagem = new QScrollArea(dados);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(montaCabecalho());
+    dadosLayout->addWidget(rolagem, 2);
+    pcDetalhes = new QTabWidget(dados);
+    pcDetalhes->setObjectName(u"pcDetalhes"_s);
+    pcDetalhes->addTab(montaPrecos(), u"F2-Preços Vendas"_s);
+    for (const auto& [titulo, stem] : kSatelites) {
+        auto* p = new QWidget(pcDetalhes);
+        auto* l = new QVBoxLayout(p);
+        if (*stem) {
+            auto* grade = new DatasetGrid(m_dm.registros().registro(u"Prod"_s).detail(QLatin1String(stem)), p);
+            grade->setObjectName(u"dbg"_s + QLatin1String(stem));
+            l->addWidget(grade);
+            if (QLatin1String(stem) == "Pros"_L1) {
+                grade->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(grade, &QWidget::customContextMenuRequested, this, [this, grade](const QPoint& pos) {
+                    QMenu menu(this);
+                    menu.addAction(u"Fixar Produto Principal"_s, this, &TfProdutos::FixarProdutoPrincipal1Click);
+                    menu.exec(grade->mapToGlobal(pos));
+                });
+            }
+        }
+        pcDetalhes->addTab(p, QString::fromUtf8(titulo));
+        m_paginas.insert(QString::fromUtf8(titulo), p);
+        m_satelites << p;
+    }
+    dadosLayout->addWidget(pcDetalhes, 3);
+    pcPrincipal->addTab(dados, u"Dados Cadastrais"_s);
+    m_paginas.insert(u"Dados Cadastrais"_s, dados);
+    auto* config = new QScrollArea(this);
+    config->setWidgetResizable(true);
+    config->setWidget(montaConfiguracoes());
+    pcPrincipal->addTab(config, u"Configurações"_s);
+    m_paginas.insert(u"Configurações"_s, config);
+    auto* composicao = new QWidget(this);
+    pcPrincipal->addTab(composicao, u"Composição Markup"_s);
+    m_paginas.insert(u"Composição Markup"_s, composicao);
+    corpo->addWidget(pcPrincipal, 3);
+
+    pcLojas = new QTabWidget(this);
+    pcLojas->setObjectName(u"pcLojas"_s);
+    pcLojas->setToolTip(u"VOLUMES | LOJAS"_s);
+    auto* lojas = new QWidget(pcLojas);
+    auto* ll = new QVBoxLayout(lojas);
+    ll->addWidget(new QLabel(u"VOLUMES | LOJAS"_s, lojas));
+    dbgEstoque = new DatasetGrid(m_cadastro.esto(), lojas);
+    dbgEstoque->setObjectName(u"dbgEstoque"_s);
+    dbgEstoque->model().setColumns({{u"LOJ_CODIGO"_s, u"Cd"_s}, {u"LOJ_NOMEABR"_s, u"Loja"_s},
+                                    {u"EST_ATUAL"_s, u"Provisão"_s}, {u"EST_APOIO"_s, u"Fisco"_s},
+                                    {u"EST_RESERVA"_s, u"Reserva"_s}, {u"EST_AVARIA"_s, u"Avaria"_s},
+                                    {u"EST_USADO"_s, u"Usado"_s}, {u"EST_EXTERNO"_s, u"Externo"_s},
+                                    {u"EST_TRANSITO"_s, u"Transito"_s}});
+    ll->addWidget(dbgEstoque);
+    auto* totais = new QLabel(lojas);
+    totais->setObjectName(u"lblTotais"_s);
+    ll->addWidget(totais);
+    auto somaLojas = [this, totais] {
+        Dataset& e = m_cadastro.esto();
+        Currency fisico, fisco;
+        int lojas = 0;
+        if (e.active())
+            for (int i = 0; i < e.recordCount(); ++i) {
+                ++lojas;
+                fisico += e.valueAt(i, e.fieldByName(u"EST_ATUAL"_s).index()).value<Currency>();
+                fisco += e.valueAt(i, e.fieldByName(u"EST_APOIO"_s).index()).value<Currency>();
+            }
+        totais->setText(u"QTD. de Lojas: %1   QTD. em Estoque Físico: %2   QTD. em Estoque Fisco: %3"_s.arg(lojas).arg(
+            FormataValor(fisico), FormataValor(fisco)));
+    };
+    connect(&m_cadastro.esto(), &Dataset::layoutChanged, this, somaLojas);
+    somaLojas();
+    pcLojas->addTab(lojas, u"Lojas"_s);
+    m_paginas.insert(u"Lojas"_s, lojas);
+    auto* gradeLojas = new QWidget(pcLojas);
+    pcLojas->addTab(gradeLojas, u"Grade"_s);
+    m_paginas.insert(u"Grade"_s, gradeLojas);
+    corpo->addWidget(pcLojas, 1);
+    raiz->addLayout(corpo, 1);
+    resize(1340, 700);
+}
+
+QWidget* TfProdutos::montaCabecalho()
+{
+    pnCabecalho = new QWidget(this);
+    pnCabecalho->setObjectName(u"pnCabecalho"_s);
+    m_binderProd = new FieldBinder(m_dm.cdsProd(), this);
+    auto* g = new QGridLayout(pnCabecalho);
+    int i = 0;
+    for (const CampoCabecalho& c : kCabecalho) {
+        const int linha = i / 3, coluna = (i % 3) * 2;
+        auto* rotulo = new QLabel(QString::fromUtf8(c.titulo), pnCabecalho);
+        rotulo->setObjectName(u"lbl"_s + QLatin1String(c.campo));
+        g->addWidget(rotulo, linha, coluna);
+        QLineEdit* e = caixa(*m_binderProd, QLatin1String(c.campo), c.somenteLeitura);
+        if (c.sigiloso)
+            e->setProperty("dzSigiloso", true);
+        g->addWidget(e, linha, coluna + 1);
+        ++i;
+    }
+    m_caixas.value(u"PRO_NCM"_s)->setMaxLength(8);
+    // The code box takes digits only.
+    connect(m_caixas.value(u"PRO_CODIGO"_s), &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString d;
+        for (QChar c : t)
+            if (c >= u'0' && c <= u'9')
+                d += c;
+        if (d != t)
+            m_caixas.value(u"PRO_CODIGO"_s)->setText(d);
+    });
+    return pnCabecalho;
+}
+
+QWidget* TfProdutos::montaTabela(int n)
+{
+    auto* p = new QWidget(this);
+    auto* g = new QGridLayout(p);
+    int i = 0;
+    for (const ColunaTabela& c : kTabela) {
+        if (n < c.de || n > c.ate)
+            continue;
+        QString nome = QString::fromLatin1(c.campo);
+        if (nome.contains(u"%1"_s))
+            nome = nome.arg(n);
+        g->addWidget(new QLabel(QString::fromUtf8(c.titulo), p), i / 3, (i % 3) * 2);
+        QLineEdit* e = m_caixas.value(nome);
+        if (!e || nome == u"LOJ_NOMEABR"_s || nome == u"LOJ_CODIGO"_s)
+            e = caixa(*m_binderEsto, nome, c.somenteLeitura);
+        e->setObjectName(nome + u"_"_s + QString::number(n));
+        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    g->setRowStretch(i / 3 + 1, 1);
+    return p;
+}
+
+QWidget* TfProdutos::montaPrecos()
+{
+    auto* p = new QWidget(this);
+    auto* l = new QVBoxLayout(p);
+    m_binderEsto = new FieldBinder(m_cadastro.esto(), this);
+    auto* botoes = new QHBoxLayout;
+    auto botao = [this, botoes](QPushButton*& b, const QString& nome, const QString& texto, void (TfProdutos::*acao)()) {
+        b = new QPushButton(texto, this);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, acao);
+        botoes->addWidget(b);
+    };
+    botao(btnAlterar2, u"btnAlterar2"_s, u"Al&terar"_s, &TfProdutos::btnAlterar2Click);
+    botao(btnDesfazer2, u"btnDesfazer2"_s, u"Des&fazer"_s, &TfProdutos::btnDesfazer2Click);
+    botao(btnGravar2, u"btnGravar2"_s, u"Gra&var"_s, &TfProdutos::btnGravar2Click);
+    botao(btnCopiar, u"btnCopiar"_s, u"Replicar Fisco"_s, &TfProdutos::btnCopiarClick);
+    btnCopiar->setToolTip(u"Replicar fisco p/ outras lojas"_s);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    auto* lado = new QHBoxLayout;
+    pcTabelas = new QTabWidget(p);
+    pcTabelas->setObjectName(u"pcTabelas"_s);
+    for (int n = 1; n <= 12; ++n) {
+        const QString titulo = n == 1 ? u"1 - Tabelas"_s : QString::number(n);
+        QWidget* t = montaTabela(n);
+        pcTabelas->addTab(t, titulo);
+        m_paginas.insert(titulo, t);
+    }
+    lado->addWidget(pcTabelas, 1);
+    pcOutras = new QTabWidget(p);
+    pcOutras->setObjectName(u"pcOutras"_s);
+    auto pagina = [this](const auto& campos, QWidget* pai) {
+        auto* w = new QWidget(pai);
+        auto* g = new QGridLayout(w);
+        int i = 0;
+        for (const auto& [campo, titulo] : campos) {
+            g->addWidget(new QLabel(QString::fromUtf8(titulo), w), i / 2, (i % 2) * 2);
+            g->addWidget(caixa(*m_binderEsto, QLatin1String(campo), QLatin1String(campo).startsWith("PRO_DTULT"_L1)
+                                                                        || QLatin1String(campo).startsWith("PRO_QTULT"_L1)
+                                                                        || QLatin1String(campo) == "EST_DTALTERACAO"_L1),
+                         i / 2, (i % 2) * 2 + 1);
+            ++i;
+        }
+        return w;
+    };
+    QWidget* outras = pagina(kOutras, pcOutras);
+    pcOutras->addTab(outras, u"Outras Informações"_s);
+    m_paginas.insert(u"Outras Informações"_s, outras);
+    tsFiscal = pagina(kFiscais, pcOutras);
+    tsFiscal->setObjectName(u"tsFiscal"_s);
+    tsFiscal->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tsFiscal, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        menu.addAction(u"Carrega Informações Fiscal do Grupo"_s, this, &TfProdutos::CarregaInformaesFiscaldoGrupo1Click);
+        menu.exec(tsFiscal->mapToGlobal(pos));
+    });
+    pcOutras->addTab(tsFiscal, u"Informações Fiscais"_s);
+    m_paginas.insert(u"Informações Fiscais"_s, tsFiscal);
+    lado->addWidget(pcOutras, 1);
+    l->addLayout(lado, 1);
+    return p;
+}
+
+QWidget* TfProdutos::montaConfiguracoes()
+{
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    auto* g = new QGridLayout;
+    int i = 0;
+    for (const auto& [campo, titulo] : kConfiguracoes) {
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), w), i / 3, (i % 3) * 2);
+        const QString nome = QLatin1String(campo);
+        g->addWidget(caixa(*m_binderProd, nome, nome == u"PRO_DATACADASTRO"_s || nome == u"PRO_DATAALTERACAO"_s
+                                                    || nome == u"USU_CODIGO"_s),
+                     i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    l->addLayout(g);
+    pcConfiguracoes = new QTabWidget(w);
+    for (const char* t : {"Relacionamentos", "Conversões", "% Redução ICMS", "Entregas e Montagens", "ANP",
+                          "Configuração Produção", "ANVISA", "Autos", "Produto Anterior", "Tabela CBENEF"}) {
+        auto* p = new QWidget(pcConfiguracoes);
+        pcConfiguracoes->addTab(p, QString::fromUtf8(t));
+        m_paginas.insert(QString::fromUtf8(t), p);
+    }
+    l->addWidget(pcConfiguracoes, 1);
+    return w;
+}
+
+QWidget* TfProdutos::pagina(const QString& titulo) const { return m_paginas.value(titulo); }
+
+QString TfProdutos::estado() const { return plEstado->text(); }
+
+void TfProdutos::mostraPaginasPorParametro()
+{
+    for (const QString& t : {u"Seriais"_s, u"Kits"_s, u"Agregados"_s, u"Inf. Nutricional"_s, u"Peças"_s, u"Similares"_s,
+                             u"Produção"_s, u"Lotes"_s, u"Industrial"_s, u"Chassi"_s, u"Grades"_s, u"Sctech"_s, u"Grade"_s,
+                             u"ANVISA"_s, u"Autos"_s})
+        poeVisivel(tabsDe(pagina(t)), pagina(t), false);
+    for (const auto& [parametro, paginas] : kPaginasPorParametro) {
+        if (m_sessao.perfil(parametro) != u"S"_s)
+            continue;
+        for (const QString& t : paginas)
+            poeVisivel(tabsDe(pagina(t)), pagina(t), true);
+    }
+}
+
+void TfProdutos::FormShow()
+{
+    m_dm.sProdutoPrincipal.clear();
+    m_dm.PrecoMarkupAVista = Currency();
+    m_dm.PrecoMarkupAPrazo = Currency();
+    pcPrincipal->setCurrentWidget(pagina(u"Dados Cadastrais"_s));
+    pcDetalhes->setCurrentIndex(0);
+    pcOutras->setCurrentIndex(0);
+    pcTabelas->setCurrentIndex(0);
+    pcConfiguracoes->setCurrentIndex(0);
+    mostraPaginasPorParametro();
+    // Quantities and prices with the store's decimals.
+    auto mascara = [](Dataset& d, const QStringList& campos, int decimais) {
+        for (const QString& c : campos)
+            if (Field* f = d.findField(c))
+                f->setDisplayFormat(MascaraDecimais(decimais));
+    };
+    QStringList precos{u"PRO_PRECOMINIMO"_s, u"PRO_PRCMEDIO"_s};
+    for (int n = 1; n <= 12; ++n)
+        for (const QString& c : {u"PRO_PRECO%1"_s, u"PRO_PRECOP%1"_s, u"PRO_PRECO%1DESC"_s, u"PRO_DESCONTO%1"_s})
+            precos << c.arg(n);
+    Dataset& esto = m_cadastro.esto();
+    mascara(esto, precos, m_sessao.decimaisPreco);
+    mascara(esto, {u"EST_ATUAL"_s, u"EST_APOIO"_s, u"EST_RESERVA"_s, u"EST_AVARIA"_s, u"EST_USADO"_s, u"EST_PEDIDO"_s,
+                   u"EST_ASS"_s, u"PRO_QTULTCOMPRA"_s},
+            m_sessao.decimaisQuantidade);
+    mascara(m_dm.cdsProd(), {u"PRO_PRCCOMPRA"_s, u"PRO_PRCCOMPRAFISCAL"_s, u"PRO_PRCCOMPRAANT"_s, u"PRO_CUSTOFISCAL"_s,
+                             u"PRO_PRCCUSTO"_s},
+            m_sessao.decimaisPreco);
+    mascara(m_dm.registros().registro(u"Prod"_s).detail(u"Prof"_s), {u"PRA_UNIDCOMPRA"_s}, m_sessao.decimaisQuantidade);
+    m_binderProd->refresh();
+    m_binderEsto->refresh();
+    // The hierarchy labels take the login's level names.
+    const QStringList niveis = m_dm.registros().contexto().hierarquia ? m_dm.registros().contexto().hierarquia() : QStringList();
+    const char* rotulos[] = {"SET_CODIGO", "LIN_CODIGO", "SEC_CODIGO", "GRU_CODIGO"};
+    for (int i = 0; i < 4 && i < niveis.size(); ++i)
+        if (auto* l = findChild<QLabel*>(u"lbl"_s + QLatin1String(rotulos[i])))
+            l->setText(niveis[i]);
+    // Costs and purchase prices show as "*" without right 193.
+    if (!temDireito(193))
+        for (QLineEdit* e : std::as_const(m_caixas))
+            if (e->property("dzSigiloso").toBool()) {
+                e->setEchoMode(QLineEdit::Password);
+                e->setStyleSheet(u"lineedit-password-character: 42;"_s);
+            }
+    AjustaEstado(Rotina::Produto, false, u"VISUALIZAÇÃO"_s);
+    if (m_dm.cdsProd().findField(u"PRO_CODIGO"_s))
+        codigoEditavel(false);
+    if (m_dm.ProdutoViaXml)
+        btnAdicionarClick();
+}
+
+void TfProdutos::AjustaEstado(Rotina rotina, bool editando, const QString& titulo)
+{
+    if (rotina != Rotina::Grade)
+        pcPrincipal->setCurrentWidget(pagina(u"Dados Cadastrais"_s));
+    plEstado->setText(titulo);
+    QApplication::beep();
+    if (titulo == u"INCLUSÃO"_s || (rotina == Rotina::Precos && titulo == u"EDIÇÃO"_s))
+        lEstado = true;
+    else if (titulo == u"ALTERAÇÃO"_s)
+        lEstado = false;
+    if (rotina == Rotina::Grade) {
+        pcDetalhes->setCurrentWidget(pagina(u"Grades"_s));
+    } else {
+        pcDetalhes->setCurrentIndex(0);
+        pcTabelas->setCurrentIndex(0);
+    }
+    if (rotina == Rotina::Precos)
+        pcOutras->setCurrentWidget(pagina(u"Outras Informações"_s));
+
+    // What follows editing and what follows rest.
+    btnDesfazer->setEnabled(rotina == Rotina::Produto && editando);
+    btnGravar->setEnabled(rotina == Rotina::Produto && editando);
+    btnDesfazer2->setEnabled(rotina == Rotina::Precos && editando);
+    btnGravar2->setEnabled(rotina == Rotina::Precos && editando);
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnAlterar),
+                       static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnAlterar2),
+                       static_cast<QWidget*>(btnCopiar)})
+        w->setEnabled(!editando);
+    for (QWidget* p : std::as_const(m_satelites))
+        if (p != pagina(u"Inf. Nutricional"_s) && p != pagina(u"Lotação"_s)
+            && !(rotina == Rotina::Grade && p == pagina(u"Grades"_s)))
+            p->setEnabled(!editando);
+    const bool cabecalhoEspera = rotina != Rotina::Produto && editando;
+    pnCabecalho->setEnabled(!cabecalhoEspera);
+    pagina(u"Inf. Nutricional"_s)->setEnabled(!cabecalhoEspera);
+    dbgEstoque->setEnabled(!(rotina == Rotina::Precos && editando));
+    const bool precos = rotina == Rotina::Precos && editando;
+    if (precos)
+        if (QLineEdit* e = findChild<QLineEdit*>(u"PRO_PRECO1_1"_s))
+            e->setFocus();
+}
+
+bool TfProdutos::editandoProduto() const
+{
+    const auto s = m_dm.cdsProd().active() ? m_dm.cdsProd().state() : Dataset::State::Inactive;
+    return s == Dataset::State::Edit || s == Dataset::State::Insert;
+}
+
+bool TfProdutos::editandoEstoque() const
+{
+    Dataset& e = const_cast<TfProdutos*>(this)->m_cadastro.esto();
+    const auto s = e.active() ? e.state() : Dataset::State::Inactive;
+    return s == Dataset::State::Edit || s == Dataset::State::Insert;
+}
+
+bool TfProdutos::autoriza(int direito, bool avisa)
+{
+    if (temDireito(direito))
+        return true;
+    if (avisa)
+        MostraMensagem(u"Requer Senha. Perfil Usuário %1"_s.arg(direito));
+    return m_ambiente.pedeSenha(direito);
+}
+
+void TfProdutos::btnAdicionarClick()
+{
+    if (m_ambiente.modoLocal()) {
+        MostraMensagem(u"Cadastramento somente no Modo ONLINE"_s);
+        return;
+    }
+    if (!autoriza(4, true))
+        return;
+    AjustaEstado(Rotina::Produto, true, u"INCLUSÃO"_s);
+    qint64 gerador = 0;
+    try {
+        gerador = m_ambiente.gerador();
+    } catch (const UserError& e) {
+        MostraMensagem(e.fullText());
+        AjustaEstado(Rotina::Produto, false, u"VISUALIZAÇÃO"_s);
+        return;
+    }
+    if (!m_cadastro.novo(gerador)) {
+        AjustaEstado(Rotina::Produto, false, u"VISUALIZAÇÃO"_s);
+        return;
+    }
+    m_dm.cdsProd().fieldByName(u"PRO_SITUACAO"_s).setReadOnly(false);
+    m_binderProd->refresh();
+    if (m_sessao.perfil(52) != u"0"_s) {
+        codigoEditavel(true);
+        m_caixas.value(u"PRO_CODIGO"_s)->setFocus();
+    } else {
+        m_caixas.value(u"PRO_DESCRICAO"_s)->setFocus();
+    }
+}
+
+void TfProdutos::btnAlterarClick()
+{
+    if (m_ambiente.modoLocal()) {
+        MostraMensagem(u"Cadastramento somente no Modo ONLINE"_s);
+        return;
+    }
+    if (!RegistroSelecionado(m_dm.cdsProd()))
+        return;
+    // A supervisor's grant of right 5 lets the change go on, as for add and delete.
+    if (!autoriza(5, false))
+        return;
+    AjustaEstado(Rotina::Produto, true, u"ALTERAÇÃO"_s);
+    Dataset& p = m_dm.cdsProd();
+    p.fieldByName(u"PRO_SITUACAO"_s).setReadOnly(!temDireito(346));
+    p.edit();
+    for (const auto& [campo, valor] : {std::pair{u"PRO_DATAALTERACAO"_s, QVariant(m_sessao.dataServidor)},
+                                       {u"USU_CODIGO"_s, QVariant(m_sessao.usuario)},
+                                       {u"PRO_HORA"_s, QVariant(QTime::currentTime())}})
+        if (Field* f = p.findField(campo))
+            f->setValue(valor);
+    m_dm.registros().sCodigoBarAnterior = p.fieldByName(u"PRO_CODIGOBAR"_s).asString();
+}
+
+void TfProdutos::btnGravarClick()
+{
+    const bool inclusao = lEstado;
+    const auto s = m_dm.cdsProd().state();
+    if (s != Dataset::State::Edit && s != Dataset::State::Insert)
+        return;
+    // The form's checks keep the edit open; from here on the record ends the edit either way.
+    Dataset& p = m_dm.cdsProd();
+    if (!VerificaCamposObrigatorios(p))
+        return;
+    const bool ok = m_cadastro.grava(inclusao);
+    if (!ok && editandoProduto())
+        return;  // a check refused: still editing
+    AjustaEstado(Rotina::Produto, false, u"VISUALIZAÇÃO"_s);
+    codigoEditavel(false);
+    if (ok && inclusao && !m_dm.ProdutoViaXml
+        && PerguntaConfirmacao(u"Adiciona mais um produto ?"_s) == MsgAnswer::Sim)
+        btnAdicionarClick();
+}
+
+void TfProdutos::btnExcluirClick()
+{
+    if (!autoriza(6, true))
+        return;
+    ExcluirRegistro(m_dm.cdsProd());
+}
+
+void TfProdutos::btnDesfazerClick()
+{
+    m_dm.ProdutoXmlGravado = false;
+    AjustaEstado(Rotina::Produto, false, u"VISUALIZAÇÃO"_s);
+    m_dm.cdsProd().cancel();
+    m_dm.cdsProd().cancelUpdates();
+    codigoEditavel(false);
+}
+
+// The code box is typed only while a new product's code may be.
+void TfProdutos::codigoEditavel(bool sim)
+{
+    m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).setReadOnly(!sim);
+    m_binderProd->refresh();
+}
+
+void TfProdutos::btnAlterar2Click()
+{
+    Dataset& e = m_cadastro.esto();
+    if (!RegistroSelecionado(m_dm.cdsProd()) || !RegistroSelecionado(e))
+        return;
+    if (!temDireito(5)) {
+        MostraMensagem(u"Acesso Negado."_s);
+        return;
+    }
+    AjustaEstado(Rotina::Precos, true, u"EDIÇÃO"_s);
+    pcTabelas->setCurrentIndex(0);
+    pcTabelas->setEnabled(temDireito(272));
+    pcOutras->setCurrentWidget(tsFiscal);
+    tsFiscal->setEnabled(temDireito(280));
+    nPrecoAtual = e.fieldByName(u"PRO_PRECO1"_s).asCurrency();
+    e.edit();
+    e.fieldByName(u"USU_CODIGO"_s).setValue(m_sessao.usuario);
+    e.fieldByName(u"EST_DTALTERACAO"_s).setValue(m_sessao.dataServidor);
+    if (m_dm.PrecoMarkupAVista > Currency())
+        e.fieldByName(u"PRO_PRECO1"_s).setValue(QVariant::fromValue(m_dm.PrecoMarkupAVista));
+    if (m_dm.PrecoMarkupAPrazo > Currency())
+        e.fieldByName(u"PRO_PRECO2"_s).setValue(QVariant::fromValue(m_dm.PrecoMarkupAPrazo));
+}
+
+void TfProdutos::btnDesfazer2Click()
+{
+    pcTabelas->setEnabled(true);
+    AjustaEstado(Rotina::Precos, false, u"VISUALIZAÇÃO"_s);
+    m_cadastro.esto().cancel();
+    m_dm.cdsProd().cancelUpdates();
+}
+
+void TfProdutos::btnGravar2Click()
+{
+    pcTabelas->setEnabled(true);
+    if (!m_cadastro.gravaEstoque(nPrecoAtual) && editandoEstoque()) {
+        if (!m_cadastro.campoFalha.isEmpty()) {
+            if (m_cadastro.campoFalha != u"PRO_PRECO1"_s && !m_cadastro.campoFalha.startsWith(u"PRO_PRECO"_s))
+                pcOutras->setCurrentWidget(tsFiscal);
+            if (QLineEdit* e = m_caixas.value(m_cadastro.campoFalha))
+                e->setFocus();
+        }
+        return;
+    }
+    tsFiscal->setEnabled(true);
+    AjustaEstado(Rotina::Precos, false, u"VISUALIZAÇÃO"_s);
+}
+
+void TfProdutos::btnCopiarClick() { m_cadastro.copiaFiscal(); }
+
+void TfProdutos::CarregaInformaesFiscaldoGrupo1Click() { m_cadastro.carregaFiscalGrupo(); }
+
+void TfProdutos::FixarProdutoPrincipal1Click() { m_dm.FixarProdutoPrincipal(); }
+
+void TfProdutos::abreMarkups()
+{
+    EntradaMarkup loja;
+    auto perc = [this](const char* c) {
+        const QVariant v = m_sessao.loja(QLatin1String(c));
+        return v.canConvert<Currency>() ? v.value<Currency>() : Currency();
+    };
+    loja.pis = perc("LOJ_PIS");
+    loja.cofins = perc("LOJ_COFINS");
+    loja.csll = perc("LOJ_CSLL");
+    loja.irpj = perc("LOJ_IRPJ");
+    loja.superSimples = perc("LOJ_SUPERSIMPLES");
+    TfMarkups m(m_dm, m_cadastro, m_sessao.perfil(74), loja, this);
+    m.exec();
+    m_binderProd->refresh();
+}
+
+bool TfProdutos::teclaFuncao(int tecla)
+{
+    QWidget* sctech = pagina(u"Sctech"_s);
+    if (tabsDe(sctech) && tabsDe(sctech)->isTabVisible(tabsDe(sctech)->indexOf(sctech)) && !btnAdicionar->isEnabled())
+        return false;
+    const bool livre = !editandoProduto();
+    const bool selecionado = m_dm.cdsProd().active() && !m_dm.cdsProd().isEmpty();
+    switch (tecla) {
+    case Qt::Key_F1:
+        m_ambiente.abre(u"TfAtalhos"_s, 3);
+        return true;
+    case Qt::Key_Insert:
+        if (livre)
+            btnAdicionarClick();
+        return livre;
+    case Qt::Key_Delete:
+        if (livre)
+            btnExcluirClick();
+        return livre;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+        if (livre) {
+            pcPrincipal->setCurrentWidget(pagina(u"Dados Cadastrais"_s));
+            pcDetalhes->setCurrentIndex(0);
+        }
+        return livre;
+    case Qt::Key_F5:
+        m_ambiente.abre(u"TfGruposPro"_s, 3);
+        return true;
+    case Qt::Key_F6:
+        m_ambiente.abre(u"TfCredores"_s, 3);
+        return true;
+    case Qt::Key_F7:
+        m_ambiente.abre(u"TfMarcas"_s, 3);
+        return true;
+    case Qt::Key_F8:
+        m_ambiente.abre(u"TfPesquisaProdutos"_s, 3);
+        return true;
+    case Qt::Key_F9:
+        if (!livre)
+            return false;
+        // Asked even of a user who holds right 7.
+        MostraMensagem(u"Requer Senha. Perfil Usuário 7"_s);
+        if (m_ambiente.pedeSenha(7))
+            m_ambiente.abre(u"TfM_Reaj01"_s, 3);
+        return true;
+    case Qt::Key_F10:
+        if (!livre || !selecionado)
+            return false;
+        if (m_sessao.perfil(74).isEmpty() || m_sessao.perfil(74) == u"N"_s) {
+            MostraMensagem(u"Nenhum Markup Configurado"_s);
+            return true;
+        }
+        abreMarkups();
+        return true;
+    case Qt::Key_F11: {
+        if (!livre || !selecionado)
+            return false;
+        const auto codigo = PedeTexto(u"Localizar"_s, u"Informe o Código:"_s,
+                                      m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString());
+        if (!codigo)
+            return true;
+        const QString p103 = m_sessao.perfil(103);
+        const bool ficha2 = p103 != u"N"_s && p103 != u"1"_s;
+        Dataset& ficha = ficha2 ? m_dm.registros().cdsFich01(*codigo) : m_dm.registros().cdsFich02(*codigo);
+        if (ficha.isEmpty())
+            MostraMensagem(u"Nenhum registro a ser listado!"_s);
+        else
+            m_ambiente.abre(ficha2 ? u"TfM_Fich02"_s : u"TfM_Fich04"_s, 3);
+        return true;
+    }
+    case Qt::Key_F12: {
+        if (!livre)
+            return false;
+        const auto modelo = PedeTexto(u"Modelo"_s,
+                                      u"==========================\r1 - Código Sistema        \r2 - Código Contábil       \r"
+                                      u"3 - Código Barras         \r4 - Código Registro MS    \r==========================\r"
+                                      u"Informe o Modelo          "_s,
+                                      u"1"_s);
+        if (!modelo)
+            return true;
+        const auto codigo = PedeTexto(u"Localizar"_s, u"Informe o Código:"_s);
+        if (!codigo)
+            return true;
+        QString produto = *codigo;
+        static const QHash<QString, QString> colunas{{u"2"_s, u"pro_codigocontabil"_s},
+                                                     {u"3"_s, u"pro_codigobar"_s},
+                                                     {u"4"_s, u"pro_registroms"_s}};
+        if (colunas.contains(modelo->trimmed()))
+            produto = TdmCon::exists() ? dmCon().getPesqA(u"Produtos"_s, u"pro_codigo"_s,
+                                                          colunas.value(modelo->trimmed()), *codigo)
+                                       : QString();
+        AbreCdsParamTexto(m_dm.cdsProd(), produto, u"PRO_CODIGO"_s);
+        if (m_dm.cdsProd().isEmpty())
+            MostraMensagem(u"Código não localizado"_s);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfProdutos::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape && teclaFuncao(event->key()))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TfProdutos::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == plEstado && event->type() == QEvent::MouseButtonDblClick) {
+        abreMarkups();
+        return true;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+        // The focused box in light yellow; "." types "," in numeric boxes.
+        if (event->type() == QEvent::FocusIn)
+            e->setStyleSheet(e->styleSheet().remove(u"background-color: white;"_s) + u"background-color: #FFFF80;"_s);
+        else if (event->type() == QEvent::FocusOut)
+            e->setStyleSheet(e->styleSheet().remove(u"background-color: #FFFF80;"_s) + u"background-color: white;"_s);
+        else if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12 && teclaFuncao(k->key()))
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfProdutos::reject()
+{
+    if (editandoProduto() || editandoEstoque()) {
+        MostraMensagem(u"Impossível fechar em modo de edição"_s);
+        return;
+    }
+    QDialog::reject();
+}
+
+// --- markups ------------------------------------------------------------------------------------
+
+TfMarkups::TfMarkups(Tdmpr& dm, OperacoesProduto& cadastro, QString configuracao, EntradaMarkup loja, QWidget* parent)
+    : QDialog(parent), m_dm(dm), m_cadastro(cadastro), m_configuracao(std::move(configuracao)), m_loja(loja)
+{
+    setObjectName(u"fMarkups"_s);
+    setWindowTitle(u"Dazuziv Ezirozired - Markups"_s);
+    auto* raiz = new QVBoxLayout(this);
+    auto* abas = new QTabWidget(this);
+    auto* p = new QWidget(abas);
+    auto* g = new QGridLayout(p);
+    m_binder = new FieldBinder(m_dm.cdsProd(), this);
+    const std::tuple<const char*, const char*, bool> campos[] = {
+        {"Prç. Compra", "PRO_PRCCOMPRA", false}, {"% IPI", "PRO_IPI", true},       {"% ICMS", "PRO_ICMS", true},
+        {"% Frete", "PRO_FRETEFISCAL", true},    {"Custo Fiscal", "PRO_CUSTOFISCAL", false},
+        {"% Preço 1", "PRO_MAVISTA", true},      {"% Preço 2", "PRO_MAPRAZO", true},
+    };
+    int i = 0;
+    for (const auto& [titulo, campo, editavel] : campos) {
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), p), i, 0);
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QLatin1String(campo));
+        if (editavel)
+            m_binder->bind(e, QLatin1String(campo));
+        else
+            e->setReadOnly(true);  // shown by mostraCalculados
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            if (m_dm.cdsProd().state() == Dataset::State::Edit)
+                calcula();
+        });
+        g->addWidget(e, i++, 1);
+        m_caixas.insert(QLatin1String(campo), e);
+    }
+    for (const char* preco : {"Preço 1", "Preço 2"}) {
+        g->addWidget(new QLabel(QString::fromUtf8(preco), p), i, 0);
+        auto* e = new QLineEdit(u"0"_s, p);
+        e->setReadOnly(true);
+        e->setObjectName(QString::fromUtf8(preco) == u"Preço 1"_s ? u"edtPreco1"_s : u"edtPreco2"_s);
+        g->addWidget(e, i++, 1);
+        m_caixas.insert(e->objectName(), e);
+    }
+    connect(m_caixas.value(u"edtPreco2"_s), &QLineEdit::returnPressed, this, [this] {
+        if (m_dm.cdsProd().state() == Dataset::State::Edit)
+            btnGravarClick();
+    });
+    abas->addTab(p, u"Detalhamento"_s);
+    raiz->addWidget(abas);
+    auto* botoes = new QHBoxLayout;
+    for (auto [b, nome, texto] : {std::tuple{&btnIniciar, "btnIniciar", "&Iniciar"},
+                                  std::tuple{&btnDesfazer, "btnDesfazer", "&Desfazer"},
+                                  std::tuple{&btnGravar, "btnGravar", "&Gravar"}}) {
+        *b = new QPushButton(QString::fromUtf8(texto), this);
+        (*b)->setObjectName(QLatin1String(nome));
+        (*b)->setAutoDefault(false);
+        botoes->addWidget(*b);
+    }
+    connect(btnIniciar, &QPushButton::clicked, this, &TfMarkups::btnIniciarClick);
+    connect(btnDesfazer, &QPushButton::clicked, this, &TfMarkups::btnDesfazerClick);
+    connect(btnGravar, &QPushButton::clicked, this, &TfMarkups::btnGravarClick);
+    raiz->addLayout(botoes);
+    btnIniciarClick();
+}
+
+void TfMarkups::mostraCalculados()
+{
+    Dataset& p = m_dm.cdsProd();
+    for (const char* c : {"PRO_PRCCOMPRA", "PRO_CUSTOFISCAL"})
+        m_caixas.value(QLatin1String(c))->setText(p.hasCurrent() ? p.fieldByName(QLatin1String(c)).displayText() : QString());
+}
+
+QLineEdit* TfMarkups::campo(const QString& nome) const { return m_caixas.value(nome); }
+
+void TfMarkups::btnIniciarClick()
+{
+    btnIniciar->setEnabled(false);
+    btnDesfazer->setEnabled(true);
+    btnGravar->setEnabled(true);
+    Dataset& p = m_dm.cdsProd();
+    if (p.active() && p.state() == Dataset::State::Browse && !p.isEmpty())
+        p.edit();
+    mostraCalculados();
+    m_caixas.value(u"PRO_PRCCOMPRA"_s)->setFocus();
+}
+
+void TfMarkups::btnDesfazerClick()
+{
+    btnIniciar->setEnabled(true);
+    btnDesfazer->setEnabled(false);
+    btnGravar->setEnabled(false);
+    m_dm.cdsProd().cancel();
+    m_dm.cdsProd().cancelUpdates();
+}
+
+void TfMarkups::calcula()
+{
+    Dataset& p = m_dm.cdsProd();
+    EntradaMarkup e = m_loja;
+    auto v = [&](const char* c) { return p.fieldByName(QLatin1String(c)).asCurrency(); };
+    e.compra = v("PRO_PRCCOMPRA");
+    e.ipi = v("PRO_IPI");
+    e.icms = v("PRO_ICMS");
+    e.frete = v("PRO_FRETEFISCAL");
+    e.mAVista = v("PRO_MAVISTA");
+    e.mAPrazo = v("PRO_MAPRAZO");
+    const PrecosMarkup r = calculaMarkup(m_configuracao, e);
+    if (!r.erro.isEmpty())
+        MostraMensagem(r.erro);
+    if (r.calculado) {
+        m_precos = r;
+        p.fieldByName(u"PRO_CUSTOFISCAL"_s).setValue(QVariant::fromValue(r.custo));
+    }
+    m_binder->refresh();
+    mostraCalculados();
+    m_caixas.value(u"edtPreco1"_s)->setText(FormataValor(m_precos.preco1));
+    m_caixas.value(u"edtPreco2"_s)->setText(FormataValor(m_precos.preco2));
+}
+
+void TfMarkups::btnGravarClick()
+{
+    btnIniciar->setEnabled(true);
+    btnDesfazer->setEnabled(false);
+    btnGravar->setEnabled(false);
+    m_gravou = true;
+    m_cadastro.gravaMarkup(m_precos.preco1, m_precos.preco2);
+    accept();
+}
+
+// Leaving without Gravar or Desfazer undoes the product's edit, which the register would not show.
+void TfMarkups::reject()
+{
+    Dataset& p = m_dm.cdsProd();
+    if (!m_gravou && p.active() && (p.state() == Dataset::State::Edit || p.state() == Dataset::State::Insert)) {
+        p.cancel();
+        p.cancelUpdates();
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,320 @@
+// The product register on its real widgets: add, change, record, delete, undo and close through
+// the buttons, the function keys, the pages of the store parameters, the store row's change and
+// record, and the markup window.
+#include "app/fprodutos.h"
+#include "data/dataset/dataset.h"
+#include "registers/dmpr.h"
+#include "tests/registers/produtosfixture.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingdialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormProdutos : ProdutosFixture {
+    FormProdutos() : dm(con, resolver(), contexto(), ambiente())
+    {
+        list(u"cdsGene"_s, {{u"GEN_CODIGO"_s, FieldType::Integer}}, {{1}, {94}});
+        list(u"cdsNatu"_s, {{u"NAF_CFOP"_s, FieldType::Integer}}, {{5102}, {1102}});
+        list(u"cdsSitt"_s, {{u"STT_CODIGO"_s, FieldType::String}, {u"STT_PERC"_s, FieldType::Numeric}}, {});
+        exec(db.attachment(), {u"UPDATE OR INSERT INTO GENEROS (GEN_CODIGO, GEN_DESCRICAO) VALUES (94, 'MÓVEIS') MATCHING (GEN_CODIGO)"_s,
+                               u"UPDATE PRODUTOS SET PRO_NCM = '94036000', GEN_CODIGO = 94"_s,
+                               u"UPDATE ESTOQUE SET COF_CODIGOENT = 50, PIS_CODIGOENT = 50, COF_CODIGO = 1, PIS_CODIGO = 1, "
+                               "NAF_CFOPENT = 1102, NAF_CFOP = 5102, ICM_CODIGO = 0, PRO_IMPOSTO = 'T'"_s});
+        sessao.usuario = 1;
+        sessao.dataServidor = QDate(2026, 12, 17);
+        sessao.direito = [this](int n) { return direitos.contains(n); };
+        sessao.perfil = [this](int n) { return dm.registros().perfilLoja(n); };
+        sessao.temPerfil = [](int) { return false; };
+        sessao.valor = [](int) { return Currency(); };
+        sessao.loja = [](const QString&) { return QVariant(); };
+        amb.pedeSenha = [this](int n) {
+            pedidos << n;
+            return concede;
+        };
+        amb.abre = [this](const QString& classe, int modulo) { abertos << u"%1/%2"_s.arg(classe).arg(modulo); };
+        amb.gerador = [this] { return ++gerador; };
+        amb.modoLocal = [] { return false; };
+        amb.certificado = [] { return ConfigCertificado{u"C:\\cert.pfx"_s, {}, {}, {}}; };
+    }
+    std::unique_ptr<TfProdutos> form() { return std::make_unique<TfProdutos>(dm, con, sessao, amb); }
+    static void clica(TfProdutos& f, const char* botao) { f.findChild<QPushButton*>(QLatin1String(botao))->click(); }
+    static void tecla(TfProdutos& f, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&f, &e);
+    }
+
+    Tdmpr dm;
+    SessaoProduto sessao;
+    AmbienteFormProdutos amb;
+    QList<int> direitos;
+    QList<int> pedidos;
+    QStringList abertos;
+    bool concede = false;
+    qint64 gerador = 500;
+};
+
+}  // namespace
+
+// Add through the buttons: rights 4 asked of a user without it, the state, closing refused while
+// editing, a refused record kept open, the record and the question for one more.
+TEST(FormProdutos, AddsAndRecordsThroughTheButtons)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.setParameter(52, u"0"_s);
+    auto form = f.form();
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(u"C:\\cert.pfx"_s, form->configCertificado.sCaminho);
+    EXPECT_FALSE(form->findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+
+    FormProdutos::clica(*form, "btnAdicionar");
+    EXPECT_EQ(u"Requer Senha. Perfil Usuário 4"_s, dialogs.lastMessage());
+    EXPECT_EQ(QList<int>{4}, f.pedidos);
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    f.direitos = {4, 5, 6};
+    FormProdutos::clica(*form, "btnAdicionar");
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    EXPECT_TRUE(form->lEstado);
+    EXPECT_EQ(u"501"_s, form->campo(u"PRO_CODIGO"_s)->text());
+    EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+    EXPECT_FALSE(form->findChild<QPushButton*>(u"btnAlterar2"_s)->isEnabled());
+    form->reject();
+    EXPECT_EQ(u"Impossível fechar em modo de edição"_s, dialogs.lastMessage());
+
+    Dataset& p = f.dm.cdsProd();
+    for (const auto& [campo, valor] : {std::pair{"PRO_DESCRICAO", QVariant(u"SOFÁ"_s)}, {"GRU_CODIGO", QVariant(1)},
+                                       {"MAR_CODIGO", QVariant(1)}, {"CRE_CODIGO", QVariant(1)},
+                                       {"PRO_NCM", QVariant(u"9403600"_s)}, {"GEN_CODIGO", QVariant(94)}})
+        p.fieldByName(QLatin1String(campo)).setValue(valor);
+    FormProdutos::clica(*form, "btnGravar");
+    EXPECT_EQ(u"NCM deve conter 8 caracteres."_s, dialogs.lastMessage());
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    p.fieldByName(u"PRO_NCM"_s).setValue(u"94036000"_s);
+    dialogs.answer(MsgAnswer::Nao);
+    FormProdutos::clica(*form, "btnGravar");
+    EXPECT_EQ(u"Adiciona mais um produto ?"_s, dialogs.m_questions.last().text);
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(u"SOFÁ"_s, f.val(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = '501'"_s));
+    EXPECT_EQ(u"SOFÁ"_s, form->campo(u"PRO_DESCRICAO"_s)->text());
+}
+
+// Change: without right 5 a refused supervisor changes nothing, a granted one lets it go on; undo
+// ends it. Delete without right 6 asks for it.
+TEST(FormProdutos, ChangeUndoAndDeleteFollowTheRights)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    auto form = f.form();
+    FormProdutos::clica(*form, "btnAlterar");
+    EXPECT_EQ(QList<int>{5}, f.pedidos);
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(QStringList(), dialogs.messageTexts());
+    f.concede = true;
+    FormProdutos::clica(*form, "btnAlterar");
+    EXPECT_EQ(u"ALTERAÇÃO"_s, form->estado());
+    EXPECT_FALSE(form->lEstado);
+    EXPECT_TRUE(form->campo(u"PRO_SITUACAO"_s)->isReadOnly());  // right 346 missing
+    FormProdutos::clica(*form, "btnDesfazer");
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(Dataset::State::Browse, f.dm.cdsProd().state());
+
+    f.concede = false;
+    FormProdutos::clica(*form, "btnExcluir");
+    EXPECT_EQ(u"Requer Senha. Perfil Usuário 6"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+}
+
+// Each function key opens what it names; F9 always asks for right 7; F10 needs a markup setting.
+TEST(FormProdutos, FunctionKeysOpenWhatTheyName)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    f.direitos = {7};
+    auto form = f.form();
+    for (int k : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+        FormProdutos::tecla(*form, k);
+    EXPECT_EQ(u"TfAtalhos/3|TfGruposPro/3|TfCredores/3|TfMarcas/3|TfPesquisaProdutos/3"_s, f.abertos.join(u'|'));
+    f.abertos.clear();
+    FormProdutos::tecla(*form, Qt::Key_F9);
+    EXPECT_EQ(u"Requer Senha. Perfil Usuário 7"_s, dialogs.lastMessage());
+    EXPECT_TRUE(f.abertos.isEmpty());
+    f.concede = true;
+    FormProdutos::tecla(*form, Qt::Key_F9);
+    EXPECT_EQ(u"TfM_Reaj01/3"_s, f.abertos.join(u'|'));
+    f.setParameter(74, u"N"_s);
+    FormProdutos::tecla(*form, Qt::Key_F10);
+    EXPECT_EQ(u"Nenhum Markup Configurado"_s, dialogs.lastMessage());
+    // Not while editing: Ins adds nothing more.
+    f.direitos = {4, 5};
+    FormProdutos::clica(*form, "btnAlterar");
+    f.abertos.clear();
+    FormProdutos::tecla(*form, Qt::Key_F9);
+    EXPECT_TRUE(f.abertos.isEmpty());
+}
+
+// The pages the store parameters show, the twelve price tabs from one declaration, and the costs
+// masked without right 193.
+TEST(FormProdutos, PagesAndPriceTabs)
+{
+    FormProdutos f;
+    f.setParameter(186, u"S"_s);
+    f.setParameter(162, u"N"_s);
+    f.setParameter(190, u"S"_s);
+    auto form = f.form();
+    auto visivel = [&](const QString& t) {
+        QWidget* p = form->pagina(t);
+        for (QWidget* w = p->parentWidget(); w; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                return tabs->isTabVisible(tabs->indexOf(p));
+        return false;
+    };
+    EXPECT_TRUE(visivel(u"Similares"_s));
+    EXPECT_TRUE(visivel(u"Chassi"_s));
+    EXPECT_TRUE(visivel(u"Autos"_s));
+    EXPECT_TRUE(visivel(u"Lotação"_s));
+    EXPECT_FALSE(visivel(u"ANVISA"_s));
+    EXPECT_FALSE(visivel(u"Kits"_s));
+    auto* tabelas = form->findChild<QTabWidget*>(u"pcTabelas"_s);
+    ASSERT_EQ(12, tabelas->count());
+    EXPECT_EQ(u"1 - Tabelas"_s, tabelas->tabText(0));
+    EXPECT_TRUE(form->findChild<QLineEdit*>(u"PRO_PRECOANT4_4"_s));
+    EXPECT_FALSE(form->findChild<QLineEdit*>(u"PRO_PRECOANT5_5"_s));
+    EXPECT_TRUE(form->findChild<QLineEdit*>(u"LOJ_CODIGO_5"_s));
+    EXPECT_FALSE(form->findChild<QLineEdit*>(u"LOJ_CODIGO_1"_s));
+    EXPECT_TRUE(form->findChild<QLineEdit*>(u"EST_QTDFIN12_12"_s));
+    EXPECT_EQ(QLineEdit::Password, form->campo(u"PRO_PRCCUSTO"_s)->echoMode());
+}
+
+// The store row through its buttons: without right 5 "Acesso Negado."; a fiscal refusal keeps
+// the edit and shows the fiscal page; the record ends it.
+TEST(FormProdutos, StoreRowChangeAndRecord)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    f.sessao.decimaisPreco = 3;
+    auto form = f.form();
+    EXPECT_EQ(u"100,000"_s, form->findChild<QLineEdit*>(u"PRO_PRECO1_1"_s)->text());
+    EXPECT_EQ(u"QTD. de Lojas: 2   QTD. em Estoque Físico: 10,00   QTD. em Estoque Fisco: 0,00"_s,
+              form->findChild<QLabel*>(u"lblTotais"_s)->text());
+    FormProdutos::clica(*form, "btnAlterar2");
+    EXPECT_EQ(u"Acesso Negado."_s, dialogs.lastMessage());
+    f.direitos = {5, 272, 280};
+    FormProdutos::clica(*form, "btnAlterar2");
+    EXPECT_EQ(u"EDIÇÃO"_s, form->estado());
+    EXPECT_EQ(money("100"), form->nPrecoAtual);
+    EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravar2"_s)->isEnabled());
+    EXPECT_FALSE(form->findChild<QWidget*>(u"pnCabecalho"_s)->isEnabled());
+    form->reject();
+    EXPECT_EQ(u"Impossível fechar em modo de edição"_s, dialogs.lastMessage());
+    Dataset& e = f.dm.registros().registro(u"Prod"_s).detail(u"Esto"_s);
+    e.fieldByName(u"NAF_CFOPENT"_s).setValue(5102);
+    FormProdutos::clica(*form, "btnGravar2");
+    EXPECT_EQ(u"CFOP de Entrada inválido"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"EDIÇÃO"_s, form->estado());
+    e.fieldByName(u"NAF_CFOPENT"_s).setValue(1102);
+    e.fieldByName(u"PRO_PRECO1"_s).setValue(cur("110"));
+    dialogs.answer(MsgAnswer::Nao);
+    FormProdutos::clica(*form, "btnGravar2");
+    EXPECT_EQ(u"Atualiza preço para as outras lojas?"_s, dialogs.m_questions.last().text);
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+    EXPECT_EQ(u"110.0000|2026-12-17"_s, f.val(u"SELECT PRO_PRECO1 || '|' || EST_DTALTERACAO FROM ESTOQUE "
+                                              "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s));
+}
+
+// The markup window: Enter computes setting "12", Gravar with Sim writes both prices into every
+// store row; leaving without Gravar or Desfazer cancels the product's edit.
+TEST(FormProdutos, MarkupWindow)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.setParameter(74, u"12"_s);
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    OperacoesProduto ops(f.dm, f.con, f.sessao);
+    {
+        TfMarkups m(f.dm, ops, u"12"_s, EntradaMarkup{});
+        EXPECT_EQ(Dataset::State::Edit, f.dm.cdsProd().state());
+        EXPECT_EQ(u"0"_s, m.campo(u"edtPreco1"_s)->text());
+        m.reject();
+        EXPECT_EQ(Dataset::State::Browse, f.dm.cdsProd().state());
+    }
+    TfMarkups m(f.dm, ops, u"12"_s, EntradaMarkup{});
+    Dataset& p = f.dm.cdsProd();
+    p.fieldByName(u"PRO_PRCCOMPRA"_s).setValue(cur("100"));
+    p.fieldByName(u"PRO_IPI"_s).setValue(cur("10"));
+    p.fieldByName(u"PRO_ICMS"_s).setValue(cur("18"));
+    p.fieldByName(u"PRO_FRETEFISCAL"_s).setValue(cur("5"));
+    p.fieldByName(u"PRO_MAVISTA"_s).setValue(cur("50"));
+    p.fieldByName(u"PRO_MAPRAZO"_s).setValue(cur("60"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m.campo(u"PRO_MAPRAZO"_s), &enter);
+    EXPECT_EQ(u"199,50"_s, m.campo(u"edtPreco1"_s)->text());
+    EXPECT_EQ(money("133"), p.fieldByName(u"PRO_CUSTOFISCAL"_s).asCurrency());
+    dialogs.answer(MsgAnswer::Sim);
+    m.btnGravarClick();
+    EXPECT_EQ(u"199.5000/212.8000 199.5000/212.8000"_s,
+              f.val(u"SELECT LIST(PRO_PRECO1 || '/' || PRO_PRECO2, ' ') FROM (SELECT * FROM ESTOQUE WHERE PRO_CODIGO = 'P1' "
+                    "AND LOJ_CODIGO IN (1, 2) ORDER BY LOJ_CODIGO)"_s));
+    EXPECT_EQ(u"133.0000"_s, f.val(u"SELECT PRO_PRCCUSTO FROM PRODUTOS WHERE PRO_CODIGO = 'P1'"_s));
+}
+
+// The XML hand-over adds at once on show; F12 finds by code or says it is not there; the main
+// product needs an open product; delete with right 6 asks twice and deletes.
+TEST(FormProdutos, HandOverSearchMainProductAndDelete)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.setParameter(52, u"2"_s);
+    f.direitos = {4, 6};
+    {
+        auto vazio = f.form();
+        vazio->FixarProdutoPrincipal1Click();
+        EXPECT_EQ(u"Nenhum Produto Principal Selecionado!!!"_s, dialogs.lastMessage());
+    }
+    f.dm.ProdutoViaXml = true;
+    f.dm.xCodigo = u"7896500887004"_s;
+    f.dm.xDescricao = u"CADEIRA XML"_s;
+    {
+        auto form = f.form();
+        EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+        EXPECT_EQ(u"7896500887004"_s, form->campo(u"PRO_CODIGO"_s)->text());
+        EXPECT_FALSE(form->campo(u"PRO_CODIGO"_s)->isReadOnly());
+        FormProdutos::clica(*form, "btnDesfazer");
+        EXPECT_FALSE(f.dm.ProdutoXmlGravado);
+    }
+    f.dm.ProdutoViaXml = false;
+    auto form = f.form();
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"P2"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    EXPECT_EQ(u"PÉ DE MESA"_s, form->campo(u"PRO_DESCRICAO"_s)->text());
+    form->FixarProdutoPrincipal1Click();
+    EXPECT_EQ(u"P2"_s, f.dm.sProdutoPrincipal);
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"NADA"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    EXPECT_EQ(u"Código não localizado"_s, dialogs.lastMessage());
+
+    exec(f.db.attachment(), {u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, CRE_CODIGO, "
+                             "PRO_SITUACAO, PRO_TIPOITEM) VALUES ('P9', 'SOBRA', 1, 1, 1, 'A', '01')"_s});
+    dialogs.answerText(u"1"_s);
+    dialogs.answerText(u"P9"_s);
+    FormProdutos::tecla(*form, Qt::Key_F12);
+    dialogs.answer(MsgAnswer::Sim);
+    dialogs.answer(MsgAnswer::Sim);
+    FormProdutos::tecla(*form, Qt::Key_Delete);
+    EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM PRODUTOS WHERE PRO_CODIGO = 'P9'"_s));
+    EXPECT_TRUE(f.pedidos.isEmpty());
+}
