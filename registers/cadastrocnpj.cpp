@@ -20,7 +20,7 @@ QString digitos(const QString& s)
 }
 
 // A value of the answer, cut to its column.
-void poe(Dataset& ds, const QString& campo, const QVariant& valor)
+void poeDaConsulta(Dataset& ds, const QString& campo, const QVariant& valor)
 {
     Field* f = ds.findField(campo);
     if (!f)
@@ -122,32 +122,32 @@ bool CadastroCNPJ::fornecedor(const DadosCNPJ& d)
     const QDate hoje = m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate();
     try {
         const bool novo = abreOuNovo(reg, existente);
-        poe(ds, u"CRE_TIPO"_s, u"F"_s);
+        poeDaConsulta(ds, u"CRE_TIPO"_s, u"F"_s);
         if (novo) {
-            poe(ds, u"CRE_SITUACAO"_s, u"A"_s);
-            poe(ds, u"CRE_DATACADASTRO"_s, hoje);
+            poeDaConsulta(ds, u"CRE_SITUACAO"_s, u"A"_s);
+            poeDaConsulta(ds, u"CRE_DATACADASTRO"_s, hoje);
         }
-        poe(ds, u"CRE_DATAALTERACAO"_s, hoje);
-        poe(ds, u"CRE_NOME"_s, d.razaoSocial);
-        poe(ds, u"CRE_FANTASIA"_s, d.fantasia);
+        poeDaConsulta(ds, u"CRE_DATAALTERACAO"_s, hoje);
+        poeDaConsulta(ds, u"CRE_NOME"_s, d.razaoSocial);
+        poeDaConsulta(ds, u"CRE_FANTASIA"_s, d.fantasia);
         if (novo)
-            poe(ds, u"CRE_CNPJ"_s, digitos(d.cnpj));
+            poeDaConsulta(ds, u"CRE_CNPJ"_s, digitos(d.cnpj));
         const QString cep = digitos(d.cep);
-        poe(ds, u"CRE_CEP"_s, cep.isEmpty() ? u"60000000"_s : cep);
-        poe(ds, u"CRE_NUMERO"_s, d.numero.left(6));
-        poe(ds, u"CRE_COMPL_ENDERECO"_s, d.complemento);
-        poe(ds, u"CRE_ENDERECO"_s, d.endereco.trimmed().isEmpty() ? u"S/E"_s : d.endereco);
-        poe(ds, u"CRE_BAIRRO"_s, d.bairro);
+        poeDaConsulta(ds, u"CRE_CEP"_s, cep.isEmpty() ? u"60000000"_s : cep);
+        poeDaConsulta(ds, u"CRE_NUMERO"_s, d.numero.left(6));
+        poeDaConsulta(ds, u"CRE_COMPL_ENDERECO"_s, d.complemento);
+        poeDaConsulta(ds, u"CRE_ENDERECO"_s, d.endereco.trimmed().isEmpty() ? u"S/E"_s : d.endereco);
+        poeDaConsulta(ds, u"CRE_BAIRRO"_s, d.bairro);
         if (const qint64 mun = municipio(d.cidade); mun >= 0)
-            poe(ds, u"MUN_CODIGO"_s, mun);
-        poe(ds, u"CRE_UF"_s, d.uf.trimmed().isEmpty() ? m_amb.ufLoja : d.uf);
+            poeDaConsulta(ds, u"MUN_CODIGO"_s, mun);
+        poeDaConsulta(ds, u"CRE_UF"_s, d.uf.trimmed().isEmpty() ? m_amb.ufLoja : d.uf);
         if (!d.ie.trimmed().isEmpty())
-            poe(ds, u"CRE_CGF"_s, d.ie.trimmed());
+            poeDaConsulta(ds, u"CRE_CGF"_s, d.ie.trimmed());
         if (!d.email.trimmed().isEmpty())
-            poe(ds, u"CRE_EMAIL"_s, d.email.trimmed());
+            poeDaConsulta(ds, u"CRE_EMAIL"_s, d.email.trimmed());
         bool celular = false;
         if (const QString fone = telefoneCNPJ(d.telefone, &celular); !fone.isEmpty())
-            poe(ds, celular ? u"CRE_CELULAR"_s : u"CRE_FONE"_s, fone);
+            poeDaConsulta(ds, celular ? u"CRE_CELULAR"_s : u"CRE_FONE"_s, fone);
         return grava(ds, novo ? u"FORNECEDOR cadastrado com sucesso!"_s : u"FORNECEDOR atualizado com sucesso!"_s);
     } catch (const UserError& e) {
         MostraMensagem(e.message());
@@ -167,49 +167,49 @@ bool CadastroCNPJ::cliente(const DadosCNPJ& d)
     const QDate hoje = m_amb.dataServidor ? m_amb.dataServidor() : QDate::currentDate();
     try {
         const bool novo = abreOuNovo(reg, existente);
-        poe(ds, u"CLI_TIPO"_s, u"J"_s);
+        poeDaConsulta(ds, u"CLI_TIPO"_s, u"J"_s);
         if (novo) {
-            poe(ds, u"CLI_SITUACAO"_s, u"A"_s);
-            poe(ds, u"CLI_DATACADASTRO"_s, hoje);
+            poeDaConsulta(ds, u"CLI_SITUACAO"_s, u"A"_s);
+            poeDaConsulta(ds, u"CLI_DATACADASTRO"_s, hoje);
         }
-        poe(ds, u"CLI_DATAALTERACAO"_s, hoje);
-        poe(ds, u"CLI_NOME"_s, d.razaoSocial);
-        poe(ds, u"CLI_FANTASIA"_s, d.fantasia);
+        poeDaConsulta(ds, u"CLI_DATAALTERACAO"_s, hoje);
+        poeDaConsulta(ds, u"CLI_NOME"_s, d.razaoSocial);
+        poeDaConsulta(ds, u"CLI_FANTASIA"_s, d.fantasia);
         if (novo)
-            poe(ds, u"CLI_CPF_CNPJ"_s, digitos(d.cnpj));
+            poeDaConsulta(ds, u"CLI_CPF_CNPJ"_s, digitos(d.cnpj));
         const QString cep = digitos(d.cep);
-        poe(ds, u"CLI_CEP"_s, cep.isEmpty() ? QVariant() : QVariant(cep));
-        poe(ds, u"CLI_NUMERO"_s, d.numero.left(6));
-        poe(ds, u"CLI_COMPL_ENDERECO"_s, d.complemento);
-        poe(ds, u"CLI_ENDERECO"_s, d.endereco);
-        poe(ds, u"CLI_BAIRRO"_s, d.bairro);
+        poeDaConsulta(ds, u"CLI_CEP"_s, cep.isEmpty() ? QVariant() : QVariant(cep));
+        poeDaConsulta(ds, u"CLI_NUMERO"_s, d.numero.left(6));
+        poeDaConsulta(ds, u"CLI_COMPL_ENDERECO"_s, d.complemento);
+        poeDaConsulta(ds, u"CLI_ENDERECO"_s, d.endereco);
+        poeDaConsulta(ds, u"CLI_BAIRRO"_s, d.bairro);
         if (!d.email.trimmed().isEmpty())
-            poe(ds, u"CLI_EMAIL"_s, d.email.trimmed());
+            poeDaConsulta(ds, u"CLI_EMAIL"_s, d.email.trimmed());
         bool celular = false;
         if (const QString fone = telefoneCNPJ(d.telefone, &celular); !fone.isEmpty())
-            poe(ds, celular ? u"CLI_CELULAR"_s : u"CLI_FONE"_s, fone);
+            poeDaConsulta(ds, celular ? u"CLI_CELULAR"_s : u"CLI_FONE"_s, fone);
         if (novo) {
             for (const QString& c : {u"CLI_ESPECIAL"_s, u"CLI_SPC"_s, u"CLI_BLOQUEIO"_s, u"CLI_LN"_s, u"CLI_SERASA"_s})
-                poe(ds, c, u"N"_s);
-            poe(ds, u"CLI_CARTACOBRANCA"_s, u"S"_s);
-            poe(ds, u"CLI_CONCEITO"_s, u"C"_s);
-            poe(ds, u"CLI_SEXO"_s, u"F"_s);
-            poe(ds, u"CLI_VEIOLOJA"_s, u"B"_s);
+                poeDaConsulta(ds, c, u"N"_s);
+            poeDaConsulta(ds, u"CLI_CARTACOBRANCA"_s, u"S"_s);
+            poeDaConsulta(ds, u"CLI_CONCEITO"_s, u"C"_s);
+            poeDaConsulta(ds, u"CLI_SEXO"_s, u"F"_s);
+            poeDaConsulta(ds, u"CLI_VEIOLOJA"_s, u"B"_s);
             for (const QString& c : {u"CLI_RENDA"_s, u"CLI_OUTRASRENDAS"_s, u"CLI_VRALUGUEL"_s, u"CLI_LIMITE"_s,
                                      u"CLI_VLRCREDITO"_s, u"CLI_TEMPOTRAB"_s})
-                poe(ds, c, 0);
-            poe(ds, u"CLI_TEMPO"_s, u"0"_s);
+                poeDaConsulta(ds, c, 0);
+            poeDaConsulta(ds, u"CLI_TEMPO"_s, u"0"_s);
         }
-        poe(ds, u"LOJ_CODIGO"_s, m_amb.loja);
+        poeDaConsulta(ds, u"LOJ_CODIGO"_s, m_amb.loja);
         if (const qint64 mun = municipio(d.cidade); mun >= 0)
-            poe(ds, u"MUN_CODIGO"_s, mun);
-        poe(ds, u"CLI_UF"_s, d.uf);
-        poe(ds, u"USU_CODIGO"_s, m_amb.usuario);
-        poe(ds, u"PAI_CODIGO"_s, 1058);
+            poeDaConsulta(ds, u"MUN_CODIGO"_s, mun);
+        poeDaConsulta(ds, u"CLI_UF"_s, d.uf);
+        poeDaConsulta(ds, u"USU_CODIGO"_s, m_amb.usuario);
+        poeDaConsulta(ds, u"PAI_CODIGO"_s, 1058);
         if (novo)
-            poe(ds, u"CLI_PRECO"_s, m_amb.tabelaPreco.isEmpty() ? QVariant() : QVariant(m_amb.tabelaPreco));
+            poeDaConsulta(ds, u"CLI_PRECO"_s, m_amb.tabelaPreco.isEmpty() ? QVariant() : QVariant(m_amb.tabelaPreco));
         if (!d.ie.trimmed().isEmpty())
-            poe(ds, u"CLI_IDENTIDADE"_s, d.ie.trimmed());
+            poeDaConsulta(ds, u"CLI_IDENTIDADE"_s, d.ie.trimmed());
         return grava(ds, novo ? u"CLIENTE cadastrado com sucesso!"_s : u"CLIENTE atualizado com sucesso!"_s);
     } catch (const UserError& e) {
         MostraMensagem(e.message());

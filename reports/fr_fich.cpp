@@ -2,7 +2,7 @@
 
 namespace {
 
-QFont fonte(qreal pontos, bool negrito = false)
+QFont fonteFicha(qreal pontos, bool negrito = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pontos);
@@ -23,7 +23,7 @@ ReportItem* rotulo(ReportBand* b, const QString& nome, const QRectF& r, const QS
                    bool negrito = false)
 {
     ReportItem* i = b->addLabel(nome, r, texto);
-    i->font = fonte(pontos, negrito);
+    i->font = fonteFicha(pontos, negrito);
     return i;
 }
 
@@ -57,7 +57,7 @@ TfR_Fich02::TfR_Fich02(ReportDataSource& cdsClie) : qrR_Fich(QStringLiteral("qrR
         rotulo(d, QStringLiteral("QRLabel%1").arg(10 + n), QRectF(0, y, 28, 4.5), QString::fromUtf8(texto), 8, true);
         d->addDataText(QStringLiteral("QRDBText%1").arg(++n), QRectF(30, y, largura - 30, 4.5),
                        QString::fromLatin1(campo))
-            ->font = fonte(8);
+            ->font = fonteFicha(8);
         y += 5;
     }
     rotulo(d, QStringLiteral("QRLabel30"), QRectF(0, y + 2, 28, 4.5), QStringLiteral("Fiador:"), 8, true);
@@ -80,9 +80,9 @@ TfR_Fich07::TfR_Fich07(ReportDataSource& cdsHisc) : qrR_Fich(QStringLiteral("qrR
     qrCliente = rotulo(topo, QStringLiteral("qrCliente"), QRectF(0, 14, largura, 5), QStringLiteral(" "), 9, true);
     ReportBand* d = r.addBand(BandKind::Detail, QStringLiteral("QRBand2"), 5);
     d->shadeAlternateRows = true;
-    d->addDataText(QStringLiteral("QRDBText1"), QRectF(1, 0.5, 90, 4), QStringLiteral("HCL_DESCRICAO"))->font = fonte(8);
+    d->addDataText(QStringLiteral("QRDBText1"), QRectF(1, 0.5, 90, 4), QStringLiteral("HCL_DESCRICAO"))->font = fonteFicha(8);
     ReportItem* valor = d->addDataText(QStringLiteral("QRDBText2"), QRectF(95, 0.5, 60, 4), QStringLiteral("HCL_VALOR"));
-    valor->font = fonte(8);
+    valor->font = fonteFicha(8);
     valor->alignment = Qt::AlignRight;
 }
 
@@ -101,9 +101,9 @@ TfR_Lgpd01::TfR_Lgpd01(ReportDataSource& cdsClie) : qrR_Lgpd(QStringLiteral("qrR
     ReportBand* d = r.addBand(BandKind::Detail, QStringLiteral("QRBand2"), 110);
     rotulo(d, QStringLiteral("QRLabel2"), QRectF(0, 2, 30, 5), QStringLiteral("Titular:"), 9, true);
     d->addDataText(QStringLiteral("QRDBText1"), QRectF(30, 2, largura - 30, 5), QStringLiteral("CLI_NOME"))->font =
-        fonte(9);
+        fonteFicha(9);
     rotulo(d, QStringLiteral("QRLabel3"), QRectF(0, 8, 30, 5), QStringLiteral("CPF/CNPJ:"), 9, true);
-    d->addDataText(QStringLiteral("QRDBText2"), QRectF(30, 8, 60, 5), QStringLiteral("CLI_CPF_CNPJ"))->font = fonte(9);
+    d->addDataText(QStringLiteral("QRDBText2"), QRectF(30, 8, 60, 5), QStringLiteral("CLI_CPF_CNPJ"))->font = fonteFicha(9);
     ReportItem* texto = d->addMemo(
         QStringLiteral("QRMemo1"), QRectF(0, 16, largura, 60),
         QStringLiteral("Nos termos da Lei nº 13.709/2018 (Lei Geral de Proteção de Dados Pessoais), o titular acima "
@@ -112,7 +112,7 @@ TfR_Lgpd01::TfR_Lgpd01(ReportDataSource& cdsClie) : qrR_Lgpd(QStringLiteral("qrR
                        "documentos fiscais e o contato sobre os seus pedidos. Os dados não são vendidos nem cedidos a "
                        "terceiros fora dessas finalidades e o titular pode, a qualquer tempo, pedir o acesso, a "
                        "correção ou a eliminação dos seus dados e revogar este consentimento."));
-    texto->font = fonte(9);
+    texto->font = fonteFicha(9);
     texto->wordWrap = true;
     d->addShape(QStringLiteral("QRShape1"), QRectF(40, 95, largura - 80, 1), ShapeKind::HorizontalLine);
     ReportItem* assinatura =
