@@ -95,7 +95,5 @@ set(DZ_UNITY_ALONE
   tests/registers/registers_test.cpp
   tests/registers/rules_test.cpp
   tests/reports/sales/paymentformlisting_test.cpp
-  # the login session's and the printouts' StoreParameter are two structs of one name
-  tests/sales/printoutrules_test.cpp
   ui/search/fpesquisas5.cpp
 )

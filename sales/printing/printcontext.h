@@ -20,7 +20,7 @@ struct StoreRow {
 
 // One store parameter: its text value (CPL_PERFIL, "S" for on or a model code) and its
 // number (CPL_VALOR).
-struct StoreParameter {
+struct PrintStoreParameter {
     QString text;
     Currency value;
 };
@@ -29,7 +29,7 @@ class PrintContext {
 public:
     virtual ~PrintContext() = default;
     virtual std::optional<StoreRow> store(int storeCode) const = 0;
-    virtual std::optional<StoreParameter> storeParameter(int storeCode, int parameter) const = 0;
+    virtual std::optional<PrintStoreParameter> storeParameter(int storeCode, int parameter) const = 0;
     virtual QString loggedUserNickname() const = 0;  // USU_APELIDO of the login record
     virtual std::optional<QString> userNickname(int userCode) const = 0;
     virtual QDate programDate() const = 0;           // the server's date read at start

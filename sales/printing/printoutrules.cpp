@@ -72,14 +72,14 @@ std::optional<QString> recordingUserLabel(const PrintContext& context, int userC
     return userPrefix(accented) + *nickname;
 }
 
-std::optional<StoreParameter> storeParameter(const PrintContext& context, int storeCode, int parameter)
+std::optional<PrintStoreParameter> storeParameter(const PrintContext& context, int storeCode, int parameter)
 {
     return context.storeParameter(storeCode, parameter);
 }
 
 bool storeParameterIs(const PrintContext& context, int storeCode, int parameter, QStringView expected)
 {
-    const std::optional<StoreParameter> p = context.storeParameter(storeCode, parameter);
+    const std::optional<PrintStoreParameter> p = context.storeParameter(storeCode, parameter);
     return p && QStringView(p->text).trimmed() == expected;
 }
 

@@ -29,7 +29,7 @@ QString userLabel(const PrintContext& context, bool accented = true);
 std::optional<QString> recordingUserLabel(const PrintContext& context, int userCode, bool accented = true);
 
 // The store's parameter; nullopt when the store lacks it (the parameter is off).
-std::optional<StoreParameter> storeParameter(const PrintContext& context, int storeCode, int parameter);
+std::optional<PrintStoreParameter> storeParameter(const PrintContext& context, int storeCode, int parameter);
 // True when the parameter's text is `expected` ("S" for a switch, or a model code).
 bool storeParameterIs(const PrintContext& context, int storeCode, int parameter, QStringView expected = u"S");
 

@@ -22,12 +22,12 @@ public:
                        {QStringLiteral("MUN_NOME"), QStringLiteral("Fortaleza")}, {QStringLiteral("LOJ_UF"), QStringLiteral("CE")}};
         return row;
     }
-    std::optional<StoreParameter> storeParameter(int storeCode, int parameter) const override
+    std::optional<PrintStoreParameter> storeParameter(int storeCode, int parameter) const override
     {
         if (storeCode == 3 && parameter == 22)
-            return StoreParameter{QStringLiteral("S"), Currency()};
+            return PrintStoreParameter{QStringLiteral("S"), Currency()};
         if (storeCode == 3 && parameter == 197)
-            return StoreParameter{QStringLiteral("13"), Currency(5)};
+            return PrintStoreParameter{QStringLiteral("13"), Currency(5)};
         return std::nullopt;
     }
     QString loggedUserNickname() const override { return QStringLiteral("MARIA"); }
