@@ -1,10 +1,10 @@
 #include "fiscal/adjustments/ajustesfiscais.h"
 
 #include "app/fatalhos.h"
+#include "app/fmodelo.h"
 #include "app/formopener.h"
 #include "data/modules/dmp.h"
 #include "fiscal/adjustments/facobertamentos.h"
-#include "ui/search/fpesquisas.h"
 #include "ui/search/fpesquisas3.h"
 #include "data/modules/dma.h"
 #include "data/dataset/dataset.h"
@@ -49,18 +49,15 @@ JanelaAjuste contribuicoes(const QString& classe, const QString& titulo, const Q
 // The search window of a kind: products by their text code, the others by number.
 std::optional<QString> pesquisaDoTipo(const QString& kind)
 {
-    dmp().sTabela = kind;
-    if (kind == u"Produtos"_s) {
-        QString codigo;
-        if (!TfPesquisas3::Pesquisa(codigo))
-            return std::nullopt;
-        return codigo;
+    if (kind != u"Produtos"_s) {
+        const std::optional<qint64> codigo = PesquisaCodigoGenerica(kind);
+        return codigo ? std::optional<QString>(QString::number(*codigo)) : std::nullopt;
     }
-    int codigo = 0;
-    QString descricao;
-    if (!TfPesquisas::Pesquisa(codigo, descricao))
+    dmp().sTabela = kind;
+    QString codigo;
+    if (!TfPesquisas3::Pesquisa(codigo))
         return std::nullopt;
-    return QString::number(codigo);
+    return codigo;
 }
 
 QList<JanelaAjuste> monta()
