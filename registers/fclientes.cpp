@@ -7,7 +7,7 @@
 #include "data/modules/dma.h"
 #include "data/modules/registrolojas.h"
 #include "core/formatting.h"
-#include "platform/postalcodelookup.h"
+#include "platform/consultacep.h"
 #include "registers/creditocliente.h"
 #include "registers/dmc.h"
 #include "registers/registrosclientes.h"
@@ -411,8 +411,7 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
                               [this] { m_servico.saudacaoAniversario(); }),
                         lp, 1);
     pessoais->addWidget(botao(pessoais->parentWidget(), u"btnCep"_s, u"Consulta CEP"_s, [this] {
-                            static NoPostalCodeLookup semServico;
-                            m_servico.consultaCep(m_cep ? *m_cep : semServico);
+                            m_servico.consultaCep(m_cep ? *m_cep : servicoCep());
                             m_binder->refresh();
                         }),
                         lp, 2);
@@ -430,29 +429,49 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
     comerciais->addWidget(lblVlrCredito, lc, 1);
     m_soForaDeEdicao.append(credito);
 
-    // "Compras": the purchases by the store's parameter 103.
-    auto* compras = new QWidget;
-    compras->setObjectName(u"tsCompras"_s);
-    auto* vc = new QVBoxLayout(compras);
-    vc->addWidget(botao(compras, u"btnFiltroCompras"_s, u"Consultar Compras"_s, [this, vc] {
-        if (m_servico.editando() || !RegistroSelecionado(m_servico.cds()))
-            return;
-        Dataset& ds = comprasCliente(m_servico.registros(), m_servico.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt(),
-                                     m_servico.perfilParametro(103),
-                                     m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor()
-                                                                        : QDate::currentDate());
-        if (!m_gradeCompras || &m_gradeCompras->dataset() != &ds) {
-            delete m_gradeCompras;
-            m_gradeCompras = new DatasetGrid(ds);
-            m_gradeCompras->setObjectName(u"dbgVendas"_s);
-            m_gradeCompras->setShade(QColor(223, 239, 255));
-            m_gradeCompras->model().setTextColor(corCompra);
-            connect(m_gradeCompras, &DatasetGrid::activated, this, &TfClientes::dbgVendasDblClick);
-            vc->addWidget(m_gradeCompras, 1);
-        }
-    }));
-    PageControl1->addTab(compras, u"Compras"_s);
-    m_soForaDeEdicao.append(compras);
+    // "Compras" and "Remarcações": a query of the shown customer into a grid, when not editing.
+    const auto consulta = [this, &botao](const QString& titulo, const QString& nomeBotao, const QString& texto,
+                                         const QString& nomeGrade, DatasetGrid*& grade,
+                                         std::function<Dataset&(qint64)> abre,
+                                         std::function<void(DatasetGrid&)> prepara) {
+        auto* pagina = new QWidget;
+        pagina->setObjectName(u"ts"_s + nomeGrade.mid(3));
+        auto* v = new QVBoxLayout(pagina);
+        v->addWidget(botao(pagina, nomeBotao, texto, [this, v, nomeGrade, &grade, abre, prepara] {
+            if (m_servico.editando() || !RegistroSelecionado(m_servico.cds()))
+                return;
+            Dataset& ds = abre(m_servico.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt());
+            if (grade && &grade->dataset() == &ds)
+                return;
+            delete grade;
+            grade = new DatasetGrid(ds);
+            grade->setObjectName(nomeGrade);
+            grade->setShade(QColor(223, 239, 255));
+            if (prepara)
+                prepara(*grade);
+            v->addWidget(grade, 1);
+        }));
+        PageControl1->addTab(pagina, titulo);
+        m_soForaDeEdicao.append(pagina);
+    };
+    consulta(u"Compras"_s, u"btnFiltroCompras"_s, u"Consultar Compras"_s, u"dbgVendas"_s, m_gradeCompras,
+             [this](qint64 cliente) -> Dataset& {
+                 return comprasCliente(m_servico.registros(), cliente, m_servico.perfilParametro(103),
+                                       m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor()
+                                                                          : QDate::currentDate());
+             },
+             [this](DatasetGrid& g) {
+                 g.model().setTextColor(corCompra);
+                 connect(&g, &DatasetGrid::activated, this, &TfClientes::dbgVendasDblClick);
+             });
+    consulta(u"Remarcações"_s, u"btnFiltroRem"_s, u"Consultar"_s, u"dbgRemarcacoes"_s, m_gradeRemarcacoes,
+             [this](qint64 cliente) -> Dataset& { return remarcacoesCliente(m_servico.registros(), cliente); },
+             [](DatasetGrid& g) {
+                 g.model().setColumns({{u"LOJ_CODIGO"_s, u"LJ"_s}, {u"VEN_NUMERO"_s, u"No. Venda"_s},
+                                       {u"REM_DATALANC"_s, u"Data"_s}, {u"PRE_APELIDO"_s, u"Cobrador"_s},
+                                       {u"REM_DATAVISITA"_s, u"Dt. Visita"_s},
+                                       {u"REM_DATAREMARCADA"_s, u"Dt. Remarcação"_s}, {u"REM_OBS"_s, u"Observações"_s}});
+             });
 
     // "Aniversariantes": the customers born on a day and month; a double click shows one.
     auto* aniversarios = new QWidget;

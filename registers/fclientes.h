@@ -113,6 +113,7 @@ private:
     QListWidget* lstArquivos = nullptr;
     DatasetGrid* m_gradeCompras = nullptr;
     DatasetGrid* m_gradeAniversarios = nullptr;
+    DatasetGrid* m_gradeRemarcacoes = nullptr;
     PostalCodeLookup* m_cep = nullptr;
     QWidget* m_cabecalho = nullptr;
     struct Satelite {

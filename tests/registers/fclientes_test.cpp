@@ -339,6 +339,16 @@ TEST(TfClientes, PurchasesAreColouredBySituation)
     EXPECT_EQ(cor.value<QBrush>().color(), QColor(255, 0, 0));
     form.dbgVendasDblClick();
     EXPECT_EQ(abertos, (QList<QPair<bool, qint64>>{{true, 71}}));
+    // The collection revisits of the same customer beside them.
+    exec(f.db.attachment(), {u"INSERT INTO REMARCACOES (REM_NUMERO, CLI_CODIGO, USU_CODIGO, PRE_CODIGO, REM_DATALANC, "
+                             u"VEN_NUMERO, LOJ_CODIGO, REM_OBS) VALUES (1, 2, 1, 0, DATE '2026-11-03', 71, 1, "
+                             u"'VOLTAR SEXTA')"_s});
+    form.findChild<QPushButton*>(u"btnFiltroRem"_s)->click();
+    auto* revisitas = form.findChild<QTableView*>(u"dbgRemarcacoes"_s);
+    ASSERT_TRUE(revisitas);
+    ASSERT_EQ(revisitas->model()->rowCount(), 1);
+    EXPECT_EQ(revisitas->model()->headerData(6, Qt::Horizontal).toString(), u"Observações"_s);
+    EXPECT_EQ(revisitas->model()->index(0, 6).data().toString(), u"VOLTAR SEXTA"_s);
     programaClientes().abreDocumento = nullptr;
 }
 
