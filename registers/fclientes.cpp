@@ -65,6 +65,9 @@ const Campo kCampos[] = {
     {"CLI_VRALUGUEL", "Aluguel", 1}, {"CLI_CONTATO", "Contato", 1}, {"CLI_CONCEITO", "Conceito", 1},
     {"CLI_IM", "Inscrição Municipal", 1}, {"CLI_SUFRAMA", "Suframa", 1}, {"CLI_VEIOLOJA", "Como veio a loja", 1},
     {"CLI_LATITUDE", "Latitude", 1}, {"CLI_LONGITUDE", "Longitude", 1},
+    {"CLI_DTPRICOMPRA", "Dt.Pri.Compra", 1}, {"CLI_NUMPRICOMPRA", "Núm.Pri.Compra", 1},
+    {"CLI_VLRPRICOMPRA", "Vlr.Pri.Compra", 1}, {"CLI_DTULTCOMPRA", "Dt.Últ.Compra", 1},
+    {"CLI_NUMULTCOMPRA", "Núm.Últ.Compra", 1}, {"CLI_VLRULTCOMPRA", "Vlr.Últ.Compra", 1},
     {"CLI_SITUACAO", "Situação", 2}, {"CLI_LIMITE", "Limite", 2}, {"CLI_LIMITE_PARCELA", "Limite por Parcela", 2},
     {"CLI_PERCACRESC", "% Acréscimo", 2}, {"CLI_PERCDESC", "% Desconto", 2}, {"CLI_COMISSAO", "Comissão", 2},
     {"CLI_VENDAAPRAZO", "Venda a Prazo", 2}, {"CLI_CCC", "Conta Corrente", 2}, {"CLI_BOLETO", "Boleto", 2},
@@ -676,6 +679,19 @@ QWidget* TfClientes::comBotoes(const QString& campo, QWidget* e, QWidget* pai)
     return caixa ? caixa : e;
 }
 
+void TfClientes::abreCompra(const QString& campo)
+{
+    if (!RegistroSelecionado(m_servico.cds()))
+        return;
+    const qint64 numero = m_servico.cds().fieldByName(campo).asLargeInt();
+    if (numero <= 0) {
+        MostraMensagem(u"Número de Venda Vazia"_s);
+        return;
+    }
+    if (programaClientes().abreDocumento)
+        programaClientes().abreDocumento(true, numero);
+}
+
 void TfClientes::dbgVendasDblClick()
 {
     if (!m_gradeCompras || !RegistroSelecionado(m_gradeCompras->dataset()))
@@ -967,6 +983,10 @@ bool TfClientes::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (campo == u"CLI_CPF_CNPJ"_s) {
             edtCPFCNPJDblClick();
+            return true;
+        }
+        if (campo == u"CLI_NUMPRICOMPRA"_s || campo == u"CLI_NUMULTCOMPRA"_s) {
+            abreCompra(campo);
             return true;
         }
         break;

@@ -71,6 +71,8 @@ public:
     void btnHistoricoClick();
     void btnFiadorClick();
     void dbgVendasDblClick();
+    // Double click on the first or last purchase's number: its sales document.
+    void abreCompra(const QString& campo);
     void ImprimeFicha();
 
 protected:

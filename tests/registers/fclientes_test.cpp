@@ -339,6 +339,8 @@ TEST(TfClientes, PurchasesAreColouredBySituation)
     EXPECT_EQ(cor.value<QBrush>().color(), QColor(255, 0, 0));
     form.dbgVendasDblClick();
     EXPECT_EQ(abertos, (QList<QPair<bool, qint64>>{{true, 71}}));
+    form.abreCompra(u"CLI_NUMPRICOMPRA"_s);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Número de Venda Vazia"_s);
     // The collection revisits of the same customer beside them.
     exec(f.db.attachment(), {u"INSERT INTO REMARCACOES (REM_NUMERO, CLI_CODIGO, USU_CODIGO, PRE_CODIGO, REM_DATALANC, "
                              u"VEN_NUMERO, LOJ_CODIGO, REM_OBS) VALUES (1, 2, 1, 0, DATE '2026-11-03', 71, 1, "
