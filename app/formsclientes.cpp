@@ -22,6 +22,7 @@
 #include "ui/search/fpesquisas.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +135,9 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
     // The main window's registry lives as long as the program.
     programaClientes().abreForm = [&registro](const QString& classe, const QString& titulo, int modulo) {
         AbreFormPorNome(registro, classe, titulo, u"USU_PERFIS"_s, QString(), modulo);
+    };
+    programaClientes().abreArquivo = [](const QString& caminho) {
+        return Navegador::abre(QUrl::fromLocalFile(caminho).toString());
     };
     // The history's purchases open in the sales form or the fiscal exits form; a window not built
     // yet says so through the opener.
