@@ -1,5 +1,6 @@
 #include "app/formsclientes.h"
 
+#include "app/fcadastrosclientes.h"
 #include "app/formopener.h"
 #include "core/dialogs.h"
 #include "data/dmcon.h"
@@ -147,6 +148,15 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
         else
             AbreFormPorNome(registro, u"TfSaidasApoio"_s, u"Saídas"_s, u"USU_PERFIS"_s, QString(), 31);
     };
+    // The customer's small registers and the call centre's: rows of one table.
+    for (const CadastroCliente& c : cadastrosClientes()) {
+        const CadastroCliente* linha = &c;
+        registro.add(QLatin1String(c.linha.classe), [linha, con]() -> QDialog* {
+            return criaCadastroCliente(*linha, linha->moduloClientes ? static_cast<RegistrosDeclarados&>(dmc().registros())
+                                                                     : dmb().registros(),
+                                       con());
+        });
+    }
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());
