@@ -7,6 +7,9 @@
 #include <QRawFont>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr qreal kReferencePixels = 100.0;   // faces are measured at this em size
@@ -26,17 +29,37 @@ struct TextShaper::Face {
     bool styleMatches = true;
     qreal ascent = 0;
     qreal descent = 0;
-    QHash<char16_t, Glyph> glyphs;
+    QHash<char16_t, Glyph> glyphs;   // beyond Latin-1
+    // Latin-1, nearly every character a listing prints, read by index: 0 not looked up yet,
+    // 1 drawable, -1 not.
+    Glyph latin[256];
+    signed char latinState[256] = {};
     QHash<int, QRawFont> sized;  // by pixel size in 1/64 px
 
     // False for a character the face cannot draw.
     bool glyph(char16_t c, Glyph& out)
     {
+        if (c < 256) {
+            if (latinState[c] == 0) {
+                latin[c] = lookUp(c);
+                latinState[c] = latin[c].index != 0 || QChar(c).isSpace() ? 1 : -1;
+            }
+            out = latin[c];
+            return latinState[c] > 0;
+        }
         const auto it = glyphs.constFind(c);
         if (it != glyphs.cend()) {
             out = it.value();
             return out.index != 0 || QChar(c).isSpace();
         }
+        const Glyph g = lookUp(c);
+        glyphs.insert(c, g);
+        out = g;
+        return g.index != 0 || QChar(c).isSpace();
+    }
+
+    Glyph lookUp(char16_t c) const
+    {
         Glyph g;
         if (raw.isValid() && !QChar::isSurrogate(c)) {
             const QList<quint32> idx = raw.glyphIndexesForString(QString(QChar(c)));
@@ -49,9 +72,7 @@ struct TextShaper::Face {
         if (g.index == 0 && QChar(c).isSpace()) {
             g.advance = QFontMetricsF(font).horizontalAdvance(QChar(c));
         }
-        glyphs.insert(c, g);
-        out = g;
-        return g.index != 0 || QChar(c).isSpace();
+        return g;
     }
 
     const QRawFont& atPixelSize(qreal px)
@@ -97,11 +118,17 @@ qreal TextShaper::emMm(const QFont& font)
 
 TextShaper::Face& TextShaper::face(const QFont& font)
 {
-    if (m_lastFace && font == m_lastFont)
-        return *m_lastFace;
+    // A face is its family, weight and slant: those few are compared, not the whole font.
+    const QString family = font.family();
+    const bool bold = isWeightBold(font);
+    const bool italic = font.italic();
+    for (const RecentFace& r : m_recent) {
+        if (r.face && r.bold == bold && r.italic == italic && r.family == family)
+            return *r.face;
+    }
     Face& f = findFace(font);
-    m_lastFont = font;
-    m_lastFace = &f;
+    std::move_backward(std::begin(m_recent), std::end(m_recent) - 1, std::end(m_recent));
+    m_recent[0] = RecentFace{family, bold, italic, &f};
     return f;
 }
 

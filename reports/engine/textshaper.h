@@ -50,8 +50,13 @@ private:
     Face& findFace(const QFont& font);
 
     QHash<QString, std::shared_ptr<Face>> m_faces;
-    // A listing asks for the same font item after item.
-    QFont m_lastFont;
-    Face* m_lastFace = nullptr;
+    // A listing asks for the same few fonts item after item.
+    struct RecentFace {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        Face* face = nullptr;
+    };
+    RecentFace m_recent[8];
     QImage m_richTextDevice;
 };
