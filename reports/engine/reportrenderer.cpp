@@ -558,10 +558,7 @@ void ReportRenderer::fitToBox(RenderedItem& item)
     for (QString& line : lines) {
         if (m_shaper.widthMm(item.font, line) <= item.rect.width() + 1e-6 || pareceNumeroNaCaixa(line))
             continue;
-        qsizetype n = 0;
-        while (n < line.size() && m_shaper.widthMm(item.font, QStringView(line).left(n + 1)) <= item.rect.width() + 1e-6)
-            ++n;
-        line = line.left(n);
+        line = line.left(m_shaper.fittingLength(item.font, line, item.rect.width() + 1e-6));
         changed = true;
     }
     // The text stays whole for the data exports.

@@ -181,6 +181,27 @@ qreal TextShaper::widthMm(const QFont& font, QStringView text)
     return w / kReferencePixels * emMm(font);
 }
 
+qsizetype TextShaper::fittingLength(const QFont& font, QStringView text, qreal limitMm)
+{
+    Face& f = face(font);
+    const qreal em = emMm(font);
+    qreal w = 0;
+    Face::Glyph g;
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        if (!f.glyph(text[n].unicode(), g)) {
+            // A character the face lacks: the prefixes from here on are measured whole.
+            while (n < text.size() && widthMm(font, text.left(n + 1)) <= limitMm)
+                ++n;
+            return n;
+        }
+        // The same sum, in the same order, as widthMm of the prefix.
+        w += g.advance;
+        if (!(w / kReferencePixels * em <= limitMm))
+            return n;
+    }
+    return text.size();
+}
+
 qreal TextShaper::ascentMm(const QFont& font)
 {
     return face(font).ascent / kReferencePixels * emMm(font);
@@ -224,9 +245,7 @@ QStringList TextShaper::lines(const QFont& font, const QString& text, bool wrap,
             currentWidth = w;
             // A word longer than the line is cut where it no longer fits.
             while (currentWidth > widthMm + 1e-6 && current.size() > 1) {
-                qsizetype n = 1;
-                while (n < current.size() && this->widthMm(font, QStringView(current).left(n + 1)) <= widthMm + 1e-6)
-                    ++n;
+                const qsizetype n = std::max<qsizetype>(1, fittingLength(font, current, widthMm + 1e-6));
                 out.append(current.left(n));
                 current = current.mid(n);
                 currentWidth = this->widthMm(font, current);

@@ -24,6 +24,9 @@ public:
     static qreal emMm(const QFont& font);          // the font's size in mm
 
     qreal widthMm(const QFont& font, QStringView text);
+    // How many leading characters of the text fit in limitMm: the longest prefix whose
+    // widthMm is at most the limit, measured in one pass.
+    qsizetype fittingLength(const QFont& font, QStringView text, qreal limitMm);
     qreal ascentMm(const QFont& font);
     qreal lineHeightMm(const QFont& font);
     // The lines a text prints in: hard breaks (CR, LF, CRLF) always, words wrapped at widthMm
