@@ -58,7 +58,7 @@ std::optional<ScaledNumber> ScaledNumber::parse(QStringView text)
     return ScaledNumber(negative ? -value : value, scale);
 }
 
-qint64 ScaledNumber::scaledTo(int places, bool tiesToEven) const
+qint64 ScaledNumber::scaledToOther(int places, bool tiesToEven) const
 {
     if (places >= scale) {
         const qint64 factor = kPow10[places - scale];

@@ -123,7 +123,8 @@ TextShaper::Face& TextShaper::face(const QFont& font)
     const bool bold = isWeightBold(font);
     const bool italic = font.italic();
     for (const RecentFace& r : m_recent) {
-        if (r.face && r.bold == bold && r.italic == italic && r.family == family)
+        if (r.face && r.bold == bold && r.italic == italic
+            && (r.family.constData() == family.constData() ? r.family.size() == family.size() : r.family == family))
             return *r.face;
     }
     Face& f = findFace(font);
