@@ -159,7 +159,10 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
 
 RecordList::RecordList(const RecordLayout* layout) : m_layout(layout) {}
 RecordList::RecordList(RecordList&&) noexcept = default;
-RecordList::~RecordList() = default;
+RecordList::~RecordList()
+{
+    Clear();
+}
 
 Record& RecordList::New()
 {
@@ -192,6 +195,11 @@ void RecordList::Liberar::operator()(Record* r) const noexcept
 
 void RecordList::Clear()
 {
+    if (m_memoria) {
+        // The pool goes whole: the records are only destroyed, not handed back one by one.
+        for (auto& item : m_items)
+            item.release()->~Record();
+    }
     m_items.clear();
     m_textos.reset();
     m_memoria.reset();
