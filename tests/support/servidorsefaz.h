@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,6 +34,15 @@ struct PedidoSefaz {
     QString erroSchema;         // empty when valid or not checked
     bool validado = false;      // checked against the official schema
     QString certificadoCliente; // subject of the client certificate
+};
+
+// How the authorisation, receipt and voiding routes answer.
+struct AutorizacaoSefaz {
+    QMap<int, QPair<int, QString>> negadas;   // by note number: the protocol's cStat and reason
+    int consultasEmProcessamento = 0;          // receipt queries answered 105 first; -1: always
+    bool digValErrado = false;                 // protocols carry a digest that is not the note's
+    int cStatInutilizacao = 102;
+    QString xMotivoInutilizacao = QStringLiteral("Inutilização de número homologado");
 };
 
 class ServidorSefaz {
@@ -62,6 +73,9 @@ public:
     // `resposta` gives for the message.
     void adicionarRota(const QString& acao, const QString& schema,
                        std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta);
+
+    void definirAutorizacao(const AutorizacaoSefaz& autorizacao);
+    int consultasDeRecibo() const;
 
     QList<PedidoSefaz> pedidos() const;
     int conexoesAceitas() const;

@@ -30,5 +30,7 @@ struct Verificacao {
 Verificacao validaSchema(const QString& xml, const QString& schema);
 // xmlsec1 --verify with the test certificate as the trusted one.
 Verificacao verificaAssinatura(const QString& xml);
+// The same with another trusted certificate (a CA's) and the signed element named.
+Verificacao verificaAssinatura(const QString& xml, const QString& pemConfiavel, const QString& elementoAssinado);
 // The npm access-key validator.
 Verificacao validaChave(const QString& chave);
