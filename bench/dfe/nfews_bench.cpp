@@ -63,7 +63,8 @@ void BM_Lote50NFeAssinadoEnviadoEConsultado(benchmark::State& state)
             n.NFe.Ide.cNF = 10000000 + i;
         }
         state.ResumeTiming();
-        benchmark::DoNotOptimize(t.nfe.Enviar(lote++, false));
+        // Fifty notes of ten items pass the 500 KB limit of a plain message: the batch goes zipped.
+        benchmark::DoNotOptimize(t.nfe.Enviar(lote++, false, false, true));
     }
 }
 BENCHMARK(BM_Lote50NFeAssinadoEnviadoEConsultado)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -72,6 +72,18 @@ bool TVIRuNFe::Inutilizar(const QString& cnpj, const QString& justificativa, int
     return true;
 }
 
+void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                           const QStringList& sCC, const QStringList& anexos, const QByteArray* streamNFe,
+                           const QString& nomeArq, const QStringList& sReplyTo, const QStringList& sBCC)
+{
+    SetStatus(TStatusVIRuNFe::stNFeEmail);
+    struct Ocioso {
+        TVIRuNFe* n;
+        ~Ocioso() { n->SetStatus(TStatusVIRuNFe::stIdle); }
+    } ocioso{this};
+    TVIRuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamNFe, nomeArq, sReplyTo, sBCC);
+}
+
 TWebServices& TVIRuNFe::WebServices()
 {
     if (!m_webServices)

@@ -48,6 +48,12 @@ public:
     bool Inutilizar(const QString& cnpj, const QString& justificativa, int ano, int serie, int numeroInicial,
                     int numeroFinal);
 
+    // The base's e-mail with the component's status stNFeEmail while it runs.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QByteArray* streamNFe = nullptr, const QString& nomeArq = {},
+                     const QStringList& sReplyTo = {}, const QStringList& sBCC = {});
+
     TStatusVIRuNFe Status() const { return m_status; }
     void SetStatus(TStatusVIRuNFe valor);
 

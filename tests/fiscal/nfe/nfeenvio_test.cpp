@@ -26,16 +26,6 @@ ServidorSefaz& sefaz()
     return s;
 }
 
-template <typename F>
-QString erroDe(F&& f)
-{
-    try {
-        f();
-    } catch (const VIZAdARuZudoveziv& e) {
-        return e.message();
-    }
-    return QStringLiteral("(nenhuma mensagem)");
-}
 
 // A component at the stand-in with the official schemas, whose pauses are recorded.
 struct Envio : NFeDeTeste {
@@ -177,7 +167,7 @@ TEST(EnvioNFe, AnAuthorityStillProcessingAfterTheLastAttemptGivesFalse)
     t.nfe.Configuracoes().WebServices().setTentativas(5);
     t.nfe.Configuracoes().WebServices().setIntervaloTentativas(3000);
     t.nota(1);
-    EXPECT_EQ(erroDe([&] { t.nfe.WebServices().Envia(QStringLiteral("6")); }), QStringLiteral("Lote em processamento"));
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.WebServices().Envia(QStringLiteral("6")); }), QStringLiteral("Lote em processamento"));
     EXPECT_EQ(sefaz().consultasDeRecibo(), 6);
     EXPECT_EQ(t.pausas, (QList<int>{3000, 3000, 3000, 3000, 3000}));
     EXPECT_FALSE(t.nfe.NotasFiscais()[0].Confirmada());
@@ -192,7 +182,7 @@ TEST(EnvioNFe, AWrongDigestRaisesAndSetsNoProtocol)
         a.digValErrado = true;
         sefaz().definirAutorizacao(a);
         NotaFiscal& n = t.nota(1);
-        const QString m = erroDe([&] { t.nfe.WebServices().Envia(QStringLiteral("7"), sincrono); });
+        const QString m = mensagemDoErro([&] { t.nfe.WebServices().Envia(QStringLiteral("7"), sincrono); });
         EXPECT_EQ(m, QStringLiteral("DigestValue do documento ") + n.NumID() + QStringLiteral(" não confere.")) << sincrono;
         EXPECT_TRUE(n.NFe.procNFe.nProt.isEmpty());
         EXPECT_FALSE(n.Confirmada());
@@ -220,7 +210,7 @@ TEST(EnvioNFe, OversizedBatchesAreRefusedBeforeAnythingIsSignedOrSent)
     Envio t;
     for (int i = 1; i <= 51; ++i)
         t.nota(i);
-    EXPECT_EQ(erroDe([&] { t.nfe.Enviar(QStringLiteral("9")); }),
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.Enviar(QStringLiteral("9")); }),
               QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51"));
     EXPECT_TRUE(t.nfe.NotasFiscais()[0].NFe.signature.DigestValue.isEmpty());
 
@@ -228,9 +218,9 @@ TEST(EnvioNFe, OversizedBatchesAreRefusedBeforeAnythingIsSignedOrSent)
     c.nfe.Configuracoes().Geral().setModeloDF(TfscModeloDF::moNFCe);
     c.nota(1, 65);
     c.nota(2, 65);
-    EXPECT_EQ(erroDe([&] { c.nfe.WebServices().Envia(QStringLiteral("9")); }),
+    EXPECT_EQ(mensagemDoErro([&] { c.nfe.WebServices().Envia(QStringLiteral("9")); }),
               QStringLiteral("ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: 2"));
-    EXPECT_EQ(erroDe([&] { Envio v; v.nfe.Enviar(QStringLiteral("1")); }),
+    EXPECT_EQ(mensagemDoErro([&] { Envio v; v.nfe.Enviar(QStringLiteral("1")); }),
               QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
     EXPECT_TRUE(sefaz().pedidos().isEmpty());
 }
@@ -253,9 +243,9 @@ TEST(EnvioNFe, BadAnswersNeverReportSuccessNorStoreAProtocol)
         NotaFiscal& n = t.nota(1);
         sefaz().definirModo(c.modo);
         bool sucesso = false;
-        const QString m = erroDe([&] { sucesso = t.nfe.WebServices().Envia(QStringLiteral("3"), true); });
+        const QString m = mensagemDoErro([&] { sucesso = t.nfe.WebServices().Envia(QStringLiteral("3"), true); });
         EXPECT_FALSE(sucesso);
-        EXPECT_NE(m, QStringLiteral("(nenhuma mensagem)"));
+        EXPECT_FALSE(m.isEmpty());
         if (!c.inicio.isEmpty()) {
             EXPECT_TRUE(m.startsWith(c.inicio)) << m.toStdString();
         }
@@ -269,7 +259,7 @@ TEST(EnvioNFe, BadAnswersNeverReportSuccessNorStoreAProtocol)
     t.nota(1);
     t.nfe.WebServices().Retorno.Recibo = QStringLiteral("351000000000001");
     sefaz().definirModo(ServidorSefaz::Modo::CorpoVazio);
-    EXPECT_TRUE(erroDe([&] { t.nfe.WebServices().Retorno.Executar(); }).startsWith(QLatin1String("Erro ao obter resposta")));
+    EXPECT_TRUE(mensagemDoErro([&] { t.nfe.WebServices().Retorno.Executar(); }).startsWith(QLatin1String("Erro ao obter resposta")));
     EXPECT_EQ(sefaz().pedidos().size(), 1);
     EXPECT_EQ(t.nfe.Status(), TStatusVIRuNFe::stIdle);
     sefaz().limpar();
@@ -295,9 +285,9 @@ TEST(InutilizacaoNFe, VoidsARangeAndKeepsTheProcessedVoiding)
 {
     Envio t;
     TWebServices& ws = t.nfe.WebServices();
-    EXPECT_EQ(erroDe([&] { ws.Inutiliza(QStringLiteral("11.222.333/0001-81"), QStringLiteral("numeracao pula"), 2025, 55, 1, 10, 12); }),
+    EXPECT_EQ(mensagemDoErro([&] { ws.Inutiliza(QStringLiteral("11.222.333/0001-81"), QStringLiteral("numeracao pula"), 2025, 55, 1, 10, 12); }),
               QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 caracteres"));
-    EXPECT_EQ(erroDe([&] { ws.Inutiliza(QStringLiteral("11.222.333/0001-82"), QStringLiteral("numeracao pulada"), 2025, 55, 1, 10, 12); }),
+    EXPECT_EQ(mensagemDoErro([&] { ws.Inutiliza(QStringLiteral("11.222.333/0001-82"), QStringLiteral("numeracao pulada"), 2025, 55, 1, 10, 12); }),
               QStringLiteral("CNPJ: 11222333000182, inválido."));
     EXPECT_TRUE(sefaz().pedidos().isEmpty());
 
@@ -337,7 +327,7 @@ TEST(InutilizacaoNFe, Code563StoresTheVoidingAndStillFails)
     a.cStatInutilizacao = 563;
     a.xMotivoInutilizacao = QStringLiteral("Rejeição: Já existe pedido de inutilização com a mesma faixa de inutilização");
     sefaz().definirAutorizacao(a);
-    EXPECT_EQ(erroDe([&] { t.nfe.Inutilizar(QStringLiteral("11222333000181"), QStringLiteral("numeracao pulada"), 2025, 1, 10, 12); }),
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.Inutilizar(QStringLiteral("11222333000181"), QStringLiteral("numeracao pulada"), 2025, 1, 10, 12); }),
               a.xMotivoInutilizacao);
     EXPECT_TRUE(QFile::exists(t.nfe.WebServices().Inutilizacao.NomeArquivo));
 

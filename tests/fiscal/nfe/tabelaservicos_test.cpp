@@ -113,9 +113,10 @@ TEST(TabelaServicosNFe, EveryStateEnvironmentAndModelResolvesToItsAuthority)
                 for (double versao : {1.00, 2.00}) {
                     const QString url = t.nfe.LerURLDeParams(QStringLiteral("NFCe"), uf, a.tipo, chave, versao);
                     EXPECT_FALSE(url.isEmpty()) << uf.toStdString() << " " << chave.toStdString();
-                    if (a.tipo == TfscTipoAmbiente::taProducao)
+                    if (a.tipo == TfscTipoAmbiente::taProducao) {
                         EXPECT_TRUE(url.contains(u'.' + uf.toLower() + QStringLiteral(".gov.br")))
                             << uf.toStdString() << " " << url.toStdString();
+                    }
                 }
             }
         }
