@@ -382,6 +382,9 @@ bool TNFeRecepcao::tratarSincrono()
     xMotivo = prot && !prot->xMotivo.isEmpty() ? prot->xMotivo : r.xMotivo;
     Msg = xMotivo;
     m_chNFe = prot ? prot->chDFe : QString();
+    // An authority that took the batch for later processing gave a receipt to poll.
+    if (r.cStat == 103 && !Recibo().isEmpty())
+        return true;
     // Only an authorised protocol of a processed batch is kept.
     if (r.cStat != 104 || !prot || !TVIRuNFe::CstatProcessado(prot->cStat))
         return false;
@@ -895,15 +898,19 @@ bool TWebServices::Envia(const QString& lote, bool sincrono, bool zipado)
     Enviar.setLote(lote);
     Enviar.Sincrono = sincrono;
     Enviar.Zipado = zipado;
+    // A refusal always carries a text, also when the answer gave no reason.
+    const auto motivo = [](const QString& msg) {
+        return msg.trimmed().isEmpty() ? QStringLiteral("Erro ao obter resposta do webservice.") : msg;
+    };
     if (!Enviar.Executar()) {
-        Enviar.LancarErro(Enviar.Msg);
+        Enviar.LancarErro(motivo(Enviar.Msg));
         return false;
     }
     if (sincrono && (Enviar.Recibo().isEmpty() || Enviar.cStat != 103))
         return true;
     Retorno.Recibo = Enviar.Recibo();
     if (!Retorno.Executar()) {
-        Retorno.LancarErro(Retorno.Msg);
+        Retorno.LancarErro(motivo(Retorno.Msg));
         return false;
     }
     return true;

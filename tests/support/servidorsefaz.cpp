@@ -642,7 +642,13 @@ ServidorSefaz::ServidorSefaz()
                           + tpAmb + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>");
                       const QString dh = QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime())
                           + QStringLiteral("</dhRecbto>");
-                      if (elementoLocal(p.mensagem, QStringLiteral("indSinc")) == QLatin1String("1") && !notas.isEmpty()) {
+                      bool comRecibo;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          comRecibo = impl.autorizacao.sincronoComRecibo;
+                      }
+                      if (elementoLocal(p.mensagem, QStringLiteral("indSinc")) == QLatin1String("1") && !notas.isEmpty()
+                          && !comRecibo) {
                           ret += QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>") + cUF
                               + QStringLiteral("</cUF>") + dh + protocolo(notas.first(), cUF);
                       } else {

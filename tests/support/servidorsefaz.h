@@ -41,6 +41,7 @@ struct AutorizacaoSefaz {
     QMap<int, QPair<int, QString>> negadas;   // by note number: the protocol's cStat and reason
     int consultasEmProcessamento = 0;          // receipt queries answered 105 first; -1: always
     bool digValErrado = false;                 // protocols carry a digest that is not the note's
+    bool sincronoComRecibo = false;            // a synchronous batch gets a receipt instead
     int cStatInutilizacao = 102;
     QString xMotivoInutilizacao = QStringLiteral("Inutilização de número homologado");
 };

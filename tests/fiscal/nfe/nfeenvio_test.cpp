@@ -158,6 +158,19 @@ TEST(EnvioNFe, ADeniedNoteIsListedAndOnlyTheAuthorisedOneIsProcessed)
     EXPECT_EQ(ret.cStat, 100);
 }
 
+TEST(EnvioNFe, ASynchronousSendAnsweredWithAReceiptIsPolled)
+{
+    Envio t;
+    AutorizacaoSefaz a;
+    a.sincronoComRecibo = true;
+    sefaz().definirAutorizacao(a);
+    NotaFiscal& n = t.nota(1);
+    ASSERT_TRUE(t.nfe.WebServices().Envia(QStringLiteral("4"), true));
+    EXPECT_EQ(t.nfe.WebServices().Enviar.cStat, 103);
+    EXPECT_EQ(sefaz().consultasDeRecibo(), 1);
+    EXPECT_TRUE(n.Confirmada());
+}
+
 TEST(EnvioNFe, AnAuthorityStillProcessingAfterTheLastAttemptGivesFalse)
 {
     Envio t;
