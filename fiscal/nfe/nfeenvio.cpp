@@ -307,7 +307,7 @@ void TNFeRecepcao::DefinirServicoEAction()
 void TNFeRecepcao::DefinirDadosMsg()
 {
     QString msg = QStringLiteral("<enviNFe xmlns=\"") + nfeenvio::kNamespace + QStringLiteral("\" versao=\"") + VersaoServico
-        + QStringLiteral("\"><idLote>") + m_lote + QStringLiteral("</idLote>");
+        + QStringLiteral("\"><idLote>") + m_lote.toHtmlEscaped() + QStringLiteral("</idLote>");  // text, never markup
     if (Layout == TLayOut::LayNfeAutorizacao || ConfiguracoesNFe().Geral().ModeloDF() == TfscModeloDF::moNFCe
         || m_versaoDF >= TfscVersaoDF::ve310)
         msg += QStringLiteral("<indSinc>") + (Sincrono ? u'1' : u'0') + QStringLiteral("</indSinc>");
@@ -640,7 +640,7 @@ QString TinutNFe::GerarXML()
         + el(QStringLiteral("ano"), QString::number(ano)) + el(tagDoc, doc)
         + el(QStringLiteral("mod"), QString::number(modelo)) + el(QStringLiteral("serie"), QString::number(serie))
         + el(QStringLiteral("nNFIni"), QString::number(nNFIni)) + el(QStringLiteral("nNFFin"), QString::number(nNFFin))
-        + el(QStringLiteral("xJust"), xJust) + QStringLiteral("</infInut></inutNFe>");
+        + el(QStringLiteral("xJust"), xJust.toHtmlEscaped()) + QStringLiteral("</infInut></inutNFe>");
 }
 
 QString TinutNFe::ObterNomeArquivo() const
@@ -679,7 +679,7 @@ bool TinutNFe::LerXMLFromString(const QString& texto)
         serie = nfeenvio::elemento(inf, QStringLiteral("serie")).toInt();
         nNFIni = nfeenvio::elemento(inf, QStringLiteral("nNFIni")).toInt();
         nNFFin = nfeenvio::elemento(inf, QStringLiteral("nNFFin")).toInt();
-        xJust = nfeenvio::elemento(inf, QStringLiteral("xJust"));
+        xJust = DecodificaEntidadesXML(nfeenvio::elemento(inf, QStringLiteral("xJust")));
     }
     RetInutNFe = TRetInutNFe();
     RetInutNFe.XmlRetorno = ret.isEmpty() ? inut : ret;
@@ -723,7 +723,7 @@ bool TRetInutNFe::LerXml()
     nNFFin = nfeenvio::elemento(inf, QStringLiteral("nNFFin")).toInt();
     dhRecbto = nfeenvio::lerDataHora(nfeenvio::elemento(inf, QStringLiteral("dhRecbto")));
     nProt = nfeenvio::elemento(inf, QStringLiteral("nProt"));
-    xJust = nfeenvio::elemento(inf, QStringLiteral("xJust"));
+    xJust = DecodificaEntidadesXML(nfeenvio::elemento(inf, QStringLiteral("xJust")));
     return true;
 }
 

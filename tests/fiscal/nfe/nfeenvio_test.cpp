@@ -344,6 +344,14 @@ TEST(InutilizacaoNFe, Code563StoresTheVoidingAndStillFails)
               a.xMotivoInutilizacao);
     EXPECT_TRUE(QFile::exists(t.nfe.WebServices().Inutilizacao.NomeArquivo));
 
+    // A justification is text: its marks cannot open an element of the signed request.
+    TinutNFe marcas;
+    marcas.xJust = QStringLiteral("faixa <perdida> & sem uso");
+    EXPECT_TRUE(marcas.GerarXML().contains(QLatin1String("<xJust>faixa &lt;perdida&gt; &amp; sem uso</xJust>")));
+    TinutNFe relido;
+    ASSERT_TRUE(relido.LerXMLFromString(marcas.GerarXML()));
+    EXPECT_EQ(relido.xJust, marcas.xJust);
+
     TinutNFe mt;
     mt.cUF = 51;
     mt.ano = 2025;
