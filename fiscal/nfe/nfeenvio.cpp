@@ -906,7 +906,8 @@ bool TWebServices::Envia(const QString& lote, bool sincrono, bool zipado)
         Enviar.LancarErro(motivo(Enviar.Msg));
         return false;
     }
-    if (sincrono && (Enviar.Recibo().isEmpty() || Enviar.cStat != 103))
+    // The service's own mode decides: an NFC-e went synchronously whatever was asked.
+    if (Enviar.Sincrono && (Enviar.Recibo().isEmpty() || Enviar.cStat != 103))
         return true;
     Retorno.Recibo = Enviar.Recibo();
     if (!Retorno.Executar()) {

@@ -105,6 +105,74 @@ TEST(EnvioNFe, ASynchronousBatchOfOneComesBackAuthorisedAndProcessed)
     conferirPedidos(pedidos, QStringLiteral("infNFe"));
 }
 
+TEST(EnvioNFe, AnNFCeIsAlwaysSentSynchronouslyWithItsQRCode)
+{
+    Envio t;
+    TConfiguracoesNFe& c = t.nfe.Configuracoes();
+    c.Geral().setModeloDF(TfscModeloDF::moNFCe);
+    c.Geral().setIdCSC(QStringLiteral("1"));
+    c.Geral().setCSC(QStringLiteral("CSC-DE-TESTE-0001"));
+    NotaFiscal& n = t.nota(1, 65);
+    n.NFe.infNFeSupl = TinfNFeSupl();
+    ASSERT_TRUE(t.nfe.WebServices().Envia(QStringLiteral("2"), false));
+    EXPECT_TRUE(t.nfe.WebServices().Enviar.Sincrono);
+    EXPECT_TRUE(n.Confirmada());
+    EXPECT_TRUE(n.XMLOriginal().contains(QLatin1String("<qrCode>")));
+    const QList<PedidoSefaz> pedidos = sefaz().pedidos();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_TRUE(pedidos[0].mensagem.contains(QLatin1String("<indSinc>1</indSinc>")));
+    conferirPedidos(pedidos, QStringLiteral("infNFe"));
+}
+
+TEST(EnvioNFe, OlderLayoutsKeepTheirHeaderServiceAndAsynchronousReading)
+{
+    Envio t;
+    QStringList& tabela = t.nfe.Configuracoes().WebServices().Params;
+    const int sp = int(tabela.indexOf(QStringLiteral("[NFe_SP_H]")));
+    ASSERT_GE(sp, 0);
+    tabela.insert(sp + 1, QStringLiteral("NfeRecepcao_2.00=https://sefaz.exemplo/recepcao2"));
+    tabela.insert(sp + 1, QStringLiteral("NFeAutorizacao_3.10=https://sefaz.exemplo/autorizacao"));
+    struct Envelope {
+        QString dados, url, acao;
+    } enviado;
+    t.nfe.OnTransmit = [&enviado](const QString& dados, const QString& url, const QString& acao, const QString&,
+                                  QString& resposta, int&, int&) {
+        enviado = {dados, url, acao};
+        resposta = QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                                  "<nfeResultMsg><retEnviNFe versao=\"2.00\"><tpAmb>2</tpAmb><verAplic>T</verAplic>"
+                                  "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF>"
+                                  "<infRec><nRec>351000000000009</nRec><tMed>2</tMed></infRec></retEnviNFe>"
+                                  "</nfeResultMsg></soap:Body></soap:Envelope>");
+    };
+    struct Caso {
+        double versao;
+        QString url, acao;
+        bool indSinc;
+    };
+    const Caso casos[] = {
+        {2.00, QStringLiteral("https://sefaz.exemplo/recepcao2"),
+         QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NfeRecepcao2"), false},
+        {3.10, QStringLiteral("https://sefaz.exemplo/autorizacao"),
+         QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NfeAutorizacao"), true},
+    };
+    for (const Caso& c : casos) {
+        t.nfe.NotasFiscais().Clear();
+        NotaFiscal& n = t.nota(1);
+        n.NFe.infNFe.Versao = c.versao;
+        n.setXMLOriginal(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\"/>"
+                                        "<Signature/></NFe>"));
+        TNFeRecepcao& env = t.nfe.WebServices().Enviar;
+        env.Clear();
+        env.Sincrono = true;   // a receipt in the answer is kept for the polling in both readings
+        EXPECT_TRUE(env.Executar()) << c.versao;
+        EXPECT_EQ(enviado.url, c.url);
+        EXPECT_EQ(enviado.acao, c.acao);
+        EXPECT_EQ(enviado.dados.contains(QLatin1String("<indSinc>")), c.indSinc) << c.versao;
+        EXPECT_TRUE(enviado.dados.contains(QLatin1String("<nfeCabecMsg"))) << c.versao;
+        EXPECT_EQ(env.Recibo(), QStringLiteral("351000000000009"));
+    }
+}
+
 TEST(EnvioNFe, FiftyAsynchronousNotesArePolledAndStored)
 {
     if (!schemasPresentes())
