@@ -241,6 +241,7 @@ struct Rota {
     QString acao;
     QString schema;
     std::function<QString(const PedidoSefaz&, int, const QString&)> resposta;
+    QString schemaResposta;
 };
 
 }  // namespace
@@ -530,6 +531,15 @@ QByteArray ServidorSefaz::Impl::responder(const QByteArray& cabecalhos, const QB
     case Modo::Gzip:
         if (rota.resposta) {
             corpo = rota.resposta(pedido, cs, motivo).toUtf8();
+            if (!rota.schemaResposta.isEmpty() && !pastaXsd.isEmpty()) {
+                const QString erroResposta = validar(elementoLocal(QString::fromUtf8(corpo), QStringLiteral("nfeResultMsg")),
+                                                     pastaXsd + u'/' + rota.schemaResposta);
+                std::lock_guard<std::mutex> l(trava);
+                if (!pedidos.isEmpty()) {
+                    pedidos.last().respostaValidada = true;
+                    pedidos.last().erroSchemaResposta = erroResposta;
+                }
+            }
         } else {
             status = "404 Not Found";
             corpo = "acao desconhecida";
@@ -664,7 +674,8 @@ ServidorSefaz::ServidorSefaz()
                       }
                       ret += QStringLiteral("</retEnviNFe>");
                       return envelope(QStringLiteral("NFeAutorizacao4"), ret);
-                  });
+                  },
+                  QStringLiteral("retEnviNFe_v4.00.xsd"));
     adicionarRota(QStringLiteral("nfeRetAutorizacaoLote"), QStringLiteral("consReciNFe_v4.00.xsd"),
                   [&impl, protocolo](const PedidoSefaz& p, int, const QString&) {
                       const QString nRec = elementoLocal(p.mensagem, QStringLiteral("nRec"));
@@ -688,9 +699,11 @@ ServidorSefaz::ServidorSefaz()
                           + tpAmb + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><nRec>") + nRec
                           + QStringLiteral("</nRec>");
                       if (!achado)
-                          ret += QStringLiteral("<cStat>106</cStat><xMotivo>Lote não localizado</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>");
+                          ret += QStringLiteral("<cStat>106</cStat><xMotivo>Lote não localizado</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>")
+                              + QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
                       else if (emProcessamento)
-                          ret += QStringLiteral("<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>");
+                          ret += QStringLiteral("<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>")
+                              + QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
                       else {
                           ret += QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>") + cUF
                               + QStringLiteral("</cUF><dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
@@ -699,7 +712,8 @@ ServidorSefaz::ServidorSefaz()
                       }
                       ret += QStringLiteral("</retConsReciNFe>");
                       return envelope(QStringLiteral("NFeRetAutorizacao4"), ret);
-                  });
+                  },
+                  QStringLiteral("retConsReciNFe_v4.00.xsd"));
     adicionarRota(QStringLiteral("nfeInutilizacaoNF"), QStringLiteral("inutNFe_v4.00.xsd"),
                   [&impl](const PedidoSefaz& p, int, const QString&) {
                       AutorizacaoSefaz a;
@@ -733,7 +747,8 @@ ServidorSefaz::ServidorSefaz()
                       }
                       ret += QStringLiteral("</infInut></retInutNFe>");
                       return envelope(QStringLiteral("NFeInutilizacao4"), ret);
-                  });
+                  },
+                  QStringLiteral("retInutNFe_v4.00.xsd"));
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }
@@ -837,10 +852,11 @@ void ServidorSefaz::usarCertificadoDeOutraAC(bool usar)
 }
 
 void ServidorSefaz::adicionarRota(const QString& acao, const QString& schema,
-                                  std::function<QString(const PedidoSefaz&, int, const QString&)> resposta)
+                                  std::function<QString(const PedidoSefaz&, int, const QString&)> resposta,
+                                  const QString& schemaResposta)
 {
     std::lock_guard<std::mutex> l(d->trava);
-    d->rotas.push_back({acao, schema, std::move(resposta)});
+    d->rotas.push_back({acao, schema, std::move(resposta), schemaResposta});
 }
 
 void ServidorSefaz::usarCertificadoDeOutroNome(bool usar)

@@ -34,6 +34,8 @@ struct PedidoSefaz {
     QString erroSchema;         // empty when valid or not checked
     bool validado = false;      // checked against the official schema
     QString certificadoCliente; // subject of the client certificate
+    bool respostaValidada = false;   // the answer checked against its official schema
+    QString erroSchemaResposta;
 };
 
 // How the authorisation, receipt and voiding routes answer.
@@ -71,9 +73,10 @@ public:
 
     // A route: requests whose SOAP action contains `acao` (case ignored) are checked against
     // `schema` (a file name in pastaSchemas(), empty: none) and answered with the body that
-    // `resposta` gives for the message.
+    // `resposta` gives for the message, itself checked against `schemaResposta` when named.
     void adicionarRota(const QString& acao, const QString& schema,
-                       std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta);
+                       std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta,
+                       const QString& schemaResposta = {});
 
     void definirAutorizacao(const AutorizacaoSefaz& autorizacao);
     int consultasDeRecibo() const;

@@ -60,6 +60,8 @@ void conferirPedidos(const QList<PedidoSefaz>& pedidos, const QString& elementoA
         if (!p.validado)
             std::printf("[ NOTICE ] official NF-e schemas absent ($DZ_NPM_NFE): request not validated\n");
         EXPECT_TRUE(p.erroSchema.isEmpty()) << p.erroSchema.toStdString();
+        EXPECT_TRUE(p.erroSchemaResposta.isEmpty()) << "answer: " << p.erroSchemaResposta.toStdString();
+        EXPECT_EQ(p.respostaValidada, p.validado) << p.soapAction.toStdString();
         if (elementoAssinado.isEmpty() || !p.mensagem.contains(QLatin1String("<Signature")))
             continue;
         static const QRegularExpression assinado(QStringLiteral("<(NFe|inutNFe)[\\s>].*?</\\1>"),
@@ -224,6 +226,7 @@ TEST(EnvioNFe, ADeniedNoteIsListedAndOnlyTheAuthorisedOneIsProcessed)
     EXPECT_EQ(negada.cStat(), 302);
     EXPECT_EQ(ret.ChaveNFe, autorizada.NumID());
     EXPECT_EQ(ret.cStat, 100);
+    conferirPedidos(sefaz().pedidos(), QStringLiteral("infNFe"));
 }
 
 TEST(EnvioNFe, ASynchronousSendAnsweredWithAReceiptIsPolled)
@@ -251,6 +254,7 @@ TEST(EnvioNFe, AnAuthorityStillProcessingAfterTheLastAttemptGivesFalse)
     EXPECT_EQ(mensagemDoErro([&] { t.nfe.WebServices().Envia(QStringLiteral("6")); }), QStringLiteral("Lote em processamento"));
     EXPECT_EQ(sefaz().consultasDeRecibo(), 6);
     EXPECT_EQ(t.pausas, (QList<int>{3000, 3000, 3000, 3000, 3000}));
+    conferirPedidos(sefaz().pedidos(), QString());
     EXPECT_FALSE(t.nfe.NotasFiscais()[0].Confirmada());
     EXPECT_EQ(t.nfe.Status(), TStatusVIRuNFe::stIdle);
 }
