@@ -41,6 +41,7 @@
 #include "reports/sales/fm_vend04.h"
 #include "reports/sales/fm_vend18.h"
 #include "reports/sales/fm_vend16.h"
+#include "reports/sales/fm_vend15.h"
 #include "app/fempresas.h"
 #include "app/formsclientes.h"
 #include "app/fimpressoras.h"
@@ -167,6 +168,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend16"), [con] {
         return new TfM_Vend16(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend15"), [con] {
+        return new TfM_Vend15(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registraFormsClientes(registro, con);

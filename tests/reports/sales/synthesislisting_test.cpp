@@ -111,15 +111,8 @@ protected:
         v.set(QStringLiteral("edtAte"), QDate(2024, 3, 31));
         v.set(QStringLiteral("edtCodigoSit"), QString());
         v.set(QStringLiteral("cbSistema"), source);
-        v.set(QStringLiteral("cbModelo"), model);
-        v.set(QStringLiteral("cbOrdem"), 0);
-        for (const auto& [control, value] : set)
-            v.set(QString::fromLatin1(control), value);
-        ListingRequest r;
-        r.model = model;
-        r.values = v;
-        r.output = ListingOutput::Pages;
-        return synthesis.run(r);
+                v.set(QStringLiteral("cbOrdem"), 0);
+        return pagesOf(synthesis, v, model, set);
     }
 };
 

@@ -42,7 +42,7 @@ protected:
                          "update itensntf set naf_cfop = 5102"});
     }
 
-    ListingOutcome list(int model, int source = 0, const QList<std::pair<const char*, QString>>& set = {})
+    ListingOutcome list(int model, int source = 0, const QList<std::pair<const char*, QVariant>>& set = {})
     {
         FilterValues v = TurnoverListing::startValues(kMar, QStringLiteral("S"));
         v.set(QStringLiteral("edtDeC"), QDate(2024, 2, 1));
@@ -50,14 +50,7 @@ protected:
         v.set(QStringLiteral("edtDeV"), kMar);
         v.set(QStringLiteral("edtAteV"), QDate(2024, 3, 31));
         v.set(QStringLiteral("cbSistema"), source);
-        v.set(QStringLiteral("cbModelo"), model);
-        for (const auto& [control, value] : set)
-            v.set(QString::fromLatin1(control), value);
-        ListingRequest r;
-        r.model = model;
-        r.values = v;
-        r.output = ListingOutput::Pages;
-        return turnover.run(r);
+        return pagesOf(turnover, v, model, set);
     }
 };
 
