@@ -246,26 +246,26 @@ QString pdvItems(const char* order)
 
 // ---- Layouts ------------------------------------------------------------------------------
 
-// A sale or service adds; a return, exchange or barter takes away; any other code takes away
-// (`otherCounts`) or moves nothing.
-CellRule signedBy(const char* field, bool otherCounts)
+// A sale or service adds; a return, exchange or barter takes away; any other code moves the
+// totals by `otherSign` (-1, 0 or 1).
+CellRule signedBy(const char* field, int otherSign)
 {
     const QString f = QString::fromLatin1(field);
-    return [f, otherCounts](const ReportDataSource& d) {
+    return [f, otherSign](const ReportDataSource& d) {
         const QString op = d.displayText(QStringLiteral("IVD_OPERACAO")).trimmed();
         const Currency v = ListingRules::money(d, f);
         if (op == u"V" || op == u"S")
             return v;
-        if (op == u"T" || op == u"D" || op == u"P" || otherCounts)
+        if (op == u"T" || op == u"D" || op == u"P")
             return -v;
-        return Currency();
+        return otherSign > 0 ? v : otherSign < 0 ? -v : Currency();
     };
 }
 
-LayoutColumn signedMoney(const char* caption, const char* field, qreal width, bool otherCounts = true)
+LayoutColumn signedMoney(const char* caption, const char* field, qreal width, int otherSign = -1)
 {
     LayoutColumn c = money(caption, field, width);
-    c.totalOf = signedBy(field, otherCounts);
+    c.totalOf = signedBy(field, otherSign);
     return c;
 }
 
@@ -380,9 +380,112 @@ ListingLayout vend66()
                  col("CLIENTE", "CLI_NOME", 28),        col("ENDEREÇO", "CLI_ENDERECO", 26), col("NUM", "CLI_NUMERO", 8),
                  col("BAIRRO", "CLI_BAIRRO", 16),       col("CIDADE", "MUN_NOME", 18),       col("UF", "CLI_UF", 6, C),
                  col("VENDEDOR", "FUN_APELIDO", 16),    col("CÓD.", "PRO_CODIGO", 14),       col("PRODUTO", "PRO_DESCRICAO", 28),
-                 col("GRUPO", "GRU_DESCRICAO", 16),     operationColumn(true),               signedMoney("QUANT.", "IVD_QTDE", 14, false),
-                 averagePrice(),                        signedMoney("VLR BRT", "IVD_TOTAL", 18, false)};
+                 col("GRUPO", "GRU_DESCRICAO", 16),     operationColumn(true),               signedMoney("QUANT.", "IVD_QTDE", 14, 0),
+                 averagePrice(),                        signedMoney("VLR BRT", "IVD_TOTAL", 18, 0)};
     l.totalsCaption = QStringLiteral("TOTAL GERAL:");
+    return l;
+}
+
+// Model 4: each item with the payment it was paid by (the second one when the first is of kind
+// "O" and a second exists) and the sale's total over its payment lines.
+QString pedByPayment()
+{
+    auto pick = [](const char* first, const char* second, const char* name) {
+        return QStringLiteral("CASE WHEN COALESCE(FP1.FPG_TIPO,'')<>'O' OR FP2.FPG_TIPO IS NULL THEN %1 ELSE %2 END AS %3")
+            .arg(QLatin1String(first), QLatin1String(second), QLatin1String(name));
+    };
+    return QStringLiteral(
+               "SELECT VEN.VEN_DATA, VEN.VEN_NUMERO, VEN.LOJ_CODIGO, CLI.CLI_NOME, FUN.FUN_APELIDO, PRO.PRO_DESCRICAO, GRU.GRU_DESCRICAO,"
+               " IVD.IVD_OPERACAO, IVD.IVD_QTDE, IVD.IVD_PRECO, IVD.IVD_TOTAL, %1, %2, %3, %4, %5,"
+               " COALESCE(VEN.VEN_TOTALPP1,0)+COALESCE(VEN.VEN_TOTALPP2,0)+COALESCE(VEN.VEN_TOTALPP3,0)+COALESCE(VEN.VEN_TOTALPP4,0)"
+               "+COALESCE(VEN.VEN_TOTALPP5,0) AS TOTFPG"
+               " FROM ITENSVEN IVD INNER JOIN PRODUTOS PRO ON PRO.PRO_CODIGO=IVD.PRO_CODIGO%6"
+               " INNER JOIN VENDAS VEN ON VEN.VEN_NUMERO=IVD.VEN_NUMERO INNER JOIN CLIENTES CLI ON CLI.CLI_CODIGO=VEN.CLI_CODIGO"
+               " LEFT JOIN FUNCIONARIOS FUN ON FUN.FUN_CODIGO={VENDEDOR}"
+               " LEFT JOIN FORMASPAG FP1 ON FP1.FPG_CODIGO=VEN.FP1_CODIGO LEFT JOIN FORMASPAG FP2 ON FP2.FPG_CODIGO=VEN.FP2_CODIGO"
+               " LEFT JOIN BANDEIRAS_CARTOES BC1 ON BC1.BAC_CODIGO=FP1.BAC_CODIGO LEFT JOIN BANDEIRAS_CARTOES BC2 ON BC2.BAC_CODIGO=FP2.BAC_CODIGO"
+               " LEFT JOIN PLANOSPAG PP1 ON PP1.PLP_CODIGO=VEN.PP1_CODIGO LEFT JOIN PLANOSPAG PP2 ON PP2.PLP_CODIGO=VEN.PP2_CODIGO"
+               " WHERE {WHERE} ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO")
+        .arg(pick("BC1.BAC_DESCRICAO", "BC2.BAC_DESCRICAO", "BANDEIRA"), pick("VEN.VEN_CARTAO1", "VEN.VEN_CARTAO2", "NUMCV"),
+             pick("FP1.FPG_DESCRICAO", "FP2.FPG_DESCRICAO", "FORMAPAG"), pick("FP1.FPG_TIPO", "FP2.FPG_TIPO", "TIPOPAG"),
+             pick("PP1.PLP_PARCELAS", "PP2.PLP_PARCELAS", "NUMPARC"), kProductJoins);
+}
+
+// Model 5: each item with its serial, for the weekly report.
+QString pedBySerial()
+{
+    return QStringLiteral("SELECT LIN.LIN_DESCRICAO, PRO.PRO_DESCRICAO, IVD.IVD_INFADICIONAIS,"
+                          " CASE WHEN VEN.VEN_TIPO='B' THEN 'PATROCINIO' ELSE 'SOLD' END AS INVENTORY, VEN.NTF_NUMEROENT, VEN.VEN_DATA,"
+                          " CAST(EXTRACT(WEEK FROM VEN.VEN_DATA) AS SMALLINT) AS SEMANAANO%1 ORDER BY VEN.VEN_DATA, VEN.VEN_NUMERO")
+        .arg(kPedFrom);
+}
+
+// Model 6: as model 2 by prescription type, each sale's first row marked to count the sales.
+QString pedByPrescription()
+{
+    QString sql = pedBySeller();
+    sql.replace(QStringLiteral(", IVD.IVD_INFADICIONAIS,"),
+                QStringLiteral(", IVD.IVD_INFADICIONAIS, VEN.VEN_TIPORECEITA, CASE VEN.VEN_TIPORECEITA"
+                               " WHEN '1' THEN 'RECEITA DE CONTROLE ESPECIAL EM 2 VIAS (RECEITA BRANCA)'"
+                               " WHEN '2' THEN 'NOTIFICAÇÃO DE RECEITA B (NOTIFICAÇÃO AZUL)'"
+                               " WHEN '3' THEN 'NOTIFICAÇÃO DE RECEITA ESPECIAL (NOTIFICAÇÃO BRANCA)'"
+                               " WHEN '4' THEN 'NOTIFICAÇÃO DE RECEITA A (NOTIFICAÇÃO AMARELA)'"
+                               " WHEN '5' THEN 'RECEITA ANTIMICROBIANO EM 2 VIAS' ELSE 'SEM TIPO DE RECEITA' END AS TIPORECEITA,"
+                               " CASE WHEN ROW_NUMBER() OVER (PARTITION BY VEN.VEN_NUMERO ORDER BY PRO.PRO_DESCRICAO)=1 THEN 1 ELSE 0 END AS NOVAVENDA,"));
+    sql.replace(QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"), QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19"));
+    sql.replace(QStringLiteral("ORDER BY FUN.FUN_APELIDO, VEN.VEN_NUMERO, PRO.PRO_DESCRICAO"),
+                QStringLiteral("ORDER BY VEN.VEN_TIPORECEITA, VEN.VEN_DATA, VEN.VEN_NUMERO"));
+    return sql;
+}
+
+ListingLayout vend109()
+{
+    ListingLayout l = frame("TfR_Vend109");
+    l.a4 = true;
+    l.title = QStringLiteral("LISTAGEM DE VENDAS POR ITEM/CV - ");
+    l.columns = {col("DATA", "VEN_DATA", 17, C),       col("NÚM.DAV", "VEN_NUMERO", 15, C), col("LJ", "LOJ_CODIGO", 6, C),
+                 col("CLIENTE", "CLI_NOME", 26),      col("BANDEIRA", "BANDEIRA", 16),     col("NÚM. CV", "NUMCV", 14),
+                 col("FORMA PAG", "FORMAPAG", 18),    col("TP", "TIPOPAG", 6, C),          col("QT.PC", "NUMPARC", 8, C),
+                 money("VLR.PFG", "TOTFPG", 16),      col("VENDEDOR", "FUN_APELIDO", 16),  col("PRODUTO", "PRO_DESCRICAO", 28),
+                 col("GRUPO", "GRU_DESCRICAO", 16),   operationColumn(false),              signedMoney("QUANT.", "IVD_QTDE", 14, 1),
+                 col("VLR UNIT", "IVD_PRECO", 15, R), signedMoney("VLR BRT", "IVD_TOTAL", 17, 1)};
+    l.columns[9].total = false;
+    l.totalsCaption = QStringLiteral("TOTAL GERAL:");
+    return l;
+}
+
+ListingLayout vend137()
+{
+    ListingLayout l = frame("TfR_Vend137");
+    l.a4 = true;
+    l.landscape = false;
+    l.title = QStringLiteral("WEEKLY REPORT");
+    l.titleSuffix = nullptr;
+    l.columnHeaderBackground = QColor(0xFF, 0, 0);
+    LayoutColumn note = col("NOTE", "qrNote", 20, Qt::AlignLeft, CellKind::Pattern);
+    l.columns = {col("TYPE", "LIN_DESCRICAO", 26),         col("MODEL", "PRO_DESCRICAO", 36), col("SERIAL NUMBER", "IVD_INFADICIONAIS", 30),
+                 col("INVENTORY", "INVENTORY", 18),       col("INVOICE SOLD", "NTF_NUMEROENT", 18, C),
+                 col("SOLD DATE", "VEN_DATA", 18, C),     col("WEEK", "SEMANAANO", 10, C),    note};
+    return l;
+}
+
+ListingLayout vend142()
+{
+    ListingLayout l = frame("TfR_Vend142");
+    l.columnHeaderBackground = Qt::white;
+    LayoutColumn unit = SaleListing::ratio(col("VLR UNIT", "qrPrecoUnit", 18, R, CellKind::Ratio), "IVD_LIQUIDO", "IVD_QTDE");
+    l.columns = {col("NÚM. DAV", "VEN_NUMERO", 16, C), col("DATA", "VEN_DATA", 20, C), col("LJ", "LOJ_CODIGO", 8, C),
+                 col("CÓDIGO", "CLI_CODIGO", 14, C),   col("CLIENTE", "CLI_NOME", 46),  col("CÓDIGO", "PRO_CODIGO", 18),
+                 col("PRODUTO", "PRO_DESCRICAO", 50),  operationColumn(false),          signedMoney("QUANT.", "IVD_QTDE", 18),
+                 unit,                                 signedMoney("VLR LÍQ", "IVD_LIQUIDO", 22)};
+    l.groupField = QStringLiteral("VEN_TIPORECEITA");
+    l.groupLabel = QStringLiteral("qrTipodeReceita");
+    l.groupHead = QStringLiteral("{TIPORECEITA}");
+    l.groupTotalsCaption = QStringLiteral("TOTAL DO TIPO DE RECEITA:");
+    l.groupFooterBackground = QColor(0xF0, 0xF0, 0xF0);
+    l.groupTotals = {LayoutTotal{QStringLiteral("QUANTIDADE DE VENDAS"), QStringLiteral("NOVAVENDA"), QStringLiteral("qrQtdVdaTip")}};
+    l.totals = {LayoutTotal{QStringLiteral("QUANTIDADE TOTAL DE VENDAS:"), QStringLiteral("NOVAVENDA"), QStringLiteral("qrQtdVdaGer")}};
+    l.totalsCaption = QStringLiteral("TOTAL:");
     return l;
 }
 
@@ -400,7 +503,10 @@ ListingModel model(int number, const char* caption, const QString& ped, const ch
     m.layout = std::move(layout);
     SourceShape pdv;
     pdv.source = 1;
-    pdv.shape = pdvItems(pdvOrder);
+    if (pdvOrder)
+        pdv.shape = pdvItems(pdvOrder);
+    else
+        pdv.unavailable = QStringLiteral("Listagem não existe para o sistema PDV");
     m.otherSources = {pdv};
     return m;
 }
@@ -439,6 +545,12 @@ const ListingDeclaration& declaration()
                           byDate),
                     model(2, "2 - Agrupada por Vendedor", pedBySeller(), "FUN.FUN_APELIDO, R.VEN_NUMERO, PRO.PRO_DESCRICAO", bySeller),
                     item};
+        ListingModel byPayment = model(4, "4 - por Item e Forma de Pagamento ", pedByPayment(), nullptr, vend109());
+        byPayment.dataset = QStringLiteral("cdsVend36");
+        ListingLayout byPrescription = vend142();
+        namingPaymentForm(byPrescription);
+        d.models << byPayment << model(5, "5 - por Item e Serial", pedBySerial(), nullptr, vend137())
+                 << model(6, "6 - por Item e Tipo de Receita", pedByPrescription(), nullptr, byPrescription);
         return d;
     }();
     return decl;

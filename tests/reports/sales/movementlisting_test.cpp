@@ -117,3 +117,44 @@ TEST_F(MovementTest, ThePointOfSaleListsExitsAndInvoicesAsSales)
                                       "update clientes set rot_codigo = 4 where cli_codigo = 10"});
     EXPECT_EQ(list(3, 1, {{"edtCodigoRot", "4"}}).rows, 1);
 }
+
+TEST_F(MovementTest, PaymentSerialAndPrescriptionModelsOfTheDocumentsOnly)
+{
+    exec(db.attachment(), kPaymentForms + kPlans
+                              + QStringList{"insert into bandeiras_cartoes (bac_codigo, bac_descricao) values (1, 'VISA')",
+                                            "update formaspag set fpg_tipo = 'O' where fpg_codigo = 3",
+                                            "update formaspag set fpg_tipo = 'C', bac_codigo = 1 where fpg_codigo = 5",
+                                            "update planospag set plp_parcelas = 1",
+                                            "update vendas set ven_cartao2 = 'CV77', fp1_codigo = 3, pp1_codigo = 10, fp2_codigo = 5, pp2_codigo = 99"
+                                            " where ven_numero = 2",
+                                            "update itensven set ivd_infadicionais = 'SN123' where ven_numero = 1",
+                                            "update vendas set ven_tiporeceita = '1' where ven_numero in (1, 3)"});
+    // Model 4: sale 1 paid in cash alone keeps its first payment; sale 2's cash comes first and a
+    // card second, so the card shows.
+    const ListingOutcome payments = list(4);
+    ASSERT_TRUE(payments.message.isEmpty()) << payments.message.toStdString();
+    const QStringList rows = textsOf(payments.pages, QStringLiteral("QRBand3"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].section(u'|', 4, 8), movementRow({"", "", "DINHEIRO", "O", "1"}));
+    EXPECT_EQ(rows[1].section(u'|', 4, 8), movementRow({"VISA", "CV77", "CARTAO DE CREDITO PARCELADO", "C", "1"})) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(headerLines(payments.pages).contains(QStringLiteral("LISTAGEM DE VENDAS POR ITEM/CV - PERÍODO DE 01/03/2024")));
+
+    // Model 5: the serial of sale 1's table, sold.
+    const ListingOutcome serials = list(5);
+    EXPECT_EQ(textsOf(serials.pages, QStringLiteral("QRBand3")).value(0).section(u'|', 1, 3), movementRow({"MESA", "SN123", "SOLD"}));
+
+    // Model 6: the sales without a prescription type first, each type counting its sales.
+    const ListingOutcome prescriptions = list(6);
+    ASSERT_TRUE(prescriptions.message.isEmpty()) << prescriptions.message.toStdString();
+    EXPECT_EQ(textsOf(prescriptions.pages, QStringLiteral("QRGroup1")),
+              QStringList({"SEM TIPO DE RECEITA", "RECEITA DE CONTROLE ESPECIAL EM 2 VIAS (RECEITA BRANCA)"}));
+    const QStringList footers = textsOf(prescriptions.pages, QStringLiteral("QRBand6"));
+    ASSERT_EQ(footers.size(), 2);
+    EXPECT_TRUE(footers[0].endsWith(QStringLiteral("QUANTIDADE DE VENDAS|1,00"))) << footers[0].toStdString();
+    EXPECT_TRUE(footers[1].endsWith(QStringLiteral("QUANTIDADE DE VENDAS|2,00"))) << footers[1].toStdString();
+    EXPECT_TRUE(summary(prescriptions.pages).contains(QStringLiteral("QUANTIDADE TOTAL DE VENDAS:|3,00")));
+
+    // The point of sale has none of the three.
+    for (int model : {4, 5, 6})
+        EXPECT_EQ(list(model, 1).message, QStringLiteral("Listagem não existe para o sistema PDV"));
+}
