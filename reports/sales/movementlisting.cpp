@@ -78,6 +78,8 @@ QList<ListingControl> controls()
     c << plain("edtSemanaAno", "Semana do Ano. Ex: (1,2,3,4)", ControlKind::CodeList);
     c << choice("cbAguardaFabricaC", "Venda Aguardando Fábrica baseado no Cabeçalho do DAV",
                 {QStringLiteral("1 - Sim"), QStringLiteral("2 - Não"), QStringLiteral("9 - Todos")}, 2);
+    c << choice("cbAguardandoFabricaI", "Venda Aguardando Fábrica baseado no Itens do DAV",
+                {QStringLiteral("S - Sim"), QStringLiteral("N - Não"), QStringLiteral("T - Todas")}, 2);
     c << choice("cbTipoVenda", "Tipo de Venda", saleTypes(), 8);
     c << choice("cbOperacao", "Operação", operations(), 0);
     c << choice("cbTipoProduto", "Tipo de Produto",
@@ -125,6 +127,8 @@ QList<ClauseStep> pedSteps()
     out << seller;
     out << picked("cbAguardaFabricaC", {QStringLiteral(" AND VEN.VEN_AGUARDAFABRICA='S'"), QStringLiteral(" AND VEN.VEN_AGUARDAFABRICA='N'"),
                                         QString()});
+    out << picked("cbAguardandoFabricaI", {QStringLiteral(" AND IVD.IVD_AGUARDANDOFABRICA='S'"),
+                                           QStringLiteral(" AND IVD.IVD_AGUARDANDOFABRICA='N'"), QString()});
     out << equals("edtCodigoCli", QStringLiteral(" AND VEN.CLI_CODIGO=?"));
     out << equals("edtCodigoRot", QStringLiteral(" AND CLI.ROT_CODIGO=?"));
     out << productSteps(QStringLiteral("IVD"));

@@ -66,6 +66,9 @@ TEST_F(MovementTest, ByDateEachOperationMovesTheTotalsWithItsSign)
     const qint64 gross = 10000 + 5000 - 3000 + 3000, discount = 1000 + 500, net = 9000 + 5000 - 3000 + 2500;
     EXPECT_EQ(summary(out.pages), movementRow({"TOTAL:", "4", money(gross), money(discount), money(net)}));
 
+    // Items waiting for the factory: sale 1's table only.
+    exec(db.attachment(), QStringList{"update itensven set ivd_aguardandofabrica = 'S' where ven_numero = 1"});
+    EXPECT_EQ(textsOf(list(1, 0, {{"cbAguardandoFabricaI", 0}}).pages, QStringLiteral("QRBand3")).size(), 1);
     // The operation "3 - Devoluções" keeps the return alone; "4 - Serviços" finds none.
     EXPECT_EQ(textsOf(list(1, 0, {{"cbOperacao", 2}}).pages, QStringLiteral("QRBand3")).size(), 1);
     EXPECT_EQ(list(1, 0, {{"cbOperacao", 3}}).message, QStringLiteral("Nenhum registro a ser listado!!"));
