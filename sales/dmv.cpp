@@ -105,6 +105,14 @@ Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano
 
 // --- the frame: reconcile errors, numbering ------------------------------------------------------
 
+void Tdmv::ChaveProvisoriaEmBranco(Dataset& ds, const QString& campo)
+{
+    if (Field* f = ds.findField(campo))
+        f->setOnGetText([](const Field&, const QVariant& x) {
+            return x.isNull() || x.toLongLong() < 0 ? QString() : x.toString();
+        });
+}
+
 void Tdmv::TratarErroAtualizacao(Dataset&, const QString& mensagem)
 {
     m_dma->cMensagemErro = mensagem;
@@ -134,12 +142,8 @@ void Tdmv::ligaVenda(Register& reg)
         chaves[i].second = QLatin1String(numeros[i]);
     aoAbrir(reg, [this, &reg, itens, chaves](Dataset& ds) {
         // A provisional key (-1) shows blank, as the header's does.
-        for (const auto& [detalhe, chave] : chaves) {
-            if (Field* f = detalhe->findField(chave))
-                f->setOnGetText([](const Field&, const QVariant& x) {
-                    return x.isNull() || x.toLongLong() < 0 ? QString() : x.toString();
-                });
-        }
+        for (const auto& [detalhe, chave] : chaves)
+            ChaveProvisoriaEmBranco(*detalhe, chave);
         ligaItens(*itens);
         ligaAtributos(*itens);
         ligaMontagens(reg.detail(u"Mont"_s));

@@ -195,9 +195,52 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
     RegisterDeclaration saia(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s);
     saia.generator(u"GEN_NUMEROSDA"_s)
         .keepsCodigoRetorno()
-        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
-                u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
-        .detail(det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s))
+        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_ENDERECO, C.CLI_BAIRRO, C.CLI_UF, C.CLI_FONE, C.CLI_CPF_CNPJ, C.CLI_CEP, "
+                u"C.CLI_NUMERO, C.MUN_CODIGO, C.CLI_TIPOCAD, C.CLI_PRECO, E.ECF_DESCRICAO, A.AID_DESCRICAO, "
+                u"CAST(CASE S.SDA_FORMAEMISSAO WHEN '1' THEN 'NORMAL' WHEN '2' THEN 'CONTIGÊNCIA' ELSE 'SEM EMISSÃO' END "
+                u"AS VARCHAR(11)) AS SDA_FORMAEMISSAODESCRICAO FROM SAIDAS_APOIO S "
+                u"INNER JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN EQUIP_ECF E ON E.ECF_CODIGO = S.ECF_CODIGO "
+                u"LEFT JOIN AIDF A ON A.AID_CODIGO = S.AID_CODIGO WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
+        .field(u"SDA_NUMERO"_s, u"Número"_s).required()
+        .field(u"CLI_CODIGO"_s, u"Código do Cliente"_s).required()
+        .code(CodeCheck::byQuery(u"SELECT CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, MUN_CODIGO, CLI_UF, CLI_FONE, CLI_CPF_CNPJ, "
+                                 u"CLI_NUMERO, CLI_PRECO FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s,
+                                 u"CLIENTE Não Cadastrado"_s,
+                                 {{u"CLI_NOME"_s, u"CLI_NOME"_s}, {u"CLI_ENDERECO"_s, u"CLI_ENDERECO"_s},
+                                  {u"CLI_BAIRRO"_s, u"CLI_BAIRRO"_s}, {u"MUN_CODIGO"_s, u"MUN_CODIGO"_s},
+                                  {u"CLI_UF"_s, u"CLI_UF"_s}, {u"CLI_FONE"_s, u"CLI_FONE"_s},
+                                  {u"CLI_CPF_CNPJ"_s, u"CLI_CPF_CNPJ"_s}, {u"CLI_NUMERO"_s, u"CLI_NUMERO"_s},
+                                  {u"CLI_PRECO"_s, u"CLI_PRECO"_s}}))
+        .field(u"SIT_CODIGO"_s, u"Código da Situação"_s).required()
+        .field(u"LOJ_CODIGO"_s, u"Código da Loja"_s).required()
+        .field(u"SDA_DATA"_s, u"Data"_s).required().mask(u"99/99/9999;1;_"_s)
+        .field(u"SDA_TIPOMOV"_s, u"Tipo de Movimento"_s).required()
+        .field(u"SDA_ESPECIE"_s, u"Espécie de Fisco"_s)
+        .field(u"SDA_PRAZO"_s, u"Prazo de Pagamento"_s)
+        .field(u"NAF_CFOP"_s, u"Código da Natureza Fiscal"_s)
+        .field(u"ECF_CODIGO"_s, u"Equipamento ECF"_s)
+        .code(CodeCheck::byQuery(u"SELECT ECF_DESCRICAO, ECF_NOECF FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s,
+                                 u"EQUIPAMENTO ECF não cadastrado"_s,
+                                 {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}, {u"SDA_NOECF"_s, u"ECF_NOECF"_s}}))
+        .field(u"AID_CODIGO"_s, u"AIDF"_s)
+        .code(CodeCheck::byColumn(u"AIDF"_s, u"AID_CODIGO"_s, u"AID_DESCRICAO"_s, u"AID_DESCRICAO"_s,
+                                  u"Número AIDF não cadastrado"_s))
+        .detail(detalhe(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s,
+                        u"SELECT I.*, P.PRO_DESCFISCAL, P.PRO_IPI, P.PRO_ICMS, P.PRO_TITULONS, P.PRO_NS, P.PRO_NCM, "
+                        u"P.PRO_TAM FROM ITENS_SDA I LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                        u"WHERE I.SDA_NUMERO = :SDA_NUMERO ORDER BY I.ISA_NUMERO"_s,
+                        u"GEN_NUMEROISA"_s))
+        .detailField(u"PRO_CODIGO"_s, u"Produto"_s).required()
+        .detailField(u"ISA_QTDE"_s, u"Quantidade"_s).required()
+        .detailField(u"NAF_CFOP"_s, u"CFOP"_s).required()
+        .detailField(u"ICM_CODIGO"_s, u"CST de ICMS"_s).required()
+        .code(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST DE ICMS não cadastrada"_s))
+        .detailField(u"COF_CODIGO"_s, u"CST de COFINS"_s).required()
+        .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS não cadastrada"_s))
+        .detailField(u"PIS_CODIGO"_s, u"CST de PIS"_s).required()
+        .detailField(u"CIS_CODIGO"_s, u"CEST"_s)
+        .code(naLista(u"cdsCest"_s, u"CIS_CODIGO"_s, u"Código Especificador Substituíção Tributária não cadastrado"_s)
+                  .zeroIsEmpty())
         .detail(detalhe(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s,
                         u"SELECT F.*, P.FPG_DESCRICAO, L.PLP_DESCRICAO FROM FINANCEIROSDA F "
                         u"LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = F.FPG_CODIGO "
@@ -228,13 +271,45 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
             det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
     // The popular-pharmacy password of an employee is a third party's secret: kept encrypted,
     // shown masked, never in a grid.
-    arvore(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s, u"GEN_CODIGOFUN"_s,
-           u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO FROM FUNCIONARIOS F LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO "
-           u"LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s,
-           {det(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s, u"GEN_CODIGOFDP"_s),
-            det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
-            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)},
-           [](RegisterDeclaration& d) { d.field(u"FUN_SENHAFP"_s, u"Senha Farmácia Popular"_s).encrypted().notInGrid(); });
+    RegisterDeclaration func(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s);
+    func.generator(u"GEN_CODIGOFUN"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO, D.DEP_DESCRICAO FROM FUNCIONARIOS F "
+                u"LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO "
+                u"LEFT JOIN DEPARTAMENTOS D ON D.DEP_CODIGO = F.DEP_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s)
+        .field(u"FUN_SENHAFP"_s, u"Senha Farmácia Popular"_s).encrypted().notInGrid()
+        .field(u"FCA_CODIGO"_s, u"Função"_s)
+        .code(CodeCheck::byColumn(u"FUNCOES"_s, u"FCA_CODIGO"_s, u"FCA_NOME"_s, u"FCA_NOME"_s, u"FUNÇÃO não cadastrada"_s))
+        .field(u"DEP_CODIGO"_s, u"Departamento"_s)
+        .code(CodeCheck::byColumn(u"DEPARTAMENTOS"_s, u"DEP_CODIGO"_s, u"DEP_DESCRICAO"_s, u"DEP_DESCRICAO"_s,
+                                  u"DEPARTAMENTO não cadastrado"_s))
+        .field(u"FCT_CODIGO"_s, u"Categoria"_s)
+        .code(CodeCheck::byColumn(u"FUNC_CATEGORIAS"_s, u"FCT_CODIGO"_s, u"FCT_DESCRICAO"_s, u"FCT_DESCRICAO"_s,
+                                  u"CATEGORIA não cadastrada"_s))
+        .field(u"LOJ_CODIGO"_s, u"Loja de Lotação"_s)
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA Não Cadastrada"_s))
+        .detail(detalhe(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s,
+                        u"SELECT * FROM FUNC_DEPENDENTES WHERE FUN_CODIGO = :FUN_CODIGO ORDER BY FDP_NOME"_s,
+                        u"GEN_CODIGOFDP"_s))
+        .detailField(u"FDP_NOME"_s, u"Nome"_s).required()
+        .detailField(u"MUN_CODIGO"_s, u"Cidade"_s).required()
+        .code(naLista(u"cdsMuni"_s, u"MUN_CODIGO"_s, u"MUNICÍPIO não cadastrado"_s).zeroIsEmpty())
+        .detail(detalhe(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s,
+                        u"SELECT F.*, E.EFP_DESCRICAO FROM FUNCIONARIOSEVENTOSFOLHA F "
+                        u"LEFT JOIN EVENTOSFOLHAPAG E ON E.EFP_CODIGO = F.EFP_CODIGO "
+                        u"WHERE F.FUN_CODIGO = :FUN_CODIGO ORDER BY F.FEF_ANOMES"_s,
+                        u"GEN_NUMEROFEF"_s))
+        .detailField(u"EFP_CODIGO"_s, u"Evento"_s).required()
+        .code(CodeCheck::byColumn(u"EVENTOSFOLHAPAG"_s, u"EFP_CODIGO"_s, u"EFP_DESCRICAO"_s, u"EFP_DESCRICAO"_s,
+                                  u"EVENTO não cadastrado"_s))
+        .detailField(u"FEF_ANOMES"_s, u"Ano/Mês"_s).required()
+        .detail(detalhe(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s,
+                        u"SELECT E.*, CAST(CASE E.DIA_CODIGO WHEN 1 THEN 'SEGUNDA' WHEN 2 THEN 'TERÇA' WHEN 3 THEN 'QUARTA' "
+                        u"WHEN 4 THEN 'QUINTA' WHEN 5 THEN 'SEXTA' WHEN 6 THEN 'SABADO' ELSE 'DOMINGO' END AS VARCHAR(7)) "
+                        u"AS DIA_DESCRICAO FROM ESCALAS E WHERE E.FUN_CODIGO = :FUN_CODIGO ORDER BY E.DIA_CODIGO"_s,
+                        u"GEN_NUMEROESC"_s))
+        .detailField(u"DIA_CODIGO"_s, u"Dia da Semana"_s).required();
+    declara(std::move(func));
     arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
     // A load order groups DAVs for production; its rows show each DAV's customer and totals.
     RegisterDeclaration cgop(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s);

@@ -1356,12 +1356,29 @@ TEST(Venda, AnEmployeesAdmissionGivesHisHolidayDatesAndRepeatsOnlyWarn)
     EXPECT_EQ(f.dialogs.m_messages.size(), antes);
 }
 
+namespace {
+
+// A new fiscal exit of store 1 and customer 1 with what it requires, before its details.
+Dataset& novaSaida(Venda& f)
+{
+    Dataset& saia = f.dmv.cdsSaia();
+    if (!saia.active())
+        f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    saia.append();
+    saia.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"SDA_DATA"_s).setValue(QDate(2026, 3, 10));
+    saia.fieldByName(u"SDA_TIPOMOV"_s).setValue(u"S"_s);
+    return saia;
+}
+
+}  // namespace
+
 TEST(Venda, ExitPaymentLinesPairPlansWithFormsAndAZReductionNeedsAKnownPrinter)
 {
     Venda f;
-    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
-    Dataset& saia = f.dmv.cdsSaia();
-    saia.append();
+    novaSaida(f);
     Dataset& fisa = f.dmv.cdsFisa();
     fisa.append();
     EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"FPG_CODIGO"_s).setValue(4); }),
@@ -1435,4 +1452,543 @@ TEST(Venda, AnEmployeesPharmacyPasswordIsKeptEncrypted)
     func.post();
     ASSERT_EQ(func.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
     EXPECT_EQ(Secrets::forInstallation().decrypt(guardada()), u"nova-senha"_s);
+}
+
+TEST(Venda, PrintViewsSuggestionsAndSecondCursorsReadTheDocumentTheyAreOpenedOn)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_TABFPGVENDA) "
+        "VALUES ('P2', 'PRODUTO DOIS', 1, 1, 'A', 'P', '001005')"_s,
+        u"INSERT INTO AMBIENTES (AMB_CODIGO, AMB_DESCRICAO) VALUES (1, 'SALA')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (900, 1, 1, 1, '2026-03-01')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (901, 1, 1, 1, '2026-03-02')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (902, 1, 1, 1, '2025-01-02')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 1, 1, 'P1', 1, 2, 10, 20, 0, 20, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 2, 1, 'P1', 1, 10, 10, 1, 9, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 3, 1, 'P2', 1, 5, 5, 0, 5, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (901, 1, 1, 'P1', 1, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (901, 2, 1, 'P2', 1, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (902, 1, 1, 'P1', 1, 'V')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 7, PRO_PRECO2 = 6, EST_DTINIPROMOCAO = '2026-03-01', "
+        "EST_DTFINPROMOCAO = '2026-03-31' WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = '2026-03-01', EST_DTFINPROMOCAO = '2026-03-31' WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (41, 900, 1, '2026-03-05')"_s,
+        u"INSERT INTO IMAGENS (IMG_URL, IMG_NUMERO_DOC, IMG_NOME, IMG_TABELA, USU_CODIGO) "
+        "VALUES ('k/1', 41, 'porta.jpg', 'ENTREGAS', 1)"_s,
+        u"INSERT INTO PROPOSTAS (PRO_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (70, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_PRECO, IPR_TOTAL, "
+        "IPR_DESCONTO, IPR_LIQUIDO) VALUES (70, 1, 1, 'P1', 1, 10, 10, 0, 10)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_PRECO, IPR_TOTAL, "
+        "IPR_DESCONTO, IPR_LIQUIDO) VALUES (70, 2, 1, 'P1', 3, 10, 30, 0, 30)"_s,
+    });
+    // One row per item, ordered by room (none first), group and product.
+    Dataset& v2 = f.dmv.cdsVend02(900);
+    ASSERT_EQ(v2.recordCount(), 3);
+    v2.last();
+    EXPECT_EQ(v2.fieldByName(u"AMB_DESCRICAO"_s).asString(), u"SALA"_s);
+    EXPECT_EQ(v2.fieldByName(u"LOJ_CODIGOS"_s).asInteger(), 1);
+    // One row per product and price, amounts summed.
+    Dataset& v3 = f.dmv.cdsVend03(900);
+    ASSERT_EQ(v3.recordCount(), 2);
+    ASSERT_TRUE(v3.locate(u"PRO_CODIGO"_s, {u"P1"_s}));
+    EXPECT_EQ(v3.fieldByName(u"IVD_LIQUIDO"_s).asCurrency(), money("29"));
+    EXPECT_EQ(v3.fieldByName(u"IVD_QTDE"_s).asCurrency(), money("3"));
+    EXPECT_EQ(f.dmv.cdsProp02(70).recordCount(), 2);
+    Dataset& p3 = f.dmv.cdsProp03(70);
+    ASSERT_EQ(p3.recordCount(), 1);
+    EXPECT_EQ(p3.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("40"));
+    // Sold together in the last 90 days: P2 with P1 twice (900 and 901); 902 is too old.
+    Dataset& s = f.dmv.cdsSugv(u"P1"_s);
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.fieldByName(u"PRO_CODIGO"_s).asString(), u"P2"_s);
+    EXPECT_EQ(s.fieldByName(u"QTD"_s).asInteger(), 2);
+    EXPECT_EQ(s.fieldByName(u"PRO_PRECO1"_s).asCurrency(), money("7"));
+    EXPECT_EQ(f.dmv.cdsSugv(u"X'; DELETE FROM ITENSVEN; --"_s).recordCount(), 0);  // longer than a code too
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSVEN"_s), 6);
+    // On promotion today and restricting its forms: only P2.
+    Dataset& t = f.dmv.cdsInfoTfpb(900);
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.fieldByName(u"PRO_TABFPGVENDA"_s).asString(), u"001005"_s);
+    Dataset& img = f.dmv.cdsImag(900);
+    ASSERT_EQ(img.recordCount(), 1);
+    EXPECT_EQ(img.fieldByName(u"IMG_NOME"_s).asString(), u"porta.jpg"_s);
+    EXPECT_EQ(f.dmv.cdsImag(901).recordCount(), 0);
+
+    // In-memory rows take what the forms write.
+    Dataset& fina = f.dmv.cdsFina();
+    fina.append();
+    fina.fieldByName(u"FIN_VALORDOC"_s).setValue(m("12.5"));
+    fina.fieldByName(u"FPG_DESCRICAO4"_s).setValue(u"CARTAO"_s);
+    fina.post();
+    EXPECT_EQ(fina.fieldByName(u"FIN_VALORDOC"_s).asCurrency(), money("12.5"));
+    Dataset& mont = f.dmv.cdsMont02();
+    mont.append();
+    mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    mont.fieldByName(u"MON_QTDE"_s).setValue(2);
+    mont.post();
+    EXPECT_EQ(mont.recordCount(), 1);
+
+    // The second cursor walks the items and leaves the bound one where it was.
+    f.dmv.AbreVenda(900);
+    Dataset& itve = f.dmv.cdsItve();
+    ASSERT_EQ(itve.recordCount(), 3);
+    itve.first();
+    const QString atual = itve.fieldByName(u"IVD_NUMERO"_s).asString();
+    Dataset& clone = f.dmv.cdsItveClone();
+    EXPECT_EQ(clone.recordCount(), 3);
+    clone.last();
+    EXPECT_NE(clone.fieldByName(u"IVD_NUMERO"_s).asString(), atual);
+    EXPECT_EQ(itve.fieldByName(u"IVD_NUMERO"_s).asString(), atual);
+}
+
+TEST(Venda, AProposalIsRepricedByATableAndCardSummariesMarkTheirReceivables)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PROPOSTAS (PRO_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (70, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_DESCONTO) "
+        "VALUES (70, 1, 1, 'P1', 3, 1)"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO4 = 12.5, PRO_DESCONTO4 = 0.5 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+    });
+    EXPECT_EQ(thrownMessage([&] { f.dmv.AtualizarPrecoTabelaProp(70, u"0"_s); }),
+              u"Tabela de preço da proposta inválida: \"0\" (de 1 a 12)."_s);
+    f.dmv.AtualizarPrecoTabelaProp(70, u"4"_s);
+    EXPECT_EQ(f.conta(u"SELECT IPR_PRECO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 1200);
+    EXPECT_EQ(f.conta(u"SELECT IPR_LIQUIDO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 3500);  // 3 x 12 - 1
+
+    exec(f.db.attachment(), {
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (1, 1, 1, 9, '2026-03-10', 10)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (2, 1, 1, 9, '2026-03-10', 20)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (3, 1, 2, 9, '2026-03-10', 30)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (4, 1, 1, 9, '2026-03-11', 40)"_s,
+    });
+    EXPECT_EQ(f.dmv.AtualizaResumoCartao(u"RV'77; --"_s, QDate(2026, 3, 10), 9, 1), 2);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE REC_RESUMOCARTAO = 'RV''77; --'"_s), 2);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER"_s), 4);
+}
+
+TEST(Venda, TheDatabaseWritesTheFiscalExitOfADavOnceWithItsItemsTaxesAndPayments)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, "
+        "PRO_REDUCAOICMS, PRO_PRCCOMPRA) VALUES ('ST', 'SUBSTITUIDO', 1, 1, 'A', 'P', 10, 3)"_s,
+        u"UPDATE PRODUTOS SET PRO_REDUCAOICMS = 33.33 WHERE PRO_CODIGO = 'P1'"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = '1', PIS_CODIGO = 6, COF_CODIGO = 7, CNR_CODIGO = 0, CIS_CODIGO = 12 "
+        "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'S', PIS_CODIGO = 1, COF_CODIGO = 1 WHERE PRO_CODIGO = 'ST' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE OR INSERT INTO CST_PIS (PIS_CODIGO, PIS_DESCRICAO, CNR_CODIGO) VALUES (6, 'ALIQUOTA ZERO', 292) "
+        "MATCHING (PIS_CODIGO)"_s,
+        u"UPDATE OR INSERT INTO NATUREZASFISCAIS (NAF_CFOP, NAF_DESCRICAO, ICM_CODIGO, PIS_CODIGO, COF_CODIGO, "
+        "NAF_CALCULAICMS) VALUES (5102, 'VENDA', 0, 49, 49, 'S') MATCHING (NAF_CFOP)"_s,
+        u"UPDATE OR INSERT INTO CONFIG_PERFIL_LOJAS (LOJ_CODIGO, PFL_CODIGO, CPL_PERFIL, CPL_VALOR) "
+        "VALUES (1, 217, '', 5102) MATCHING (LOJ_CODIGO, PFL_CODIGO)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (900, 1, 1, 1, '2026-03-01')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 1, 1, 'P1', 3, 33.3333, 100, 0.01, 99.99, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 2, 1, 'ST', 1, 50.5, 50.5, 0, 50.5, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 3, 1, 'P1', 1, 9, 9, 0, 9, 'T')"_s,
+        u"UPDATE VENDAS SET VEN_TOTALBRUTO = 150.5, VEN_TOTALDESC = 0.01, VEN_TOTALLIQUIDO = 150.49, VEN_QUANT = 4, "
+        "FP1_CODIGO = 1, PP1_CODIGO = 99, VEN_TOTALPP1 = 50.49, FP2_CODIGO = 5, PP2_CODIGO = 3, VEN_TOTALPP2 = 100, "
+        "FP3_CODIGO = 9, PP3_CODIGO = 99, VEN_TOTALPP3 = 0 WHERE VEN_NUMERO = 900"_s,
+    });
+    const int saida = f.dmv.GerarFiscoDaVenda(900, 1, 1);
+    ASSERT_GT(saida, 0);
+    auto um = [&](const QString& sql) {
+        Transaction tx(f.db.attachment());
+        Statement st(tx, sql.arg(saida));
+        st.execute();
+        EXPECT_TRUE(st.fetch()) << sql.toStdString();
+        QStringList r;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const QVariant x = st.value(i);
+            r << (x.userType() == qMetaTypeId<Currency>() ? QString::number(x.value<Currency>().toDouble()) : x.toString());
+        }
+        return r.join(u'|');
+    };
+    // The DAV's totals, read back so the comparison does not trust the copy.
+    EXPECT_EQ(um(u"SELECT S.VEN_NUMERO, S.CLI_CODIGO, S.LOJ_CODIGO, S.USU_CODIGO, S.NAF_CFOP, "
+                 "IIF(S.SDA_TOTAL = V.VEN_TOTALBRUTO AND S.SDA_DESCONTO = V.VEN_TOTALDESC "
+                 "AND S.SDA_LIQUIDO = V.VEN_TOTALLIQUIDO, 'IGUAIS', 'DIFERENTES') "
+                 "FROM SAIDAS_APOIO S INNER JOIN VENDAS V ON V.VEN_NUMERO = S.VEN_NUMERO WHERE S.SDA_NUMERO = %1"_s),
+              u"900|1|1|1|5102|IGUAIS"_s);
+    // Sold items only; their sums equal the DAV's sold items.
+    EXPECT_EQ(um(u"SELECT COUNT(*), SUM(ISA_TOTAL), SUM(ISA_DESCONTO), SUM(ISA_LIQUIDO), SUM(ISA_QTDE) "
+                 "FROM ITENS_SDA WHERE SDA_NUMERO = %1"_s),
+              um(u"SELECT COUNT(*), SUM(IVD_TOTAL), SUM(IVD_DESCONTO), SUM(IVD_LIQUIDO), SUM(IVD_QTDE) FROM ITENSVEN "
+                 "WHERE VEN_NUMERO = 900 AND IVD_OPERACAO = 'V' AND %1 > 0"_s));
+    // Rate of letter 1 with the product's reduction; CST PIS 6 takes the CST's revenue nature;
+    // the substituted product leaves under 5405 with no rate.
+    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, ICM_CODIGO, PIS_CODIGO, COF_CODIGO, CNR_CODIGO, CIS_CODIGO, "
+                 "ISA_PERCICMS * 100, ISA_PERC_RED_ICMS * 100, ISA_SIT_TRIB, ISA_PRECO * 10000 "
+                 "FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'P1'"_s),
+              u"1|5102|0|6|7|292|12|1700|3333|1|333333"_s);
+    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, PIS_CODIGO, COALESCE(CNR_CODIGO, 0), ISA_PERCICMS, ISA_PERC_RED_ICMS, "
+                 "ISA_PRCCOMPRA FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'ST'"_s),
+              u"2|5405|1|0|0|0|3"_s);
+    // One payment line per DAV line with an amount.
+    EXPECT_EQ(um(u"SELECT COUNT(*), SUM(FIN_VALOR), SUM(FIN_VALORPAGO), LIST(FPG_CODIGO || '/' || PLP_CODIGO) "
+                 "FROM (SELECT * FROM FINANCEIROSDA WHERE SDA_NUMERO = %1 ORDER BY FIN_NUMERO)"_s),
+              u"2|150.49|150.49|1/99,5/3"_s);
+
+    // A second call is refused and writes nothing; a DAV that does not exist too.
+    EXPECT_TRUE(thrownMessage([&] { f.dmv.GerarFiscoDaVenda(900, 1, 1); })
+                    .contains(u"No. desta VENDA já está lançado em outro fisco!!!"_s));
+    EXPECT_TRUE(thrownMessage([&] { f.dmv.GerarFiscoDaVenda(4242, 1, 1); }).contains(u"não encontrado"_s));
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM SAIDAS_APOIO"_s), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENS_SDA"_s), 2);
+}
+
+namespace {
+
+// The fiscal lists and products of the exit tests: natures 5102, 5949, 5405, 5929 (no ICMS) and
+// 1102; product P1 (letter 1, CST PIS 6 and COFINS 7, CEST 12), ST (substituted), O7 (letter O).
+void fiscoPreparado(Venda& f)
+{
+    f.list(u"cdsNatu"_s, {{u"NAF_CFOP"_s, FieldType::Integer}, {u"NAF_CALCULAICMS"_s, FieldType::String},
+                          {u"ICM_CODIGO"_s, FieldType::Integer}, {u"PIS_CODIGO"_s, FieldType::Integer},
+                          {u"COF_CODIGO"_s, FieldType::Integer}},
+           {{5102, u"S"_s, 0, 49, 49}, {5949, u"S"_s, 41, 8, 8}, {5405, u"S"_s, 60, 49, 49},
+            {5929, u"N"_s, 40, 49, 49}, {1102, u"S"_s, 0, 49, 49}});
+    f.list(u"cdsCicm"_s, {{u"ICM_CODIGO"_s, FieldType::Integer}}, {{0}, {40}, {41}, {60}});
+    f.list(u"cdsCpis"_s, {{u"PIS_CODIGO"_s, FieldType::Integer}, {u"CNR_CODIGO"_s, FieldType::Integer}},
+           {{1, QVariant()}, {6, 101}, {8, QVariant()}, {49, QVariant()}});
+    f.list(u"cdsCcof"_s, {{u"COF_CODIGO"_s, FieldType::Integer}}, {{1}, {7}, {8}, {49}});
+    f.list(u"cdsCnre"_s, {{u"CNR_CODIGO"_s, FieldType::Integer}, {u"CST_CODIGO"_s, FieldType::Integer}},
+           {{101, 6}, {292, 7}});
+    f.list(u"cdsCest"_s, {{u"CIS_CODIGO"_s, FieldType::Integer}}, {{12}});
+    exec(f.db.attachment(), {
+        u"UPDATE PRODUTOS SET PRO_REDUCAOICMS = 10, PRO_PRCCOMPRAFISCAL = 100, PRO_DESCFISCAL = 'P UM' "
+        "WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('ST', 'SUBSTITUIDO', 1, 1, 'A', 'P')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('O7', 'LETRA O', 1, 1, 'A', 'P')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('IN', 'PARADO', 1, 1, 'I', 'P')"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = '1', PIS_CODIGO = 6, COF_CODIGO = 7, CNR_CODIGO = 0, CIS_CODIGO = 12, "
+        "PRO_PRECO1 = 10, PRO_PRECO3 = 30, PRO_PRECO4 = 40 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'S', PIS_CODIGO = 1, COF_CODIGO = 1, PRO_PRECO1 = 5 WHERE PRO_CODIGO = 'ST'"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'O', PIS_CODIGO = 1, COF_CODIGO = 1, PRO_PRECO1 = 7 WHERE PRO_CODIGO = 'O7'"_s,
+    });
+}
+
+}  // namespace
+
+TEST(Venda, AnExitsProductTakesItsPriceByParameter65AndItsTaxCodesByTheNature)
+{
+    Venda f;
+    fiscoPreparado(f);
+    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    Dataset& saia = f.dmv.cdsSaia();
+    Dataset& itsa = f.dmv.cdsItsa();
+    struct Caso {
+        const char* nome;
+        QString p65, p128;
+        int cliente;
+        QVariant cfop;
+        QString produto;
+        QString mensagem;
+        // price, ICMS rate, reduction, item CFOP, PIS, COFINS, ICMS CST, revenue nature
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"parameter 5 prices from table 4", u"5"_s, {}, 1, 5102, u"P1"_s, {}, u"40|17|10||6|7|0|101"_s},
+        {"0 is the fiscal purchase price and margin", u"0"_s, {}, 1, 5102, u"P1"_s, {}, u"130|17|10||6|7|0|101"_s},
+        {"substituted goods leave under 5405", u"2"_s, {}, 1, 5102, u"ST"_s, {}, u"5|0|0|5405|1|1|60|"_s},
+        {"5949 takes PIS and COFINS from the nature", u"2"_s, {}, 1, 5949, u"P1"_s, {}, u"10|17|10||8|8|41|"_s},
+        {"a nature without ICMS", u"2"_s, {}, 1, 5929, u"P1"_s, {}, u"10|0|0||6|7|40|101"_s},
+        {"letter O at product entry", u"2"_s, {}, 1, 5102, u"O7"_s, {}, u"7|7.78|0||1|1|0|"_s},
+        {"no nature: price and copies only", u"2"_s, {}, 1, QVariant(), u"P1"_s, {}, u"10|||||||"_s},
+        {"table of the customer under 128", u"1"_s, u"1"_s, 2, 5102, u"P1"_s, {}, u"30|17|10||6|7|0|101"_s},
+        {"a customer without a table under 128", u"1"_s, u"1"_s, 1, 5102, u"P1"_s,
+         u"Parâmetro 128 da loja: o cliente não tem tabela de preço."_s, {}},
+        {"a parameter 65 that is no number", u"X"_s, {}, 1, 5102, u"P1"_s,
+         u"Parâmetro 65 da loja inválido: \"X\" (esperado um número)."_s, {}},
+        {"an inactive product", u"2"_s, {}, 1, 5102, u"IN"_s, u"PRODUTO não Inativo"_s, {}},
+        {"an unknown product", u"2"_s, {}, 1, 5102, u"NADA"_s, u"PRODUTO não cadastrado"_s, {}},
+    };
+    auto texto = [&](const char* campo) {
+        const QVariant x = itsa.fieldByName(QLatin1String(campo)).value();
+        if (x.isNull())
+            return QString();
+        if (x.userType() == qMetaTypeId<Currency>())
+            return QString::number(x.value<Currency>().toDouble());
+        return x.toString();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        f.dma.sessao().params.insert(u"loj_perfil65"_s, c.p65);
+        f.dma.sessao().params.insert(u"loj_perfil128"_s, c.p128);
+        f.dma.sessao().params.insert(u"loj_margemfiscal"_s, u"30"_s);
+        novaSaida(f);
+        saia.fieldByName(u"CLI_CODIGO"_s).setValue(c.cliente);
+        saia.fieldByName(u"NAF_CFOP"_s).setValue(c.cfop);
+        itsa.append();
+        const QString m = thrownMessage([&] { itsa.fieldByName(u"PRO_CODIGO"_s).setValue(c.produto); });
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(m, c.mensagem);
+            EXPECT_TRUE(itsa.fieldByName(u"PRO_CODIGO"_s).isNull());
+        } else {
+            EXPECT_EQ(m, u"(nothing thrown)"_s);
+            const QStringList r{texto("ISA_PRECO"),  texto("ISA_PERCICMS"), texto("ISA_PERC_RED_ICMS"),
+                                texto("NAF_CFOP"),   texto("PIS_CODIGO"),   texto("COF_CODIGO"),
+                                texto("ICM_CODIGO"), texto("CNR_CODIGO")};
+            EXPECT_EQ(r.join(u'|'), c.esperado);
+        }
+        itsa.cancel();
+        saia.cancel();
+    }
+    // An empty parameter 65 is "2" for the rest of the run.
+    f.dma.sessao().params.insert(u"loj_perfil65"_s, QString());
+    novaSaida(f);
+    itsa.append();
+    itsa.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    EXPECT_EQ(itsa.fieldByName(u"ISA_PRECO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(f.dma.sessao().params.value(u"loj_perfil65"_s).toString(), u"2"_s);
+    EXPECT_EQ(itsa.fieldByName(u"PRO_DESCFISCAL"_s).asString(), u"P UM"_s);
+    EXPECT_EQ(itsa.fieldByName(u"CIS_CODIGO"_s).asInteger(), 12);
+    EXPECT_EQ(itsa.fieldByName(u"ISA_SIT_TRIB"_s).asString(), u"1"_s);
+    itsa.cancel();
+    saia.cancel();
+}
+
+TEST(Venda, AnExitsHeaderAndItemsCheckCodesWarnOnDirectionAndKeepTheirDiscountPairs)
+{
+    Venda f;
+    fiscoPreparado(f);
+    exec(f.db.attachment(), {
+        u"INSERT INTO EQUIP_ECF (ECF_CODIGO, ECF_DESCRICAO, ECF_NOECF) VALUES (2, 'BEMATECH', '7')"_s,
+        u"INSERT INTO SAIDAS_APOIO (SDA_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_NUMERO) VALUES (5, 1, 1, 1, 77)"_s,
+    });
+    Dataset& cplo = f.listNamed(u"cdsCplo"_s);
+    cplo.append();
+    cplo.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    cplo.fieldByName(u"PFL_CODIGO"_s).setValue(217);
+    cplo.fieldByName(u"CPL_VALOR"_s).setValue(m("5949"));
+    cplo.post();
+    Dataset& saia = novaSaida(f);
+    saia.fieldByName(u"LOJ_CODIGO"_s).setValue(QVariant());
+    auto set = [&](Dataset& ds, const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { ds.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    EXPECT_EQ(set(saia, "CLI_CODIGO", 404), u"CLIENTE Não Cadastrado"_s);
+    EXPECT_EQ(set(saia, "CLI_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(set(saia, "LOJ_CODIGO", 9), u"LOJA não cadastrada"_s);
+    EXPECT_EQ(set(saia, "LOJ_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"NAF_CFOP"_s).asInteger(), 5949);  // the store's nature
+    EXPECT_EQ(set(saia, "NAF_CFOP", 6108), u"NATUREZA FISCAL não cadastrada"_s);
+    EXPECT_EQ(set(saia, "NAF_CFOP", 1102), ok);
+    EXPECT_EQ(saia.fieldByName(u"NAF_CFOP"_s).asInteger(), 1102);
+    EXPECT_EQ(f.dialogs.messageTexts().value(0), u"CFOP inválido para esta operação! Sugestão-> 5102"_s);
+    EXPECT_EQ(set(saia, "ECF_CODIGO", 9), u"EQUIPAMENTO ECF não cadastrado"_s);
+    EXPECT_EQ(set(saia, "ECF_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_NOECF"_s).asInteger(), 7);
+    EXPECT_EQ(set(saia, "AID_CODIGO", 3), u"Número AIDF não cadastrado"_s);
+    EXPECT_EQ(set(saia, "VEN_NUMERO", 77), ok);
+    EXPECT_EQ(f.dialogs.messageTexts().value(1), u"No. desta VENDA já está lançado em outro fisco!!!"_s);
+    EXPECT_EQ(saia.fieldByName(u"VEN_NUMERO"_s).asInteger(), 77);
+    EXPECT_EQ(set(saia, "SDA_ESPECIE", u"5"_s), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_OPERACAO"_s).asString(), u"C"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", u"2"_s), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAODESCRICAO"_s).asString(), u"CONTIGÊNCIA"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", u"3"_s), u"Forma de Emissão inválida"_s);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAO"_s).asString(), u"2"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", QVariant()), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAODESCRICAO"_s).asString(), u"CONTIGÊNCIA"_s);
+
+    // Discount pairs: by value under parameter 61 "1", by percentage under "2".
+    saia.fieldByName(u"SDA_TOTAL"_s).setValue(m("200"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    saia.fieldByName(u"SDA_DESCONTO"_s).setValue(m("50"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("150"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_PERCDESC"_s).asCurrency(), money("25"));
+    saia.fieldByName(u"SDA_DESCONTO"_s).setValue(m("0"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("200"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"2"_s);
+    saia.fieldByName(u"SDA_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_DESCONTO"_s).asCurrency(), money("20"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("180"));
+
+    // Item arithmetic, its discount pair and its tax codes.
+    saia.fieldByName(u"NAF_CFOP"_s).setValue(5102);
+    Dataset& itsa = f.dmv.cdsItsa();
+    itsa.append();
+    itsa.fieldByName(u"ISA_QTDE"_s).setValue(3);
+    itsa.fieldByName(u"ISA_PRECO"_s).setValue(m("12.5"));
+    itsa.fieldByName(u"ISA_ACRESCIMO"_s).setValue(m("2"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_TOTAL"_s).asCurrency(), money("37.5"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_LIQUIDO"_s).asCurrency(), money("39.5"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    itsa.fieldByName(u"ISA_DESCONTO"_s).setValue(m("7.5"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_LIQUIDO"_s).asCurrency(), money("30"));  // no surcharge here
+    EXPECT_EQ(itsa.fieldByName(u"ISA_PERCDESC"_s).asCurrency(), money("20"));
+    const int avisos = int(f.dialogs.messageTexts().size());
+    EXPECT_EQ(set(itsa, "NAF_CFOP", 1102), ok);
+    EXPECT_EQ(f.dialogs.messageTexts().value(avisos), u"CFOP inválido para esta operação! Sugestão-> 5102"_s);
+    EXPECT_EQ(set(itsa, "NAF_CFOP", 5949), ok);
+    EXPECT_EQ(itsa.fieldByName(u"PIS_CODIGO"_s).asInteger(), 8);
+    EXPECT_EQ(itsa.fieldByName(u"ICM_CODIGO"_s).asInteger(), 41);
+    EXPECT_EQ(set(itsa, "ICM_CODIGO", 99), u"CST DE ICMS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "COF_CODIGO", 99), u"CST DE COFINS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "PIS_CODIGO", 99), u"CST DE PIS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "CIS_CODIGO", 99), u"Código Especificador Substituíção Tributária não cadastrado"_s);
+    EXPECT_EQ(set(itsa, "CIS_CODIGO", 0), ok);
+    EXPECT_EQ(set(itsa, "CNR_CODIGO", 555), u"CÓDIGO DE NATUREZA RECEITA não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "PIS_CODIGO", 6), ok);
+    EXPECT_EQ(itsa.fieldByName(u"CNR_CODIGO"_s).asInteger(), 101);  // the CST's own
+    EXPECT_EQ(set(itsa, "CNR_CODIGO", 292), u"CÓDIGO DE NATUREZA RECEITA não cadastrada na CST de PIS/COFINS"_s);
+    itsa.fieldByName(u"COF_CODIGO"_s).setValue(7);
+    itsa.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    itsa.post();
+    EXPECT_EQ(f.dmv.ISA_QTDREG(), 1);
+    // On an item already there: CST 6 gives revenue nature 292, CST 1 clears it; the CFOP rules
+    // are for new items only.
+    itsa.edit();
+    itsa.fieldByName(u"PIS_CODIGO"_s).setValue(1);
+    EXPECT_TRUE(itsa.fieldByName(u"CNR_CODIGO"_s).isNull());
+    itsa.fieldByName(u"PIS_CODIGO"_s).setValue(6);
+    EXPECT_EQ(itsa.fieldByName(u"CNR_CODIGO"_s).asInteger(), 292);
+    const QVariant icm = itsa.fieldByName(u"ICM_CODIGO"_s).value();
+    itsa.fieldByName(u"NAF_CFOP"_s).setValue(5929);
+    EXPECT_EQ(itsa.fieldByName(u"ICM_CODIGO"_s).value(), icm);
+    itsa.post();
+
+    // Saved in one apply with its numbers.
+    ASSERT_EQ(saia.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = saia.fieldByName(u"SDA_NUMERO"_s).asInteger();
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND ISA_NUMERO > 0 AND CNR_CODIGO = 292"_s
+                          .arg(numero)),
+              1);
+    EXPECT_EQ(f.dmv.FIN_QTDREG(), 0);
+}
+
+TEST(Venda, AnEmployeeShowsItsCodesAsTextAndSavesDependantsEventsAndSchedulesNumbered)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO FUNCOES (FCA_CODIGO, FCA_NOME) VALUES (3, 'CAIXA')"_s,
+        u"INSERT INTO DEPARTAMENTOS (DEP_CODIGO, DEP_DESCRICAO) VALUES (4, 'VENDAS')"_s,
+        u"INSERT INTO FUNC_CATEGORIAS (FCT_CODIGO, FCT_DESCRICAO) VALUES (5, 'HORISTA')"_s,
+        u"INSERT INTO EVENTOSFOLHAPAG (EFP_CODIGO, EFP_DESCRICAO) VALUES (6, 'HORA EXTRA')"_s,
+        u"UPDATE OR INSERT INTO MUNICIPIOS (MUN_CODIGO, MUN_NOME, MUN_UF) VALUES (2304400, 'FORTALEZA', 'CE') "
+        "MATCHING (MUN_CODIGO)"_s,
+    });
+    f.list(u"cdsMuni"_s, {{u"MUN_CODIGO"_s, FieldType::Integer}}, {{2304400}});
+    f.dmv.registros().registro(u"Func"_s).openOn(QVariant());
+    Dataset& func = f.dmv.cdsFunc();
+    func.append();
+    auto set = [&](Dataset& ds, const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { ds.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    // Code checks: refused codes keep the field empty; found ones fill their description.
+    struct Codigo {
+        const char* campo;
+        const char* descricao;
+        QString mensagem;
+        QString texto;
+    };
+    const Codigo codigos[] = {
+        {"FCA_CODIGO", "FCA_NOME", u"FUNÇÃO não cadastrada"_s, u"CAIXA"_s},
+        {"DEP_CODIGO", "DEP_DESCRICAO", u"DEPARTAMENTO não cadastrado"_s, u"VENDAS"_s},
+        {"FCT_CODIGO", "FCT_DESCRICAO", u"CATEGORIA não cadastrada"_s, u"HORISTA"_s},
+    };
+    int valor = 3;
+    for (const Codigo& c : codigos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(set(func, c.campo, 99), c.mensagem);
+        EXPECT_TRUE(func.fieldByName(QLatin1String(c.campo)).isNull());
+        EXPECT_EQ(set(func, c.campo, valor++), ok);
+        EXPECT_EQ(func.fieldByName(QLatin1String(c.descricao)).asString(), c.texto);
+    }
+    EXPECT_EQ(set(func, "LOJ_CODIGO", 9), u"LOJA Não Cadastrada"_s);
+    EXPECT_EQ(set(func, "LOJ_CODIGO", 1), ok);
+    // Display texts; any other value shows empty.
+    struct Texto {
+        const char* campo;
+        const char* valor;
+        QString texto;
+    };
+    const Texto textos[] = {
+        {"FUN_SITUACAO", "F", u"FÉRIAS"_s},        {"FUN_VENDA", "E", u"EXTERNA"_s},
+        {"FUN_VENDA", "X", QString()},            {"FUN_SEXO", "M", u"MASCULINO"_s},
+        {"FUN_ESTADOCIVIL", "V", u"VIÚVO(A)"_s},  {"FUN_ESTADOCIVIL", "D", u"DESQUITADO(A)"_s},
+        {"FUN_DESCONTAVT", "N", u"NÃO"_s},        {"FUN_INSALUBRIDADE", "S", u"SIM"_s},
+        {"FUN_PERICULOSIDADE", "C", QString()},
+    };
+    for (const Texto& t : textos) {
+        func.fieldByName(QLatin1String(t.campo)).setValue(QLatin1String(t.valor));
+        EXPECT_EQ(func.fieldByName(QLatin1String(t.campo)).displayText(), t.texto) << t.campo << " " << t.valor;
+    }
+    func.fieldByName(u"FUN_NOME"_s).setValue(u"MARIA"_s);
+    func.fieldByName(u"FUN_VENDA"_s).setValue(u"I"_s);
+    EXPECT_EQ(func.fieldByName(u"FUN_CODIGO"_s).displayText(), QString());  // provisional key
+
+    Dataset& depe = f.dmv.cdsDepe();
+    depe.append();
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 1), u"MUNICÍPIO não cadastrado"_s);
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 0), ok);
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 2304400), ok);
+    depe.fieldByName(u"FDP_NOME"_s).setValue(u"JOAO"_s);
+    depe.fieldByName(u"FDP_SALARIOFAMILIA"_s).setValue(u"S"_s);
+    depe.fieldByName(u"FDP_SITUACAO"_s).setValue(u"I"_s);
+    EXPECT_EQ(depe.fieldByName(u"FDP_SALARIOFAMILIA"_s).displayText(), u"SIM"_s);
+    EXPECT_EQ(depe.fieldByName(u"FDP_SITUACAO"_s).displayText(), u"INATIVO"_s);
+    depe.post();
+    Dataset& fefp = f.dmv.cdsFefp();
+    fefp.append();
+    EXPECT_EQ(set(fefp, "EFP_CODIGO", 7), u"EVENTO não cadastrado"_s);
+    EXPECT_EQ(set(fefp, "EFP_CODIGO", 6), ok);
+    EXPECT_EQ(fefp.fieldByName(u"EFP_DESCRICAO"_s).asString(), u"HORA EXTRA"_s);
+    fefp.fieldByName(u"FEF_ANOMES"_s).setValue(202603);
+    fefp.fieldByName(u"FEF_VALOR"_s).setValue(m("150.5"));
+    fefp.post();
+    Dataset& esca = f.dmv.cdsEsca();
+    const QPair<int, QString> dias[] = {{1, u"SEGUNDA"_s}, {2, u"TERÇA"_s}, {6, u"SABADO"_s}, {7, u"DOMINGO"_s},
+                                        {0, u"DOMINGO"_s}};
+    for (const auto& [dia, texto] : dias) {
+        esca.append();
+        EXPECT_EQ(set(esca, "DIA_CODIGO", dia), ok);
+        EXPECT_EQ(esca.fieldByName(u"DIA_DESCRICAO"_s).asString(), texto);
+        esca.fieldByName(u"ESC_HR_ENT_MANHA"_s).setValue(QTime(8, 0));
+        esca.post();
+    }
+    ASSERT_EQ(func.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int codigo = func.fieldByName(u"FUN_CODIGO"_s).asInteger();
+    EXPECT_GT(codigo, 0);
+    EXPECT_EQ(func.fieldByName(u"FUN_CODIGO"_s).displayText(), QString::number(codigo));
+    auto conta = [&](const char* tabela, const char* chave) {
+        return f.conta(u"SELECT COUNT(*) FROM %1 WHERE FUN_CODIGO = %2 AND %3 > 0"_s.arg(QLatin1String(tabela)).arg(codigo)
+                           .arg(QLatin1String(chave)));
+    };
+    EXPECT_EQ(conta("FUNC_DEPENDENTES", "FDP_CODIGO"), 1);
+    EXPECT_EQ(conta("FUNCIONARIOSEVENTOSFOLHA", "FEF_NUMERO"), 1);
+    EXPECT_EQ(conta("ESCALAS", "ESC_NUMERO"), 5);
+    EXPECT_EQ(conta("FUNCIONARIOS", "DEP_CODIGO"), 1);
+    // Read back in the weekday order, with their texts.
+    f.dmv.registros().registro(u"Func"_s).openOn(codigo);
+    Dataset& lidas = f.dmv.cdsEsca();
+    ASSERT_EQ(lidas.recordCount(), 5);
+    lidas.first();
+    EXPECT_EQ(lidas.fieldByName(u"DIA_DESCRICAO"_s).asString(), u"DOMINGO"_s);  // day 0
+    lidas.last();
+    EXPECT_EQ(lidas.fieldByName(u"DIA_CODIGO"_s).asInteger(), 7);
+    EXPECT_EQ(f.dmv.cdsFunc().fieldByName(u"DEP_DESCRICAO"_s).asString(), u"VENDAS"_s);
 }
