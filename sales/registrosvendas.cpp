@@ -247,7 +247,10 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
                         u"LEFT JOIN PLANOSPAG L ON L.PLP_CODIGO = F.PLP_CODIGO "
                         u"WHERE F.SDA_NUMERO = :SDA_NUMERO ORDER BY F.FIN_NUMERO"_s,
                         u"GEN_NUMEROFSD"_s))
-        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .detailField(u"PLP_CODIGO"_s, u"Plano de Pagamento"_s).required()
+        .detailField(u"FIN_VALORPAGO"_s, u"Valor Pago"_s).required()
+        .detailField(u"FIN_FINANCEIRO"_s, u"Financeiro"_s).required()
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s).required()
         .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
                       {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
         .detail(detalhe(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s,

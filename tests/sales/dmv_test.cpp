@@ -1562,6 +1562,7 @@ TEST(Venda, AProposalIsRepricedByATableAndCardSummariesMarkTheirReceivables)
     f.dmv.AtualizarPrecoTabelaProp(70, u"4"_s);
     EXPECT_EQ(f.conta(u"SELECT IPR_PRECO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 1200);
     EXPECT_EQ(f.conta(u"SELECT IPR_LIQUIDO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 3500);  // 3 x 12 - 1
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALBRUTO * 100 FROM PROPOSTAS WHERE PRO_NUMERO = 70"_s), 3600);  // totals follow
 
     exec(f.db.attachment(), {
         u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
