@@ -60,6 +60,8 @@ RegistrosVendas& Tdmv::registros()
                 ligaFuncionario(reg);
             else if (stem == QLatin1String("Saia"))
                 ligaSaida(reg);
+            else if (stem == QLatin1String("Simu"))
+                ligaSimulador(reg);
         };
     }
     return *m_registros;
@@ -93,6 +95,17 @@ Dataset& Tdmv::cdsDesc()
 }
 
 Dataset& Tdmv::cdsSimu() { return registros().cds(u"Simu"_s); }
+Dataset& Tdmv::cdsSegs() { return registros().registro(u"Simu"_s).detail(u"Segs"_s); }
+
+void Tdmv::ligaSimulador(Register& reg)
+{
+    Dataset* segs = &reg.detail(u"Segs"_s);
+    Dataset* itsm = &reg.detail(u"Itsm"_s);
+    aoAbrir(reg, [this, segs, itsm](Dataset&) {
+        ChaveProvisoriaEmBranco(*segs, u"SEG_NUMERO"_s);
+        ligaSeguros(*segs, *itsm);
+    });
+}
 
 Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
                                       Currency valor)
@@ -147,6 +160,7 @@ void Tdmv::ligaVenda(Register& reg)
         ligaItens(*itens);
         ligaAtributos(*itens);
         ligaMontagens(reg.detail(u"Mont"_s));
+        ligaSeguros(reg.detail(u"Segu"_s), *itens);
         ligaContaCorrente(reg.detail(u"Cccl"_s));
         ligaCabecalho(ds);
         ligaPagamentos(ds);

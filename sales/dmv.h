@@ -70,6 +70,11 @@ public:
     Dataset& cdsSaia();
     Dataset& cdsFisa();
     Dataset& cdsRedr();
+    // The premium of an insurance line (DAV or simulation) by store parameter 86: "1" the bands
+    // of the product's group, "2" the store's monthly rate; "3" (CalcularValorSeguro) the
+    // insurance product's percentage of the insured value times the quantity.
+    void CalcularPremioSeguro(Dataset& segu);
+    void CalcularValorSeguro(Dataset& segu);
     // The exit's items (ITENS_SDA) and card lines (TEFSDA).
     Dataset& cdsItsa();
     Dataset& cdsTefs();
@@ -105,6 +110,8 @@ public:
     // The pre-sale simulation (SIMULADOR with its items and insurance lines); the simulator's
     // payment lines read its payment rule RPG_CODIGO ("1" to "4").
     Dataset& cdsSimu();
+    // The simulation's insurance lines (SIMULADORSEGUROS).
+    Dataset& cdsSegs();
     // The amount of one simulator payment line under the current row's payment rule.
     Currency CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
                                     Currency valor);
@@ -204,6 +211,11 @@ private:
     void ligaFuncionario(Register& reg);
     void ligaSaida(Register& reg);
     void ligaFisco(Register& reg);
+    void ligaSeguros(Dataset& segu, Dataset& itens);
+    void ligaSimulador(Register& reg);
+    void periodosGarantia(Dataset& segu, int mesesSeguro);
+    QString metodoSeguro() const;
+    Currency valorUnitarioItem(Dataset& itens);
     void ligaCabecalhoFisco(Dataset& saia);
     void ligaItensFisco(Dataset& saia, Dataset& itsa);
     void ligaDescontoFisco(Dataset& ds, const QString& desconto, const QString& perc, const QString& total,
@@ -297,6 +309,7 @@ private:
     std::map<QString, std::unique_ptr<Busca>> m_consultas;
     std::map<QString, std::unique_ptr<Dataset>> m_clones;
     std::unique_ptr<Dataset> m_cdsFina, m_cdsMont02;
+    QVariant m_grupoSeguro;  // the group of the insured product last entered
     std::optional<QVariantMap> m_estoqueFisco;  // the stock row of the exit's last product entry
     std::unique_ptr<SqlProvider> m_dspRuaEnd;
 };

@@ -124,8 +124,36 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"AJUDANTE não cadastrado"_s))
         .detailField(u"TBS_CODIGO"_s, u"Status da Entrega"_s)
         .code(statusCheck())
-        .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s))
-        .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s))
+        .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s,
+                    u"SELECT J.*, P.PRE_APELIDO FROM PROJETOS J LEFT JOIN PRESTADORES P ON P.PRE_CODIGO = J.PRE_CODIGO "
+                    u"WHERE J.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRE_CODIGO"_s, u"Prestador"_s).required()
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR DE SERVIÇOS não cadastrado"_s,
+                      {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})
+                  .zeroIsEmpty())
+        .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s,
+                    u"SELECT S.*, P.PRO_DESCRICAO, M.MAR_DESCRICAO, P.PRO_PRAZOGARANTIA, G.PSG_DESCRICAO, G.PSG_PERCENTUAL "
+                    u"FROM SEGUROS S INNER JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
+                    u"LEFT JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
+                    u"LEFT JOIN PRODUTOSSEGUROS G ON G.PSG_CODIGO = S.PSG_CODIGO WHERE S.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRO_CODIGO"_s, u"Código do Produto"_s).required()
+        .detailField(u"SEG_QTDE"_s, u"Quantidade"_s).required()
+        .detailField(u"SEG_VRUNIT"_s, u"Valor Unitário"_s).required()
+        .detailField(u"SEG_VRPRODUTO"_s, u"Valor do Serviço"_s).required()
+        .detailField(u"SEG_DATALANC"_s, u"Data de Lançamento"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_INIC_GAR_FAB"_s, u"Inicio da Garantia do Fabricante"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_FIM_GAR_FAB"_s, u"Fim da Garantia do Fabricante"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_INIC_GAR_SEG"_s, u"Inicio da Garantia do Seguro"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_FIM_GAR_SEG"_s, u"Fim da Garantia do Seguro"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"VEN_NUMEROREF"_s, u"Venda Referenciada"_s)
+        .code(CodeCheck::byQuery(u"SELECT VEN_NUMERO FROM VENDAS WHERE VEN_NUMERO = :CODIGO"_s,
+                                 u"No. Venda Referenciada não localizada"_s)
+                  .zeroIsEmpty())
+        .detailField(u"PRO_CODIGOREF"_s, u"Produto Referenciado"_s)
+        .code(CodeCheck::byQuery(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = :CODIGO"_s,
+                                 u"PRODUTO não cadastrado"_s))
+        .detailField(u"USU_CODIGO"_s, u"Usuário"_s)
+        .code(naLista(u"cdsUsua"_s, u"USU_CODIGO"_s, u"USUÁRIO não cadastrado"_s).zeroIsEmpty())
         .detail(dav(u"Cons"_s, u"VENDAS_CONSIGNADAS"_s, u"VCO_NUMERO"_s, u"GEN_NUMEROVCO"_s,
                     u"SELECT V.*, S.SIT_DESCRICAO FROM VENDAS_CONSIGNADAS V LEFT JOIN SITUACAO S "
                     u"ON S.SIT_CODIGO = V.SIT_CODIGO WHERE V.VEN_NUMERO = :VEN_NUMERO"_s))
@@ -271,7 +299,13 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
            u"LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = S.FUN_CODIGO LEFT JOIN SITUACAO T ON T.SIT_CODIGO = S.SIT_CODIGO "
            u"LEFT JOIN USUARIOS U ON U.USU_CODIGO = S.USU_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
            {det(u"Itsm"_s, u"ITENSSIM"_s, u"SIM_NUMERO;ISM_NUMERO"_s, u"GEN_NUMEROISM"_s),
-            det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
+            // Numbered from the DAV lines' series: a line copied into a sale keeps its number.
+            detalhe(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s,
+                    u"SELECT S.*, P.PRO_DESCRICAO, M.MAR_DESCRICAO, P.PRO_PRAZOGARANTIA, G.PSG_DESCRICAO, "
+                    u"G.PSG_PERCENTUAL FROM SIMULADORSEGUROS S INNER JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
+                    u"LEFT JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
+                    u"LEFT JOIN PRODUTOSSEGUROS G ON G.PSG_CODIGO = S.PSG_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
+                    u"GEN_NUMEROSEG"_s)});
     // The popular-pharmacy password of an employee is a third party's secret: kept encrypted,
     // shown masked, never in a grid.
     RegisterDeclaration func(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s);

@@ -1593,6 +1593,8 @@ TEST(Venda, TheDatabaseWritesTheFiscalExitOfADavOnceWithItsItemsTaxesAndPayments
         "MATCHING (PIS_CODIGO)"_s,
         u"UPDATE OR INSERT INTO NATUREZASFISCAIS (NAF_CFOP, NAF_DESCRICAO, ICM_CODIGO, PIS_CODIGO, COF_CODIGO, "
         "NAF_CALCULAICMS) VALUES (5102, 'VENDA', 0, 49, 49, 'S') MATCHING (NAF_CFOP)"_s,
+        u"UPDATE OR INSERT INTO NATUREZASFISCAIS (NAF_CFOP, NAF_DESCRICAO, ICM_CODIGO, NAF_CALCULAICMS) "
+        "VALUES (5405, 'VENDA ST', 60, 'S') MATCHING (NAF_CFOP)"_s,
         u"UPDATE OR INSERT INTO CONFIG_PERFIL_LOJAS (LOJ_CODIGO, PFL_CODIGO, CPL_PERFIL, CPL_VALOR) "
         "VALUES (1, 217, '', 5102) MATCHING (LOJ_CODIGO, PFL_CODIGO)"_s,
         u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (900, 1, 1, 1, '2026-03-01')"_s,
@@ -1637,9 +1639,9 @@ TEST(Venda, TheDatabaseWritesTheFiscalExitOfADavOnceWithItsItemsTaxesAndPayments
                  "ISA_PERCICMS * 100, ISA_PERC_RED_ICMS * 100, ISA_SIT_TRIB, ISA_PRECO * 10000 "
                  "FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'P1'"_s),
               u"1|5102|0|6|7|292|12|1700|3333|1|333333"_s);
-    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, PIS_CODIGO, COALESCE(CNR_CODIGO, 0), ISA_PERCICMS, ISA_PERC_RED_ICMS, "
-                 "ISA_PRCCOMPRA FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'ST'"_s),
-              u"2|5405|1|0|0|0|3"_s);
+    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, ICM_CODIGO, PIS_CODIGO, COALESCE(CNR_CODIGO, 0), ISA_PERCICMS, "
+                 "ISA_PERC_RED_ICMS, ISA_PRCCOMPRA FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'ST'"_s),
+              u"2|5405|60|1|0|0|0|3"_s);
     // One payment line per DAV line with an amount.
     EXPECT_EQ(um(u"SELECT COUNT(*), SUM(FIN_VALOR), SUM(FIN_VALORPAGO), LIST(FPG_CODIGO || '/' || PLP_CODIGO) "
                  "FROM (SELECT * FROM FINANCEIROSDA WHERE SDA_NUMERO = %1 ORDER BY FIN_NUMERO)"_s),
@@ -1992,4 +1994,152 @@ TEST(Venda, AnEmployeeShowsItsCodesAsTextAndSavesDependantsEventsAndSchedulesNum
     lidas.last();
     EXPECT_EQ(lidas.fieldByName(u"DIA_CODIGO"_s).asInteger(), 7);
     EXPECT_EQ(f.dmv.cdsFunc().fieldByName(u"DEP_DESCRICAO"_s).asString(), u"VENDAS"_s);
+}
+
+TEST(Venda, InsuranceLinesTakeTheirPremiumByMethodAndTheirWarrantyPeriods)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"UPDATE PRODUTOS SET PRO_PRAZOGARANTIA = 0 WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO FAIXASEGUROGRUPO (FSG_NUMERO, GRU_CODIGO, FSG_INICIO, FSG_FINAL, FSG_PREMIOTOTAL, FSG_IOF, "
+        "FSG_PREMIOLIQUIDO, FSG_PISCOFINS, FSG_REMUNERACAO, FSG_PREMIOTOTAL2, FSG_IOF2, FSG_PREMIOLIQUIDO2, "
+        "FSG_PISCOFINS2, FSG_REMUNERACAO2) VALUES (1, 1, 500, 1500, 120, 7.02, 90, 3, 19.98, 200, 13, 150, 5, 32)"_s,
+        u"INSERT INTO PRODUTOSSEGUROS (PSG_CODIGO, PSG_DESCRICAO, PSG_PERCENTUAL, PSG_TEMPOGARANTIA) "
+        "VALUES (1, 'GARANTIA ESTENDIDA', 10, 0)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO) "
+        "VALUES (900, 1, 1, 1, '2026-03-01', 5)"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_LIQUIDO, "
+        "IVD_OPERACAO, IVD_INFADICIONAIS) VALUES (900, 1, 1, 'P1', 3, 999.99, 999.99, 'V', 'SERIE-ABC')"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_seguro"_s, u"1.5"_s);
+    f.dmv.AbreVenda(900);
+    Dataset& segu = f.dmv.cdsSegu();
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { segu.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    auto c = [&](const char* campo) { return segu.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+
+    // Method 1: a product without warranty gets 12 months from the working date (a leap day here),
+    // the item's unit value and serial; the bands of its group by quantity.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"1"_s);
+    f.dma.DataServidor = QDate(2024, 2, 29);
+    segu.append();
+    EXPECT_EQ(set("PRO_CODIGO", u"NADA"_s), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(set("PRO_CODIGO", u"P1"_s), ok);
+    EXPECT_EQ(segu.fieldByName(u"PRO_PRAZOGARANTIA"_s).asInteger(), 12);
+    EXPECT_EQ(c("SEG_VRPRODUTO"), money("333.33"));
+    EXPECT_EQ(segu.fieldByName(u"SEG_NOSERIE"_s).asString(), u"SERIE-ABC"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_INIC_GAR_FAB"_s).asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_FAB"_s).asDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(segu.fieldByName(u"SEG_INIC_GAR_SEG"_s).asDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_SEG"_s).asDate(), QDate(2026, 2, 28));
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("1000"));
+    struct Faixa {
+        int qtde;
+        const char *unit, *iof, *remuneracao;
+    };
+    // q x column / 12 (or / 24 above 12), rounded once.
+    const Faixa faixas[] = {{12, "120", "7.02", "19.98"}, {24, "200", "13", "32"}, {6, "60", "3.51", "9.99"},
+                            {13, "108.33", "7.04", "17.33"}};
+    for (const Faixa& x : faixas) {
+        SCOPED_TRACE(x.qtde);
+        segu.fieldByName(u"SEG_QTDE"_s).setValue(x.qtde);
+        EXPECT_EQ(Arredonda(2, c("SEG_VRUNIT")), money(x.unit));
+        EXPECT_EQ(c("SEG_VRTOTAL"), c("SEG_VRUNIT"));
+        EXPECT_EQ(Arredonda(2, c("SEG_VRIOF")), money(x.iof));
+        EXPECT_EQ(Arredonda(2, c("SEG_VRREMUNERACAO")), money(x.remuneracao));
+    }
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("2000"));  // no band
+    EXPECT_TRUE(c("SEG_VRUNIT").isZero());
+    EXPECT_TRUE(c("SEG_PISCOFINS").isZero());
+    segu.cancel();
+
+    // Method 2: the monthly rate over the insured value; the total stays.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"2"_s);
+    segu.append();
+    segu.fieldByName(u"SEG_VRTOTAL"_s).setValue(m("9"));
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("2400"));
+    EXPECT_EQ(c("SEG_VRUNIT"), money("3"));
+    EXPECT_EQ(c("SEG_VRTOTAL"), money("9"));
+    segu.cancel();
+
+    // Method 3: the insurance product's percentage of the item's unit value, cut to cents.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"3"_s);
+    f.dma.DataServidor = QDate(2026, 3, 10);
+    segu.append();
+    segu.fieldByName(u"SEG_QTDE"_s).setValue(2);
+    EXPECT_EQ(set("PRO_CODIGO", u"P1"_s), ok);
+    EXPECT_TRUE(segu.fieldByName(u"SEG_INIC_GAR_FAB"_s).isNull());  // method 3 waits for the insurance product
+    EXPECT_EQ(set("PSG_CODIGO", 9), u"Produto Seguro não cadastrado"_s);
+    EXPECT_EQ(set("PSG_CODIGO", 1), ok);
+    EXPECT_EQ(segu.fieldByName(u"PSG_DESCRICAO"_s).asString(), u"GARANTIA ESTENDIDA"_s);
+    EXPECT_EQ(c("SEG_VRPRODUTO"), money("333.33"));
+    EXPECT_EQ(c("SEG_VRUNIT"), money("33.33"));
+    EXPECT_EQ(c("SEG_VRTOTAL"), money("66.66"));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_SEG"_s).asDate(), QDate(2028, 3, 10));
+    segu.fieldByName(u"SEG_QTDE"_s).setValue(3);  // from the insured value, rounded once
+    EXPECT_EQ(c("SEG_VRTOTAL"), Arredonda(2, money("333.33") * money("10") * money("3") / money("100")));
+
+    // The other codes of a line.
+    EXPECT_EQ(set("VEN_NUMEROREF", 4242), u"No. Venda Referenciada não localizada"_s);
+    EXPECT_EQ(set("VEN_NUMEROREF", 900), ok);
+    EXPECT_EQ(set("PRO_CODIGOREF", u"NADA"_s), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(set("USU_CODIGO", 9), u"USUÁRIO não cadastrado"_s);
+    EXPECT_EQ(set("USU_CODIGO", 1), ok);
+    segu.fieldByName(u"SEG_OPERACAO"_s).setValue(u"X"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_OPERACAO"_s).displayText(), QString());
+    segu.fieldByName(u"SEG_OPERACAO"_s).setValue(u"T"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_OPERACAO"_s).displayText(), u"TROCA"_s);
+    segu.fieldByName(u"SEG_DATALANC"_s).setValue(QDate(2026, 3, 10));
+    segu.post();
+
+    Dataset& proj = f.dmv.cdsProj();
+    proj.append();
+    EXPECT_EQ(thrownMessage([&] { proj.fieldByName(u"PRE_CODIGO"_s).setValue(77); }),
+              u"PRESTADOR DE SERVIÇOS não cadastrado"_s);
+    proj.fieldByName(u"PRE_CODIGO"_s).setValue(3);
+    EXPECT_EQ(proj.fieldByName(u"PRE_APELIDO"_s).asString(), u"PEDRINHO"_s);
+    proj.fieldByName(u"PRJ_COMISSAO"_s).setValue(m("2.5"));
+    proj.post();
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM SEGUROS WHERE VEN_NUMERO = 900 AND SEG_NUMERO > 0 AND SEG_VRTOTAL = 100"_s), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM PROJETOS WHERE VEN_NUMERO = 900 AND PRJ_NUMERO > 0 AND PRE_CODIGO = 3"_s), 1);
+}
+
+TEST(Venda, ASimulationsInsuranceLinesShareThePremiumRulesAndTheDavLinesSeries)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO FAIXASEGUROGRUPO (FSG_NUMERO, GRU_CODIGO, FSG_INICIO, FSG_FINAL, FSG_PREMIOTOTAL, FSG_PREMIOTOTAL2) "
+        "VALUES (1, 1, 0, 1500, 120, 200)"_s,
+        u"INSERT INTO SIMULADOR (SIM_NUMERO, LOJ_CODIGO, CLI_CODIGO) VALUES (30, 1, 1)"_s,
+        u"INSERT INTO ITENSSIM (SIM_NUMERO, ISM_NUMERO, PRO_CODIGO, ISM_QTDE, ISM_LIQUIDO) VALUES (30, 1, 'P1', 0, 0)"_s,
+        u"INSERT INTO ITENSSIM (SIM_NUMERO, ISM_NUMERO, PRO_CODIGO, ISM_QTDE, ISM_LIQUIDO) VALUES (30, 2, 'P1', 2, 900)"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"1"_s);
+    f.dmv.registros().registro(u"Simu"_s).openOn(30);
+    Dataset& segs = f.dmv.cdsSegs();
+    segs.append();
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);
+    // The first item of the product has quantity 0: no unit value to insure, said plainly.
+    EXPECT_EQ(thrownMessage([&] { segs.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s); }),
+              u"O item do produto no documento tem quantidade 0: não há valor a segurar."_s);
+    segs.cancel();
+    exec(f.db.attachment(), {u"DELETE FROM ITENSSIM WHERE SIM_NUMERO = 30 AND ISM_NUMERO = 1"_s});
+    f.dmv.registros().registro(u"Simu"_s).openOn(30);
+    segs.append();
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);
+    segs.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    EXPECT_EQ(segs.fieldByName(u"SEG_VRPRODUTO"_s).asCurrency(), money("450"));
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);  // the premium follows the quantity
+    EXPECT_EQ(segs.fieldByName(u"SEG_VRUNIT"_s).asCurrency(), money("60"));
+    EXPECT_EQ(segs.fieldByName(u"SEG_NUMERO"_s).displayText(), QString());
+    segs.fieldByName(u"SEG_DATALANC"_s).setValue(QDate(2026, 3, 10));
+    segs.post();
+    ASSERT_EQ(f.dmv.cdsSimu().applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const qint64 numero = f.conta(u"SELECT SEG_NUMERO FROM SIMULADORSEGUROS WHERE SIM_NUMERO = 30"_s);
+    EXPECT_GT(numero, 0);
+    // The next DAV line takes the next number of the same series.
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMEROSEG, 0) FROM RDB$DATABASE"_s), numero);
 }

@@ -189,9 +189,13 @@ begin
                 if (aliquota is not null) then
                     red = iif(trim(imposto) in ('I', 'S'), 0, reducao);
             end
-            -- A tax-substitution product leaves under its own CFOP.
+            -- A tax-substitution product leaves under its own CFOP, with that nature's ICMS code.
             if (trim(coalesce(imposto, '')) = 'S') then
+            begin
                 cfop_item = 5405;
+                select n.icm_codigo from naturezasfiscais n where n.naf_cfop = 5405 and n.icm_codigo is not null
+                into :icm;
+            end
             if (pis between 4 and 9) then
             begin
                 if (est_cnr >= 1) then cnr = est_cnr;
