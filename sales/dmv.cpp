@@ -118,6 +118,15 @@ Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano
 
 // --- the frame: reconcile errors, numbering ------------------------------------------------------
 
+Currency Tdmv::valorMoeda(const QVariant& x)
+{
+    if (x.isNull())
+        return Currency();
+    if (x.userType() == qMetaTypeId<Currency>())
+        return x.value<Currency>();
+    return Currency::parse(x.toString()).value_or(Currency());
+}
+
 void Tdmv::ChaveProvisoriaEmBranco(Dataset& ds, const QString& campo)
 {
     if (Field* f = ds.findField(campo))

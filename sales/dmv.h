@@ -211,6 +211,8 @@ private:
     void ligaFuncionario(Register& reg);
     void ligaSaida(Register& reg);
     void ligaFisco(Register& reg);
+    // A money value in whatever numeric type the column arrives in; 0 when null.
+    static Currency valorMoeda(const QVariant& x);
     void ligaSeguros(Dataset& segu, Dataset& itens);
     void ligaSimulador(Register& reg);
     void periodosGarantia(Dataset& segu, int mesesSeguro);

@@ -13,16 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace dmvfisco {
 
-// Whatever numeric type the column arrives in (a 5-decimal percentage is no Currency).
-Currency dinheiro(const QVariant& x)
-{
-    if (x.isNull())
-        return Currency();
-    if (x.userType() == qMetaTypeId<Currency>())
-        return x.value<Currency>();
-    return Currency::parse(x.toString()).value_or(Currency());
-}
-
 // The CFOPs whose PIS and COFINS come from the nature, not from the product.
 bool cfopDaNatureza(int cfop) { return cfop == 5152 || cfop == 5949 || cfop == 5409 || cfop == 5904; }
 
@@ -99,8 +89,8 @@ void Tdmv::ligaCabecalhoFisco(Dataset& saia)
         if (!p.findField(u"CPL_VALOR"_s))
             return;
         const QVariant natureza = p.lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {x.toInt(), 217}, u"CPL_VALOR"_s);
-        if (!natureza.isNull() && dmvfisco::dinheiro(natureza) > Currency())
-            s->fieldByName(u"NAF_CFOP"_s).setValue(int(dmvfisco::dinheiro(natureza).toDouble()));
+        if (!natureza.isNull() && valorMoeda(natureza) > Currency())
+            s->fieldByName(u"NAF_CFOP"_s).setValue(int(valorMoeda(natureza).toDouble()));
     });
     saia.fieldByName(u"NAF_CFOP"_s).setOnValidate([this](Field&, const QVariant& x) {
         if (x.isNull())
@@ -147,10 +137,10 @@ void Tdmv::ligaDescontoFisco(Dataset& ds, const QString& desconto, const QString
 {
     Dataset* d = &ds;
     ds.fieldByName(desconto).setOnValidate([this, d, perc, total, liquido](Field&, const QVariant& x) {
-        const Currency valor = dmvfisco::dinheiro(x);
+        const Currency valor = valorMoeda(x);
         if (perfilLogado(u"loj_perfil61"_s) != QLatin1String("1") || valor < Currency())
             return;
-        const Currency bruto = dmvfisco::dinheiro(d->fieldByName(total).value());
+        const Currency bruto = valorMoeda(d->fieldByName(total).value());
         if (valor > Currency()) {
             d->fieldByName(liquido).setValue(QVariant::fromValue(bruto - valor));
             // A total of 0 has no percentage to give.
@@ -161,10 +151,10 @@ void Tdmv::ligaDescontoFisco(Dataset& ds, const QString& desconto, const QString
         }
     });
     ds.fieldByName(perc).setOnValidate([this, d, desconto, total, liquido](Field&, const QVariant& x) {
-        const Currency p = dmvfisco::dinheiro(x);
+        const Currency p = valorMoeda(x);
         if (perfilLogado(u"loj_perfil61"_s) != QLatin1String("2") || p < Currency())
             return;
-        const Currency bruto = dmvfisco::dinheiro(d->fieldByName(total).value());
+        const Currency bruto = valorMoeda(d->fieldByName(total).value());
         const Currency valor = p > Currency() ? bruto * p / Currency(100) : Currency();
         d->fieldByName(desconto).setValue(QVariant::fromValue(valor));
         d->fieldByName(liquido).setValue(QVariant::fromValue(bruto - valor));
@@ -184,11 +174,11 @@ void Tdmv::ligaItensFisco(Dataset& saia, Dataset& itsa)
     Dataset* s = &saia;
     Dataset* i = &itsa;
     auto totaliza = [i](Field&, const QVariant&) {
-        const Currency total = dmvfisco::dinheiro(i->fieldByName(u"ISA_QTDE"_s).value()) * dmvfisco::dinheiro(i->fieldByName(u"ISA_PRECO"_s).value());
+        const Currency total = valorMoeda(i->fieldByName(u"ISA_QTDE"_s).value()) * valorMoeda(i->fieldByName(u"ISA_PRECO"_s).value());
         i->fieldByName(u"ISA_TOTAL"_s).setValue(QVariant::fromValue(total));
         i->fieldByName(u"ISA_LIQUIDO"_s)
-            .setValue(QVariant::fromValue(total + dmvfisco::dinheiro(i->fieldByName(u"ISA_ACRESCIMO"_s).value())
-                                          - dmvfisco::dinheiro(i->fieldByName(u"ISA_DESCONTO"_s).value())));
+            .setValue(QVariant::fromValue(total + valorMoeda(i->fieldByName(u"ISA_ACRESCIMO"_s).value())
+                                          - valorMoeda(i->fieldByName(u"ISA_DESCONTO"_s).value())));
     };
     for (const char* campo : {"ISA_QTDE", "ISA_PRECO", "ISA_ACRESCIMO"})
         itsa.fieldByName(QLatin1String(campo)).setOnValidate(totaliza);
@@ -262,7 +252,7 @@ void Tdmv::ligaItensFisco(Dataset& saia, Dataset& itsa)
 void Tdmv::aplicaAliquota(Dataset& itsa, bool entradaProduto)
 {
     Currency aliquota, reducao;
-    if (AliquotaICMS(m_estoqueFisco->value(u"PRO_IMPOSTO"_s).toString(), dmvfisco::dinheiro(m_estoqueFisco->value(u"PRO_REDUCAOICMS"_s)),
+    if (AliquotaICMS(m_estoqueFisco->value(u"PRO_IMPOSTO"_s).toString(), valorMoeda(m_estoqueFisco->value(u"PRO_REDUCAOICMS"_s)),
                      entradaProduto, aliquota, reducao)) {
         itsa.fieldByName(u"ISA_PERCICMS"_s).setValue(QVariant::fromValue(aliquota));
         itsa.fieldByName(u"ISA_PERC_RED_ICMS"_s).setValue(QVariant::fromValue(reducao));
@@ -343,11 +333,11 @@ void Tdmv::produtoDoFisco(Dataset& saia, Dataset& itsa, const QString& codigo)
         itsa.fieldByName(u"CIS_CODIGO"_s).setValue(est.value(u"CIS_CODIGO"_s));
 
     if (custoFiscal) {
-        const Currency compra = dmvfisco::dinheiro(produto->value(u"PRO_PRCCOMPRAFISCAL"_s));
+        const Currency compra = valorMoeda(produto->value(u"PRO_PRCCOMPRAFISCAL"_s));
         const Currency margem = Currency::parse(perfilLogado(u"loj_margemfiscal"_s)).value_or(Currency());
         itsa.fieldByName(u"ISA_PRECO"_s).setValue(QVariant::fromValue(compra + compra * margem / Currency(100)));
     } else {
-        itsa.fieldByName(u"ISA_PRECO"_s).setValue(QVariant::fromValue(dmvfisco::dinheiro(est.value(u"PRO_PRECO%1"_s.arg(tabela)))));
+        itsa.fieldByName(u"ISA_PRECO"_s).setValue(QVariant::fromValue(valorMoeda(est.value(u"PRO_PRECO%1"_s.arg(tabela)))));
     }
 
     const QVariant cfopSaida = saia.fieldByName(u"NAF_CFOP"_s).value();

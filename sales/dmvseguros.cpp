@@ -12,15 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace dmvseguros {
 
-Currency valor(const QVariant& x)
-{
-    if (x.isNull())
-        return Currency();
-    if (x.userType() == qMetaTypeId<Currency>())
-        return x.value<Currency>();
-    return Currency::parse(x.toString()).value_or(Currency());
-}
-
 // The premium parts a band gives, with the band's column of each.
 const char* const kPartes[][2] = {
     {"SEG_VRUNIT", "FSG_PREMIOTOTAL"},     {"SEG_VRTOTAL", "FSG_PREMIOTOTAL"},
@@ -30,7 +21,6 @@ const char* const kPartes[][2] = {
 
 }  // namespace dmvseguros
 
-using dmvseguros::valor;
 
 QString Tdmv::metodoSeguro() const { return perfilLogado(u"loj_perfil86"_s); }
 
@@ -38,10 +28,10 @@ QString Tdmv::metodoSeguro() const { return perfilLogado(u"loj_perfil86"_s); }
 Currency Tdmv::valorUnitarioItem(Dataset& itens)
 {
     const bool dav = itens.findField(u"IVD_QTDE"_s) != nullptr;
-    const Currency qtde = valor(itens.fieldByName(dav ? u"IVD_QTDE"_s : u"ISM_QTDE"_s).value());
+    const Currency qtde = valorMoeda(itens.fieldByName(dav ? u"IVD_QTDE"_s : u"ISM_QTDE"_s).value());
     if (qtde.isZero())
         throw ValidationError(u"O item do produto no documento tem quantidade 0: não há valor a segurar."_s);
-    return valor(itens.fieldByName(dav ? u"IVD_LIQUIDO"_s : u"ISM_LIQUIDO"_s).value()) / qtde;
+    return valorMoeda(itens.fieldByName(dav ? u"IVD_LIQUIDO"_s : u"ISM_LIQUIDO"_s).value()) / qtde;
 }
 
 // A simulation's lines have the product, insurance product and quantity handlers; a DAV's also
@@ -97,10 +87,10 @@ void Tdmv::ligaSeguros(Dataset& segu, Dataset& itens)
         s->fieldByName(u"SEG_INIC_GAR_FAB"_s).setValue(hoje());
         const Currency v = valorUnitarioItem(*i);
         // The unit premium is cut to cents; the total is that times the quantity.
-        const Currency unit = TruncaFracao(2, valor(psg->value(u"PSG_PERCENTUAL"_s)) * v / Currency(100));
+        const Currency unit = TruncaFracao(2, valorMoeda(psg->value(u"PSG_PERCENTUAL"_s)) * v / Currency(100));
         s->fieldByName(u"SEG_VRUNIT"_s).setValue(QVariant::fromValue(unit));
         s->fieldByName(u"SEG_VRTOTAL"_s)
-            .setValue(QVariant::fromValue(unit * valor(s->fieldByName(u"SEG_QTDE"_s).value())));
+            .setValue(QVariant::fromValue(unit * valorMoeda(s->fieldByName(u"SEG_QTDE"_s).value())));
         s->fieldByName(u"SEG_VRPRODUTO"_s).setValue(QVariant::fromValue(v));
         periodosGarantia(*s, prazo < 1 ? 12 : prazo);
     });
@@ -138,7 +128,7 @@ void Tdmv::periodosGarantia(Dataset& segu, int mesesSeguro)
 void Tdmv::CalcularPremioSeguro(Dataset& segu)
 {
     const QString metodo = metodoSeguro();
-    const Currency p = valor(segu.fieldByName(u"SEG_VRPRODUTO"_s).value());
+    const Currency p = valorMoeda(segu.fieldByName(u"SEG_VRPRODUTO"_s).value());
     if (metodo == QLatin1String("2")) {
         const Currency taxa = Currency::parse(perfilLogado(u"loj_seguro"_s)).value_or(Currency());
         segu.fieldByName(u"SEG_VRUNIT"_s).setValue(QVariant::fromValue(p * taxa / Currency(1200)));
@@ -146,7 +136,7 @@ void Tdmv::CalcularPremioSeguro(Dataset& segu)
     }
     if (metodo != QLatin1String("1"))
         return;
-    const Currency q = valor(segu.fieldByName(u"SEG_QTDE"_s).value());
+    const Currency q = valorMoeda(segu.fieldByName(u"SEG_QTDE"_s).value());
     const auto faixa = umaLinha(u"SELECT FIRST 1 * FROM FAIXASEGUROGRUPO WHERE GRU_CODIGO = :GRU_CODIGO "
                                 u"AND FSG_INICIO <= :VALOR AND FSG_FINAL >= :VALOR ORDER BY FSG_INICIO"_s,
                                 {{u"GRU_CODIGO"_s, m_grupoSeguro}, {u"VALOR"_s, QVariant::fromValue(p)}});
@@ -156,16 +146,16 @@ void Tdmv::CalcularPremioSeguro(Dataset& segu)
     const QString sufixo = ate12 ? QString() : u"2"_s;
     const Currency divisor = ate12 ? Currency(12) : Currency(24);
     for (const auto& parte : dmvseguros::kPartes) {
-        const Currency x = faixa ? valor(faixa->value(QLatin1String(parte[1]) + sufixo)) : Currency();
+        const Currency x = faixa ? valorMoeda(faixa->value(QLatin1String(parte[1]) + sufixo)) : Currency();
         segu.fieldByName(QLatin1String(parte[0])).setValue(QVariant::fromValue(q * x / divisor));
     }
 }
 
 void Tdmv::CalcularValorSeguro(Dataset& segu)
 {
-    const Currency v = valor(segu.fieldByName(u"SEG_VRPRODUTO"_s).value());
-    const Currency perc = valor(segu.fieldByName(u"PSG_PERCENTUAL"_s).value());
-    const Currency q = valor(segu.fieldByName(u"SEG_QTDE"_s).value());
+    const Currency v = valorMoeda(segu.fieldByName(u"SEG_VRPRODUTO"_s).value());
+    const Currency perc = valorMoeda(segu.fieldByName(u"PSG_PERCENTUAL"_s).value());
+    const Currency q = valorMoeda(segu.fieldByName(u"SEG_QTDE"_s).value());
     // Rounded to the cent as a whole, not cut per unit.
     segu.fieldByName(u"SEG_VRTOTAL"_s).setValue(QVariant::fromValue(Arredonda(2, v * perc * q / Currency(100))));
 }
