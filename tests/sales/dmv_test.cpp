@@ -1880,6 +1880,19 @@ TEST(Venda, AnExitsHeaderAndItemsCheckCodesWarnOnDirectionAndKeepTheirDiscountPa
                           .arg(numero)),
               1);
     EXPECT_EQ(f.dmv.FIN_QTDREG(), 0);
+
+    // A card line checks its form and shows its description.
+    saia.edit();
+    Dataset& tefs = f.dmv.cdsTefs();
+    tefs.append();
+    EXPECT_EQ(set(tefs, "FPG_CODIGO", 4), u"Forma de Pagamento não cadastrada"_s);
+    EXPECT_EQ(set(tefs, "FPG_CODIGO", 5), ok);
+    EXPECT_EQ(tefs.fieldByName(u"FPG_DESCRICAO"_s).asString(), u"CHEQUE"_s);
+    EXPECT_EQ(tefs.fieldByName(u"TEF_NUMERO"_s).displayText(), QString());
+    tefs.fieldByName(u"TEF_VALOR"_s).setValue(m("37.5"));
+    tefs.post();
+    ASSERT_EQ(saia.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM TEFSDA WHERE SDA_NUMERO = %1 AND TEF_NUMERO > 0"_s.arg(numero)), 1);
 }
 
 TEST(Venda, AnEmployeeShowsItsCodesAsTextAndSavesDependantsEventsAndSchedulesNumbered)
