@@ -62,6 +62,8 @@ RegistrosVendas& Tdmv::registros()
                 ligaSaida(reg);
             else if (stem == QLatin1String("Simu"))
                 ligaSimulador(reg);
+            else if (stem == QLatin1String("Prop"))
+                ligaProposta(reg);
         };
     }
     return *m_registros;
@@ -101,6 +103,7 @@ void Tdmv::ligaSimulador(Register& reg)
 {
     Dataset* segs = &reg.detail(u"Segs"_s);
     Dataset* itsm = &reg.detail(u"Itsm"_s);
+    segs->setValidatesInRecord(true);
     aoAbrir(reg, [this, segs, itsm](Dataset&) {
         ChaveProvisoriaEmBranco(*segs, u"SEG_NUMERO"_s);
         ligaSeguros(*segs, *itsm);

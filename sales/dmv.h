@@ -110,6 +110,8 @@ public:
     // The pre-sale simulation (SIMULADOR with its items and insurance lines); the simulator's
     // payment lines read its payment rule RPG_CODIGO ("1" to "4").
     Dataset& cdsSimu();
+    // A sales proposal (PROPOSTAS with its items ITENSPRO).
+    Dataset& cdsProp();
     // The simulation's insurance lines (SIMULADORSEGUROS).
     Dataset& cdsSegs();
     // The amount of one simulator payment line under the current row's payment rule.
@@ -215,6 +217,8 @@ private:
     static Currency valorMoeda(const QVariant& x);
     void ligaSeguros(Dataset& segu, Dataset& itens);
     void ligaSimulador(Register& reg);
+    void ligaProposta(Register& reg);
+    QString perfilProposta(int parametro) const;
     void periodosGarantia(Dataset& segu, int mesesSeguro);
     QString metodoSeguro() const;
     Currency valorUnitarioItem(Dataset& itens);

@@ -289,10 +289,31 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
                       {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}));
     declara(std::move(saia));
-    arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
-           u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
-           u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
-           {det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s)});
+    // A sales proposal: the customer's data it shows, its three payment lines' instalments
+    // (placeholders the module computes), its items.
+    RegisterDeclaration prop(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s);
+    prop.generator(u"GEN_NUMEROPRO"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT P.*, C.CLI_NOME, C.CLI_FANTASIA, C.CLI_ENDERECO, C.CLI_BAIRRO, C.CLI_UF, C.CLI_CEP, C.CLI_FONE, "
+                u"C.CLI_FAX, C.CLI_CELULAR, C.CLI_CPF_CNPJ, C.CLI_IDENTIDADE, C.MUN_CODIGO, C.CLI_NUMERO, "
+                u"C.CLI_COMPL_ENDERECO, C.CLI_PONTOREF, C.CLI_PRECO, C.CLI_TIPOCAD, C.CLI_SPC, C.CLI_LN, C.CLI_BLOQUEIO, "
+                u"T.TRA_FANTASIA, R.PRE_APELIDO, R.PRE_NOME, F.FCA_NOME, CAST(0 AS NUMERIC(18,4)) AS PRO_P1, "
+                u"CAST(0 AS NUMERIC(18,4)) AS PRO_P2, CAST(0 AS NUMERIC(18,4)) AS PRO_P3 FROM PROPOSTAS P "
+                u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
+                u"LEFT JOIN TRANSPORTADORAS T ON T.TRA_CODIGO = P.TRA_CODIGO "
+                u"LEFT JOIN PRESTADORES R ON R.PRE_CODIGO = P.PRE_CODIGO LEFT JOIN FUNCOES F ON F.FCA_CODIGO = R.FCA_CODIGO "
+                u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s)
+        .detail(det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s))
+        .field(u"FUN_CODIGO"_s, u"Vendedor"_s)
+        .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
+        .field(u"TRA_CODIGO"_s, u"Transportadora"_s)
+        .code(CodeCheck::byQuery(u"SELECT TRA_FANTASIA FROM TRANSPORTADORAS WHERE TRA_CODIGO = :CODIGO"_s,
+                                 u"TRANSPORTADORA não cadastrada"_s, {{u"TRA_FANTASIA"_s, u"TRA_FANTASIA"_s}}))
+        .field(u"PRE_CODIGO"_s, u"Corretor"_s)
+        .code(CodeCheck::byQuery(u"SELECT PRE_NOME, PRE_APELIDO FROM PRESTADORES WHERE PRE_CODIGO = :CODIGO"_s,
+                                 u"CORRETOR não cadastrado"_s,
+                                 {{u"PRE_NOME"_s, u"PRE_NOME"_s}, {u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}));
+    declara(std::move(prop));
     arvore(u"Simu"_s, u"SIMULADOR"_s, u"SIM_NUMERO"_s, u"GEN_NUMEROSIM"_s,
            u"SELECT S.*, C.CLI_NOME, L.LOJ_NOMEABR, F.FUN_APELIDO, T.SIT_DESCRICAO, U.USU_APELIDO FROM SIMULADOR S "
            u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN LOJAS L ON L.LOJ_CODIGO = S.LOJ_CODIGO "

@@ -2156,3 +2156,111 @@ TEST(Venda, ASimulationsInsuranceLinesShareThePremiumRulesAndTheDavLinesSeries)
     // The next DAV line takes the next number of the same series.
     EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMEROSEG, 0) FROM RDB$DATABASE"_s), numero);
 }
+
+TEST(Venda, AProposalChecksItsPartiesSplitsItsNetAndPricesItsLines)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (120, 5, 700, 3)"_s,
+                             u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (3, 5, 900, 4)"_s});
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"2"_s);
+    f.dma.sessao().params.insert(u"loj_perfil81"_s, u"N"_s);
+    f.parametro(1, 5, u"4"_s);
+    f.parametro(1, 157, u"3"_s);
+    f.parametro(1, 61, u"1"_s);
+    f.dmv.registros().registro(u"Prop"_s).openOn(QVariant());
+    Dataset& prop = f.dmv.cdsProp();
+    prop.append();
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { prop.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    auto c = [&](const char* campo) { return prop.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+    prop.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    EXPECT_EQ(prop.fieldByName(u"PRO_NUMERO"_s).displayText(), QString());
+
+    // The customer: its data, the store's price table under 114 "2", the user's employee under 157 "3".
+    EXPECT_EQ(set("CLI_CODIGO", 404), u"CLIENTE não cadastrado"_s);
+    EXPECT_EQ(set("CLI_CODIGO", 2), ok);
+    EXPECT_EQ(prop.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(prop.fieldByName(u"PRO_FANTCLI"_s).asString(), u"DOIS"_s);
+    EXPECT_EQ(prop.fieldByName(u"PRO_PRECO"_s).asString(), u"4"_s);
+    EXPECT_EQ(prop.fieldByName(u"CLI_PRECO"_s).asString(), u"4"_s);
+    EXPECT_EQ(prop.fieldByName(u"FUN_CODIGO"_s).asInteger(), 5);
+    const QPair<const char*, QString> recusas[] = {
+        {"FUN_CODIGO", u"VENDEDOR não cadastrado"_s},
+        {"TRA_CODIGO", u"TRANSPORTADORA não cadastrada"_s},
+        {"PRE_CODIGO", u"CORRETOR não cadastrado"_s},
+        {"FPG_CODIGO", u"Forma de Pagamento não cadastrado"_s},
+    };
+    for (const auto& [campo, mensagem] : recusas)
+        EXPECT_EQ(set(campo, 77), mensagem) << campo;
+    EXPECT_EQ(set("FPG_CODIGO", 9), u"Forma de Pagamento Inativa"_s);
+    EXPECT_EQ(set("FPG_CODIGO", 5), ok);
+
+    // The proposal discount by value (61 "1"), then by percentage (61 "2" while a percentage is typed).
+    prop.fieldByName(u"PRO_TOTALBRUTO"_s).setValue(m("1000"));
+    prop.fieldByName(u"PRO_TOTALDESC"_s).setValue(m("100"));
+    EXPECT_EQ(c("PRO_PERCDESC"), money("10"));
+    EXPECT_EQ(c("PRO_TOTALLIQUIDO"), money("900"));
+    f.parametro(1, 61, u"2"_s);
+    f.dma.lDesconto = true;
+    prop.fieldByName(u"PRO_PERCDESC"_s).setValue(m("20"));
+    EXPECT_EQ(c("PRO_TOTALDESC"), money("200"));
+    EXPECT_EQ(c("PRO_TOTALLIQUIDO"), money("800"));
+
+    // The split of the 800 left: line 1 leaves the rest to line 2, lines 1 and 2 to line 3.
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("300"));
+    EXPECT_EQ(c("PRO_TOTALPPA2"), money("500"));
+    EXPECT_EQ(c("PRO_TOTALPP2"), money("500"));
+    prop.fieldByName(u"PRO_TOTALPPA2"_s).setValue(m("200"));
+    EXPECT_EQ(c("PRO_TOTALPPA3"), money("300"));
+    EXPECT_EQ(c("PRO_TOTALPP3"), money("300"));
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("800"));
+    EXPECT_TRUE(c("PRO_TOTALPPA2").isZero());
+    EXPECT_TRUE(c("PRO_TOTALPPA3").isZero());
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("500"));
+    EXPECT_EQ(c("PRO_TOTALPPA2"), money("300"));
+
+    // Plans: refusals, the default form under parameter 81 "N", the base date.
+    EXPECT_EQ(set("PP1_CODIGO", 7), u"PLANO DE PAGAMENTO Inativo"_s);
+    EXPECT_EQ(set("PP1_CODIGO", 55), u"PLANO DE PAGAMENTO não cadastrado"_s);
+    EXPECT_EQ(set("PP1_CODIGO", 120), ok);
+    EXPECT_EQ(prop.fieldByName(u"FP1_CODIGO"_s).asInteger(), 5);
+    EXPECT_EQ(prop.fieldByName(u"PRO_DATABASE1"_s).asDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(set("PP2_CODIGO", 99), ok);
+    EXPECT_EQ(prop.fieldByName(u"FP2_CODIGO"_s).asInteger(), 1);
+    EXPECT_EQ(set("FP2_CODIGO", 9), u"Forma de Pagamento Inativa"_s);
+    prop.fieldByName(u"PRO_PERCDESC2"_s).setValue(m("10"));
+    EXPECT_EQ(c("PRO_TOTALDESC2"), money("30"));
+    EXPECT_EQ(c("PRO_TOTALPP2"), money("270"));
+
+    // Parameter 419: the plan-and-form discount when the net reaches the pair's minimum.
+    f.parametro(1, 419, u"S"_s);
+    prop.fieldByName(u"FP1_CODIGO"_s).setValue(5);
+    EXPECT_EQ(c("PRO_PERCDESC1"), money("3"));
+    EXPECT_EQ(c("PRO_TOTALPP1"), money("485"));
+    prop.fieldByName(u"FP1_CODIGO"_s).setValue(1);  // no pair for plan 120 and form 1: no discount
+    EXPECT_TRUE(c("PRO_PERCDESC1").isZero());
+    prop.fieldByName(u"PP1_CODIGO"_s).setValue(3);  // form 5 again; the pair's minimum 900 is above 800
+    EXPECT_TRUE(c("PRO_PERCDESC1").isZero());
+    EXPECT_EQ(c("PRO_TOTALPP1"), money("500"));
+
+    // Instalments: 500 over plan 3, 270 over plan 99, nothing on line 3; none while the net is 0.
+    EXPECT_EQ(c("PRO_P1"), money("500") / money("3"));
+    EXPECT_EQ(c("PRO_P2"), money("270"));
+    EXPECT_TRUE(c("PRO_P3").isZero());
+    prop.fieldByName(u"PP2_CODIGO"_s).setValue(121);  // a plan without instalments shows 0
+    EXPECT_TRUE(c("PRO_P2").isZero());
+    prop.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    prop.post();
+    ASSERT_EQ(prop.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = prop.fieldByName(u"PRO_NUMERO"_s).asInteger();
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALPP1 + PRO_TOTALPP2 FROM PROPOSTAS WHERE PRO_NUMERO = %1"_s.arg(numero)), 770);
+    prop.edit();
+    prop.fieldByName(u"PRO_TOTALLIQUIDO"_s).setValue(m("0"));
+    EXPECT_TRUE(prop.fieldByName(u"PRO_P1"_s).isNull());
+    prop.cancel();
+}
