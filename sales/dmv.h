@@ -218,6 +218,8 @@ private:
     void ligaSeguros(Dataset& segu, Dataset& itens);
     void ligaSimulador(Register& reg);
     void ligaProposta(Register& reg);
+    void ligaItensProposta(Dataset& prop, Dataset& itpr);
+    void precoItemProposta(Dataset& prop, Dataset& itpr, const QVariantMap& produto);
     QString perfilProposta(int parametro) const;
     void periodosGarantia(Dataset& segu, int mesesSeguro);
     QString metodoSeguro() const;
@@ -316,7 +318,8 @@ private:
     std::map<QString, std::unique_ptr<Dataset>> m_clones;
     std::unique_ptr<Dataset> m_cdsFina, m_cdsMont02;
     QVariant m_grupoSeguro;  // the group of the insured product last entered
-    std::optional<QVariantMap> m_estoqueFisco;  // the stock row of the exit's last product entry
+    std::optional<QVariantMap> m_estoqueFisco;
+    std::optional<QVariantMap> m_estoqueProposta;  // the stock row of the proposal's last product entry  // the stock row of the exit's last product entry
     std::unique_ptr<SqlProvider> m_dspRuaEnd;
 };
 

@@ -5,6 +5,7 @@
 
 #include "data/dataset/dataset.h"
 #include "data/dataset/register.h"
+#include "data/dataset/registerdeclaration.h"
 #include "data/modules/dma.h"
 #include "sales/payment/paymentfactors.h"
 
@@ -29,14 +30,135 @@ QString Tdmv::perfilProposta(int parametro) const
         .trimmed();
 }
 
+// The price of a proposal item's product under parameter 114 and the promotion of the store's
+// stock row; the row is kept for the item's price-table handler.
+void Tdmv::precoItemProposta(Dataset& prop, Dataset& itpr, const QVariantMap& produto)
+{
+    const int loja = prop.fieldByName(u"LOJ_CODIGO"_s).asInteger();
+    if (lista(u"cdsLoja"_s).lookup(u"LOJ_CODIGO"_s, {loja}, u"LOJ_CODIGO"_s).isNull())
+        return;
+    m_estoqueProposta = umaLinha(u"SELECT FIRST 1 E.* FROM ESTOQUE E WHERE E.PRO_CODIGO = :PRO_CODIGO "
+                                 u"ORDER BY IIF(E.LOJ_CODIGO = :LOJ_CODIGO, 0, 1), E.LOJ_CODIGO"_s,
+                                 {{u"PRO_CODIGO"_s, produto.value(u"PRO_CODIGO"_s)}, {u"LOJ_CODIGO"_s, loja}});
+    if (!m_estoqueProposta)
+        return;
+    const QVariantMap& est = *m_estoqueProposta;
+    auto coluna = [&est](const char* nome, int n) { return valorMoeda(est.value(QString::fromLatin1(nome) + QString::number(n))); };
+    const QString textoT = prop.fieldByName(u"PRO_PRECO"_s).isNull() ? u"1"_s : prop.fieldByName(u"PRO_PRECO"_s).asString();
+    const int t = tabelaPreco(textoT, u"tabela da proposta"_s);
+    const QString p114 = perfilLogado(u"loj_perfil114"_s);
+    Field& preco = itpr.fieldByName(u"IPR_PRECO"_s);
+    int tp = t, td = 0;
+    if (p114 == QLatin1String("1") || p114 == QLatin1String("2")) {
+        td = tabelaPreco(perfilLogado(u"loj_perfil5"_s), u"parâmetro 5 da loja"_s);
+    } else if (p114 == QLatin1String("3")) {
+        td = t;
+    } else if (p114 == QLatin1String("4")) {
+        const QVariant doItem = itpr.fieldByName(u"IPR_TABELAPRECO"_s).value();
+        tp = tabelaPreco(doItem.isNull() ? u"1"_s : doItem.toString(), u"tabela do item"_s);
+        td = tp;
+    } else {
+        preco.setValue(QVariant::fromValue(coluna("PRO_PRECO", t)));
+    }
+    if (td > 0) {
+        // An empty start counts as long ago; an empty end never lets a promotion run.
+        const QDate ini = est.value(u"EST_DTINIPROMOCAO"_s).toDate();
+        const QDate fim = est.value(u"EST_DTFINPROMOCAO"_s).toDate();
+        const bool promocao = fim.isValid() && (!ini.isValid() || ini <= hoje()) && hoje() <= fim;
+        const QString p108 = perfilLogado(u"loj_perfil108"_s);
+        if (!promocao)
+            preco.setValue(QVariant::fromValue(coluna("PRO_PRECO", tp)));
+        else if (p108 == QLatin1String("S"))
+            preco.setValue(QVariant::fromValue(coluna("PRO_PRECO", tp) - coluna("PRO_DESCONTO", td)));
+        else if (p108 == QLatin1String("O") || p108 == QLatin1String("D"))
+            preco.setValue(QVariant::fromValue(coluna("PRO_PRECOP", tp)));
+    }
+    itpr.fieldByName(u"IPR_PRCVENDADIA"_s).setValue(preco.value());
+}
+
+void Tdmv::ligaItensProposta(Dataset& prop, Dataset& itpr)
+{
+    Dataset* p = &prop;
+    Dataset* i = &itpr;
+    ChaveProvisoriaEmBranco(itpr, u"IPR_NUMERO"_s);
+    auto moeda = [i](const char* nome) { return valorMoeda(i->fieldByName(QLatin1String(nome)).value()); };
+    auto poe = [i](const char* nome, Currency x) { i->fieldByName(QLatin1String(nome)).setValue(QVariant::fromValue(x)); };
+    auto totaliza = [moeda, poe](Field&, const QVariant&) {
+        const Currency total = moeda("IPR_QTDE") * moeda("IPR_PRECO");
+        poe("IPR_TOTAL", total);
+        poe("IPR_LIQUIDO", total - moeda("IPR_DESCONTO"));
+    };
+    itpr.fieldByName(u"IPR_QTDE"_s).setOnValidate(totaliza);
+    itpr.fieldByName(u"IPR_PRECO"_s).setOnValidate(totaliza);
+    // The quantity from the measures by the product's measure rule.
+    for (const char* medida : {"IPR_ALTURA", "IPR_LARGURA", "IPR_QTDEUNT"})
+        itpr.fieldByName(QLatin1String(medida)).setOnValidate([i, moeda, poe](Field&, const QVariant& x) {
+            if (valorMoeda(x) <= Currency())
+                return;
+            const QString regra = i->fieldByName(u"PRO_UNIDMEDIDA"_s).asString().trimmed();
+            const Currency a = moeda("IPR_ALTURA"), l = moeda("IPR_LARGURA"), u = moeda("IPR_QTDEUNT");
+            poe("IPR_QTDE", regra == QLatin1String("2")   ? a * l * u
+                            : regra == QLatin1String("3") ? (Currency(2) * a + l) * u
+                            : regra == QLatin1String("4") ? l * u
+                                                          : u);
+        });
+    itpr.fieldByName(u"PRO_CODIGO"_s).setOnValidate([this, p, i](Field& f, const QVariant& x) {
+        if (x.isNull())
+            return;
+        if (perfilLogado(u"loj_itensrepetidosvenda"_s) == QLatin1String("N"))
+            duplicateInDetail(*i, u"PRODUTO já existente nesta Proposta"_s)(f, x);
+        const auto produto = umaLinha(u"SELECT * FROM PRODUTOS WHERE PRO_CODIGO = :PRO_CODIGO"_s, {{u"PRO_CODIGO"_s, x}});
+        if (!produto)
+            throw ValidationError(u"PRODUTO não cadastrado"_s);
+        for (const char* c : {"PRO_DESCRICAO", "PRO_COR", "PRO_TAM", "PRO_REF", "PRO_GRADE", "PRO_UNIDMEDIDA",
+                              "PRO_UNIDADE", "PRO_PESO", "PRO_PESOLIQUIDO", "PRO_FRACIONADO", "PRO_METRAGEM"})
+            i->fieldByName(QLatin1String(c)).setValue(produto->value(QLatin1String(c)));
+        if (produto->value(u"PRO_SITUACAO"_s).toString() == QLatin1String("I"))
+            throw ValidationError(u"PRODUTO não Inativo"_s);
+        precoItemProposta(*p, *i, *produto);
+    });
+    itpr.fieldByName(u"IPR_TABELAPRECO"_s).setOnValidate([this, i](Field&, const QVariant& x) {
+        if (lista(u"cdsTabP"_s).lookup(u"TBP_CODIGO"_s, {x.toString()}, u"TBP_CODIGO"_s).isNull())
+            throw ValidationError(u"Tabela inválida"_s);
+        if (!m_estoqueProposta || i->fieldByName(u"PRO_CODIGO"_s).isNull())
+            return;
+        const int t = tabelaPreco(x.toString(), u"tabela do item"_s);
+        const QVariantMap& est = *m_estoqueProposta;
+        i->fieldByName(u"IPR_PRECO"_s)
+            .setValue(QVariant::fromValue(valorMoeda(est.value(u"PRO_PRECO%1"_s.arg(t)))
+                                          - valorMoeda(est.value(u"PRO_DESCONTO%1"_s.arg(t)))));
+    });
+    // The item discount by value (parameter 61 "1") or percentage ("2"); a total of 0 gives 0.
+    itpr.fieldByName(u"IPR_DESCONTO"_s).setOnValidate([this, moeda, poe](Field&, const QVariant& x) {
+        const Currency d = valorMoeda(x);
+        if (d < Currency() || perfilProposta(61) != QLatin1String("1"))
+            return;
+        const Currency total = moeda("IPR_TOTAL");
+        poe("IPR_LIQUIDO", total - d);
+        poe("IPR_PERCDESCONTO", d > Currency() && !total.isZero() ? d / total * Currency(100) : Currency());
+    });
+    itpr.fieldByName(u"IPR_PERCDESCONTO"_s).setOnValidate([this, moeda, poe](Field&, const QVariant& x) {
+        const Currency pc = valorMoeda(x);
+        if (pc < Currency() || perfilProposta(61) != QLatin1String("2"))
+            return;
+        const Currency total = moeda("IPR_TOTAL");
+        const Currency d = total * pc / Currency(100);
+        poe("IPR_DESCONTO", d);
+        poe("IPR_LIQUIDO", total - d);
+    });
+}
+
 void Tdmv::ligaProposta(Register& reg)
 {
     // A handler reads its own field as the value being typed; the cascades of the lines need it.
     reg.cds().setValidatesInRecord(true);
     reg.cds().onReconcileError = [this](Dataset& ds, const QString& m) { TratarErroAtualizacao(ds, m); };
-    aoAbrir(reg, [this](Dataset& prop) {
+    Dataset* itpr = &reg.detail(u"Itpr"_s);
+    itpr->setValidatesInRecord(true);
+    aoAbrir(reg, [this, itpr](Dataset& prop) {
         Dataset* p = &prop;
         ChaveProvisoriaEmBranco(prop, u"PRO_NUMERO"_s);
+        ligaItensProposta(prop, *itpr);
         auto moeda = [p](const QString& nome) { return valorMoeda(p->fieldByName(nome).value()); };
         auto poe = [p](const QString& nome, Currency x) { p->fieldByName(nome).setValue(QVariant::fromValue(x)); };
 

@@ -303,7 +303,32 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
                 u"LEFT JOIN TRANSPORTADORAS T ON T.TRA_CODIGO = P.TRA_CODIGO "
                 u"LEFT JOIN PRESTADORES R ON R.PRE_CODIGO = P.PRE_CODIGO LEFT JOIN FUNCOES F ON F.FCA_CODIGO = R.FCA_CODIGO "
                 u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s)
-        .detail(det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s))
+        .detail(detalhe(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s,
+                        u"SELECT I.*, P.PRO_DESCRICAO, P.PRO_COR, P.PRO_TAM, P.PRO_REF, P.PRO_GRADE, P.PRO_UNIDMEDIDA, "
+                        u"P.PRO_UNIDADE, P.PRO_PESO, P.PRO_PESOLIQUIDO, P.PRO_FRACIONADO, P.PRO_METRAGEM, A.AMB_DESCRICAO, "
+                        u"T.TEC_DESCRICAO, E.PES_DESCRICAO FROM ITENSPRO I LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                        u"LEFT JOIN AMBIENTES A ON A.AMB_CODIGO = I.AMB_CODIGO LEFT JOIN TECIDOS T ON T.TEC_CODIGO = I.TEC_CODIGO "
+                        u"LEFT JOIN PES E ON E.PES_CODIGO = I.PES_CODIGO WHERE I.PRO_NUMERO = :PRO_NUMERO ORDER BY I.IPR_NUMERO"_s,
+                        u"GEN_NUMEROIPR"_s))
+        .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
+        .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s, {{u"AMB_DESCRICAO"_s, u"AMB_DESCRICAO"_s}}))
+        .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
+        .code(CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS "
+                                 u"WHERE TAM_CODIGO = :CODIGO"_s,
+                                 u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}}))
+        .detailField(u"COR_CODIGO"_s, u"Cor"_s)
+        .code(CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s,
+                                 u"COR não cadastrada"_s, {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}}))
+        .detailField(u"TEC_CODIGO"_s, u"Tecido"_s)
+        .code(CodeCheck::byColumn(u"TECIDOS"_s, u"TEC_CODIGO"_s, u"TEC_DESCRICAO"_s, u"TEC_DESCRICAO"_s,
+                                  u"TECIDO não cadastrado"_s))
+        .detailField(u"PES_CODIGO"_s, u"Pé"_s)
+        .code(CodeCheck::byColumn(u"PES"_s, u"PES_CODIGO"_s, u"PES_DESCRICAO"_s, u"PES_DESCRICAO"_s,
+                                  u"PÉ não cadastrado"_s))
+        .detailField(u"TRM_CODIGO"_s, u"Retirada"_s)
+        .code(naLista(u"cdsTbrm"_s, u"TRM_CODIGO"_s, u"Código de Retirada não cadastrado"_s))
+        .detailField(u"LOJ_CODIGO"_s, u"Loja"_s)
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s))
         .field(u"FUN_CODIGO"_s, u"Vendedor"_s)
         .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
         .field(u"TRA_CODIGO"_s, u"Transportadora"_s)

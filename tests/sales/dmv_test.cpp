@@ -2264,3 +2264,87 @@ TEST(Venda, AProposalChecksItsPartiesSplitsItsNetAndPricesItsLines)
     EXPECT_TRUE(prop.fieldByName(u"PRO_P1"_s).isNull());
     prop.cancel();
 }
+
+TEST(Venda, AProposalItemTakesItsPriceByParameter114AndThePromotionAndItsQuantityFromMeasures)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('AREA', 'VIDRO', 1, 1, 'A', 'P', '2')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 10, PRO_PRECO4 = 40, PRO_DESCONTO2 = 1, PRO_DESCONTO4 = 4, PRO_PRECOP4 = 35 "
+        "WHERE LOJ_CODIGO = 1"_s,
+        u"INSERT INTO TECIDOS (TEC_CODIGO, TEC_DESCRICAO) VALUES (1, 'LINHO')"_s,
+    });
+    f.list(u"cdsTabP"_s, {{u"TBP_CODIGO"_s, FieldType::String}}, {{u"1"_s}, {u"4"_s}});
+    f.parametro(1, 61, u"1"_s);
+    f.dmv.registros().registro(u"Prop"_s).openOn(QVariant());
+    Dataset& prop = f.dmv.cdsProp();
+    prop.append();
+    prop.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"PRO_PRECO"_s).setValue(u"4"_s);
+    Dataset& itpr = f.dmv.registros().registro(u"Prop"_s).detail(u"Itpr"_s);
+    struct Caso {
+        const char* nome;
+        QString p114, p108;
+        bool promocao;
+        QVariant tabelaItem;
+        const char* preco;
+    };
+    const Caso casos[] = {
+        {"no promotion check: the proposal's table", u"9"_s, u"S"_s, true, {}, "40"},
+        {"promotion with 108 S: price less discount", u"3"_s, u"S"_s, true, {}, "36"},
+        {"promotion with 108 O: the promotional price", u"3"_s, u"O"_s, true, {}, "35"},
+        {"an empty end date runs no promotion", u"3"_s, u"S"_s, false, {}, "40"},
+        {"114 1 takes the discount of parameter 5's table", u"1"_s, u"S"_s, true, {}, "39"},
+        {"114 4 prices from the item's table", u"4"_s, u"S"_s, false, u"1"_s, "10"},
+    };
+    f.dma.sessao().params.insert(u"loj_perfil5"_s, u"2"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(f.db.attachment(), {c.promocao ? u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = NULL, EST_DTFINPROMOCAO = '2026-12-31'"_s
+                                            : u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = NULL, EST_DTFINPROMOCAO = NULL"_s});
+        f.dma.sessao().params.insert(u"loj_perfil114"_s, c.p114);
+        f.dma.sessao().params.insert(u"loj_perfil108"_s, c.p108);
+        itpr.append();
+        if (!c.tabelaItem.isNull())
+            itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(c.tabelaItem);
+        itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+        EXPECT_EQ(itpr.fieldByName(u"IPR_PRECO"_s).asCurrency(), money(c.preco));
+        EXPECT_EQ(itpr.fieldByName(u"IPR_PRCVENDADIA"_s).asCurrency(), money(c.preco));
+        itpr.cancel();
+    }
+
+    // Measures of an area product, the total, the discount pair and the item's price table.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"9"_s);
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"N"_s);
+    itpr.append();
+    itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"AREA"_s);
+    EXPECT_EQ(itpr.fieldByName(u"PRO_DESCRICAO"_s).asString(), u"VIDRO"_s);
+    itpr.fieldByName(u"IPR_ALTURA"_s).setValue(m("2"));
+    itpr.fieldByName(u"IPR_LARGURA"_s).setValue(m("1.5"));
+    itpr.fieldByName(u"IPR_QTDEUNT"_s).setValue(m("3"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_QTDE"_s).asCurrency(), money("9"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("360"));
+    itpr.fieldByName(u"IPR_DESCONTO"_s).setValue(m("36"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_LIQUIDO"_s).asCurrency(), money("324"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_PERCDESCONTO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(u"7"_s); }), u"Tabela inválida"_s);
+    itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(u"1"_s);
+    EXPECT_EQ(itpr.fieldByName(u"IPR_PRECO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("90"));
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"TEC_CODIGO"_s).setValue(9); }), u"TECIDO não cadastrado"_s);
+    itpr.fieldByName(u"TEC_CODIGO"_s).setValue(1);
+    EXPECT_EQ(itpr.fieldByName(u"TEC_DESCRICAO"_s).asString(), u"LINHO"_s);
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"PES_CODIGO"_s).setValue(9); }), u"PÉ não cadastrado"_s);
+    itpr.post();
+    itpr.append();
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"AREA"_s); }),
+              u"PRODUTO já existente nesta Proposta"_s);
+    itpr.cancel();
+    ASSERT_EQ(prop.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = prop.fieldByName(u"PRO_NUMERO"_s).asInteger();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSPRO WHERE PRO_NUMERO = %1 AND IPR_NUMERO > 0"_s.arg(numero)), 1);
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALBRUTO FROM PROPOSTAS WHERE PRO_NUMERO = %1"_s.arg(numero)), 90);
+}
