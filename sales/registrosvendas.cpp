@@ -41,6 +41,19 @@ DetailDeclaration dav(const QString& stem, const QString& tabela, const QString&
     return d;
 }
 
+// The size and colour of an item (DAV or proposal), shown in the product's size and colour.
+CodeCheck checaTamanhoVenda()
+{
+    return CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS WHERE TAM_CODIGO = :CODIGO"_s,
+                              u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}});
+}
+
+CodeCheck checaCorVenda()
+{
+    return CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s, u"COR não cadastrada"_s,
+                              {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}});
+}
+
 CodeCheck statusCheck()
 {
     return CodeCheck::byQuery(u"SELECT TBS_DESCRICAO FROM TABELA_STATUS WHERE TBS_CODIGO = :CODIGO"_s,
@@ -94,12 +107,9 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .select(sqlVend())
         .detail(dav(u"Itve"_s, u"ITENSVEN"_s, u"IVD_NUMERO"_s, u"GEN_NUMEROIVD"_s, sqlItve()))
         .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
-        .code(CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS "
-                                 u"WHERE TAM_CODIGO = :CODIGO"_s,
-                                 u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}}))
+        .code(checaTamanhoVenda())
         .detailField(u"COR_CODIGO"_s, u"Cor"_s)
-        .code(CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s,
-                                 u"COR não cadastrada"_s, {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}}))
+        .code(checaCorVenda())
         .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
         .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s))
         .detailField(u"TRM_CODIGO"_s, u"Retirada"_s)
@@ -313,12 +323,9 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
         .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s, {{u"AMB_DESCRICAO"_s, u"AMB_DESCRICAO"_s}}))
         .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
-        .code(CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS "
-                                 u"WHERE TAM_CODIGO = :CODIGO"_s,
-                                 u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}}))
+        .code(checaTamanhoVenda())
         .detailField(u"COR_CODIGO"_s, u"Cor"_s)
-        .code(CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s,
-                                 u"COR não cadastrada"_s, {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}}))
+        .code(checaCorVenda())
         .detailField(u"TEC_CODIGO"_s, u"Tecido"_s)
         .code(CodeCheck::byColumn(u"TECIDOS"_s, u"TEC_CODIGO"_s, u"TEC_DESCRICAO"_s, u"TEC_DESCRICAO"_s,
                                   u"TECIDO não cadastrado"_s))
