@@ -104,7 +104,16 @@ void Tdmv::ligaSimulador(Register& reg)
     Dataset* segs = &reg.detail(u"Segs"_s);
     Dataset* itsm = &reg.detail(u"Itsm"_s);
     segs->setValidatesInRecord(true);
-    aoAbrir(reg, [this, segs, itsm](Dataset&) {
+    reg.cds().setValidatesInRecord(true);
+    reg.cds().onReconcileError = [this](Dataset& ds, const QString& m) { TratarErroAtualizacao(ds, m); };
+    // The sales form finds a saved item by its number, as it does for a DAV's.
+    reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) {
+        if (r.kind == SqlProvider::UpdateKind::Insert && r.source == QLatin1String("qrItsm"))
+            m_dma->UltimoNumeroItem = r.newValue(u"ISM_NUMERO"_s).toInt();
+    };
+    aoAbrir(reg, [this, segs, itsm](Dataset& simu) {
+        ligaCabecalhoSimulador(simu);
+        ChaveProvisoriaEmBranco(*itsm, u"ISM_NUMERO"_s);
         ChaveProvisoriaEmBranco(*segs, u"SEG_NUMERO"_s);
         ligaSeguros(*segs, *itsm);
     });

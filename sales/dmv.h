@@ -217,6 +217,8 @@ private:
     static Currency valorMoeda(const QVariant& x);
     void ligaSeguros(Dataset& segu, Dataset& itens);
     void ligaSimulador(Register& reg);
+    void ligaCabecalhoSimulador(Dataset& simu);
+    static QString TextoSimNao(const QVariant& x);
     void ligaProposta(Register& reg);
     void ligaItensProposta(Dataset& prop, Dataset& itpr);
     void precoItemProposta(Dataset& prop, Dataset& itpr, const QVariantMap& produto);

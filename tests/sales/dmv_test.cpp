@@ -2348,3 +2348,70 @@ TEST(Venda, AProposalItemTakesItsPriceByParameter114AndThePromotionAndItsQuantit
     EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSPRO WHERE PRO_NUMERO = %1 AND IPR_NUMERO > 0"_s.arg(numero)), 1);
     EXPECT_EQ(f.conta(u"SELECT PRO_TOTALBRUTO FROM PROPOSTAS WHERE PRO_NUMERO = %1"_s.arg(numero)), 90);
 }
+
+TEST(Venda, ASimulationTakesItsCustomerRouteFreightAndDiscountPairs)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET ROT_CODIGO = 4, CLI_DATANASC = '1980-03-10' WHERE CLI_CODIGO = 2"_s});
+    f.list(u"cdsRota"_s, {{u"ROT_CODIGO"_s, FieldType::Integer}, {u"ROT_NOME"_s, FieldType::String},
+                          {u"ROT_VLRENTREGA"_s, FieldType::Numeric}},
+           {{4, u"CENTRO"_s, QVariant::fromValue(money("50"))}, {5, u"SERRA"_s, QVariant()}});
+    f.list(u"cdsSitu"_s, {{u"SIT_CODIGO"_s, FieldType::Integer}, {u"SIT_DESCRICAO"_s, FieldType::String}},
+           {{1, u"PENDENTE"_s}});
+    f.parametro(1, 156, u"3"_s);
+    f.dmv.registros().registro(u"Simu"_s).openOn(QVariant());
+    Dataset& simu = f.dmv.cdsSimu();
+    simu.append();
+    auto c = [&](const char* campo) { return simu.fieldByName(QLatin1String(campo)).asCurrency(); };
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { simu.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    EXPECT_EQ(simu.fieldByName(u"SIM_NUMERO"_s).displayText(), QString());
+    simu.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    EXPECT_EQ(set("SIT_CODIGO", 9), ok);  // an unknown code is taken silently
+    EXPECT_EQ(set("SIT_CODIGO", 1), ok);
+    EXPECT_EQ(simu.fieldByName(u"SIT_DESCRICAO"_s).asString(), u"PENDENTE"_s);
+    simu.fieldByName(u"SIM_GEROU"_s).setValue(u"N"_s);
+    EXPECT_EQ(simu.fieldByName(u"SIM_GEROU"_s).displayText(), u"NÃO"_s);
+    simu.fieldByName(u"SIM_TOTALBRUTO"_s).setValue(m("1000"));
+    simu.fieldByName(u"SIM_TOTALPROMOCAO"_s).setValue(m("200"));
+
+    // The customer: its data, its route under parameter 156 "3", the birthday told.
+    EXPECT_EQ(set("CLI_CODIGO", 404), u"CLIENTE não cadastrado"_s);
+    EXPECT_EQ(set("CLI_CODIGO", 2), ok);
+    EXPECT_EQ(simu.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(simu.fieldByName(u"ROT_CODIGO"_s).asInteger(), 4);
+    EXPECT_EQ(simu.fieldByName(u"ROT_NOME"_s).asString(), u"CENTRO"_s);
+    EXPECT_EQ(c("SIM_TOTALENTREGA"), money("50"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("50"));
+    EXPECT_EQ(c("SIM_TOTALPPA1"), money("1050"));  // gross less discount, assembly and freight
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CLIENTE Aniversariando hoje dia "_s);
+    EXPECT_EQ(set("ROT_CODIGO", 9), u"ROTA não cadastrada"_s);
+
+    // Freight discount: amount, then percentage.
+    simu.fieldByName(u"SIM_TOTALDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("40"));
+    EXPECT_EQ(c("SIM_PERCDESCENTREGA"), money("20"));
+    f.dma.lDesconto = true;
+    simu.fieldByName(u"SIM_PERCDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALDESCENTREGA"), money("5"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("45"));
+    // Overall: 10% of the 800 outside promotions comes off the whole gross.
+    simu.fieldByName(u"SIM_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALDESC"), money("80"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDO"), money("920"));
+    f.dma.lDesconto = false;
+    simu.fieldByName(u"SIM_TOTALDESC"_s).setValue(m("200"));
+    EXPECT_EQ(c("SIM_PERCDESC"), money("25"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDO"), money("800"));
+    // A route without freight: no freight to discount.
+    simu.fieldByName(u"ROT_CODIGO"_s).setValue(5);
+    simu.fieldByName(u"SIM_TOTALDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_TRUE(c("SIM_PERCDESCENTREGA").isZero());
+    EXPECT_TRUE(c("SIM_TOTALLIQUIDOENTREGA").isZero());
+    simu.fieldByName(u"ROT_CODIGO"_s).setValue(QVariant());
+    EXPECT_TRUE(c("SIM_TOTALENTREGA").isZero());
+    ASSERT_EQ(simu.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_GT(simu.fieldByName(u"SIM_NUMERO"_s).asInteger(), 0);
+}
