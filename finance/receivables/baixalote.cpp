@@ -198,6 +198,16 @@ int ServicoBaixaLote::baixar(const BaixaLote& b)
         if (b.saida != u"B"_s && b.saida != u"T"_s)
             return true;
         const bool banco = b.saida == u"B"_s;
+        auto executa = [&](Statement& st, const DbValue& loja) {
+            st.bind(u"LOJ"_s, loja);
+            st.bind(u"FORMA"_s, DbValue(forma));
+            st.bind(u"DATA"_s, DbValue(b.dataPagamento));
+            st.bind(u"USU"_s, DbValue(usuario));
+            st.bind(u"LOTE"_s, DbValue(lote));
+            if (banco)
+                st.bind(u"CONTA"_s, DbValue(conta));
+            st.execute();
+        };
         if (b.unifica) {
             Statement st(tx, banco ? u"INSERT INTO ITENSBAN (ITB_NUMERO, ITB_DOCUMENTO, LOJ_CODIGO, FPG_CODIGO, ITB_VALOR, "
                                      "ITB_TIPO, ITB_HISTORICO, BAN_CONTA, HIS_CODIGO, ITB_DATA, ITB_HORA, ITB_COMPENSADO, "
@@ -209,17 +219,10 @@ int ServicoBaixaLote::baixar(const BaixaLote& b)
                                      "TES_HORA, TES_LOTE) VALUES (GEN_ID(GEN_NUMEROTES, 1), :DOC, :LOJ, :FORMA, :VALOR, "
                                      "'C', :HIST, :DATA, :USU, :LOTE, CURRENT_DATE, CURRENT_TIME, :LOTE)"_s);
             st.bind(u"DOC"_s, DbValue(u"RL"_s + QString::number(lote)));
-            st.bind(u"LOJ"_s, DbValue(b.loja));
-            st.bind(u"FORMA"_s, DbValue(forma));
             // The bank receives the batch less its fee; the treasury the batch's total.
             st.bind(u"VALOR"_s, DbValue(banco ? total - b.tarifa : total));
             st.bind(u"HIST"_s, DbValue(observacao));
-            st.bind(u"DATA"_s, DbValue(b.dataPagamento));
-            st.bind(u"USU"_s, DbValue(usuario));
-            st.bind(u"LOTE"_s, DbValue(lote));
-            if (banco)
-                st.bind(u"CONTA"_s, DbValue(conta));
-            st.execute();
+            executa(st, DbValue(b.loja));
             return true;
         }
         // One movement per title this settlement reached (its number), of what it paid.
@@ -243,14 +246,7 @@ int ServicoBaixaLote::baixar(const BaixaLote& b)
                                "R.REC_CHEQUE, CURRENT_DATE, CURRENT_TIME, :LOTE FROM CONTASRECEBER R "
                                "LEFT JOIN CLIENTES C ON C.CLI_CODIGO = R.CLI_CODIGO WHERE R.REC_LOTE = :LOTE "
                                "ORDER BY R.REC_NUMERO"_s);
-        st.bind(u"LOJ"_s, b.loja > 0 ? DbValue(b.loja) : DbValue());
-        st.bind(u"FORMA"_s, DbValue(forma));
-        st.bind(u"DATA"_s, DbValue(b.dataPagamento));
-        st.bind(u"USU"_s, DbValue(usuario));
-        st.bind(u"LOTE"_s, DbValue(lote));
-        if (banco)
-            st.bind(u"CONTA"_s, DbValue(conta));
-        st.execute();
+        executa(st, b.loja > 0 ? DbValue(b.loja) : DbValue());
         return true;
     });
     if (!passos.conclui(u"ATENÇÃO: Baixas não efetivadas no banco de dados. "_s))

@@ -464,24 +464,8 @@ bool ServicoReceber::gravarBaixa()
         if (!primeiraForma)
             lanca("CLIENTE", 0, valor);
     }
-    passos.passo([&] {
-        const QString texto = u"REC-"_s + campo("REC_DOC").asString() + u" - BAIXOU DOC. ABERTO P/ "_s + palavra
-                              + u" USU_LOGADO: "_s + QString::number(usuarioLogado());
-        if (registraLog(LogOperacao::DeRisco, QString::number(numero), campo("REC_VALORPAGO").asCurrency(), texto))
-            return true;
-        passos.falha(sUltimoErroBD());
-        return false;
-    });
-    passos.passo([&] {
-        rece.post();
-        return rece.applyUpdates(0) == 0;
-    });
     m_modo.clear();
-    if (passos.conclui(u"ATENÇÃO: Baixa não efetivada no banco de dados. "_s))
-        return true;
-    rece.cancel();
-    rece.cancelUpdates();
-    return false;
+    return concluiTitulo(passos, u" - BAIXOU DOC. ABERTO P/ "_s + palavra);
 }
 
 bool ServicoReceber::estornarTitulo()
@@ -520,11 +504,17 @@ bool ServicoReceber::estornarTitulo()
     // The settlement's entries go with it, or the books would keep money the title no longer has.
     if (textoParametroReceber(loja, 242) == u"S"_s)
         passos.passo([&] { return excluiLancamentos(passos, u"RC"_s + QString::number(numero)); });
+    return concluiTitulo(passos, u" - ESTORNOU TITULO."_s);
+}
+
+bool ServicoReceber::concluiTitulo(PassosTransacao& passos, const QString& acao)
+{
+    Dataset& rece = m_dm.cdsRece();
     passos.passo([&] {
-        const QString texto = u"REC-"_s + rece.fieldByName(u"REC_DOC"_s).asString()
-                              + u" - ESTORNOU TITULO. USU_LOGADO: "_s + QString::number(usuarioLogado());
-        if (registraLog(LogOperacao::DeRisco, QString::number(numero), rece.fieldByName(u"REC_VALORPAGO"_s).asCurrency(),
-                        texto))
+        const QString texto = u"REC-"_s + rece.fieldByName(u"REC_DOC"_s).asString() + acao + u" USU_LOGADO: "_s
+                              + QString::number(usuarioLogado());
+        if (registraLog(LogOperacao::DeRisco, rece.fieldByName(u"REC_NUMERO"_s).asString(),
+                        rece.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), texto))
             return true;
         passos.falha(sUltimoErroBD());
         return false;

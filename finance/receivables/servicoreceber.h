@@ -62,6 +62,8 @@ private:
     int usuarioLogado() const;
     // The title in edit, closed today with the letter given (cancelled or settled).
     void fechaHoje(const QString& situacao);
+    // The log row of `acao`, the title posted and applied, then commit or roll back whole.
+    bool concluiTitulo(PassosTransacao& passos, const QString& acao);
     bool excluiLancamentos(PassosTransacao& passos, const QString& chave);
 
     Tdmr& m_dm;
