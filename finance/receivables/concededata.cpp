@@ -9,6 +9,7 @@
 #include "data/modules/dma.h"
 #include "data/search/sqlfilter.h"
 #include "finance/dmr.h"
+#include "finance/receivables/documentosselecionados.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,16 +29,7 @@ QString ServicoConcedeData::cliente(const QString& codigo) const
     }
     bool ok = false;
     const int numero = texto.toInt(&ok);
-    QString nome;
-    if (ok)
-        withTransaction(m_con, [&](Transaction& tx) {
-            Statement st(tx, u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = :CLI"_s);
-            st.bind(u"CLI"_s, DbValue(numero));
-            st.execute();
-            if (st.fetch())
-                nome = st.asString(0);
-            st.close();
-        });
+    const QString nome = ok ? nomeClienteReceber(m_con, numero) : QString();
     if (nome.isEmpty())
         MostraMensagem(u"CLIENTE não cadastrado"_s);
     return nome;

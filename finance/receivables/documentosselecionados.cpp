@@ -74,6 +74,20 @@ QList<DocumentoSelecionado> ServicoDocumentosSelecionados::carrega(int cliente,
     return lista;
 }
 
+QString nomeClienteReceber(SqlConnection& con, int cliente)
+{
+    QString nome;
+    withTransaction(con, [&](Transaction& tx) {
+        Statement st(tx, u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = :CLI"_s);
+        st.bind(u"CLI"_s, DbValue(cliente));
+        st.execute();
+        if (st.fetch())
+            nome = st.asString(0);
+        st.close();
+    });
+    return nome;
+}
+
 TotaisDocumentos ServicoDocumentosSelecionados::totais(const QList<DocumentoSelecionado>& documentos)
 {
     TotaisDocumentos t;

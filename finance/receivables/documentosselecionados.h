@@ -14,6 +14,9 @@
 class Tdmr;
 class SqlConnection;
 
+// The customer's name; empty when there is none.
+QString nomeClienteReceber(SqlConnection& con, int cliente);
+
 struct DocumentoSelecionado {
     int numero = 0;
     QString documento;
@@ -50,6 +53,7 @@ public:
     using Supervisor = std::function<bool(int perfil)>;
     ServicoDocumentosSelecionados(Tdmr& dm, SqlConnection& con, Supervisor supervisor = {});
 
+    QString nomeCliente(int cliente) const { return nomeClienteReceber(m_con, cliente); }
     // The customer's open titles, by launch date and document; optionally due between two dates.
     // "Nenhum registro a ser listado!!" when there is none.
     QList<DocumentoSelecionado> carrega(int cliente, std::optional<std::pair<QDate, QDate>> vencimento = {}) const;

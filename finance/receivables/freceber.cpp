@@ -155,6 +155,8 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
         rece.setParam(u"REC_NUMERO"_s, QVariant());
         rece.open();
     }
+    // The payment date is a timestamp; the clerk reads the day.
+    rece.fieldByName(u"REC_DATAPAG"_s).setDisplayFormat(u"dd/MM/yyyy"_s);
     m_binder = new FieldBinder(rece, this);
     auto* dados = new QWidget(pgcPaginas);
     auto* grade = new QGridLayout(dados);

@@ -6,6 +6,7 @@
 #include "data/dataset/datasethelpers.h"
 #include "finance/receivables/pesquisareceber.h"
 #include "finance/receivables/servicoreceber.h"
+#include "tests/finance/tituloliquidacao.h"
 #include "tests/ui/search/searchfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -365,6 +366,7 @@ TEST_F(ReceivablesHeader, InstalmentsFallDueByCalendarMonthsAndAFailureWritesNon
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 TEST_F(ReceivablesHeader, TheFormSearchesLoadsAndGathersThroughTheModule)
 {
@@ -519,4 +521,73 @@ TEST_F(ReceivablesHeader, ReversingABatchReopensItsTitlesAndDropsItsMovements)
     dialogs.answer(MsgAnswer::Sim);
     EXPECT_TRUE(servico->estornarLote(77));  // an empty batch commits and says so
     EXPECT_EQ(dialogs.lastMessage(), u"Títulos Estornados com sucesso"_s);
+}
+
+TEST_F(ReceivablesHeader, ThePaymentPageSettlesTheLoadedTitle)
+{
+    direitos(QString(60, u'S'));
+    TfReceber form(*dmr, con->conexao());
+    carrega(4);
+    auto* baixas = form.findChild<QLabel*>(u"pnlBaixas"_s);
+    auto* gravar = form.findChild<QPushButton*>(u"btnGravarBaixa"_s);
+    EXPECT_FALSE(gravar->isEnabled());
+    form.findChild<QPushButton*>(u"btnBaixar"_s)->click();
+    EXPECT_EQ(baixas->text(), u"Liquidação"_s);
+    EXPECT_TRUE(gravar->isEnabled());
+    EXPECT_FALSE(form.findChild<QPushButton*>(u"btnAdicionar"_s)->isEnabled());
+    EXPECT_EQ(form.findChild<QLineEdit*>(u"pgREC_SITUACAO"_s)->text(), u"L"_s);
+    gravar->click();
+    EXPECT_EQ(baixas->text(), u"Baixas"_s);
+    EXPECT_EQ(banco(u"select rec_situacao || '|' || (select count(*) from tesouraria) from contasreceber "
+                    "where rec_numero = 4"_s), u"L|1"_s);
+    EXPECT_NE(form.findChild<QWidget*>(u"tsAuxiliares"_s), nullptr);
+    EXPECT_EQ(form.findChild<QToolButton*>(u"btnPesqCLI_CODIGO"_s)->toolTip(), u"Pesquisa ( cliente )"_s);
+}
+
+#include "app/formopener.h"
+#include "finance/fbaixatotal.h"
+#include "finance/formsfinanceiro.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// The form as its menu opens it (by class name), settling a title, on a 1366x768 screen; the
+// pictures go where DZ_SCREENSHOTS names, for a look by eye.
+TEST_F(ReceivablesHeader, TheFormOpenedByItsNameFitsTheSmallScreen)
+{
+    direitos(QString(400, u'S'));
+    FormRegistry registro;
+    registraFormsFinanceiro(registro);
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    QTemporaryDir temporaria;
+    const QDir destino(pasta.isEmpty() ? temporaria.path() : pasta);
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    const QSize tela(1366, 740);
+
+    std::unique_ptr<QDialog> janela((*registro.find(u"TfReceber"_s))());
+    auto* form = qobject_cast<TfReceber*>(janela.get());
+    ASSERT_TRUE(form);
+    form->show();
+    form->setPessoa(4);
+    carrega(4);
+    form->findChild<QPushButton*>(u"btnBaixar"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->width(), tela.width());
+    EXPECT_LE(form->height(), tela.height());
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"receber-pagamento.png"_s)));
+    form->findChild<QPushButton*>(u"btnGravarBaixa"_s)->click();
+    EXPECT_EQ(banco(u"select rec_situacao from contasreceber where rec_numero = 4"_s), u"L"_s);
+    form->findChild<QTabWidget*>(u"pgcPaginas"_s)->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"receber-dados.png"_s)));
+    form->hide();
+
+    const TituloLiquidacao t = tituloDoZeca(1, QDate(2026, 3, 1), QDate(2026, 3, 5), 100);
+    dmr->CarregaLiquidacao(t, kHoje, Currency(3), std::nullopt);
+    TfBaixaTotal baixa(*dmr, con->conexao());
+    baixa.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(baixa.width(), tela.width());
+    EXPECT_TRUE(baixa.grab().save(destino.filePath(u"baixa-titulo.png"_s)));
+    baixa.servico().desfazer();
 }

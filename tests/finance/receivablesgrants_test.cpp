@@ -142,3 +142,26 @@ TEST_F(CustomerTitles, SelectedDocumentsListWithInterestAndSettleInOneTransactio
     EXPECT_EQ(dialogs.lastMessage(), u"TRANSAÇÃO EFETUADA com sucesso"_s);
     EXPECT_EQ(value(att(), estado), u"A0,C9,C9,L0,A0"_s);  // cancelled by the supervisor's release
 }
+
+#include "finance/receivables/fliqdocsel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+TEST_F(CustomerTitles, TheSelectedDocumentsWindowMarksAndTotals)
+{
+    TfLiqDocSel janela(*dmr, con->conexao(), supervisor());
+    auto* codigo = janela.findChild<QLineEdit*>(u"edtCodigoCli"_s);
+    codigo->setText(u"1"_s);
+    janela.carregaCliente();
+    EXPECT_EQ(janela.findChild<QLineEdit*>(u"edtCliente"_s)->text(), u"ZECA"_s);
+    ASSERT_EQ(janela.documentos().size(), 3);
+    EXPECT_EQ(janela.findChild<QLabel*>(u"lblTotalS"_s)->text(), u"180,00"_s);
+    janela.MarcaDesmarcaAtual();  // no current row: nothing
+    janela.MarcaTodos(false);
+    EXPECT_EQ(janela.findChild<QLabel*>(u"lblTotalS"_s)->text(), u"0,00"_s);
+    EXPECT_EQ(janela.findChild<QLabel*>(u"lblTotal"_s)->text(), u"180,00"_s);
+    codigo->setText(u"77"_s);
+    janela.carregaCliente();
+    EXPECT_EQ(dialogs.lastMessage(), u"CLIENTE não cadastrado"_s);
+}

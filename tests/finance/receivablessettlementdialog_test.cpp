@@ -6,6 +6,7 @@
 #include "data/dataset/dataset.h"
 #include "finance/dmr.h"
 #include "finance/receivables/baixatitulo.h"
+#include "tests/finance/tituloliquidacao.h"
 #include "tests/support/printers.h"
 #include "tests/ui/search/searchfixture.h"
 
@@ -80,17 +81,8 @@ protected:
     // The row the till or the open-titles search puts in, and the dialog opened on it.
     void abre(int numero)
     {
-        TituloLiquidacao t;
-        t.recNumero = numero;
-        t.lojCodigo = 1;
-        t.cliCodigo = 1;
-        t.cliNome = u"ZECA"_s;
-        t.recDoc = u"D%1"_s.arg(numero);
-        t.recSituacao = u"A"_s;
-        t.recDataLanc = numero == 1 ? QDate(2026, 2, 1) : QDate(2026, 3, 1);
-        t.recDataVenc = numero == 1 ? QDate(2026, 3, 1) : kDia;
-        t.recValor = Currency(numero == 1 ? 100 : 200);
-        t.fpgCodigo = numero == 1 ? 1 : 5;
+        const TituloLiquidacao t = numero == 1 ? tituloDoZeca(1, QDate(2026, 2, 1), QDate(2026, 3, 1), 100)
+                                               : tituloDoZeca(2, QDate(2026, 3, 1), kDia, 200, 5);
         dmr->CarregaLiquidacao(t, kDia, Currency(3), Currency(5));
         Dataset& liq = dmr->cdsLiqu();
         liq.edit();
@@ -240,4 +232,25 @@ TEST(SettlementObservation, TheStoredTextComesFirstAndTheWholeFitsTheColumn)
     EXPECT_EQ(ServicoBaixaTitulo::observacaoLiquidacao(u""_s, u"OBS"_s, u"123"_s, u""_s), u"OBS #123"_s);
     EXPECT_EQ(ServicoBaixaTitulo::observacaoLiquidacao(u"ANTES"_s, u"OBS"_s, u""_s, u"TX9"_s), u"ANTES - OBS #TX9"_s);
     EXPECT_EQ(ServicoBaixaTitulo::observacaoLiquidacao(QString(700, u'A'), u"OBS"_s, u""_s, u""_s).size(), 600);
+}
+
+#include "finance/fbaixatotal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TEST_F(SettlementDialog, TheWindowShowsTheTitleAndSettlesFromItsButton)
+{
+    const TituloLiquidacao t = tituloDoZeca(1, QDate(2026, 2, 1), QDate(2026, 3, 1), 100);
+    dmr->CarregaLiquidacao(t, kDia, Currency(3), Currency(5));
+    TfBaixaTotal janela(*dmr, con->conexao(), [](int) { return true; }, [](Currency, const QString&) { return true; });
+    ASSERT_TRUE(janela.aberto());
+    EXPECT_EQ(janela.findChild<QLabel*>(u"pnlDoc"_s)->text(), u"DOC: D1"_s);
+    EXPECT_EQ(janela.findChild<QLineEdit*>(u"edREC_VALORPAGO"_s)->text(), u"100,90"_s);
+    EXPECT_TRUE(janela.findChild<QLineEdit*>(u"edREC_VALORJUROS"_s)->isReadOnly());
+    dialogs.answer(MsgAnswer::Sim);
+    janela.findChild<QPushButton*>(u"btnGravar"_s)->click();
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(banco(u"select rec_situacao from contasreceber where rec_numero = 1"_s), u"L"_s);
 }
