@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/rounding.h"
 #include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
 #include "data/dataset/sqlconnection.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
@@ -92,6 +93,19 @@ QString ServicoBaixaLote::recusa(const BaixaLote& b) const
         return u"Forma de Pagamento é de preenchimento obrigatório"_s;
     if (b.loja <= 0)
         return u"Loja é de preenchimento obrigatório"_s;
+    // A code typed must name something: the settlement writes it on every title.
+    struct Codigo {
+        int valor;
+        const char *tabela, *chave, *mensagem;
+    };
+    for (const Codigo& c : {Codigo{b.forma, "formaspag", "fpg_codigo", "FORMA DE PAGAMENTO não cadastrada"},
+                            Codigo{b.loja, "lojas", "loj_codigo", "LOJA não cadastrada"},
+                            Codigo{b.destino, "destinos", "des_codigo", "DESTINO não cadastrado"},
+                            Codigo{b.evento, "eventoscontabil", "evc_codigo", "EVENTO não cadastrado"}}) {
+        const QString chave = QString::fromLatin1(c.chave);
+        if (c.valor > 0 && ConsultaCampo(m_con, QString::fromLatin1(c.tabela), chave, chave, c.valor).isEmpty())
+            return QString::fromUtf8(c.mensagem);
+    }
     if (b.evento == 0 && textoParametro(regras::lojaLogada(), 242) == u"S"_s)
         return u"Evento Contábil não Informado."_s;
     if (b.saida == u"B"_s && b.conta.trimmed().isEmpty())

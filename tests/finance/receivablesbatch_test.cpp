@@ -149,6 +149,17 @@ TEST_F(ReceivablesBatch, RefusalsAndFailuresLeaveEveryTitleOpen)
     b.conta.clear();
     EXPECT_EQ(servico->recusa(b), u"Nenhuma Conta Bancária Informada."_s);
     EXPECT_EQ(servico->recusa(pedido(u"B"_s, true)), QString());
+    struct Caso {
+        int BaixaLote::*campo;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{&BaixaLote::forma, "FORMA DE PAGAMENTO não cadastrada"},
+                          Caso{&BaixaLote::loja, "LOJA não cadastrada"}, Caso{&BaixaLote::destino, "DESTINO não cadastrado"},
+                          Caso{&BaixaLote::evento, "EVENTO não cadastrado"}}) {
+        BaixaLote errado = pedido(u"T"_s, false);
+        errado.*c.campo = 99;
+        EXPECT_EQ(servico->recusa(errado), QString::fromUtf8(c.mensagem));
+    }
 
     junta({{1, "100"}, {2, "100"}}, "100");
     EXPECT_EQ(servico->baixar(pedido(u"T"_s, false)), 0);  // no net total
