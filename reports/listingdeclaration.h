@@ -79,6 +79,8 @@ struct ListingControl {
     QString searchHint;          // its tool tip
     QString focusAfter;          // the control that takes the focus after a chosen row
     bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
+    QString copyField;           // a found code also writes this field of its row, as plain text,
+    QString copyTo;              // into this edit (a register's percentage proposed to the user)
 };
 
 // Builders of the controls a declaration lists.

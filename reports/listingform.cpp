@@ -268,16 +268,20 @@ void ListingForm::lookUp(const QString& control)
         name->clear();
         return;
     }
-    QString found;
+    QString found, copied;
     if (const auto value = parseCode(code->text())) {
         try {
             withTransaction(m_con, [&](Transaction& tx) {
                 // Table, field and key are the declaration's constants; the code is bound.
-                Statement q(tx, QStringLiteral("select %1 from %2 where %3 = :codigo").arg(c->lookupField, c->lookupTable, c->lookupKey));
+                const QString fields = c->copyField.isEmpty() ? c->lookupField : c->lookupField + QLatin1Char(',') + c->copyField;
+                Statement q(tx, QStringLiteral("select %1 from %2 where %3 = :codigo").arg(fields, c->lookupTable, c->lookupKey));
                 q.bind("codigo", DbValue(*value));
                 q.execute();
-                if (q.fetch())
+                if (q.fetch()) {
                     found = q.asString(0).trimmed();
+                    if (!c->copyField.isEmpty())
+                        copied = q.isNull(1) ? QStringLiteral("0") : q.asCurrency(1).toString(2, QLatin1Char(','));
+                }
             });
         } catch (const DbError& e) {
             MostraMensagem(e.message() + QStringLiteral(" na rotina getPesquisa! "));
@@ -291,6 +295,8 @@ void ListingForm::lookUp(const QString& control)
         return;
     }
     name->setText(found);
+    if (auto* copy = qobject_cast<QLineEdit*>(m_controls.value(c->copyTo)); copy && !c->copyField.isEmpty())
+        copy->setText(copied);
 }
 
 void ListingForm::fixCode(const QString& control)

@@ -1,6 +1,8 @@
 #include "reports/commissions/commissionpieces.h"
 
 #include "data/dataset/datasethelpers.h"
+#include "reports/dmrela.h"
+#include "reports/engine/reportdatasource.h"
 
 namespace CommissionPieces {
 
@@ -185,4 +187,41 @@ ListingDeclaration oneModelListing(const char* formClass, const char* caption, Q
     d.models = {m};
     return d;
 }
+QString settledTitles(const char* extra)
+{
+    return QStringLiteral("SELECT R.*") + QString::fromLatin1(extra) + QStringLiteral(" FROM (")
+           + TdmRela::rece01Statement(QStringLiteral("C")) + QStringLiteral(" WHERE 1=1{WHERE}) R{ORDER}");
+}
+
+NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns)
+{
+    NamedClause n;
+    n.key = QString::fromLatin1(key);
+    n.prefix = QStringLiteral("T");
+    for (const auto& [control, column] : controlsAndColumns) {
+        // Four places, as the listing keeps a percentage.
+        ClauseStep s = step(StepKind::Value, control, {QStringLiteral(", CAST(? AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column))});
+        s.decimalComma = true;
+        s.whenEmpty = QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column));
+        n.steps << s;
+    }
+    return n;
+}
+
+int daysLate(const ReportDataSource& d)
+{
+    const QDate due = d.fieldValue(QStringLiteral("REC_DATAVENC")).toDate();
+    const QDate paid = d.fieldValue(QStringLiteral("REC_DATAPAG")).toDate();
+    return due.isValid() && paid.isValid() ? int(due.daysTo(paid)) : 0;
+}
+
+LayoutColumn wholeNumber(const char* caption, const char* name, qreal width, std::function<int(const ReportDataSource&)> compute)
+{
+    LayoutColumn c = column(caption, name, width, Qt::AlignRight, false);
+    c.cell = CellKind::Computed;
+    c.totalPicture = QStringLiteral("###,##0");
+    c.compute = [compute = std::move(compute)](const ReportDataSource& d) { return Currency::fromUnits(compute(d)); };
+    return c;
+}
+
 }  // namespace CommissionPieces

@@ -5,6 +5,10 @@
 
 #include "reports/listingdeclaration.h"
 
+#include <functional>
+
+class ReportDataSource;
+
 namespace CommissionPieces {
 
 // The form's defaults with both dates at the working date and, for a login bound to an
@@ -51,5 +55,16 @@ ListingDeclaration oneModelListing(const char* formClass, const char* caption, Q
 // A group level inside the layout's group: its header from `head`, its footer band and caption.
 LayoutGroup level(const char* name, const char* field, const char* label, const char* head, qreal indent, const char* footer,
                   const char* caption);
+
+// The settled titles of the receivables listing (its columns as R.*) with the columns `extra`
+// stands for after them (a named clause's key), {WHERE} its condition and {ORDER} an order on R.
+QString settledTitles(const char* extra);
+// Percentages typed on the form, bound into the statement as columns: for each control its
+// column name; an empty edit is 0, a text that is no number is refused.
+NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns);
+// The title's payment date less its due date, in days.
+int daysLate(const ReportDataSource& d);
+// A column whose cell is a whole number computed from the row, never totalled.
+LayoutColumn wholeNumber(const char* caption, const char* name, qreal width, std::function<int(const ReportDataSource&)> compute);
 
 }  // namespace CommissionPieces

@@ -59,4 +59,43 @@ Currency financedCommission(const SellerRow& row)
     return percentOf(financedSale(row), row.rate);
 }
 
+Currency settledBase(const SettledTitle& title, bool lessInterest)
+{
+    if (title.onAccount > Currency())
+        return title.onAccount;
+    return lessInterest ? title.paid - title.interest : title.paid;
+}
+
+LateBand lateBand(int daysLate, bool renegotiated)
+{
+    if (renegotiated)
+        return LateBand::Renegotiated;
+    if (daysLate < 15)
+        return LateBand::UpTo14;
+    if (daysLate <= 60)
+        return LateBand::UpTo60;
+    if (daysLate <= 150)
+        return LateBand::UpTo150;
+    return LateBand::Beyond150;
+}
+
+bool renegotiatedDocument(const QString& document)
+{
+    const qsizetype at = document.indexOf(QStringLiteral("R/"));
+    return at >= 0 && at < 15;
+}
+
+std::optional<Currency> fixedScaleRate(int daysLate, const QString& document)
+{
+    if (document.contains(QLatin1Char('R')))
+        return Currency(2);
+    if (daysLate <= 10)
+        return std::nullopt;
+    if (daysLate <= 60)
+        return Currency(2);
+    if (daysLate <= 150)
+        return Currency(3);
+    return Currency(6);
+}
+
 }  // namespace Commission

@@ -8,6 +8,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 namespace Commission {
 
 // a x b / c to four places, halves to even; zero when c is zero (a share of nothing adds nothing).
@@ -34,5 +36,25 @@ struct SellerRow {
 Currency financedSale(const SellerRow& row);
 // The commission on that value ("VLR COM C/A"), the one each seller's posting adds up.
 Currency financedCommission(const SellerRow& row);
+
+// What a settled title earns on: the amount paid on account when there is one (the interest
+// option then does not apply), else the amount paid, less the interest received when asked.
+struct SettledTitle {
+    Currency onAccount;   // REC_PORCONTA
+    Currency paid;        // REC_VALORPAGO
+    Currency interest;    // REC_VALORJUROS
+};
+Currency settledBase(const SettledTitle& title, bool lessInterest);
+
+// The collectors' bands of days late: up to 14, 15 to 60, 61 to 150, 151 and more, and the
+// renegotiated titles, which take their own rate whatever their days.
+enum class LateBand { UpTo14, UpTo60, UpTo150, Beyond150, Renegotiated };
+LateBand lateBand(int daysLate, bool renegotiated);
+// A renegotiated document holds "R/" starting at one of its first fifteen characters.
+bool renegotiatedDocument(const QString& document);
+
+// The fixed collection scale: an "R" document earns 2 % whatever its days; any other earns
+// 2 % from 11 to 60 days late, 3 % to 150 and 6 % beyond; none up to 10 days (not listed).
+std::optional<Currency> fixedScaleRate(int daysLate, const QString& document);
 
 }  // namespace Commission
