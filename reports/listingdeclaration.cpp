@@ -130,6 +130,8 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
     for (const ClauseStep& step : steps) {
         if (!step.models.isEmpty() && !step.models.contains(model))
             continue;
+        if (!step.onlyWhen.isEmpty() && values.item(step.onlyWhen) != step.onlyWhenItem)
+            continue;
         const QString text = values.text(step.control);
         switch (step.kind) {
         case StepKind::Fixed:

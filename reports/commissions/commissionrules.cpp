@@ -98,4 +98,20 @@ std::optional<Currency> fixedScaleRate(int daysLate, const QString& document)
     return Currency(6);
 }
 
+ReversalFigures withReversals(int situation, Currency net, Currency discount, Currency rate)
+{
+    ReversalFigures f;
+    if (situation == 3) {
+        f.reversal = f.toReversals = percentOf(net.abs(), rate);
+    } else if (situation == 0) {
+        f.reversal = f.toReversals = percentOf(discount, rate);
+    } else if ((situation == 1 || situation == 2) && net < Currency()) {
+        f.reversal = percentOf(net.abs(), rate);
+        f.toCommissions = -f.reversal;
+    } else if (net > Currency()) {
+        f.commission = f.toCommissions = percentOf(net, rate);
+    }
+    return f;
+}
+
 }  // namespace Commission

@@ -57,4 +57,15 @@ bool renegotiatedDocument(const QString& document);
 // 2 % from 11 to 60 days late, 3 % to 150 and 6 % beyond; none up to 10 days (not listed).
 std::optional<Currency> fixedScaleRate(int daysLate, const QString& document);
 
+// A sale's commission with reversals, at the seller's register percentage: a cancelled sale
+// (situation 3) reverses its net, an anticipation-discount receipt (situation 0) its discount,
+// a pending or settled sale with a negative net takes its commission off; a positive net earns.
+struct ReversalFigures {
+    Currency commission;      // "VL. COM."
+    Currency reversal;        // "VL. EST"
+    Currency toCommissions;   // what the commission total gains (negative for a negative net)
+    Currency toReversals;     // what the reversal total gains
+};
+ReversalFigures withReversals(int situation, Currency net, Currency discount, Currency rate);
+
 }  // namespace Commission
