@@ -27,6 +27,7 @@
 #include "reports/commissions/fm_comi10.h"
 #include "reports/commissions/fm_comi11.h"
 #include "reports/commissions/fm_comi12.h"
+#include "reports/commissions/fm_comi13.h"
 #include "reports/sales/fm_vend02.h"
 #include "reports/sales/fm_vend03.h"
 #include "reports/sales/fm_vend10.h"
@@ -125,6 +126,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi10"), [con] {
         return new TfM_Comi10(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi13"), [con] {
+        return new TfM_Comi13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());

@@ -11,16 +11,6 @@ namespace {
 using namespace CommissionPieces;
 using namespace ListingControls;
 
-Currency money(const ReportDataSource& d, const char* field)
-{
-    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
-}
-
-Currency base(const ReportDataSource& d)
-{
-    return Commission::settledBase({money(d, "REC_PORCONTA"), money(d, "REC_VALORPAGO"), Currency()}, false);
-}
-
 QString document(const ReportDataSource& d)
 {
     return d.fieldValue(QStringLiteral("REC_DOC")).toString();
@@ -64,9 +54,9 @@ ListingLayout layout(const char* name, bool fixed, bool byCollector)
         l.columns << column("DT. LANÇ", "REC_DATALANC", 15, Qt::AlignLeft);
     l.columns << wholeNumber(days, "qrDias", 9, daysLate) << column("CÓDIGO", "CLI_CODIGO", 11, Qt::AlignLeft)
               << column("CLIENTE", "CLI_NOME", 44, Qt::AlignLeft) << column("DOCUMENTO", "REC_DOC", 22, Qt::AlignLeft)
-              << rule(fixed ? (byCollector ? "VLR. PAGO" : "VR.PAGO") : "VALOR PAGO", "qrValor", 18, base) << percent
+              << rule(fixed ? (byCollector ? "VLR. PAGO" : "VR.PAGO") : "VALOR PAGO", "qrValor", 18, collected) << percent
               << rule(byCollector ? "VLR. COM" : "VR.COM", "qrComissao", 18,
-                      [rate](const ReportDataSource& d) { return Commission::percentOf(base(d), rate(d)); });
+                      [rate](const ReportDataSource& d) { return Commission::percentOf(collected(d), rate(d)); });
     if (byCollector) {
         l.groupField = QStringLiteral("PRE_APELIDO");
         l.groupHead = QStringLiteral("{PRE_CODIGO} - {PRE_APELIDO}");

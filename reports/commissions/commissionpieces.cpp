@@ -1,6 +1,7 @@
 #include "reports/commissions/commissionpieces.h"
 
 #include "data/dataset/datasethelpers.h"
+#include "reports/commissions/commissionrules.h"
 #include "reports/dmrela.h"
 #include "reports/engine/reportdatasource.h"
 
@@ -206,6 +207,28 @@ NamedClause typedRates(const char* key, const QList<QPair<const char*, const cha
         n.steps << s;
     }
     return n;
+}
+
+Currency money(const ReportDataSource& d, const char* field)
+{
+    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
+}
+
+Currency collected(const ReportDataSource& d)
+{
+    return Commission::settledBase({money(d, "REC_PORCONTA"), money(d, "REC_VALORPAGO"), Currency()}, false);
+}
+
+QList<ListingControl> rateEdits(const QStringList& defaults)
+{
+    QList<ListingControl> out;
+    for (qsizetype b = 0; b < defaults.size(); ++b) {
+        ListingControl c = ListingControls::plain("", "Comissão (%)", ControlKind::Decimal);
+        c.name = QStringLiteral("edtComissao%1").arg(b + 1);
+        c.defaultText = defaults[b];
+        out << c;
+    }
+    return out;
 }
 
 int daysLate(const ReportDataSource& d)

@@ -62,6 +62,12 @@ QString settledTitles(const char* extra);
 // Percentages typed on the form, bound into the statement as columns: for each control its
 // column name; an empty edit is 0, a text that is no number is refused.
 NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns);
+// A row's value to four places, halves to even.
+Currency money(const ReportDataSource& d, const char* field);
+// What a collected title brings in: the amount paid on account when there is one, else the amount paid.
+Currency collected(const ReportDataSource& d);
+// The percentage edits of a band table, "edtComissao1" onwards, with their defaults.
+QList<ListingControl> rateEdits(const QStringList& defaults);
 // The title's payment date less its due date, in days.
 int daysLate(const ReportDataSource& d);
 // A column whose cell is a whole number computed from the row, never totalled.

@@ -98,6 +98,17 @@ std::optional<Currency> fixedScaleRate(int daysLate, const QString& document)
     return Currency(6);
 }
 
+int delayBand(int daysLate)
+{
+    if (daysLate < 31)
+        return -1;
+    if (daysLate <= 90)
+        return 0;
+    if (daysLate <= 180)
+        return 1;
+    return daysLate <= 365 ? 2 : 3;
+}
+
 ReversalFigures withReversals(int situation, Currency net, Currency discount, Currency rate)
 {
     ReversalFigures f;

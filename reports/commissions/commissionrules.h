@@ -57,6 +57,10 @@ bool renegotiatedDocument(const QString& document);
 // 2 % from 11 to 60 days late, 3 % to 150 and 6 % beyond; none up to 10 days (not listed).
 std::optional<Currency> fixedScaleRate(int daysLate, const QString& document);
 
+// The bands of days late of the overdue collection: 31 to 90 days, 91 to 180, 181 to 365, 366
+// and more (0 to 3); -1 below 31, where no band pays.
+int delayBand(int daysLate);
+
 // A sale's commission with reversals, at the seller's register percentage: a cancelled sale
 // (situation 3) reverses its net, an anticipation-discount receipt (situation 0) its discount,
 // a pending or settled sale with a negative net takes its commission off; a positive net earns.

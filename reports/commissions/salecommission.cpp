@@ -175,11 +175,6 @@ const QString kPointOfSaleSellers = QStringLiteral(
     " CAST(SUM(SDA.SDA_LIQUIDO) AS NUMERIC(18,2)) AS VEN_TOTALLIQUIDO FROM SAIDAS_APOIO SDA"
     " JOIN FUNCIONARIOS FUN ON FUN.FUN_CODIGO = SDA.FUN_CODIGO WHERE 1=1{WHERE} GROUP BY 1, 2, 3 ORDER BY 2");
 
-Currency money(const ReportDataSource& d, const char* field)
-{
-    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
-}
-
 // The bases.
 Currency netLessChargeAssemblyDelivery(const ReportDataSource& d)
 {

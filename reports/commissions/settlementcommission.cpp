@@ -76,11 +76,6 @@ QList<ClauseStep> steps()
     };
 }
 
-Currency money(const ReportDataSource& d, const char* field)
-{
-    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
-}
-
 Currency base(const ReportDataSource& d)
 {
     return Commission::settledBase({money(d, "REC_PORCONTA"), money(d, "REC_VALORPAGO"), money(d, "REC_VALORJUROS")},

@@ -99,6 +99,9 @@ TEST(CommissionRules, SettledBaseAndTheCollectorsBandsAndScale)
             EXPECT_EQ(*rate, c(k.scale));
     }
     EXPECT_EQ(Commission::lateBand(3, true), LateBand::Renegotiated);
+    const std::pair<int, int> delays[] = {{30, -1}, {31, 0}, {90, 0}, {91, 1}, {180, 1}, {181, 2}, {365, 2}, {366, 3}};
+    for (const auto& [days, band] : delays)
+        EXPECT_EQ(Commission::delayBand(days), band) << days;
     // "R/" counts within the document's first fifteen characters only.
     EXPECT_TRUE(Commission::renegotiatedDocument(QStringLiteral("H1-R/01")));
     EXPECT_TRUE(Commission::renegotiatedDocument(QStringLiteral("12345678901234R/")));

@@ -5,6 +5,7 @@
 #include "tests/reports/commissions/commissionfixture.h"
 
 #include "reports/commissions/collectorcommission.h"
+#include "reports/commissions/delaybandcommission.h"
 #include "reports/commissions/fm_comi01.h"
 #include "reports/commissions/fm_comi06.h"
 #include "reports/commissions/fm_comi10.h"
@@ -377,7 +378,9 @@ TEST_F(ReceivableCommissionTest, PdfAndSpreadsheetCarryEachListing)
         {SettlementCommission::declaration(), 2, "LISTAGEM DE COMISSÕES NA LIQUIDAÇÃO", "Sub-Total:"},
         {LateBandCommission::declaration(), 1, "LISTAGEM DE COMISSÕES NA LIQUIDAÇÃO", "RESUMO DO COBRADOR"},
         {CollectorCommission::declaration(), 3, "LISTAGEM DE COMISSÕES POR COBRADOR", "SUB-TOTAL:"},
+        {DelayBandCommission::declaration(), 1, "LISTAGEM DE COMISSÕES NA LIQUIDAÇÃO", "RESUMO COBRADOR:"},
     };
+    exec(db.attachment(), {"update formaspag set fpg_cobranca = 'S' where fpg_codigo = 5"});
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.declaration.formClass.toStdString());
@@ -390,4 +393,58 @@ TEST_F(ReceivableCommissionTest, PdfAndSpreadsheetCarryEachListing)
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.title)));
         EXPECT_TRUE(xlsxCells(xlsx).values().contains(QString::fromUtf8(c.cell)));
     }
+}
+
+TEST_F(ReceivableCommissionTest, OverdueCollectionEarnsTheRateOfItsDelayBand)
+{
+    exec(db.attachment(), {"update formaspag set fpg_cobranca = 'S' where fpg_codigo = 5"});
+    insert({
+        {31, 1, 10, 20, 1, 5, "X1-1/01", "L", "2023-12-01", "2024-01-30", "2024-03-01", "2024-02-20", "100", "0", "0"},  // 31 days
+        {32, 1, 11, 20, 1, 5, "X2-1/01", "L", "2023-12-01", "2024-01-29", "2024-03-01", "2024-02-20", "80", "0", "50"}, // 32
+        {33, 1, 10, 20, 1, 5, "X3-1/01", "L", "2023-11-01", "2023-12-02", "2024-03-01", "2024-02-20", "200", "0", "0"}, // 90
+        {34, 1, 11, 20, 1, 5, "X4-1/01", "L", "2023-11-01", "2023-12-01", "2024-03-01", "2024-02-20", "100", "0", "0"}, // 91
+        {35, 1, 10, 20, 1, 5, "X5-1/01", "L", "2023-02-01", "2023-03-02", "2024-03-01", "2024-02-20", "100", "0", "0"}, // 365
+        {36, 2, 11, 21, 2, 5, "X6-1/01", "L", "2023-02-01", "2023-03-01", "2024-03-01", "2024-02-20", "100", "0", "0"}, // 366
+        {37, 1, 10, 20, 1, 5, "X7-1/01", "L", "2023-11-01", "2023-12-01", "2024-03-01", nullptr, "500", "0", "0"},      // no visit
+        {38, 1, 10, 20, 1, 3, "X8-1/01", "L", "2023-11-01", "2023-12-01", "2024-03-01", "2024-02-20", "500", "0", "0"}, // card
+        {39, 1, 11, 20, 1, 5, "X9-1/01", "L", "2024-01-01", "2024-02-10", "2024-03-01", "2024-02-20", "70", "0", "0"},  // 20
+    });
+    const ListingDeclaration d = DelayBandCommission::declaration();
+    ListingOutcome out = runWith(d, {});
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRGroup1")), QStringList({"20-JOAO", "21-PEDRO"}));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")),
+              QStringList({"01/03/2024|02/03/2023|365|10|ANTONIO - 10|X5-1/01|100,00|15,00|15,00",
+                           "01/03/2024|01/12/2023|91|11|BEATRIZ - 11|X4-1/01|100,00|10,00|10,00",
+                           "01/03/2024|02/12/2023|90|10|ANTONIO - 10|X3-1/01|200,00|4,00|8,00",
+                           "01/03/2024|29/01/2024|32|11|BEATRIZ - 11|X2-1/01|50,00|4,00|2,00",
+                           "01/03/2024|01/03/2023|366|11|BEATRIZ - 11|X6-1/01|100,00|20,00|20,00"}));
+    auto summary = [](const char* head, const QStringList& bands, const char* total) {
+        QStringList parts = {QString::fromUtf8(head)};
+        const char* captions[] = {"31 a 90 dd:", "91 a 180 dd:", "181 a 365 dd:", "366 acima dd:"};
+        for (int b = 0; b < 4; ++b)
+            parts << QString::fromUtf8(captions[b]) << bands[b].split(QLatin1Char('|'));
+        parts << QStringLiteral("TOTAL:") << QString::fromLatin1(total).split(QLatin1Char('|'));
+        return parts.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand6")),
+              QStringList({summary("RESUMO COBRADOR:", {"250,00|10,00", "100,00|10,00", "100,00|15,00", "0,00|0,00"}, "450,00|35,00"),
+                           summary("RESUMO COBRADOR:", {"0,00|0,00", "0,00|0,00", "0,00|0,00", "100,00|20,00"}, "100,00|20,00")}));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand4")),
+              QStringList({summary("RESUMO GERAL:", {"250,00|10,00", "100,00|10,00", "100,00|15,00", "100,00|20,00"}, "550,00|55,00")}));
+
+    // From 10 days the title 31 days late joins the first band, and one 20 days late is listed
+    // without a band: it adds to the value alone.
+    out = runWith(d, {{"edtDias", "10"}, {"edtCodigoCob", "20"}, {"edtCobrador", "JOAO"}});
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")).value(5),
+              QStringLiteral("01/03/2024|10/02/2024|20|11|BEATRIZ - 11|X9-1/01|70,00|0,00|0,00"));
+    EXPECT_TRUE(textsOf(out.pages, QStringLiteral("QRBand4")).value(0).endsWith(QStringLiteral("TOTAL:|620,00|39,00")));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand1")).value(0).section(QLatin1Char('|'), 2),
+              QStringLiteral("COBRADOR: JOAO - PERÍODO DE 01/03/2024 ATÉ 31/03/2024"));
+    // Rates typed with decimals read in the Brazilian form; text that is no number is refused.
+    out = runWith(d, {{"edtComissao1", "2,5"}, {"edtCodigoCob", "20"}});
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")).value(2).section(QLatin1Char('|'), 7), QStringLiteral("2,50|5,00"));
+    for (const char* hostile : {"31 or 1=1", "trinta"})
+        EXPECT_TRUE(runWith(d, {{"edtDias", hostile}}).message.startsWith(QStringLiteral("Valor inválido em")));
+    EXPECT_TRUE(runWith(d, {{"edtComissao3", "15%"}}).message.startsWith(QStringLiteral("Valor inválido em")));
 }
