@@ -3,6 +3,7 @@
 #include "data/dataset/datasethelpers.h"
 #include "reports/commissions/commissionrules.h"
 #include "reports/dmrela.h"
+#include "reports/engine/listingheader.h"
 #include "reports/engine/reportdatasource.h"
 
 namespace CommissionPieces {
@@ -229,6 +230,19 @@ QList<ListingControl> rateEdits(const QStringList& defaults)
         out << c;
     }
     return out;
+}
+
+QString namedPeriod(const FilterValues& v, const char* start, const char* end)
+{
+    const QString period = ListingHeader::period(v.date(QString::fromLatin1(start)), v.date(QString::fromLatin1(end)));
+    const char* const leads[][3] = {{"edtCodigoRot", "edtRota", "ROTA: "},
+                                    {"edtCodigoCob", "edtCobrador", "COBRADOR: "},
+                                    {"edtCodigoVen", "edtVendedor", "VENDEDOR: "},
+                                    {"edtCodigoGer", "edtGerente", "GERENTE: "}};
+    for (const auto& lead : leads)
+        if (!v.text(QString::fromLatin1(lead[0])).isEmpty())
+            return QString::fromUtf8(lead[2]) + v.text(QString::fromLatin1(lead[1])) + QStringLiteral(" - ") + period;
+    return period;
 }
 
 int daysLate(const ReportDataSource& d)

@@ -68,6 +68,9 @@ Currency money(const ReportDataSource& d, const char* field);
 Currency collected(const ReportDataSource& d);
 // The percentage edits of a band table, "edtComissao1" onwards, with their defaults.
 QList<ListingControl> rateEdits(const QStringList& defaults);
+// The period line of the two pickers, led by the first named of route, collector, seller and
+// manager ("ROTA: " and its name, " - ").
+QString namedPeriod(const FilterValues& v, const char* start, const char* end);
 // The title's payment date less its due date, in days.
 int daysLate(const ReportDataSource& d);
 // A column whose cell is a whole number computed from the row, never totalled.

@@ -109,6 +109,15 @@ int delayBand(int daysLate)
     return daysLate <= 365 ? 2 : 3;
 }
 
+std::optional<Currency> collectionRate(Currency typed, const QVariant& bandRate)
+{
+    if (typed != Currency())
+        return typed;
+    if (bandRate.isNull())
+        return std::nullopt;
+    return fourPlaces(bandRate);
+}
+
 ReversalFigures withReversals(int situation, Currency net, Currency discount, Currency rate)
 {
     ReversalFigures f;

@@ -61,6 +61,10 @@ std::optional<Currency> fixedScaleRate(int daysLate, const QString& document);
 // and more (0 to 3); -1 below 31, where no band pays.
 int delayBand(int daysLate);
 
+// The collection rate of a title: the typed percentage when one is typed, else the rate of the
+// collection band its days fall in (none when no band holds them).
+std::optional<Currency> collectionRate(Currency typed, const QVariant& bandRate);
+
 // A sale's commission with reversals, at the seller's register percentage: a cancelled sale
 // (situation 3) reverses its net, an anticipation-discount receipt (situation 0) its discount,
 // a pending or settled sale with a negative net takes its commission off; a positive net earns.

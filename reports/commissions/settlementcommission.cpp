@@ -2,7 +2,6 @@
 
 #include "reports/commissions/commissionpieces.h"
 #include "reports/commissions/commissionrules.h"
-#include "reports/engine/listingheader.h"
 #include "reports/engine/reportdatasource.h"
 
 namespace SettlementCommission {
@@ -82,26 +81,12 @@ Currency base(const ReportDataSource& d)
                                    d.fieldValue(QStringLiteral("DESCONTAJUROS")).toString() == u"S");
 }
 
-// The first named of route, collector, seller and manager leads the period line.
-QString periodLine(const FilterValues& v)
-{
-    const QString period = ListingHeader::period(v.date(QStringLiteral("edtDeP")), v.date(QStringLiteral("edtAteP")));
-    const char* const leads[][3] = {{"edtCodigoRot", "edtRota", "ROTA: "},
-                                    {"edtCodigoCob", "edtCobrador", "COBRADOR: "},
-                                    {"edtCodigoVen", "edtVendedor", "VENDEDOR: "},
-                                    {"edtCodigoGer", "edtGerente", "GERENTE: "}};
-    for (const auto& lead : leads)
-        if (!v.text(QString::fromLatin1(lead[0])).isEmpty())
-            return QString::fromUtf8(lead[2]) + v.text(QString::fromLatin1(lead[1])) + QStringLiteral(" - ") + period;
-    return period;
-}
-
 ListingLayout layout(const char* name, const char* rateField, bool byDay)
 {
     ListingLayout l;
     l.name = QString::fromLatin1(name);
     l.title = QStringLiteral("LISTAGEM DE COMISSÕES NA LIQUIDAÇÃO");
-    l.periodText = periodLine;
+    l.periodText = [](const FilterValues& v) { return namedPeriod(v, "edtDeP", "edtAteP"); };
     const QString rate = QString::fromLatin1(rateField);
     auto commission = [rate](const ReportDataSource& d) {
         return Commission::percentOf(base(d), Commission::fourPlaces(d.fieldValue(rate)));

@@ -4,6 +4,7 @@
 // here, each filter narrowing as it should, and typed text refused before any statement.
 #include "tests/reports/commissions/commissionfixture.h"
 
+#include "reports/commissions/bandperiodcommission.h"
 #include "reports/commissions/collectorcommission.h"
 #include "reports/commissions/delaybandcommission.h"
 #include "reports/commissions/fm_comi01.h"
@@ -447,4 +448,56 @@ TEST_F(ReceivableCommissionTest, OverdueCollectionEarnsTheRateOfItsDelayBand)
     for (const char* hostile : {"31 or 1=1", "trinta"})
         EXPECT_TRUE(runWith(d, {{"edtDias", hostile}}).message.startsWith(QStringLiteral("Valor inválido em")));
     EXPECT_TRUE(runWith(d, {{"edtComissao3", "15%"}}).message.startsWith(QStringLiteral("Valor inválido em")));
+}
+
+TEST_F(ReceivableCommissionTest, CollectionTableBandsOrATypedRateByCustomer)
+{
+    insert(kCollected);
+    exec(db.attachment(), {
+        "update clientes set cli_cobranca = 'S'",
+        "insert into tabela_cobrancas (tco_codigo, tco_periodoinicial, tco_periodofinal, tco_aliquota) values (1, 0, 30, 1)",
+        "insert into tabela_cobrancas (tco_codigo, tco_periodoinicial, tco_periodofinal, tco_aliquota) values (2, 31, 90, 2.5)",
+        "insert into tabela_cobrancas (tco_codigo, tco_periodoinicial, tco_periodofinal, tco_aliquota) values (3, 91, 200, 5)",
+    });
+    const ListingDeclaration d = BandPeriodCommission::declaration();
+    ListingOutcome out = runWith(d, {});
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    // By customer, payment date and document; the renegotiated title paid 5 days early is in
+    // no band: 0,00, outside the totals.
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand3")),
+              QStringList({"10|ANTONIO - 10|CREDIARIO|G1-1/01|01/12/2023|01/01/2024|01/03/2024|60|100,00|2,50|2,50",
+                           "10|ANTONIO - 10|CREDIARIO|G3-1/01|01/09/2023|02/10/2023|01/03/2024|151|40,00|5,00|2,00",
+                           "10|ANTONIO - 10|CREDIARIO|G5-1/01|20/01/2024|20/02/2024|10/03/2024|19|100,00|1,00|1,00",
+                           "10|ANTONIO - 10|CREDIARIO|G8-1/01|01/02/2024|01/03/2024|10/03/2024|9|50,00|1,00|0,50",
+                           "10|ANTONIO - 10|CREDIARIO|G9-1/01|01/01/2024|01/02/2024|10/03/2024|38|70,00|2,50|1,75",
+                           "11|BEATRIZ - 11|CREDIARIO|G2-1/01|01/12/2023|31/12/2023|01/03/2024|61|200,00|2,50|5,00",
+                           "11|BEATRIZ - 11|CREDIARIO|G6-1/01|01/01/2024|01/02/2024|05/03/2024|33|150,00|2,50|3,75",
+                           "11|BEATRIZ - 11|CREDIARIO|H1-R/01|01/02/2024|10/03/2024|05/03/2024|-5|100,00|0,00|0,00",
+                           "11|BEATRIZ - 11|CREDIARIO|P1-1/01|01/01/2024|01/02/2024|15/03/2024|43|1.000,00|2,50|25,00"}));
+    EXPECT_EQ(textsOf(out.pages, QStringLiteral("QRBand4")), QStringList({"TOTAIS:|1.710,00|41,50"}));
+
+    struct Case {
+        const char* name;
+        QList<QPair<const char*, QVariant>> settings;
+        int rows;
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"rows without a rate left out", {{"cbImprimir", 1}}, 8, "TOTAIS:|1.710,00|41,50"},
+        {"a typed rate for every title", {{"edtTaxa", "2"}}, 9, "TOTAIS:|1.810,00|36,20"},
+        {"renegotiated documents left out", {{"cbDocumentosRenegociados", 1}}, 8, "TOTAIS:|1.710,00|41,50"},
+        {"renegotiated in a period", {{"cbDocumentosRenegociados", 0}}, 0, ""},
+        {"customers without collection", {{"cbCobranca", 1}}, 0, ""},
+        {"route", {{"edtCodigoRot", "1"}}, 5, "TOTAIS:|360,00|7,75"},
+        {"current form by card", {{"cbFormaPagamentoOriginal", 1}, {"edtCodigosFormasPagamentos", "3"}}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ListingOutcome o = runWith(d, c.settings);
+        EXPECT_EQ(textsOf(o.pages, QStringLiteral("QRBand3")).size(), c.rows) << c.name;
+        if (c.rows)
+            EXPECT_EQ(textsOf(o.pages, QStringLiteral("QRBand4")).value(0), QString::fromLatin1(c.totals)) << c.name;
+        else
+            EXPECT_EQ(o.message, QStringLiteral("Nenhum registro a ser listado!!")) << c.name;
+    }
+    EXPECT_TRUE(runWith(d, {{"edtCodigosFormasPagamentos", "5,x"}}).message.startsWith(QStringLiteral("Valor inválido em")));
 }
