@@ -23,12 +23,7 @@ QList<ListingControl> controls()
     ListingControl forms = searched(plain("edtCodigosFormasPagamentos", "Formas de Pagamento(s) - ex: (1,2,3,..)", ControlKind::CodeList),
                                     "FPGA", "btnFormPaga", "edtCodigosFormasPagamentos", "Pesquisa ( formas de pagamentos )");
     forms.searchAppends = true;
-    return {
-        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "Loja não cadastrada!!!"),
-        searched(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada!!!"), "Rota",
-                 "btnPesqRota", "edtCodigoRot", "Pesquisa ( rota )"),
-        searched(code("edtCodigoCob", "Cobrador", "edtCobrador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "COBRADOR não cadastrado!!!"),
-                 "Pres", "btnPesqCobr", "edtCodigoCob", "Pesquisa ( cobrador )"),
+    return storeRouteAndCollector() + QList<ListingControl>{
         choice("cbFormaPagamentoOriginal", "Forma de Pagamento Original", yesNo, 0),
         forms,
         choice("cbCobranca", "Cliente com Perfil de Cobrança", yesNoAll, 0),
@@ -99,15 +94,8 @@ ListingLayout comi51()
 
 ListingDeclaration declaration()
 {
-    ListingDeclaration d;
-    d.formClass = QStringLiteral("TfM_Comi27");
-    d.caption = QStringLiteral("Dazuziv Ezirozired - Comissão por Faixa de Período");
-    d.controls = controls();
-    d.steps = steps();
-    d.modelControl = QStringLiteral("cbModelo");
-    d.startDate = QStringLiteral("edtDeP");
-    d.endDate = QStringLiteral("edtAteP");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
+    ListingDeclaration d = titlesListing("TfM_Comi27", "Dazuziv Ezirozired - Comissão por Faixa de Período", controls(), steps(),
+                                         "edtDeP", "edtAteP");
     d.namedClauses = {typedRates("{TAXA}", {{"edtTaxa", "TAXA"}})};
     ListingModel m;
     m.number = 1;

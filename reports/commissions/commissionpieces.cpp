@@ -171,15 +171,7 @@ QList<ListingControl> period()
 ListingDeclaration oneModelListing(const char* formClass, const char* caption, QList<ListingControl> controls,
                                    QList<ClauseStep> steps, const char* dataset, const QString& shape, ListingLayout layout)
 {
-    ListingDeclaration d;
-    d.formClass = QString::fromLatin1(formClass);
-    d.caption = QString::fromUtf8(caption);
-    d.controls = std::move(controls);
-    d.steps = std::move(steps);
-    d.modelControl = QStringLiteral("cbModelo");
-    d.startDate = QStringLiteral("edtDe");
-    d.endDate = QStringLiteral("edtAte");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
+    ListingDeclaration d = titlesListing(formClass, caption, std::move(controls), std::move(steps));
     ListingModel m;
     m.number = 1;
     m.caption = layout.title;
@@ -189,10 +181,38 @@ ListingDeclaration oneModelListing(const char* formClass, const char* caption, Q
     d.models = {m};
     return d;
 }
+
 QString settledTitles(const char* extra)
 {
     return QStringLiteral("SELECT R.*") + QString::fromLatin1(extra) + QStringLiteral(" FROM (")
            + TdmRela::rece01Statement(QStringLiteral("C")) + QStringLiteral(" WHERE 1=1{WHERE}) R{ORDER}");
+}
+
+QList<ListingControl> storeRouteAndCollector()
+{
+    using namespace ListingControls;
+    return {
+        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "Loja não cadastrada!!!"),
+        searched(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada!!!"), "Rota",
+                 "btnPesqRota", "edtCodigoRot", "Pesquisa ( rota )"),
+        searched(code("edtCodigoCob", "Cobrador", "edtCobrador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "COBRADOR não cadastrado!!!"),
+                 "Pres", "btnPesqCobr", "edtCodigoCob", "Pesquisa ( cobrador )"),
+    };
+}
+
+ListingDeclaration titlesListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                 QList<ClauseStep> steps, const char* start, const char* end)
+{
+    ListingDeclaration d;
+    d.formClass = QString::fromLatin1(formClass);
+    d.caption = QString::fromUtf8(caption);
+    d.controls = std::move(controls);
+    d.steps = std::move(steps);
+    d.modelControl = QStringLiteral("cbModelo");
+    d.startDate = QString::fromLatin1(start);
+    d.endDate = QString::fromLatin1(end);
+    d.storeControl = QStringLiteral("edtCodigoLoj");
+    return d;
 }
 
 NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns)

@@ -59,6 +59,12 @@ LayoutGroup level(const char* name, const char* field, const char* label, const 
 // The settled titles of the receivables listing (its columns as R.*) with the columns `extra`
 // stands for after them (a named clause's key), {WHERE} its condition and {ORDER} an order on R.
 QString settledTitles(const char* extra);
+// The store, the route and the collector (with their searches) of the receivable listings.
+QList<ListingControl> storeRouteAndCollector();
+// A listing of received titles: its form, caption, controls and steps, the period of `start`
+// and `end`, the store filter edtCodigoLoj and the model list cbModelo.
+ListingDeclaration titlesListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                 QList<ClauseStep> steps, const char* start = "edtDe", const char* end = "edtAte");
 // Percentages typed on the form, bound into the statement as columns: for each control its
 // column name; an empty edit is 0, a text that is no number is refused.
 NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns);

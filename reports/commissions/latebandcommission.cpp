@@ -117,16 +117,8 @@ QList<ClauseStep> steps()
 
 ListingDeclaration declaration()
 {
-    ListingDeclaration d;
-    d.formClass = QStringLiteral("TfM_Comi06");
-    d.caption = QStringLiteral("Dazuziv Ezirozired - Listagem de Comissão");
-    d.controls = controls();
-    d.steps = steps();
-    d.modelControl = QStringLiteral("cbModelo");
+    ListingDeclaration d = titlesListing("TfM_Comi06", "Dazuziv Ezirozired - Listagem de Comissão", controls(), steps());
     d.orderControl = QStringLiteral("cbOrdem");
-    d.startDate = QStringLiteral("edtDe");
-    d.endDate = QStringLiteral("edtAte");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
     d.namedClauses = {typedRates("{COMISSOES}", {{"edtComissao1", "COM1"},
                                                  {"edtComissao2", "COM2"},
                                                  {"edtComissao3", "COM3"},

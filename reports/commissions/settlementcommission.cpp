@@ -28,13 +28,7 @@ QList<ListingControl> controls()
         c->copyTo = QStringLiteral("edtTaxa");
     }
     const QStringList yesNo = {QStringLiteral("S - Sim"), QStringLiteral("N - Não")};
-    return {
-        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "Loja não cadastrada!!!"),
-        withSearch(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada!!!"), "Rota",
-                   "btnPesqRota", "Pesquisa ( rota )", "edtCodigoRot"),
-        withSearch(code("edtCodigoCob", "Cobrador", "edtCobrador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO",
-                        "COBRADOR não cadastrado!!!"),
-                   "Pres", "btnPesqCobr", "Pesquisa ( cobrador )", "edtCodigoCob"),
+    return storeRouteAndCollector() + QList<ListingControl>{
         seller,
         manager,
         withSearch(plain("edtCodigosFormasPagamentos", "Formas de Pagamento(s) - ex: (1,2,3,..)", ControlKind::CodeList), "FPGA",
@@ -132,18 +126,11 @@ ListingModel model(int number, const char* caption, const char* order, ListingLa
 
 ListingDeclaration declaration(Currency monthlyInterest)
 {
-    ListingDeclaration d;
-    d.formClass = QStringLiteral("TfM_Comi01");
-    d.caption = QStringLiteral("Dazuziv Ezirozired - Comissão - Liquidações");
-    d.controls = controls();
+    ListingDeclaration d =
+        titlesListing("TfM_Comi01", "Dazuziv Ezirozired - Comissão - Liquidações", controls(), steps(), "edtDeP", "edtAteP");
     for (ListingControl& c : d.controls)
         if (c.name == u"edtTaxa")
             c.defaultText = monthlyInterest.toString(2, QLatin1Char(','));
-    d.steps = steps();
-    d.modelControl = QStringLiteral("cbModelo");
-    d.startDate = QStringLiteral("edtDeP");
-    d.endDate = QStringLiteral("edtAteP");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
     d.namedClauses = {typedRates("{TAXA}", {{"edtTaxa", "TAXA"}})};
     d.models = {
         model(1, "1 - Cliente...", " ORDER BY R.CLI_NOME, R.REC_DATAPAG, R.REC_DOC", layout("TfR_Comi01", "TAXA", false)),
