@@ -10,6 +10,8 @@
 #include "reports/commissions/fm_comi01.h"
 #include "reports/commissions/fm_comi06.h"
 #include "reports/commissions/fm_comi10.h"
+#include "reports/commissions/fm_comi13.h"
+#include "reports/commissions/fm_comi27.h"
 #include "reports/commissions/latebandcommission.h"
 #include "reports/commissions/settlementcommission.h"
 
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -500,4 +504,34 @@ TEST_F(ReceivableCommissionTest, CollectionTableBandsOrATypedRateByCustomer)
             EXPECT_EQ(o.message, QStringLiteral("Nenhum registro a ser listado!!")) << c.name;
     }
     EXPECT_TRUE(runWith(d, {{"edtCodigosFormasPagamentos", "5,x"}}).message.startsWith(QStringLiteral("Valor inválido em")));
+}
+
+TEST_F(ReceivableCommissionTest, ALoginBoundToAnEmployeeLocksTheSellerWhereTheFormHasOne)
+{
+    LoginSession employee = session;
+    employee.user[QStringLiteral("FUL_CODIGO")] = 1;
+    struct Case {
+        const char* form;
+        std::function<std::unique_ptr<CommissionForm>()> open;
+        bool hasSeller;
+    };
+    const Case cases[] = {
+        {"TfM_Comi01", [&] { return std::make_unique<TfM_Comi01>(con, employee, nullptr, QStringLiteral("L2.3.17")); }, true},
+        {"TfM_Comi06", [&] { return std::make_unique<TfM_Comi06>(con, employee, nullptr, QStringLiteral("C6.5")); }, false},
+        {"TfM_Comi10", [&] { return std::make_unique<TfM_Comi10>(con, employee, nullptr, QStringLiteral("C6.6")); }, false},
+        {"TfM_Comi13", [&] { return std::make_unique<TfM_Comi13>(con, employee, nullptr, QStringLiteral("C6.4")); }, false},
+        {"TfM_Comi27", [&] { return std::make_unique<TfM_Comi27>(con, employee, nullptr, QStringLiteral("L2.3.5")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const auto form = c.open();
+        auto* seller = form->findChild<QLineEdit*>(QStringLiteral("edtCodigoVen"));
+        EXPECT_EQ(seller != nullptr, c.hasSeller);
+        if (seller) {
+            EXPECT_FALSE(seller->isEnabled());
+            EXPECT_EQ(form->values().text(QStringLiteral("edtVendedor")), QStringLiteral("ANA"));
+        }
+        // The store and period stay free.
+        EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("edtCodigoLoj"))->isEnabled());
+    }
 }
