@@ -118,6 +118,11 @@ std::optional<Currency> collectionRate(Currency typed, const QVariant& bandRate)
     return fourPlaces(bandRate);
 }
 
+Currency receiptItemCommission(Currency itemNet, Currency paid, Currency rate)
+{
+    return percentOf(percentOf(paid, share(itemNet, paid)), rate);
+}
+
 ReversalFigures withReversals(int situation, Currency net, Currency discount, Currency rate)
 {
     ReversalFigures f;

@@ -65,6 +65,11 @@ int delayBand(int daysLate);
 // collection band its days fall in (none when no band holds them).
 std::optional<Currency> collectionRate(Currency typed, const QVariant& bandRate);
 
+// An item's commission on a paid receivable of its sale: its share of the paid value, the part
+// of the paid value that share makes, and the rate on it, each kept to four places; nothing on
+// a receivable paid 0.
+Currency receiptItemCommission(Currency itemNet, Currency paid, Currency rate);
+
 // A sale's commission with reversals, at the seller's register percentage: a cancelled sale
 // (situation 3) reverses its net, an anticipation-discount receipt (situation 0) its discount,
 // a pending or settled sale with a negative net takes its commission off; a positive net earns.

@@ -108,3 +108,11 @@ TEST(CommissionRules, SettledBaseAndTheCollectorsBandsAndScale)
     EXPECT_FALSE(Commission::renegotiatedDocument(QStringLiteral("123456789012345R/")));
     EXPECT_FALSE(Commission::renegotiatedDocument(QStringLiteral("H1-1/01")));
 }
+
+TEST(CommissionRules, ReceiptItemCommissionRoundsEachStep)
+{
+    // 100 of 30.000: share 0,3333, base 99,99; of 300: share 33,3333, base 99,9999.
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("30000"), c("5")), c("4.9995"));
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("300"), c("5")), c("5"));
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("0"), c("5")), c("0"));
+}

@@ -12,6 +12,7 @@
 #include "reports/commissions/fm_comi10.h"
 #include "reports/commissions/fm_comi13.h"
 #include "reports/commissions/fm_comi27.h"
+#include "reports/commissions/fm_comi29.h"
 #include "reports/commissions/latebandcommission.h"
 #include "reports/commissions/settlementcommission.h"
 
@@ -521,6 +522,7 @@ TEST_F(ReceivableCommissionTest, ALoginBoundToAnEmployeeLocksTheSellerWhereTheFo
         {"TfM_Comi10", [&] { return std::make_unique<TfM_Comi10>(con, employee, nullptr, QStringLiteral("C6.6")); }, false},
         {"TfM_Comi13", [&] { return std::make_unique<TfM_Comi13>(con, employee, nullptr, QStringLiteral("C6.4")); }, false},
         {"TfM_Comi27", [&] { return std::make_unique<TfM_Comi27>(con, employee, nullptr, QStringLiteral("L2.3.5")); }, false},
+        {"TfM_Comi29", [&] { return std::make_unique<TfM_Comi29>(con, employee, nullptr, QStringLiteral("L2.3.18")); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
