@@ -30,6 +30,7 @@
 #include "reports/commissions/fm_comi13.h"
 #include "reports/commissions/fm_comi27.h"
 #include "reports/commissions/fm_comi29.h"
+#include "reports/commissions/fm_comi30.h"
 #include "reports/sales/fm_vend02.h"
 #include "reports/sales/fm_vend03.h"
 #include "reports/sales/fm_vend10.h"
@@ -137,6 +138,9 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi29"), [con] {
         return new TfM_Comi29(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi30"), [con] {
+        return new TfM_Comi30(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
