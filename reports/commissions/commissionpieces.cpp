@@ -224,6 +224,7 @@ NamedClause typedRates(const char* key, const QList<QPair<const char*, const cha
         // Four places, as the listing keeps a percentage.
         ClauseStep s = step(StepKind::Value, control, {QStringLiteral(", CAST(? AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column))});
         s.decimalComma = true;
+        s.roundsToFour = true;
         s.whenEmpty = QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column));
         n.steps << s;
     }

@@ -66,7 +66,8 @@ QList<ListingControl> storeRouteAndCollector();
 ListingDeclaration titlesListing(const char* formClass, const char* caption, QList<ListingControl> controls,
                                  QList<ClauseStep> steps, const char* start = "edtDe", const char* end = "edtAte");
 // Percentages typed on the form, bound into the statement as columns: for each control its
-// column name; an empty edit is 0, a text that is no number is refused.
+// column name; an empty edit is 0, more than four places are rounded to four, a text that is
+// no number is refused.
 NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns);
 // A row's value to four places, halves to even.
 Currency money(const ReportDataSource& d, const char* field);

@@ -187,7 +187,6 @@ TEST_F(ReceivableCommissionTest, SettlementFiltersNarrowAndTypedTextIsRefused)
 
     const QList<QPair<const char*, QVariant>> hostile[] = {
         {{"edtTaxa", "2,5'; delete from contasreceber; --"}},
-        {{"edtTaxa", "1,23456"}},
         {{"edtCodigosFormasPagamentos", "1) or (1=1"}},
         {{"edtCodigoRot", "1 or 1=1"}},
     };
@@ -197,6 +196,10 @@ TEST_F(ReceivableCommissionTest, SettlementFiltersNarrowAndTypedTextIsRefused)
         EXPECT_TRUE(out.sql.isEmpty());
     }
     EXPECT_EQ(read("select count(*) from contasreceber"), QStringList({"6"}));
+    // More than four places are rounded to four before any row is computed, not refused.
+    const ListingOutcome rounded = runWith(d, {{"edtTaxa", "2,50005"}});
+    EXPECT_TRUE(rounded.message.isEmpty()) << rounded.message.toStdString();
+    EXPECT_EQ(rounded.params.last().second.value<Currency>(), Currency::fromRaw(25001));
 }
 
 namespace {
