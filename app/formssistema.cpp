@@ -16,14 +16,21 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/commissions/fm_comi01.h"
 #include "reports/commissions/fm_comi02.h"
 #include "reports/commissions/fm_comi03.h"
 #include "reports/commissions/fm_comi04.h"
 #include "reports/commissions/fm_comi05.h"
+#include "reports/commissions/fm_comi06.h"
 #include "reports/commissions/fm_comi07.h"
 #include "reports/commissions/fm_comi09.h"
+#include "reports/commissions/fm_comi10.h"
 #include "reports/commissions/fm_comi11.h"
 #include "reports/commissions/fm_comi12.h"
+#include "reports/commissions/fm_comi13.h"
+#include "reports/commissions/fm_comi27.h"
+#include "reports/commissions/fm_comi29.h"
+#include "reports/commissions/fm_comi30.h"
 #include "reports/sales/fm_vend02.h"
 #include "reports/sales/fm_vend03.h"
 #include "reports/sales/fm_vend10.h"
@@ -117,6 +124,27 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Comi04"), [con] {
         return new TfM_Comi04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi01"), [con] {
+        return new TfM_Comi01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi06"), [con] {
+        return new TfM_Comi06(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi10"), [con] {
+        return new TfM_Comi10(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi13"), [con] {
+        return new TfM_Comi13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi27"), [con] {
+        return new TfM_Comi27(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi29"), [con] {
+        return new TfM_Comi29(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi30"), [con] {
+        return new TfM_Comi30(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());

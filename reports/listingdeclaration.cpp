@@ -1,6 +1,7 @@
 #include "reports/listingdeclaration.h"
 
 #include "core/currency.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 
@@ -140,6 +141,8 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
     for (const ClauseStep& step : steps) {
         if (!step.models.isEmpty() && !step.models.contains(model))
             continue;
+        if (!step.onlyWhen.isEmpty() && values.item(step.onlyWhen) != step.onlyWhenItem)
+            continue;
         const QString text = values.text(step.control);
         switch (step.kind) {
         case StepKind::Fixed:
@@ -210,7 +213,10 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
                 QString number = text;
                 if (step.decimalComma)
                     number.replace(QLatin1Char(','), QLatin1Char('.'));
-                const auto parsed = Currency::parse(number);
+                auto parsed = Currency::parse(number);
+                if (!parsed && step.roundsToFour)
+                    if (const auto exact = Decimal::parse(number))
+                        parsed = exact->rounded(Currency::kDecimals).toCurrency();
                 if (!parsed) {
                     out.refusal = refusalFor(decl, step.control, QStringLiteral("informe um número."));
                     return out;

@@ -86,6 +86,7 @@ struct ListingControl {
     // an empty or unknown code clears it.
     QString fillsControl;
     QString fillsField;
+    bool fillsAsMoney = false;   // the field is an amount: written with a decimal comma, 0 when empty
 };
 
 // Builders of the controls a declaration lists.

@@ -344,7 +344,9 @@ QStringList ListingForm::lookUpRow(const ListingControl& c, const QString& code)
             q.execute();
             if (q.fetch()) {
                 found << q.asString(0).trimmed();
-                if (!c.fillsField.isEmpty())
+                if (!c.fillsField.isEmpty() && c.fillsAsMoney)
+                    found << (q.isNull(1) ? QStringLiteral("0") : q.asCurrency(1).toString(2, QLatin1Char(',')));
+                else if (!c.fillsField.isEmpty())
                     found << q.asString(1).trimmed();
             }
         });
