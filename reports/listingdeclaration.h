@@ -122,7 +122,10 @@ struct ClauseStep {
     QStringList fragments;
     QString whenEmpty;           // added when the control is empty
     bool decimalComma = false;   // Decimal: "2,5" is 2.5
+    bool roundsToFour = false;   // Decimal: more places are rounded to four instead of refused
     QStringList dates;           // Period: its own start and end pickers; empty: the declaration's
+    QString onlyWhen;            // a choice: the step applies only while it holds `onlyWhenItem`
+    int onlyWhenItem = 0;
 };
 
 // A piece of a query shape picked from a whitelist by the item of a control ("{DATA}").
