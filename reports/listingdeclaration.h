@@ -86,7 +86,7 @@ struct ListingControl {
     // an empty or unknown code clears it.
     QString fillsControl;
     QString fillsField;
-    bool fillsAsMoney = false;   // the field is an amount: written with a decimal comma, 0 when empty
+    bool fillsAsMoney = false;   // an amount proposed: decimal comma, 0 when empty, kept when the code names nothing
 };
 
 // Builders of the controls a declaration lists.

@@ -307,7 +307,8 @@ void ListingForm::lookUp(const QString& control)
     auto* name = c ? qobject_cast<QLineEdit*>(m_controls.value(c->nameEdit)) : nullptr;
     if (!c || !code || !name || c->lookupTable.isEmpty())
         return;
-    auto* filled = qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl));
+    // A store list follows its region; a proposed amount stays when the code names nothing.
+    auto* filled = c->fillsAsMoney ? nullptr : qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl));
     if (code->text().trimmed().isEmpty()) {
         name->clear();
         if (filled)
@@ -325,8 +326,8 @@ void ListingForm::lookUp(const QString& control)
         return;
     }
     name->setText(found.first());
-    if (filled)
-        filled->setText(found.value(1));
+    if (auto* destino = qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl)))
+        destino->setText(found.value(1));
 }
 
 QStringList ListingForm::lookUpRow(const ListingControl& c, const QString& code)
