@@ -8,13 +8,20 @@
 #include "data/dataset/datasethelpers.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
 #include "data/modules/loginsession.h"
 #include "registers/dmpr.h"
 #include "ui/datasetgrid.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -202,8 +209,22 @@ SessaoProduto sessaoProdutoLogada()
 TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, AmbienteFormProdutos ambiente,
                        const FormRegistry* forms, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_con(con), m_sessao(std::move(sessao)), m_ambiente(std::move(ambiente)),
-      m_cadastro(dm, con, m_sessao)
+      m_cadastro(dm, con, m_sessao), m_ferramentas(dm, con, m_sessao)
 {
+    if (!m_ambiente.pastaDocumentos)
+        m_ambiente.pastaDocumentos = [] { return TdmCon::exists() ? dmCon().config().sCaminhoGed : QString(); };
+    if (!m_ambiente.escolheImagem)
+        m_ambiente.escolheImagem = [this] {
+            return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                u"Arquivos de JPEG (*.JPG *.JPEG *.JPE *.JFIF *.jpg *.jpeg *.jpe *.jfif);;"
+                                                u"Todos os Arquivos (*)"_s);
+        };
+    if (!m_ambiente.areaTransferencia)
+        m_ambiente.areaTransferencia = [] { return QApplication::clipboard()->image(); };
+    if (!m_ambiente.usuarioLivre)
+        m_ambiente.usuarioLivre = [] {
+            return dma().sessao().user.value(u"USU_LIVRE"_s).toString().trimmed() == u"S"_s;
+        };
     if (!m_ambiente.pedeSenha)
         m_ambiente.pedeSenha = [](int n) { return SolicitaSenhaPerfil(u"USU_PERFIS"_s, n, 3); };
     if (!m_ambiente.abre)
@@ -251,6 +272,16 @@ void TfProdutos::monta()
     modulos->addAction(u"Simulador de Preços de Vendas"_s, this,
                        [this] { m_ambiente.abre(u"TfSimuladorPrecosVendas"_s, 3); });
     modulos->addAction(u"Módulo de Tecidos para Sofá"_s);
+    QMenu* ferramentas = MainMenu1->addMenu(u"Ferramentas"_s);
+    QAction* duplica = ferramentas->addAction(u"Duplicar Produto"_s, this, &TfProdutos::actDuplicaProdutoExecute);
+    duplica->setObjectName(u"actDuplicaProduto"_s);
+    duplica->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction* transfere = ferramentas->addAction(u"Transferir Saldo Estoque Físico entre Produtos"_s, this,
+                                                &TfProdutos::actTransfSaldoEstoqueExecute);
+    transfere->setObjectName(u"actTransfSaldoEstoque"_s);
+    transfere->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(duplica);
+    addAction(transfere);
     raiz->setMenuBar(MainMenu1);
 
     // Title strip: the five buttons and the state.
@@ -282,7 +313,38 @@ void TfProdutos::monta()
     auto* rolagem = new QScrollArea(dados);
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(montaCabecalho());
-    dadosLayout->addWidget(rolagem, 2);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(rolagem, 1);
+    imFoto = new QLabel(u"Sem foto"_s, dados);
+    imFoto->setObjectName(u"imFoto"_s);
+    imFoto->setFixedSize(160, 120);
+    imFoto->setAlignment(Qt::AlignCenter);
+    imFoto->setFrameShape(QFrame::Box);
+    imFoto->setToolTip(u"Botão direito: capturar, gravar no banco ou salvar a foto"_s);
+    imFoto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imFoto, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        menu.addAction(u"Capturar Imagem"_s, this, [this] {
+            const QString arquivo = m_ambiente.escolheImagem();
+            const QImage img = arquivo.isEmpty() ? QImage() : QImage(arquivo);
+            if (img.isNull()) {
+                MostraMensagem(u"Nenhuma imagem capturada."_s);
+                return;
+            }
+            m_foto = img;
+            imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
+            salvaFoto(u"BMP"_s, false);
+        });
+        menu.addAction(u"Captura Imagem para o Banco de Dados"_s, this, &TfProdutos::CapturaImagemparaoBancodeDados1Click);
+        menu.addAction(u"Salvar BMP"_s, this, [this] { salvaFoto(u"BMP"_s, false); });
+        menu.addAction(u"Salvar JPG"_s, this, [this] { salvaFoto(u"JPG"_s, true); });
+        menu.addAction(u"Salvar JPEG"_s, this, [this] { salvaFoto(u"JPEG"_s, true); });
+        menu.addAction(u"Salvar WMF"_s);
+        menu.addAction(u"Salvar TIF"_s);
+        menu.exec(imFoto->mapToGlobal(pos));
+    });
+    topo->addWidget(imFoto, 0, Qt::AlignTop);
+    dadosLayout->addLayout(topo, 2);
     pcDetalhes = new QTabWidget(dados);
     pcDetalhes->setObjectName(u"pcDetalhes"_s);
     pcDetalhes->addTab(montaPrecos(), u"F2-Preços Vendas"_s);
@@ -302,6 +364,10 @@ void TfProdutos::monta()
                 });
             }
         }
+        if (QLatin1String(titulo) == "Seriais"_L1 || QLatin1String(titulo) == "Chassi"_L1)
+            montaSeriais(p, QLatin1String(titulo) == "Chassi"_L1);
+        else if (QLatin1String(titulo) == "Sctech"_L1)
+            montaScann(p);
         pcDetalhes->addTab(p, QString::fromUtf8(titulo));
         m_paginas.insert(QString::fromUtf8(titulo), p);
         m_satelites << p;
@@ -358,6 +424,8 @@ void TfProdutos::monta()
     m_paginas.insert(u"Grade"_s, gradeLojas);
     corpo->addWidget(pcLojas, 1);
     raiz->addLayout(corpo, 1);
+    connect(&m_dm.cdsProd(), &Dataset::currentChanged, this, &TfProdutos::mostraFoto);
+    connect(&m_dm.cdsProd(), &Dataset::layoutChanged, this, &TfProdutos::mostraFoto);
     resize(1340, 700);
 }
 
@@ -944,6 +1012,284 @@ void TfProdutos::reject()
         return;
     }
     QDialog::reject();
+}
+
+// --- tools, serials, photo and scanned codes ---------------------------------------------------
+
+Tdmp& TfProdutos::pesquisas()
+{
+    if (Tdmp::exists())
+        return dmp();
+    if (!m_dmpProprio)
+        m_dmpProprio = std::make_unique<Tdmp>(m_con);
+    return *m_dmpProprio;
+}
+
+void TfProdutos::actDuplicaProdutoExecute()
+{
+    if (editandoProduto() || editandoEstoque())
+        return;
+    Dataset& e = m_cadastro.esto();
+    const int loja = e.active() && e.hasCurrent() ? e.fieldByName(u"LOJ_CODIGO"_s).asInteger()
+                                                   : m_sessao.loja(u"LOJ_CODIGO"_s).toInt();
+    if (!RegistroSelecionado(m_dm.cdsProd()))
+        return;
+    m_ferramentas.duplica(m_ambiente.gerador(), loja);
+    m_binderProd->refresh();
+    mostraFoto();
+}
+
+void TfProdutos::actTransfSaldoEstoqueExecute()
+{
+    if (editandoProduto() || editandoEstoque())
+        return;
+    if (m_ferramentas.transfereSaldoFisico() && m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent())
+        AbreCdsParamTexto(m_dm.cdsProd(), m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString(), u"PRO_CODIGO"_s);
+}
+
+void TfProdutos::montaSeriais(QWidget* pagina, bool chassi)
+{
+    const QString sufixo = chassi ? u"Chassi"_s : u"Serial"_s;
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* filtros = new QHBoxLayout;
+    auto* situacao = new QComboBox(pagina);
+    situacao->setObjectName(u"cbSituacao"_s + sufixo);
+    situacao->addItems({u"PENDENTE"_s, u"VENDIDO"_s, u"TODOS"_s});
+    situacao->setCurrentText(chassi ? u"PENDENTE"_s : u"TODOS"_s);
+    auto* usaData = new QComboBox(pagina);
+    usaData->setObjectName(u"cbUsaData"_s + sufixo);
+    usaData->addItems({u"SIM"_s, u" NÃO"_s});
+    usaData->setCurrentIndex(1);
+    auto* inicio = new QDateEdit(m_sessao.dataServidor, pagina);
+    inicio->setObjectName(u"dtInicio"_s + sufixo);
+    auto* fim = new QDateEdit(m_sessao.dataServidor, pagina);
+    fim->setObjectName(u"dtFim"_s + sufixo);
+    for (QDateEdit* d : {inicio, fim}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(u"dd/MM/yyyy"_s);
+    }
+    auto* loja = new QLineEdit(pagina);
+    loja->setObjectName(u"edtLoja"_s + sufixo);
+    loja->setMaximumWidth(60);
+    filtros->addWidget(new QLabel(u"Situação"_s, pagina));
+    filtros->addWidget(situacao);
+    filtros->addWidget(new QLabel(u"Usa Data ?"_s, pagina));
+    filtros->addWidget(usaData);
+    filtros->addWidget(inicio);
+    filtros->addWidget(new QLabel(u"a"_s, pagina));
+    filtros->addWidget(fim);
+    filtros->addWidget(new QLabel(u"Loja"_s, pagina));
+    filtros->addWidget(loja);
+    if (!chassi) {
+        auto* numero = new QLineEdit(pagina);
+        numero->setObjectName(u"edtSerial"_s);
+        filtros->addWidget(new QLabel(u"Serial"_s, pagina));
+        filtros->addWidget(numero, 1);
+    }
+    auto* pesquisa = new QPushButton(u"Pesquisar"_s, pagina);
+    pesquisa->setObjectName(u"btnPesqData"_s + sufixo);
+    pesquisa->setAutoDefault(false);
+    connect(pesquisa, &QPushButton::clicked, this, [this, chassi] { btnPesqSerialClick(chassi); });
+    filtros->addWidget(pesquisa);
+    filtros->addStretch(chassi ? 1 : 0);
+    l->addLayout(filtros);
+    auto* grade = new DatasetGrid(pesquisas().cdsPesqSeri(), pagina);
+    grade->setObjectName(u"dbg"_s + sufixo);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grade, &QWidget::customContextMenuRequested, this, [this, grade, chassi](const QPoint& pos) {
+        QMenu menu(this);
+        menu.addAction(u"Tornar Serial Pendente"_s, this, [this, chassi] { tornaSerial(chassi, false); });
+        menu.addAction(u"Tornar Serial Vendido"_s, this, [this, chassi] { tornaSerial(chassi, true); });
+        menu.exec(grade->mapToGlobal(pos));
+    });
+    l->addWidget(grade, 1);
+}
+
+void TfProdutos::btnPesqSerialClick(bool chassi)
+{
+    Dataset& p = m_dm.cdsProd();
+    if (!p.active() || !p.hasCurrent())
+        return;
+    const QString sufixo = chassi ? u"Chassi"_s : u"Serial"_s;
+    FiltroSeriais f;
+    f.produto = p.fieldByName(u"PRO_CODIGO"_s).asString();
+    f.situacao = findChild<QComboBox*>(u"cbSituacao"_s + sufixo)->currentText();
+    f.usaData = findChild<QComboBox*>(u"cbUsaData"_s + sufixo)->currentText() == u"SIM"_s;
+    f.inicio = findChild<QDateEdit*>(u"dtInicio"_s + sufixo)->date();
+    f.fim = findChild<QDateEdit*>(u"dtFim"_s + sufixo)->date();
+    f.livre = m_ambiente.usuarioLivre();
+    f.lojaLogin = m_sessao.loja(u"LOJ_CODIGO"_s).toInt();
+    f.lojaDigitada = findChild<QLineEdit*>(u"edtLoja"_s + sufixo)->text();
+    if (!chassi)
+        f.serial = findChild<QLineEdit*>(u"edtSerial"_s)->text();
+    try {
+        pesquisas().PesquisaSeriais(filtroSeriais(f), u"S"_s, ordemSeriais());
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+    }
+}
+
+void TfProdutos::tornaSerial(bool chassi, bool vendido)
+{
+    Q_UNUSED(chassi);
+    Dataset& s = pesquisas().cdsPesqSeri();
+    if (!s.active() || !s.hasCurrent())
+        return;
+    m_ferramentas.mudaSituacaoSerial(s.fieldByName(u"SER_NUMERO"_s).asString(),
+                                     s.fieldByName(u"SER_SITUACAO"_s).asString(), vendido);
+}
+
+void TfProdutos::mostraFoto()
+{
+    if (!imFoto || (m_dm.cdsProd().active() && m_dm.cdsProd().state() != Dataset::State::Browse))
+        return;
+    try {
+        m_foto = m_ferramentas.fotoDoBanco();
+    } catch (const UserError&) {
+        m_foto = QImage();
+    }
+    if (m_foto.isNull()) {
+        // No photo in the database: the document folder's file of the product, if any.
+        const QString codigo = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+            ? m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString() : QString();
+        for (const QString& ext : {u"JPG"_s, u"JPEG"_s, u"BMP"_s}) {
+            const auto arquivo = arquivoFotoProduto(m_ambiente.pastaDocumentos(), codigo, ext);
+            if (arquivo && QFile::exists(*arquivo) && m_foto.load(*arquivo))
+                break;
+        }
+    }
+    if (m_foto.isNull()) {
+        imFoto->setPixmap(QPixmap());
+        imFoto->setText(u"Sem foto"_s);
+    } else {
+        imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void TfProdutos::CapturaImagemparaoBancodeDados1Click()
+{
+    const QString arquivo = m_ambiente.escolheImagem();
+    if (arquivo.isEmpty())
+        return;
+    if (m_ferramentas.gravaFotoNoBanco(arquivo))
+        mostraFoto();
+}
+
+void TfProdutos::salvaFoto(const QString& extensao, bool daAreaTransferencia)
+{
+    if (daAreaTransferencia) {
+        const QImage img = m_ambiente.areaTransferencia();
+        if (img.isNull()) {
+            MostraMensagem(u"Não há imagem na área de transferência."_s);
+            return;
+        }
+        m_foto = img;
+        imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
+    }
+    const QString pasta = m_ambiente.pastaDocumentos();
+    if (pasta.trimmed().isEmpty()) {
+        MostraMensagem(u"Pasta de documentos (CAMINHOGED) não configurada."_s);
+        return;
+    }
+    m_ferramentas.salvaFoto(m_foto, pasta, extensao);
+}
+
+void TfProdutos::montaScann(QWidget* pagina)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* linha = new QHBoxLayout;
+    edtCodigoPrsScan = new QLineEdit(pagina);
+    edtCodigoPrsScan->setObjectName(u"edtCodigoPrsScan"_s);
+    edtDescricaoPrsScan = new QLineEdit(pagina);
+    edtDescricaoPrsScan->setObjectName(u"edtDescricaoPrsScan"_s);
+    edtDescricaoPrsScan->setReadOnly(true);
+    connect(edtCodigoPrsScan, &QLineEdit::returnPressed, this, &TfProdutos::edtCodigoPrsScanEnter);
+    connect(edtDescricaoPrsScan, &QLineEdit::returnPressed, this, &TfProdutos::btnGravarScannClick);
+    linha->addWidget(new QLabel(u"Código Scanntech"_s, pagina));
+    linha->addWidget(edtCodigoPrsScan);
+    linha->addWidget(new QLabel(u"Descrição"_s, pagina));
+    linha->addWidget(edtDescricaoPrsScan, 1);
+    auto botao = [this, pagina, linha](const QString& nome, const QString& texto, void (TfProdutos::*acao)()) {
+        auto* b = new QPushButton(texto, pagina);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, acao);
+        linha->addWidget(b);
+        return b;
+    };
+    botao(u"btnAdicionarScann"_s, u"Adicionar"_s, &TfProdutos::btnAdicionarScannClick);
+    botao(u"btnExcluirScann"_s, u"Excluir"_s, &TfProdutos::btnExcluirScannClick);
+    botao(u"btnDesfazerScann"_s, u"Desfazer"_s, &TfProdutos::btnDesfazerScannClick);
+    btnGravarScann = botao(u"btnGravarScann"_s, u"Gravar"_s, &TfProdutos::btnGravarScannClick);
+    btnGravarScann->setEnabled(false);
+    l->insertLayout(0, linha);
+    if (auto* grade = pagina->findChild<DatasetGrid*>()) {
+        connect(grade, &QAbstractItemView::clicked, this, [this] {
+            Dataset& d = m_dm.registros().registro(u"Prod"_s).detail(u"ProdScan"_s);
+            if (!d.active() || !d.hasCurrent())
+                return;
+            edtCodigoPrsScan->setText(d.fieldByName(u"PRS_CODIGO"_s).asString());
+            edtDescricaoPrsScan->setText(d.fieldByName(u"PRS_DESCRICAO"_s).asString());
+            ScannSelecionado = true;
+        });
+    }
+}
+
+void TfProdutos::edtCodigoPrsScanEnter()
+{
+    if (edtCodigoPrsScan->text().trimmed().isEmpty())
+        return;
+    const auto r = m_ferramentas.consultaScann(edtCodigoPrsScan->text().trimmed());
+    if (!r.ok)
+        return;
+    edtDescricaoPrsScan->setText(r.descricao);
+    ScannSelecionado = true;
+    btnGravarScann->setEnabled(true);
+}
+
+void TfProdutos::btnAdicionarScannClick()
+{
+    ScannSelecionado = false;
+    edtCodigoPrsScan->clear();
+    edtDescricaoPrsScan->clear();
+    btnGravarScann->setEnabled(false);
+    edtCodigoPrsScan->setFocus();
+}
+
+void TfProdutos::btnGravarScannClick()
+{
+    if (!ScannSelecionado) {
+        MostraMensagem(u"Transação não realizada: "_s);
+        return;
+    }
+    if (!m_ferramentas.ligaScann(edtCodigoPrsScan->text())) {
+        edtCodigoPrsScan->clear();
+        edtDescricaoPrsScan->clear();
+    }
+    btnGravarScann->setEnabled(false);
+    ScannSelecionado = false;
+}
+
+void TfProdutos::btnExcluirScannClick()
+{
+    if (!ScannSelecionado) {
+        MostraMensagem(u"Transação não realizada: "_s);
+        return;
+    }
+    if (m_ferramentas.desligaScann(edtCodigoPrsScan->text())) {
+        edtCodigoPrsScan->clear();
+        edtDescricaoPrsScan->clear();
+        ScannSelecionado = false;
+    }
+}
+
+void TfProdutos::btnDesfazerScannClick()
+{
+    ScannSelecionado = false;
+    edtCodigoPrsScan->clear();
+    edtDescricaoPrsScan->clear();
+    btnGravarScann->setEnabled(false);
+    edtCodigoPrsScan->setFocus();
 }
 
 // --- markups ------------------------------------------------------------------------------------

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "core/settings.h"
+#include "registers/ferramentasproduto.h"
 #include "registers/operacoesproduto.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <functional>
+#include <memory>
 
 class FieldBinder;
 class DatasetGrid;
@@ -21,6 +24,9 @@ class QPushButton;
 class QTabWidget;
 class SqlConnection;
 class Tdmpr;
+class Tdmp;
+class QComboBox;
+class QDateEdit;
 
 // What the register reaches of the program around it; tests replace any of them.
 struct AmbienteFormProdutos {
@@ -29,6 +35,10 @@ struct AmbienteFormProdutos {
     std::function<qint64()> gerador;                             // the next GEN_CODIGOPRO
     std::function<bool()> modoLocal;
     std::function<ConfigCertificado()> certificado;              // the GTIN lookup's settings
+    std::function<QString()> pastaDocumentos;                    // [BD] CAMINHOGED of Endereco.ini
+    std::function<QString()> escolheImagem;                      // a picture file the user picks (empty: none)
+    std::function<QImage()> areaTransferencia;                   // the clipboard's picture
+    std::function<bool()> usuarioLivre;                          // USU_LIVRE "S": serials of any store
 };
 
 class TfProdutos : public QDialog {
@@ -55,6 +65,24 @@ public:
     void CarregaInformaesFiscaldoGrupo1Click();
     void FixarProdutoPrincipal1Click();
     void abreMarkups();
+    // Ctrl+D and Ctrl+T.
+    void actDuplicaProdutoExecute();
+    void actTransfSaldoEstoqueExecute();
+    // The serial (chassis: false) page's period search and its situation changes.
+    void btnPesqSerialClick(bool chassi);
+    void tornaSerial(bool chassi, bool vendido);
+    // The photo box's menu.
+    void CapturaImagemparaoBancodeDados1Click();
+    void salvaFoto(const QString& extensao, bool daAreaTransferencia);
+    void mostraFoto();
+    // The scanned codes page.
+    void edtCodigoPrsScanEnter();
+    void btnAdicionarScannClick();
+    void btnGravarScannClick();
+    void btnExcluirScannClick();
+    void btnDesfazerScannClick();
+    bool ScannSelecionado = false;
+    Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.
     bool teclaFuncao(int tecla);
 
@@ -79,6 +107,8 @@ private:
     QWidget* montaPrecos();
     QWidget* montaTabela(int n);
     QWidget* montaConfiguracoes();
+    void montaSeriais(QWidget* pagina, bool chassi);
+    void montaScann(QWidget* pagina);
     QLineEdit* caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura = false);
     bool temDireito(int n) const { return m_sessao.direito && m_sessao.direito(n); }
     bool autoriza(int direito, bool avisa);
@@ -116,6 +146,13 @@ private:
     QWidget* pnCabecalho = nullptr;
     QWidget* tsFiscal = nullptr;
     DatasetGrid* dbgEstoque = nullptr;
+    FerramentasProduto m_ferramentas;
+    std::unique_ptr<Tdmp> m_dmpProprio;  // the searches' module when the program has none
+    QLabel* imFoto = nullptr;
+    QImage m_foto;
+    QLineEdit* edtCodigoPrsScan = nullptr;
+    QLineEdit* edtDescricaoPrsScan = nullptr;
+    QPushButton* btnGravarScann = nullptr;
     QList<QWidget*> m_satelites;     // satellite pages with their grids
     QHash<QString, QWidget*> m_paginas;  // every page by caption
 };

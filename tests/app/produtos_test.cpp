@@ -2,13 +2,17 @@
 // the buttons, the function keys, the pages of the store parameters, the store row's change and
 // record, and the markup window.
 #include "app/fprodutos.h"
+#include "data/modules/dmp.h"
 #include "data/dataset/dataset.h"
 #include "registers/dmpr.h"
 #include "tests/registers/produtosfixture.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,4 +321,78 @@ TEST(FormProdutos, HandOverSearchMainProductAndDelete)
     FormProdutos::tecla(*form, Qt::Key_Delete);
     EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM PRODUTOS WHERE PRO_CODIGO = 'P9'"_s));
     EXPECT_TRUE(f.pedidos.isEmpty());
+}
+
+// Ctrl+D duplicates the product shown into a new product that the form then shows; Ctrl+T moves
+// a balance; the serial page searches with the user's store; the scanned page links a code; the
+// photo goes into the database and a clipboard without a picture is refused aloud.
+TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString foto = dir.filePath(u"foto.png"_s);
+    ASSERT_TRUE(img.save(foto));
+    f.amb.pastaDocumentos = [&dir] { return dir.path(); };
+    f.amb.escolheImagem = [foto] { return foto; };
+    f.amb.areaTransferencia = [] { return QImage(); };
+    f.amb.usuarioLivre = [] { return false; };
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    f.setParameter(52, u"2"_s);
+    exec(f.db.attachment(), {u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO, SER_DATACOMPRA) "
+                             u"VALUES ('P1', 'A1', 'P', 1, '2026-01-01')"_s,
+                             u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO, SER_DATACOMPRA) "
+                             u"VALUES ('P1', 'B2', 'P', 2, '2026-01-02')"_s,
+                             u"INSERT INTO PROD_SCANN (PRS_CODIGO, PRS_DESCRICAO) VALUES ('S7', 'LEITE')"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+
+    // Serials: a restricted user typing store 2 still sees store 1 only.
+    form->findChild<QLineEdit*>(u"edtLojaSerial"_s)->setText(u"2"_s);
+    FormProdutos::clica(*form, "btnPesqDataSerial");
+    EXPECT_EQ(1, form->pesquisas().cdsPesqSeri().recordCount());
+    EXPECT_EQ(u"A1"_s, form->pesquisas().cdsPesqSeri().fieldByName(u"SER_NUMERO"_s).asString());
+
+    // Photo: into the database and shown; "Salvar JPG" without a picture in the clipboard.
+    form->CapturaImagemparaoBancodeDados1Click();
+    EXPECT_FALSE(form->findChild<QLabel*>(u"imFoto"_s)->pixmap().isNull());
+    form->salvaFoto(u"JPG"_s, true);
+    EXPECT_EQ(u"Não há imagem na área de transferência."_s, dialogs.lastMessage());
+    form->salvaFoto(u"BMP"_s, false);
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"PRODUTOS/P1.BMP"_s)));
+
+    // Scanned codes: Enter on a free code enables Gravar, which links it.
+    FormProdutos::clica(*form, "btnAdicionarScann");
+    auto* codigo = form->findChild<QLineEdit*>(u"edtCodigoPrsScan"_s);
+    codigo->setText(u"S7"_s);
+    QMetaObject::invokeMethod(codigo, "returnPressed");
+    EXPECT_EQ(u"Um Produto Scanntech já está associado a este produto "_s, dialogs.lastMessage());
+    EXPECT_FALSE(form->findChild<QPushButton*>(u"btnGravarScann"_s)->isEnabled());
+    exec(f.db.attachment(), {u"UPDATE PROD_SCANN SET PRO_CODIGO = NULL WHERE PRS_CODIGO = 'S1'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    QMetaObject::invokeMethod(codigo, "returnPressed");
+    EXPECT_EQ(u"LEITE"_s, form->findChild<QLineEdit*>(u"edtDescricaoPrsScan"_s)->text());
+    EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravarScann"_s)->isEnabled());
+    FormProdutos::clica(*form, "btnGravarScann");
+    EXPECT_EQ(u"P1"_s, f.val(u"SELECT PRO_CODIGO FROM PROD_SCANN WHERE PRS_CODIGO = 'S7'"_s));
+
+    // Ctrl+D: the proposed code is accepted; colour and reference boxes cancelled.
+    dialogs.clear();
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    EXPECT_EQ(u"Preços atualizado com sucesso!"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"689000000501"_s, form->campo(u"PRO_CODIGO"_s)->text().left(12));
+    EXPECT_EQ(u"MESA"_s, form->campo(u"PRO_DESCRICAO"_s)->text());
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    // Ctrl+T from P1 to the new product in store 1.
+    const QString novo = form->campo(u"PRO_CODIGO"_s)->text();
+    dialogs.clear();
+    for (const QString& r : {u"P1"_s, novo, u"1"_s})
+        dialogs.answerText(r);
+    dialogs.answer(MsgAnswer::Sim);
+    form->findChild<QAction*>(u"actTransfSaldoEstoque"_s)->trigger();
+    EXPECT_EQ(u"Transação realizada com sucesso"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"5"_s, f.val(u"SELECT CAST(EST_ATUAL AS INTEGER) FROM ESTOQUE WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = '%1'"_s.arg(novo)));
 }
