@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -209,7 +210,8 @@ SessaoProduto sessaoProdutoLogada()
 TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, AmbienteFormProdutos ambiente,
                        const FormRegistry* forms, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_con(con), m_sessao(std::move(sessao)), m_ambiente(std::move(ambiente)),
-      m_cadastro(dm, con, m_sessao), m_ferramentas(dm, con, m_sessao)
+      m_cadastro(dm, con, m_sessao), m_ferramentas(dm, con, m_sessao),
+      m_satelitesEditor(dm, con, m_sessao.loja ? m_sessao.loja(u"LOJ_CODIGO"_s).toInt() : 0)
 {
     if (!m_ambiente.pastaDocumentos)
         m_ambiente.pastaDocumentos = [] { return TdmCon::exists() ? dmCon().config().sCaminhoGed : QString(); };
@@ -368,6 +370,8 @@ void TfProdutos::monta()
             montaSeriais(p, QLatin1String(titulo) == "Chassi"_L1);
         else if (QLatin1String(titulo) == "Sctech"_L1)
             montaScann(p);
+        else if (const SateliteProduto* s = sateliteProduto(QLatin1String(stem)))
+            montaSatelite(p, *s);
         pcDetalhes->addTab(p, QString::fromUtf8(titulo));
         m_paginas.insert(QString::fromUtf8(titulo), p);
         m_satelites << p;
@@ -1012,6 +1016,133 @@ void TfProdutos::reject()
         return;
     }
     QDialog::reject();
+}
+
+// --- editable lists ---------------------------------------------------------------------------
+
+void TfProdutos::montaSatelite(QWidget* pagina, const SateliteProduto& s)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* binder = new FieldBinder(m_satelitesEditor.dados(s), pagina);
+    auto* caixas = new QHBoxLayout;
+    static const QHash<QString, QString> rotulos{
+        {u"PRK_CODIGO"_s, u"Item"_s}, {u"PRK_QTDE"_s, u"Qtde"_s}, {u"PRK_PRECO"_s, u"Preço"_s},
+        {u"Proa.PRA_CODIGO"_s, u"Produto Agregado"_s}, {u"PCA_DESCRICAO"_s, u"Descrição"_s}, {u"PCA_QTDE"_s, u"Qtde"_s},
+        {u"PCA_CODFAB"_s, u"Cód. Fabricante"_s}, {u"PCA_NUMFAB"_s, u"Nº Fabricante"_s},
+        {u"PCA_PRCCOMPRA"_s, u"Preço Compra"_s}, {u"PRS_CODIGO"_s, u"Produto Similar"_s}, {u"INS_CODIGO"_s, u"Insumo"_s},
+        {u"PRC_QUANT"_s, u"Quantidade"_s}, {u"PFT_CODIGO"_s, u"Produto Consumido"_s}, {u"FCT_QUANT"_s, u"Quantidade"_s},
+        {u"FCT_PERDA"_s, u"% Perda"_s}, {u"CRE_CODIGO"_s, u"Fornecedor"_s}, {u"Prof.PRA_CODIGO"_s, u"Código no Fornecedor"_s},
+        {u"PRA_UNIDCOMPRA"_s, u"Unid. Compra"_s}, {u"LOT_NUMERO"_s, u"Lote"_s}, {u"LOT_DATAVAL"_s, u"Validade"_s},
+        {u"LOT_DATAFAB"_s, u"Fabricação"_s}, {u"LOT_QTDE"_s, u"Qtde"_s}, {u"LOT_ESTOQUE"_s, u"Estoque"_s},
+        {u"TAM_CODIGO"_s, u"Tamanho"_s}, {u"COR_CODIGO"_s, u"Cor"_s}, {u"PRG_CODIGO"_s, u"Código Grade"_s}};
+    for (const QString& campo : s.campos) {
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(s.stem + u"_"_s + campo);
+        binder->bind(e, campo);
+        caixas->addWidget(new QLabel(rotulos.value(s.stem + u"."_s + campo, rotulos.value(campo, campo)), pagina));
+        caixas->addWidget(e, 1);
+        m_caixasSatelites.insert(s.stem + u"."_s + campo, e);
+        // Enter in the last box records.
+        if (campo == s.campos.last())
+            connect(e, &QLineEdit::returnPressed, this, [this, stem = s.stem] {
+                if (m_satelitesEditor.dados(*sateliteProduto(stem)).state() != Dataset::State::Browse)
+                    btnGravarSatelite(stem);
+            });
+    }
+    auto* botoes = new QHBoxLayout;
+    auto botao = [&](const QString& acao, const QString& texto, void (TfProdutos::*f)(const QString&)) {
+        auto* b = new QPushButton(texto, pagina);
+        b->setObjectName(u"btn"_s + acao + s.sufixo);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, f, stem = s.stem] { (this->*f)(stem); });
+        botoes->addWidget(b);
+    };
+    botao(u"Adicionar"_s, u"Adicionar"_s, &TfProdutos::btnAdicionarSatelite);
+    if (!s.focoAlteracao.isEmpty())
+        botao(u"Alterar"_s, u"Alterar"_s, &TfProdutos::btnAlterarSatelite);
+    botao(u"Excluir"_s, u"Excluir"_s, &TfProdutos::btnExcluirSatelite);
+    botao(u"Desfazer"_s, u"Desfazer"_s, &TfProdutos::btnDesfazerSatelite);
+    botao(u"Gravar"_s, u"Gravar"_s, &TfProdutos::btnGravarSatelite);
+    botoes->addStretch(1);
+    l->insertLayout(0, caixas);
+    l->insertLayout(0, botoes);
+    for (const QString& a : {u"Desfazer"_s, u"Gravar"_s})
+        if (auto* b = pagina->findChild<QPushButton*>(u"btn"_s + a + s.sufixo))
+            b->setEnabled(false);
+}
+
+void TfProdutos::AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo)
+{
+    plEstado->setText(titulo);
+    if (titulo == u"INCLUSÃO"_s)
+        lEstado = true;
+    else if (titulo == u"ALTERAÇÃO"_s)
+        lEstado = false;
+    QWidget* propria = pagina(s.pagina);
+    pcPrincipal->setCurrentWidget(pagina(u"Dados Cadastrais"_s));
+    pcDetalhes->setCurrentWidget(propria);
+    for (int i = 0; i < pcDetalhes->count(); ++i)
+        if (pcDetalhes->widget(i) != propria)
+            pcDetalhes->widget(i)->setEnabled(!editando);
+    pcDetalhes->tabBar()->setEnabled(!editando);
+    pnCabecalho->setEnabled(!editando);
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnAlterar),
+                       static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnAlterar2),
+                       static_cast<QWidget*>(btnCopiar)})
+        w->setEnabled(!editando);
+    for (QPushButton* b : propria->findChildren<QPushButton*>()) {
+        const QString n = b->objectName();
+        const bool saida = n == u"btnDesfazer"_s + s.sufixo || n == u"btnGravar"_s + s.sufixo;
+        b->setEnabled(saida ? editando : !editando);
+    }
+    if (auto* grade = propria->findChild<DatasetGrid*>())
+        grade->setEnabled(!editando);
+    if (!s.travadoNaAlteracao.isEmpty())
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + s.travadoNaAlteracao))
+            e->setEnabled(!(editando && titulo == u"ALTERAÇÃO"_s));
+    if (editando)
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + m_satelitesEditor.campoFoco))
+            e->setFocus();
+}
+
+void TfProdutos::btnAdicionarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    if (m_satelitesEditor.adiciona(s))
+        AjustaEstadoSatelite(s, true, u"INCLUSÃO"_s);
+}
+
+void TfProdutos::btnAlterarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    if (m_satelitesEditor.altera(s))
+        AjustaEstadoSatelite(s, true, u"ALTERAÇÃO"_s);
+}
+
+void TfProdutos::btnExcluirSatelite(const QString& stem)
+{
+    m_satelitesEditor.exclui(*sateliteProduto(stem));
+}
+
+void TfProdutos::btnDesfazerSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    AjustaEstadoSatelite(s, false, u"VISUALIZAÇÃO"_s);
+    m_satelitesEditor.desfaz(s);
+}
+
+void TfProdutos::btnGravarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    const auto r = m_satelitesEditor.grava(s, lEstado);
+    if (r == EditorSatelites::Gravacao::Recusada) {
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + m_satelitesEditor.campoFoco))
+            e->setFocus();
+        return;
+    }
+    AjustaEstadoSatelite(s, false, u"VISUALIZAÇÃO"_s);
+    if (r == EditorSatelites::Gravacao::MaisUm)
+        btnAdicionarSatelite(stem);
 }
 
 // --- tools, serials, photo and scanned codes ---------------------------------------------------

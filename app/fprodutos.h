@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "registers/ferramentasproduto.h"
 #include "registers/operacoesproduto.h"
+#include "registers/satelitesproduto.h"
 
 #include <QDialog>
 #include <QHash>
@@ -82,6 +83,13 @@ public:
     void btnExcluirScannClick();
     void btnDesfazerScannClick();
     bool ScannSelecionado = false;
+    // The editable lists' buttons: one routine per step, over the list's declaration.
+    void btnAdicionarSatelite(const QString& stem);
+    void btnAlterarSatelite(const QString& stem);
+    void btnExcluirSatelite(const QString& stem);
+    void btnDesfazerSatelite(const QString& stem);
+    void btnGravarSatelite(const QString& stem);
+    void AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo);
     Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.
     bool teclaFuncao(int tecla);
@@ -109,6 +117,7 @@ private:
     QWidget* montaConfiguracoes();
     void montaSeriais(QWidget* pagina, bool chassi);
     void montaScann(QWidget* pagina);
+    void montaSatelite(QWidget* pagina, const SateliteProduto& s);
     QLineEdit* caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura = false);
     bool temDireito(int n) const { return m_sessao.direito && m_sessao.direito(n); }
     bool autoriza(int direito, bool avisa);
@@ -147,6 +156,8 @@ private:
     QWidget* tsFiscal = nullptr;
     DatasetGrid* dbgEstoque = nullptr;
     FerramentasProduto m_ferramentas;
+    EditorSatelites m_satelitesEditor;
+    QHash<QString, QLineEdit*> m_caixasSatelites;  // "stem.FIELD"
     std::unique_ptr<Tdmp> m_dmpProprio;  // the searches' module when the program has none
     QLabel* imFoto = nullptr;
     QImage m_foto;

@@ -2,6 +2,7 @@
 // the buttons, the function keys, the pages of the store parameters, the store row's change and
 // record, and the markup window.
 #include "app/fprodutos.h"
+#include "core/usererror.h"
 #include "data/modules/dmp.h"
 #include "data/dataset/dataset.h"
 #include "registers/dmpr.h"
@@ -395,4 +396,119 @@ TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
     form->findChild<QAction*>(u"actTransfSaldoEstoque"_s)->trigger();
     EXPECT_EQ(u"Transação realizada com sucesso"_s, dialogs.lastMessage());
     EXPECT_EQ(u"5"_s, f.val(u"SELECT CAST(EST_ATUAL AS INTEGER) FROM ESTOQUE WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = '%1'"_s.arg(novo)));
+}
+
+// Every editable list through its buttons and boxes: add with its defaults, record, the "one more"
+// question after an add only, delete with its question; and the lists' own refusals.
+TEST(FormProdutos, EditableListsThroughTheirButtons)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    for (int p = 181; p <= 190; ++p)
+        f.setParameter(p, u"S"_s);
+    f.setParameter(224, u"S"_s);
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = '1' WHERE PRO_CODIGO = 'P2'"_s,
+                             u"UPDATE PRODUTOS SET PRO_TIPOITEM = '02' WHERE PRO_CODIGO = 'P1'"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P2"_s);
+    auto caixa = [&](const QString& nome) { return form->findChild<QLineEdit*>(nome); };
+    auto digita = [&](const QString& nome, const QString& texto) {
+        QLineEdit* e = caixa(nome);
+        ASSERT_NE(nullptr, e) << nome.toStdString();
+        e->setText(texto);
+        Q_EMIT e->editingFinished();
+    };
+    struct Caso {
+        const char* stem; const char* sufixo; const char* tabela;
+        QList<QPair<QString, QString>> valores;
+        const char* padrao;  // a default the add wrote, as "FIELD=value"
+    };
+    const Caso casos[] = {
+        {"Kits", "K", "KITSPRODUTOS", {{u"PRK_CODIGO"_s, u"P1"_s}}, "PRK_QTDE=1"},
+        {"Proa", "A", "PROD_AGREGADOS", {{u"PRA_CODIGO"_s, u"P1"_s}}, ""},
+        {"Peca", "P", "PECAS_ASSIST", {{u"PCA_DESCRICAO"_s, u"ARRUELA"_s}}, "PCA_QTDE=1"},
+        {"Pros", "S", "PROD_SIMILARES", {{u"PRS_CODIGO"_s, u"P1"_s}}, ""},
+        {"Prdc", "Pr", "PROD_COMPOSICOES", {{u"INS_CODIGO"_s, u"1"_s}}, "PRC_QUANT=1"},
+        {"Prft", "CE", "PRODUTOSFICHATECNICA", {{u"PFT_CODIGO"_s, u"P1"_s}}, "FCT_QUANT=1"},
+        {"Prof", "PF", "PROD_FORNEC", {{u"CRE_CODIGO"_s, u"1"_s}, {u"PRA_CODIGO"_s, u"F-PE"_s}}, ""},
+        {"Lote", "LP", "LOTESPRO", {{u"LOT_NUMERO"_s, u"L9"_s}}, "LOJ_CODIGO=1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.stem);
+        const QString stem = QString::fromLatin1(c.stem), suf = QString::fromLatin1(c.sufixo);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const QString conta = u"SELECT COUNT(*) FROM %1 WHERE PRO_CODIGO = 'P2'"_s.arg(tabela);
+        const QString antes = f.val(conta);
+        dialogs.clear();
+        FormProdutos::clica(*form, ("btnAdicionar" + suf.toStdString()).c_str());
+        ASSERT_EQ(u"INCLUSÃO"_s, form->estado()) << dialogs.lastMessage().toStdString();
+        EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravar"_s + suf)->isEnabled());
+        EXPECT_FALSE(form->findChild<QPushButton*>(u"btnAdicionar"_s)->isEnabled());
+        if (*c.padrao) {
+            const QString p = QString::fromLatin1(c.padrao);
+            Dataset& d = f.dm.registros().registro(u"Prod"_s).detail(stem);
+            EXPECT_EQ(p.section(u'=', 1), d.fieldByName(p.section(u'=', 0, 0)).asString().section(u'.', 0, 0));
+        }
+        for (const auto& [campo, valor] : c.valores)
+            digita(stem + u"_"_s + campo, valor);
+        dialogs.answer(MsgAnswer::Nao);
+        FormProdutos::clica(*form, ("btnGravar" + suf.toStdString()).c_str());
+        EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado()) << dialogs.messageTexts().join(u" / "_s).toStdString();
+        EXPECT_EQ(QString::number(antes.toInt() + 1), f.val(conta)) << dialogs.messageTexts().join(u" / "_s).toStdString();
+        ASSERT_FALSE(dialogs.m_questions.isEmpty());
+        EXPECT_EQ(sateliteProduto(stem)->perguntaMais, dialogs.m_questions.last().text);
+
+        dialogs.answer(MsgAnswer::Sim);
+        FormProdutos::clica(*form, ("btnExcluir" + suf.toStdString()).c_str());
+        EXPECT_EQ(sateliteProduto(stem)->perguntaExclusao, dialogs.m_questions.last().text);
+        EXPECT_EQ(sateliteProduto(stem)->sucessoExclusao, dialogs.lastMessage());
+        EXPECT_EQ(antes, f.val(conta));
+    }
+
+    // Kits: "N" refuses the add; a similar equal to the product stays in edit; Sim on "one more"
+    // opens the next row at once; a change asks nothing.
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = 'N' WHERE PRO_CODIGO = 'P2'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P2"_s);
+    FormProdutos::clica(*form, "btnAdicionarK");
+    EXPECT_EQ(u"PRODUTO não está configurado como KIT"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    FormProdutos::clica(*form, "btnAdicionarS");
+    digita(u"Pros_PRS_CODIGO"_s, u"P2"_s);
+    FormProdutos::clica(*form, "btnGravarS");
+    EXPECT_EQ(u"PRODUTO similar igual ao produto mestre (pai). "_s, dialogs.lastMessage());
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    FormProdutos::clica(*form, "btnDesfazerS");
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    dialogs.clear();
+    FormProdutos::clica(*form, "btnAdicionarP");
+    digita(u"Peca_PCA_DESCRICAO"_s, u"BUCHA"_s);
+    dialogs.answer(MsgAnswer::Sim);
+    FormProdutos::clica(*form, "btnGravarP");
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    FormProdutos::clica(*form, "btnDesfazerP");
+    FormProdutos::clica(*form, "btnAlterarP");
+    EXPECT_EQ(u"ALTERAÇÃO"_s, form->estado());
+    digita(u"Peca_PCA_DESCRICAO"_s, u"BUCHA 8"_s);
+    const int perguntas = dialogs.m_questions.size();
+    FormProdutos::clica(*form, "btnGravarP");
+    EXPECT_EQ(perguntas, dialogs.m_questions.size());
+    EXPECT_EQ(u"BUCHA 8"_s, f.val(u"SELECT PCA_DESCRICAO FROM PECAS_ASSIST WHERE PRO_CODIGO = 'P2'"_s));
+
+    // Grid items: a second row with the same size and colour.
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    FormProdutos::clica(*form, "btnAdicionarGp");
+    Dataset& grade = f.dm.registros().registro(u"Prod"_s).detail(u"Grad"_s);
+    try {
+        grade.fieldByName(u"TAM_CODIGO"_s).setValue(1);
+        grade.fieldByName(u"COR_CODIGO"_s).setValue(7);
+        grade.fieldByName(u"PRG_CODIGO"_s).setValue(u"G9"_s);
+    } catch (const UserError&) {
+    }
+    FormProdutos::clica(*form, "btnGravarGp");
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_GRADES WHERE PRO_CODIGO = 'P1'"_s));
+    FormProdutos::clica(*form, "btnDesfazerGp");
 }
