@@ -315,11 +315,11 @@ void TfProdutos::monta()
     auto* rolagem = new QScrollArea(dados);
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(montaCabecalho());
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(rolagem, 1);
-    imFoto = new QLabel(u"Sem foto"_s, dados);
+    dadosLayout->addWidget(rolagem, 2);
+    // The photo sits above the stores, where the window has room to spare.
+    imFoto = new QLabel(u"Sem foto"_s, this);
     imFoto->setObjectName(u"imFoto"_s);
-    imFoto->setFixedSize(160, 120);
+    imFoto->setFixedSize(200, 150);
     imFoto->setAlignment(Qt::AlignCenter);
     imFoto->setFrameShape(QFrame::Box);
     imFoto->setToolTip(u"Botão direito: capturar, gravar no banco ou salvar a foto"_s);
@@ -345,8 +345,7 @@ void TfProdutos::monta()
         menu.addAction(u"Salvar TIF"_s);
         menu.exec(imFoto->mapToGlobal(pos));
     });
-    topo->addWidget(imFoto, 0, Qt::AlignTop);
-    dadosLayout->addLayout(topo, 2);
+
     pcDetalhes = new QTabWidget(dados);
     pcDetalhes->setObjectName(u"pcDetalhes"_s);
     pcDetalhes->addTab(montaPrecos(), u"F2-Preços Vendas"_s);
@@ -426,7 +425,10 @@ void TfProdutos::monta()
     auto* gradeLojas = new QWidget(pcLojas);
     pcLojas->addTab(gradeLojas, u"Grade"_s);
     m_paginas.insert(u"Grade"_s, gradeLojas);
-    corpo->addWidget(pcLojas, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(imFoto, 0, Qt::AlignHCenter);
+    direita->addWidget(pcLojas, 1);
+    corpo->addLayout(direita, 1);
     raiz->addLayout(corpo, 1);
     connect(&m_dm.cdsProd(), &Dataset::currentChanged, this, &TfProdutos::mostraFoto);
     connect(&m_dm.cdsProd(), &Dataset::layoutChanged, this, &TfProdutos::mostraFoto);

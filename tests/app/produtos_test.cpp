@@ -9,9 +9,11 @@
 #include "tests/registers/produtosfixture.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "ui/windowfit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -511,4 +513,44 @@ TEST(FormProdutos, EditableListsThroughTheirButtons)
     EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
     EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_GRADES WHERE PRO_CODIGO = 'P1'"_s));
     FormProdutos::clica(*form, "btnDesfazerGp");
+}
+
+// Pictures of the product form on a 1366×768 screen: the product, a list being added to and the
+// product just duplicated, saved where DZ_SCREENSHOTS names (scripts/screenshots.sh).
+TEST(Telas, TheProductFormOnTheSmallScreen)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    QTemporaryDir temporaria;
+    const QDir destino(pasta.isEmpty() ? temporaria.path() : pasta);
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    for (int p : {181, 182, 185, 186, 187, 188, 190, 224, 379})
+        f.setParameter(p, u"S"_s);
+    f.setParameter(52, u"2"_s);
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = 'S' WHERE PRO_CODIGO = 'P1'"_s});
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    fitToRoom(form.get(), QSize(1366, 738));
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->width(), 1366);
+    EXPECT_LE(form->height(), 768);
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos.png"_s)));
+
+    FormProdutos::clica(*form, "btnAdicionarK");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-kit.png"_s)));
+    FormProdutos::clica(*form, "btnDesfazerK");
+
+    dialogs.answerText(u"12A"_s);
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    EXPECT_EQ(u"Código só pode possuir números"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"P1"_s, form->campo(u"PRO_CODIGO"_s)->text());
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(u"Preços atualizado com sucesso!"_s, dialogs.lastMessage());
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-duplicado.png"_s)));
+    form->hide();
 }
