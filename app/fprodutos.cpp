@@ -12,6 +12,8 @@
 #include "data/modules/loginsession.h"
 #include "registers/dmpr.h"
 #include "ui/datasetgrid.h"
+#include "ui/search/fpesquisas.h"
+#include "ui/search/fpesquisas5.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
@@ -223,6 +226,17 @@ TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, Ambi
         };
     if (!m_ambiente.areaTransferencia)
         m_ambiente.areaTransferencia = [] { return QApplication::clipboard()->image(); };
+    if (!m_ambiente.pesquisa)
+        m_ambiente.pesquisa = [](const QString& tipo) -> std::optional<QString> {
+            if (!Tdmp::exists())
+                return std::nullopt;
+            dmp().sTabela = tipo;
+            QString codigo;
+            if (tipo == u"Produtos"_s)
+                return TfPesquisas5::Pesquisa(codigo) && !codigo.isEmpty() ? std::optional(codigo) : std::nullopt;
+            int numero = 0;
+            return TfPesquisas::Pesquisa(numero, codigo) ? std::optional(QString::number(numero)) : std::nullopt;
+        };
     if (!m_ambiente.usuarioLivre)
         m_ambiente.usuarioLivre = [] {
             return dma().sessao().user.value(u"USU_LIVRE"_s).toString().trimmed() == u"S"_s;
@@ -430,6 +444,7 @@ void TfProdutos::monta()
     direita->addWidget(pcLojas, 1);
     corpo->addLayout(direita, 1);
     raiz->addLayout(corpo, 1);
+    montaBotoesPesquisa();
     connect(&m_dm.cdsProd(), &Dataset::currentChanged, this, &TfProdutos::mostraFoto);
     connect(&m_dm.cdsProd(), &Dataset::layoutChanged, this, &TfProdutos::mostraFoto);
     resize(1340, 700);
@@ -1145,6 +1160,85 @@ void TfProdutos::btnGravarSatelite(const QString& stem)
     AjustaEstadoSatelite(s, false, u"VISUALIZAÇÃO"_s);
     if (r == EditorSatelites::Gravacao::MaisUm)
         btnAdicionarSatelite(stem);
+}
+
+// --- look-up buttons -----------------------------------------------------------------------------
+
+namespace fprodutos {
+
+// A look-up button: the search kind, the list ("Prod" the product, else a list of it) and field it
+// fills, and the refusal when that list is not being edited (empty: the search runs and changes nothing).
+struct BotaoPesquisa {
+    const char* botao;
+    const char* tipo;
+    const char* lista;
+    const char* campo;
+    const char* recusa;
+};
+const BotaoPesquisa kBotoesPesquisa[] = {
+    {"btnPesqGrup", "grup", "Prod", "GRU_CODIGO", ""},
+    {"btnPesqMarc", "marc", "Prod", "MAR_CODIGO", ""},
+    {"btnPesqForn01", "cred", "Prod", "CRE_CODIGO", ""},
+    {"btnPesqEnde", "Ende", "Prod", "END_CODIGO", ""},
+    {"btnPesqGene", "Gene", "Prod", "GEN_CODIGO", ""},
+    {"btnPesqCor", "core", "Prod", "COR_CODIGO", ""},
+    {"btnPesqCore", "core", "Grad", "COR_CODIGO", ""},
+    {"btnPesqIPIE", "IPIS", "Esto", "IPI_COD_ENT", ""},
+    {"btnPesqIPIS", "IPIS", "Esto", "IPI_COD_SAI", ""},
+    {"btnPesqCofinss", "COFI", "Esto", "COF_CODIGO", ""},
+    {"btnPesqPISs", "PISS", "Esto", "PIS_CODIGO", ""},
+    {"btnPesqNatr", "CNRE", "Esto", "CNR_CODIGO", ""},
+    {"btnPesqKit", "Produtos", "Kits", "PRK_CODIGO", ""},
+    {"btnPesqProa", "Produtos", "Proa", "PRA_CODIGO", "Tabela não está em modo de edição"},
+    {"btnPesqPros", "Produtos", "Pros", "PRS_CODIGO", "Tabela não está em modo de edição."},
+    {"btnPesqInsu", "Insu", "Prdc", "INS_CODIGO", ""},
+    {"btnPesqForn02", "cred", "Prof", "CRE_CODIGO", ""},
+    {"btnPesqProd", "Produtos", "Prft", "PFT_CODIGO", "Tabela não está em modo de edição"},
+};
+
+}  // namespace fprodutos
+
+void TfProdutos::montaBotoesPesquisa()
+{
+    for (const fprodutos::BotaoPesquisa& b : fprodutos::kBotoesPesquisa) {
+        const QString lista = QLatin1String(b.lista), campo = QLatin1String(b.campo);
+        QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
+                                                               : m_caixasSatelites.value(lista + u"."_s + campo);
+        if (!e)
+            continue;
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(QLatin1String(b.botao));
+        a->setToolTip(u"Pesquisar"_s);
+        connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { pesquisaCodigo(nome); });
+    }
+}
+
+void TfProdutos::pesquisaCodigo(const QString& botao)
+{
+    const auto* b = std::find_if(std::begin(fprodutos::kBotoesPesquisa), std::end(fprodutos::kBotoesPesquisa),
+                                 [&](const fprodutos::BotaoPesquisa& x) { return botao == QLatin1String(x.botao); });
+    if (b == std::end(fprodutos::kBotoesPesquisa))
+        return;
+    const QString lista = QLatin1String(b->lista), campo = QLatin1String(b->campo);
+    Dataset& d = lista == u"Prod"_s ? m_dm.cdsProd() : m_dm.registros().registro(u"Prod"_s).detail(lista);
+    const bool editando = d.active() && d.state() != Dataset::State::Browse;
+    if (*b->recusa && !editando) {
+        MostraMensagem(QString::fromUtf8(b->recusa));
+        return;
+    }
+    const auto codigo = m_ambiente.pesquisa(QString::fromLatin1(b->tipo));
+    if (!codigo || codigo->trimmed().isEmpty() || !editando)
+        return;
+    try {
+        d.fieldByName(campo).setValue(*codigo);
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+        return;
+    }
+    QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
+                                                           : m_caixasSatelites.value(lista + u"."_s + campo);
+    if (e)
+        e->setFocus();
 }
 
 // --- tools, serials, photo and scanned codes ---------------------------------------------------

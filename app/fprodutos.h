@@ -13,6 +13,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FieldBinder;
 class DatasetGrid;
@@ -40,6 +41,8 @@ struct AmbienteFormProdutos {
     std::function<QString()> escolheImagem;                      // a picture file the user picks (empty: none)
     std::function<QImage()> areaTransferencia;                   // the clipboard's picture
     std::function<bool()> usuarioLivre;                          // USU_LIVRE "S": serials of any store
+    // A search window of a kind ("Produtos": the product search): the chosen code, none when given up.
+    std::function<std::optional<QString>(const QString& tipo)> pesquisa;
 };
 
 class TfProdutos : public QDialog {
@@ -90,6 +93,8 @@ public:
     void btnDesfazerSatelite(const QString& stem);
     void btnGravarSatelite(const QString& stem);
     void AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo);
+    // A look-up button of a code box (btnPesqGrup, ...), by name.
+    void pesquisaCodigo(const QString& botao);
     Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.
     bool teclaFuncao(int tecla);
@@ -118,6 +123,7 @@ private:
     void montaSeriais(QWidget* pagina, bool chassi);
     void montaScann(QWidget* pagina);
     void montaSatelite(QWidget* pagina, const SateliteProduto& s);
+    void montaBotoesPesquisa();
     QLineEdit* caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura = false);
     bool temDireito(int n) const { return m_sessao.direito && m_sessao.direito(n); }
     bool autoriza(int direito, bool avisa);

@@ -554,3 +554,44 @@ TEST(Telas, TheProductFormOnTheSmallScreen)
     EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-duplicado.png"_s)));
     form->hide();
 }
+
+// The look-up buttons: the kind each opens, the code written only while its list is edited, and
+// the refusal of the similar products' button outside an edit.
+TEST(FormProdutos, LookUpButtonsFillTheirCodes)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QStringList tipos;
+    QStringList respostas{u"1"_s, u"1"_s, u"50"_s, u"P'4"_s};
+    f.amb.pesquisa = [&](const QString& tipo) -> std::optional<QString> {
+        tipos << tipo;
+        return respostas.isEmpty() ? std::nullopt : std::optional(respostas.takeFirst());
+    };
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO MARCAS (MAR_CODIGO, MAR_DESCRICAO) VALUES (1, 'M') MATCHING (MAR_CODIGO)"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    auto aciona = [&](const char* nome) {
+        auto* a = form->findChild<QAction*>(QLatin1String(nome));
+        ASSERT_NE(nullptr, a) << nome;
+        a->trigger();
+    };
+    aciona("btnPesqGrup");  // browsing: searched, nothing written
+    EXPECT_EQ(Dataset::State::Browse, f.dm.cdsProd().state());
+    f.dm.cdsProd().edit();
+    f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).clear();
+    aciona("btnPesqMarc");
+    EXPECT_EQ(1, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().cancel();
+    Dataset& esto = f.dm.registros().registro(u"Prod"_s).detail(u"Esto"_s);
+    esto.edit();
+    aciona("btnPesqIPIE");
+    EXPECT_EQ(50, esto.fieldByName(u"IPI_COD_ENT"_s).asInteger());
+    esto.cancel();
+    aciona("btnPesqPros");
+    EXPECT_EQ(u"Tabela não está em modo de edição."_s, dialogs.lastMessage());
+    FormProdutos::clica(*form, "btnAdicionarS");
+    aciona("btnPesqPros");
+    EXPECT_EQ(u"P'4"_s, f.dm.registros().registro(u"Prod"_s).detail(u"Pros"_s).fieldByName(u"PRS_CODIGO"_s).asString());
+    FormProdutos::clica(*form, "btnDesfazerS");
+    EXPECT_EQ(u"grup|marc|IPIS|Produtos"_s, tipos.join(u'|'));
+}
