@@ -437,6 +437,18 @@ void TfProdutos::monta()
     pcLojas->addTab(lojas, u"Lojas"_s);
     m_paginas.insert(u"Lojas"_s, lojas);
     auto* gradeLojas = new QWidget(pcLojas);
+    auto* lg = new QVBoxLayout(gradeLojas);
+    auto* estoqueGrade = new DatasetGrid(m_dm.registros().registro(u"Prod"_s).detail(u"Estg"_s), gradeLojas);
+    estoqueGrade->setObjectName(u"dbgEstoqueGrade"_s);
+    lg->addWidget(estoqueGrade);
+    connect(estoqueGrade, &QAbstractItemView::doubleClicked, this, [this] {
+        Dataset& g = m_dm.registros().registro(u"Prod"_s).detail(u"Estg"_s);
+        if (!g.active() || !g.hasCurrent() || g.state() != Dataset::State::Browse)
+            return;
+        const auto texto = PedeTexto(u"Digitação: "_s, u"Quantidade:"_s);
+        if (texto && m_ferramentas.gravaQuantidadeGrade(g, *texto))
+            AbreCdsParamTexto(m_dm.cdsProd(), m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString(), u"PRO_CODIGO"_s);
+    });
     pcLojas->addTab(gradeLojas, u"Grade"_s);
     m_paginas.insert(u"Grade"_s, gradeLojas);
     auto* direita = new QVBoxLayout;

@@ -460,3 +460,24 @@ bool FerramentasProduto::salvaFoto(const QImage& imagem, const QString& pasta, c
     }
     return true;
 }
+
+bool FerramentasProduto::gravaQuantidadeGrade(const Dataset& linha, const QString& texto)
+{
+    const std::optional<Currency> quantidade = quantidadeDigitada(texto);
+    if (!quantidade) {
+        MostraMensagem(u"Quantidade inválida: "_s + texto);
+        return false;
+    }
+    QString erro;
+    const bool ok = executa(u"UPDATE ESTOQUE_GRADES SET ESG_ATUAL = :QTDE WHERE LOJ_CODIGO = :LOJA AND PRO_CODIGO = :PRODUTO "
+                            u"AND TAM_CODIGO = :TAMANHO AND COR_CODIGO = :COR"_s, [&](Statement& q) {
+        q.bind(u"QTDE"_s, DbValue(*quantidade));
+        q.bind(u"LOJA"_s, DbValue(linha.fieldByName(u"LOJ_CODIGO"_s).value()));
+        q.bind(u"PRODUTO"_s, DbValue(linha.fieldByName(u"PRO_CODIGO"_s).value()));
+        q.bind(u"TAMANHO"_s, DbValue(linha.fieldByName(u"TAM_CODIGO"_s).value()));
+        q.bind(u"COR"_s, DbValue(linha.fieldByName(u"COR_CODIGO"_s).value()));
+    }, &erro);
+    if (!ok)
+        MostraMensagem(u"Transação não realizada: "_s + erro);
+    return ok;
+}

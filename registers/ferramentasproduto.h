@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class Dataset;
 class SearchFilter;
 
 // The serial and chassis pages' search as the user set it.
@@ -72,6 +73,10 @@ public:
     // The picture saved under the document folder; "BMP" as it is, "JPG"/"JPEG" at quality 50.
     // A null picture or a code unfit for a file name writes nothing and says so.
     bool salvaFoto(const QImage& imagem, const QString& pasta, const QString& extensao);
+
+    // The stock of one grid row (a row of the grid-stock list) as typed; a text that is not a
+    // number is said and nothing is written.
+    bool gravaQuantidadeGrade(const Dataset& linha, const QString& texto);
 
 private:
     bool executa(const QString& sql, const std::function<void(Statement&)>& liga, QString* erro);

@@ -302,3 +302,18 @@ TEST(FerramentasProduto, TypedQuantityIsBrazilian)
     for (const QString& ruim : {u"abc"_s, u""_s, u"1,2,3"_s, u"1.5"_s})
         EXPECT_FALSE(quantidadeDigitada(ruim).has_value()) << ruim.toStdString();
 }
+
+// The grid stock takes a Brazilian number; anything else is said and writes nothing.
+TEST(FerramentasProduto, GridStockQuantity)
+{
+    Ferramentas f;
+    RecordingDialogs dialogs;
+    f.abre(u"P1"_s);
+    Dataset& g = f.dm.registros().registro(u"Prod"_s).detail(u"Estg"_s);
+    ASSERT_FALSE(g.isEmpty());
+    EXPECT_FALSE(f.ferramentas().gravaQuantidadeGrade(g, u"dois"_s));
+    EXPECT_EQ(u"Quantidade inválida: dois"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"2"_s, f.val(u"SELECT CAST(ESG_ATUAL AS INTEGER) FROM ESTOQUE_GRADES WHERE PRO_CODIGO = 'P1'"_s));
+    ASSERT_TRUE(f.ferramentas().gravaQuantidadeGrade(g, u"1.234,5"_s));
+    EXPECT_EQ(u"1234.50"_s, f.val(u"SELECT CAST(ESG_ATUAL AS NUMERIC(15,2)) FROM ESTOQUE_GRADES WHERE PRO_CODIGO = 'P1'"_s));
+}
