@@ -10,7 +10,13 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmp.h"
 #include "data/modules/loginsession.h"
+#include "platform/estacao.h"
+
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
 #include "registers/dmpr.h"
+#include "registers/listancm.h"
 #include "ui/datasetgrid.h"
 #include "ui/search/fpesquisas.h"
 #include "ui/search/fpesquisas5.h"
@@ -18,6 +24,7 @@
 #include "ui/fieldbinder.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -71,6 +78,7 @@ const CampoCabecalho kCabecalho[] = {
     {"PRO_APLICACAO", "Aplicação", false, false},
     {"PRO_EMBALAGEM", "Embalagem", false, false},
     {"PRO_NCM", "NCM", false, false},
+    {"PRO_CODIGOBAR", "Código de Barras", false, false},
     {"PRO_UNIDADE", "Unidade", false, false},
     {"UND_DESCRICAO", "Descrição da Unidade", true, false},
     {"GEN_CODIGO", "Gênero", false, false},
@@ -210,6 +218,42 @@ SessaoProduto sessaoProdutoLogada()
     return s;
 }
 
+namespace fprodutos {
+
+// The workstation's PFX as PEM certificate and key, in memory; empty when it cannot be read.
+std::pair<QByteArray, QByteArray> pemDoPfx(const QString& arquivo, const QString& senha)
+{
+    QFile f(arquivo);
+    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pfx = f.readAll();
+    BIO* entrada = BIO_new_mem_buf(pfx.constData(), int(pfx.size()));
+    PKCS12* p12 = entrada ? d2i_PKCS12_bio(entrada, nullptr) : nullptr;
+    EVP_PKEY* chave = nullptr;
+    X509* certificado = nullptr;
+    std::pair<QByteArray, QByteArray> pem;
+    if (p12 && PKCS12_parse(p12, senha.toUtf8().constData(), &chave, &certificado, nullptr) == 1 && chave && certificado) {
+        auto escreve = [](const std::function<int(BIO*)>& f) {
+            BIO* b = BIO_new(BIO_s_mem());
+            f(b);
+            char* dados = nullptr;
+            const long n = BIO_get_mem_data(b, &dados);
+            QByteArray r(dados, int(n));
+            BIO_free(b);
+            return r;
+        };
+        pem.first = escreve([certificado](BIO* b) { return PEM_write_bio_X509(b, certificado); });
+        pem.second = escreve([chave](BIO* b) { return PEM_write_bio_PrivateKey(b, chave, nullptr, nullptr, 0, nullptr, nullptr); });
+    }
+    EVP_PKEY_free(chave);
+    X509_free(certificado);
+    PKCS12_free(p12);
+    BIO_free(entrada);
+    return pem;
+}
+
+}  // namespace fprodutos
+
 TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, AmbienteFormProdutos ambiente,
                        const FormRegistry* forms, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_con(con), m_sessao(std::move(sessao)), m_ambiente(std::move(ambiente)),
@@ -236,6 +280,18 @@ TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, Ambi
                 return TfPesquisas5::Pesquisa(codigo) && !codigo.isEmpty() ? std::optional(codigo) : std::nullopt;
             int numero = 0;
             return TfPesquisas::Pesquisa(numero, codigo) ? std::optional(QString::number(numero)) : std::nullopt;
+        };
+    if (!m_ambiente.internet)
+        m_ambiente.internet = [] { return Estacao::conectadoInternet(); };
+    if (!m_ambiente.arquivoNcm)
+        m_ambiente.arquivoNcm = [] { return ListaNcm::arquivoPadrao(); };
+    if (!m_ambiente.consultaGtin)
+        m_ambiente.consultaGtin = [this](const QString& gtin) {
+            ConsultaGtinSefaz c;
+            const auto pem = fprodutos::pemDoPfx(configCertificado.sCaminho, LerSenhaCertificado());
+            c.CertificadoPem = pem.first;
+            c.ChavePem = pem.second;
+            return c.consulta(gtin);
         };
     if (!m_ambiente.usuarioLivre)
         m_ambiente.usuarioLivre = [] {
@@ -400,6 +456,14 @@ void TfProdutos::monta()
     auto* composicao = new QWidget(this);
     pcPrincipal->addTab(composicao, u"Composição Markup"_s);
     m_paginas.insert(u"Composição Markup"_s, composicao);
+    auto* gtin = new QWidget(this);
+    auto* lgtin = new QVBoxLayout(gtin);
+    mmGtin = new QPlainTextEdit(gtin);
+    mmGtin->setObjectName(u"mmGtin"_s);
+    mmGtin->setReadOnly(true);
+    lgtin->addWidget(mmGtin);
+    pcPrincipal->addTab(gtin, u"GTIN"_s);
+    m_paginas.insert(u"GTIN"_s, gtin);
     corpo->addWidget(pcPrincipal, 3);
 
     pcLojas = new QTabWidget(this);
@@ -1212,6 +1276,18 @@ const BotaoPesquisa kBotoesPesquisa[] = {
 
 void TfProdutos::montaBotoesPesquisa()
 {
+    if (QLineEdit* barras = m_caixas.value(u"PRO_CODIGOBAR"_s)) {
+        QAction* a = barras->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnPesqGtin"_s);
+        a->setToolTip(u"Consultar GTIN"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnPesqGtinClick);
+    }
+    if (QLineEdit* ncm = m_caixas.value(u"PRO_NCM"_s)) {
+        QAction* a = ncm->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnNcm"_s);
+        a->setToolTip(u"Pesquisa de NCM site Receita Federal"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnNcmClick);
+    }
     for (const fprodutos::BotaoPesquisa& b : fprodutos::kBotoesPesquisa) {
         const QString lista = QLatin1String(b.lista), campo = QLatin1String(b.campo);
         QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
@@ -1223,6 +1299,40 @@ void TfProdutos::montaBotoesPesquisa()
         a->setToolTip(u"Pesquisar"_s);
         connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { pesquisaCodigo(nome); });
     }
+}
+
+void TfProdutos::btnPesqGtinClick()
+{
+    const QString proposta = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+        ? m_dm.cdsProd().fieldByName(u"PRO_CODIGOBAR"_s).asString() : QString();
+    const auto gtin = PedeTexto(u"Consultar"_s, u"Informe o GTIN: "_s, proposta);
+    if (!gtin)
+        return;
+    RetornoGtin r;
+    try {
+        r = m_ambiente.consultaGtin(gtin->trimmed());
+    } catch (const UserError& e) {
+        MostraMensagem(e.message(), MsgKind::Erro);
+        return;
+    }
+    pcPrincipal->setCurrentWidget(pagina(u"GTIN"_s));
+    mmGtin->setPlainText(linhasConsultaGtin(gtin->trimmed(), r).join(u'\n'));
+}
+
+void TfProdutos::btnNcmClick()
+{
+    if (!m_ambiente.internet()) {
+        MostraMensagem(u"PC com internet indisponível"_s);
+        return;
+    }
+    const std::optional<ListaNcm> lista = ListaNcm::carrega(m_ambiente.arquivoNcm());
+    if (!lista) {
+        MostraMensagem(u"Lista oficial de NCM indisponível: "_s + m_ambiente.arquivoNcm());
+        return;
+    }
+    const QString ncm = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+        ? m_dm.cdsProd().fieldByName(u"PRO_NCM"_s).asString() : QString();
+    MostraMensagem(lista->valido(ncm) ? u"Código NCM Válido"_s : u"Código NCM inválido"_s);
 }
 
 void TfProdutos::pesquisaCodigo(const QString& botao)

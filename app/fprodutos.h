@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "platform/consultagtin.h"
 #include "registers/ferramentasproduto.h"
 #include "registers/operacoesproduto.h"
 #include "registers/satelitesproduto.h"
@@ -43,6 +44,9 @@ struct AmbienteFormProdutos {
     std::function<bool()> usuarioLivre;                          // USU_LIVRE "S": serials of any store
     // A search window of a kind ("Produtos": the product search): the chosen code, none when given up.
     std::function<std::optional<QString>(const QString& tipo)> pesquisa;
+    std::function<bool()> internet;            // the workstation reaches the internet
+    std::function<QString()> arquivoNcm;       // the cached official NCM list
+    std::function<RetornoGtin(const QString& gtin)> consultaGtin;  // throws UserError
 };
 
 class TfProdutos : public QDialog {
@@ -95,6 +99,8 @@ public:
     void AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo);
     // A look-up button of a code box (btnPesqGrup, ...), by name.
     void pesquisaCodigo(const QString& botao);
+    void btnNcmClick();
+    void btnPesqGtinClick();
     Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.
     bool teclaFuncao(int tecla);
@@ -166,6 +172,7 @@ private:
     QHash<QString, QLineEdit*> m_caixasSatelites;  // "stem.FIELD"
     std::unique_ptr<Tdmp> m_dmpProprio;  // the searches' module when the program has none
     QLabel* imFoto = nullptr;
+    class QPlainTextEdit* mmGtin = nullptr;
     QImage m_foto;
     QLineEdit* edtCodigoPrsScan = nullptr;
     QLineEdit* edtDescricaoPrsScan = nullptr;

@@ -9,6 +9,7 @@
 #include "tests/registers/produtosfixture.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/servidorhttplocal.h"
 #include "ui/windowfit.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -594,4 +596,68 @@ TEST(FormProdutos, LookUpButtonsFillTheirCodes)
     EXPECT_EQ(u"P'4"_s, f.dm.registros().registro(u"Prod"_s).detail(u"Pros"_s).fieldByName(u"PRS_CODIGO"_s).asString());
     FormProdutos::clica(*form, "btnDesfazerS");
     EXPECT_EQ(u"grup|marc|IPIS|Produtos"_s, tipos.join(u'|'));
+}
+
+// The NCM check: offline said, then the typed NCM against a small official list.
+TEST(FormProdutos, NcmCheckAgainstTheOfficialList)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+    const QString lista = dir.filePath(u"VIRuNCM.json"_s);
+    QFile arquivo(lista);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(R"({"Data_Ultima_Atualizacao_NCM":"Vigente","Nomenclaturas":[
+        {"Codigo":"94","Descricao":"Móveis"},{"Codigo":"9403.60.00","Descricao":"- Outros móveis de madeira"}]})");
+    arquivo.close();
+    bool online = false;
+    f.amb.internet = [&online] { return online; };
+    f.amb.arquivoNcm = [lista] { return lista; };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    auto* ncm = form->findChild<QAction*>(u"btnNcm"_s);
+    ASSERT_NE(nullptr, ncm);
+    ncm->trigger();
+    EXPECT_EQ(u"PC com internet indisponível"_s, dialogs.lastMessage());
+    online = true;
+    ncm->trigger();
+    EXPECT_EQ(u"Código NCM Válido"_s, dialogs.lastMessage());
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_NCM = '94036001' WHERE PRO_CODIGO = 'P1'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    ncm->trigger();
+    EXPECT_EQ(u"Código NCM inválido"_s, dialogs.lastMessage());
+}
+
+// The GTIN consultation fills the GTIN page's memo from the service's answer; a refusal is said.
+TEST(FormProdutos, GtinConsultationFillsTheMemo)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    ServidorHttpLocal s;
+    ASSERT_FALSE(s.url().isEmpty());
+    f.amb.consultaGtin = [&s](const QString& gtin) {
+        ConsultaGtinSefaz c;
+        c.Endereco = s.url();
+        return c.consulta(gtin);
+    };
+    s.responde(200, R"(<Envelope><Body><retConsGTIN versao="1.00" xmlns="http://www.portalfiscal.inf.br/nfe">)"
+                    R"(<cStat>9490</cStat><xMotivo>Consulta realizada com sucesso</xMotivo><dhResp>2026-12-18T10:00:00-03:00</dhResp>)"
+                    R"(<tpGTIN>13</tpGTIN><xProd>MESA</xProd><NCM>94036000</NCM><CEST></CEST></retConsGTIN></Body></Envelope>)",
+                "application/soap+xml");
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    dialogs.answerText(std::nullopt);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    EXPECT_EQ(u"7890000000001"_s, dialogs.m_prompts.value(0).proposta);
+    EXPECT_TRUE(s.pedidos().isEmpty());
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();  // nothing queued: cancelled again
+    dialogs.answerText(u"7890000000001"_s);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    const QString memo = form->findChild<QPlainTextEdit*>(u"mmGtin"_s)->toPlainText();
+    EXPECT_TRUE(memo.startsWith(u"GTIN Consultado: 7890000000001\n--- Retorno ---\nRetorno..: 2026-12-18T10:00:00-03:00\nStatus...: 9490"_s))
+        << memo.toStdString();
+    EXPECT_TRUE(memo.contains(u"Produto..: MESA\nNCM......: 94036000\nCEST.....: "_s));
+    dialogs.answerText(u"12AB"_s);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    EXPECT_EQ(u"GTIN inválido: 12AB"_s, dialogs.lastMessage());
 }
