@@ -6,6 +6,7 @@
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
+#include "data/dataset/register.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
 #include "data/modules/dmp.h"
@@ -999,13 +1000,13 @@ bool TfProdutos::teclaFuncao(int tecla)
         }
         return livre;
     case Qt::Key_F5:
-        m_ambiente.abre(u"TfGruposPro"_s, 3);
+        abreCadastro(u"btnGrupos"_s);
         return true;
     case Qt::Key_F6:
-        m_ambiente.abre(u"TfCredores"_s, 3);
+        abreCadastro(u"btnFornecedores"_s);
         return true;
     case Qt::Key_F7:
-        m_ambiente.abre(u"TfMarcas"_s, 3);
+        abreCadastro(u"btnMarcas"_s);
         return true;
     case Qt::Key_F8:
         m_ambiente.abre(u"TfPesquisaProdutos"_s, 3);
@@ -1272,10 +1273,53 @@ const BotaoPesquisa kBotoesPesquisa[] = {
     {"btnPesqProd", "Produtos", "Prft", "PFT_CODIGO", "Tabela não está em modo de edição"},
 };
 
+// A register button: the register it opens by class name and the product's field its new code fills.
+struct BotaoCadastro {
+    const char* botao;
+    const char* classe;
+    const char* campo;
+};
+const BotaoCadastro kBotoesCadastro[] = {
+    {"btnGrupos", "TfGruposPro", "GRU_CODIGO"},
+    {"btnFornecedores", "TfCredores", "CRE_CODIGO"},
+    {"btnMarcas", "TfMarcas", "MAR_CODIGO"},
+    {"btnGradeTamanhos", "TfGradesTamanhos", "PGT_NUMERO"},
+    {"btnEnderecamento", "TfEnderecamentos", "END_CODIGO"},
+};
+
 }  // namespace fprodutos
+
+void TfProdutos::abreCadastro(const QString& botao)
+{
+    for (const fprodutos::BotaoCadastro& b : fprodutos::kBotoesCadastro) {
+        if (botao != QLatin1String(b.botao))
+            continue;
+        CodigoRetorno() = 0;
+        m_ambiente.abre(QLatin1String(b.classe), 3);
+        if (!editandoProduto() || CodigoRetorno() < 1)
+            return;
+        const QString campo = QLatin1String(b.campo);
+        try {
+            m_dm.cdsProd().fieldByName(campo).setValue(CodigoRetorno());
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+            return;
+        }
+        if (QLineEdit* e = m_caixas.value(campo))
+            e->setFocus();
+        return;
+    }
+}
 
 void TfProdutos::montaBotoesPesquisa()
 {
+    for (const fprodutos::BotaoCadastro& b : fprodutos::kBotoesCadastro)
+        if (QLineEdit* e = m_caixas.value(QLatin1String(b.campo))) {
+            QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QLineEdit::TrailingPosition);
+            a->setObjectName(QLatin1String(b.botao));
+            a->setToolTip(u"Cadastro"_s);
+            connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { abreCadastro(nome); });
+        }
     if (QLineEdit* barras = m_caixas.value(u"PRO_CODIGOBAR"_s)) {
         QAction* a = barras->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QLineEdit::TrailingPosition);
         a->setObjectName(u"btnPesqGtin"_s);

@@ -100,6 +100,8 @@ public:
     // A look-up button of a code box (btnPesqGrup, ...), by name.
     void pesquisaCodigo(const QString& botao);
     void btnNcmClick();
+    // A register button (btnGrupos, ...): opens the register and takes back the code it made.
+    void abreCadastro(const QString& botao);
     void btnPesqGtinClick();
     Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.

@@ -3,6 +3,7 @@
 // record, and the markup window.
 #include "app/fprodutos.h"
 #include "core/usererror.h"
+#include "data/dataset/register.h"
 #include "data/modules/dmp.h"
 #include "data/dataset/dataset.h"
 #include "registers/dmpr.h"
@@ -660,4 +661,25 @@ TEST(FormProdutos, GtinConsultationFillsTheMemo)
     dialogs.answerText(u"12AB"_s);
     form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
     EXPECT_EQ(u"GTIN inválido: 12AB"_s, dialogs.lastMessage());
+}
+
+// A register opened from the product while it is edited gives back the code it made.
+TEST(FormProdutos, RegisterButtonsTakeBackTheNewCode)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO MARCAS (MAR_CODIGO, MAR_DESCRICAO) VALUES (3, 'NOVA') MATCHING (MAR_CODIGO)"_s});
+    f.amb.abre = [&f](const QString& classe, int modulo) {
+        f.abertos << u"%1/%2"_s.arg(classe).arg(modulo);
+        CodigoRetorno() = 3;
+    };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    FormProdutos::tecla(*form, Qt::Key_F7);  // browsing: opened, nothing written
+    EXPECT_EQ(1, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().edit();
+    form->findChild<QAction*>(u"btnMarcas"_s)->trigger();
+    EXPECT_EQ(3, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().cancel();
+    EXPECT_EQ(QStringList({u"TfMarcas/3"_s, u"TfMarcas/3"_s}), f.abertos);
 }
