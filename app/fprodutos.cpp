@@ -481,6 +481,13 @@ void TfProdutos::monta()
                                     {u"EST_USADO"_s, u"Usado"_s}, {u"EST_EXTERNO"_s, u"Externo"_s},
                                     {u"EST_TRANSITO"_s, u"Transito"_s}});
     ll->addWidget(dbgEstoque);
+    // Even rows shaded; the physical and fiscal stock red at zero or below, navy above.
+    dbgEstoque->setShade(QColor(0xDA, 0xF3, 0xF0));
+    dbgEstoque->model().setTextColor([](const Dataset& d, int row, const Field& f) {
+        if (f.name() != u"EST_ATUAL"_s && f.name() != u"EST_APOIO"_s)
+            return QColor();
+        return d.valueAt(row, f.index()).value<Currency>() > Currency() ? QColor(Qt::darkBlue) : QColor(Qt::red);
+    });
     auto* totais = new QLabel(lojas);
     totais->setObjectName(u"lblTotais"_s);
     ll->addWidget(totais);
@@ -1320,6 +1327,12 @@ void TfProdutos::montaBotoesPesquisa()
             a->setToolTip(u"Cadastro"_s);
             connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { abreCadastro(nome); });
         }
+    if (QLineEdit* descricao = m_caixas.value(u"PRO_DESCRICAO"_s)) {
+        QAction* a = descricao->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnPesqProduto"_s);
+        a->setToolTip(u"Pesquisar produto"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnPesqProdutoClick);
+    }
     if (QLineEdit* barras = m_caixas.value(u"PRO_CODIGOBAR"_s)) {
         QAction* a = barras->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QLineEdit::TrailingPosition);
         a->setObjectName(u"btnPesqGtin"_s);
@@ -1361,6 +1374,21 @@ void TfProdutos::btnPesqGtinClick()
     }
     pcPrincipal->setCurrentWidget(pagina(u"GTIN"_s));
     mmGtin->setPlainText(linhasConsultaGtin(gtin->trimmed(), r).join(u'\n'));
+}
+
+void TfProdutos::btnPesqProdutoClick()
+{
+    if (editandoProduto() || editandoEstoque()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição"_s);
+        return;
+    }
+    const auto codigo = m_ambiente.pesquisa(u"Produtos"_s);
+    if (!codigo || codigo->trimmed().isEmpty())
+        return;
+    AbreCdsParamTexto(m_dm.cdsProd(), codigo->trimmed(), u"PRO_CODIGO"_s);
+    mostraFoto();
+    if (QLineEdit* e = m_caixas.value(u"PRO_DESCRICAO"_s))
+        e->setFocus();
 }
 
 void TfProdutos::btnNcmClick()
@@ -1488,6 +1516,7 @@ void TfProdutos::montaSeriais(QWidget* pagina, bool chassi)
     l->addLayout(filtros);
     auto* grade = new DatasetGrid(pesquisas().cdsPesqSeri(), pagina);
     grade->setObjectName(u"dbg"_s + sufixo);
+    grade->setShade(QColor(0xBA, 0xDC, 0xDC));
     grade->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grade, &QWidget::customContextMenuRequested, this, [this, grade, chassi](const QPoint& pos) {
         QMenu menu(this);
@@ -1617,6 +1646,7 @@ void TfProdutos::montaScann(QWidget* pagina)
     btnGravarScann->setEnabled(false);
     l->insertLayout(0, linha);
     if (auto* grade = pagina->findChild<DatasetGrid*>()) {
+        grade->setShade(QColor(0xBA, 0xDC, 0xDC));
         connect(grade, &QAbstractItemView::clicked, this, [this] {
             Dataset& d = m_dm.registros().registro(u"Prod"_s).detail(u"ProdScan"_s);
             if (!d.active() || !d.hasCurrent())

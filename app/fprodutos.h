@@ -100,6 +100,7 @@ public:
     // A look-up button of a code box (btnPesqGrup, ...), by name.
     void pesquisaCodigo(const QString& botao);
     void btnNcmClick();
+    void btnPesqProdutoClick();
     // A register button (btnGrupos, ...): opens the register and takes back the code it made.
     void abreCadastro(const QString& botao);
     void btnPesqGtinClick();

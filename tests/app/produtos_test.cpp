@@ -597,6 +597,15 @@ TEST(FormProdutos, LookUpButtonsFillTheirCodes)
     EXPECT_EQ(u"P'4"_s, f.dm.registros().registro(u"Prod"_s).detail(u"Pros"_s).fieldByName(u"PRS_CODIGO"_s).asString());
     FormProdutos::clica(*form, "btnDesfazerS");
     EXPECT_EQ(u"grup|marc|IPIS|Produtos"_s, tipos.join(u'|'));
+
+    // The header's product search shows the chosen product, and is refused while editing.
+    f.dm.cdsProd().edit();
+    aciona("btnPesqProduto");
+    EXPECT_EQ(u"Impossível pesquisar em modo de edição"_s, dialogs.lastMessage());
+    f.dm.cdsProd().cancel();
+    respostas = {u"P2"_s};
+    aciona("btnPesqProduto");
+    EXPECT_EQ(u"P2"_s, form->campo(u"PRO_CODIGO"_s)->text());
 }
 
 // The NCM check: offline said, then the typed NCM against a small official list.
