@@ -576,15 +576,16 @@ QWidget* TfProdutos::montaTabela(int n)
         QString nome = QString::fromLatin1(c.campo);
         if (nome.contains(u"%1"_s))
             nome = nome.arg(n);
-        g->addWidget(new QLabel(QString::fromUtf8(c.titulo), p), i / 3, (i % 3) * 2);
+        // Two pairs a row: the prices need the width to read whole.
+        g->addWidget(new QLabel(QString::fromUtf8(c.titulo), p), i / 2, (i % 2) * 2);
         QLineEdit* e = m_caixas.value(nome);
         if (!e || nome == u"LOJ_NOMEABR"_s || nome == u"LOJ_CODIGO"_s)
             e = caixa(*m_binderEsto, nome, c.somenteLeitura);
         e->setObjectName(nome + u"_"_s + QString::number(n));
-        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        g->addWidget(e, i / 2, (i % 2) * 2 + 1);
         ++i;
     }
-    g->setRowStretch(i / 3 + 1, 1);
+    g->setRowStretch(i / 2 + 1, 1);
     return p;
 }
 
