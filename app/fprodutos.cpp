@@ -79,7 +79,6 @@ const CampoCabecalho kCabecalho[] = {
     {"PRO_APLICACAO", "Aplicação", false, false},
     {"PRO_EMBALAGEM", "Embalagem", false, false},
     {"PRO_NCM", "NCM", false, false},
-    {"PRO_CODIGOBAR", "Código de Barras", false, false},
     {"PRO_UNIDADE", "Unidade", false, false},
     {"UND_DESCRICAO", "Descrição da Unidade", true, false},
     {"GEN_CODIGO", "Gênero", false, false},
@@ -160,7 +159,7 @@ const std::pair<const char*, const char*> kConfiguracoes[] = {
     {"PRO_COTACAO", "Cotação"}, {"PRO_KIT", "Kit"}, {"PRO_ROTATIVIDADE", "Rotatividade"},
     {"PRO_GARANTIAESTENDIDA", "Garantia Estendida"}, {"PRO_SKU", "SKU"}, {"PRO_NUMFCI", "Número FCI"},
     {"PRO_INFADICIONAIS", "Inf. Adicionais"}, {"PRO_LINK", "Vídeo"}, {"COR_CODIGO", "Cor"},
-    {"PRO_DATACADASTRO", "Operacoes"}, {"PRO_DATAALTERACAO", "Alteração"}, {"USU_CODIGO", "Usuário"},
+    {"PRO_DATACADASTRO", "Cadastro"}, {"PRO_DATAALTERACAO", "Alteração"}, {"USU_CODIGO", "Usuário"},
 };
 
 // The satellite pages in their order, with the stem of their dataset (none: no grid).
@@ -457,14 +456,7 @@ void TfProdutos::monta()
     auto* composicao = new QWidget(this);
     pcPrincipal->addTab(composicao, u"Composição Markup"_s);
     m_paginas.insert(u"Composição Markup"_s, composicao);
-    auto* gtin = new QWidget(this);
-    auto* lgtin = new QVBoxLayout(gtin);
-    mmGtin = new QPlainTextEdit(gtin);
-    mmGtin->setObjectName(u"mmGtin"_s);
-    mmGtin->setReadOnly(true);
-    lgtin->addWidget(mmGtin);
-    pcPrincipal->addTab(gtin, u"GTIN"_s);
-    m_paginas.insert(u"GTIN"_s, gtin);
+
     corpo->addWidget(pcPrincipal, 3);
 
     pcLojas = new QTabWidget(this);
@@ -669,13 +661,51 @@ QWidget* TfProdutos::montaConfiguracoes()
     }
     l->addLayout(g);
     pcConfiguracoes = new QTabWidget(w);
-    for (const char* t : {"Relacionamentos", "Conversões", "% Redução ICMS", "Entregas e Montagens", "ANP",
-                          "Configuração Produção", "ANVISA", "Autos", "Produto Anterior", "Tabela CBENEF"}) {
+    // The inner pages with the product's columns each shows (the others wait for their columns).
+    struct Interna { const char* titulo; QList<std::pair<const char*, const char*>> campos; };
+    const Interna internas[] = {
+        {"Relacionamentos", {{"BEM_NUMERO", "Bem Patrimonial"}, {"PRO_CODIGOCONTABIL", "Código Contábil"},
+                             {"PRO_CODSERVICOMUNICIPIO", "Serviço Municipal"}, {"FAB_CODIGO", "Fabricante Estrangeiro"},
+                             {"PRO_EAN", "EAN Comercial"}, {"PRO_CODIGOBAR", "EAN Tributável"},
+                             {"PRO_UNIDADETRIBUTAVEL", "Unid. Tributável"}, {"PRO_QTDTRIBUTAVELPADRAO", "Qtd. Tributável"}}},
+        {"Conversões", {{"PRO_UNIDBAIXA", "Unid. Venda"}, {"PRO_UNIDCOMPRA", "Unid. Compra"}, {"PRO_PESO", "Peso Bruto"},
+                        {"PRO_PESOLIQUIDO", "Peso Líquido"}, {"PRO_BALANCA", "Balança"}, {"PRO_FRACIONADO", "Fracionado"},
+                        {"PRO_COZINHA", "Produto de Cozinha"}}},
+        {"% Redução ICMS", {{"PRO_REDUCAOICMS", "% Redução ICMS"}}},
+        {"Entregas e Montagens", {}}, {"ANP", {}}, {"Configuração Produção", {}}, {"ANVISA", {}}, {"Autos", {}},
+        {"Produto Anterior", {}}, {"Tabela CBENEF", {{"BEN_CODIGO", "Benefício Fiscal"}}},
+    };
+    Dataset& prod = m_dm.cdsProd();
+    for (const Interna& t : internas) {
         auto* p = new QWidget(pcConfiguracoes);
-        pcConfiguracoes->addTab(p, QString::fromUtf8(t));
-        m_paginas.insert(QString::fromUtf8(t), p);
+        auto* g = new QGridLayout(p);
+        int k = 0;
+        for (const auto& [campo, titulo] : t.campos) {
+            const QString nome = QLatin1String(campo);
+            if (prod.fieldCount() > 0 && !prod.findField(nome))
+                continue;
+            g->addWidget(new QLabel(QString::fromUtf8(titulo), p), k / 2, (k % 2) * 2);
+            g->addWidget(caixa(*m_binderProd, nome, nome == u"PRO_CODIGOCONTABIL"_s), k / 2, (k % 2) * 2 + 1);
+            ++k;
+        }
+        g->setRowStretch(k / 2 + 1, 1);
+        pcConfiguracoes->addTab(p, QString::fromUtf8(t.titulo));
+        m_paginas.insert(QString::fromUtf8(t.titulo), p);
     }
     l->addWidget(pcConfiguracoes, 1);
+    // Specifications and the GTIN consultation's memo.
+    pcEspecificacoes = new QTabWidget(w);
+    auto* especificacao = new QPlainTextEdit(pcEspecificacoes);
+    especificacao->setObjectName(u"PRO_ESPECIFICACAO"_s);
+    m_binderProd->bind(especificacao, u"PRO_ESPECIFICACAO"_s);
+    pcEspecificacoes->addTab(especificacao, u"Especificações"_s);
+    m_paginas.insert(u"Especificações"_s, especificacao);
+    mmGtin = new QPlainTextEdit(pcEspecificacoes);
+    mmGtin->setObjectName(u"mmGtin"_s);
+    mmGtin->setReadOnly(true);
+    pcEspecificacoes->addTab(mmGtin, u"GTIN"_s);
+    m_paginas.insert(u"GTIN"_s, mmGtin);
+    l->addWidget(pcEspecificacoes, 1);
     return w;
 }
 
@@ -1373,7 +1403,8 @@ void TfProdutos::btnPesqGtinClick()
         MostraMensagem(e.message(), MsgKind::Erro);
         return;
     }
-    pcPrincipal->setCurrentWidget(pagina(u"GTIN"_s));
+    pcPrincipal->setCurrentWidget(pagina(u"Configurações"_s));
+    pcEspecificacoes->setCurrentWidget(mmGtin);
     mmGtin->setPlainText(linhasConsultaGtin(gtin->trimmed(), r).join(u'\n'));
 }
 

@@ -167,6 +167,7 @@ private:
     QTabWidget* pcOutras = nullptr;
     QTabWidget* pcLojas = nullptr;
     QTabWidget* pcConfiguracoes = nullptr;
+    QTabWidget* pcEspecificacoes = nullptr;
     QWidget* pnCabecalho = nullptr;
     QWidget* tsFiscal = nullptr;
     DatasetGrid* dbgEstoque = nullptr;

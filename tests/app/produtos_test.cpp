@@ -541,6 +541,11 @@ TEST(Telas, TheProductFormOnTheSmallScreen)
     EXPECT_LE(form->width(), 1366);
     EXPECT_LE(form->height(), 768);
     EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos.png"_s)));
+    auto* principal = form->findChild<QTabWidget*>(u"pcPrincipal"_s);
+    principal->setCurrentWidget(form->pagina(u"Configurações"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-configuracoes.png"_s)));
+    principal->setCurrentIndex(0);
 
     FormProdutos::clica(*form, "btnAdicionarK");
     QCoreApplication::processEvents();
