@@ -453,7 +453,9 @@ void TfProdutos::monta()
     config->setWidget(montaConfiguracoes());
     pcPrincipal->addTab(config, u"Configurações"_s);
     m_paginas.insert(u"Configurações"_s, config);
-    auto* composicao = new QWidget(this);
+    auto* composicao = new QScrollArea(this);
+    composicao->setWidgetResizable(true);
+    composicao->setWidget(montaComposicao());
     pcPrincipal->addTab(composicao, u"Composição Markup"_s);
     m_paginas.insert(u"Composição Markup"_s, composicao);
 
@@ -643,6 +645,47 @@ QWidget* TfProdutos::montaPrecos()
     lado->addWidget(pcOutras, 1);
     l->addLayout(lado, 1);
     return p;
+}
+
+// The price composition as the product holds it: purchase values and taxes, sale taxes and costs,
+// markups and the suggested prices; computed by the module's live calculations, shown here.
+QWidget* TfProdutos::montaComposicao()
+{
+    static const std::pair<const char*, const char*> colunas[] = {
+        {"PRO_PRCCOMPRABRUTO", "Compra Bruta"}, {"PRO_VLRDESCONTOCOMPRA", "Desconto Compra"},
+        {"PRO_PRCCOMPRALIQUIDO", "Compra Líquida"}, {"PRO_VLRIPICOMPRA", "IPI Compra"},
+        {"PRO_VLRFRETEFISCALCOMPRA", "Frete Fiscal"}, {"PRO_VLRSEGUROCOMPRA", "Seguro"},
+        {"PRO_VLROUTRASDESPCOMPRA", "Outras Despesas"}, {"PRO_VLRFRETEAVULSOCOMPRA", "Frete Avulso"},
+        {"PRO_VLRICMSSTCOMPRA", "ICMS ST Compra"}, {"PRO_VLRICMSSTCOMPRAII", "ICMS ST Compra II"},
+        {"PRO_VLRDIFICMSCOMPRA", "Diferencial ICMS"}, {"PRO_VLRCREDITOICMSFRETE", "Crédito ICMS Frete"},
+        {"PRO_VLRPISCOFINSCOMPRA", "PIS/COFINS Compra"}, {"PRO_PRCCOMPRAFISCAL", "Compra Fiscal"},
+        {"PRO_CUSTOFISCAL", "Custo Fiscal"}, {"PRO_PRCCUSTO", "Custo Gerencial"},
+        {"PRO_PERCDESPADMVENDA", "% Desp. Administrativas"}, {"PRO_VLRDESPADMVENDA", "Desp. Administrativas"},
+        {"PRO_PERCDESPVARVENDA", "% Desp. Variáveis"}, {"PRO_VLRDESPVARVENDA", "Desp. Variáveis"},
+        {"PRO_PERCCUSTOFINANCEIROVENDA", "% Custo Financeiro"}, {"PRO_VLRCUSTOFINANCEIROVENDA", "Custo Financeiro"},
+        {"PRO_MAVISTA", "Markup à Vista"}, {"PRO_MAPRAZO", "Markup a Prazo"},
+        {"PRO_MARKUPMULTIPLICADOR", "Índice Multiplicador"}, {"PRO_MARKUPMULTIPLICADOR2", "Índice Multiplicador II"},
+        {"PRO_PRCVENDA1", "Preço Sugerido"},
+    };
+    auto* w = new QWidget(this);
+    w->setObjectName(u"pnComposicao"_s);
+    auto* g = new QGridLayout(w);
+    Dataset& prod = m_dm.cdsProd();
+    int i = 0;
+    for (const auto& [campo, titulo] : colunas) {
+        const QString nome = QLatin1String(campo);
+        if (m_caixas.contains(nome) || (prod.fieldCount() > 0 && !prod.findField(nome)))
+            continue;
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), w), i / 3, (i % 3) * 2);
+        QLineEdit* e = caixa(*m_binderProd, nome, true);
+        // Values and costs are masked without right 193, as in the header; percentages and markups are not.
+        if (nome.contains(u"VLR"_s) || nome.contains(u"PRC"_s) || nome.contains(u"CUSTO"_s))
+            e->setProperty("dzSigiloso", true);
+        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    g->setRowStretch(i / 3 + 1, 1);
+    return w;
 }
 
 QWidget* TfProdutos::montaConfiguracoes()

@@ -129,6 +129,7 @@ private:
     QWidget* montaPrecos();
     QWidget* montaTabela(int n);
     QWidget* montaConfiguracoes();
+    QWidget* montaComposicao();
     void montaSeriais(QWidget* pagina, bool chassi);
     void montaScann(QWidget* pagina);
     void montaSatelite(QWidget* pagina, const SateliteProduto& s);

@@ -545,6 +545,9 @@ TEST(Telas, TheProductFormOnTheSmallScreen)
     principal->setCurrentWidget(form->pagina(u"Configurações"_s));
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-configuracoes.png"_s)));
+    principal->setCurrentWidget(form->pagina(u"Composição Markup"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-composicao.png"_s)));
     principal->setCurrentIndex(0);
 
     FormProdutos::clica(*form, "btnAdicionarK");
