@@ -12,6 +12,7 @@
 #include "data/modules/dmp.h"
 #include "data/modules/loginsession.h"
 #include "platform/estacao.h"
+#include "platform/gui/capturaimagem.h"
 
 #include <openssl/bio.h>
 #include <openssl/pem.h>
@@ -268,6 +269,8 @@ TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, Ambi
                                                 u"Arquivos de JPEG (*.JPG *.JPEG *.JPE *.JFIF *.jpg *.jpeg *.jpe *.jfif);;"
                                                 u"Todos os Arquivos (*)"_s);
         };
+    if (!m_ambiente.capturaWebcam)
+        m_ambiente.capturaWebcam = [this] { return CapturaPorArquivo().captura(this); };
     if (!m_ambiente.areaTransferencia)
         m_ambiente.areaTransferencia = [] { return QApplication::clipboard()->image(); };
     if (!m_ambiente.pesquisa)
@@ -396,17 +399,7 @@ void TfProdutos::monta()
     imFoto->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(imFoto, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        menu.addAction(u"Capturar Imagem"_s, this, [this] {
-            const QString arquivo = m_ambiente.escolheImagem();
-            const QImage img = arquivo.isEmpty() ? QImage() : QImage(arquivo);
-            if (img.isNull()) {
-                MostraMensagem(u"Nenhuma imagem capturada."_s);
-                return;
-            }
-            m_foto = img;
-            imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
-            salvaFoto(u"BMP"_s, false);
-        });
+        menu.addAction(u"Capturar Imagem"_s, this, &TfProdutos::CapturarImagem1Click);
         menu.addAction(u"Captura Imagem para o Banco de Dados"_s, this, &TfProdutos::CapturaImagemparaoBancodeDados1Click);
         menu.addAction(u"Salvar BMP"_s, this, [this] { salvaFoto(u"BMP"_s, false); });
         menu.addAction(u"Salvar JPG"_s, this, [this] { salvaFoto(u"JPG"_s, true); });
@@ -1661,6 +1654,18 @@ void TfProdutos::mostraFoto()
     } else {
         imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
+}
+
+void TfProdutos::CapturarImagem1Click()
+{
+    const QImage img = m_ambiente.capturaWebcam();
+    if (img.isNull()) {
+        MostraMensagem(u"Nenhuma imagem capturada."_s);
+        return;
+    }
+    m_foto = img;
+    imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
+    salvaFoto(u"BMP"_s, false);
 }
 
 void TfProdutos::CapturaImagemparaoBancodeDados1Click()

@@ -40,6 +40,7 @@ struct AmbienteFormProdutos {
     std::function<ConfigCertificado()> certificado;              // the GTIN lookup's settings
     std::function<QString()> pastaDocumentos;                    // [BD] CAMINHOGED of Endereco.ini
     std::function<QString()> escolheImagem;                      // a picture file the user picks (empty: none)
+    std::function<QImage()> capturaWebcam;                       // the webcam's picture (null: none captured)
     std::function<QImage()> areaTransferencia;                   // the clipboard's picture
     std::function<bool()> usuarioLivre;                          // USU_LIVRE "S": serials of any store
     // A search window of a kind ("Produtos": the product search): the chosen code, none when given up.
@@ -81,6 +82,7 @@ public:
     void tornaSerial(bool chassi, bool vendido);
     // The photo box's menu.
     void CapturaImagemparaoBancodeDados1Click();
+    void CapturarImagem1Click();
     void salvaFoto(const QString& extensao, bool daAreaTransferencia);
     void mostraFoto();
     // The scanned codes page.

@@ -344,6 +344,8 @@ TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
     f.amb.pastaDocumentos = [&dir] { return dir.path(); };
     f.amb.escolheImagem = [foto] { return foto; };
     f.amb.areaTransferencia = [] { return QImage(); };
+    QImage capturada;
+    f.amb.capturaWebcam = [&capturada] { return capturada; };
     f.amb.usuarioLivre = [] { return false; };
     f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
     f.setParameter(52, u"2"_s);
@@ -366,7 +368,11 @@ TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
     EXPECT_FALSE(form->findChild<QLabel*>(u"imFoto"_s)->pixmap().isNull());
     form->salvaFoto(u"JPG"_s, true);
     EXPECT_EQ(u"Não há imagem na área de transferência."_s, dialogs.lastMessage());
-    form->salvaFoto(u"BMP"_s, false);
+    form->CapturarImagem1Click();
+    EXPECT_EQ(u"Nenhuma imagem capturada."_s, dialogs.lastMessage());
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"PRODUTOS/P1.BMP"_s)));
+    capturada = img;
+    form->CapturarImagem1Click();
     EXPECT_TRUE(QFile::exists(dir.filePath(u"PRODUTOS/P1.BMP"_s)));
 
     // Scanned codes: Enter on a free code enables Gravar, which links it.
