@@ -1656,16 +1656,22 @@ void TfProdutos::mostraFoto()
     }
 }
 
+// A new picture into the photo box; none is said with `semImagem`.
+bool TfProdutos::poeFoto(const QImage& imagem, const QString& semImagem)
+{
+    if (imagem.isNull()) {
+        MostraMensagem(semImagem);
+        return false;
+    }
+    m_foto = imagem;
+    imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
+    return true;
+}
+
 void TfProdutos::CapturarImagem1Click()
 {
-    const QImage img = m_ambiente.capturaWebcam();
-    if (img.isNull()) {
-        MostraMensagem(u"Nenhuma imagem capturada."_s);
-        return;
-    }
-    m_foto = img;
-    imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
-    salvaFoto(u"BMP"_s, false);
+    if (poeFoto(m_ambiente.capturaWebcam(), u"Nenhuma imagem capturada."_s))
+        salvaFoto(u"BMP"_s, false);
 }
 
 void TfProdutos::CapturaImagemparaoBancodeDados1Click()
@@ -1679,15 +1685,8 @@ void TfProdutos::CapturaImagemparaoBancodeDados1Click()
 
 void TfProdutos::salvaFoto(const QString& extensao, bool daAreaTransferencia)
 {
-    if (daAreaTransferencia) {
-        const QImage img = m_ambiente.areaTransferencia();
-        if (img.isNull()) {
-            MostraMensagem(u"Não há imagem na área de transferência."_s);
-            return;
-        }
-        m_foto = img;
-        imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
-    }
+    if (daAreaTransferencia && !poeFoto(m_ambiente.areaTransferencia(), u"Não há imagem na área de transferência."_s))
+        return;
     const QString pasta = m_ambiente.pastaDocumentos();
     if (pasta.trimmed().isEmpty()) {
         MostraMensagem(u"Pasta de documentos (CAMINHOGED) não configurada."_s);

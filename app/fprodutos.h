@@ -85,6 +85,7 @@ public:
     void CapturarImagem1Click();
     void salvaFoto(const QString& extensao, bool daAreaTransferencia);
     void mostraFoto();
+    bool poeFoto(const QImage& imagem, const QString& semImagem);
     // The scanned codes page.
     void edtCodigoPrsScanEnter();
     void btnAdicionarScannClick();
