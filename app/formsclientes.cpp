@@ -2,6 +2,7 @@
 
 #include "app/fcadastrosclientes.h"
 #include "app/formopener.h"
+#include "app/frotasregioes.h"
 #include "core/dialogs.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
@@ -157,6 +158,7 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
                                        con());
         });
     }
+    registro.add(u"TfRotas"_s, [con, &registro] { return new TfRotas(dmc().registros(), con(), &registro); });
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());

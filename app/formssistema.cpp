@@ -38,6 +38,10 @@
 #include "reports/sales/fm_vend11.h"
 #include "reports/sales/fm_vend12.h"
 #include "reports/sales/fm_vend13.h"
+#include "reports/sales/fm_vend04.h"
+#include "reports/sales/fm_vend18.h"
+#include "reports/sales/fm_vend16.h"
+#include "reports/sales/fm_vend15.h"
 #include "app/fempresas.h"
 #include "app/formsclientes.h"
 #include "app/fimpressoras.h"
@@ -155,6 +159,18 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend13"), [con] {
         return new TfM_Vend13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend04"), [con] {
+        return new TfM_Vend04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend18"), [con] {
+        return new TfM_Vend18(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend16"), [con] {
+        return new TfM_Vend16(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend15"), [con] {
+        return new TfM_Vend15(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registraFormsClientes(registro, con);

@@ -162,30 +162,48 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                 u"GEN_CODIGOCTC"_s))
                 .detailField(u"CTC_NOME"_s, u"Contato"_s).required());
 
-    declara(simples(u"Rota"_s, u"ROTAS"_s, u"ROT_CODIGO"_s, u"GEN_CODIGOROT"_s, u"ROT_NOME"_s, u"Rota"_s)
+    // A route's lists are edited on pages of their own, each with its buttons.
+    const auto pagina = [](DetailDeclaration d, const QString& titulo) {
+        d.caption = titulo;
+        d.ownPage = true;
+        return d;
+    };
+    declara(simples(u"Rota"_s, u"ROTAS"_s, u"ROT_CODIGO"_s, u"GEN_CODIGOROT"_s, u"ROT_NOME"_s, u"Nome da Rota"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Rotas"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE ROTAS"_s)
+                .textSearch(u"SELECT ROT_CODIGO, ROT_NOME FROM ROTAS WHERE ROT_NOME CONTAINING :TEXTO ORDER BY ROT_CODIGO"_s)
                 .select(u"SELECT R.*, Z.ZON_NOME FROM ROTAS R LEFT JOIN ZONAS Z ON Z.ZON_CODIGO = R.ZON_CODIGO "
                         u"WHERE R.ROT_CODIGO = :ROT_CODIGO"_s)
                 .field(u"ZON_CODIGO"_s, u"Zona"_s)
                 .code(linhaDe(u"SELECT ZON_NOME FROM ZONAS WHERE ZON_CODIGO = :CODIGO"_s, u"ZONA não cadastrada"_s,
                                 {u"ZON_NOME"_s}, true))
-                .detail(detalhe(u"Bair"_s, u"BAIRROS"_s, u"ROT_CODIGO;BAI_CODIGO"_s,
-                                u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
-                                u"GEN_CODIGOBAI"_s))
-                .detailField(u"BAI_NOME"_s, u"Bairro"_s).required()
-                .detail(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
-                        u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F ON "
-                        u"F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
-                        QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s))
-                .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
-                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
-                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}}))
-                .detail(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
-                        u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
-                        u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
-                        QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s))
+                .field(u"ZON_NOME"_s, u"Nome da Zona"_s).readOnly()
+                .field(u"ROT_VLRENTREGA"_s, u"Valor do Frete de Entrega Venda"_s).width(12)
+                .field(u"ROT_VLRENTREGACOMPRA"_s, u"Valor do Frete de Entrega Compra"_s).width(12)
+                .saveOnEnter(u"ROT_VLRENTREGA"_s)
+                .detail(pagina(detalhe(u"Bair"_s, u"BAIRROS"_s, u"ROT_CODIGO;BAI_CODIGO"_s,
+                                       u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
+                                       u"GEN_CODIGOBAI"_s),
+                               u"Bairros da Rota"_s))
+                .detailField(u"BAI_NOME"_s, u"Bairro"_s).required().upperCase()
+                .detail(pagina(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
+                                       u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
+                                       u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
+                                       QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s),
+                               u"Prestadores da Rota"_s))
                 .detailField(u"PRE_CODIGO"_s, u"Prestador"_s)
                 .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
-                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})));
+                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}))
+                .detail(pagina(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
+                                       u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F "
+                                       u"ON F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
+                                       QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s),
+                               u"Funcionários da Rota"_s))
+                .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
+                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
+                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}})));
 
     // The customer's satellites: every text typed in upper case.
     declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s)

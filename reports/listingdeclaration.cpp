@@ -76,6 +76,16 @@ ListingControl searched(ListingControl c, const char* kind, const char* button, 
     return c;
 }
 
+ListingControl region(const char* stores, const char* focusAfter)
+{
+    ListingControl c = searched(code("edtCodigoRgl", "Regional", "edtRegional", "REGIONAISLOJAS", "RGL_DESCRICAO", "RGL_CODIGO",
+                                     "REGIONAL não cadastrado!"),
+                                "Rglj", "btnPesqRegi", focusAfter, "Pesquisa ( regional )");
+    c.fillsControl = QString::fromUtf8(stores);
+    c.fillsField = QStringLiteral("RGL_IDLOJAS");
+    return c;
+}
+
 ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem, ControlKind kind)
 {
     ListingControl c;

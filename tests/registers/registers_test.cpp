@@ -230,7 +230,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
          u"CLI_FANTASIA"_s, u"ANINHA"_s,
          {u"Nome"_s, u"Loja"_s, u"CEP"_s, u"Cidade"_s, u"País"_s, u"Sexo"_s, u"Situação"_s, u"Tabela de Preço"_s}},
         {"Rota", true, {{u"ROT_NOME"_s, u"ROTA NORTE"_s}, {u"ZON_CODIGO"_s, 1}}, u"ROT_NOME"_s, u"ROTA SUL"_s,
-         {u"Rota"_s}},
+         {u"Nome da Rota"_s}},
         {"Coju", true, {{u"COJ_NOME"_s, u"CARLOS"_s}}, u"COJ_PROFISSAO"_s, u"PEDREIRO"_s, {u"Nome"_s}},
         {"Empr", true, {{u"EMP_NOME"_s, u"FÁBRICA"_s}}, u"EMP_CIDADE"_s, u"FORTALEZA"_s, {u"Nome"_s}},
         {"Refc", true, {{u"REF_NOME"_s, u"MERCADO"_s}, {u"REF_TIPO"_s, u"C"_s}}, u"REF_FONE1"_s, u"8533330000"_s,
