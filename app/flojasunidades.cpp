@@ -8,7 +8,7 @@
 #include "data/fb/statement.h"
 #include "data/modules/dma.h"
 #include "data/modules/registrosdeclarados.h"
-#include "platform/postalcodelookup.h"
+#include "platform/consultacep.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -18,12 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-NoPostalCodeLookup& semServico()
-{
-    static NoPostalCodeLookup servico;
-    return servico;
-}
 
 QString digitos(const QString& texto)
 {
@@ -39,7 +33,7 @@ QString digitos(const QString& texto)
 
 TfLojasUnidades::TfLojasUnidades(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
     : TfModelo(registros.declaracao(QStringLiteral("Lund")), registros.registro(QStringLiteral("Lund")), con, parent),
-      m_cep(&semServico())
+      m_cep(&servicoCep())
 {
     if (auto* cnpj = qobject_cast<QLineEdit*>(editor(QStringLiteral("LUN_CNPJ"))))
         cnpj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), cnpj));

@@ -135,6 +135,14 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
     programaClientes().abreForm = [&registro](const QString& classe, const QString& titulo, int modulo) {
         AbreFormPorNome(registro, classe, titulo, u"USU_PERFIS"_s, QString(), modulo);
     };
+    // The history's purchases open in the sales form or the fiscal exits form; a window not built
+    // yet says so through the opener.
+    programaClientes().abreDocumento = [&registro](bool venda, qint64) {
+        if (venda)
+            AbreFormPorNome(registro, u"TfVendas"_s, u"Vendas"_s, u"USU_PERFIS"_s, QString(), 31);
+        else
+            AbreFormPorNome(registro, u"TfSaidasApoio"_s, u"Saídas"_s, u"USU_PERFIS"_s, QString(), 31);
+    };
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());

@@ -106,3 +106,18 @@ Dataset& comprasCliente(RegistrosClientes& registros, qint64 cliente, const QStr
         MostraMensagem(u"Busca sem resultado!"_s);
     return ds;
 }
+
+Dataset& remarcacoesCliente(RegistrosClientes& registros, qint64 cliente)
+{
+    Dataset& ds = registros.consulta(
+        u"cdsPesqRema"_s,
+        u"SELECT R.REM_NUMERO, R.VEN_NUMERO, R.CLI_CODIGO, R.USU_CODIGO, R.PRE_CODIGO, R.REM_DATALANC, "
+        u"R.REM_DATAREMARCADA, R.REM_DATAVISITA, R.REM_OBS, C.CLI_NOME, P.PRE_APELIDO, R.LOJ_CODIGO, "
+        u"COUNT(*) OVER () AS REM_QTDREG FROM REMARCACOES R INNER JOIN CLIENTES C ON C.CLI_CODIGO = R.CLI_CODIGO "
+        u"LEFT JOIN PRESTADORES P ON P.PRE_CODIGO = R.PRE_CODIGO LEFT JOIN USUARIOS U ON U.USU_CODIGO = R.USU_CODIGO "
+        u"WHERE R.CLI_CODIGO = :CLIENTE ORDER BY R.REM_DATALANC"_s,
+        QString(), QString(), {{u"CLIENTE"_s, cliente}});
+    if (ds.isEmpty())
+        MostraMensagem(u"Busca sem resultado!"_s);
+    return ds;
+}

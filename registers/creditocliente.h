@@ -23,3 +23,6 @@ QString canalVenda(int codigo);
 bool comprasDeVendas(const QString& parametro103);
 // The purchase list of the customer (cdsPesqVdsa), newest first; "Busca sem resultado!" when empty.
 Dataset& comprasCliente(RegistrosClientes& registros, qint64 cliente, const QString& parametro103, const QDate& hoje);
+// The collection revisits of the customer (cdsPesqRema), by entry date; "Busca sem resultado!" when
+// empty.
+Dataset& remarcacoesCliente(RegistrosClientes& registros, qint64 cliente);

@@ -7,11 +7,13 @@
 #include "data/modules/dma.h"
 #include "data/modules/registrolojas.h"
 #include "core/formatting.h"
-#include "platform/postalcodelookup.h"
+#include "platform/consultacep.h"
 #include "registers/creditocliente.h"
 #include "registers/dmc.h"
 #include "registers/registrosclientes.h"
 #include "ui/datasetgrid.h"
+#include "ui/dateedit.h"
+#include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -62,12 +65,16 @@ const Campo kCampos[] = {
     {"CLI_VRALUGUEL", "Aluguel", 1}, {"CLI_CONTATO", "Contato", 1}, {"CLI_CONCEITO", "Conceito", 1},
     {"CLI_IM", "Inscrição Municipal", 1}, {"CLI_SUFRAMA", "Suframa", 1}, {"CLI_VEIOLOJA", "Como veio a loja", 1},
     {"CLI_LATITUDE", "Latitude", 1}, {"CLI_LONGITUDE", "Longitude", 1},
+    {"CLI_DTPRICOMPRA", "Dt.Pri.Compra", 1}, {"CLI_NUMPRICOMPRA", "Núm.Pri.Compra", 1},
+    {"CLI_VLRPRICOMPRA", "Vlr.Pri.Compra", 1}, {"CLI_DTULTCOMPRA", "Dt.Últ.Compra", 1},
+    {"CLI_NUMULTCOMPRA", "Núm.Últ.Compra", 1}, {"CLI_VLRULTCOMPRA", "Vlr.Últ.Compra", 1},
     {"CLI_SITUACAO", "Situação", 2}, {"CLI_LIMITE", "Limite", 2}, {"CLI_LIMITE_PARCELA", "Limite por Parcela", 2},
     {"CLI_PERCACRESC", "% Acréscimo", 2}, {"CLI_PERCDESC", "% Desconto", 2}, {"CLI_COMISSAO", "Comissão", 2},
     {"CLI_VENDAAPRAZO", "Venda a Prazo", 2}, {"CLI_CCC", "Conta Corrente", 2}, {"CLI_BOLETO", "Boleto", 2},
     {"CLI_SPC", "SPC", 2}, {"CLI_SERASA", "Serasa", 2}, {"CLI_BLOQUEIO", "Bloqueio", 2},
     {"CLI_PRECO", "Tabela de Preço", 2}, {"FUN_CODIGO", "Vendedor", 2}, {"ROT_CODIGO", "Rota", 2},
     {"CCA_CODIGO", "Carteira", 2}, {"CLI_RENDA", "Valor da Renda", 2},
+    {"PRE_CODIGO", "Prestador de Serviços", 1}, {"BAS_CODIGO", "Bandeira", 2}, {"FIA_CODIGO", "Cliente Avalista", 2},
     {"EMP_CODIGO", "Empresa", 3}, {"EMP_NOME", "Nome da Empresa", 3}, {"CLI_CARGO", "Cargo", 3},
 };
 
@@ -96,6 +103,108 @@ Itens itensDe(const QString& campo)
         return r;
     }
     return {};
+}
+
+}  // namespace
+
+// The customer's lists edited in place: their page, the boxes under the grid, the box whose
+// Enter saves, the buttons' suffix and the grid's shade.
+struct CampoSateliteCliente {
+    const char* campo;
+    const char* rotulo;
+    bool somenteLeitura;
+};
+struct PaginaSateliteCliente {
+    ServicoClientes::Satelite satelite;
+    const char* titulo;
+    const char* sufixo;
+    std::initializer_list<std::pair<const char*, const char*>> colunas;  // the grid's (field, title)
+    std::initializer_list<CampoSateliteCliente> campos;
+    const char* campoEnter;
+    QColor sombra;
+};
+namespace {
+const PaginaSateliteCliente kPaginasSatelites[] = {
+    {ServicoClientes::Satelite::Referencias, "Referências Comerciais", "3",
+     {{"REF_CODIGO", "Código"}, {"REF_NOME", "Nome"}, {"REF_FONE1", "Fone"}, {"RFC_VRCOMPROMETIDO", "Valor"}},
+     {{"REF_CODIGO", "Código", false}, {"REF_NOME", "Nome", true}, {"REF_FONE1", "Fone", true},
+      {"RFC_VRCOMPROMETIDO", "Valor", false}},
+     "RFC_VRCOMPROMETIDO", QColor(186, 220, 220)},
+    {ServicoClientes::Satelite::Contatos, "Contatos", "2",
+     {{"CTC_NOME", "Nome"}, {"CTC_CARGO", "Cargo"}, {"CTC_FONE1", "Telefone 1"}, {"CTC_FONE2", "Telefone 2"},
+      {"CTC_FONE3", "Telefone 3"}},
+     {{"CTC_NOME", "Nome", false}, {"CTC_CARGO", "Cargo", false}, {"CTC_DEPARTAMENTO", "Departamento", false},
+      {"CTC_EMAIL", "E-mail", false}, {"CTC_FONE1", "Telefone 1", false}, {"CTC_FONE2", "Telefone 2", false},
+      {"CTC_FONE3", "Telefone 3", false}, {"CTC_CELULAR1", "Celular 1", false}, {"CTC_CELULAR2", "Celular 2", false},
+      {"CTC_OBS", "Observação", false}},
+     "CTC_OBS", QColor(186, 220, 220)},
+    {ServicoClientes::Satelite::Limites, "Limite por Parcela e Limite Loja", "4",
+     {{"LOJ_CODIGO", "Loja"}, {"LOJ_NOMEABR", "Nome"}, {"CLP_VALOR", "Limite por Parcela"},
+      {"CLP_LIMITELOJA", "Limite Loja"}, {"CLP_GRUPOLOJAS", "Grupo de Lojas"}},
+     {{"LOJ_CODIGO", "Loja", false}, {"LOJ_NOMEABR", "Nome", true}, {"CLP_VALOR", "Limite por Parcela", false},
+      {"CLP_LIMITELOJA", "Limite Loja", false}, {"CLP_GRUPOLOJAS", "Grupo de Lojas", false}},
+     "CLP_GRUPOLOJAS", QColor()},
+};
+
+}  // namespace
+
+// The buttons beside a code box: the generic search of a kind, or the register that may hand
+// its new code back (CodigoRetorno) into the customer being added or changed.
+struct BotaoCodigoCliente {
+    const char* campo;
+    const char* nome;
+    const char* dica;
+    const char* kind;    // a search kind, or nullptr for a register
+    const char* classe;  // the register's class
+    int modulo;
+    bool tomaDeVolta;
+};
+namespace {
+const BotaoCodigoCliente kBotoesCodigo[] = {
+    {"COJ_CODIGO", "btnPesqConjuge", "Pesquisa ( conjuge )", "CONJ", nullptr, 0, true},
+    {"COJ_CODIGO", "btnConjuges", "Cadastro ( cônjuge )", nullptr, "TfConjuges", 31, true},
+    {"ROT_CODIGO", "btnPesqRota", "Pesquisa ( rota )", "Rota", nullptr, 0, true},
+    {"ROT_CODIGO", "btnRotas", "Cadastro ( rotas )", nullptr, "TfRotas", 31, true},
+    {"FUN_CODIGO", "btnPesqVendedor", "Pesquisa ( vendedores )", "Vend", nullptr, 0, true},
+    {"FUN_CODIGO", "btnVendedores", "Cadastro ( vendedor )", nullptr, "TfFuncionarios", 2, false},
+    {"PRE_CODIGO", "btnPesqPrestador", "Pesquisa ( prestadores )", "Pres", nullptr, 0, true},
+    {"PRE_CODIGO", "btnPrestadores", "Cadastro ( prestadores )", nullptr, "TfPrestadores", 2, false},
+    {"EMP_CODIGO", "btnPesqEmpresa", "Pesquisa ( empresa )", "Empr", nullptr, 0, true},
+    {"EMP_CODIGO", "btnEmpresas", "Cadastro de Empresas", nullptr, "TfEmpresas", 31, true},
+    {"CCA_CODIGO", "btnPesqCarteira", "Pesquisa ( carteira )", "CCAR", nullptr, 0, true},
+    {"CCA_CODIGO", "btnCarteiras", "Pesquisa ( Carteira )", nullptr, "TfClientesCarteiras", 31, true},
+    {"MUN_CODIGO", "btnPesqMunicipio", "Pesquisa ( municípios )", "Muni", nullptr, 0, true},
+    {"MUN_CODIGO", "btnMunicipios", "Cadastro ( municípios )", nullptr, "TfMunicipios", 35, false},
+    {"MUN_CODENT", "btnPesqMunicipioEnt", "Pesquisa ( municípios )", "Muni", nullptr, 0, true},
+    {"MUN_CODCOB", "btnPesqMunicipioCob", "Pesquisa ( municípios )", "Muni", nullptr, 0, true},
+    {"PAI_CODIGO", "btnPesqPais", "Pesquisa ( países )", "PAIS", nullptr, 0, true},
+    {"PAI_CODIGO", "btnPaises", "Cadastro ( países )", nullptr, "TfPaises", 31, true},
+    {"BAS_CODIGO", "btnPesqBandeira", "Pesquisa ( bandeiras )", "BASE", nullptr, 0, true},
+    {"BAS_CODIGO", "btnBandeiras", "Cadastro ( bandeiras )", nullptr, "TfBandeirasServicos", 31, true},
+    {"GPL_CODIGO", "btnPesqGrupo", "Pesquisa ( grupo )", "GPLJ", nullptr, 0, true},
+    {"GPL_CODIGO", "btnGruposLojas", "Cadastro ( grupos de lojas )", nullptr, "TfGruposLojas", 2, false},
+    {"LOC_CODIGO", "btnPesqLocalidade", "Pesquisa ( localidade )", "Loca", nullptr, 0, true},
+    {"LOC_CODIGO", "btnLocalidades", "Cadastro ( localidades )", nullptr, "TfLocalidades", 31, true},
+    {"REF_CODIGO", "btnPesqReferencia", "Pesquisa ( referência comercial )", "Refc", nullptr, 0, true},
+    {"REF_CODIGO", "btnReferencias", "Cadastro de Referências", nullptr, "TfReferencias", 31, true},
+};
+
+// The purchases grid: the situation colours the row; what is still due and what is late stand out.
+QColor corCompra(const Dataset& ds, int, const Field& f)
+{
+    const QString nome = f.name();
+    if (nome == u"VLRARECEBER" && f.asFloat() > 0)
+        return QColor(255, 128, 0);
+    if (nome == u"VLRVENCIDO" && f.asFloat() > 0)
+        return QColor(255, 0, 128);
+    const QString situacao = ds.fieldByName(u"SIT_DESCRICAO"_s).asString().trimmed();
+    if (situacao == u"PENDENTE")
+        return QColor(0, 128, 0);
+    if (situacao == u"BAIXADA")
+        return QColor(0, 0, 255);
+    if (situacao == u"CANCELADA")
+        return QColor(255, 0, 0);
+    return QColor();
 }
 
 // The windows the function keys open when not editing (the tab shown first, when any).
@@ -198,8 +307,7 @@ void TfClientes::monta()
     botao(btnExcluir, u"btnExcluir"_s, u"Excluir"_s, &TfClientes::btnExcluirClick);
     botao(btnDesfazer, u"btnDesfazer"_s, u"Desfazer"_s, &TfClientes::btnDesfazerClick);
     botao(btnGravar, u"btnGravar"_s, u"Gravar"_s, &TfClientes::btnGravarClick);
-    QPushButton* pesq = nullptr;
-    botao(pesq, u"btnPesqClientes"_s, u"Pesquisar"_s, &TfClientes::btnPesqClientesClick);
+    botao(btnPesquisar, u"btnPesqClientes"_s, u"Pesquisar"_s, &TfClientes::btnPesqClientesClick);
     if (!m_resumido) {
         QPushButton* extra = nullptr;
         botao(extra, u"btnHistorico"_s, u"Histórico"_s, &TfClientes::btnHistoricoClick);
@@ -224,6 +332,7 @@ void TfClientes::monta()
         return g;
     };
     auto* cabecalho = new QWidget(this);
+    m_cabecalho = cabecalho;
     cabecalho->setObjectName(u"plCabecalho"_s);
     QGridLayout* gCab = grade(cabecalho);
     raiz->addWidget(cabecalho);
@@ -254,7 +363,7 @@ void TfClientes::monta()
         const int i = posicao[c.pagina]++;
         auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), pai);
         QWidget* e = criaEditor(campo, pai);
-        rotulo->setBuddy(e);
+        rotulo->setBuddy(m_editores.value(campo));
         g->addWidget(rotulo, (i / colunas) * 2, i % colunas);
         g->addWidget(e, (i / colunas) * 2 + 1, i % colunas);
     }
@@ -262,17 +371,9 @@ void TfClientes::monta()
         grades[p]->setRowStretch(grades[p]->rowCount(), 1);
 
     // The details travel with the customer; they are worked on when not editing it.
-    const QList<QPair<QString, QString>> detalhes{{u"Refe"_s, u"Referências Comerciais"_s},
-                                                  {u"Cont"_s, u"Contatos"_s},
-                                                  {u"Lipa"_s, u"Limite por Parcela e Limite Loja"_s}};
-    for (const auto& [stem, titulo] : detalhes) {
-        if (m_resumido)
-            break;
-        auto* grid = new DatasetGrid(m_servico.registro().detail(stem));
-        grid->setObjectName(u"dbg"_s + stem);
-        PageControl1->addTab(grid, titulo);
-        m_soForaDeEdicao.append(grid);
-    }
+    if (!m_resumido)
+        for (const PaginaSateliteCliente& p : kPaginasSatelites)
+            montaPaginaSatelite(p);
     if (!m_resumido)
         montaSatelites(grades);
     edtCPFCNPJ = qobject_cast<QLineEdit*>(m_editores.value(u"CLI_CPF_CNPJ"_s));
@@ -313,8 +414,7 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
                               [this] { m_servico.saudacaoAniversario(); }),
                         lp, 1);
     pessoais->addWidget(botao(pessoais->parentWidget(), u"btnCep"_s, u"Consulta CEP"_s, [this] {
-                            static NoPostalCodeLookup semServico;
-                            m_servico.consultaCep(m_cep ? *m_cep : semServico);
+                            m_servico.consultaCep(m_cep ? *m_cep : servicoCep());
                             m_binder->refresh();
                         }),
                         lp, 2);
@@ -332,62 +432,194 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
     comerciais->addWidget(lblVlrCredito, lc, 1);
     m_soForaDeEdicao.append(credito);
 
-    // The limits per store: their own buttons under the grid.
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        if (PageControl1->tabText(i) != u"Limite por Parcela e Limite Loja"_s)
-            continue;
-        QWidget* grid = PageControl1->widget(i);
+    // "Compras" and "Remarcações": a query of the shown customer into a grid, when not editing.
+    const auto consulta = [this, &botao](const QString& titulo, const QString& nomeBotao, const QString& texto,
+                                         const QString& nomeGrade, DatasetGrid*& grade,
+                                         std::function<Dataset&(qint64)> abre,
+                                         std::function<void(DatasetGrid&)> prepara) {
         auto* pagina = new QWidget;
+        pagina->setObjectName(u"ts"_s + nomeGrade.mid(3));
         auto* v = new QVBoxLayout(pagina);
-        PageControl1->removeTab(i);
-        v->addWidget(grid, 1);
-        auto* h = new QHBoxLayout;
-        const std::pair<const char*, std::function<bool()>> acoes[] = {
-            {"Adicionar", [this] { return m_servico.adicionarLimite(); }},
-            {"Alterar", [this] { return m_servico.alterarLimite(); }},
-            {"Excluir", [this] { return m_servico.excluirLimite(); }},
-            {"Desfazer", [this] { m_servico.desfazerLimite(); return true; }},
-            {"Gravar", [this] { return m_servico.gravarLimite(); }},
-        };
-        for (const auto& [texto, acao] : acoes) {
-            const QString t = QString::fromLatin1(texto);
-            h->addWidget(botao(pagina, u"btn"_s + t + u"4"_s, t, [this, acao] {
-                acao();
-                plEstado->setText(m_servico.modoLimites());
-            }));
-        }
-        v->addLayout(h);
-        PageControl1->insertTab(i, pagina, u"Limite por Parcela e Limite Loja"_s);
-        break;
-    }
+        v->addWidget(botao(pagina, nomeBotao, texto, [this, v, nomeGrade, &grade, abre, prepara] {
+            if (m_servico.editando() || !RegistroSelecionado(m_servico.cds()))
+                return;
+            Dataset& ds = abre(m_servico.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt());
+            if (grade && &grade->dataset() == &ds)
+                return;
+            delete grade;
+            grade = new DatasetGrid(ds);
+            grade->setObjectName(nomeGrade);
+            grade->setShade(QColor(223, 239, 255));
+            if (prepara)
+                prepara(*grade);
+            v->addWidget(grade, 1);
+        }));
+        PageControl1->addTab(pagina, titulo);
+        m_soForaDeEdicao.append(pagina);
+    };
+    consulta(u"Compras"_s, u"btnFiltroCompras"_s, u"Consultar Compras"_s, u"dbgVendas"_s, m_gradeCompras,
+             [this](qint64 cliente) -> Dataset& {
+                 return comprasCliente(m_servico.registros(), cliente, m_servico.perfilParametro(103),
+                                       m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor()
+                                                                          : QDate::currentDate());
+             },
+             [this](DatasetGrid& g) {
+                 g.model().setTextColor(corCompra);
+                 connect(&g, &DatasetGrid::activated, this, &TfClientes::dbgVendasDblClick);
+             });
+    consulta(u"Remarcações"_s, u"btnFiltroRem"_s, u"Consultar"_s, u"dbgRemarcacoes"_s, m_gradeRemarcacoes,
+             [this](qint64 cliente) -> Dataset& { return remarcacoesCliente(m_servico.registros(), cliente); },
+             [](DatasetGrid& g) {
+                 g.model().setColumns({{u"LOJ_CODIGO"_s, u"LJ"_s}, {u"VEN_NUMERO"_s, u"No. Venda"_s},
+                                       {u"REM_DATALANC"_s, u"Data"_s}, {u"PRE_APELIDO"_s, u"Cobrador"_s},
+                                       {u"REM_DATAVISITA"_s, u"Dt. Visita"_s},
+                                       {u"REM_DATAREMARCADA"_s, u"Dt. Remarcação"_s}, {u"REM_OBS"_s, u"Observações"_s}});
+             });
 
-    // "Compras": the purchases by the store's parameter 103.
-    auto* compras = new QWidget;
-    compras->setObjectName(u"tsCompras"_s);
-    auto* vc = new QVBoxLayout(compras);
-    vc->addWidget(botao(compras, u"btnFiltroCompras"_s, u"Consultar Compras"_s, [this, vc] {
-        if (m_servico.editando() || !RegistroSelecionado(m_servico.cds()))
+    // "Aniversariantes": the customers born on a day and month; a double click shows one.
+    auto* aniversarios = new QWidget;
+    aniversarios->setObjectName(u"tsAniversariantes"_s);
+    auto* va = new QVBoxLayout(aniversarios);
+    auto* ha = new QHBoxLayout;
+    auto* data = new DateEdit(QDate::currentDate(), aniversarios);
+    data->setObjectName(u"edtDataAniversario"_s);
+    ha->addWidget(new QLabel(u"Data"_s, aniversarios));
+    ha->addWidget(data);
+    ha->addWidget(botao(aniversarios, u"btnPesquisaAniversariantes"_s, u"Pesquisar"_s, [this, data, va] {
+        if (!m_servico.pesquisaAniversariantes(data->date()) || m_gradeAniversarios)
             return;
-        Dataset& ds = comprasCliente(m_servico.registros(), m_servico.cds().fieldByName(u"CLI_CODIGO"_s).asLargeInt(),
-                                     m_servico.perfilParametro(103),
-                                     m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor()
-                                                                        : QDate::currentDate());
-        if (!m_gradeCompras || &m_gradeCompras->dataset() != &ds) {
-            delete m_gradeCompras;
-            m_gradeCompras = new DatasetGrid(ds);
-            m_gradeCompras->setObjectName(u"dbgVendas"_s);
-            m_gradeCompras->setShade(QColor(223, 239, 255));
-            vc->addWidget(m_gradeCompras, 1);
-        }
+        m_gradeAniversarios = new DatasetGrid(*m_servico.aniversariantes());
+        m_gradeAniversarios->setObjectName(u"dbgAniversariantes"_s);
+        m_gradeAniversarios->setShade(QColor(223, 239, 255));
+        m_gradeAniversarios->model().setColumns({{u"CLI_CODIGO"_s, u"Código"_s}, {u"CLI_NOME"_s, u"Nome"_s},
+                                                  {u"CLI_FANTASIA"_s, u"Fantasia"_s},
+                                                  {u"CLI_CELULAR"_s, u"Celular 1"_s},
+                                                  {u"CLI_CELULAR2"_s, u"Celular 2"_s},
+                                                  {u"CLI_DATANASC"_s, u"Dt. Aniversário"_s}});
+        connect(m_gradeAniversarios, &DatasetGrid::activated, this, [this] {
+            Dataset* ds = m_servico.aniversariantes();
+            if (!ds || !RegistroSelecionado(*ds))
+                return;
+            m_servico.localizaCodigo(ds->fieldByName(u"CLI_CODIGO"_s).asLargeInt(), false);
+            aposLocalizar();
+        });
+        va->addWidget(m_gradeAniversarios, 1);
     }));
-    PageControl1->addTab(compras, u"Compras"_s);
-    m_soForaDeEdicao.append(compras);
+    ha->addStretch();
+    va->addLayout(ha);
+    va->addStretch();
+    PageControl1->addTab(aniversarios, u"Aniversariantes"_s);
+    m_soForaDeEdicao.append(aniversarios);
 
     // "GED": the customer's documents.
     lstArquivos = new QListWidget;
     lstArquivos->setObjectName(u"lstArquivos"_s);
     PageControl1->addTab(lstArquivos, u"GED"_s);
     m_soForaDeEdicao.append(lstArquivos);
+}
+
+void TfClientes::montaPaginaSatelite(const PaginaSateliteCliente& p)
+{
+    using S = ServicoClientes::Satelite;
+    const S s = p.satelite;
+    Dataset& ds = m_servico.detalhe(s);
+    auto* pagina = new QWidget;
+    pagina->setObjectName(u"ts"_s + QString::fromLatin1(p.sufixo));
+    auto* v = new QVBoxLayout(pagina);
+    auto* grid = new DatasetGrid(ds, pagina);
+    grid->setObjectName(u"dbg"_s + ds.objectName());
+    if (p.sombra.isValid())
+        grid->setShade(p.sombra);
+    QList<QPair<QString, QString>> colunas;
+    for (const auto& [campo, titulo] : p.colunas)
+        colunas.append({QString::fromLatin1(campo), QString::fromUtf8(titulo)});
+    grid->model().setColumns(colunas);
+    v->addWidget(grid, 1);
+
+    auto* binder = new FieldBinder(ds, pagina);
+    binder->setEditableInBrowse(false);
+    auto* caixas = new QGridLayout;
+    int i = 0;
+    const QString enter = QString::fromLatin1(p.campoEnter);
+    QList<QPushButton*> botoes;
+    for (const CampoSateliteCliente& c : p.campos) {
+        const QString campo = QString::fromLatin1(c.campo);
+        if (!ds.findField(campo))
+            continue;
+        auto* edit = new QLineEdit(pagina);
+        edit->setObjectName(u"edt"_s + campo);
+        binder->bind(edit, campo);
+        if (c.somenteLeitura)
+            edit->setEnabled(false);  // filled by the code beside it
+        auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), pagina);
+        rotulo->setBuddy(edit);
+        caixas->addWidget(rotulo, (i / 4) * 2, i % 4);
+        caixas->addWidget(comBotoes(campo, edit, pagina), (i / 4) * 2 + 1, i % 4);
+        ++i;
+        if (campo == enter)
+            connect(edit, &QLineEdit::returnPressed, this, [this, s] {
+                if (m_servico.editando(s))
+                    acaoSatelite(s, 4);
+            });
+    }
+    v->addLayout(caixas);
+    auto* h = new QHBoxLayout;
+    const char* textos[] = {"Adicionar", "Alterar", "Excluir", "Desfazer", "Gravar"};
+    for (int a = 0; a < 5; ++a) {
+        const QString t = QString::fromLatin1(textos[a]);
+        auto* b = new QPushButton(t, pagina);
+        b->setObjectName(u"btn"_s + t + QString::fromLatin1(p.sufixo));
+        connect(b, &QPushButton::clicked, this, [this, s, a] { acaoSatelite(s, a); });
+        h->addWidget(b);
+        botoes.append(b);
+    }
+    h->addStretch();
+    v->addLayout(h);
+    PageControl1->addTab(pagina, QString::fromUtf8(p.titulo));
+    m_satelites.insert(int(s), {pagina, grid, binder, botoes});
+    m_soForaDeEdicao.append(pagina);
+    atualizaEstadoSatelite(s, false);
+}
+
+void TfClientes::acaoSatelite(ServicoClientes::Satelite s, int acao)
+{
+    switch (acao) {
+    case -1: break;  // only the state shown
+    case 0: m_servico.adicionar(s); break;
+    case 1: m_servico.alterar(s); break;
+    case 2: m_servico.excluir(s); break;
+    case 3: m_servico.desfazer(s); break;
+    default: m_servico.gravar(s); break;
+    }
+    atualizaEstadoSatelite(s);
+    if (m_servico.editando(s))
+        if (QWidget* e = m_satelites.value(int(s)).binder->editorOf(m_servico.campoFoco()))
+            e->setFocus();
+}
+
+void TfClientes::atualizaEstadoSatelite(ServicoClientes::Satelite s, bool mostraModo)
+{
+    if (!m_satelites.contains(int(s)))
+        return;
+    const Satelite& p = m_satelites[int(s)];
+    const bool editando = m_servico.editando(s);
+    if (mostraModo)
+        QApplication::beep();
+    if (mostraModo)
+        plEstado->setText(m_servico.modo(s));
+    m_cabecalho->setEnabled(!editando);
+    for (QPushButton* b : {btnAdicionar, btnAlterar, btnExcluir, btnPesquisar})
+        b->setEnabled(!editando);
+    for (int a = 0; a < p.botoes.size(); ++a)
+        p.botoes[a]->setEnabled(a < 3 ? !editando : editando);
+    p.grade->setEnabled(!editando);
+    p.binder->setEditableInBrowse(false);
+    p.binder->refresh();
+    // The other pages wait while one list is edited.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabEnabled(i, !editando || PageControl1->widget(i) == p.pagina);
+    if (editando)
+        PageControl1->setCurrentWidget(p.pagina);
 }
 
 QWidget* TfClientes::criaEditor(const QString& campo, QWidget* pai)
@@ -409,7 +641,121 @@ QWidget* TfClientes::criaEditor(const QString& campo, QWidget* pai)
     e->installEventFilter(this);
     e->setAutoFillBackground(true);
     m_editores.insert(campo, e);
-    return e;
+    return comBotoes(campo, e, pai);
+}
+
+QWidget* TfClientes::comBotoes(const QString& campo, QWidget* e, QWidget* pai)
+{
+    QWidget* caixa = nullptr;
+    QHBoxLayout* h = nullptr;
+    const auto botao = [&](const QString& nome, const QString& texto, const QString& dica) {
+        if (!caixa) {
+            caixa = new QWidget(pai);
+            h = new QHBoxLayout(caixa);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(2);
+            e->setParent(caixa);
+            h->addWidget(e, 1);
+        }
+        auto* b = new QToolButton(caixa);
+        b->setObjectName(nome);
+        b->setText(texto);
+        b->setToolTip(dica);
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+        return b;
+    };
+    for (const BotaoCodigoCliente& c : kBotoesCodigo) {
+        if (campo != QLatin1String(c.campo))
+            continue;
+        const BotaoCodigoCliente* pc = &c;
+        QToolButton* b = botao(QString::fromLatin1(c.nome), c.kind ? u"..."_s : u"+"_s, QString::fromUtf8(c.dica));
+        connect(b, &QToolButton::clicked, this, [this, pc] { botaoCodigoClick(*pc); });
+    }
+    if (campo == u"FIA_CODIGO"_s) {
+        QToolButton* b = botao(u"btnFiador"_s, u"..."_s, u"Pesquisa ( fiador cliente )"_s);
+        connect(b, &QToolButton::clicked, this, &TfClientes::btnFiadorClick);
+    }
+    return caixa ? caixa : e;
+}
+
+void TfClientes::abreCompra(const QString& campo)
+{
+    if (!RegistroSelecionado(m_servico.cds()))
+        return;
+    const qint64 numero = m_servico.cds().fieldByName(campo).asLargeInt();
+    if (numero <= 0) {
+        MostraMensagem(u"Número de Venda Vazia"_s);
+        return;
+    }
+    if (programaClientes().abreDocumento)
+        programaClientes().abreDocumento(true, numero);
+}
+
+void TfClientes::dbgVendasDblClick()
+{
+    if (!m_gradeCompras || !RegistroSelecionado(m_gradeCompras->dataset()))
+        return;
+    // Parameter 103 chose the source: sales documents or fiscal exits.
+    const bool vendas = m_gradeCompras->dataset().objectName() != u"cdsPesqVdsaSaidas"_s;
+    const qint64 numero = m_gradeCompras->dataset().fieldByName(u"NUMERO"_s).asLargeInt();
+    if (programaClientes().abreDocumento)
+        programaClientes().abreDocumento(vendas, numero);
+}
+
+void TfClientes::btnFiadorClick()
+{
+    if (!m_servico.fiador())
+        return;
+    aposLocalizar();
+}
+
+void TfClientes::botaoCodigoClick(const BotaoCodigoCliente& c)
+{
+    using S = ServicoClientes::Satelite;
+    const QString campo = QString::fromLatin1(c.campo);
+    // The reference code belongs to the reference being added or changed.
+    const bool daReferencia = campo == u"REF_CODIGO"_s;
+    Dataset& ds = daReferencia ? m_servico.detalhe(S::Referencias) : m_servico.cds();
+    const auto editando = [&] { return daReferencia ? m_servico.editando(S::Referencias) : m_servico.editando(); };
+    qint64 codigo = 0;
+    if (c.kind) {
+        if (!m_pesquisa)
+            return;
+        const std::optional<qint64> escolhido = m_pesquisa(QString::fromLatin1(c.kind));
+        codigo = escolhido.value_or(0);
+    } else {
+        if (!programaClientes().abreForm)
+            return;
+        bool tomaDeVolta = c.tomaDeVolta;
+        // The routes need right 35; a supervisor's password lets the code come back.
+        if (campo == u"ROT_CODIGO"_s) {
+            const AmbienteClientes& a = m_servico.ambiente();
+            if (a.temDireito && a.temDireito(35)) {
+                tomaDeVolta = false;
+            } else {
+                MostraMensagem(u"Requer. Senha. Perfil Usuário 35. Enter Continua"_s);
+                if (!a.autoriza || !a.autoriza(35))
+                    return;
+            }
+        }
+        CodigoRetorno() = 0;
+        programaClientes().abreForm(QString::fromLatin1(c.classe), QString::fromUtf8(c.dica), c.modulo);
+        if (tomaDeVolta)
+            codigo = CodigoRetorno();
+    }
+    if (codigo <= 0 || !editando())
+        return;
+    ds.fieldByName(campo).setValue(codigo);
+    if (daReferencia) {
+        const Satelite& p = m_satelites.value(int(S::Referencias));
+        p.binder->refresh();
+        if (QWidget* e = p.binder->editorOf(campo))
+            e->setFocus();
+        return;
+    }
+    m_binder->refresh();
+    foca(campo);
 }
 
 QString TfClientes::estado() const { return plEstado->text(); }
@@ -466,12 +812,9 @@ void TfClientes::btnGravarClick()
     const bool gravou = m_servico.gravar();
     if (gravou) {
         AtualizaEstado(false, m_servico.textoModo());
-        if (!m_servico.campoFoco().isEmpty()) {
-            // A new reference was started: its page comes forward.
-            for (int i = 0; i < PageControl1->count(); ++i)
-                if (PageControl1->tabText(i) == u"Referências Comerciais"_s)
-                    PageControl1->setCurrentIndex(i);
-        }
+        // A new reference may have been started: its page comes forward.
+        if (m_servico.editando(ServicoClientes::Satelite::Referencias))
+            acaoSatelite(ServicoClientes::Satelite::Referencias, -1);
         return;
     }
     m_binder->refresh();
@@ -642,6 +985,10 @@ bool TfClientes::eventFilter(QObject* watched, QEvent* event)
             edtCPFCNPJDblClick();
             return true;
         }
+        if (campo == u"CLI_NUMPRICOMPRA"_s || campo == u"CLI_NUMULTCOMPRA"_s) {
+            abreCompra(campo);
+            return true;
+        }
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
@@ -672,11 +1019,9 @@ bool TfClientes::eventFilter(QObject* watched, QEvent* event)
 
 void TfClientes::reject()
 {
-    Dataset& refe = m_servico.registro().detail(u"Refe"_s);
-    const auto emEdicao = [](const Dataset& d) {
-        return d.state() == Dataset::State::Edit || d.state() == Dataset::State::Insert;
-    };
-    if (m_servico.editando() || emEdicao(refe)) {
+    using S = ServicoClientes::Satelite;
+    if (m_servico.editando() || m_servico.editando(S::Referencias) || m_servico.editando(S::Contatos)
+        || m_servico.editando(S::Limites)) {
         MostraMensagem(u"Tabela está em modo de alteração"_s);
         return;
     }

@@ -21,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class RegistrosClientes;
+struct PaginaSateliteCliente;
+struct BotaoCodigoCliente;
 
 // What the program gives the customer windows: the session's rights, the supervisor's dialog,
 // the generic search. Set once by the program; tests set their own.
@@ -34,6 +36,8 @@ struct ProgramaClientes {
     std::function<bool(Dataset& clie, const QStringList& loja)> previaLgpd;
     std::function<bool(Dataset& hisc, const QStringList& loja, const QString& cliente)> previaHistorico;
     std::function<bool(Dataset& clie, const QStringList& loja)> previaFicha;
+    // A purchase of the history opened in its window: a sales document, or a fiscal exit.
+    std::function<void(bool venda, qint64 numero)> abreDocumento;
 };
 ProgramaClientes& programaClientes();
 
@@ -65,6 +69,10 @@ public:
     void edtCPFCNPJDblClick();
     void btnLgpdClick();
     void btnHistoricoClick();
+    void btnFiadorClick();
+    void dbgVendasDblClick();
+    // Double click on the first or last purchase's number: its sales document.
+    void abreCompra(const QString& campo);
     void ImprimeFicha();
 
 protected:
@@ -77,6 +85,12 @@ protected:
 private:
     void monta();
     void montaSatelites(const QList<QGridLayout*>& grades);
+    void montaPaginaSatelite(const PaginaSateliteCliente& p);
+    // 0 add, 1 change, 2 delete, 3 undo, 4 save of a customer list.
+    void acaoSatelite(ServicoClientes::Satelite s, int acao);
+    void atualizaEstadoSatelite(ServicoClientes::Satelite s, bool mostraModo = true);
+    QWidget* comBotoes(const QString& campo, QWidget* editor, QWidget* pai);
+    void botaoCodigoClick(const BotaoCodigoCliente& c);
     QWidget* criaEditor(const QString& campo, QWidget* pai);
     void AtualizaEstado(bool editando, const QString& texto);
     void aposLocalizar();
@@ -94,12 +108,23 @@ private:
     QPushButton* btnExcluir = nullptr;
     QPushButton* btnDesfazer = nullptr;
     QPushButton* btnGravar = nullptr;
+    QPushButton* btnPesquisar = nullptr;
     QLineEdit* edtCPFCNPJ = nullptr;
     bool m_resumido = false;
     QLabel* lblVlrCredito = nullptr;
     QListWidget* lstArquivos = nullptr;
     DatasetGrid* m_gradeCompras = nullptr;
+    DatasetGrid* m_gradeAniversarios = nullptr;
+    DatasetGrid* m_gradeRemarcacoes = nullptr;
     PostalCodeLookup* m_cep = nullptr;
+    QWidget* m_cabecalho = nullptr;
+    struct Satelite {
+        QWidget* pagina = nullptr;
+        DatasetGrid* grade = nullptr;
+        FieldBinder* binder = nullptr;
+        QList<QPushButton*> botoes;
+    };
+    QHash<int, Satelite> m_satelites;
 };
 
 // The quick register of the sales counter.

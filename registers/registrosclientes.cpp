@@ -141,6 +141,9 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .code(descricao(u"BANDEIRAS_SERVICOS"_s, u"BAS_CODIGO"_s, u"BAS_DESCRICAO"_s, u"BAS_DESCRICAO"_s,
                                   u"BANDEIRA não cadastrada"_s))
                 .field(u"CLI_TOTPONTUACAO"_s, u"Pontuação"_s).readOnly()
+                .field(u"CLI_DTULTCOMPRA"_s, u"Dt.Últ.Compra"_s).readOnly()
+                .field(u"CLI_NUMULTCOMPRA"_s, u"Núm.Últ.Compra"_s).readOnly()
+                .field(u"CLI_VLRULTCOMPRA"_s, u"Vlr.Últ.Compra"_s).readOnly()
                 .detail(detalhe(u"Refe"_s, u"REFCOMERCIAIS"_s, u"CLI_CODIGO;REF_CODIGO"_s,
                         u"SELECT C.*, R.REF_NOME, R.REF_FONE1, R.REF_TIPO FROM REFCOMERCIAIS C LEFT JOIN REFCLIENTES R "
                         u"ON R.REF_CODIGO = C.REF_CODIGO WHERE C.CLI_CODIGO = :CLI_CODIGO ORDER BY R.REF_TIPO"_s,

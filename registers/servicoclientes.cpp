@@ -420,8 +420,7 @@ bool ServicoClientes::gravar()
         return false;
     // 13. A customer without a commercial reference when the store asks for one.
     if (parametro(235) && registro().detail(u"Refe"_s).isEmpty()) {
-        registro().detail(u"Refe"_s).append();
-        m_foco = u"REF_CODIGO"_s;
+        adicionar(Satelite::Referencias);
         MostraMensagem(u"Nenhuma Referência Comercial Informada!"_s);
     }
     return true;
@@ -611,74 +610,136 @@ bool ServicoClientes::corrigeCpfCnpj()
     return true;
 }
 
-bool ServicoClientes::adicionarLimite()
+namespace {
+
+// What tells one customer list's cycle from another's.
+struct CicloSatelite {
+    const char* stem;
+    int direito;            // the right deleting (and, for limits, adding and changing) needs
+    bool direitoEmTudo;     // the right is asked for adding and changing too
+    const char* aviso;      // shown before the supervisor's password (nullptr: nothing)
+    const char* foco;       // the box a new or changed row starts in
+    const char* maisUm;     // asked after saving a new row
+    bool excluiPerguntando; // the two confirmations before deleting
+};
+
+const CicloSatelite kCiclos[] = {
+    {"Refe", 34, false, nullptr, "REF_CODIGO", "Lança mais uma referência?", true},
+    {"Cont", 34, false, nullptr, "CTC_NOME", "Adiciona mais contato? ", true},
+    {"Lipa", 38, true, "Requer Senha. Perfil Usuário 38. Enter Continua", "LOJ_CODIGO", "Adiciona mais um limite ?",
+     false},
+};
+
+const CicloSatelite& cicloDe(ServicoClientes::Satelite s) { return kCiclos[int(s)]; }
+
+}  // namespace
+
+Dataset& ServicoClientes::detalhe(Satelite s) { return registro().detail(QString::fromLatin1(cicloDe(s).stem)); }
+
+bool ServicoClientes::editando(Satelite s) const
 {
-    if (!RegistroSelecionado(cds()) || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+    return m_modos[int(s)] != u"Cabeçalho"_s;
+}
+
+bool ServicoClientes::adicionar(Satelite s)
+{
+    const CicloSatelite& c = cicloDe(s);
+    if (!RegistroSelecionado(cds()) || editando())
         return false;
-    m_modoLimites = u"Inclusão"_s;
-    Dataset& lipa = registro().detail(u"Lipa"_s);
-    lipa.append();
-    lipa.fieldByName(u"CLI_CODIGO"_s).setValue(cds().fieldByName(u"CLI_CODIGO"_s).value());
-    m_foco = u"LOJ_CODIGO"_s;
+    if (c.direitoEmTudo && !autoriza(c.direito, QString::fromUtf8(c.aviso)))
+        return false;
+    Dataset& ds = detalhe(s);
+    m_modos[int(s)] = u"Inclusão"_s;
+    ds.append();
+    ds.fieldByName(u"CLI_CODIGO"_s).setValue(cds().fieldByName(u"CLI_CODIGO"_s).value());
+    if (s == Satelite::Referencias)
+        ds.fieldByName(u"RFC_VRCOMPROMETIDO"_s).setValue(0);
+    m_foco = QString::fromLatin1(c.foco);
     return true;
 }
 
-bool ServicoClientes::alterarLimite()
+bool ServicoClientes::alterar(Satelite s)
 {
-    Dataset& lipa = registro().detail(u"Lipa"_s);
-    if (!RegistroSelecionado(cds()) || !RegistroSelecionado(lipa)
-        || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+    const CicloSatelite& c = cicloDe(s);
+    Dataset& ds = detalhe(s);
+    if (!RegistroSelecionado(cds()) || editando() || !RegistroSelecionado(ds))
         return false;
-    m_modoLimites = u"Alteração"_s;
-    lipa.edit();
-    m_foco = u"LOJ_CODIGO"_s;
+    if (c.direitoEmTudo && !autoriza(c.direito, QString::fromUtf8(c.aviso)))
+        return false;
+    m_modos[int(s)] = u"Alteração"_s;
+    ds.edit();
+    m_foco = QString::fromLatin1(c.foco);
     return true;
 }
 
-bool ServicoClientes::excluirLimite()
+bool ServicoClientes::excluir(Satelite s)
 {
-    Dataset& lipa = registro().detail(u"Lipa"_s);
-    if (!RegistroSelecionado(cds()) || !RegistroSelecionado(lipa)
-        || !autoriza(38, u"Requer Senha. Perfil Usuário 38. Enter Continua"_s))
+    const CicloSatelite& c = cicloDe(s);
+    Dataset& ds = detalhe(s);
+    if (!RegistroSelecionado(cds()) || editando() || !RegistroSelecionado(ds))
         return false;
-    // Deleted and applied at once, without a question.
+    if (!autoriza(c.direito, c.aviso ? QString::fromUtf8(c.aviso) : QString()))
+        return false;
     try {
-        lipa.remove();
+        if (c.excluiPerguntando)
+            return ExcluirRegistro(ds);
+        ds.remove();
         gravaRegistro(cds());
     } catch (const UserError& e) {
-        CancelaAlteracoes(lipa);
+        CancelaAlteracoes(ds);
         MostraErroGravacao(cds(), e.cause().isEmpty() ? e.message() : e.cause());
         return false;
     }
     return true;
 }
 
-bool ServicoClientes::gravarLimite()
+bool ServicoClientes::gravar(Satelite s)
 {
-    Dataset& lipa = registro().detail(u"Lipa"_s);
-    if (lipa.state() != Dataset::State::Insert && lipa.state() != Dataset::State::Edit)
+    const CicloSatelite& c = cicloDe(s);
+    Dataset& ds = detalhe(s);
+    if (ds.state() != Dataset::State::Insert && ds.state() != Dataset::State::Edit)
         return false;
-    if (!VerificaCamposObrigatorios(lipa))
+    if (!VerificaCamposObrigatorios(ds))
         return false;
-    const bool incluindo = m_modoLimites == u"Inclusão"_s;
-    m_modoLimites = u"Cabeçalho"_s;
+    const bool incluindo = m_modos[int(s)] == u"Inclusão"_s;
+    m_modos[int(s)] = u"Cabeçalho"_s;
     try {
-        lipa.post();
+        ds.post();
         gravaRegistro(cds());
     } catch (const UserError& e) {
-        CancelaAlteracoes(lipa);
+        CancelaAlteracoes(ds);
         MostraErroGravacao(cds(), e.cause().isEmpty() ? e.message() : e.cause());
         return false;
     }
-    if (incluindo && PerguntaConfirmacao(u"Adiciona mais um limite ?"_s) == MsgAnswer::Sim)
-        adicionarLimite();
+    if (incluindo && PerguntaConfirmacao(QString::fromUtf8(c.maisUm)) == MsgAnswer::Sim)
+        adicionar(s);
     return true;
 }
 
-void ServicoClientes::desfazerLimite()
+void ServicoClientes::desfazer(Satelite s)
 {
-    m_modoLimites = u"Cabeçalho"_s;
-    CancelaAlteracoes(registro().detail(u"Lipa"_s));
+    m_modos[int(s)] = u"Cabeçalho"_s;
+    CancelaAlteracoes(detalhe(s));
+    // A store that asks for a reference does not let the customer leave without one.
+    if (s == Satelite::Referencias && parametro(235) && detalhe(s).isEmpty())
+        adicionar(s);
+}
+
+bool ServicoClientes::pesquisaAniversariantes(const QDate& data)
+{
+    // Day and month bound: 29 February finds only those born on it.
+    Dataset& ds = m_registros.consulta(
+        u"cdsAniv"_s,
+        u"SELECT CLI_CODIGO, CLI_NOME, CLI_FANTASIA, CLI_FONE, CLI_CELULAR, CLI_CELULAR2, CLI_DATANASC, "
+        u"COUNT(*) OVER () AS CLI_QTDANIV FROM CLIENTES WHERE EXTRACT(DAY FROM CLI_DATANASC) = :DIA AND "
+        u"EXTRACT(MONTH FROM CLI_DATANASC) = :MES ORDER BY CLI_NOME, CLI_DATANASC"_s,
+        QString(), QString(), {{u"DIA"_s, data.day()}, {u"MES"_s, data.month()}});
+    m_aniversariantes = &ds;
+    if (ds.isEmpty()) {
+        MostraMensagem(u"Busca sem resultado!"_s);
+        return false;
+    }
+    return true;
 }
 
 std::optional<Currency> ServicoClientes::creditoRestante()

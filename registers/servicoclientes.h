@@ -95,13 +95,29 @@ public:
     // Double-click on the CPF/CNPJ: asks the right one and records it at once.
     bool corrigeCpfCnpj();
 
-    // Limits per store: right 38 or a supervisor for adding, changing and deleting.
-    bool adicionarLimite();
-    bool alterarLimite();
-    bool excluirLimite();
-    bool gravarLimite();
-    void desfazerLimite();
-    const QString& modoLimites() const { return m_modoLimites; }
+    // The customer's lists edited in place, each with its own mode ("Cabeçalho", "Inclusão",
+    // "Alteração"): commercial references and contacts (deleting needs right 34 or a supervisor,
+    // then the two confirmations), limits per store (right 38 or a supervisor for adding, changing
+    // and deleting; deleted at once). They are worked on only while the customer is not edited.
+    enum class Satelite { Referencias, Contatos, Limites };
+    bool adicionar(Satelite s);
+    bool alterar(Satelite s);
+    bool excluir(Satelite s);
+    bool gravar(Satelite s);
+    void desfazer(Satelite s);
+    const QString& modo(Satelite s) const { return m_modos[int(s)]; }
+    bool editando(Satelite s) const;
+    Dataset& detalhe(Satelite s);
+    bool adicionarLimite() { return adicionar(Satelite::Limites); }
+    bool alterarLimite() { return alterar(Satelite::Limites); }
+    bool excluirLimite() { return excluir(Satelite::Limites); }
+    bool gravarLimite() { return gravar(Satelite::Limites); }
+    void desfazerLimite() { desfazer(Satelite::Limites); }
+    const QString& modoLimites() const { return modo(Satelite::Limites); }
+    // The customers born on the day and month of `data` into the birthday list; false (with
+    // "Busca sem resultado!") when there is none.
+    bool pesquisaAniversariantes(const QDate& data);
+    Dataset* aniversariantes() const { return m_aniversariantes; }
     // "Vlr. de Crédito": the limit less the counted open titles.
     std::optional<Currency> creditoRestante();
     // Shows the guarantor in place of the customer.
@@ -148,5 +164,6 @@ private:
     QStringList m_marcas;        // read-only marks this edit set
     QStringList m_exigidos;      // requirements of the current save
     QStringList m_endereco;      // CEP, street, number, municipality when the change started
-    QString m_modoLimites = QStringLiteral("Cabeçalho");
+    Dataset* m_aniversariantes = nullptr;
+    QString m_modos[3] = {QStringLiteral("Cabeçalho"), QStringLiteral("Cabeçalho"), QStringLiteral("Cabeçalho")};
 };

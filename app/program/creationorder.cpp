@@ -9,6 +9,8 @@
 #include "data/modules/dmb.h"
 #include "data/modules/dmbin.h"
 #include "data/modules/dmp.h"
+#include "core/settings.h"
+#include "platform/consultacep.h"
 #include "data/modules/dmp2.h"
 #include "finance/dmccc.h"
 #include "finance/dmms.h"
@@ -166,6 +168,12 @@ std::vector<ProgramStart::Entry> creationOrder()
 
 void registraFormsDosModulos()
 {
+    // The CEP look-up every form asks: the web service, its address a setting.
+    auto cep = std::make_unique<ConsultaCepViaCep>();
+    const QString base = LerIni(QStringLiteral("Endereco.ini"), QStringLiteral("CEP"), QStringLiteral("URL")).trimmed();
+    if (!base.isEmpty())
+        cep->EnderecoBase = base;
+    instalaServicoCep(std::move(cep));
     adicionaRegistroForms([](FormRegistry& registro) {
         registraTabelasFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },

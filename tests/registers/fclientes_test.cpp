@@ -1,11 +1,14 @@
 // The customer window driven through its widgets: buttons, keys, states, focus and the typing
 // filters, over the same service the rules' tests drive without it.
 #include "registers/fclientes.h"
+#include "data/dataset/register.h"
+#include "ui/windowfit.h"
 #include "registers/registrosclientes.h"
 #include "tests/registers/clientesfixture.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
+#include <QBrush>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,4 +237,147 @@ TEST(TfClientes, FunctionKeysOpenTheirWindowsOnlyWhenNotEditing)
     EXPECT_EQ(abertos.size(), 4);
     form.btnDesfazerClick();
     programaClientes().abreForm = nullptr;
+}
+
+TEST(TfClientes, CodeButtonsWriteTheirCodeOnlyIntoACustomerBeingEdited)
+{
+    JanelaFixture f;
+    QStringList pedidos;
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.setPesquisa([&](const QString& kind) -> std::optional<qint64> {
+        pedidos << kind;
+        return 1058;
+    });
+    QStringList abertos;
+    programaClientes().abreForm = [&](const QString& classe, const QString&, int modulo) {
+        abertos << classe + u"/"_s + QString::number(modulo);
+        CodigoRetorno() = 2304400;
+    };
+    auto clica = [&](const char* nome) {
+        auto* b = form.findChild<QToolButton*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(b) << nome;
+        b->click();
+    };
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET PAI_CODIGO = NULL WHERE CLI_CODIGO = 2"_s});
+    form.servico().localizaCodigo(2, false);
+    clica("btnPesqPais");  // not editing: the search runs, nothing is written
+    EXPECT_EQ(form.servico().cds().fieldByName(u"PAI_CODIGO"_s).asString(), QString());
+    form.btnAlterarClick();
+    clica("btnPesqPais");
+    EXPECT_EQ(form.servico().cds().fieldByName(u"PAI_CODIGO"_s).asInteger(), 1058);
+    clica("btnMunicipios");  // opens the register, takes nothing back
+    EXPECT_EQ(form.servico().cds().fieldByName(u"MUN_CODIGO"_s).asInteger(), 2304400);
+    CodigoRetorno() = 0;
+    EXPECT_EQ(pedidos, (QStringList{u"PAIS"_s, u"PAIS"_s}));
+    EXPECT_EQ(abertos, (QStringList{u"TfMunicipios/35"_s}));
+    form.btnDesfazerClick();
+    programaClientes().abreForm = nullptr;
+}
+
+TEST(TfClientes, TheRoutesRegisterHandsItsCodeBackOnlyAfterASupervisor)
+{
+    JanelaFixture f;
+    AmbienteClientes a = f.ambiente();
+    bool autoriza = false;
+    a.temDireito = [](int n) { return n != 35; };
+    a.autoriza = [&](int) { return autoriza; };
+    TfClientes form(f.clientes, a, 2);
+    int aberturas = 0;
+    programaClientes().abreForm = [&](const QString&, const QString&, int) {
+        ++aberturas;
+        CodigoRetorno() = 0;  // nothing saved there
+    };
+    form.btnAlterarClick();
+    form.findChild<QToolButton*>(u"btnRotas"_s)->click();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Requer. Senha. Perfil Usuário 35. Enter Continua"_s);
+    EXPECT_EQ(aberturas, 0);
+    autoriza = true;
+    form.findChild<QToolButton*>(u"btnRotas"_s)->click();
+    EXPECT_EQ(aberturas, 1);
+    form.btnDesfazerClick();
+    programaClientes().abreForm = nullptr;
+}
+
+TEST(TfClientes, ListPagesLockTheHeaderWhileARowIsEdited)
+{
+    JanelaFixture f;
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.show();
+    auto* cabecalho = form.findChild<QWidget*>(u"plCabecalho"_s);
+    for (const char* sufixo : {"2", "3", "4"}) {
+        SCOPED_TRACE(sufixo);
+        auto botao = [&](const char* texto) {
+            return form.findChild<QPushButton*>(QString::fromLatin1(texto) + QString::fromLatin1(sufixo));
+        };
+        ASSERT_TRUE(botao("btnAdicionar"));
+        botao("btnAdicionar")->click();
+        EXPECT_EQ(form.estado(), u"Inclusão"_s);
+        EXPECT_FALSE(cabecalho->isEnabled());
+        EXPECT_FALSE(botao("btnAdicionar")->isEnabled());
+        EXPECT_TRUE(botao("btnGravar")->isEnabled());
+        EXPECT_EQ(form.paginas()->currentWidget(), botao("btnGravar")->parentWidget());
+        botao("btnDesfazer")->click();
+        EXPECT_TRUE(cabecalho->isEnabled());
+        EXPECT_TRUE(botao("btnAlterar")->isEnabled());
+    }
+}
+
+TEST(TfClientes, PurchasesAreColouredBySituation)
+{
+    JanelaFixture f;
+    exec(f.db.attachment(), {u"INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (91, 'CANCELADA')"_s,
+                             u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, VEN_DATA, VEN_TOTALLIQUIDO, "
+                             u"SIT_CODIGO) VALUES (71, 1, 2, DATE '2026-11-02', 100, 91)"_s});
+    f.setParameter(103, u"S"_s);
+    QList<QPair<bool, qint64>> abertos;
+    programaClientes().abreDocumento = [&](bool venda, qint64 numero) { abertos.append({venda, numero}); };
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    form.findChild<QPushButton*>(u"btnFiltroCompras"_s)->click();
+    auto* grade = form.findChild<QTableView*>(u"dbgVendas"_s);
+    ASSERT_TRUE(grade);
+    const QVariant cor = grade->model()->data(grade->model()->index(0, 0), Qt::ForegroundRole);
+    EXPECT_EQ(cor.value<QBrush>().color(), QColor(255, 0, 0));
+    form.dbgVendasDblClick();
+    EXPECT_EQ(abertos, (QList<QPair<bool, qint64>>{{true, 71}}));
+    form.abreCompra(u"CLI_NUMPRICOMPRA"_s);
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Número de Venda Vazia"_s);
+    // The collection revisits of the same customer beside them.
+    exec(f.db.attachment(), {u"INSERT INTO REMARCACOES (REM_NUMERO, CLI_CODIGO, USU_CODIGO, PRE_CODIGO, REM_DATALANC, "
+                             u"VEN_NUMERO, LOJ_CODIGO, REM_OBS) VALUES (1, 2, 1, 0, DATE '2026-11-03', 71, 1, "
+                             u"'VOLTAR SEXTA')"_s});
+    form.findChild<QPushButton*>(u"btnFiltroRem"_s)->click();
+    auto* revisitas = form.findChild<QTableView*>(u"dbgRemarcacoes"_s);
+    ASSERT_TRUE(revisitas);
+    ASSERT_EQ(revisitas->model()->rowCount(), 1);
+    EXPECT_EQ(revisitas->model()->headerData(6, Qt::Horizontal).toString(), u"Observações"_s);
+    EXPECT_EQ(revisitas->model()->index(0, 6).data().toString(), u"VOLTAR SEXTA"_s);
+    programaClientes().abreDocumento = nullptr;
+}
+
+// The customer window and its list pages on a 1366x768 screen; pictures where DZ_SCREENSHOTS names.
+TEST(Telas, TheCustomerWindowAndItsListPagesOnTheSmallScreen)
+{
+    JanelaFixture f;
+    const QSize sala(1280, 720);
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    TfClientes form(f.clientes, f.ambiente(), 2);
+    fitToRoom(&form, sala);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(form.width(), sala.width());
+    EXPECT_LE(form.height(), sala.height());
+    form.findChild<QPushButton*>(u"btnAdicionar3"_s)->click();
+    QCoreApplication::processEvents();
+    for (const char* nome : {"edtREF_CODIGO", "btnPesqReferencia", "btnGravar3"}) {
+        QWidget* w = form.findChild<QWidget*>(QLatin1String(nome));
+        ASSERT_TRUE(w) << nome;
+        EXPECT_TRUE(w->isVisible()) << nome;
+    }
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        form.grab().save(pasta + u"/clientes-referencias.png"_s);
+        form.findChild<QPushButton*>(u"btnDesfazer3"_s)->click();
+        form.paginas()->setCurrentIndex(0);
+        form.grab().save(pasta + u"/clientes.png"_s);
+    }
 }

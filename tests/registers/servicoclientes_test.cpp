@@ -7,6 +7,7 @@
 #include "registers/servicoclientes.h"
 #include "tests/registers/clientesfixture.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/thrown.h"
 
 #include <QDir>
 #include <QFile>
@@ -568,4 +569,92 @@ TEST(ServicoClientes, TheConsentTermPrintedTwiceAndTheHistoryLines)
     EXPECT_EQ(hisc.fieldByName(u"HCL_VALOR"_s).asString(), u"0"_s);
     hisc.next();
     EXPECT_EQ(hisc.fieldByName(u"HCL_VALOR"_s).asString(), u"0,00"_s);
+}
+
+TEST(ServicoClientes, ReferencesAndContactsFollowTheirOwnCycle)
+{
+    using S = ServicoClientes::Satelite;
+    ClientesFixture f;
+    exec(f.db.attachment(), {u"INSERT INTO REFCLIENTES (REF_CODIGO, REF_NOME, REF_FONE1, REF_TIPO) VALUES "
+                             u"(7, 'MAGAZINE SOL', '8532320000', 'C')"_s});
+    ServicoClientes s = f.servico({});  // no right 34: deleting asks a supervisor
+    s.localizaCodigo(2);
+    ASSERT_TRUE(s.adicionar(S::Referencias));
+    EXPECT_EQ(s.modo(S::Referencias), u"Inclusão"_s);
+    EXPECT_EQ(s.campoFoco(), u"REF_CODIGO"_s);
+    Dataset& refe = s.detalhe(S::Referencias);
+    EXPECT_EQ(thrownMessage([&] { refe.fieldByName(u"REF_CODIGO"_s).setValue(99); }),
+              u"REFERÊNCIA não cadastrada"_s);
+    refe.fieldByName(u"REF_CODIGO"_s).setValue(7);
+    EXPECT_EQ(refe.fieldByName(u"REF_NOME"_s).asString(), u"MAGAZINE SOL"_s);
+    refe.fieldByName(u"RFC_VRCOMPROMETIDO"_s).setValue(250);
+    f.dialogs.answer(MsgAnswer::Sim);  // another one, please
+    ASSERT_TRUE(s.gravar(S::Referencias));
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Lança mais uma referência?"_s);
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT RFC_VRCOMPROMETIDO FROM REFCOMERCIAIS WHERE CLI_CODIGO = 2"_s).toDouble(),
+              250);
+    EXPECT_EQ(s.modo(S::Referencias), u"Inclusão"_s);
+    EXPECT_EQ(thrownMessage([&] { refe.fieldByName(u"REF_CODIGO"_s).setValue(7); }),
+              u"REFERÊNCIA já existente neste cliente"_s);
+    s.desfazer(S::Referencias);
+    EXPECT_EQ(s.modo(S::Referencias), u"Cabeçalho"_s);
+
+    // Changing asks nothing afterwards; deleting needs right 34 or a supervisor, then two questions.
+    ASSERT_TRUE(s.alterar(S::Referencias));
+    refe.fieldByName(u"RFC_VRCOMPROMETIDO"_s).setValue(300);
+    f.dialogs.clear();
+    ASSERT_TRUE(s.gravar(S::Referencias));
+    EXPECT_TRUE(f.dialogs.m_questions.isEmpty());
+    f.dialogs.clear();
+    EXPECT_FALSE(s.excluir(S::Referencias));
+    EXPECT_EQ(f.pedidos, (QList<int>{34}));
+    EXPECT_TRUE(f.dialogs.m_messages.isEmpty());  // no message before the supervisor's dialog
+    f.autorizar = true;
+    f.dialogs.answer(MsgAnswer::Sim);
+    f.dialogs.answer(MsgAnswer::Sim);
+    ASSERT_TRUE(s.excluir(S::Referencias));
+    EXPECT_EQ(value(f.db.attachment(), u"SELECT COUNT(*) FROM REFCOMERCIAIS"_s), u"0"_s);
+
+    // Contacts: the question only after a new one; a missing name is refused.
+    ASSERT_TRUE(s.adicionar(S::Contatos));
+    Dataset& cont = s.detalhe(S::Contatos);
+    EXPECT_FALSE(s.gravar(S::Contatos));
+    cont.fieldByName(u"CTC_NOME"_s).setValue(u"JOANA"_s);
+    f.dialogs.clear();
+    f.dialogs.answer(MsgAnswer::Nao);
+    ASSERT_TRUE(s.gravar(S::Contatos));
+    EXPECT_EQ(f.dialogs.m_questions.value(0).text, u"Adiciona mais contato? "_s);
+    EXPECT_GT(value(f.db.attachment(), u"SELECT CTC_CODIGO FROM CONTATOSCLIENTES WHERE CLI_CODIGO = 2"_s).toInt(), 0);
+
+    // While the customer is edited its lists wait.
+    ASSERT_TRUE(s.alterar());
+    EXPECT_FALSE(s.adicionar(S::Contatos));
+    s.desfazer();
+}
+
+TEST(ServicoClientes, UndoingTheOnlyReferenceStartsAnotherWhenTheStoreAsksForOne)
+{
+    using S = ServicoClientes::Satelite;
+    ClientesFixture f;
+    f.parametro(235, u"S"_s);
+    ServicoClientes s = f.servico();
+    s.localizaCodigo(2);
+    ASSERT_TRUE(s.adicionar(S::Referencias));
+    s.desfazer(S::Referencias);
+    EXPECT_EQ(s.modo(S::Referencias), u"Inclusão"_s);
+    EXPECT_EQ(s.detalhe(S::Referencias).state(), Dataset::State::Insert);
+}
+
+TEST(ServicoClientes, BirthdaysOfADayAndMonth)
+{
+    ClientesFixture f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET CLI_DATANASC = DATE '1988-02-29' WHERE CLI_CODIGO = 2"_s,
+                             u"UPDATE CLIENTES SET CLI_DATANASC = DATE '1990-03-01' WHERE CLI_CODIGO = 1"_s});
+    ServicoClientes s = f.servico();
+    ASSERT_TRUE(s.pesquisaAniversariantes(QDate(2028, 2, 29)));
+    ASSERT_EQ(s.aniversariantes()->recordCount(), 1);
+    EXPECT_EQ(s.aniversariantes()->fieldByName(u"CLI_CODIGO"_s).asInteger(), 2);
+    EXPECT_EQ(s.aniversariantes()->fieldByName(u"CLI_QTDANIV"_s).asInteger(), 1);
+    EXPECT_FALSE(s.pesquisaAniversariantes(QDate(2026, 2, 28)));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Busca sem resultado!"_s);
 }
