@@ -9,6 +9,10 @@ set(DZ_UNITY_ALONE_MATCHING
 )
 
 set(DZ_UNITY_ALONE
+  bench/dfe/nfe_bench.cpp
+  bench/registers/clientes_bench.cpp
+  bench/registers/produtos_bench.cpp
+  bench/reports/paymentform_bench.cpp
   app/fcaixamensagem.cpp
   app/fconfigacessomenuprincipal.cpp
   app/formopener.cpp
