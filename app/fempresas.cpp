@@ -7,13 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool autorizaEmpresas(SqlConnection& con, int perfil)
-{
-    if (Tdma::exists() && dma().sessao().hasRight(perfil))
-        return true;
-    MostraMensagem(u"Permissão não concedida. Requer Senha"_s);
-    return SolicitaSenhaPerfil(con, u"USU_PERFIS"_s, perfil, 31);
-}
+bool autorizaEmpresas(SqlConnection& con, int perfil) { return DireitoOuSenha(con, perfil, perfil, 31); }
 
 TfEmpresas::TfEmpresas(RegistrosDeclarados& registros, SqlConnection& con, QWidget* parent)
     : TfModelo(registros.declaracao(u"Empr"_s), registros.registro(u"Empr"_s), con, parent)

@@ -138,48 +138,23 @@ PaginaDetalhe* TfNivelProduto::criaPagina(const QString& stem, const QString& pr
                                          const QString& pergunta, const QString& perguntaExcluir,
                                          const QString& mensagemExcluido)
 {
-    for (const DetailDeclaration& d : declaration().details()) {
-        if (d.stem != stem)
-            continue;
-        PaginaDetalheDeclaracao p;
-        p.estadoCriacao = p.estadoDepois = u"Cabeçalho"_s;
-        p.perguntaNova = pergunta;
-        p.primeiroCampo = primeiro;
-        p.ultimoCampo = ultimo;
-        p.alterarExigeLinha = true;
-        p.mantemRecusada = true;
-        p.perguntaExcluir = perguntaExcluir;
-        p.mensagemExcluido = mensagemExcluido;
-        auto* pagina = new PaginaDetalhe(d, p, cds(), detalhe(stem), conexao(), PageControl1);
-        // Each page's grid shades its even rows in its own colour.
-        static const QHash<QString, QColor> tons = {{u"Setm"_s, QColor(218, 243, 240)}, {u"Linm"_s, QColor(218, 243, 240)},
-                                                    {u"Secm"_s, QColor(218, 243, 240)}, {u"GruM"_s, QColor(218, 243, 240)},
-                                                    {u"Ipgt"_s, QColor(223, 240, 255)}};
-        if (tons.contains(stem))
-            pagina->grade()->setShade(tons.value(stem));
-        pagina->setWindowTitle(d.caption);
-        PageControl1->insertTab(PageControl1->indexOf(TabSheet2), pagina, d.caption);
-        connect(pagina, &PaginaDetalhe::estadoMudou, this, [this, pagina](bool ed) { paginaEditando(pagina, ed); });
-        m_paginas << pagina;
-        return pagina;
-    }
-    return nullptr;
-}
-
-void TfNivelProduto::paginaEditando(PaginaDetalhe* pagina, bool editando)
-{
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        if (PageControl1->widget(i) != pagina)
-            PageControl1->setTabEnabled(i, !editando);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnAlterar),
-                       static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnPesq)})
-        w->setEnabled(!editando);
-    for (PaginaDetalhe* outra : std::as_const(m_paginas)) {
-        if (outra != pagina)
-            outra->habilitaBotoes(!editando);
-    }
-    plEstado->setText(editando ? pagina->estado() : u"VISUALIZAÇÃO"_s);
+    PaginaDetalheDeclaracao p;
+    p.estadoCriacao = p.estadoDepois = u"Cabeçalho"_s;
+    p.perguntaNova = pergunta;
+    p.primeiroCampo = primeiro;
+    p.ultimoCampo = ultimo;
+    p.alterarExigeLinha = true;
+    p.mantemRecusada = true;
+    p.perguntaExcluir = perguntaExcluir;
+    p.mensagemExcluido = mensagemExcluido;
+    PaginaDetalhe* pagina = paginaDetalhe(stem, p, m_paginasEsperamCabecalho);
+    // Each page's grid shades its even rows in its own colour.
+    static const QHash<QString, QColor> tons = {{u"Setm"_s, QColor(218, 243, 240)}, {u"Linm"_s, QColor(218, 243, 240)},
+                                                {u"Secm"_s, QColor(218, 243, 240)}, {u"GruM"_s, QColor(218, 243, 240)},
+                                                {u"Ipgt"_s, QColor(223, 240, 255)}};
+    if (pagina && tons.contains(stem))
+        pagina->grade()->setShade(tons.value(stem));
+    return pagina;
 }
 
 QStringList TfNivelProduto::nomesNiveis() const
@@ -369,15 +344,6 @@ void TfGruposPro::valoresIniciais()
         poe(QLatin1String(i.campo), i.valor);
 }
 
-void TfNivelProduto::estadoMudou(bool editando)
-{
-    if (!m_paginasEsperamCabecalho)
-        return;
-    for (PaginaDetalhe* p : std::as_const(m_paginas)) {
-        PageControl1->setTabEnabled(PageControl1->indexOf(p), !editando);
-        p->habilitaBotoes(!editando);
-    }
-}
 
 void TfGruposPro::btnCopiaGruposClick()
 {

@@ -42,18 +42,14 @@ protected:
     ListingOutcome lista(const ListingDeclaration& decl, const FilterValues& valores = {});
     // The columns a new record starts with, before the focus goes to the description.
     virtual void valoresIniciais();
-    // A detail page's editing started or ended: the header and the other pages wait.
-    virtual void paginaEditando(PaginaDetalhe* pagina, bool editando);
     PaginaDetalhe* criaPagina(const QString& stem, const QString& primeiro, const QString& ultimo, const QString& pergunta,
                               const QString& perguntaExcluir = QString(), const QString& mensagemExcluido = QString());
     // While the header is typed its detail pages wait (the group, the size grid).
-    void estadoMudou(bool editando) override;
     bool m_paginasEsperamCabecalho = false;
     // Sets a column, showing its check's refusal; false when refused.
     bool poe(const QString& campo, const QVariant& valor);
     RegistrosDeclarados& registros() const { return m_registros; }
     QStringList nomesNiveis() const;
-    QList<PaginaDetalhe*> m_paginas;
 
 private:
     RegistrosDeclarados& m_registros;

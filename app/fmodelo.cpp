@@ -1,5 +1,7 @@
 #include "app/fmodelo.h"
 
+#include "app/paginadetalhe.h"
+
 #include "data/fb/dberror.h"
 
 #include "app/formopener.h"
@@ -563,7 +565,45 @@ void TfModelo::AtualizaEstado(bool editando, const QString& texto)
     btnGravar->setEnabled(editando);
     for (QWidget* w : std::as_const(m_detailGrids))
         w->setEnabled(editando);
+    for (PaginaDetalhe* p : std::as_const(m_esperamCabecalho)) {
+        PageControl1->setTabEnabled(PageControl1->indexOf(p), !editando);
+        p->habilitaBotoes(!editando);
+    }
     estadoMudou(editando);
+}
+
+PaginaDetalhe* TfModelo::paginaDetalhe(const QString& stem, const PaginaDetalheDeclaracao& declaracao,
+                                       bool esperaCabecalho)
+{
+    for (const DetailDeclaration& d : m_decl.details()) {
+        if (d.stem != stem)
+            continue;
+        auto* pagina = new PaginaDetalhe(d, declaracao, cds(), detalhe(stem), m_con, PageControl1);
+        pagina->setWindowTitle(d.caption);
+        PageControl1->insertTab(PageControl1->indexOf(TabSheet2), pagina, d.caption);
+        connect(pagina, &PaginaDetalhe::estadoMudou, this, [this, pagina](bool ed) { paginaEditando(pagina, ed); });
+        m_paginasDetalhe << pagina;
+        if (esperaCabecalho)
+            m_esperamCabecalho << pagina;
+        return pagina;
+    }
+    return nullptr;
+}
+
+void TfModelo::paginaEditando(PaginaDetalhe* pagina, bool editando)
+{
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        if (PageControl1->widget(i) != pagina)
+            PageControl1->setTabEnabled(i, !editando);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnAlterar),
+                       static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnPesq)})
+        w->setEnabled(!editando);
+    for (PaginaDetalhe* outra : std::as_const(m_paginasDetalhe)) {
+        if (outra != pagina)
+            outra->habilitaBotoes(!editando);
+    }
+    plEstado->setText(editando ? pagina->estado() : u"VISUALIZAÇÃO"_s);
 }
 
 void TfModelo::ColoreCampoFoco(QWidget* w, bool focused)

@@ -25,6 +25,8 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class PaginaDetalhe;
+struct PaginaDetalheDeclaracao;
 class SqlConnection;
 class SqlProvider;
 
@@ -118,6 +120,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A declared detail (`ownPage`) edited on a page of its own, placed before the search page:
+    // while it edits, the other pages, the main buttons and the other detail pages wait; with
+    // `esperaCabecalho` it waits too while the header is typed.
+    PaginaDetalhe* paginaDetalhe(const QString& stem, const PaginaDetalheDeclaracao& pagina,
+                                 bool esperaCabecalho = false);
+    const QList<PaginaDetalhe*>& paginasDetalhe() const { return m_paginasDetalhe; }
+    // A detail page's editing started or ended (the locking above; descendants may add to it).
+    virtual void paginaEditando(PaginaDetalhe* pagina, bool editando);
     // A button next to an editor (register or search shortcuts of a descendant).
     QToolButton* botaoAoLado(const QString& field, const QString& name, const QString& hint);
     // Gives the keyboard back to the register after a box of its own (F12, a message) closed.
@@ -153,6 +163,8 @@ private:
     QString m_semResultado = QStringLiteral("Busca sem resultado!!!");
     bool m_editando = false;
     bool m_dimensionado = false;  // given its first size
+    QList<PaginaDetalhe*> m_paginasDetalhe;
+    QList<PaginaDetalhe*> m_esperamCabecalho;
 
 protected:
     QMenuBar* MainMenu1 = nullptr;

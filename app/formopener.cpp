@@ -72,6 +72,14 @@ bool SolicitaSenhaPerfil(SqlConnection& con, const QString& campo, int perfil, i
     return dma().lResposta;
 }
 
+bool DireitoOuSenha(SqlConnection& con, int direito, int perfilSenha, int modulo)
+{
+    if (Tdma::exists() && dma().sessao().hasRight(direito))
+        return true;
+    MostraMensagem(QStringLiteral("Permissão não concedida. Requer Senha"));
+    return SolicitaSenhaPerfil(con, QStringLiteral("USU_PERFIS"), perfilSenha, modulo);
+}
+
 bool SolicitaSenhaPerfil(const QString& campo, int perfil, int modulo)
 {
     return SolicitaSenhaPerfil(dmCon().conexao(), campo, perfil, modulo);

@@ -28,6 +28,9 @@ bool VerificaPerfilUsuario(int modulo);
 // password dialog opened under module `modulo`; true when one authorised.
 bool SolicitaSenhaPerfil(const QString& campo, int perfil, int modulo);
 bool SolicitaSenhaPerfil(SqlConnection& con, const QString& campo, int perfil, int modulo);
+// The logged user's right `direito`, or else "Permissão não concedida. Requer Senha" and a
+// supervisor holding right `perfilSenha` (dialog under module `modulo`).
+bool DireitoOuSenha(SqlConnection& con, int direito, int perfilSenha, int modulo);
 
 // The fade-in of a form being opened, on a timer the form owns: when the form goes first, the
 // steps left go with it.

@@ -1,6 +1,8 @@
 #include "app/formsclientes.h"
 
+#include "app/fcadastrosclientes.h"
 #include "app/formopener.h"
+#include "app/frotasregioes.h"
 #include "core/dialogs.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
@@ -22,6 +24,7 @@
 #include "ui/search/fpesquisas.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +138,9 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
     programaClientes().abreForm = [&registro](const QString& classe, const QString& titulo, int modulo) {
         AbreFormPorNome(registro, classe, titulo, u"USU_PERFIS"_s, QString(), modulo);
     };
+    programaClientes().abreArquivo = [](const QString& caminho) {
+        return Navegador::abre(QUrl::fromLocalFile(caminho).toString());
+    };
     // The history's purchases open in the sales form or the fiscal exits form; a window not built
     // yet says so through the opener.
     programaClientes().abreDocumento = [&registro](bool venda, qint64) {
@@ -143,6 +149,16 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
         else
             AbreFormPorNome(registro, u"TfSaidasApoio"_s, u"Saídas"_s, u"USU_PERFIS"_s, QString(), 31);
     };
+    // The customer's small registers and the call centre's: rows of one table.
+    for (const CadastroCliente& c : cadastrosClientes()) {
+        const CadastroCliente* linha = &c;
+        registro.add(QLatin1String(c.linha.classe), [linha, con]() -> QDialog* {
+            return criaCadastroCliente(*linha, linha->moduloClientes ? static_cast<RegistrosDeclarados&>(dmc().registros())
+                                                                     : dmb().registros(),
+                                       con());
+        });
+    }
+    registro.add(u"TfRotas"_s, [con, &registro] { return new TfRotas(dmc().registros(), con(), &registro); });
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {
         return new TfConsultaCNPJ(dmb().registros(), dmc().registros(), ambienteCNPJ());

@@ -16,14 +16,21 @@
 #include "data/modules/dma.h"
 #include "data/modules/dmb.h"
 #include "reports/sales/fm_vend01.h"
+#include "reports/commissions/fm_comi01.h"
 #include "reports/commissions/fm_comi02.h"
 #include "reports/commissions/fm_comi03.h"
 #include "reports/commissions/fm_comi04.h"
 #include "reports/commissions/fm_comi05.h"
+#include "reports/commissions/fm_comi06.h"
 #include "reports/commissions/fm_comi07.h"
 #include "reports/commissions/fm_comi09.h"
+#include "reports/commissions/fm_comi10.h"
 #include "reports/commissions/fm_comi11.h"
 #include "reports/commissions/fm_comi12.h"
+#include "reports/commissions/fm_comi13.h"
+#include "reports/commissions/fm_comi27.h"
+#include "reports/commissions/fm_comi29.h"
+#include "reports/commissions/fm_comi30.h"
 #include "reports/sales/fm_vend02.h"
 #include "reports/sales/fm_vend03.h"
 #include "reports/sales/fm_vend10.h"
@@ -38,6 +45,10 @@
 #include "reports/sales/fm_vend11.h"
 #include "reports/sales/fm_vend12.h"
 #include "reports/sales/fm_vend13.h"
+#include "reports/sales/fm_vend04.h"
+#include "reports/sales/fm_vend18.h"
+#include "reports/sales/fm_vend16.h"
+#include "reports/sales/fm_vend15.h"
 #include "app/fempresas.h"
 #include "app/formsclientes.h"
 #include "app/fimpressoras.h"
@@ -114,6 +125,27 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     registro.add(QStringLiteral("TfM_Comi04"), [con] {
         return new TfM_Comi04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
+    registro.add(QStringLiteral("TfM_Comi01"), [con] {
+        return new TfM_Comi01(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi06"), [con] {
+        return new TfM_Comi06(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi10"), [con] {
+        return new TfM_Comi10(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi13"), [con] {
+        return new TfM_Comi13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi27"), [con] {
+        return new TfM_Comi27(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi29"), [con] {
+        return new TfM_Comi29(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Comi30"), [con] {
+        return new TfM_Comi30(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
     registro.add(QStringLiteral("TfM_Vend02"), [con] {
         return new TfM_Vend02(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
     });
@@ -155,6 +187,18 @@ void registraFormsSistema(FormRegistry& registro, std::function<SqlConnection&()
     });
     registro.add(QStringLiteral("TfM_Vend13"), [con] {
         return new TfM_Vend13(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend04"), [con] {
+        return new TfM_Vend04(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend18"), [con] {
+        return new TfM_Vend18(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu(), &dma().cdsGraf());
+    });
+    registro.add(QStringLiteral("TfM_Vend16"), [con] {
+        return new TfM_Vend16(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
+    });
+    registro.add(QStringLiteral("TfM_Vend15"), [con] {
+        return new TfM_Vend15(con(), dma().sessao(), &dma().cache(QStringLiteral("cdsLoja")), sCodigoMenu());
     });
     registro.add(QStringLiteral("TfEmpresas"), [con] { return new TfEmpresas(dmc().registros(), con()); });
     registraFormsClientes(registro, con);

@@ -140,7 +140,7 @@ void PaginaDetalhe::btnAdicionarClick()
 {
     if (!RegistroSelecionado(m_mestre))
         return;
-    mudaEstado(true, u"Inclusão"_s);
+    mudaEstado(true, m_pagina.estadoInclusao);
     try {
         if (!m_cds.active())
             m_cds.open();
@@ -160,7 +160,7 @@ void PaginaDetalhe::btnAlterarClick()
 {
     if (!RegistroSelecionado(m_pagina.alterarExigeLinha ? m_cds : m_mestre))
         return;
-    mudaEstado(true, u"Alteração"_s);
+    mudaEstado(true, m_pagina.estadoAlteracao);
     try {
         if (!m_cds.active())
             m_cds.open();

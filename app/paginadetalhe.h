@@ -39,6 +39,8 @@ struct PaginaDetalheDeclaracao {
     QStringList textosBotoes;  // Adicionar, Alterar, Excluir, Desfazer, Gravar; none: the register's
     QColor corGrade = QColor(186, 220, 220);  // even rows of the grid
     QList<QPair<QString, QString>> colunasGrade;  // (field, title); none: every field
+    QString estadoInclusao = QStringLiteral("Inclusão");   // while a new row is typed
+    QString estadoAlteracao = QStringLiteral("Alteração");  // while a row is changed
 };
 
 class PaginaDetalhe : public QWidget {

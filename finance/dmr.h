@@ -173,6 +173,9 @@ public:
     Currency nDescontoFinanceiro;
     // The collector of the last settlement.
     int iCodigoPre = 0;
+    // What the settlement dialog leaves its opener: the title was settled, and the amount received.
+    bool lBaixou = false;
+    Currency nValorDoc;
 
     // The working date the rules count days late from (the login's server date).
     QDate dataServidor() const;

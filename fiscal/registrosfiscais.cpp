@@ -156,6 +156,22 @@ RegistrosFiscais::RegistrosFiscais(SqlConnection& con, Register::ListResolver li
 {
     declara(naturezas());
 
+    // Regions: named groups of states, each with a percentage.
+    DetailDeclaration estados = detalhe(u"Rguf"_s, u"REGIOESUF"_s, u"REG_CODIGO;RUF_UF"_s,
+                                        u"SELECT * FROM REGIOESUF WHERE REG_CODIGO = :REG_CODIGO ORDER BY RUF_UF"_s,
+                                        QString(), u"RUF_UF"_s, u"UF já existente nesta região!"_s);
+    estados.caption = u"Estados"_s;
+    estados.ownPage = true;
+    declara(simples(u"Regi"_s, u"REGIOES"_s, u"REG_CODIGO"_s, u"GEN_CODIGOREG"_s, u"REG_DESCRICAO"_s, u"Descrição"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Regiões"_s)
+                .module(2)
+                .listing(u"LISTAGEM DE REGIÕES"_s)
+                .saveOnEnter(u"REG_DESCRICAO"_s)
+                .detail(estados)
+                .detailField(u"RUF_UF"_s, u"UF"_s).required().upperCase()
+                .detailField(u"RUF_PERCFISCAL"_s, u"%"_s));
+
     // The ICMS adjustment with the documents that support it: a document whose product or
     // customer left its register is no longer shown (inner joins), and deleting the adjustment
     // deletes its documents.

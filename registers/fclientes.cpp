@@ -25,7 +25,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -512,10 +514,31 @@ void TfClientes::montaSatelites(const QList<QGridLayout*>& grades)
     m_soForaDeEdicao.append(aniversarios);
 
     // "GED": the customer's documents.
-    lstArquivos = new QListWidget;
+    auto* ged = new QWidget;
+    ged->setObjectName(u"tsGed"_s);
+    auto* hg = new QHBoxLayout(ged);
+    lstArquivos = new QListWidget(ged);
     lstArquivos->setObjectName(u"lstArquivos"_s);
-    PageControl1->addTab(lstArquivos, u"GED"_s);
-    m_soForaDeEdicao.append(lstArquivos);
+    connect(lstArquivos, &QListWidget::itemDoubleClicked, this, &TfClientes::lstArquivosDblClick);
+    hg->addWidget(lstArquivos, 1);
+    imgDocumento = new QLabel(ged);
+    imgDocumento->setObjectName(u"Imagem"_s);
+    imgDocumento->setToolTip(u"Duplo click p/ aumentar zoom"_s);
+    imgDocumento->setFrameShape(QFrame::Box);
+    imgDocumento->setAlignment(Qt::AlignCenter);
+    imgDocumento->setMinimumSize(320, 240);
+    imgDocumento->installEventFilter(this);
+    hg->addWidget(imgDocumento, 2);
+    PageControl1->addTab(ged, u"GED"_s);
+    m_soForaDeEdicao.append(ged);
+
+    // The photo on "Inf. Pessoais", beside the buttons.
+    imgFoto = new QLabel(pessoais->parentWidget());
+    imgFoto->setObjectName(u"imgFoto"_s);
+    imgFoto->setFixedSize(160, 160);
+    imgFoto->setFrameShape(QFrame::Box);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    pessoais->addWidget(imgFoto, lp + 1, 0, 1, 1);
 }
 
 void TfClientes::montaPaginaSatelite(const PaginaSateliteCliente& p)
@@ -692,6 +715,38 @@ void TfClientes::abreCompra(const QString& campo)
         programaClientes().abreDocumento(true, numero);
 }
 
+void TfClientes::lstArquivosDblClick()
+{
+    const QListWidgetItem* item = lstArquivos->currentItem();
+    const QString caminho = item ? m_servico.caminhoDocumento(item->text()) : QString();
+    if (caminho.isEmpty())
+        return;
+    static const QStringList kImagens{u"BMP"_s, u"JPG"_s, u"JPEG"_s, u"TIF"_s, u"PNG"_s};
+    if (kImagens.contains(QFileInfo(caminho).suffix().toUpper())) {
+        const QPixmap imagem(caminho);
+        m_imagemAberta = imagem.isNull() ? QString() : caminho;
+        imgDocumento->setPixmap(imagem.isNull() ? QPixmap()
+                                                : imagem.scaled(imgDocumento->size(), Qt::KeepAspectRatio));
+        return;
+    }
+    if (!programaClientes().abreArquivo || !programaClientes().abreArquivo(caminho)) {
+        m_imagemAberta.clear();
+        imgDocumento->setPixmap(QPixmap());
+    }
+}
+
+void TfClientes::imgDblClick()
+{
+    if (m_imagemAberta.isEmpty()) {
+        MostraMensagem(u"Nenhuma imagem carregada"_s);
+        return;
+    }
+    if (!programaClientes().abreArquivo || !programaClientes().abreArquivo(m_imagemAberta)) {
+        m_imagemAberta.clear();
+        imgDocumento->setPixmap(QPixmap());
+    }
+}
+
 void TfClientes::dbgVendasDblClick()
 {
     if (!m_gradeCompras || !RegistroSelecionado(m_gradeCompras->dataset()))
@@ -866,6 +921,11 @@ void TfClientes::aposLocalizar()
         lstArquivos->clear();
         lstArquivos->addItems(m_servico.documentos());
     }
+    if (imgFoto) {
+        // A customer whose photo left the folder shows none.
+        const QPixmap foto(m_servico.foto());
+        imgFoto->setPixmap(foto.isNull() ? QPixmap() : foto.scaled(imgFoto->size(), Qt::KeepAspectRatio));
+    }
 }
 
 void TfClientes::btnLgpdClick()
@@ -967,6 +1027,10 @@ void TfClientes::keyPressEvent(QKeyEvent* e)
 
 bool TfClientes::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == imgDocumento && event->type() == QEvent::MouseButtonDblClick) {
+        imgDblClick();
+        return true;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     const QString campo = m_editores.key(w);
     if (campo.isEmpty())

@@ -38,6 +38,8 @@ struct ProgramaClientes {
     std::function<bool(Dataset& clie, const QStringList& loja)> previaFicha;
     // A purchase of the history opened in its window: a sales document, or a fiscal exit.
     std::function<void(bool venda, qint64 numero)> abreDocumento;
+    // A file opened with the desktop's program for it; false when nothing opened.
+    std::function<bool(const QString& caminho)> abreArquivo;
 };
 ProgramaClientes& programaClientes();
 
@@ -73,6 +75,9 @@ public:
     void dbgVendasDblClick();
     // Double click on the first or last purchase's number: its sales document.
     void abreCompra(const QString& campo);
+    // GED: a listed document shown in the image box (pictures) or opened by its program.
+    void lstArquivosDblClick();
+    void imgDblClick();
     void ImprimeFicha();
 
 protected:
@@ -113,6 +118,9 @@ private:
     bool m_resumido = false;
     QLabel* lblVlrCredito = nullptr;
     QListWidget* lstArquivos = nullptr;
+    QLabel* imgDocumento = nullptr;
+    QLabel* imgFoto = nullptr;
+    QString m_imagemAberta;
     DatasetGrid* m_gradeCompras = nullptr;
     DatasetGrid* m_gradeAniversarios = nullptr;
     DatasetGrid* m_gradeRemarcacoes = nullptr;

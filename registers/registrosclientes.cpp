@@ -162,32 +162,66 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                 u"GEN_CODIGOCTC"_s))
                 .detailField(u"CTC_NOME"_s, u"Contato"_s).required());
 
-    declara(simples(u"Rota"_s, u"ROTAS"_s, u"ROT_CODIGO"_s, u"GEN_CODIGOROT"_s, u"ROT_NOME"_s, u"Rota"_s)
+    // A route's lists are edited on pages of their own, each with its buttons.
+    const auto pagina = [](DetailDeclaration d, const QString& titulo) {
+        d.caption = titulo;
+        d.ownPage = true;
+        return d;
+    };
+    declara(simples(u"Rota"_s, u"ROTAS"_s, u"ROT_CODIGO"_s, u"GEN_CODIGOROT"_s, u"ROT_NOME"_s, u"Nome da Rota"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Rotas"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE ROTAS"_s)
+                .textSearch(u"SELECT ROT_CODIGO, ROT_NOME FROM ROTAS WHERE ROT_NOME CONTAINING :TEXTO ORDER BY ROT_CODIGO"_s)
                 .select(u"SELECT R.*, Z.ZON_NOME FROM ROTAS R LEFT JOIN ZONAS Z ON Z.ZON_CODIGO = R.ZON_CODIGO "
                         u"WHERE R.ROT_CODIGO = :ROT_CODIGO"_s)
                 .field(u"ZON_CODIGO"_s, u"Zona"_s)
                 .code(linhaDe(u"SELECT ZON_NOME FROM ZONAS WHERE ZON_CODIGO = :CODIGO"_s, u"ZONA não cadastrada"_s,
                                 {u"ZON_NOME"_s}, true))
-                .detail(detalhe(u"Bair"_s, u"BAIRROS"_s, u"ROT_CODIGO;BAI_CODIGO"_s,
-                                u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
-                                u"GEN_CODIGOBAI"_s))
-                .detailField(u"BAI_NOME"_s, u"Bairro"_s).required()
-                .detail(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
-                        u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F ON "
-                        u"F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
-                        QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s))
-                .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
-                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
-                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}}))
-                .detail(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
-                        u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
-                        u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
-                        QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s))
+                .field(u"ZON_NOME"_s, u"Nome da Zona"_s).readOnly()
+                .field(u"ROT_VLRENTREGA"_s, u"Valor do Frete de Entrega Venda"_s).width(12)
+                .field(u"ROT_VLRENTREGACOMPRA"_s, u"Valor do Frete de Entrega Compra"_s).width(12)
+                .saveOnEnter(u"ROT_VLRENTREGA"_s)
+                .detail(pagina(detalhe(u"Bair"_s, u"BAIRROS"_s, u"ROT_CODIGO;BAI_CODIGO"_s,
+                                       u"SELECT * FROM BAIRROS WHERE ROT_CODIGO = :ROT_CODIGO ORDER BY BAI_NOME"_s,
+                                       u"GEN_CODIGOBAI"_s),
+                               u"Bairros da Rota"_s))
+                .detailField(u"BAI_NOME"_s, u"Bairro"_s).required().upperCase()
+                .detail(pagina(detalhe(u"Ltpr"_s, u"LOTACAOROTAS"_s, u"ROT_CODIGO;PRE_CODIGO"_s,
+                                       u"SELECT L.*, P.PRE_APELIDO FROM LOTACAOROTAS L INNER JOIN PRESTADORES P ON "
+                                       u"P.PRE_CODIGO = L.PRE_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.PRE_CODIGO"_s,
+                                       QString(), u"PRE_CODIGO"_s, u"PRESTADOR já existente nesta rota"_s),
+                               u"Prestadores da Rota"_s))
                 .detailField(u"PRE_CODIGO"_s, u"Prestador"_s)
                 .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
-                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})));
+                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}))
+                .detail(pagina(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
+                                       u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F "
+                                       u"ON F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
+                                       QString(), u"FUN_CODIGO"_s, u"FUNCIONÁRIO já existente nesta rota"_s),
+                               u"Funcionários da Rota"_s))
+                .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
+                .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
+                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}})));
 
-    declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s));
+    // The customer's satellites: every text typed in upper case.
+    declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s)
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Cônjuges"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE CONJUGES"_s)
+                .field(u"COJ_FANTASIA"_s, u"Fantasia"_s).upperCase().width(40)
+                .field(u"COJ_FONE"_s, u"Fone"_s).mask(u"99-9999#9999;1;_"_s).width(12)
+                .field(u"COJ_ENDERECO"_s, u"Endereço"_s).upperCase().width(40)
+                .field(u"COJ_NUMERO"_s, u"Número"_s).upperCase().width(6)
+                .field(u"COJ_TRABALHO"_s, u"Trabalho"_s).upperCase().width(40)
+                .field(u"COJ_PROFISSAO"_s, u"Profissão"_s).upperCase().width(40)
+                .field(u"COJ_TEMPOTRAB"_s, u"Tempo de Trabalho ( em meses )"_s).width(6)
+                .field(u"COJ_CPF"_s, u"CPF"_s).width(11)
+                .field(u"COJ_IDENTIDADE"_s, u"Identidade (RG)"_s).upperCase().width(25)
+                .field(u"COJ_RENDA"_s, u"Renda (R$)"_s).width(12)
+                .saveOnEnter(u"COJ_RENDA"_s));
     // The companies customers work in; every edit upper case.
     declara(simples(u"Empr"_s, u"EMPRESAS"_s, u"EMP_CODIGO"_s, u"GEN_CODIGOEMP"_s, u"EMP_NOME"_s, u"Nome"_s)
                 .upperCase().width(40)
@@ -202,9 +236,21 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .field(u"EMP_UF"_s, u"UF"_s).upperCase().width(2)
                 .field(u"EMP_FONE"_s, u"Fone"_s).mask(u"99-9999-9999;1;_"_s).width(12));
     declara(simples(u"Refc"_s, u"REFCLIENTES"_s, u"REF_CODIGO"_s, u"GEN_CODIGOREF"_s, u"REF_NOME"_s, u"Nome"_s)
-                .field(u"REF_TIPO"_s, u"Tipo"_s).required()
-                .choices({{u"P"_s, u"PESSOAL"_s}, {u"C"_s, u"COMERCIAL"_s}}));
-    declara(simples(u"Loca"_s, u"LOCALIDADES"_s, u"LOC_CODIGO"_s, u"GEN_CODIGOLOC"_s, u"LOC_NOME"_s, u"Nome"_s));
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Referências Comerciais"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE REF. COMERCIAIS"_s)
+                .field(u"REF_TIPO"_s, u"Tipo de Referência"_s).required()
+                .choices({{u"C"_s, u"COMERCIAL"_s}, {u"P"_s, u"PESSOAL"_s}})
+                .field(u"REF_FONE1"_s, u"Fone"_s).mask(u"99-9999#9999;1;_"_s).width(12)
+                .saveOnEnter(u"REF_FONE1"_s)
+                .focusOnAdd(u"REF_TIPO"_s));
+    declara(simples(u"Loca"_s, u"LOCALIDADES"_s, u"LOC_CODIGO"_s, u"GEN_CODIGOLOC"_s, u"LOC_NOME"_s, u"Nome"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Localidades"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE LOCALIDADES"_s)
+                .saveOnEnter(u"LOC_NOME"_s));
     // The municipality's code is typed (the NF-e's municipality code); its state code is the
     // two-digit one of the same numbering, not checked against the states register.
     declara(simples(u"Muni"_s, u"MUNICIPIOS"_s, u"MUN_CODIGO"_s, QString(), u"MUN_NOME"_s, u"Nome"_s)
@@ -227,13 +273,23 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                 .keysLine(u"[ Ins-Novo ] [ Pesquisas:  F11-Nome  | F12-Código ]"_s));
     {
         RegisterDeclaration dad(u"DadEnd"_s, u"DADOS_ENDERECO"_s, u"DAD_CODIGO"_s);
-        dad.generator(u"GEN_CODIGODAD"_s).descriptionField(u"DAD_HOST"_s);
+        // Searched, listed and ordered by the company's CNPJ.
+        dad.generator(u"GEN_CODIGODAD"_s)
+            .descriptionField(u"DAD_CNPJ"_s)
+            .caption(u"Dazuziv Ezirozired - Dados Endereço"_s)
+            .module(337)
+            .listing(u"LISTAGEM DE ENDEREÇOS"_s)
+            .focusOnAdd(u"DAD_CNPJ"_s);
+        dad.field(u"DAD_CODIGO"_s, u"Código"_s).readOnly();
         const std::pair<const char16_t*, const char16_t*> obrigatorios[] = {
-            {u"DAD_HOST", u"Servidor"}, {u"DAD_PORTA", u"Porta"}, {u"DAD_CAMINHO", u"Caminho do Banco"},
-            {u"DAD_CNPJ", u"CNPJ"},     {u"DAD_ID", u"Identificador"}, {u"DAD_USER", u"Usuário"}};
-        for (const auto& [campo, rotulo] : obrigatorios)
+            {u"DAD_CNPJ", u"CNPJ"}, {u"DAD_HOST", u"IP Fixo / DDNS"}, {u"DAD_USER", u"Usuario"},
+            {u"DAD_CAMINHO", u"Diretório Banco / Aliase"}, {u"DAD_PORTA", u"Porta"}, {u"DAD_ID", u"ID"}};
+        for (const auto& [campo, rotulo] : obrigatorios) {
             dad.field(QString::fromUtf16(campo), QString::fromUtf16(rotulo)).required();
-        dad.field(u"DAD_PASSWORD"_s, u"Senha"_s).encrypted().notInGrid();
+            if (campo == std::u16string_view(u"DAD_USER") || campo == std::u16string_view(u"DAD_ID"))
+                dad.upperCase();
+        }
+        dad.field(u"DAD_PASSWORD"_s, u"Senha"_s).encrypted().secret().notInGrid();
         declara(dad);
     }
 }

@@ -874,6 +874,14 @@ QString ServicoClientes::foto()
     return {};
 }
 
+QString ServicoClientes::caminhoDocumento(const QString& nome)
+{
+    // Only a listed name: a typed or stale one cannot lead out of the customers' folder.
+    if (nome.isEmpty() || !documentos().contains(nome))
+        return {};
+    return Paths::resolve(pastaClientes(m_amb.pastaDocumentos), nome);
+}
+
 bool ServicoClientes::consultaCep(PostalCodeLookup& servico)
 {
     if (!servico.online()) {

@@ -133,6 +133,8 @@ public:
     // The CEP asked of the postal service: written into the customer being edited, else shown.
     bool consultaCep(PostalCodeLookup& servico);
     QString foto();
+    // The full path of one of documentos() (empty for a name not listed there).
+    QString caminhoDocumento(const QString& nome);
 
     // The LGPD consent term: asked again when already printed; the customer is marked "S" only
     // when `previa` says the preview opened.

@@ -150,9 +150,14 @@ void TdmRela::SqlClie01(const SqlFilter& condicao, const QList<int>& ordem)
     m_clie01->reopen(kClie01 + whereClause(condicao) + orderByIds(kOrdemClie, ordem), condicao.values());
 }
 
+QString TdmRela::rece01Statement(const QString& fiadorBaseado)
+{
+    return kRece01.arg(fiadorBaseado == u"C" ? QStringLiteral("cli") : QStringLiteral("rec"));
+}
+
 void TdmRela::SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem)
 {
-    const QString sql = kRece01.arg(fiadorBaseado == u"C" ? QStringLiteral("cli") : QStringLiteral("rec"));
+    const QString sql = rece01Statement(fiadorBaseado);
     m_rece01->reopen(sql + whereClause(condicao) + orderByIds(kOrdemRece, ordem), condicao.values());
 }
 

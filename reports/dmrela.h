@@ -40,6 +40,8 @@ public:
     // The receivables listing (REC, CLI, MUN, LOJ, FPG and the left-joined names). The guarantor
     // FIA_NOME/FIA_FONE is the customer's own when fiadorBaseado is "C", else the title's.
     void SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem = {});
+    // That listing's statement without its WHERE, for listings that add their own condition.
+    static QString rece01Statement(const QString& fiadorBaseado);
     Dataset& cdsRece01();
 
     // The card current account's balance carried forward (SALDOANTERIOR): credits less debits of

@@ -21,11 +21,12 @@ ListingContext listingContext(const LoginSession& session, const Dataset* stores
     c.loginStore = session.loja;
     c.loginStoreAbbrev = session.storeText(QStringLiteral("LOJ_NOMEABR"));
     c.menuCode = menuCode;
-    c.hierarchy = session.hierarchy.mid(0, 4);
+    c.hierarchy = session.hierarchy.mid(0, 8);
     c.serverDate = session.dataServidor;
     c.nickname = session.user.value(QStringLiteral("USU_APELIDO")).toString().trimmed();
     c.employee = session.user.value(QStringLiteral("FUL_CODIGO")).toInt();
     c.storeParam103 = session.text(QStringLiteral("loj_perfil103")).trimmed();
+    c.storeParam106 = session.text(QStringLiteral("loj_perfil106")).trimmed();
     if (!stores || !stores->active())
         return c;
     // A copy of the shared store list, so the listing never moves its current row.

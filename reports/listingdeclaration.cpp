@@ -1,6 +1,7 @@
 #include "reports/listingdeclaration.h"
 
 #include "core/currency.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 
@@ -76,6 +77,16 @@ ListingControl searched(ListingControl c, const char* kind, const char* button, 
     return c;
 }
 
+ListingControl region(const char* stores, const char* focusAfter)
+{
+    ListingControl c = searched(code("edtCodigoRgl", "Regional", "edtRegional", "REGIONAISLOJAS", "RGL_DESCRICAO", "RGL_CODIGO",
+                                     "REGIONAL não cadastrado!"),
+                                "Rglj", "btnPesqRegi", focusAfter, "Pesquisa ( regional )");
+    c.fillsControl = QString::fromUtf8(stores);
+    c.fillsField = QStringLiteral("RGL_IDLOJAS");
+    return c;
+}
+
 ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem, ControlKind kind)
 {
     ListingControl c;
@@ -129,6 +140,8 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
     ListingClause out{SqlFilter(prefix), QString()};
     for (const ClauseStep& step : steps) {
         if (!step.models.isEmpty() && !step.models.contains(model))
+            continue;
+        if (!step.onlyWhen.isEmpty() && values.item(step.onlyWhen) != step.onlyWhenItem)
             continue;
         const QString text = values.text(step.control);
         switch (step.kind) {
@@ -200,7 +213,10 @@ ListingClause buildClause(const ListingDeclaration& decl, const QList<ClauseStep
                 QString number = text;
                 if (step.decimalComma)
                     number.replace(QLatin1Char(','), QLatin1Char('.'));
-                const auto parsed = Currency::parse(number);
+                auto parsed = Currency::parse(number);
+                if (!parsed && step.roundsToFour)
+                    if (const auto exact = Decimal::parse(number))
+                        parsed = exact->rounded(Currency::kDecimals).toCurrency();
                 if (!parsed) {
                     out.refusal = refusalFor(decl, step.control, QStringLiteral("informe um número."));
                     return out;

@@ -44,10 +44,12 @@ struct ListingContext {
     QString nickname;            // the logged user's USU_APELIDO
     int employee = 0;            // FUL_CODIGO: the employee linked to the user (0: none)
     QString storeParam103;       // the login store's parameter 103 ("S", "P", "L": the sales documents)
+    QString storeParam106;       // the login store's parameter 106 ("S": damaged stock is not stock)
     QList<ListingStore> stores;
     // The product hierarchy's level names, singular then plural: "{%SETOR}", "{%LINHA}",
     // "{%SECAO}" and "{%GRUPO}" in a layout's group heads and captions take the singular.
-    QStringList hierarchy = {QStringLiteral("Setor"), QStringLiteral("Linha"), QStringLiteral("Seção"), QStringLiteral("Grupo")};
+    QStringList hierarchy = {QStringLiteral("Setor"),   QStringLiteral("Linha"),  QStringLiteral("Seção"),  QStringLiteral("Grupo"),
+                             QStringLiteral("Setores"), QStringLiteral("Linhas"), QStringLiteral("Seções"), QStringLiteral("Grupos")};
     const ListingStore* store(int code) const;
 };
 
@@ -79,6 +81,12 @@ struct ListingControl {
     QString searchHint;          // its tool tip
     QString focusAfter;          // the control that takes the focus after a chosen row
     bool searchAppends = false;  // a list edit: the chosen code joins the list ("1,4,7") instead of replacing it
+    QString daysBefore;          // a count of days: each change sets this date picker that many days before today
+    // A found code also writes this field of its row into that control (a region's store list);
+    // an empty or unknown code clears it.
+    QString fillsControl;
+    QString fillsField;
+    bool fillsAsMoney = false;   // an amount proposed: decimal comma, 0 when empty, kept when the code names nothing
 };
 
 // Builders of the controls a declaration lists.
@@ -92,6 +100,8 @@ ListingControl searched(ListingControl c, const char* kind, const char* button, 
 ListingControl choice(const char* name, const char* caption, const QStringList& items, int defaultItem,
                       ControlKind kind = ControlKind::Choice);
 ListingControl plain(const char* name, const char* caption, ControlKind kind, const char* defaultText = "");
+// The region's code edit ("Código" / "Regional"): a found region writes its store list into `stores`.
+ListingControl region(const char* stores, const char* focusAfter);
 }  // namespace ListingControls
 
 enum class StepKind {
@@ -112,7 +122,10 @@ struct ClauseStep {
     QStringList fragments;
     QString whenEmpty;           // added when the control is empty
     bool decimalComma = false;   // Decimal: "2,5" is 2.5
+    bool roundsToFour = false;   // Decimal: more places are rounded to four instead of refused
     QStringList dates;           // Period: its own start and end pickers; empty: the declaration's
+    QString onlyWhen;            // a choice: the step applies only while it holds `onlyWhenItem`
+    int onlyWhenItem = 0;
 };
 
 // A piece of a query shape picked from a whitelist by the item of a control ("{DATA}").
@@ -140,6 +153,7 @@ struct ListingChart {
     bool loginStoreWithList = false;
     QString totalCaption = QStringLiteral("VALOR TOTAL R$ ");   // the fourth line, before the total
     QString periodControl;       // the second line: "PERÍODO DE " and this control's text, instead of the dates
+    bool typedOrLoginStore = false;   // the first line as StoreLine::TypedOrLogin
     bool offered() const { return !value.isEmpty(); }
 };
 
@@ -194,8 +208,12 @@ struct NamedClause {
     QList<ClauseStep> steps;
 };
 
+// What the tree at the right of the form shows, for reference only.
+enum class ListingTree { Stores, Hierarchy };
+
 struct ListingDeclaration {
     QString formClass;           // "TfM_Vend01"
+    ListingTree tree = ListingTree::Stores;
     QString caption;
     QList<ListingControl> controls;
     QList<ClauseStep> steps;

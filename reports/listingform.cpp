@@ -5,7 +5,9 @@
 #include "data/fb/dberror.h"
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
+#include "data/dataset/dataset.h"
 #include "data/modules/dmp.h"
+#include "reports/dmre.h"
 #include "ui/search/fpesquisas.h"
 #include "ui/dateedit.h"
 
@@ -104,6 +106,12 @@ void ListingForm::build()
             if (c.kind == ControlKind::Code && !c.lookupTable.isEmpty())
                 edit->setToolTip(QStringLiteral("Informe ( o código e pressione [ENTER] para buscar )"));
             edit->installEventFilter(this);
+            if (!c.daysBefore.isEmpty())
+                connect(edit, &QLineEdit::textChanged, this, [this, target = c.daysBefore](const QString& text) {
+                    // Whole days only; anything else counts as none.
+                    if (auto* date = qobject_cast<QDateEdit*>(m_controls.value(target)))
+                        date->setDate(QDate::currentDate().addDays(-text.trimmed().toInt()));
+                });
             if (c.nameEdit.isEmpty() && c.searchKind.isEmpty()) {
                 w = edit;
                 break;
@@ -135,7 +143,7 @@ void ListingForm::build()
             }
             edit->setObjectName(c.name);
             m_controls.insert(c.name, edit);
-            form->addRow(c.caption, pair);
+            form->addRow(m_runner.levelNamed(c.caption), pair);
             continue;
         }
         }
@@ -154,7 +162,7 @@ void ListingForm::build()
     m_models = new QListWidget;
     m_models->setObjectName(m_decl.modelControl);
     for (const ListingModel& m : m_decl.models)
-        m_models->addItem(m.caption);
+        m_models->addItem(m_runner.levelNamed(m.caption));
     m_models->setMinimumWidth(m_models->sizeHintForColumn(0) + m_models->verticalScrollBar()->sizeHint().width() + 12);
     m_stores = new QTreeWidget;
     m_stores->setObjectName(QStringLiteral("TreeView1"));
@@ -190,10 +198,45 @@ void ListingForm::build()
 
 void ListingForm::fillStoreTree()
 {
+    if (m_decl.tree == ListingTree::Hierarchy) {
+        fillHierarchyTree();
+        return;
+    }
     QList<ListingStore> stores = m_runner.context().stores;
     std::sort(stores.begin(), stores.end(), [](const ListingStore& a, const ListingStore& b) { return a.abbrev < b.abbrev; });
     for (const ListingStore& s : stores)
         new QTreeWidgetItem(m_stores, {s.abbrev + QLatin1Char('(') + QString::number(s.code) + QLatin1Char(')')});
+}
+
+// Sector, line, section and group, each "DESCRIPTION(code)" under the last node of the level
+// above; a level adds a node where its code differs from the row before.
+void ListingForm::fillHierarchyTree()
+{
+    TdmRE re(m_con);
+    try {
+        re.SqlLhsg01();
+    } catch (const DbError& e) {
+        MostraMensagem(e.message());
+        return;
+    }
+    Dataset& rows = re.cdsLhsg01();
+    const char* const codes[] = {"SET_CODIGO", "LIN_CODIGO", "SEC_CODIGO", "GRU_CODIGO"};
+    const char* const names[] = {"SET_DESCRICAO", "LIN_DESCRICAO", "SEC_DESCRICAO", "GRU_DESCRICAO"};
+    QString last[4];
+    QTreeWidgetItem* node[4] = {};
+    for (rows.first(); !rows.eof(); rows.next()) {
+        for (int level = 0; level < 4; ++level) {
+            const QString code = rows.fieldByName(QLatin1String(codes[level])).asString();
+            if (code == last[level] && node[level])
+                continue;
+            const QString text = rows.fieldByName(QLatin1String(names[level])).asString().trimmed() + QLatin1Char('(') + code
+                                 + QLatin1Char(')');
+            node[level] = level == 0 || !node[level - 1] ? new QTreeWidgetItem(m_stores, {text})
+                                                         : new QTreeWidgetItem(node[level - 1], {text});
+        }
+        for (int level = 0; level < 4; ++level)
+            last[level] = rows.fieldByName(QLatin1String(codes[level])).asString();
+    }
 }
 
 FilterValues ListingForm::values() const
@@ -264,33 +307,54 @@ void ListingForm::lookUp(const QString& control)
     auto* name = c ? qobject_cast<QLineEdit*>(m_controls.value(c->nameEdit)) : nullptr;
     if (!c || !code || !name || c->lookupTable.isEmpty())
         return;
+    // A store list follows its region; a proposed amount stays when the code names nothing.
+    auto* filled = c->fillsAsMoney ? nullptr : qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl));
     if (code->text().trimmed().isEmpty()) {
         name->clear();
+        if (filled)
+            filled->clear();
         return;
     }
-    QString found;
-    if (const auto value = parseCode(code->text())) {
-        try {
-            withTransaction(m_con, [&](Transaction& tx) {
-                // Table, field and key are the declaration's constants; the code is bound.
-                Statement q(tx, QStringLiteral("select %1 from %2 where %3 = :codigo").arg(c->lookupField, c->lookupTable, c->lookupKey));
-                q.bind("codigo", DbValue(*value));
-                q.execute();
-                if (q.fetch())
-                    found = q.asString(0).trimmed();
-            });
-        } catch (const DbError& e) {
-            MostraMensagem(e.message() + QStringLiteral(" na rotina getPesquisa! "));
-        }
-    }
-    if (found.isEmpty()) {
-        MostraMensagem(c->notFound);
+    const QStringList found = lookUpRow(*c, code->text());
+    if (found.isEmpty() || found.first().isEmpty()) {
+        MostraMensagem(m_runner.levelNamed(c->notFound));
         code->clear();
         name->clear();
+        if (filled)
+            filled->clear();
         code->setFocus();
         return;
     }
-    name->setText(found);
+    name->setText(found.first());
+    if (auto* destino = qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl)))
+        destino->setText(found.value(1));
+}
+
+QStringList ListingForm::lookUpRow(const ListingControl& c, const QString& code)
+{
+    QStringList found;
+    const auto value = parseCode(code);
+    if (!value)
+        return found;
+    try {
+        withTransaction(m_con, [&](Transaction& tx) {
+            // Table, fields and key are the declaration's constants; the code is bound.
+            const QString fields = c.fillsField.isEmpty() ? c.lookupField : c.lookupField + QStringLiteral(", ") + c.fillsField;
+            Statement q(tx, QStringLiteral("select %1 from %2 where %3 = :codigo").arg(fields, c.lookupTable, c.lookupKey));
+            q.bind("codigo", DbValue(*value));
+            q.execute();
+            if (q.fetch()) {
+                found << q.asString(0).trimmed();
+                if (!c.fillsField.isEmpty() && c.fillsAsMoney)
+                    found << (q.isNull(1) ? QStringLiteral("0") : q.asCurrency(1).toString(2, QLatin1Char(',')));
+                else if (!c.fillsField.isEmpty())
+                    found << q.asString(1).trimmed();
+            }
+        });
+    } catch (const DbError& e) {
+        MostraMensagem(e.message() + QStringLiteral(" na rotina getPesquisa! "));
+    }
+    return found;
 }
 
 void ListingForm::fixCode(const QString& control)
@@ -320,6 +384,8 @@ void ListingForm::search(const QString& control)
     code->setText(c->searchAppends && !code->text().isEmpty() ? code->text() + QLatin1Char(',') + text : text);
     if (auto* name = qobject_cast<QLineEdit*>(m_controls.value(c->nameEdit)))
         name->setText(description);
+    if (auto* filled = qobject_cast<QLineEdit*>(m_controls.value(c->fillsControl)))
+        filled->setText(lookUpRow(*c, text).value(1));
     if (QWidget* next = m_controls.value(c->focusAfter))
         next->setFocus();
 }

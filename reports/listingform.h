@@ -42,6 +42,9 @@ protected:
 private:
     void build();
     void fillStoreTree();
+    void fillHierarchyTree();
+    // The looked-up name of a code, and the field it fills elsewhere; empty when not found.
+    QStringList lookUpRow(const ListingControl& c, const QString& code);
 
     SqlConnection& m_con;
     ListingRunner& m_runner;

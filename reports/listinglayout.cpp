@@ -292,6 +292,17 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         }
     }
 
+    // A footer caption naming its group ("Sub-Total {VEN_DATA}") is filled from the group's first row.
+    auto footerCaption = std::make_shared<QString>(layout.groupTotalsCaption);
+    if (group && layout.groupTotalsCaption.contains(QLatin1Char('{'))) {
+        group->beforePrint = [before = group->beforePrint, footerCaption, pattern = layout.groupTotalsCaption,
+                              &data](ReportBand& band, bool& print) {
+            if (before)
+                before(band, print);
+            *footerCaption = filled(pattern, data);
+        };
+    }
+
     QList<ReportBand*> inner;
     for (const LayoutGroup& g : layout.innerGroups) {
         ReportBand* band = r.addGroup(g.name, g.field, 5);
@@ -367,9 +378,11 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
             case CellKind::Pattern:
                 text = filled(c.pattern, data);
                 break;
-            case CellKind::Ratio:
-                text = ratio(money(data, c.numerator), money(data, c.denominator));
+            case CellKind::Ratio: {
+                const Currency num = money(data, c.numerator), den = money(data, c.denominator);
+                text = c.positiveOnly && (num <= Currency() || den <= Currency()) ? ratio(Currency(), Currency()) : ratio(num, den);
                 break;
+            }
             case CellKind::Age: {
                 const QDateTime now = band.report().now();
                 text = age(data, c.source, now.isValid() ? now.date() : QDate::currentDate());
@@ -534,7 +547,9 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
         addTotalsCaption(foot, QStringLiteral("qrTotaisGrupo"), layout.groupTotalsCaption);
         addColumnTotals(foot, kGroupLevel);
         addLines(foot, layout.groupTotals, QStringLiteral("qrLinhaGrupo"));
-        foot->beforePrint = [totals, formatColumnTotals, lay](ReportBand& band, bool&) {
+        foot->beforePrint = [totals, formatColumnTotals, lay, footerCaption](ReportBand& band, bool&) {
+            if (ReportItem* caption = band.item(QStringLiteral("qrTotaisGrupo")))
+                caption->caption = *footerCaption;
             formatColumnTotals(band, totals->group, kGroupLevel);
             for (qsizetype i = 0; i < lay.groupTotals.size(); ++i)
                 band.item(lineName(lay.groupTotals[i], QStringLiteral("qrLinhaGrupo"), i))->caption = DisplayFormat::number(
@@ -548,7 +563,12 @@ std::unique_ptr<BandReport> buildListingReport(const ListingLayout& layout, Repo
     }
 
     const qreal lines = layout.totals.size();
-    ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"), 5 + 4.5 * lines);
+    const qreal legendTop = 5 + 4.5 * lines + 1;
+    ReportBand* summary = r.addBand(BandKind::Summary, QStringLiteral("QRBand4"),
+                                    layout.legend.isEmpty() ? 5 + 4.5 * lines : legendTop + 4 * layout.legend.size() + 1);
+    for (qsizetype i = 0; i < layout.legend.size(); ++i)
+        summary->addLabel(QStringLiteral("qrLegenda%1").arg(i + 1), QRectF(0.5, legendTop + 4 * i, width - 1, 3.5), layout.legend[i])
+            ->font = tahoma(6.5, i == 0);
     summary->frame.top = true;
     summary->background = layout.summaryBackground;
     if (!layout.countPrefix.isEmpty())

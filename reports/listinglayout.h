@@ -88,6 +88,7 @@ struct LayoutColumn {
     QString zeroText;                 // Share: printed instead of "0,00" when part or whole is not above zero
     QString codeField;                // a field a named cell reads besides `source`
     QStringList addends;              // Sum
+    bool positiveOnly = false;        // Ratio: a row prints "0,00" unless both are above zero
 };
 
 // A group level inside the layout's group (or inside the previous inner level).
@@ -122,7 +123,8 @@ struct LayoutTotal {
 
 // LoginWithList: the login store's code and short name, then `storeListPrefix` and the typed
 // store list when there is one. Login: the login store whatever store was typed.
-enum class StoreLine { Long, Short, LongPlainList, LoginWithList, Login };
+// TypedOrLogin: a single typed code, "- " and that store's name; else the login store's code, "-" and name.
+enum class StoreLine { Long, Short, LongPlainList, LoginWithList, Login, TypedOrLogin };
 // Alone: the title without any period line.
 enum class TitleKind { Separate, WithPeriod, Alone };
 enum class BrokerOn { None, Period, Title };
@@ -195,6 +197,10 @@ struct ListingLayout {
     // The title by the item of a choice, instead of `title`.
     QString titleControl;
     QStringList titles;
+    // What the filters add to the title, after the period of a WithPeriod title.
+    std::function<QString(const FilterValues&)> titleSuffix;
+    // Lines under the summary's totals, the first bold ("LEGENDA:").
+    QStringList legend;
 };
 
 // Values the run hands to the layout: the reference totals it summed, and the listing's own

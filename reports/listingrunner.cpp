@@ -21,14 +21,18 @@ ListingRunner::ListingRunner(SqlConnection& connection, const ListingDeclaration
 
 ListingRunner::~ListingRunner() = default;
 
+QString ListingRunner::levelNamed(QString text) const
+{
+    const char* const keys[] = {"{%SETOR}", "{%LINHA}", "{%SECAO}", "{%GRUPO}", "{%SETORES}", "{%LINHAS}", "{%SECOES}", "{%GRUPOS}"};
+    for (int i = 0; i < 8; ++i)
+        if (text.contains(QLatin1String(keys[i])))
+            text.replace(QLatin1String(keys[i]), m_context.hierarchy.value(i, m_context.hierarchy.value(i - 4) + QLatin1Char('s')));
+    return text;
+}
+
 void ListingRunner::namedLevels(ListingLayout& layout) const
 {
-    const char* const keys[] = {"{%SETOR}", "{%LINHA}", "{%SECAO}", "{%GRUPO}"};
-    auto name = [this, &keys](QString text) {
-        for (int i = 0; i < 4; ++i)
-            text.replace(QLatin1String(keys[i]), m_context.hierarchy.value(i));
-        return text;
-    };
+    auto name = [this](const QString& text) { return levelNamed(text); };
     layout.groupHead = name(layout.groupHead);
     layout.groupTotalsCaption = name(layout.groupTotalsCaption);
     for (LayoutGroup& g : layout.innerGroups) {
@@ -59,6 +63,19 @@ void closeQuietly(Dataset& ds)
 
 }  // namespace
 
+// A single typed code: it, "- " and its store's name; otherwise the login store's code, "-" and name.
+QString ListingRunner::typedOrLoginStore(const FilterValues& values) const
+{
+    const QString filter = m_context.freeUser ? values.text(m_decl.storeControl) : QString();
+    const auto code = filter.isEmpty() || filter.contains(QLatin1Char(',')) ? std::nullopt : parseCode(filter);
+    if (code) {
+        const ListingStore* s = m_context.store(int(*code));
+        return QString::number(*code) + QStringLiteral("- ") + (s ? s->name : QString());
+    }
+    const ListingStore* login = m_context.store(m_context.loginStore);
+    return QString::number(m_context.loginStore) + QLatin1Char('-') + (login ? login->name : QString());
+}
+
 ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const FilterValues& values) const
 {
     ListingHeaderLines h;
@@ -71,7 +88,9 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     // the code alone rather than another store's data.
     const int code = filter.isEmpty() ? m_context.loginStore : parseCode(filter).value_or(0);
     const ListingStore* store = list ? nullptr : m_context.store(code);
-    if (layout.store == StoreLine::Login)
+    if (layout.store == StoreLine::TypedOrLogin)
+        h.store = typedOrLoginStore(values);
+    else if (layout.store == StoreLine::Login)
         h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev;
     else if (layout.store == StoreLine::LoginWithList)
         h.store = QString::number(m_context.loginStore) + QStringLiteral(" - ") + m_context.loginStoreAbbrev
@@ -92,6 +111,8 @@ ListingHeaderLines ListingRunner::headerLines(const ListingLayout& layout, const
     QString title = layout.titleControl.isEmpty() ? layout.title : layout.titles.value(values.item(layout.titleControl));
     if (layout.titleKind == TitleKind::WithPeriod)
         title += ListingHeader::period(from, to).mid(QStringLiteral("PERÍODO DE ").size()) + layout.titleEnd;
+    if (layout.titleSuffix)
+        title += layout.titleSuffix(values);
     else if (layout.periodText)
         h.period = layout.periodText(values);
     else if (!layout.periodControl.isEmpty())
@@ -127,6 +148,8 @@ QString ListingRunner::chartTitle(const ListingChart& chart, const FilterValues&
     QString storeLine = filter.contains(QLatin1Char(','))
                             ? QStringLiteral("LOJAS: ") + filter
                             : QString::number(code) + QStringLiteral(" - ") + (store ? store->fantasy : QString());
+    if (chart.typedOrLoginStore)
+        storeLine = typedOrLoginStore(values);
     if (chart.loginStoreWithList) {
         const ListingStore* login = m_context.store(m_context.loginStore);
         storeLine = QString::number(m_context.loginStore) + QStringLiteral(" - ") + (login ? login->fantasy : QString())
@@ -180,12 +203,13 @@ ListingOutcome ListingRunner::chart(const ListingChart& chart, const FilterValue
     return out;
 }
 
-ListingOutcome ListingRunner::run(const ListingRequest& request)
+ListingOutcome ListingRunner::run(const ListingRequest& asked)
 {
     ListingOutcome out;
-    const ListingModel* model = m_decl.model(request.model);
+    const ListingModel* model = m_decl.model(asked.model);
     if (!model)
         return out;
+    ListingRequest request = asked;
     if (guard) {
         out.message = guard(*model, request.values);
         if (!out.message.isEmpty()) {
@@ -205,10 +229,12 @@ ListingOutcome ListingRunner::run(const ListingRequest& request)
         MostraMensagem(out.message);
         return out;
     }
+    if (complete)
+        complete(*model, request.values);
     const ListingStatement statement = buildListingStatement(m_decl, *model, request.values, m_context);
     if (!statement.refusal.isEmpty() || statement.sql.isEmpty()) {
         // A refused value, or a model this source does not list (some say so, some stay silent).
-        out.message = statement.refusal.isEmpty() ? statement.unavailable : statement.refusal;
+        out.message = levelNamed(statement.refusal.isEmpty() ? statement.unavailable : statement.refusal);
         if (!out.message.isEmpty())
             MostraMensagem(out.message);
         return out;

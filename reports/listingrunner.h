@@ -50,6 +50,9 @@ public:
     Guard guard;
     // Work that takes the place of the layout for some runs (a posting over the listed rows):
     // true when it took the run; it speaks to the user itself.
+    // Values the run adds to the filters before its statement (an answer asked of the user).
+    using Complete = std::function<void(const ListingModel&, FilterValues&)>;
+    Complete complete;
     using Divert = std::function<bool(const ListingModel&, const FilterValues&, Dataset&, ListingOutcome&)>;
     Divert divert;
 
@@ -66,11 +69,16 @@ public:
     // The header lines a layout gets for these filters.
     ListingHeaderLines headerLines(const ListingLayout& layout, const FilterValues& values) const;
 
+    // "{%SETOR}", "{%LINHA}", "{%SECAO}" and "{%GRUPO}" as the context names the levels, and
+    // "{%SETORES}" ... "{%GRUPOS}" their plurals.
+    QString levelNamed(QString text) const;
+
     const ListingDeclaration& declaration() const { return m_decl; }
     const ListingContext& context() const { return m_context; }
     ListingContext& context() { return m_context; }
 
 private:
+    QString typedOrLoginStore(const FilterValues& values) const;
     // The hierarchy's level names in the layout's heads and captions.
     void namedLevels(ListingLayout& layout) const;
     ListingOutcome chart(const ListingChart& chart, const FilterValues& values, Dataset& rows);

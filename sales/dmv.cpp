@@ -60,6 +60,10 @@ RegistrosVendas& Tdmv::registros()
                 ligaFuncionario(reg);
             else if (stem == QLatin1String("Saia"))
                 ligaSaida(reg);
+            else if (stem == QLatin1String("Simu"))
+                ligaSimulador(reg);
+            else if (stem == QLatin1String("Prop"))
+                ligaProposta(reg);
         };
     }
     return *m_registros;
@@ -93,6 +97,27 @@ Dataset& Tdmv::cdsDesc()
 }
 
 Dataset& Tdmv::cdsSimu() { return registros().cds(u"Simu"_s); }
+Dataset& Tdmv::cdsSegs() { return registros().registro(u"Simu"_s).detail(u"Segs"_s); }
+
+void Tdmv::ligaSimulador(Register& reg)
+{
+    Dataset* segs = &reg.detail(u"Segs"_s);
+    Dataset* itsm = &reg.detail(u"Itsm"_s);
+    segs->setValidatesInRecord(true);
+    reg.cds().setValidatesInRecord(true);
+    reg.cds().onReconcileError = [this](Dataset& ds, const QString& m) { TratarErroAtualizacao(ds, m); };
+    // The sales form finds a saved item by its number, as it does for a DAV's.
+    reg.afterNumbering = [this](SqlProvider::UpdateRecord& r) {
+        if (r.kind == SqlProvider::UpdateKind::Insert && r.source == QLatin1String("qrItsm"))
+            m_dma->UltimoNumeroItem = r.newValue(u"ISM_NUMERO"_s).toInt();
+    };
+    aoAbrir(reg, [this, segs, itsm](Dataset& simu) {
+        ligaCabecalhoSimulador(simu);
+        ChaveProvisoriaEmBranco(*itsm, u"ISM_NUMERO"_s);
+        ChaveProvisoriaEmBranco(*segs, u"SEG_NUMERO"_s);
+        ligaSeguros(*segs, *itsm);
+    });
+}
 
 Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
                                       Currency valor)
@@ -104,6 +129,23 @@ Currency Tdmv::CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano
 }
 
 // --- the frame: reconcile errors, numbering ------------------------------------------------------
+
+Currency Tdmv::valorMoeda(const QVariant& x)
+{
+    if (x.isNull())
+        return Currency();
+    if (x.userType() == qMetaTypeId<Currency>())
+        return x.value<Currency>();
+    return Currency::parse(x.toString()).value_or(Currency());
+}
+
+void Tdmv::ChaveProvisoriaEmBranco(Dataset& ds, const QString& campo)
+{
+    if (Field* f = ds.findField(campo))
+        f->setOnGetText([](const Field&, const QVariant& x) {
+            return x.isNull() || x.toLongLong() < 0 ? QString() : x.toString();
+        });
+}
 
 void Tdmv::TratarErroAtualizacao(Dataset&, const QString& mensagem)
 {
@@ -134,15 +176,12 @@ void Tdmv::ligaVenda(Register& reg)
         chaves[i].second = QLatin1String(numeros[i]);
     aoAbrir(reg, [this, &reg, itens, chaves](Dataset& ds) {
         // A provisional key (-1) shows blank, as the header's does.
-        for (const auto& [detalhe, chave] : chaves) {
-            if (Field* f = detalhe->findField(chave))
-                f->setOnGetText([](const Field&, const QVariant& x) {
-                    return x.isNull() || x.toLongLong() < 0 ? QString() : x.toString();
-                });
-        }
+        for (const auto& [detalhe, chave] : chaves)
+            ChaveProvisoriaEmBranco(*detalhe, chave);
         ligaItens(*itens);
         ligaAtributos(*itens);
         ligaMontagens(reg.detail(u"Mont"_s));
+        ligaSeguros(reg.detail(u"Segu"_s), *itens);
         ligaContaCorrente(reg.detail(u"Cccl"_s));
         ligaCabecalho(ds);
         ligaPagamentos(ds);

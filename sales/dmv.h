@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,22 @@ public:
     Dataset& cdsSaia();
     Dataset& cdsFisa();
     Dataset& cdsRedr();
+    // The premium of an insurance line (DAV or simulation) by store parameter 86: "1" the bands
+    // of the product's group, "2" the store's monthly rate; "3" (CalcularValorSeguro) the
+    // insurance product's percentage of the insured value times the quantity.
+    void CalcularPremioSeguro(Dataset& segu);
+    void CalcularValorSeguro(Dataset& segu);
+    // The exit's items (ITENS_SDA) and card lines (TEFSDA).
+    Dataset& cdsItsa();
+    Dataset& cdsTefs();
+    // How many items and payment lines the open exit has.
+    int ISA_QTDREG();
+    int FIN_QTDREG();
+    // The ICMS rate and base reduction of a product's tax letter: "I" and "S" give 0 and 0, the
+    // listed letters their rate with the product's reduction ("O" and "P" only at product
+    // entry); false for any other letter, which leaves the item's as they were.
+    static bool AliquotaICMS(const QString& imposto, Currency reducaoProduto, bool entradaProduto, Currency& aliquota,
+                             Currency& reducao);
     // Whether a payment line's plan fits its form (plan 99 forms up to 1, others above 2).
     static bool PlanoCompativel(int plano, int forma);
     // The employee register (FUNCIONARIOS with its dependants, payroll events and schedules).
@@ -76,6 +93,14 @@ public:
     // The end of a holiday period: the date moved by `meses`, on day 30 of that month, or on
     // 28 February when it lands in February.
     static QDate FimPeriodoFerias(const QDate& admissao, int meses);
+    // A provisional key (-1) shows blank; 0 and positive keys as numbers.
+    static void ChaveProvisoriaEmBranco(Dataset& ds, const QString& campo);
+    // The weekday of a schedule row: 1 SEGUNDA to 6 SABADO, any other DOMINGO.
+    static QString DiaDaSemana(int dia);
+    // The employee's dependants, payroll events and weekly schedule.
+    Dataset& cdsDepe();
+    Dataset& cdsFefp();
+    Dataset& cdsEsca();
     // Opens cdsVend and its details on one DAV (null: empty, ready for a new one).
     void AbreVenda(const QVariant& numero);
     // The one-row entry of a discount by environment or group (DES_TOTALDESC, DES_PERCDESC,
@@ -85,6 +110,10 @@ public:
     // The pre-sale simulation (SIMULADOR with its items and insurance lines); the simulator's
     // payment lines read its payment rule RPG_CODIGO ("1" to "4").
     Dataset& cdsSimu();
+    // A sales proposal (PROPOSTAS with its items ITENSPRO).
+    Dataset& cdsProp();
+    // The simulation's insurance lines (SIMULADORSEGUROS).
+    Dataset& cdsSegs();
     // The amount of one simulator payment line under the current row's payment rule.
     Currency CalculaValorFatorPlano(const PaymentFactors::Tables& t, int plano, int forma, const QString& tipoForma,
                                     Currency valor);
@@ -123,6 +152,41 @@ public:
     // Shows the batches (TfLotes) on cdsLote; the row it leaves current is the batch chosen.
     std::function<void(Dataset& cdsLote)> abreLotes;
 
+    // Read-only views, each reopened on its document: the DAV with its items for printing, one row
+    // per item (02) or per product and price with the amounts summed (03); the same for a proposal.
+    Dataset& cdsVend02(int venda);
+    Dataset& cdsVend03(int venda);
+    Dataset& cdsProp02(int proposta);
+    Dataset& cdsProp03(int proposta);
+    // The nine products most often sold with `produto` in the last 90 days (PRO_CODIGO,
+    // PRO_DESCRICAO, PRO_PRECO1, PRO_PRECO2, QTD).
+    Dataset& cdsSugv(const QString& produto);
+    // The DAV's items on promotion today whose product restricts its payment forms.
+    Dataset& cdsInfoTfpb(int venda);
+    // The photos of the DAV's deliveries.
+    Dataset& cdsImag(int venda);
+    // In memory: a payment summary, and an assembly list of products.
+    Dataset& cdsFina();
+    Dataset& cdsMont02();
+    // Second cursors on the detail rows, to walk them without moving the bound one.
+    Dataset& cdsItveClone();
+    Dataset& cdsMontClone();
+    Dataset& cdsIcopClone();
+    Dataset& cdsItprClone();
+    // The fiscal exit of a DAV written by the database (GERAR_FISCO_DA_VENDA51); returns its
+    // number. Throws DbError (a DAV that already has an exit is refused).
+    int GerarFiscoDaVenda(int venda, int usuario, int loja);
+    // Routines whose bodies belong to other parts of the system; they fail with the database's
+    // message where the database lacks them.
+    void GerarEntradaFiscal(int saida, int usuario, int loja, int cfop);
+    void AtualizaEstoqueConferencia(const QString& produto, int loja, Currency estFisico, const QString& tipo);
+    void InsereProdutoIpd(const QString& produto, const QString& descricao, Currency prcCompra, Currency prcVenda);
+    // Reprices a saved proposal's items by price table `tabela` ("1" to "12"). Throws UserError, DbError.
+    void AtualizarPrecoTabelaProp(int proposta, const QString& tabela);
+    // Marks the receivables launched on a date (REC_DATALANC) with a form in a store with a card
+    // summary number; returns how many.
+    int AtualizaResumoCartao(const QString& rvc, const QDate& data, int forma, int loja);
+
     // Scratch values of the item handlers.
     Currency nPrecoVenda, nTotal, nDesc, nValor, nPerc, nPercDesc7, nVlrPresente;
     // A scale label the sales form read: its code (not empty: pending) and printed value.
@@ -148,6 +212,28 @@ private:
     void ligaCarga(Register& reg);
     void ligaFuncionario(Register& reg);
     void ligaSaida(Register& reg);
+    void ligaFisco(Register& reg);
+    // A money value in whatever numeric type the column arrives in; 0 when null.
+    static Currency valorMoeda(const QVariant& x);
+    void ligaSeguros(Dataset& segu, Dataset& itens);
+    void ligaSimulador(Register& reg);
+    void ligaCabecalhoSimulador(Dataset& simu);
+    static QString TextoSimNao(const QVariant& x);
+    void ligaProposta(Register& reg);
+    void ligaItensProposta(Dataset& prop, Dataset& itpr);
+    void precoItemProposta(Dataset& prop, Dataset& itpr, const QVariantMap& produto);
+    QString perfilProposta(int parametro) const;
+    void periodosGarantia(Dataset& segu, int mesesSeguro);
+    QString metodoSeguro() const;
+    Currency valorUnitarioItem(Dataset& itens);
+    void ligaCabecalhoFisco(Dataset& saia);
+    void ligaItensFisco(Dataset& saia, Dataset& itsa);
+    void ligaDescontoFisco(Dataset& ds, const QString& desconto, const QString& perc, const QString& total,
+                           const QString& liquido);
+    void validaNaturezaFisco(int cfop);
+    void produtoDoFisco(Dataset& saia, Dataset& itsa, const QString& codigo);
+    int tabelaDoFisco(Dataset& saia, bool& custoFiscal);
+    void aplicaAliquota(Dataset& itsa, bool entradaProduto);
     void validaVendedorItem(const QVariant& x);
     void validaOperacao(const QVariant& x);
     void validaInfAdicionais(const QString& texto);
@@ -202,6 +288,10 @@ private:
     };
     Busca& busca(int qual);
     void pesquisa(int qual, bool mostraVazio, const SearchFilter& filtro, Ordem ordem);
+    Dataset& consulta(const QString& stem);
+    Dataset& abreConsulta(const QString& stem, const QList<QPair<QString, QVariant>>& valores);
+    Dataset& clone(const QString& nome, Dataset& fonte);
+    void executa(const QString& sql, const QList<QPair<QString, QVariant>>& valores);
     // Store parameters of the DAV's store (rows of cdsCplo); empty / null when the row is missing.
     QString perfil(int parametro) const;
     QVariant valorPerfil(int parametro) const;
@@ -226,6 +316,12 @@ private:
     std::unique_ptr<SqlProvider> m_dspEsto, m_dspLote;
     std::vector<std::unique_ptr<Busca>> m_buscas;
     std::unique_ptr<Dataset> m_qrInfoRuaEnd;
+    std::map<QString, std::unique_ptr<Busca>> m_consultas;
+    std::map<QString, std::unique_ptr<Dataset>> m_clones;
+    std::unique_ptr<Dataset> m_cdsFina, m_cdsMont02;
+    QVariant m_grupoSeguro;  // the group of the insured product last entered
+    std::optional<QVariantMap> m_estoqueFisco;
+    std::optional<QVariantMap> m_estoqueProposta;  // the stock row of the proposal's last product entry  // the stock row of the exit's last product entry
     std::unique_ptr<SqlProvider> m_dspRuaEnd;
 };
 

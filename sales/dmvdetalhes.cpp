@@ -252,6 +252,7 @@ bool Tdmv::PlanoCompativel(int plano, int forma) { return plano == 99 ? forma <=
 
 void Tdmv::ligaSaida(Register& reg)
 {
+    ligaFisco(reg);
     Dataset* fisa = &reg.detail(u"Fisa"_s);
     aoAbrir(reg, [this, fisa](Dataset&) {
         fisa->fieldByName(u"PLP_CODIGO"_s).setOnValidate([this](Field& f, const QVariant& x) {
@@ -272,4 +273,8 @@ void Tdmv::ligaSaida(Register& reg)
 
 Dataset& Tdmv::cdsSaia() { return registros().cds(u"Saia"_s); }
 Dataset& Tdmv::cdsFisa() { return registros().registro(u"Saia"_s).detail(u"Fisa"_s); }
+Dataset& Tdmv::cdsItsa() { return registros().registro(u"Saia"_s).detail(u"Itsa"_s); }
+Dataset& Tdmv::cdsTefs() { return registros().registro(u"Saia"_s).detail(u"Tefs"_s); }
+int Tdmv::ISA_QTDREG() { return cdsItsa().active() ? int(cdsItsa().store().rows.size()) : 0; }
+int Tdmv::FIN_QTDREG() { return cdsFisa().active() ? int(cdsFisa().store().rows.size()) : 0; }
 Dataset& Tdmv::cdsRedr() { return registros().cds(u"Redr"_s); }

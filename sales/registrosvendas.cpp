@@ -41,6 +41,19 @@ DetailDeclaration dav(const QString& stem, const QString& tabela, const QString&
     return d;
 }
 
+// The size and colour of an item (DAV or proposal), shown in the product's size and colour.
+CodeCheck checaTamanhoVenda()
+{
+    return CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS WHERE TAM_CODIGO = :CODIGO"_s,
+                              u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}});
+}
+
+CodeCheck checaCorVenda()
+{
+    return CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s, u"COR não cadastrada"_s,
+                              {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}});
+}
+
 CodeCheck statusCheck()
 {
     return CodeCheck::byQuery(u"SELECT TBS_DESCRICAO FROM TABELA_STATUS WHERE TBS_CODIGO = :CODIGO"_s,
@@ -94,12 +107,9 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .select(sqlVend())
         .detail(dav(u"Itve"_s, u"ITENSVEN"_s, u"IVD_NUMERO"_s, u"GEN_NUMEROIVD"_s, sqlItve()))
         .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
-        .code(CodeCheck::byQuery(u"SELECT CAST(TAM_CODIGO AS VARCHAR(20)) AS PRO_TAM FROM TAMANHOS "
-                                 u"WHERE TAM_CODIGO = :CODIGO"_s,
-                                 u"TAMANHO não cadastrado"_s, {{u"PRO_TAM"_s, u"PRO_TAM"_s}}))
+        .code(checaTamanhoVenda())
         .detailField(u"COR_CODIGO"_s, u"Cor"_s)
-        .code(CodeCheck::byQuery(u"SELECT COR_DESCRICAO FROM CORES WHERE COR_CODIGO = :CODIGO"_s,
-                                 u"COR não cadastrada"_s, {{u"PRO_COR"_s, u"COR_DESCRICAO"_s}}))
+        .code(checaCorVenda())
         .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
         .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s))
         .detailField(u"TRM_CODIGO"_s, u"Retirada"_s)
@@ -124,8 +134,36 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"AJUDANTE não cadastrado"_s))
         .detailField(u"TBS_CODIGO"_s, u"Status da Entrega"_s)
         .code(statusCheck())
-        .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s))
-        .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s))
+        .detail(dav(u"Proj"_s, u"PROJETOS"_s, u"PRJ_NUMERO"_s, u"GEN_NUMEROPRJ"_s,
+                    u"SELECT J.*, P.PRE_APELIDO FROM PROJETOS J LEFT JOIN PRESTADORES P ON P.PRE_CODIGO = J.PRE_CODIGO "
+                    u"WHERE J.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRE_CODIGO"_s, u"Prestador"_s).required()
+        .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR DE SERVIÇOS não cadastrado"_s,
+                      {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})
+                  .zeroIsEmpty())
+        .detail(dav(u"Segu"_s, u"SEGUROS"_s, u"SEG_NUMERO"_s, u"GEN_NUMEROSEG"_s,
+                    u"SELECT S.*, P.PRO_DESCRICAO, M.MAR_DESCRICAO, P.PRO_PRAZOGARANTIA, G.PSG_DESCRICAO, G.PSG_PERCENTUAL "
+                    u"FROM SEGUROS S INNER JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
+                    u"LEFT JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
+                    u"LEFT JOIN PRODUTOSSEGUROS G ON G.PSG_CODIGO = S.PSG_CODIGO WHERE S.VEN_NUMERO = :VEN_NUMERO"_s))
+        .detailField(u"PRO_CODIGO"_s, u"Código do Produto"_s).required()
+        .detailField(u"SEG_QTDE"_s, u"Quantidade"_s).required()
+        .detailField(u"SEG_VRUNIT"_s, u"Valor Unitário"_s).required()
+        .detailField(u"SEG_VRPRODUTO"_s, u"Valor do Serviço"_s).required()
+        .detailField(u"SEG_DATALANC"_s, u"Data de Lançamento"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_INIC_GAR_FAB"_s, u"Inicio da Garantia do Fabricante"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_FIM_GAR_FAB"_s, u"Fim da Garantia do Fabricante"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_INIC_GAR_SEG"_s, u"Inicio da Garantia do Seguro"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"SEG_FIM_GAR_SEG"_s, u"Fim da Garantia do Seguro"_s).required().mask(u"99/99/9999;1;_"_s)
+        .detailField(u"VEN_NUMEROREF"_s, u"Venda Referenciada"_s)
+        .code(CodeCheck::byQuery(u"SELECT VEN_NUMERO FROM VENDAS WHERE VEN_NUMERO = :CODIGO"_s,
+                                 u"No. Venda Referenciada não localizada"_s)
+                  .zeroIsEmpty())
+        .detailField(u"PRO_CODIGOREF"_s, u"Produto Referenciado"_s)
+        .code(CodeCheck::byQuery(u"SELECT PRO_DESCRICAO FROM PRODUTOS WHERE PRO_CODIGO = :CODIGO"_s,
+                                 u"PRODUTO não cadastrado"_s))
+        .detailField(u"USU_CODIGO"_s, u"Usuário"_s)
+        .code(naLista(u"cdsUsua"_s, u"USU_CODIGO"_s, u"USUÁRIO não cadastrado"_s).zeroIsEmpty())
         .detail(dav(u"Cons"_s, u"VENDAS_CONSIGNADAS"_s, u"VCO_NUMERO"_s, u"GEN_NUMEROVCO"_s,
                     u"SELECT V.*, S.SIT_DESCRICAO FROM VENDAS_CONSIGNADAS V LEFT JOIN SITUACAO S "
                     u"ON S.SIT_CODIGO = V.SIT_CODIGO WHERE V.VEN_NUMERO = :VEN_NUMERO"_s))
@@ -195,16 +233,62 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
     RegisterDeclaration saia(u"Saia"_s, u"SAIDAS_APOIO"_s, u"SDA_NUMERO"_s);
     saia.generator(u"GEN_NUMEROSDA"_s)
         .keepsCodigoRetorno()
-        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_CPF_CNPJ FROM SAIDAS_APOIO S LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO "
-                u"WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
-        .detail(det(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s, u"GEN_NUMEROISA"_s))
+        .select(u"SELECT S.*, C.CLI_NOME, C.CLI_ENDERECO, C.CLI_BAIRRO, C.CLI_UF, C.CLI_FONE, C.CLI_CPF_CNPJ, C.CLI_CEP, "
+                u"C.CLI_NUMERO, C.MUN_CODIGO, C.CLI_TIPOCAD, C.CLI_PRECO, E.ECF_DESCRICAO, A.AID_DESCRICAO, "
+                u"CAST(CASE S.SDA_FORMAEMISSAO WHEN '1' THEN 'NORMAL' WHEN '2' THEN 'CONTIGÊNCIA' ELSE 'SEM EMISSÃO' END "
+                u"AS VARCHAR(11)) AS SDA_FORMAEMISSAODESCRICAO FROM SAIDAS_APOIO S "
+                u"INNER JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN EQUIP_ECF E ON E.ECF_CODIGO = S.ECF_CODIGO "
+                u"LEFT JOIN AIDF A ON A.AID_CODIGO = S.AID_CODIGO WHERE S.SDA_NUMERO = :SDA_NUMERO"_s)
+        .field(u"SDA_NUMERO"_s, u"Número"_s).required()
+        .field(u"CLI_CODIGO"_s, u"Código do Cliente"_s).required()
+        .code(CodeCheck::byQuery(u"SELECT CLI_NOME, CLI_ENDERECO, CLI_BAIRRO, MUN_CODIGO, CLI_UF, CLI_FONE, CLI_CPF_CNPJ, "
+                                 u"CLI_NUMERO, CLI_PRECO FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s,
+                                 u"CLIENTE Não Cadastrado"_s,
+                                 {{u"CLI_NOME"_s, u"CLI_NOME"_s}, {u"CLI_ENDERECO"_s, u"CLI_ENDERECO"_s},
+                                  {u"CLI_BAIRRO"_s, u"CLI_BAIRRO"_s}, {u"MUN_CODIGO"_s, u"MUN_CODIGO"_s},
+                                  {u"CLI_UF"_s, u"CLI_UF"_s}, {u"CLI_FONE"_s, u"CLI_FONE"_s},
+                                  {u"CLI_CPF_CNPJ"_s, u"CLI_CPF_CNPJ"_s}, {u"CLI_NUMERO"_s, u"CLI_NUMERO"_s},
+                                  {u"CLI_PRECO"_s, u"CLI_PRECO"_s}}))
+        .field(u"SIT_CODIGO"_s, u"Código da Situação"_s).required()
+        .field(u"LOJ_CODIGO"_s, u"Código da Loja"_s).required()
+        .field(u"SDA_DATA"_s, u"Data"_s).required().mask(u"99/99/9999;1;_"_s)
+        .field(u"SDA_TIPOMOV"_s, u"Tipo de Movimento"_s).required()
+        .field(u"SDA_ESPECIE"_s, u"Espécie de Fisco"_s)
+        .field(u"SDA_PRAZO"_s, u"Prazo de Pagamento"_s)
+        .field(u"NAF_CFOP"_s, u"Código da Natureza Fiscal"_s)
+        .field(u"ECF_CODIGO"_s, u"Equipamento ECF"_s)
+        .code(CodeCheck::byQuery(u"SELECT ECF_DESCRICAO, ECF_NOECF FROM EQUIP_ECF WHERE ECF_CODIGO = :CODIGO"_s,
+                                 u"EQUIPAMENTO ECF não cadastrado"_s,
+                                 {{u"ECF_DESCRICAO"_s, u"ECF_DESCRICAO"_s}, {u"SDA_NOECF"_s, u"ECF_NOECF"_s}}))
+        .field(u"AID_CODIGO"_s, u"AIDF"_s)
+        .code(CodeCheck::byColumn(u"AIDF"_s, u"AID_CODIGO"_s, u"AID_DESCRICAO"_s, u"AID_DESCRICAO"_s,
+                                  u"Número AIDF não cadastrado"_s))
+        .detail(detalhe(u"Itsa"_s, u"ITENS_SDA"_s, u"SDA_NUMERO;ISA_NUMERO"_s,
+                        u"SELECT I.*, P.PRO_DESCFISCAL, P.PRO_IPI, P.PRO_ICMS, P.PRO_TITULONS, P.PRO_NS, P.PRO_NCM, "
+                        u"P.PRO_TAM FROM ITENS_SDA I LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                        u"WHERE I.SDA_NUMERO = :SDA_NUMERO ORDER BY I.ISA_NUMERO"_s,
+                        u"GEN_NUMEROISA"_s))
+        .detailField(u"PRO_CODIGO"_s, u"Produto"_s).required()
+        .detailField(u"ISA_QTDE"_s, u"Quantidade"_s).required()
+        .detailField(u"NAF_CFOP"_s, u"CFOP"_s).required()
+        .detailField(u"ICM_CODIGO"_s, u"CST de ICMS"_s).required()
+        .code(naLista(u"cdsCicm"_s, u"ICM_CODIGO"_s, u"CST DE ICMS não cadastrada"_s))
+        .detailField(u"COF_CODIGO"_s, u"CST de COFINS"_s).required()
+        .code(naLista(u"cdsCcof"_s, u"COF_CODIGO"_s, u"CST DE COFINS não cadastrada"_s))
+        .detailField(u"PIS_CODIGO"_s, u"CST de PIS"_s).required()
+        .detailField(u"CIS_CODIGO"_s, u"CEST"_s)
+        .code(naLista(u"cdsCest"_s, u"CIS_CODIGO"_s, u"Código Especificador Substituíção Tributária não cadastrado"_s)
+                  .zeroIsEmpty())
         .detail(detalhe(u"Fisa"_s, u"FINANCEIROSDA"_s, u"SDA_NUMERO;FIN_NUMERO"_s,
                         u"SELECT F.*, P.FPG_DESCRICAO, L.PLP_DESCRICAO FROM FINANCEIROSDA F "
                         u"LEFT JOIN FORMASPAG P ON P.FPG_CODIGO = F.FPG_CODIGO "
                         u"LEFT JOIN PLANOSPAG L ON L.PLP_CODIGO = F.PLP_CODIGO "
                         u"WHERE F.SDA_NUMERO = :SDA_NUMERO ORDER BY F.FIN_NUMERO"_s,
                         u"GEN_NUMEROFSD"_s))
-        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s)
+        .detailField(u"PLP_CODIGO"_s, u"Plano de Pagamento"_s).required()
+        .detailField(u"FIN_VALORPAGO"_s, u"Valor Pago"_s).required()
+        .detailField(u"FIN_FINANCEIRO"_s, u"Financeiro"_s).required()
+        .detailField(u"FPG_CODIGO"_s, u"Forma de Pagamento"_s).required()
         .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
                       {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}))
         .detail(detalhe(u"Tefs"_s, u"TEFSDA"_s, u"SDA_NUMERO;TEF_NUMERO"_s,
@@ -215,26 +299,112 @@ RegistrosVendas::RegistrosVendas(SqlConnection& con, Register::ListResolver list
         .code(naLista(u"cdsForm"_s, u"FPG_CODIGO"_s, u"Forma de Pagamento não cadastrada"_s,
                       {{u"FPG_DESCRICAO"_s, u"FPG_DESCRICAO"_s}}));
     declara(std::move(saia));
-    arvore(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s, u"GEN_NUMEROPRO"_s,
-           u"SELECT P.*, C.CLI_NOME FROM PROPOSTAS P LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
-           u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s,
-           {det(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s, u"GEN_NUMEROIPR"_s)});
+    // A sales proposal: the customer's data it shows, its three payment lines' instalments
+    // (placeholders the module computes), its items.
+    RegisterDeclaration prop(u"Prop"_s, u"PROPOSTAS"_s, u"PRO_NUMERO"_s);
+    prop.generator(u"GEN_NUMEROPRO"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT P.*, C.CLI_NOME, C.CLI_FANTASIA, C.CLI_ENDERECO, C.CLI_BAIRRO, C.CLI_UF, C.CLI_CEP, C.CLI_FONE, "
+                u"C.CLI_FAX, C.CLI_CELULAR, C.CLI_CPF_CNPJ, C.CLI_IDENTIDADE, C.MUN_CODIGO, C.CLI_NUMERO, "
+                u"C.CLI_COMPL_ENDERECO, C.CLI_PONTOREF, C.CLI_PRECO, C.CLI_TIPOCAD, C.CLI_SPC, C.CLI_LN, C.CLI_BLOQUEIO, "
+                u"T.TRA_FANTASIA, R.PRE_APELIDO, R.PRE_NOME, F.FCA_NOME, CAST(0 AS NUMERIC(18,4)) AS PRO_P1, "
+                u"CAST(0 AS NUMERIC(18,4)) AS PRO_P2, CAST(0 AS NUMERIC(18,4)) AS PRO_P3 FROM PROPOSTAS P "
+                u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = P.CLI_CODIGO "
+                u"LEFT JOIN TRANSPORTADORAS T ON T.TRA_CODIGO = P.TRA_CODIGO "
+                u"LEFT JOIN PRESTADORES R ON R.PRE_CODIGO = P.PRE_CODIGO LEFT JOIN FUNCOES F ON F.FCA_CODIGO = R.FCA_CODIGO "
+                u"WHERE P.PRO_NUMERO = :PRO_NUMERO"_s)
+        .detail(detalhe(u"Itpr"_s, u"ITENSPRO"_s, u"PRO_NUMERO;IPR_NUMERO"_s,
+                        u"SELECT I.*, P.PRO_DESCRICAO, P.PRO_COR, P.PRO_TAM, P.PRO_REF, P.PRO_GRADE, P.PRO_UNIDMEDIDA, "
+                        u"P.PRO_UNIDADE, P.PRO_PESO, P.PRO_PESOLIQUIDO, P.PRO_FRACIONADO, P.PRO_METRAGEM, A.AMB_DESCRICAO, "
+                        u"T.TEC_DESCRICAO, E.PES_DESCRICAO FROM ITENSPRO I LEFT JOIN PRODUTOS P ON P.PRO_CODIGO = I.PRO_CODIGO "
+                        u"LEFT JOIN AMBIENTES A ON A.AMB_CODIGO = I.AMB_CODIGO LEFT JOIN TECIDOS T ON T.TEC_CODIGO = I.TEC_CODIGO "
+                        u"LEFT JOIN PES E ON E.PES_CODIGO = I.PES_CODIGO WHERE I.PRO_NUMERO = :PRO_NUMERO ORDER BY I.IPR_NUMERO"_s,
+                        u"GEN_NUMEROIPR"_s))
+        .detailField(u"AMB_CODIGO"_s, u"Ambiente"_s)
+        .code(naLista(u"cdsAmbi"_s, u"AMB_CODIGO"_s, u"AMBIENTE não cadastrado"_s, {{u"AMB_DESCRICAO"_s, u"AMB_DESCRICAO"_s}}))
+        .detailField(u"TAM_CODIGO"_s, u"Tamanho"_s)
+        .code(checaTamanhoVenda())
+        .detailField(u"COR_CODIGO"_s, u"Cor"_s)
+        .code(checaCorVenda())
+        .detailField(u"TEC_CODIGO"_s, u"Tecido"_s)
+        .code(CodeCheck::byColumn(u"TECIDOS"_s, u"TEC_CODIGO"_s, u"TEC_DESCRICAO"_s, u"TEC_DESCRICAO"_s,
+                                  u"TECIDO não cadastrado"_s))
+        .detailField(u"PES_CODIGO"_s, u"Pé"_s)
+        .code(CodeCheck::byColumn(u"PES"_s, u"PES_CODIGO"_s, u"PES_DESCRICAO"_s, u"PES_DESCRICAO"_s,
+                                  u"PÉ não cadastrado"_s))
+        .detailField(u"TRM_CODIGO"_s, u"Retirada"_s)
+        .code(naLista(u"cdsTbrm"_s, u"TRM_CODIGO"_s, u"Código de Retirada não cadastrado"_s))
+        .detailField(u"LOJ_CODIGO"_s, u"Loja"_s)
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA não cadastrada"_s))
+        .field(u"FUN_CODIGO"_s, u"Vendedor"_s)
+        .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"VENDEDOR não cadastrado"_s))
+        .field(u"TRA_CODIGO"_s, u"Transportadora"_s)
+        .code(CodeCheck::byQuery(u"SELECT TRA_FANTASIA FROM TRANSPORTADORAS WHERE TRA_CODIGO = :CODIGO"_s,
+                                 u"TRANSPORTADORA não cadastrada"_s, {{u"TRA_FANTASIA"_s, u"TRA_FANTASIA"_s}}))
+        .field(u"PRE_CODIGO"_s, u"Corretor"_s)
+        .code(CodeCheck::byQuery(u"SELECT PRE_NOME, PRE_APELIDO FROM PRESTADORES WHERE PRE_CODIGO = :CODIGO"_s,
+                                 u"CORRETOR não cadastrado"_s,
+                                 {{u"PRE_NOME"_s, u"PRE_NOME"_s}, {u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}));
+    declara(std::move(prop));
     arvore(u"Simu"_s, u"SIMULADOR"_s, u"SIM_NUMERO"_s, u"GEN_NUMEROSIM"_s,
-           u"SELECT S.*, C.CLI_NOME, L.LOJ_NOMEABR, F.FUN_APELIDO, T.SIT_DESCRICAO, U.USU_APELIDO FROM SIMULADOR S "
+           u"SELECT S.*, C.CLI_NOME, C.CLI_SPC, C.CLI_LN, C.CLI_BLOQUEIO, C.CLI_LIMITE, C.CLI_FANTASIA, C.CLI_ENDERECO, "
+           u"C.CLI_NUMERO, C.CLI_BAIRRO, C.CLI_CEP, C.MUN_CODIGO, C.CLI_UF, C.CLI_FONE, C.CLI_CELULAR, C.CLI_CELULAR2, "
+           u"C.CLI_CPF_CNPJ, C.CLI_PONTOREF, C.CLI_IDENTIDADE, C.CLI_COMPL_ENDERECO, C.CLI_RENDA, C.CLI_OUTRASRENDAS, "
+           u"C.CLI_PRECO, C.CLI_CARTAO, C.CLI_TIPOCAD, R.ROT_NOME, "
+           u"L.LOJ_NOMEABR, F.FUN_APELIDO, T.SIT_DESCRICAO, U.USU_APELIDO FROM SIMULADOR S "
            u"LEFT JOIN CLIENTES C ON C.CLI_CODIGO = S.CLI_CODIGO LEFT JOIN LOJAS L ON L.LOJ_CODIGO = S.LOJ_CODIGO "
+           u"LEFT JOIN ROTAS R ON R.ROT_CODIGO = S.ROT_CODIGO "
            u"LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = S.FUN_CODIGO LEFT JOIN SITUACAO T ON T.SIT_CODIGO = S.SIT_CODIGO "
            u"LEFT JOIN USUARIOS U ON U.USU_CODIGO = S.USU_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
            {det(u"Itsm"_s, u"ITENSSIM"_s, u"SIM_NUMERO;ISM_NUMERO"_s, u"GEN_NUMEROISM"_s),
-            det(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s, QString())});
+            // Numbered from the DAV lines' series: a line copied into a sale keeps its number.
+            detalhe(u"Segs"_s, u"SIMULADORSEGUROS"_s, u"SIM_NUMERO;SEG_NUMERO"_s,
+                    u"SELECT S.*, P.PRO_DESCRICAO, M.MAR_DESCRICAO, P.PRO_PRAZOGARANTIA, G.PSG_DESCRICAO, "
+                    u"G.PSG_PERCENTUAL FROM SIMULADORSEGUROS S INNER JOIN PRODUTOS P ON P.PRO_CODIGO = S.PRO_CODIGO "
+                    u"LEFT JOIN MARCAS M ON M.MAR_CODIGO = P.MAR_CODIGO "
+                    u"LEFT JOIN PRODUTOSSEGUROS G ON G.PSG_CODIGO = S.PSG_CODIGO WHERE S.SIM_NUMERO = :SIM_NUMERO"_s,
+                    u"GEN_NUMEROSEG"_s)});
     // The popular-pharmacy password of an employee is a third party's secret: kept encrypted,
     // shown masked, never in a grid.
-    arvore(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s, u"GEN_CODIGOFUN"_s,
-           u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO FROM FUNCIONARIOS F LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO "
-           u"LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s,
-           {det(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s, u"GEN_CODIGOFDP"_s),
-            det(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s, u"GEN_NUMEROFEF"_s),
-            det(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s, u"GEN_NUMEROESC"_s)},
-           [](RegisterDeclaration& d) { d.field(u"FUN_SENHAFP"_s, u"Senha Farmácia Popular"_s).encrypted().notInGrid(); });
+    RegisterDeclaration func(u"Func"_s, u"FUNCIONARIOS"_s, u"FUN_CODIGO"_s);
+    func.generator(u"GEN_CODIGOFUN"_s)
+        .keepsCodigoRetorno()
+        .select(u"SELECT F.*, O.FCA_NOME, K.FCT_DESCRICAO, D.DEP_DESCRICAO FROM FUNCIONARIOS F "
+                u"LEFT JOIN FUNCOES O ON O.FCA_CODIGO = F.FCA_CODIGO LEFT JOIN FUNC_CATEGORIAS K ON K.FCT_CODIGO = F.FCT_CODIGO "
+                u"LEFT JOIN DEPARTAMENTOS D ON D.DEP_CODIGO = F.DEP_CODIGO WHERE F.FUN_CODIGO = :FUN_CODIGO"_s)
+        .field(u"FUN_SENHAFP"_s, u"Senha Farmácia Popular"_s).encrypted().notInGrid()
+        .field(u"FCA_CODIGO"_s, u"Função"_s)
+        .code(CodeCheck::byColumn(u"FUNCOES"_s, u"FCA_CODIGO"_s, u"FCA_NOME"_s, u"FCA_NOME"_s, u"FUNÇÃO não cadastrada"_s))
+        .field(u"DEP_CODIGO"_s, u"Departamento"_s)
+        .code(CodeCheck::byColumn(u"DEPARTAMENTOS"_s, u"DEP_CODIGO"_s, u"DEP_DESCRICAO"_s, u"DEP_DESCRICAO"_s,
+                                  u"DEPARTAMENTO não cadastrado"_s))
+        .field(u"FCT_CODIGO"_s, u"Categoria"_s)
+        .code(CodeCheck::byColumn(u"FUNC_CATEGORIAS"_s, u"FCT_CODIGO"_s, u"FCT_DESCRICAO"_s, u"FCT_DESCRICAO"_s,
+                                  u"CATEGORIA não cadastrada"_s))
+        .field(u"LOJ_CODIGO"_s, u"Loja de Lotação"_s)
+        .code(naLista(u"cdsLoja"_s, u"LOJ_CODIGO"_s, u"LOJA Não Cadastrada"_s))
+        .detail(detalhe(u"Depe"_s, u"FUNC_DEPENDENTES"_s, u"FUN_CODIGO;FDP_CODIGO"_s,
+                        u"SELECT * FROM FUNC_DEPENDENTES WHERE FUN_CODIGO = :FUN_CODIGO ORDER BY FDP_NOME"_s,
+                        u"GEN_CODIGOFDP"_s))
+        .detailField(u"FDP_NOME"_s, u"Nome"_s).required()
+        .detailField(u"MUN_CODIGO"_s, u"Cidade"_s).required()
+        .code(naLista(u"cdsMuni"_s, u"MUN_CODIGO"_s, u"MUNICÍPIO não cadastrado"_s).zeroIsEmpty())
+        .detail(detalhe(u"Fefp"_s, u"FUNCIONARIOSEVENTOSFOLHA"_s, u"FUN_CODIGO;FEF_NUMERO"_s,
+                        u"SELECT F.*, E.EFP_DESCRICAO FROM FUNCIONARIOSEVENTOSFOLHA F "
+                        u"LEFT JOIN EVENTOSFOLHAPAG E ON E.EFP_CODIGO = F.EFP_CODIGO "
+                        u"WHERE F.FUN_CODIGO = :FUN_CODIGO ORDER BY F.FEF_ANOMES"_s,
+                        u"GEN_NUMEROFEF"_s))
+        .detailField(u"EFP_CODIGO"_s, u"Evento"_s).required()
+        .code(CodeCheck::byColumn(u"EVENTOSFOLHAPAG"_s, u"EFP_CODIGO"_s, u"EFP_DESCRICAO"_s, u"EFP_DESCRICAO"_s,
+                                  u"EVENTO não cadastrado"_s))
+        .detailField(u"FEF_ANOMES"_s, u"Ano/Mês"_s).required()
+        .detail(detalhe(u"Esca"_s, u"ESCALAS"_s, u"FUN_CODIGO;ESC_NUMERO"_s,
+                        u"SELECT E.*, CAST(CASE E.DIA_CODIGO WHEN 1 THEN 'SEGUNDA' WHEN 2 THEN 'TERÇA' WHEN 3 THEN 'QUARTA' "
+                        u"WHEN 4 THEN 'QUINTA' WHEN 5 THEN 'SEXTA' WHEN 6 THEN 'SABADO' ELSE 'DOMINGO' END AS VARCHAR(7)) "
+                        u"AS DIA_DESCRICAO FROM ESCALAS E WHERE E.FUN_CODIGO = :FUN_CODIGO ORDER BY E.DIA_CODIGO"_s,
+                        u"GEN_NUMEROESC"_s))
+        .detailField(u"DIA_CODIGO"_s, u"Dia da Semana"_s).required();
+    declara(std::move(func));
     arvore(u"Fcao"_s, u"FUNCOES"_s, u"FCA_CODIGO"_s, u"GEN_CODIGOFCA"_s, QString());
     // A load order groups DAVs for production; its rows show each DAV's customer and totals.
     RegisterDeclaration cgop(u"Cgop"_s, u"CARGAORDEMPRODUCAO"_s, u"COP_NUMERO"_s);

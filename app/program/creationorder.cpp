@@ -1,5 +1,7 @@
 #include "app/program/creationorder.h"
 
+#include "app/frotasregioes.h"
+
 #include "app/fcaixadialogo.h"
 #include "app/fcaixamensagem.h"
 #include "app/fprincipal.h"
@@ -187,6 +189,9 @@ void registraFormsDosModulos()
                     return dmbp().registros();
                 return dmf().registros();
             });
+        // The regions are held by the fiscal module.
+        registro.add(QStringLiteral("TfRegioes"),
+                     [] { return new TfRegioes(dmf().registros(), dmCon().conexao()); });
     });
     adicionaRegistroForms(registraFormsFinanceiro);
 }

@@ -709,8 +709,18 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"CAR_TEXTO"_s, u"Texto da Carta"_s).required().multiLine());
     declara(simples(u"Esco"_s, u"ESTAGIOSCOBRANCA"_s, u"ESC_CODIGO"_s, u"GEN_CODIGOESC"_s, u"ESC_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Ccar"_s, u"CLIENTESCARTEIRAS"_s, u"CCA_CODIGO"_s, u"GEN_CODIGOCCA"_s, u"CCA_DESCRICAO"_s,
-                    u"Descrição"_s, false));
-    declara(simples(u"Zona"_s, u"ZONAS"_s, u"ZON_CODIGO"_s, u"GEN_CODIGOZON"_s, u"ZON_NOME"_s, u"Zona"_s));
+                    u"Descrição"_s, false)
+                .upperCase().width(40)
+                .caption(u"Dazuziv Ezirozired - Carteiras"_s)
+                .module(31)
+                .listing(u"LISTAGEM DE CARTEIRA"_s)
+                .saveOnEnter(u"CCA_DESCRICAO"_s));
+    declara(simples(u"Zona"_s, u"ZONAS"_s, u"ZON_CODIGO"_s, u"GEN_CODIGOZON"_s, u"ZON_NOME"_s, u"Nome"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Zonas"_s)
+                .module(3)
+                .listing(u"LISTAGEM DE ZONAS"_s)
+                .saveOnEnter(u"ZON_NOME"_s));
     declara(simples(u"Pres"_s, u"PRESTADORES"_s, u"PRE_CODIGO"_s, u"GEN_CODIGOPRE"_s, u"PRE_NOME"_s, u"Nome"_s)
                 .select(u"SELECT P.*, F.FCA_NOME, M.MUN_NOME FROM PRESTADORES P "
                         u"INNER JOIN FUNCOES F ON F.FCA_CODIGO = P.FCA_CODIGO "
@@ -741,7 +751,12 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     }
     declara(simples(u"Depa"_s, u"DEPARTAMENTOS"_s, u"DEP_CODIGO"_s, u"GEN_CODIGODEP"_s, u"DEP_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Mtca"_s, u"MOTIVOSCANCELAMENTOS"_s, u"MTC_CODIGO"_s, u"GEN_CODIGOMTC"_s, u"MTC_DESCRICAO"_s,
-                    u"Descrição"_s));
+                    u"Descrição"_s)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Motivos de Cancelamentos e Estornos"_s)
+                .module(2)
+                .listing(u"LISTAGEM DE MOTIVOS DE CANCELAMENTOS"_s)
+                .saveOnEnter(u"MTC_DESCRICAO"_s));
     declara(RegisterDeclaration(u"Nfin"_s, u"NOTIFICACOESRAVO"_s, u"NFI_CODIGO"_s)
                 .caption(u"Dazuziv Ezirozired - Notificações"_s)
                 .generator(u"GEN_CODIGONFI"_s)
@@ -784,7 +799,12 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Bene"_s, u"BENEFICIARIOS"_s, u"BEN_CODIGO"_s, u"GEN_CODIGOBEN"_s, u"BEN_NOME"_s, u"Nome"_s)
                 .keepsCodigoRetorno());
     declara(simples(u"Frma"_s, u"FORMASATENDIMENTOS"_s, u"FAT_CODIGO"_s, u"GEN_CODIGOFMA"_s, u"FAT_DESCRICAO"_s,
-                    u"Descrição"_s, false));
+                    u"Descrição"_s, false)
+                .upperCase().width(60)
+                .caption(u"Dazuziv Ezirozired - Formas de Atendimentos"_s)
+                .module(341)
+                .listing(u"LISTAGEM DE FORMAS ATENDIMENTOS"_s)
+                .saveOnEnter(u"FAT_DESCRICAO"_s));
     declara(simples(u"Conc"_s, u"CONCORRENTES"_s, u"CON_CODIGO"_s, u"GEN_CODIGOCON"_s, u"CON_NOME"_s, u"Nome"_s)
                 .upperCase().width(20)
                 .caption(u"Dazuziv Ezirozired - Concorrentes"_s)

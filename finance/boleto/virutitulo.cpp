@@ -7,8 +7,14 @@
 #include "finance/boleto/viruboletofc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 using namespace BoletoTexto;
 
@@ -41,6 +47,36 @@ constexpr std::size_t kTitulosPorBloco = 64;
 constexpr std::size_t kTamanhoSlot = (sizeof(TVIRuTitulo) + alignof(TVIRuTitulo) - 1) / alignof(TVIRuTitulo)
     * alignof(TVIRuTitulo);
 
+// A new block's pages asked of the kernel in one call when they are not in memory yet: in a new
+// process every page of 10,000 titles would otherwise fault one by one as the free list is
+// threaded through it, and those faults cost about as much as filling the titles.
+void preencherPaginasDoBloco(char* bloco, std::size_t tamanho)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+    const auto inicio = (reinterpret_cast<std::uintptr_t>(bloco) + pagina - 1) & ~(pagina - 1);
+    const auto fim = (reinterpret_cast<std::uintptr_t>(bloco) + tamanho) & ~(pagina - 1);
+    if (fim <= inicio)
+        return;
+    unsigned char residentes[64];
+    const std::size_t paginas = (fim - inicio) / pagina;
+    if (paginas > sizeof residentes)
+        return;
+    if (mincore(reinterpret_cast<void*>(inicio), fim - inicio, residentes) != 0)
+        return;
+    for (std::size_t i = 0; i < paginas; ++i) {
+        if (!(residentes[i] & 1)) {
+            // An older kernel refuses the advice: the pages then fault as before.
+            madvise(reinterpret_cast<void*>(inicio), fim - inicio, MADV_POPULATE_WRITE);
+            return;
+        }
+    }
+#else
+    (void)bloco;
+    (void)tamanho;
+#endif
+}
+
 }  // namespace
 
 TVIRuTitulosArena::~TVIRuTitulosArena()
@@ -57,6 +93,7 @@ void* TVIRuTitulosArena::Reservar()
         auto* bloco = static_cast<char*>(
             ::operator new(kTamanhoSlot * kTitulosPorBloco, std::align_val_t(alignof(TVIRuTitulo))));
         m_blocos.push_back(bloco);
+        preencherPaginasDoBloco(bloco, kTamanhoSlot * kTitulosPorBloco);
         // Handed out in address order: titles built one after the other sit side by side.
         for (std::size_t i = kTitulosPorBloco; i-- > 0;)
             Devolver(bloco + i * kTamanhoSlot);

@@ -1,5 +1,6 @@
 #include "finance/receivables/freceber.h"
 
+#include "app/fmodelo.h"
 #include "core/dialogs.h"
 #include "core/formatting.h"
 #include "data/dataset/dataset.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -110,8 +112,37 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
     pnlCabecalho->setObjectName(u"pnlCabecalho"_s);
     pnlCabecalho->setAlignment(Qt::AlignCenter);
     pnlCabecalho->setStyleSheet(u"font-weight: bold; border: 1px solid gray; padding: 4px;"_s);
+    btnCalculadora = botao(this, u"Calc&uladora"_s, u"btnCalculadora"_s);
+    btnEspelho = botao(this, u"Es&pelho"_s, u"btnEspelho"_s);
+    btnEtiquetas = botao(this, u"Eti&quetas"_s, u"btnEtiquetas"_s);
+    btnListagens = botao(this, u"&Listagens"_s, u"btnListagens"_s);
+    btnModulos = botao(this, u"Módulos"_s, u"btnModulos"_s);
+    auto* modulos = new QMenu(btnModulos);
+    modulos->setObjectName(u"mnuModulos"_s);
+    struct EntradaModulo {
+        QString texto, classe;
+        int modulo;
+    };
+    const QList<EntradaModulo> entradas = {
+        {u"Conciliação Bancária"_s, u"TfBancos"_s, 103},
+        {u"Emissão de Boleto Bancário"_s, u"TfBoletos"_s, 48},
+        {u"Integração de Conciliações com Cartões"_s, u"TfIntegracao_eXML"_s, 167},
+        {u"Tesouraria"_s, u"TfTesouraria"_s, 147},
+        {u"Renegociação"_s, u"TfRenegociacoes"_s, 110},
+        {u"Liquidações por Cliente/Documento"_s, u"TfLiqDocSel"_s, 110},
+        {u"Concedimentos de Datas"_s, u"TfConceder_Pagamento"_s, 90},
+    };
+    for (const EntradaModulo& e : entradas)
+        modulos->addAction(e.texto, this, [this, e] { abreModulo(e.classe, e.texto, e.modulo); });
+    QMenu* listagens = modulos->addMenu(u"Listagens"_s);
+    listagens->addAction(u"Analítica Clientes..Vencimentos"_s, this,
+                         [this] { abreModulo(u"TfM_Rece16"_s, u"Analítica Clientes..Vencimentos"_s, 48); });
+    listagens->addAction(u"Analítica Vencto/Pagto/Lançto."_s, this,
+                         [this] { abreModulo(u"TfM_Rece01"_s, u"Listagens de Contas a Receber"_s, 48); });
+    btnModulos->setMenu(modulos);
     auto* topo = new QHBoxLayout;
-    for (QPushButton* b : {btnAdicionar, btnAlterar, btnDesfazer, btnGravar})
+    for (QPushButton* b : {btnAdicionar, btnAlterar, btnDesfazer, btnGravar, btnCalculadora, btnEspelho, btnEtiquetas,
+                           btnListagens, btnModulos})
         topo->addWidget(b);
     topo->addWidget(pnlCabecalho, 1);
 
@@ -124,37 +155,113 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
         rece.setParam(u"REC_NUMERO"_s, QVariant());
         rece.open();
     }
+    // The payment date is a timestamp; the clerk reads the day.
+    rece.fieldByName(u"REC_DATAPAG"_s).setDisplayFormat(u"dd/MM/yyyy"_s);
     m_binder = new FieldBinder(rece, this);
     auto* dados = new QWidget(pgcPaginas);
     auto* grade = new QGridLayout(dados);
-    const QList<QPair<QString, QString>> campos = {
-        {u"REC_NUMERO"_s, u"Número"_s},          {u"REC_DOC"_s, u"Documento"_s},
-        {u"LOJ_CODIGO"_s, u"Loja"_s},            {u"REC_SITUACAO"_s, u"Situação"_s},
-        {u"REC_DATALANC"_s, u"Data do Lançamento"_s}, {u"REC_DATAVENC"_s, u"Data do Vencimento"_s},
-        {u"CLI_CODIGO"_s, u"CLIENTE/VEÍCULO"_s}, {u"CLI_NOME"_s, u"Nome"_s},
-        {u"FUN_CODIGO"_s, u"VENDEDOR"_s},        {u"FPG_CODIGO"_s, u"FORMA DE PAGAMENTO"_s},
-        {u"REC_VALOR"_s, u"Valor"_s},            {u"REC_VALORPAGO"_s, u"Valor a Pagar"_s},
-        {u"REC_JUROS"_s, u"Juros (%)"_s},        {u"REC_VALORMULTA"_s, u"Multa"_s},
-        {u"CBA_CONTA"_s, u"C/B Cliente"_s},      {u"BAN_CONTA"_s, u"C/B Loja"_s},
-        {u"REC_STATUS"_s, u"Status"_s},          {u"REC_DATAPAG"_s, u"Data Pagamento"_s},
+    grade->setHorizontalSpacing(8);
+    // Row by row as the title is read: identity, dates, the three panels, money, accounts.
+    const QList<QList<CampoTela>> linhasDados = {
+        {{u"REC_NUMERO"_s, u"Nosso Número"_s, 90}, {u"REC_DOC"_s, u"Núm. Título ( doc )"_s, 140},
+         {u"LOJ_CODIGO"_s, u"Loja"_s, 50}, {u"REC_SITUACAO"_s, u"Situação"_s, 40}, {u"REC_STATUS"_s, u"Status"_s, 40}},
+        {{u"REC_DATALANC"_s, u"Data do Lançamento"_s, 100}, {u"REC_DATAVENC"_s, u"Data do Vencimento"_s, 100},
+         {u"REC_DATAVENCORIG"_s, u"Venc. Original"_s, 100}, {u"REC_VALORORIG"_s, u"Valor Original"_s, 100},
+         {u"REC_MESREF"_s, u"Mês Ref."_s, 70}},
+        {{u"CLI_CODIGO"_s, u"CLIENTE/VEÍCULO"_s, 80, u"Clie"_s}, {u"CLI_NOME"_s, u"Nome"_s, 320},
+         {u"VEI_PLACA"_s, u"Placa"_s, 80}, {u"CLI_FONE"_s, u"Fone"_s, 120}},
+        {{u"FUN_CODIGO"_s, u"VENDEDOR"_s, 80, u"Vend"_s}, {u"PRE_CODIGO"_s, u"Cobrador"_s, 80, u"Pres"_s},
+         {u"COR_CODIGO"_s, u"Corretor"_s, 80, u"Pres"_s}, {u"FPG_CODIGO"_s, u"FORMA DE PAGAMENTO"_s, 80, u"fpga"_s}},
+        {{u"REC_VALOR"_s, u"Valor"_s, 100}, {u"REC_JUROS"_s, u"Juros (%)"_s, 70},
+         {u"REC_VALORMULTA"_s, u"Multa"_s, 90}, {u"REC_VALORDESC"_s, u"Desconto"_s, 90},
+         {u"REC_VALORPAGO"_s, u"Valor a Pagar"_s, 100}},
+        {{u"CBA_CONTA"_s, u"C/B Cliente"_s, 110, u"BANC"_s}, {u"CBA_TITULAR"_s, u"Titular"_s, 240},
+         {u"REC_CHEQUE"_s, u"Cheque"_s, 110}, {u"BAN_CONTA"_s, u"C/B Loja"_s, 110}},
+        {{u"PCC_CODIGOCDP"_s, u"Conta Contábil Cliente"_s, 120}, {u"PCC_CODIGODVP"_s, u"Conta Contábil Devolução"_s, 120},
+         {u"BEM_NUMERO"_s, u"Bem"_s, 80, u"Bens"_s}, {u"MTC_CODIGO"_s, u"Motivo"_s, 60, u"mtca"_s}},
     };
-    for (int i = 0; i < campos.size(); ++i) {
-        auto* e = new QLineEdit(dados);
-        e->setObjectName(u"ed"_s + campos[i].first);
-        m_binder->bind(e, campos[i].first);
-        auto* rotulo = new QLabel(campos[i].second, dados);
-        grade->addWidget(rotulo, (i / 2) * 2, i % 2);
-        grade->addWidget(e, (i / 2) * 2 + 1, i % 2);
-    }
+    montaLinhas(dados, grade, linhasDados, 0);
     btnStatus = botao(dados, u"L"_s, u"btnStatus"_s);
-    btnStatus->setToolTip(u"L"_s);
+    btnStatus->setToolTip(u"Status do documento"_s);
     btnStatus->setMaximumWidth(30);
-    grade->addWidget(btnStatus, int(campos.size() / 2) * 2, 0, Qt::AlignLeft);
-    grade->setRowStretch(int(campos.size() / 2) * 2 + 1, 1);
+    grade->addWidget(btnStatus, 1, 10, Qt::AlignLeft | Qt::AlignBottom);
+    auto* obs = new QPlainTextEdit(dados);
+    obs->setObjectName(u"edREC_OBSERVACOES"_s);
+    obs->setMaximumHeight(70);
+    m_binder->bind(obs, u"REC_OBSERVACOES"_s);
+    grade->addWidget(new QLabel(u"Observações"_s, dados), int(linhasDados.size()) * 2, 0, 1, 10);
+    grade->addWidget(obs, int(linhasDados.size()) * 2 + 1, 0, 1, 10);
+    grade->setRowStretch(int(linhasDados.size()) * 2 + 2, 1);
+    grade->setColumnStretch(11, 1);
     pgcPaginas->addTab(dados, u"Dados Lançamento"_s);
+
+    // Informações Auxiliares: references, reversal, collection and transfer data.
+    auto* auxiliares = new QWidget(pgcPaginas);
+    auxiliares->setObjectName(u"tsAuxiliares"_s);
+    auto* gradeAux = new QGridLayout(auxiliares);
+    gradeAux->setHorizontalSpacing(8);
+    const QList<QList<CampoTela>> linhasAux = {
+        {{u"VEN_NUMERO"_s, u"No. DAV"_s, 90}, {u"NTF_NUMERO"_s, u"NF-e"_s, 90}, {u"REC_NUMNF"_s, u"Num. NF"_s, 90},
+         {u"CCC_NUMERO"_s, u"Conta Corrente"_s, 90}, {u"REC_NUMPEDEXT"_s, u"Pedido Ext."_s, 90}},
+        {{u"REC_CARTAO"_s, u"Autorização"_s, 160}, {u"REC_RESUMOCARTAO"_s, u"NSU / Resumo"_s, 160},
+         {u"REC_DOCORIGEM"_s, u"Origem"_s, 50}, {u"REC_AUTENTICADO"_s, u"Autenticado"_s, 50}},
+        {{u"REC_DATAESTORNO"_s, u"Data Estorno"_s, 100}, {u"REC_DATAVISITA"_s, u"Data Visita"_s, 100},
+         {u"REC_DATACONC"_s, u"Data Concedida"_s, 100}, {u"REC_DATACONCILIACAO"_s, u"Data Conciliação"_s, 100}},
+        {{u"REC_PROTESTO"_s, u"Protesto"_s, 40}, {u"REC_INCOBRAVEL"_s, u"Incobrável"_s, 40},
+         {u"REC_COBRANCATERCEIROS"_s, u"Cobr. Terceiros"_s, 40}, {u"REC_LOC_NA_VISITA"_s, u"Loc. na Visita"_s, 40},
+         {u"REC_GEROUREMESSABANCO"_s, u"Remessa Banco"_s, 40}},
+        {{u"CLI_CODIGOANT"_s, u"Cliente Anterior"_s, 90}, {u"REC_NUMTRANSFERENCIA"_s, u"Transferência"_s, 90},
+         {u"REC_DATATRANSF"_s, u"Data Transf."_s, 100}, {u"REC_NUMRENEGOCIACAO"_s, u"Renegociação"_s, 90},
+         {u"REC_DATARENEG"_s, u"Data Reneg."_s, 100}},
+    };
+    montaLinhas(auxiliares, gradeAux, linhasAux, 0);
+    gradeAux->setRowStretch(int(linhasAux.size()) * 2, 1);
+    gradeAux->setColumnStretch(11, 1);
+    pgcPaginas->addTab(auxiliares, u"Informações Auxiliares"_s);
+
+    // Pagamento: the settlement of the loaded title and the reversals.
+    pagPagamento = new QWidget(pgcPaginas);
+    pagPagamento->setObjectName(u"tsPagamento"_s);
+    btnBaixar = botao(pagPagamento, u"&Baixar"_s, u"btnBaixar"_s);
+    btnDesfazerBaixa = botao(pagPagamento, u"Des&fazer"_s, u"btnDesfazerBaixa"_s);
+    btnGravarBaixa = botao(pagPagamento, u"Gra&var"_s, u"btnGravarBaixa"_s);
+    btnEstornarTitulo = botao(pagPagamento, u"Estornar Título"_s, u"btnEstornarTitulo"_s);
+    btnEstornarLote = botao(pagPagamento, u"Estornar Lote"_s, u"btnEstornarLote"_s);
+    pnlBaixas = new QLabel(u"Baixas"_s, pagPagamento);
+    pnlBaixas->setObjectName(u"pnlBaixas"_s);
+    pnlBaixas->setAlignment(Qt::AlignCenter);
+    pnlBaixas->setStyleSheet(u"font-weight: bold; border: 1px solid gray; padding: 4px;"_s);
+    auto* botoesBaixa = new QHBoxLayout;
+    for (QPushButton* b : {btnBaixar, btnDesfazerBaixa, btnGravarBaixa, btnEstornarTitulo, btnEstornarLote})
+        botoesBaixa->addWidget(b);
+    botoesBaixa->addWidget(pnlBaixas, 1);
+    auto* gradePag = new QGridLayout;
+    gradePag->setHorizontalSpacing(8);
+    const QList<QList<CampoTela>> linhasPag = {
+        {{u"REC_DATAPAG"_s, u"Data Pagamento"_s, 100}, {u"REC_DIASATRASO"_s, u"Dias Atraso"_s, 60},
+         {u"REC_SITUACAO"_s, u"Situação"_s, 40}, {u"REC_LOTE"_s, u"Lote"_s, 80}},
+        {{u"REC_VALOR"_s, u"Valor"_s, 100}, {u"REC_VALORJUROS"_s, u"Juros"_s, 90}, {u"REC_VALORDESC"_s, u"Desconto"_s, 90},
+         {u"REC_VALORMULTA"_s, u"Multa"_s, 90}, {u"REC_VALORTARIFA"_s, u"Tarifa"_s, 90}},
+        {{u"REC_PORCONTA"_s, u"Por Conta"_s, 100}, {u"REC_VALORPAGO"_s, u"Total a Pagar"_s, 100},
+         {u"DES_CODIGO"_s, u"Destino"_s, 60, u"Dest"_s}, {u"DES_DESCRICAO"_s, u"Descrição"_s, 200},
+         {u"BAN_CONTA"_s, u"C/B Loja"_s, 110}},
+    };
+    montaLinhas(pagPagamento, gradePag, linhasPag, 0, u"pg"_s);
+    edtObsBaixa = new QLineEdit(pagPagamento);
+    edtObsBaixa->setObjectName(u"pgREC_OBSERVACOES"_s);
+    m_binder->bind(edtObsBaixa, u"REC_OBSERVACOES"_s);
+    gradePag->addWidget(new QLabel(u"Observações"_s, pagPagamento), int(linhasPag.size()) * 2, 0, 1, 10);
+    gradePag->addWidget(edtObsBaixa, int(linhasPag.size()) * 2 + 1, 0, 1, 10);
+    gradePag->setColumnStretch(11, 1);
+    auto* vPag = new QVBoxLayout(pagPagamento);
+    vPag->addLayout(botoesBaixa);
+    vPag->addLayout(gradePag);
+    vPag->addStretch(1);
+    pgcPaginas->addTab(pagPagamento, u"Pagamento"_s);
 
     // F11-Pesquisas: the filters, the result and its totals.
     auto* pesquisa = new QWidget(pgcPaginas);
+    pagPesquisa = pesquisa;
     cbData = new QComboBox(pesquisa);
     cbData->setObjectName(u"cbData"_s);
     cbData->addItems({u"Lanç."_s, u"Venc."_s, u"Pagto."_s, u"Todas"_s});
@@ -221,6 +328,7 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
 
     // Títulos Loteados: the batch kept while the program runs.
     auto* loteados = new QWidget(pgcPaginas);
+    pagLote = loteados;
     dbgLoteados = gradePesquisa(loteados);
     dbgLoteados->setObjectName(u"dbgLoteados"_s);
     Dataset& lote = m_dm.cdsLoteRece();
@@ -260,6 +368,29 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
         menu.addAction(u"Enviar para Loteamento"_s, this, &TfReceber::enviaParaLote);
         menu.exec(dbgReceber->viewport()->mapToGlobal(p));
     });
+    connect(btnBaixar, &QPushButton::clicked, this, &TfReceber::btnBaixarClick);
+    connect(btnGravarBaixa, &QPushButton::clicked, this, &TfReceber::btnGravarBaixaClick);
+    connect(btnDesfazerBaixa, &QPushButton::clicked, this, &TfReceber::btnDesfazerBaixaClick);
+    connect(btnEstornarTitulo, &QPushButton::clicked, this, &TfReceber::btnEstornarTituloClick);
+    connect(btnEstornarLote, &QPushButton::clicked, this, &TfReceber::btnEstornarLoteClick);
+    connect(edtObsBaixa, &QLineEdit::returnPressed, this, [this] {
+        if (m_servico.modo() == u"B"_s)
+            btnGravarBaixaClick();
+    });
+    connect(btnListagens, &QPushButton::clicked, this,
+            [this] { abreModulo(u"TfM_Rece01"_s, u"Listagens de Contas a Receber"_s, 48); });
+    dbgLoteados->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgLoteados->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dbgLoteados->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgLoteados, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(this);
+        menu.addAction(u"Excluir  Título Selecionado"_s, this, [this] { excluiDoLote(false); });
+        menu.addAction(u"Excluir Todos Título Selecionados..."_s, this, [this] { excluiDoLote(true); });
+        menu.addSeparator();
+        menu.addAction(u"Baixas"_s, this, &TfReceber::abreBaixasLote);
+        menu.exec(dbgLoteados->viewport()->mapToGlobal(p));
+    });
+    m_pesquisa = PesquisaCodigoGenerica;
     ModoCabecalho(false, u"Cabeçalho"_s);
     atualizaRodape();
 }
@@ -300,11 +431,177 @@ void TfReceber::ModoCabecalho(bool editar, const QString& legenda)
     btnGravar->setEnabled(editar);
     for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionar, btnAlterar, btnStatus})
         w->setEnabled(!editar);
-    pgcPaginas->setTabEnabled(1, !editar);
-    pgcPaginas->setTabEnabled(2, !editar);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnBaixar, btnEstornarTitulo, btnEstornarLote, btnListagens,
+                                                       btnEspelho, btnEtiquetas})
+        w->setEnabled(!editar);
+    btnDesfazerBaixa->setEnabled(false);
+    btnGravarBaixa->setEnabled(false);
+    pgcPaginas->setTabEnabled(pgcPaginas->indexOf(pagPagamento), !editar);
+    pgcPaginas->setTabEnabled(pgcPaginas->indexOf(pagPesquisa), !editar);
+    pgcPaginas->setTabEnabled(pgcPaginas->indexOf(pagLote), !editar);
     if (editar)
         pgcPaginas->setCurrentIndex(0);
     m_binder->refresh();
+}
+
+void TfReceber::ModoBaixa(bool editar, const QString& legenda)
+{
+    QApplication::beep();
+    pnlBaixas->setText(legenda);
+    btnDesfazerBaixa->setEnabled(editar);
+    btnGravarBaixa->setEnabled(editar);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionar, btnAlterar, btnStatus, btnBaixar, btnEstornarTitulo,
+                                                       btnEstornarLote, btnListagens, btnEspelho, btnEtiquetas})
+        w->setEnabled(!editar);
+    pgcPaginas->setTabEnabled(0, !editar);
+    pgcPaginas->setTabEnabled(pgcPaginas->indexOf(pagPesquisa), !editar);
+    pgcPaginas->setCurrentWidget(pagPagamento);
+    m_binder->refresh();
+    if (editar)
+        if (QWidget* w = pagPagamento->findChild<QWidget*>(u"pgREC_DATAPAG"_s))
+            w->setFocus();
+}
+
+void TfReceber::btnBaixarClick()
+{
+    if (m_servico.baixar())
+        ModoBaixa(true, u"Liquidação"_s);
+}
+
+void TfReceber::btnGravarBaixaClick()
+{
+    ModoBaixa(false, u"Baixas"_s);
+    m_servico.gravarBaixa();
+    m_binder->refresh();
+}
+
+void TfReceber::btnDesfazerBaixaClick()
+{
+    ModoBaixa(false, u"Baixas"_s);
+    m_servico.desfazer();
+    m_binder->refresh();
+}
+
+void TfReceber::btnEstornarTituloClick()
+{
+    m_servico.estornarTitulo();
+    m_binder->refresh();
+}
+
+void TfReceber::btnEstornarLoteClick()
+{
+    const std::optional<QString> texto = m_pedeTexto(u"LOTE"_s, u"Informe o Núm. Lote:"_s, QString());
+    if (!texto)
+        return;
+    bool ok = false;
+    const int lote = texto->trimmed().toInt(&ok);
+    if (!ok) {
+        MostraMensagem(u"Número do lote inválido!"_s);
+        return;
+    }
+    m_servico.estornarLote(lote);
+}
+
+void TfReceber::montaLinhas(QWidget* pai, QGridLayout* grade, const QList<QList<CampoTela>>& linhas, int linhaInicial,
+                            const QString& prefixo)
+{
+    for (int l = 0; l < linhas.size(); ++l) {
+        int coluna = 0;
+        for (const CampoTela& c : linhas[l]) {
+            auto* e = new QLineEdit(pai);
+            e->setObjectName(prefixo + c.campo);
+            e->setMinimumWidth(c.largura);
+            e->setMaximumWidth(c.largura + 40);
+            m_binder->bind(e, c.campo);
+            auto* caixaCampo = new QHBoxLayout;
+            caixaCampo->setSpacing(2);
+            caixaCampo->addWidget(e);
+            if (!c.pesquisa.isEmpty()) {
+                auto* b = new QToolButton(pai);
+                b->setText(u"..."_s);
+                b->setObjectName(u"btnPesq"_s + c.campo);
+                b->setToolTip(dicaPesquisa(c.pesquisa));
+                caixaCampo->addWidget(b);
+                connect(b, &QToolButton::clicked, this, [this, c, e] { pesquisaCampo(c.pesquisa, c.campo, e); });
+            }
+            grade->addWidget(new QLabel(c.legenda, pai), linhaInicial + l * 2, coluna * 2, 1, 2);
+            grade->addLayout(caixaCampo, linhaInicial + l * 2 + 1, coluna * 2, 1, 2, Qt::AlignLeft);
+            ++coluna;
+        }
+    }
+}
+
+QString TfReceber::dicaPesquisa(const QString& tipo)
+{
+    static const QHash<QString, QString> dicas{
+        {u"Clie"_s, u"Pesquisa ( cliente )"_s}, {u"Vend"_s, u"Pesquisa ( vendedor )"_s},
+        {u"Pres"_s, u"Pesquisa ( cobrador )"_s}, {u"fpga"_s, u"Pesquisa ( forma de pagamento )"_s},
+        {u"Bens"_s, u"Pesquisa ( bem )"_s}, {u"BANC"_s, u"Pesquisa ( conta bancária )"_s},
+        {u"Dest"_s, u"Pesquisa ( destino )"_s}, {u"mtca"_s, u"Pesquisa ( motivos )"_s}};
+    return dicas.value(tipo);
+}
+
+void TfReceber::pesquisaCampo(const QString& tipo, const QString& campo, QWidget* foco)
+{
+    // A chosen code is written only while the title is being edited.
+    if (!editando() || !m_pesquisa)
+        return;
+    const std::optional<qint64> codigo = m_pesquisa(tipo);
+    if (!codigo || *codigo <= 0)
+        return;
+    try {
+        m_dm.cdsRece().fieldByName(campo).setValue(*codigo);
+    } catch (const std::exception& e) {
+        MostraMensagem(QString::fromUtf8(e.what()));
+    }
+    m_binder->refresh();
+    foco->setFocus();
+}
+
+std::function<void(const QString&, const QString&, int)>& TfReceber::abreFormulario()
+{
+    static std::function<void(const QString&, const QString&, int)> abre;
+    return abre;
+}
+
+void TfReceber::abreModulo(const QString& classe, const QString& titulo, int modulo)
+{
+    if (abreFormulario())
+        abreFormulario()(classe, titulo, modulo);
+}
+
+void TfReceber::excluiDoLote(bool todos)
+{
+    Dataset& lote = m_dm.cdsLoteRece();
+    const QModelIndexList marcadas = dbgLoteados->selectionModel()->selectedRows();
+    if (!lote.active() || marcadas.isEmpty()) {
+        MostraMensagem(u"Nenhum Título Selecionado"_s);
+        return;
+    }
+    if (PerguntaConfirmacao(todos ? u"Exclui Todos ?"_s : u"Exclui ?"_s) != MsgAnswer::Sim)
+        return;
+    QList<int> linhas;
+    for (const QModelIndex& i : marcadas)
+        linhas << i.row();
+    if (!todos)
+        linhas = {dbgLoteados->currentIndex().isValid() ? dbgLoteados->currentIndex().row() : linhas.first()};
+    std::sort(linhas.begin(), linhas.end(), std::greater<>());
+    for (int linha : linhas) {
+        lote.setRecNo(linha + 1);
+        lote.remove();
+    }
+    atualizaRodape();
+}
+
+void TfReceber::abreBaixasLote()
+{
+    if (!RegistroSelecionado(m_dm.cdsLoteRece()))
+        return;
+    m_dm.lBaixou = false;
+    abreModulo(u"TfBaixasCR"_s, u"Baixar de Títulos"_s, 52);
+    atualizaRodape();
+    if (m_dm.lBaixou)
+        pesquisaPeriodo();
 }
 
 void TfReceber::btnAdicionarClick()
@@ -503,12 +800,15 @@ void TfReceber::keyPressEvent(QKeyEvent* event)
             m_servico.cancelar();
             m_binder->refresh();
             return;
+        case Qt::Key_F10:
+            pgcPaginas->setCurrentWidget(pagPagamento);
+            return;
         case Qt::Key_F11:
-            pgcPaginas->setCurrentIndex(1);
+            pgcPaginas->setCurrentWidget(pagPesquisa);
             edtDe->setFocus();
             return;
         case Qt::Key_F12:
-            pgcPaginas->setCurrentIndex(1);
+            pgcPaginas->setCurrentWidget(pagPesquisa);
             pesquisaChave();
             return;
         default:

@@ -14,6 +14,7 @@
 class DatasetModel;
 class FieldBinder;
 class QComboBox;
+class QGridLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -47,12 +48,37 @@ public:
     void setPedeTexto(FuncaoPedeTexto pede) { m_pedeTexto = std::move(pede); }
     ServicoReceber& servico() { return m_servico; }
 
+    // The settlement page.
+    void btnBaixarClick();
+    void btnGravarBaixaClick();
+    void btnDesfazerBaixaClick();
+    void btnEstornarTituloClick();
+    void btnEstornarLoteClick();
+    // The batch grid's menu.
+    void excluiDoLote(bool todos);
+    void abreBaixasLote();
+    // The search of a code box; the generic search window unless a test gives another.
+    void setPesquisa(std::function<std::optional<qint64>(const QString&)> p) { m_pesquisa = std::move(p); }
+    // Opens a form of the program by class name; set by the program where the registry lives.
+    static std::function<void(const QString& classe, const QString& titulo, int modulo)>& abreFormulario();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct CampoTela {
+        QString campo, legenda;
+        int largura = 80;
+        QString pesquisa;  // the search kind of its button, none when empty
+    };
     void ModoCabecalho(bool editando, const QString& legenda);
+    void ModoBaixa(bool editando, const QString& legenda);
+    void montaLinhas(QWidget* pai, QGridLayout* grade, const QList<QList<CampoTela>>& linhas, int linhaInicial,
+                     const QString& prefixo = QStringLiteral("ed"));
+    static QString dicaPesquisa(const QString& tipo);
+    void pesquisaCampo(const QString& tipo, const QString& campo, QWidget* foco);
+    void abreModulo(const QString& classe, const QString& titulo, int modulo);
     bool editando() const;
     void atualizaRodape();
     PeriodoReceber periodo() const;
@@ -65,6 +91,12 @@ private:
     QTabWidget* pgcPaginas;
     QLabel* pnlCabecalho;
     QPushButton *btnAdicionar, *btnAlterar, *btnDesfazer, *btnGravar, *btnStatus, *btnPesquisa, *btnTotal;
+    QPushButton *btnCalculadora, *btnEspelho, *btnEtiquetas, *btnListagens, *btnModulos;
+    QPushButton *btnBaixar, *btnDesfazerBaixa, *btnGravarBaixa, *btnEstornarTitulo, *btnEstornarLote;
+    QLabel* pnlBaixas;
+    QLineEdit* edtObsBaixa;
+    QWidget *pagPagamento, *pagPesquisa, *pagLote;
+    std::function<std::optional<qint64>(const QString&)> m_pesquisa;
     QComboBox *cbData, *cbSituacao;
     QDateEdit *edtDe, *edtAte;
     QLineEdit *edtLoja, *edtForma, *edtCliente, *edtDestino, *edtConta;

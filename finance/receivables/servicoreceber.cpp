@@ -12,6 +12,9 @@
 #include "data/fb/transaction.h"
 #include "data/modules/dma.h"
 #include "finance/dmr.h"
+#include "finance/receivables/passostransacao.h"
+#include "finance/regrasreceber.h"
+#include "people/gerarproccontabeis.h"
 
 #include <QTime>
 
@@ -47,6 +50,11 @@ QString palavraSituacao(const QString& letra)
 bool temDireito(int perfil)
 {
     return Tdma::exists() && dma().sessao().hasRight(perfil);
+}
+
+QString textoParametroReceber(int loja, int parametro)
+{
+    return regras::parametroLoja(loja, parametro, "CPL_PERFIL").toString().trimmed();
 }
 
 }  // namespace
@@ -202,14 +210,7 @@ bool ServicoReceber::cancelar()
     MostraMensagem(u"Requer Senha. Perfil Usuário 51"_s);
     if (!m_supervisor(51))
         return false;
-    const QDate hoje = m_dm.dataServidor();
-    rece.edit();
-    poe(rece, "REC_DATAPAG", hoje);
-    poe(rece, "REC_DATAALTERACAO", hoje);
-    poe(rece, "REC_SITUACAO", u"C"_s);
-    poe(rece, "REC_HORA", QTime::currentTime());
-    poe(rece, "REC_DIASATRASO", QVariant::fromValue(Currency(rece.fieldByName(u"REC_DATAVENC"_s).asDate().daysTo(hoje))));
-    poe(rece, "USU_CODIGO", usuarioLogado());
+    fechaHoje(u"C"_s);
     return aplica();
 }
 
@@ -329,4 +330,247 @@ bool ServicoReceber::registraLog(int operacao, const QString& documento, Currenc
     const int registro = m_dm.cdsRece().fieldByName(u"REC_NUMERO"_s).asInteger();
     return GravarLog(m_con, autorizou, usuarioLogado(), registro, texto, Currency(1), valor, documento, operacao,
                      QString::fromLatin1(kMenu));
+}
+
+void ServicoReceber::fechaHoje(const QString& situacao)
+{
+    Dataset& rece = m_dm.cdsRece();
+    const QDate hoje = m_dm.dataServidor();
+    rece.edit();
+    poe(rece, "REC_DATAPAG", hoje);
+    poe(rece, "REC_DATAALTERACAO", hoje);
+    poe(rece, "REC_SITUACAO", situacao);
+    poe(rece, "REC_HORA", QTime::currentTime());
+    poe(rece, "REC_DIASATRASO", QVariant::fromValue(Currency(rece.fieldByName(u"REC_DATAVENC"_s).asDate().daysTo(hoje))));
+    poe(rece, "USU_CODIGO", usuarioLogado());
+}
+
+QString ServicoReceber::historicoMovimento(const QString& documento, const QString& cliente, int corte)
+{
+    return u"REF: "_s + documento + u"-"_s + cliente.left(corte);
+}
+
+bool ServicoReceber::baixar()
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!RegistroSelecionado(rece))
+        return false;
+    iUsuarioAutorizou() = usuarioLogado();
+    const QString situacao = rece.fieldByName(u"REC_SITUACAO"_s).asString();
+    static const QHash<QString, QString> recusas{{u"L"_s, u"Documento está Liquidado"_s},
+                                                 {u"C"_s, u"Documento está Cancelado"_s},
+                                                 {u"D"_s, u"Documento está Devolvido"_s}};
+    if (recusas.contains(situacao)) {
+        MostraMensagem(recusas.value(situacao));
+        return false;
+    }
+    if (!temDireito(52)) {
+        MostraMensagem(u"Requer Senha. Perfil Usuário 52. Enter Continua"_s);
+        if (!m_supervisor(52))
+            return false;
+    }
+    fechaHoje(u"L"_s);
+    m_modo = u"B"_s;
+    return true;
+}
+
+bool ServicoReceber::gravarBaixa()
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!rece.active() || rece.state() != Dataset::State::Edit)
+        return false;
+    auto campo = [&](const char* nome) -> Field& { return rece.fieldByName(QString::fromLatin1(nome)); };
+    const QString situacao = campo("REC_SITUACAO").asString();
+    if (situacao == u"A"_s || situacao == u"C"_s) {
+        MostraMensagem(situacao == u"A"_s ? u"Operação Inválida"_s : u"Cancele o Documento usando o F8 "_s);
+        desfazer();
+        return false;
+    }
+    static const QHash<QString, QString> palavras{
+        {u"D"_s, u"DEVOLVIDO"_s}, {u"L"_s, u"LIQUIDADO"_s}, {u"R"_s, u"RENEGOCIADO"_s}};
+    const QString palavra = palavras.value(situacao, u"OUTROS"_s);
+    for (const char* conta : {"BAN_CONTA", "CBA_CONTA"})
+        if (campo(conta).asString().trimmed().isEmpty())
+            poe(rece, conta, QVariant());
+    const Currency valor = campo("REC_VALOR").asCurrency();
+    const Currency juros = campo("REC_VALORJUROS").asCurrency();
+    const Currency multa = campo("REC_VALORMULTA").asCurrency();
+    const Currency desconto = campo("REC_VALORDESC").asCurrency();
+    const Currency porConta = campo("REC_PORCONTA").asCurrency();
+    const Currency recebido = porConta > Currency() ? porConta : valor + juros + multa - desconto;
+    const int numero = campo("REC_NUMERO").asInteger();
+    const int loja = campo("LOJ_CODIGO").asInteger();
+    const QString conta = campo("BAN_CONTA").asString().trimmed();
+    const QString historico = historicoMovimento(campo("REC_DOC").asString(), campo("CLI_NOME").asString());
+
+    PassosTransacao passos(m_con);
+    passos.passo([&] {
+        withTransaction(m_con, [&](Transaction& tx) {
+            const bool banco = !conta.isEmpty();
+            Statement st(tx, banco
+                                 ? u"INSERT INTO ITENSBAN (ITB_NUMERO, ITB_DOCUMENTO, LOJ_CODIGO, FPG_CODIGO, ITB_VALOR, "
+                                   "ITB_TIPO, ITB_HISTORICO, BAN_CONTA, HIS_CODIGO, ITB_DATA, ITB_HORA, ITB_COMPENSADO, "
+                                   "USU_CODIGO, ITB_DATAALTERACAO, ITB_CHEQUE, ITB_CONFIRMADO) VALUES "
+                                   "(GEN_ID(GEN_NUMEROITB, 1), :DOC, :LOJ, 1, :VALOR, 'C', :HIST, :CONTA, 1, :DATA, "
+                                   "CURRENT_TIME, 'S', :USU, CURRENT_DATE, :CHEQUE, 'S')"_s
+                                 : u"INSERT INTO TESOURARIA (TES_NUMERO, TES_DOCUMENTO, LOJ_CODIGO, FPG_CODIGO, TES_VALOR, "
+                                   "TES_TIPO, TES_HISTORICO, TES_DATA, USU_CODIGO, TES_TITULO, TES_CHEQUE, "
+                                   "TES_DATAALTERACAO, TES_HORA, DES_CODIGO) VALUES (GEN_ID(GEN_NUMEROTES, 1), :DOC, "
+                                   ":LOJ, 1, :VALOR, 'C', :HIST, :DATA, :USU, :TITULO, :CHEQUE, CURRENT_DATE, "
+                                   "CURRENT_TIME, :DES)"_s);
+            st.bind(u"DOC"_s, DbValue(u"R"_s + QString::number(numero)));
+            st.bind(u"LOJ"_s, DbValue(loja));
+            st.bind(u"VALOR"_s, DbValue(recebido));
+            st.bind(u"HIST"_s, DbValue(historico));
+            st.bind(u"DATA"_s, DbValue(campo("REC_DATAPAG").value()));
+            st.bind(u"USU"_s, DbValue(usuarioLogado()));
+            st.bind(u"CHEQUE"_s, DbValue(campo("REC_CHEQUE").value()));
+            if (banco) {
+                st.bind(u"CONTA"_s, DbValue(conta));
+            } else {
+                st.bind(u"TITULO"_s, DbValue(campo("REC_DOC").value()));
+                const int destino = campo("DES_CODIGO").asInteger();
+                st.bind(u"DES"_s, destino > 0 ? DbValue(destino) : DbValue());
+            }
+            st.execute();
+        });
+        return true;
+    });
+    if (passos.ok() && textoParametroReceber(loja, 242) == u"S"_s) {
+        const bool semAcrescimo = (juros + multa).isZero() && desconto.isZero();
+        bool primeiraForma = false;
+        auto lanca = [&](const char* acao, int evento, Currency quanto) {
+            passos.passo([&] {
+                m_dm.CRUD_ProcessosContabeis(QString::fromLatin1(acao), u"I"_s, evento, numero, quanto);
+                if (!dma().lResposta)
+                    passos.falha(m_dm.ultimoErroContabil());
+                return dma().lResposta;
+            });
+        };
+        if (conta.isEmpty()) {
+            primeiraForma = semAcrescimo;
+            lanca(semAcrescimo ? "CAIXAF1" : "CAIXAF2", 1,
+                  semAcrescimo ? campo("REC_VALORPAGO").asCurrency() : valor + multa + juros - desconto);
+        } else {
+            primeiraForma = semAcrescimo;
+            lanca(semAcrescimo ? "BANCOF1" : "BANCOF2", 0, semAcrescimo ? valor : campo("REC_VALORPAGO").asCurrency());
+        }
+        if (juros > Currency())
+            lanca("JUROS", 4, juros);
+        if (desconto > Currency())
+            lanca("DESCONTO", 5, desconto);
+        if (multa > Currency())
+            lanca("MULTA", 6, multa);
+        if (!primeiraForma)
+            lanca("CLIENTE", 0, valor);
+    }
+    m_modo.clear();
+    return concluiTitulo(passos, u" - BAIXOU DOC. ABERTO P/ "_s + palavra);
+}
+
+bool ServicoReceber::estornarTitulo()
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!RegistroSelecionado(rece) || rece.fieldByName(u"REC_SITUACAO"_s).asString() != u"L"_s) {
+        MostraMensagem(u"Documento deve está em baixado"_s);
+        return false;
+    }
+    iUsuarioAutorizou() = usuarioLogado();
+    MostraMensagem(u"Requer Senha. Perfil Usuário 51. Enter Continua"_s);
+    if (!m_supervisor(51))
+        return false;
+    if (PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim)
+        return false;
+    const int numero = rece.fieldByName(u"REC_NUMERO"_s).asInteger();
+    const int loja = rece.fieldByName(u"LOJ_CODIGO"_s).asInteger();
+    const bool banco = !rece.fieldByName(u"BAN_CONTA"_s).asString().trimmed().isEmpty();
+    rece.edit();
+    poe(rece, "REC_DATAPAG", QVariant());
+    poe(rece, "REC_SITUACAO", u"A"_s);
+    poe(rece, "REC_DATAALTERACAO", m_dm.dataServidor());
+    poe(rece, "REC_HORA", QTime::currentTime());
+    poe(rece, "USU_CODIGO", usuarioLogado());
+
+    PassosTransacao passos(m_con);
+    passos.passo([&] {
+        withTransaction(m_con, [&](Transaction& tx) {
+            Statement st(tx, banco ? u"DELETE FROM ITENSBAN WHERE ITB_DOCUMENTO = :DOC"_s
+                                   : u"DELETE FROM TESOURARIA WHERE TES_DOCUMENTO = :DOC"_s);
+            st.bind(u"DOC"_s, DbValue(u"R"_s + QString::number(numero)));
+            st.execute();
+        });
+        return true;
+    });
+    // The settlement's entries go with it, or the books would keep money the title no longer has.
+    if (textoParametroReceber(loja, 242) == u"S"_s)
+        passos.passo([&] { return excluiLancamentos(passos, u"RC"_s + QString::number(numero)); });
+    return concluiTitulo(passos, u" - ESTORNOU TITULO."_s);
+}
+
+bool ServicoReceber::concluiTitulo(PassosTransacao& passos, const QString& acao)
+{
+    Dataset& rece = m_dm.cdsRece();
+    passos.passo([&] {
+        const QString texto = u"REC-"_s + rece.fieldByName(u"REC_DOC"_s).asString() + acao + u" USU_LOGADO: "_s
+                              + QString::number(usuarioLogado());
+        if (registraLog(LogOperacao::DeRisco, rece.fieldByName(u"REC_NUMERO"_s).asString(),
+                        rece.fieldByName(u"REC_VALORPAGO"_s).asCurrency(), texto))
+            return true;
+        passos.falha(sUltimoErroBD());
+        return false;
+    });
+    passos.passo([&] {
+        rece.post();
+        return rece.applyUpdates(0) == 0;
+    });
+    if (passos.conclui(u"ATENÇÃO: Baixa não efetivada no banco de dados. "_s))
+        return true;
+    rece.cancel();
+    rece.cancelUpdates();
+    return false;
+}
+
+bool ServicoReceber::estornarLote(int lote)
+{
+    MostraMensagem(u"Requer senha. Perfil Usuário 51. Enter continua"_s);
+    if (!m_supervisor(51))
+        return false;
+    if (PerguntaConfirmacao(u"Confirma ?"_s) != MsgAnswer::Sim)
+        return false;
+    PassosTransacao passos(m_con);
+    passos.passo([&] {
+        withTransaction(m_con, [&](Transaction& tx) {
+            for (const QString& sql : {u"DELETE FROM ITENSBAN WHERE ITB_LOTE = :LOTE"_s,
+                                       u"DELETE FROM TESOURARIA WHERE TES_LOTE = :LOTE"_s}) {
+                Statement st(tx, sql);
+                st.bind(u"LOTE"_s, DbValue(lote));
+                st.execute();
+            }
+            Statement st(tx, u"UPDATE CONTASRECEBER SET REC_DATAPAG = NULL, REC_DATAALTERACAO = CURRENT_DATE, "
+                             "REC_VALORTARIFA = 0, REC_VALORPAGO = REC_VALOR - COALESCE(REC_VALORDESC, 0), "
+                             "REC_HORA = CURRENT_TIME, USU_CODIGO = :USU, REC_SITUACAO = 'A' WHERE REC_LOTE = :LOTE"_s);
+            st.bind(u"USU"_s, DbValue(usuarioLogado()));
+            st.bind(u"LOTE"_s, DbValue(lote));
+            st.execute();
+        });
+        return true;
+    });
+    if (textoParametroReceber(regras::lojaLogada(), 242) == u"S"_s)
+        passos.passo([&] { return excluiLancamentos(passos, u"RL"_s + QString::number(lote)); });
+    if (!passos.conclui(u"ATENÇÃO: Estornos não efetivados no banco de dados."_s))
+        return false;
+    MostraMensagem(u"Títulos Estornados com sucesso"_s);
+    return true;
+}
+
+bool ServicoReceber::excluiLancamentos(PassosTransacao& passos, const QString& chave)
+{
+    TGerarProcContabeis p;
+    p.LcoChave = chave;
+    p.UsuCodigo = usuarioLogado();
+    TGerarProcContabeisDAO dao(m_con);
+    if (dao.ExecutarSql_Excluir(p))
+        return true;
+    passos.falha(dao.sUltimoErroBD);
+    return false;
 }

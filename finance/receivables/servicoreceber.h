@@ -12,6 +12,7 @@
 
 class Tdmr;
 class SqlConnection;
+class PassosTransacao;
 
 class ServicoReceber {
 public:
@@ -40,12 +41,30 @@ public:
     // all in one transaction.
     bool gerarParcelas(const QString& parcelas, const QString& parcelaInicial, const QDate& primeiroVencimento);
 
+    // "&Baixar": the loaded open title in edit as settled today (right 52 or a supervisor).
+    bool baixar();
+    // "Gra&var" of the settlement page: the treasury or bank movement, the accounting entries
+    // when the store posts them (parameter 242), the log row and the title, in one transaction.
+    bool gravarBaixa();
+    // "Estornar Título": right 51 always asked; the title back to open, its movement and its
+    // "RC" accounting entries gone, in one transaction.
+    bool estornarTitulo();
+    // "Estornar Lote", the batch number already typed: its movements deleted, its titles open.
+    bool estornarLote(int lote);
+
     static bool statusValido(const QString& status);
+    // The movement history: "REF: " + document + "-" + the customer's name cut at `corte`.
+    static QString historicoMovimento(const QString& documento, const QString& cliente, int corte = 29);
 
 private:
     bool aplica();
     bool registraLog(int operacao, const QString& documento, Currency valor, const QString& texto);
     int usuarioLogado() const;
+    // The title in edit, closed today with the letter given (cancelled or settled).
+    void fechaHoje(const QString& situacao);
+    // The log row of `acao`, the title posted and applied, then commit or roll back whole.
+    bool concluiTitulo(PassosTransacao& passos, const QString& acao);
+    bool excluiLancamentos(PassosTransacao& passos, const QString& chave);
 
     Tdmr& m_dm;
     SqlConnection& m_con;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 namespace {
 
@@ -87,6 +88,16 @@ void TVIRuDFe::copiarConfiguracaoParaSSL()
 QDateTime TVIRuDFe::Agora() const
 {
     return Relogio ? Relogio() : QDateTime::currentDateTime();
+}
+
+void TVIRuDFe::Aguardar(int milissegundos) const
+{
+    if (milissegundos <= 0)
+        return;
+    if (Espera)
+        Espera(milissegundos);
+    else
+        QThread::msleep(static_cast<unsigned long>(milissegundos));
 }
 
 void TVIRuDFe::FazerLog(const QString& msg, bool& tratado)

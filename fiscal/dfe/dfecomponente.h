@@ -60,6 +60,9 @@ public:
     // The component's clock: tests set it so that nothing waits on the real time.
     std::function<QDateTime()> Relogio;
     QDateTime Agora() const;
+    // The component's pauses (milliseconds): tests set it so that nothing sleeps.
+    std::function<void(int)> Espera;
+    void Aguardar(int milissegundos) const;
 
     TVIRuMail* MAIL = nullptr;   // not owned
 

@@ -426,12 +426,3 @@ QString TNFeEnvioWebService::MensagemDeErro(const std::exception&)
 {
     return QStringLiteral("WebService: ") + Servico + kCRLF + QStringLiteral("- Inativo ou Inoperante tente novamente.");
 }
-
-// ---- TWebServices
-
-TWebServices::TWebServices(TVIRuNFe& owner)
-    : VIRuNFe(owner), StatusServico(owner), ConsultaCadastro(owner), EnvioWebService(owner)
-{
-}
-
-TWebServices::~TWebServices() = default;

@@ -56,6 +56,7 @@ protected:
     const DescricaoServicoNFe m_descricao;
 
 private:
+    friend class TWebServices;
     TVIRuNFe& m_nfe;
     TSSLType m_sslTypeSalvo = TSSLType::LT_TLSv1_2;
     QString m_headerSalvo;
@@ -151,14 +152,211 @@ private:
     QString m_versao;
 };
 
-// The services of one NF-e component; the batch, voiding and event services join later.
+
+class NotaFiscal;
+class TNotasFiscais;
+class TRetConsReciDFe;
+
+// The batch send to the authorisation service: asynchronous (a receipt to poll) or
+// synchronous (the protocol at once, matched to its note and kept as the processed note).
+class TNFeRecepcao : public TNFeWebService {
+public:
+    TNFeRecepcao(TVIRuNFe& owner, TNotasFiscais& notas);
+    ~TNFeRecepcao() override;
+    QString NomeClasse() const override { return QStringLiteral("TNFeRecepcao"); }
+    void Clear() override;
+
+    QString Lote() const { return m_lote.trimmed(); }
+    void setLote(const QString& valor) { m_lote = valor; }
+    QString Recibo() const { return m_recibo.trimmed(); }
+    bool Sincrono = false;
+    bool Zipado = false;
+
+    QString versao;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString xMotivo;
+    QDateTime dhRecbto;
+    int TMed = 0;
+    QString Protocolo;
+
+protected:
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    bool leituraAssincrona() const;
+    bool tratarSincrono();
+    TNotasFiscais& m_notas;
+    TfscVersaoDF m_versaoDF = TfscVersaoDF::ve400;
+    QString m_lote;
+    QString m_recibo;
+    QString m_chNFe;
+    std::unique_ptr<TRetConsReciDFe> m_retSinc;
+};
+
+// The receipt query: the polling after an asynchronous send, which stores the processed
+// notes, and the single query of a typed receipt, which changes no note.
+class TNFeRetRecepcao : public TNFeWebService {
+public:
+    TNFeRetRecepcao(TVIRuNFe& owner, TNotasFiscais& notas, bool consultaAvulsa = false);
+    ~TNFeRetRecepcao() override;
+    QString NomeClasse() const override
+    {
+        return m_avulsa ? QStringLiteral("TNFeRecibo") : QStringLiteral("TNFeRetRecepcao");
+    }
+    void Clear() override;
+    // The polling: waits, asks until the batch leaves processing or the attempts run out.
+    bool Executar() override;
+    bool ProcessarProtocolos();
+
+    QString Recibo;
+    QString Protocolo;
+    QString ChaveNFe;
+    QString versao;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString xMotivo;
+    int cMsg = 0;
+    QString xMsg;
+    TRetConsReciDFe& NFeRetorno() { return *m_ret; }
+
+protected:
+    void PrepararServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    bool m_avulsa;
+    TNotasFiscais& m_notas;
+    TfscVersaoDF m_versaoDF = TfscVersaoDF::ve400;
+    std::unique_ptr<TRetConsReciDFe> m_ret;
+};
+
+// The single query of a receipt the user typed.
+class TNFeRecibo : public TNFeRetRecepcao {
+public:
+    TNFeRecibo(TVIRuNFe& owner, TNotasFiscais& notas) : TNFeRetRecepcao(owner, notas, true) {}
+    bool Executar() override { return TNFeWebService::Executar(); }
+};
+
+// The answer to a number voiding.
+class TRetInutNFe {
+public:
+    bool LerXml();
+    QString XmlRetorno;
+    QString versao;
+    QString Id;
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    QString xJust;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;
+    int Modelo = 0;
+    int Serie = 0;
+    int nNFIni = 0;
+    int nNFFin = 0;
+    QDateTime dhRecbto;
+    QString nProt;
+};
+
+// The number-voiding request, and the reader of a stored (processed) voiding.
+class TinutNFe {
+public:
+    QString GerarXML();
+    bool LerXML(const QString& arquivo);
+    bool LerXMLFromString(const QString& texto);
+    QString ObterNomeArquivo() const;
+
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;
+    int modelo = 55;
+    int serie = 0;
+    int nNFIni = 0;
+    int nNFFin = 0;
+    QString xJust;
+    QString ID;
+    QString Versao = QStringLiteral("4.00");
+    TRetInutNFe RetInutNFe;
+    QString XML;
+};
+
+class TNFeInutilizacao : public TNFeWebService {
+public:
+    explicit TNFeInutilizacao(TVIRuNFe& owner);
+    QString NomeClasse() const override { return QStringLiteral("TNFeInutilizacao"); }
+    void Clear() override;
+
+    QString CNPJ;
+    int Modelo = 55;
+    int Serie = 0;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    QString Justificativa() const { return m_justificativa; }
+    // Trimmed; empty or shorter than 15 characters is refused.
+    void setJustificativa(const QString& valor);
+    QString ID;
+    QString Protocolo;
+    QString versao;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0;
+    QDateTime dhRecbto;
+    QString XML_ProcInutNFe;
+    QString NomeArquivo;
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    QString m_justificativa;
+};
+
+// The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
     explicit TWebServices(TVIRuNFe& owner);
     ~TWebServices();
 
+    // Sends the component's notes as one batch and, when the answer is a receipt, polls it.
+    // A false answer raises with the service's message.
+    bool Envia(const QString& lote, bool sincrono = false, bool zipado = false);
+    bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
+    bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
+                   int numeroInicial, int numeroFinal);
+
     TVIRuNFe& VIRuNFe;
     TNFeStatusServico StatusServico;
+    TNFeRecepcao Enviar;
+    TNFeRetRecepcao Retorno;
+    TNFeRecibo Recibo;
+    TNFeInutilizacao Inutilizacao;
     TNFeConsultaCadastro ConsultaCadastro;
     TNFeEnvioWebService EnvioWebService;
 };

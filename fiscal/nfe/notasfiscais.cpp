@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "fiscal/dfe/dfessl.h"
+#include "fiscal/dfe/vizadaruzudoveziv.h"
 #include "fiscal/dfe/fscauxiliar.h"
 #include "fiscal/nfe/danfereport.h"
 #include "fiscal/nfe/nfeinireader.h"
@@ -11,6 +12,7 @@
 #include "fiscal/nfe/procnfe.h"
 #include "fiscal/nfe/virunfe.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,22 +99,39 @@ QString NotaFiscal::XMLAssinado()
 
 QString NotaFiscal::GerarXML()
 {
+    gerar(false);
+    return m_xmlOriginal;
+}
+
+QString NotaFiscal::GerarTXT()
+{
+    gerar(true);
+    return m_w->Gerador.ArquivoFormatoTXT;
+}
+
+// One run of the writer with the configuration's options; the TXT run keeps the line break,
+// the time zone and the technical responsible as they are.
+void NotaFiscal::gerar(bool txt)
+{
     TConfiguracoesNFe& c = m_componente.Configuracoes();
     TGeradorOpcoes& g = m_w->Gerador.Opcoes();
     g.FormatoAlerta = c.Geral().FormatoAlerta();
     g.RetirarAcentos = c.Geral().RetirarAcentos;
     g.RetirarEspacos = c.Geral().RetirarEspacos;
     g.IdentarXML = c.Geral().IdentarXML;
-    g.QuebraLinha = c.WebServices().QuebradeLinha;
+    if (!txt)
+        g.QuebraLinha = c.WebServices().QuebradeLinha;
     m_w->Opcoes.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
     m_w->Opcoes.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
     m_w->Opcoes.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
     m_w->Opcoes.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
     m_w->Opcoes.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
-    m_w->Opcoes.GerarTXTSimultaneamente = false;
-    m_w->IdCSRT = c.RespTec().IdCSRT;
-    m_w->CSRT = c.RespTec().CSRT;
-    ConfiguracaoFusoHorario().Assign(c.WebServices().TimeZoneConf);
+    m_w->Opcoes.GerarTXTSimultaneamente = txt;
+    if (!txt) {
+        m_w->IdCSRT = c.RespTec().IdCSRT;
+        m_w->CSRT = c.RespTec().CSRT;
+        ConfiguracaoFusoHorario().Assign(c.WebServices().TimeZoneConf);
+    }
 
     const QString idAnterior = NFe.infNFe.ID;
     m_w->GerarXml();
@@ -120,7 +139,6 @@ QString NotaFiscal::GerarXML()
     if (!NomeArq.isEmpty() && idAnterior != NFe.infNFe.ID)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     Alertas = m_w->Gerador.ListaDeAlertas.join(QStringLiteral("\r\n"));
-    return m_xmlOriginal;
 }
 
 void NotaFiscal::Assinar()
@@ -263,6 +281,53 @@ void NotaFiscal::ImprimirPDF()
     m_componente.DANFE()->ImprimirDANFEPDF(&NFe);
 }
 
+void NotaFiscal::ImprimirPDF(QIODevice& destino)
+{
+    if (!m_componente.DANFE())
+        throw EVIRuNFeException(QStringLiteral("Componente DA") + m_componente.GetNomeModeloDFe()
+                                + QStringLiteral(" não associado."));
+    if (destino.isOpen() && !destino.isSequential())
+        destino.seek(0);
+    if (auto* arquivo = qobject_cast<QFileDevice*>(&destino))
+        arquivo->resize(0);
+    else if (auto* memoria = qobject_cast<QBuffer*>(&destino))
+        memoria->buffer().clear();
+    m_componente.DANFE()->ImprimirDANFEPDF(destino, &NFe);
+}
+
+bool NotaFiscal::GravarTXT(const QString& nomeArquivo, const QString& pathArquivo)
+{
+    NomeArq = CalcularNomeArquivoCompleto(nomeArquivo, pathArquivo);
+    const QString txt = GerarTXT();
+    const QFileInfo fi(NomeArq);
+    return m_componente.Gravar(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral(".txt"), txt, {}, true);
+}
+
+QByteArray NotaFiscal::GravarStream()
+{
+    if (m_xmlOriginal.isEmpty())
+        GerarXML();
+    // The text declares UTF-8, so its bytes are UTF-8.
+    return m_xmlOriginal.toUtf8();
+}
+
+void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                             bool enviaPDF, const QStringList& sCC, const QStringList& anexos,
+                             const QStringList& sReplyTo)
+{
+    if (!m_componente.MAIL)
+        throw VIZAdARuZudoveziv(QStringLiteral("Componente VIRuMail não associado"));
+    QStringList arquivos = anexos;
+    const QByteArray xml = GravarStream();
+    if (enviaPDF && m_componente.DANFE()) {
+        m_componente.DANFE()->ImprimirDANFEPDF(&NFe);
+        if (!m_componente.DANFE()->ArquivoPDF.isEmpty())
+            arquivos.append(m_componente.DANFE()->ArquivoPDF);
+    }
+    m_componente.EnviarEmail(sPara, sAssunto, sMensagem, sCC, arquivos, &xml, NumID() + QStringLiteral("-nfe.xml"),
+                             sReplyTo);
+}
+
 // ---- TNotasFiscais ----
 
 TNotasFiscais::TNotasFiscais(TVIRuNFe& componente)
@@ -347,15 +412,26 @@ bool TNotasFiscais::LoadFromString(QString xml, bool gerarNFe)
     return Count() > 0;
 }
 
+// A file's or stream's bytes: UTF-8 when declared or undeclared, else 8-bit text.
+static QString textoDosBytesDaNota(const QByteArray& bytes)
+{
+    return DeclaraUTF8(QString::fromLatin1(bytes.left(60))) || !bytes.startsWith("<?xml") ? QString::fromUtf8(bytes)
+                                                                                          : QString::fromLatin1(bytes);
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& origem, bool gerarNFe)
+{
+    if (!origem.isSequential())
+        origem.seek(0);
+    return LoadFromString(textoDosBytesDaNota(origem.readAll()), gerarNFe);
+}
+
 bool TNotasFiscais::LoadFromFile(const QString& caminhoArquivo, bool gerarNFe)
 {
     QFile f(caminhoArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EVIRuNFeException(QStringLiteral("Não foi possível ler o arquivo: ") + caminhoArquivo);
-    const QByteArray bytes = f.readAll();
-    const QString texto = DeclaraUTF8(QString::fromLatin1(bytes.left(60))) || !bytes.startsWith("<?xml")
-                              ? QString::fromUtf8(bytes)
-                              : QString::fromLatin1(bytes);
+    const QString texto = textoDosBytesDaNota(f.readAll());
     const int antes = Count();
     const bool ok = LoadFromString(texto, gerarNFe);
     if (ok)
@@ -392,3 +468,46 @@ bool TNotasFiscais::GravarXML(const QString& pathNomeArquivo)
     }
     return ok;
 }
+
+bool TNotasFiscais::GravarTXT(const QString& pathNomeArquivo)
+{
+    QStringList linhas;
+    for (auto& n : m_notas) {
+        const QString txt = n->GerarTXT();
+        if (!txt.isEmpty())
+            linhas.append(txt);
+    }
+    if (linhas.isEmpty())
+        return false;
+    linhas.prepend(QStringLiteral("NOTA FISCAL|") + QString::number(Count()));
+    QString destino = pathNomeArquivo;
+    if (destino.isEmpty()) {
+        QString pasta = m_componente.Configuracoes().Arquivos().PathSalvar();
+        if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
+            pasta += u'/';
+        destino = pasta + QStringLiteral("NFe.TXT");
+    }
+    // Only the folder of a path is created; the name is the caller's.
+    const QFileInfo fi(destino);
+    QDir().mkpath(fi.path());
+    QFile f(destino);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EVIRuNFeException(QStringLiteral("Não foi possível gravar o arquivo: ") + destino);
+    f.write(linhas.join(QStringLiteral("\r\n")).toUtf8());
+    return true;
+}
+
+TVIRuDFeDANFeReport& TNotasFiscais::danfe()
+{
+    if (!m_componente.DANFE())
+        throw EVIRuNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *m_componente.DANFE();
+}
+
+void TNotasFiscais::Imprimir() { danfe().ImprimirDANFE(); }
+void TNotasFiscais::ImprimirCancelado() { danfe().ImprimirDANFECancelado(); }
+void TNotasFiscais::ImprimirResumido() { danfe().ImprimirDANFEResumido(); }
+void TNotasFiscais::ImprimirPDF() { danfe().ImprimirDANFEPDF(); }
+void TNotasFiscais::ImprimirPDF(QIODevice& destino) { danfe().ImprimirDANFEPDF(destino); }
+void TNotasFiscais::ImprimirResumidoPDF() { danfe().ImprimirDANFEResumidoPDF(); }
+void TNotasFiscais::ImprimirResumidoPDF(QIODevice& destino) { danfe().ImprimirDANFEResumidoPDF(destino); }

@@ -6,7 +6,9 @@
 
 #include "fiscal/nfe/nfeclasses.h"
 
+#include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <memory>
 
@@ -15,6 +17,7 @@ class TNFeIniReader;
 class TNFeIniWriter;
 class TNFeR;
 class TNFeW;
+class TVIRuDFeDANFeReport;
 class TVIRuNFe;
 
 class NotaFiscal {
@@ -31,6 +34,8 @@ public:
     TNFeIniWriter& NFeIniW() { return *m_iniW; }
 
     QString GerarXML();
+    // The TXT layout of the note, from the same run of the writer.
+    QString GerarTXT();
     // Checks the certificate's CNPJ, signs, reads the signature back and, for an NFC-e, adds
     // the QR code and query address and generates again; saves when configured.
     void Assinar();
@@ -45,8 +50,18 @@ public:
     QString GerarNFeIni();
     QString CalcularNomeArquivoCompleto(QString nomeArquivo = {}, QString pathArquivo = {});
     bool GravarXML(const QString& nomeArquivo = {}, const QString& pathArquivo = {});
+    // Under the XML's name with the extension ".txt".
+    bool GravarTXT(const QString& nomeArquivo = {}, const QString& pathArquivo = {});
+    // The note's XML as bytes, generated first when there is none.
+    QByteArray GravarStream();
+    // The XML (and, when asked and a printout is linked, the PDF) to the component's mail.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                     bool enviaPDF = true, const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QStringList& sReplyTo = {});
     void Imprimir();
     void ImprimirPDF();
+    // Empties the destination first.
+    void ImprimirPDF(QIODevice& destino);
 
     QString NumID() const;
     int cStat() const { return NFe.procNFe.cStat; }
@@ -68,6 +83,7 @@ public:
     QString NomeArq;
 
 private:
+    void gerar(bool txt);
     // The NFe element with its namespace; raises "NFe não encontrada no XML" when absent.
     QString elementoNFe(const QString& texto) const;
 
@@ -101,12 +117,25 @@ public:
     // Adds one note per document of the text (nfeProc, procNFe or bare NFe, one after another).
     bool LoadFromString(QString xml, bool gerarNFe = false);
     bool LoadFromFile(const QString& caminhoArquivo, bool gerarNFe = false);
+    bool LoadFromStream(QIODevice& origem, bool gerarNFe = false);
     bool LoadFromIni(const QString& ini);
     QString GerarIni();
     // An empty path gives every note its own name and folder.
     bool GravarXML(const QString& pathNomeArquivo = {});
+    // Every note's TXT after the line "NOTA FISCAL|" + count; false when none gave any.
+    bool GravarTXT(const QString& pathNomeArquivo = {});
+
+    // The linked printout prints every note of the component.
+    void Imprimir();
+    void ImprimirCancelado();
+    void ImprimirResumido();
+    void ImprimirPDF();
+    void ImprimirPDF(QIODevice& destino);
+    void ImprimirResumidoPDF();
+    void ImprimirResumidoPDF(QIODevice& destino);
 
 private:
+    TVIRuDFeDANFeReport& danfe();
     TVIRuNFe& m_componente;
     std::deque<std::unique_ptr<NotaFiscal>> m_notas;
 };

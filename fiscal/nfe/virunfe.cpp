@@ -38,6 +38,52 @@ std::unique_ptr<TConfiguracoes> TVIRuNFe::CreateConfiguracoes()
     return std::make_unique<TConfiguracoesNFe>(this);
 }
 
+bool TVIRuNFe::Enviar(qint64 lote, bool imprimir, bool sincrono, bool zipado)
+{
+    return Enviar(QString::number(lote), imprimir, sincrono, zipado);
+}
+
+bool TVIRuNFe::Enviar(const QString& lote, bool imprimir, bool sincrono, bool zipado)
+{
+    WebServices().Enviar.Clear();
+    WebServices().Retorno.Clear();
+    const int n = NotasFiscais().Count();
+    if (n <= 0)
+        GerarException(QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
+    if (n > 50)
+        GerarException(QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ")
+                       + QString::number(n));
+    NotasFiscais().Assinar();
+    NotasFiscais().Validar();
+    const bool resultado = WebServices().Envia(lote, sincrono, zipado);
+    if (imprimir && DANFE()) {
+        for (int i = 0; i < NotasFiscais().Count(); ++i)
+            if (NotasFiscais()[i].Confirmada())
+                NotasFiscais()[i].Imprimir();
+    }
+    return resultado;
+}
+
+bool TVIRuNFe::Inutilizar(const QString& cnpj, const QString& justificativa, int ano, int serie, int numeroInicial,
+                          int numeroFinal)
+{
+    WebServices().Inutiliza(cnpj, justificativa, ano, Configuracoes().Geral().ModeloDFCodigo(), serie, numeroInicial,
+                            numeroFinal);
+    return true;
+}
+
+void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                           const QStringList& sCC, const QStringList& anexos, const QByteArray* streamNFe,
+                           const QString& nomeArq, const QStringList& sReplyTo, const QStringList& sBCC)
+{
+    SetStatus(TStatusVIRuNFe::stNFeEmail);
+    struct Ocioso {
+        TVIRuNFe* n;
+        ~Ocioso() { n->SetStatus(TStatusVIRuNFe::stIdle); }
+    } ocioso{this};
+    TVIRuDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamNFe, nomeArq, sReplyTo, sBCC);
+}
+
 TWebServices& TVIRuNFe::WebServices()
 {
     if (!m_webServices)

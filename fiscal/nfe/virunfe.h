@@ -40,6 +40,20 @@ public:
     QString GetNameSpaceURI() const override;
     QString NomeSchemaDoServico(const QString& nomeServico) const override;
 
+    // Signs, checks against the schema and sends the notes as one batch (polling the receipt
+    // when asynchronous); prints the confirmed notes when asked and a printout is linked.
+    bool Enviar(const QString& lote, bool imprimir = true, bool sincrono = false, bool zipado = false);
+    bool Enviar(qint64 lote, bool imprimir = true, bool sincrono = false, bool zipado = false);
+    // Voids a range of numbers of the configured model.
+    bool Inutilizar(const QString& cnpj, const QString& justificativa, int ano, int serie, int numeroInicial,
+                    int numeroFinal);
+
+    // The base's e-mail with the component's status stNFeEmail while it runs.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QByteArray* streamNFe = nullptr, const QString& nomeArq = {},
+                     const QStringList& sReplyTo = {}, const QStringList& sBCC = {});
+
     TStatusVIRuNFe Status() const { return m_status; }
     void SetStatus(TStatusVIRuNFe valor);
 

@@ -4,6 +4,7 @@
 #include "fiscal/sped/virutxtclass.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <stdexcept>
 
 void SpedContext::check(bool condition, const QString& msg, const QStringList& args) const
@@ -158,14 +159,19 @@ QList<FieldLayout> parseFields(const QString& fields, const QStringList& flagNam
 
 RecordList::RecordList(const RecordLayout* layout) : m_layout(layout) {}
 RecordList::RecordList(RecordList&&) noexcept = default;
-RecordList::~RecordList() = default;
+RecordList::~RecordList()
+{
+    Clear();
+}
 
 Record& RecordList::New()
 {
     // Most lists hold a few records: those stay on the heap, and only a long list gets a pool.
     constexpr std::size_t kSemPool = 16;
-    if (!m_memoria && m_items.size() >= kSemPool)
+    if (!m_memoria && m_items.size() >= kSemPool) {
         m_memoria = std::make_unique<std::pmr::unsynchronized_pool_resource>();
+        m_textos = std::make_unique<QString[]>(std::size_t(m_layout->columns.size()));
+    }
     std::pmr::memory_resource* memoria = m_memoria ? m_memoria.get() : std::pmr::new_delete_resource();
     void* lugar = memoria->allocate(sizeof(Record), alignof(Record));
     Record* r = nullptr;
@@ -176,6 +182,7 @@ Record& RecordList::New()
         throw;
     }
     std::unique_ptr<Record, Liberar> dono(r, Liberar{memoria});
+    r->m_textos = m_textos.get();
     m_items.push_back(std::move(dono));
     return *m_items.back();
 }
@@ -188,7 +195,13 @@ void RecordList::Liberar::operator()(Record* r) const noexcept
 
 void RecordList::Clear()
 {
+    if (m_memoria) {
+        // The pool goes whole: the records are only destroyed, not handed back one by one.
+        for (auto& item : m_items)
+            item.release()->~Record();
+    }
     m_items.clear();
+    m_textos.reset();
     m_memoria.reset();
 }
 
@@ -237,8 +250,12 @@ int Record::column(QStringView name) const
 {
     // A linear scan keeps the lookup free of allocations; records have at most a few dozen fields.
     const QStringList& columns = m_layout->columns;
+    const qsizetype tamanho = name.size();
+    const QChar primeiro = tamanho ? name.front() : QChar();
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns[i] == name)
+        const QString& c = columns[i];
+        // Sizes and first letters settle nearly every other name before a comparison call.
+        if (c.size() == tamanho && (!tamanho || c.front() == primeiro) && c == name)
             return int(i);
     }
     throw EVIRuSPEDException(QStringLiteral("O registro %1 não tem o campo %2!").arg(m_layout->code, name));
@@ -249,6 +266,64 @@ void Record::set(QStringView name, FieldValue value)
     const int col = column(name);
     if (m_layout->numericColumns[col] && (std::holds_alternative<QString>(value) || std::holds_alternative<QDate>(value)))
         value = numericValue(name, value);
+    store(col, std::move(value));
+}
+
+namespace {
+
+// The same text as `utf8` without converting it, for ASCII; nullopt when it cannot tell.
+std::optional<bool> mesmoTextoAscii(const QString& texto, const char* utf8)
+{
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    for (; i < n && utf8[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x80)
+            return std::nullopt;
+        if (u[i] != c)
+            return false;
+    }
+    if (i == n && !utf8[i])
+        return true;
+    if (i < n)
+        return false;  // the bytes ended first
+    for (; utf8[i]; ++i) {
+        if (static_cast<unsigned char>(utf8[i]) >= 0x80)
+            return std::nullopt;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Record::set(QStringView name, const char* text)
+{
+    const int col = column(name);
+    if (m_textos && !m_layout->numericColumns[col] && !m_textos[col].isEmpty()) {
+        const std::optional<bool> igual = mesmoTextoAscii(m_textos[col], text);
+        if (igual && *igual) {
+            m_values[col] = m_textos[col];
+            return;
+        }
+    }
+    FieldValue value(QString::fromUtf8(text));
+    if (m_layout->numericColumns[col])
+        value = numericValue(name, value);
+    store(col, std::move(value));
+}
+
+void Record::store(int col, FieldValue&& value)
+{
+    if (m_textos) {
+        if (QString* s = std::get_if<QString>(&value)) {
+            QString& ultimo = m_textos[col];
+            if (!s->isEmpty() && ultimo.size() == s->size() && ultimo == *s)
+                *s = ultimo;
+            else
+                ultimo = *s;
+        }
+    }
     m_values[col] = std::move(value);
 }
 

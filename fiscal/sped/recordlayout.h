@@ -126,6 +126,9 @@ private:
     // The records and their field values live here: a hundred thousand records freed one by
     // one through the allocator cost more than writing them. Made once the list grows long.
     std::unique_ptr<std::pmr::unsynchronized_pool_resource> m_memoria;
+    // Per column, the last text a record of the long list took: the next record given the same
+    // text shares it (units, CSTs, CFOPs repeat line after line), and is freed without a free.
+    std::unique_ptr<QString[]> m_textos;
     struct Liberar {
         std::pmr::memory_resource* memoria;
         void operator()(Record* r) const noexcept;
@@ -143,7 +146,7 @@ public:
     // Throws EVIRuSPEDException for a name the record lacks, and for a text that is not a
     // number (or a date) given to a number field; a numeric text is kept as its number.
     void set(QStringView name, FieldValue value);
-    void set(QStringView name, const char* text) { set(name, FieldValue(QString::fromUtf8(text))); }
+    void set(QStringView name, const char* text);
     void set(QStringView name, int v) { set(name, FieldValue(qint64(v))); }
     template <typename E>
         requires std::is_enum_v<E>
@@ -170,7 +173,10 @@ private:
     int column(QStringView name) const;
     FieldValue numericValue(QStringView name, const FieldValue& value) const;
     void ensureChildren();
+    void store(int column, FieldValue&& value);
+    friend class RecordList;
     const RecordLayout* m_layout;
+    QString* m_textos = nullptr;  // the list's last texts per column, when it keeps them
     std::pmr::vector<FieldValue> m_values;
     std::vector<RecordList> m_children;
 };

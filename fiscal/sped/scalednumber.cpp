@@ -10,6 +10,23 @@ constexpr qint64 kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 100000
                              1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
                              1000000000000000000LL};
 
+inline qint64 arredondado(qint64 value, qint64 divisor, bool tiesToEven)
+{
+    const qint64 quotient = value / divisor;
+    const qint64 rest = value % divisor;
+    const qint64 twice = (rest < 0 ? -rest : rest) * 2;
+    const qint64 step = value < 0 ? -1 : 1;
+    if (twice > divisor || (twice == divisor && (!tiesToEven || quotient % 2 != 0)))
+        return quotient + step;
+    return quotient;
+}
+
+template <qint64 Divisor>
+qint64 arredondado(qint64 value, bool tiesToEven)
+{
+    return arredondado(value, Divisor, tiesToEven);
+}
+
 }  // namespace
 
 std::optional<ScaledNumber> ScaledNumber::parse(QStringView text)
@@ -41,7 +58,7 @@ std::optional<ScaledNumber> ScaledNumber::parse(QStringView text)
     return ScaledNumber(negative ? -value : value, scale);
 }
 
-qint64 ScaledNumber::scaledTo(int places, bool tiesToEven) const
+qint64 ScaledNumber::scaledToOther(int places, bool tiesToEven) const
 {
     if (places >= scale) {
         const qint64 factor = kPow10[places - scale];
@@ -50,12 +67,10 @@ qint64 ScaledNumber::scaledTo(int places, bool tiesToEven) const
             throw std::overflow_error("number too large for its decimal places");
         return out;
     }
+    // Four places down to two is nearly every amount: a constant divisor the compiler turns
+    // into a multiplication.
+    if (scale - places == 2)
+        return arredondado<100>(value, tiesToEven);
     const qint64 divisor = kPow10[scale - places];
-    const qint64 quotient = value / divisor;
-    const qint64 rest = value % divisor;
-    const qint64 twice = (rest < 0 ? -rest : rest) * 2;
-    const qint64 step = value < 0 ? -1 : 1;
-    if (twice > divisor || (twice == divisor && (!tiesToEven || quotient % 2 != 0)))
-        return quotient + step;
-    return quotient;
+    return arredondado(value, divisor, tiesToEven);
 }

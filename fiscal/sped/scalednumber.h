@@ -23,5 +23,11 @@ struct ScaledNumber {
     bool isZero() const { return value == 0; }
     // The number times 10^places as an integer; halves go away from zero, or to the even
     // neighbour with `tiesToEven`. Throws std::overflow_error when it does not fit 64 bits.
-    qint64 scaledTo(int places, bool tiesToEven = false) const;
+    qint64 scaledTo(int places, bool tiesToEven = false) const
+    {
+        return places == scale ? value : scaledToOther(places, tiesToEven);
+    }
+
+private:
+    qint64 scaledToOther(int places, bool tiesToEven) const;
 };

@@ -1,6 +1,10 @@
 #include "reports/commissions/commissionpieces.h"
 
 #include "data/dataset/datasethelpers.h"
+#include "reports/commissions/commissionrules.h"
+#include "reports/dmrela.h"
+#include "reports/engine/listingheader.h"
+#include "reports/engine/reportdatasource.h"
 
 namespace CommissionPieces {
 
@@ -167,15 +171,7 @@ QList<ListingControl> period()
 ListingDeclaration oneModelListing(const char* formClass, const char* caption, QList<ListingControl> controls,
                                    QList<ClauseStep> steps, const char* dataset, const QString& shape, ListingLayout layout)
 {
-    ListingDeclaration d;
-    d.formClass = QString::fromLatin1(formClass);
-    d.caption = QString::fromUtf8(caption);
-    d.controls = std::move(controls);
-    d.steps = std::move(steps);
-    d.modelControl = QStringLiteral("cbModelo");
-    d.startDate = QStringLiteral("edtDe");
-    d.endDate = QStringLiteral("edtAte");
-    d.storeControl = QStringLiteral("edtCodigoLoj");
+    ListingDeclaration d = titlesListing(formClass, caption, std::move(controls), std::move(steps));
     ListingModel m;
     m.number = 1;
     m.caption = layout.title;
@@ -185,4 +181,105 @@ ListingDeclaration oneModelListing(const char* formClass, const char* caption, Q
     d.models = {m};
     return d;
 }
+
+QString settledTitles(const char* extra)
+{
+    return QStringLiteral("SELECT R.*") + QString::fromLatin1(extra) + QStringLiteral(" FROM (")
+           + TdmRela::rece01Statement(QStringLiteral("C")) + QStringLiteral(" WHERE 1=1{WHERE}) R{ORDER}");
+}
+
+QList<ListingControl> storeRouteAndCollector()
+{
+    using namespace ListingControls;
+    return {
+        code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "Loja não cadastrada!!!"),
+        searched(code("edtCodigoRot", "Rota", "edtRota", "ROTAS", "ROT_NOME", "ROT_CODIGO", "ROTA não cadastrada!!!"), "Rota",
+                 "btnPesqRota", "edtCodigoRot", "Pesquisa ( rota )"),
+        searched(code("edtCodigoCob", "Cobrador", "edtCobrador", "PRESTADORES", "PRE_APELIDO", "PRE_CODIGO", "COBRADOR não cadastrado!!!"),
+                 "Pres", "btnPesqCobr", "edtCodigoCob", "Pesquisa ( cobrador )"),
+    };
+}
+
+ListingDeclaration titlesListing(const char* formClass, const char* caption, QList<ListingControl> controls,
+                                 QList<ClauseStep> steps, const char* start, const char* end)
+{
+    ListingDeclaration d;
+    d.formClass = QString::fromLatin1(formClass);
+    d.caption = QString::fromUtf8(caption);
+    d.controls = std::move(controls);
+    d.steps = std::move(steps);
+    d.modelControl = QStringLiteral("cbModelo");
+    d.startDate = QString::fromLatin1(start);
+    d.endDate = QString::fromLatin1(end);
+    d.storeControl = QStringLiteral("edtCodigoLoj");
+    return d;
+}
+
+NamedClause typedRates(const char* key, const QList<QPair<const char*, const char*>>& controlsAndColumns)
+{
+    NamedClause n;
+    n.key = QString::fromLatin1(key);
+    n.prefix = QStringLiteral("T");
+    for (const auto& [control, column] : controlsAndColumns) {
+        // Four places, as the listing keeps a percentage.
+        ClauseStep s = step(StepKind::Value, control, {QStringLiteral(", CAST(? AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column))});
+        s.decimalComma = true;
+        s.roundsToFour = true;
+        s.whenEmpty = QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS %1").arg(QLatin1String(column));
+        n.steps << s;
+    }
+    return n;
+}
+
+Currency money(const ReportDataSource& d, const char* field)
+{
+    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
+}
+
+Currency collected(const ReportDataSource& d)
+{
+    return Commission::settledBase({money(d, "REC_PORCONTA"), money(d, "REC_VALORPAGO"), Currency()}, false);
+}
+
+QList<ListingControl> rateEdits(const QStringList& defaults)
+{
+    QList<ListingControl> out;
+    for (qsizetype b = 0; b < defaults.size(); ++b) {
+        ListingControl c = ListingControls::plain("", "Comissão (%)", ControlKind::Decimal);
+        c.name = QStringLiteral("edtComissao%1").arg(b + 1);
+        c.defaultText = defaults[b];
+        out << c;
+    }
+    return out;
+}
+
+QString namedPeriod(const FilterValues& v, const char* start, const char* end)
+{
+    const QString period = ListingHeader::period(v.date(QString::fromLatin1(start)), v.date(QString::fromLatin1(end)));
+    const char* const leads[][3] = {{"edtCodigoRot", "edtRota", "ROTA: "},
+                                    {"edtCodigoCob", "edtCobrador", "COBRADOR: "},
+                                    {"edtCodigoVen", "edtVendedor", "VENDEDOR: "},
+                                    {"edtCodigoGer", "edtGerente", "GERENTE: "}};
+    for (const auto& lead : leads)
+        if (!v.text(QString::fromLatin1(lead[0])).isEmpty())
+            return QString::fromUtf8(lead[2]) + v.text(QString::fromLatin1(lead[1])) + QStringLiteral(" - ") + period;
+    return period;
+}
+
+int daysLate(const ReportDataSource& d)
+{
+    const QDate due = d.fieldValue(QStringLiteral("REC_DATAVENC")).toDate();
+    const QDate paid = d.fieldValue(QStringLiteral("REC_DATAPAG")).toDate();
+    return due.isValid() && paid.isValid() ? int(due.daysTo(paid)) : 0;
+}
+
+LayoutColumn wholeNumber(const char* caption, const char* name, qreal width, std::function<int(const ReportDataSource&)> compute)
+{
+    LayoutColumn c = column(caption, name, width, Qt::AlignRight, false);
+    c.cell = CellKind::Computed;
+    c.totalPicture = QStringLiteral("###,##0");
+    c.compute = [compute = std::move(compute)](const ReportDataSource& d) { return Currency::fromUnits(compute(d)); };
+    return c;
+}
+
 }  // namespace CommissionPieces

@@ -14,7 +14,9 @@ void installSaleCommissionGuard(ListingRunner& runner, const QString& storeParam
 
 TfM_Comi03::TfM_Comi03(SqlConnection& connection, const LoginSession& session, const Dataset* stores, const QString& menuCode,
                        QWidget* parent)
-    : CommissionForm(connection, session, stores, menuCode, SaleCommission::declaration(), parent)
+    : CommissionForm(connection, session, stores, menuCode,
+                     SaleCommission::declaration(SaleCommission::pointOfSaleSystem(session.text(QStringLiteral("loj_perfil103")))),
+                     parent)
 {
     installSaleCommissionGuard(runner(), session.text(QStringLiteral("loj_perfil103")));
 }

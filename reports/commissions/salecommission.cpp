@@ -5,6 +5,8 @@
 #include "reports/commissions/commissionrules.h"
 #include "reports/engine/reportdatasource.h"
 
+#include <optional>
+
 namespace SaleCommission {
 
 namespace {
@@ -20,16 +22,36 @@ QString firstInstalmentPaid()
            + firstInstalment(QStringLiteral("REC.REC_DOC")) + QLatin1Char(')');
 }
 
+const QList<int> kAllButReversals = {1, 2, 3, 4, 6, 7, 8, 9};
+
 QList<ClauseStep> steps()
 {
     ClauseStep situation = step(StepKind::Value, "edtCodigoSit", {QStringLiteral(" AND VEN.SIT_CODIGO = ?")});
     situation.whenEmpty = QStringLiteral(" AND VEN.SIT_CODIGO <= 2");
+    ClauseStep period = step(StepKind::Period, "", {QStringLiteral(" AND VEN.VEN_DATA BETWEEN ? AND ?"),
+                                                    QStringLiteral(" AND VEN.VEN_DATABAIXA BETWEEN ? AND ?")},
+                             "cbData");
+    period.models = kAllButReversals;
+    // Option 05 reads the two dates the other way round and also takes the sales sold before
+    // the period and cancelled in it.
+    const QString cancelled = QStringLiteral(" OR (VEN.VEN_DATACANC BETWEEN ? AND ? AND VEN.VEN_DATA < ?))");
+    ClauseStep reversals = step(StepKind::Period, "", {QStringLiteral(" AND (VEN.VEN_DATABAIXA BETWEEN ? AND ?") + cancelled,
+                                                       QStringLiteral(" AND (VEN.VEN_DATA BETWEEN ? AND ?") + cancelled},
+                                "cbData");
+    reversals.models = {5};
+    ClauseStep kind = step(StepKind::Choice, "cbTipoVenda",
+                           {QStringLiteral(" AND VEN.VEN_TIPO = 'I'"), QStringLiteral(" AND VEN.VEN_TIPO = 'E'"), QString()});
+    kind.models = kAllButReversals;
+    // Option 05 filters the kind by the sale date only.
+    ClauseStep kindOfReversals = kind;
+    kindOfReversals.models = {5};
+    kindOfReversals.onlyWhen = QStringLiteral("cbData");
+    kindOfReversals.onlyWhenItem = 1;
     return {
-        step(StepKind::Period, "", {QStringLiteral(" AND VEN.VEN_DATA BETWEEN ? AND ?"),
-                                    QStringLiteral(" AND VEN.VEN_DATABAIXA BETWEEN ? AND ?")},
-             "cbData"),
-        step(StepKind::Choice, "cbTipoVenda",
-             {QStringLiteral(" AND VEN.VEN_TIPO = 'I'"), QStringLiteral(" AND VEN.VEN_TIPO = 'E'"), QString()}),
+        period,
+        reversals,
+        kind,
+        kindOfReversals,
         step(StepKind::Store, "edtCodigoLoj", {QStringLiteral(" AND VEN.LOJ_CODIGO IN (?)"), QStringLiteral(" AND VEN.LOJ_CODIGO = ?")}),
         situation,
         step(StepKind::Value, "edtCodigoVen", {QStringLiteral(" AND VEN.FUN_CODIGO = ?")}),
@@ -40,9 +62,43 @@ QList<ClauseStep> steps()
     };
 }
 
+// Option 05's receipts of the period paid before their due date with more discount than
+// interest, of the sales of the store and seller filtered.
+QList<ClauseStep> receiptSteps()
+{
+    QList<ClauseStep> out = {
+        step(StepKind::Period, "", {QStringLiteral(" AND CXA.CXA_DATA BETWEEN ? AND ?")}),
+        fixed(QStringLiteral(" AND CXA.CXA_DATA < CXA.CXA_DATAVENC AND COALESCE(CXA.CXA_DESCONTO, 0) - COALESCE(CXA.CXA_JUROS, 0) > 0")),
+        step(StepKind::Store, "edtCodigoLoj", {QStringLiteral(" AND VEN.LOJ_CODIGO IN (?)"), QStringLiteral(" AND VEN.LOJ_CODIGO = ?")}),
+        step(StepKind::Value, "edtCodigoVen", {QStringLiteral(" AND VEN.FUN_CODIGO = ?")}),
+    };
+    for (ClauseStep& s : out)
+        s.models = {5};
+    return out;
+}
+
+// On the point-of-sale system option 07 reads the fiscal exits: period, store, situation and
+// seller on them; the sales documents' own filters do not apply there.
+QList<ClauseStep> pointOfSaleSteps()
+{
+    ClauseStep situation = step(StepKind::Value, "edtCodigoSit", {QStringLiteral(" AND SDA.SIT_CODIGO = ?")});
+    situation.whenEmpty = QStringLiteral(" AND SDA.SIT_CODIGO <= 2");
+    QList<ClauseStep> out = {
+        step(StepKind::Period, "", {QStringLiteral(" AND SDA.SDA_DATA BETWEEN ? AND ?"),
+                                    QStringLiteral(" AND SDA.SDA_DATABAIXA BETWEEN ? AND ?")},
+             "cbData"),
+        step(StepKind::Store, "edtCodigoLoj", {QStringLiteral(" AND SDA.LOJ_CODIGO IN (?)"), QStringLiteral(" AND SDA.LOJ_CODIGO = ?")}),
+        situation,
+        step(StepKind::Value, "edtCodigoVen", {QStringLiteral(" AND SDA.FUN_CODIGO = ?")}),
+    };
+    for (ClauseStep& s : out)
+        s.models = {7};
+    return out;
+}
+
 // One row per sale; beside the columns every option reads, the seller's register percentage
 // and each payment line's fees, so the layouts need no list of their own.
-QString saleQuery()
+QString saleSelect()
 {
     QStringList plans, forms;
     for (int n = 1; n <= 5; ++n) {
@@ -69,7 +125,37 @@ QString saleQuery()
                             " JOIN USUARIOS USU ON USU.USU_CODIGO = VEN.USU_CODIGO"
                             " LEFT JOIN PRESTADORES PRE ON PRE.PRE_CODIGO = VEN.PRE_CODIGO"
                             " LEFT JOIN FUNCIONARIOS GER ON GER.FUN_CODIGO = VEN.GER_CODIGO")
-           + forms.join(QString()) + QStringLiteral(" WHERE 1=1{WHERE} ORDER BY VEN.FUN_CODIGO, VEN.VEN_DATA, VEN.VEN_NUMERO");
+           + forms.join(QString());
+}
+
+QString saleQuery()
+{
+    return saleSelect() + QStringLiteral(" WHERE 1=1{WHERE} ORDER BY VEN.FUN_CODIGO, VEN.VEN_DATA, VEN.VEN_NUMERO");
+}
+
+// Option 05: the sales, and after them each anticipation-discount receipt as a row of
+// situation 0 whose discount is the receipt's discount less its interest. The register
+// percentage of a receipt whose seller is not registered stays null.
+QString reversalQuery()
+{
+    QString paymentLines;
+    for (int n = 1; n <= 5; ++n)
+        paymentLines += QStringLiteral(" 0, 0, 0, 0,");
+    return QStringLiteral("SELECT R.* FROM (") + saleSelect()
+           + QStringLiteral(" WHERE 1=1{WHERE} UNION ALL"
+                            " SELECT VEN.VEN_NUMERO, VEN.FUN_CODIGO, 0, VEN.LOJ_CODIGO, VEN.CLI_CODIGO, VEN.VEN_TIPO, VEN.VEN_DATA,"
+                            " 0, 0, COALESCE(CXA.CXA_DESCONTO, 0) - COALESCE(CXA.CXA_JUROS, 0), 0, CLI.CLI_NOME, SIT.SIT_DESCRICAO,"
+                            " FUN.FUN_APELIDO, LOJ.LOJ_NOMEABR, 0, 0, 0, 0,")
+           + paymentLines
+           + QStringLiteral(" CXA.CXA_DATA, CXA.CXA_DATA, VEN.USU_CODIGO, USU.USU_APELIDO, USU.USU_PERCCOMISSAO, 0, 0, ' ', ' ',"
+                            " CASE WHEN FUN.FUN_CODIGO IS NULL THEN NULL ELSE COALESCE(FUN.FUN_COMISSAO, 0) END"
+                            " FROM CAIXAS CXA JOIN VENDAS VEN ON VEN.VEN_NUMERO = CXA.VEN_NUMERO"
+                            " JOIN CLIENTES CLI ON CLI.CLI_CODIGO = VEN.CLI_CODIGO"
+                            " JOIN SITUACAO SIT ON SIT.SIT_CODIGO = VEN.SIT_CODIGO"
+                            " JOIN LOJAS LOJ ON LOJ.LOJ_CODIGO = VEN.LOJ_CODIGO"
+                            " JOIN USUARIOS USU ON USU.USU_CODIGO = VEN.USU_CODIGO"
+                            " LEFT JOIN FUNCIONARIOS FUN ON FUN.FUN_CODIGO = VEN.FUN_CODIGO"
+                            " WHERE 1=1{WHERE2}) R ORDER BY R.FUN_CODIGO, R.VEN_DATA, R.VEN_NUMERO, R.SIT_CODIGO DESC");
 }
 
 // One row per seller: his register percentage and his net sales (without the surcharge for
@@ -83,10 +169,11 @@ QString sellerQuery(const char* net)
         .arg(QLatin1String(net));
 }
 
-Currency money(const ReportDataSource& d, const char* field)
-{
-    return Commission::fourPlaces(d.fieldValue(QString::fromLatin1(field)));
-}
+// Option 07 on the point-of-sale system: the sellers' net of the fiscal exits.
+const QString kPointOfSaleSellers = QStringLiteral(
+    "SELECT SDA.FUN_CODIGO AS CODIGO, FUN.FUN_APELIDO AS NOME, COALESCE(FUN.FUN_COMISSAO, 0) AS PERCCOMISSAO,"
+    " CAST(SUM(SDA.SDA_LIQUIDO) AS NUMERIC(18,2)) AS VEN_TOTALLIQUIDO FROM SAIDAS_APOIO SDA"
+    " JOIN FUNCIONARIOS FUN ON FUN.FUN_CODIGO = SDA.FUN_CODIGO WHERE 1=1{WHERE} GROUP BY 1, 2, 3 ORDER BY 2");
 
 // The bases.
 Currency netLessChargeAssemblyDelivery(const ReportDataSource& d)
@@ -275,6 +362,82 @@ ListingLayout comi70()
     return l;
 }
 
+// Option 05's figures of the row; a receipt whose seller is not registered has none.
+std::optional<Commission::ReversalFigures> reversalFigures(const ReportDataSource& d)
+{
+    const QVariant rate = d.fieldValue(QStringLiteral("FUN_PERCCADASTRO"));
+    if (rate.isNull())
+        return std::nullopt;
+    return Commission::withReversals(d.fieldValue(QStringLiteral("SIT_CODIGO")).toInt(), money(d, "VEN_TOTALLIQUIDO"),
+                                     money(d, "VEN_TOTALDESC"), Commission::fourPlaces(rate));
+}
+
+NamedCellRef reversalCell(const char* name, Currency Commission::ReversalFigures::*figure)
+{
+    auto cell = std::make_shared<NamedCell>();
+    cell->name = QString::fromLatin1(name);
+    cell->row = [figure](const ReportDataSource& d, const ListingHandOver&, const ListingLayout&, const LayoutColumn&, Currency& v) {
+        const auto f = reversalFigures(d);
+        v = f ? (*f).*figure : Currency();
+        return f ? ListingRules::formatted(v) : QString();
+    };
+    return cell;
+}
+
+LayoutTotal situationLine(const char* caption, const char* field, int situation)
+{
+    LayoutTotal t = sumLine(caption, field);
+    t.when = [situation](const ReportDataSource& d) { return d.fieldValue(QStringLiteral("SIT_CODIGO")).toInt() == situation; };
+    return t;
+}
+
+LayoutTotal cellLine(const char* caption, NamedCellRef cell)
+{
+    LayoutTotal t;
+    t.caption = QString::fromUtf8(caption);
+    t.named = std::move(cell);
+    return t;
+}
+
+ListingLayout comi34()
+{
+    ListingLayout l = frame("TfR_Comi34", "LISTAGEM DE COMISSÃO POR VENDEDOR - COM ESTORNOS");
+    auto shown = [](const char* caption, const char* name, Currency Commission::ReversalFigures::*figure) {
+        LayoutColumn c = column(caption, name, 14);
+        c.cell = CellKind::Named;
+        c.named = reversalCell(name, figure);
+        return c;
+    };
+    l.columns = {column("NÚMERO", "VEN_NUMERO", 11, Qt::AlignLeft),  column("DT.VEND", "VEN_DATA", 13, Qt::AlignLeft),
+                 column("DT.BAIX", "VEN_DATABAIXA", 13, Qt::AlignLeft), column("DT.DESC", "VEN_DATADESC", 13, Qt::AlignLeft),
+                 column("LJ", "LOJ_CODIGO", 5, Qt::AlignLeft),        column("TV", "VEN_TIPO", 5, Qt::AlignLeft),
+                 column("ST", "SIT_CODIGO", 5, Qt::AlignLeft),        column("CLIENTE", "CLI_NOME", 30, Qt::AlignLeft),
+                 column("VLR.BRUTO", "VEN_TOTALBRUTO", 15),           column("VLR.DESC", "VEN_TOTALDESC", 13),
+                 discountPercent("% D/A"),                            column("VLR. LÍQ.", "VEN_TOTALLIQUIDO", 15),
+                 column("%COM (6)", "FUN_PERCCADASTRO", 10),
+                 shown("VL. COM.", "qrComissao", &Commission::ReversalFigures::commission),
+                 shown("VL. EST", "qrEstorno", &Commission::ReversalFigures::reversal)};
+    l.summaryColumnTotals = false;
+    const NamedCellRef commissions = reversalCell("Comissoes", &Commission::ReversalFigures::toCommissions);
+    const NamedCellRef reversals = reversalCell("Estornos", &Commission::ReversalFigures::toReversals);
+    auto toReceive = std::make_shared<NamedCell>();
+    toReceive->name = QStringLiteral("AReceber");
+    toReceive->row = [](const ReportDataSource& d, const ListingHandOver&, const ListingLayout&, const LayoutColumn&, Currency& v) {
+        const auto f = reversalFigures(d);
+        v = f ? f->toCommissions - f->toReversals : Currency();
+        return QString();
+    };
+    l.totals = {situationLine("VLR. BRUTO DO PERÍODO 1 :", "VEN_TOTALBRUTO", 2),
+                situationLine("VLR. DESCONTO DO PERÍODO 2 :", "VEN_TOTALDESC", 2),
+                situationLine("VLR. LÍQUIDO DO PERÍODO 3 :", "VEN_TOTALLIQUIDO", 2),
+                situationLine("VLR. DOS CANCEL. P/ESTORNO 4 :", "VEN_TOTALLIQUIDO", 3),
+                situationLine("VLR. DOS DESCONTOS P/ ESTORNO 5 :", "VEN_TOTALDESC", 0),
+                cellLine("TOTAL DA COMISSÃO SOBRE VLR. LÍQ. 7=((1-2)*6)/100:", commissions),
+                cellLine("TOTAL COMISSÃO SOBRE O ESTORNO 8=((4+5) * 6)/100:", reversals),
+                cellLine("TOTAL COMISSÃO A RECEBER 9=(7-8):", toReceive)};
+    return l;
+}
+
 ListingModel model(int number, const char* caption, const char* dataset, const QString& shape, ListingLayout layout)
 {
     ListingModel m;
@@ -293,7 +456,7 @@ bool orderSystemOnly(int model)
     return model >= 1 && model <= 6;
 }
 
-ListingDeclaration declaration()
+ListingDeclaration declaration(bool pointOfSale)
 {
     ListingDeclaration d;
     d.formClass = QStringLiteral("TfM_Comi03");
@@ -323,14 +486,24 @@ ListingDeclaration declaration()
     d.controls[3].searchHint = QStringLiteral("Pesquisa ( gerente )");
     d.controls[4].defaultText = QStringLiteral("2");
     d.steps = steps();
+    d.secondSteps = receiptSteps();
+    if (pointOfSale) {
+        // Option 07 alone reads the fiscal exits; the others keep the sales documents' steps.
+        for (ClauseStep& st : d.steps) {
+            if (st.models.isEmpty())
+                st.models = {1, 2, 3, 4, 5, 6, 8, 9};
+            else
+                st.models.removeAll(7);
+        }
+        d.steps << pointOfSaleSteps();
+    }
     d.modelControl = QStringLiteral("cbModelo");
     d.startDate = QStringLiteral("edtDe");
     d.endDate = QStringLiteral("edtAte");
     d.storeControl = QStringLiteral("edtCodigoLoj");
     const QString sales = saleQuery();
-    ListingModel reversals = model(5, "05 - Venda ( Valor Líquido - ( Estorno + Desconto na Antecipação da Prestação))",
-                                   "cdsVend05", QString(), ListingLayout());
-    reversals.unavailable = QStringLiteral("Opção 05 ainda não disponível nesta versão.");
+    const ListingModel reversals = model(5, "05 - Venda ( Valor Líquido - ( Estorno + Desconto na Antecipação da Prestação))",
+                                         "cdsVend05", reversalQuery(), comi34());
     d.models = {
         model(1, "01 - Estipulada em um percentual de acordo com cada venda", "cdsVend05", sales, comi04()),
         model(2, "02 - Venda * Percentual Definido no Cadastro do Vendedor", "cdsVend05", sales, comi13()),
@@ -341,7 +514,7 @@ ListingDeclaration declaration()
         model(6, "06 - Total Líquido - (Vlr.Montagem + Entrega)", "cdsVend05", sales,
               netLess("TfR_Comi52", netLessDeliveryAssembly)),
         model(7, "07 - Vendedores com Comissão no Cadastro de Vendedor ( PED/PDV)", "cdsVend30",
-              sellerQuery("VEN.VEN_TOTALLIQUIDO"), comi58()),
+              pointOfSale ? kPointOfSaleSellers : sellerQuery("VEN.VEN_TOTALLIQUIDO"), comi58()),
         model(8, "08 - Vendedores, Intermediadores com % de Comissão Baseada na Venda", "cdsVend05", sales, comi70()),
         model(9, "09 - Garçons com Comissão no Cadastro de Garçons (PED)", "cdsVend30",
               sellerQuery("VEN.VEN_TOTALLIQUIDO - COALESCE(VEN.VEN_TOTALACRESC, 0)"), comi58()),
@@ -355,7 +528,12 @@ ListingDeclaration declaration()
 
 FilterValues startValues(const QDate& workingDate, int loginEmployee)
 {
-    return CommissionPieces::startValues(declaration(), workingDate, loginEmployee);
+    return CommissionPieces::startValues(declaration(false), workingDate, loginEmployee);
+}
+
+bool pointOfSaleSystem(const QString& storeParam103)
+{
+    return storeParam103 != u"S" && storeParam103 != u"P" && storeParam103 != u"L";
 }
 
 }  // namespace SaleCommission

@@ -8,7 +8,10 @@
 
 namespace SaleCommission {
 
-ListingDeclaration declaration();
+// On the point-of-sale system option 07 reads the fiscal exits instead of the sales documents.
+ListingDeclaration declaration(bool pointOfSale = false);
+// Store parameter 103 other than "S", "P" and "L": the store sells through the point of sale.
+bool pointOfSaleSystem(const QString& storeParam103);
 
 // The form's starting values: the working date, situation 2, settlement date, option 01, and
 // the seller fixed to the login's employee when it has one (0: none).

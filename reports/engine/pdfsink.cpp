@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include <zlib.h>
 
@@ -31,7 +32,9 @@ constexpr int kInfoObject = 4;
 constexpr int kFirstFreeObject = 5;
 
 // A number in the shortest form with up to three decimals (a thousandth of a mm is plenty).
-void appendNumber(QByteArray& out, qreal value)
+// Writes the number with up to three decimals, trailing zeros dropped, at `at`; returns the
+// end. At most 24 characters.
+char* putNumber(char* at, qreal value)
 {
     qint64 m = qRound64(value * 1000.0);
     char buffer[32];
@@ -60,40 +63,67 @@ void appendNumber(QByteArray& out, qreal value)
     } while (m);
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    const auto n = end - p;
+    std::memcpy(at, p, size_t(n));
+    return at + n;
 }
 
+void appendNumber(QByteArray& out, qreal value)
+{
+    char buffer[32];
+    out.append(buffer, putNumber(buffer, value) - buffer);
+}
+
+// The numbers and the operator in one append: a page holds tens of thousands of them.
 void appendNumbers(QByteArray& out, std::initializer_list<qreal> values, const char* op)
 {
-    for (qreal v : values) {
-        appendNumber(out, v);
-        out += ' ';
+    char buffer[8 * 32 + 32];
+    const size_t tamanhoOp = std::strlen(op);
+    if (values.size() > 8 || tamanhoOp > 30) {
+        for (qreal v : values) {
+            appendNumber(out, v);
+            out += ' ';
+        }
+        out += op;
+        out += '\n';
+        return;
     }
-    out += op;
-    out += '\n';
+    char* p = buffer;
+    for (qreal v : values) {
+        p = putNumber(p, v);
+        *p++ = ' ';
+    }
+    std::memcpy(p, op, tamanhoOp);
+    p += tamanhoOp;
+    *p++ = '\n';
+    out.append(buffer, p - buffer);
 }
 
-// A glyph index as two bytes of a literal string.
-void appendGlyph(QByteArray& out, quint32 glyph)
+// A glyph index as two bytes of a literal string, written at `p` (four bytes at most); returns
+// the end.
+char* putGlyph(char* p, quint32 glyph)
 {
     for (const char b : {char((glyph >> 8) & 0xff), char(glyph & 0xff)}) {
         switch (b) {
         case '(':
         case ')':
         case '\\':
-            out += '\\';
-            out += b;
+            *p++ = '\\';
+            *p++ = b;
             break;
         case '\r':
-            out += "\\r";
+            *p++ = '\\';
+            *p++ = 'r';
             break;
         case '\n':
-            out += "\\n";
+            *p++ = '\\';
+            *p++ = 'n';
             break;
         default:
-            out += b;
+            *p++ = b;
         }
     }
+    return p;
 }
 
 QByteArray hex16(quint32 v)
@@ -457,16 +487,25 @@ bool PdfSink::Impl::text(const RenderedItem& item)
         for (size_t n = 0; n < lines; ++n) {
             const ShapedLine& l = shaped[n];
             appendNumbers(content, {1, 0, 0, -1, l.x, l.baseline}, "Tm");
-            content += '(';
+            // The glyphs gathered in a buffer and appended a block at a time.
+            char buffer[512];
+            char* p = buffer;
+            *p++ = '(';
             for (qsizetype g = 0; g < l.glyphs.size(); ++g) {
                 const quint32 glyph = l.glyphs.at(g);
-                appendGlyph(content, glyph);
+                if (p - buffer > qsizetype(sizeof buffer) - 16) {
+                    content.append(buffer, p - buffer);
+                    p = buffer;
+                }
+                p = putGlyph(p, glyph);
                 if (glyph >= f.unicode.size())
                     f.unicode.resize(glyph + 1, 0);
                 if (!f.unicode[glyph])
                     f.unicode[glyph] = l.text.at(g).unicode();
             }
-            content += ") Tj\n";
+            std::memcpy(p, ") Tj\n", 5);
+            p += 5;
+            content.append(buffer, p - buffer);
         }
         if (item.font.underline() || item.font.strikeOut()) {
             endText();

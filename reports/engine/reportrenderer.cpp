@@ -7,7 +7,6 @@
 #include "reports/engine/pagesink.h"
 #include "reports/engine/reportdatasource.h"
 
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -520,11 +519,32 @@ void ReportRenderer::layoutItem(ReportBand& band, ReportItem& item, RenderedItem
     }
 }
 
+namespace {
+
+// A line that reads as a number ("-1.234,56", "12%"): an optional sign, a digit, then digits,
+// points, commas and percent signs. Amounts stay whole even past their box.
+bool pareceNumeroNaCaixa(QStringView line)
+{
+    const QStringView t = line.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    if (i >= t.size() || t[i] < u'0' || t[i] > u'9')
+        return false;
+    for (++i; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'%'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ReportRenderer::fitToBox(RenderedItem& item)
 {
     if (DisplayFormat::isNumber(item.value) || item.rect.width() <= 0)
         return;
-    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,%]*$"));
     QStringList lines = item.printedLines();
     const qreal lineHeight = m_shaper.lineHeightMm(item.font);
     const qsizetype room = std::max<qsizetype>(1, qsizetype((item.rect.height() + 0.3) / lineHeight));
@@ -536,12 +556,9 @@ void ReportRenderer::fitToBox(RenderedItem& item)
         changed = true;
     }
     for (QString& line : lines) {
-        if (number.match(line.trimmed()).hasMatch() || m_shaper.widthMm(item.font, line) <= item.rect.width() + 1e-6)
+        if (m_shaper.widthMm(item.font, line) <= item.rect.width() + 1e-6 || pareceNumeroNaCaixa(line))
             continue;
-        qsizetype n = 0;
-        while (n < line.size() && m_shaper.widthMm(item.font, QStringView(line).left(n + 1)) <= item.rect.width() + 1e-6)
-            ++n;
-        line = line.left(n);
+        line = line.left(m_shaper.fittingLength(item.font, line, item.rect.width() + 1e-6));
         changed = true;
     }
     // The text stays whole for the data exports.

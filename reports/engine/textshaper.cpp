@@ -7,6 +7,9 @@
 #include <QRawFont>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr qreal kReferencePixels = 100.0;   // faces are measured at this em size
@@ -26,17 +29,37 @@ struct TextShaper::Face {
     bool styleMatches = true;
     qreal ascent = 0;
     qreal descent = 0;
-    QHash<char16_t, Glyph> glyphs;
+    QHash<char16_t, Glyph> glyphs;   // beyond Latin-1
+    // Latin-1, nearly every character a listing prints, read by index: 0 not looked up yet,
+    // 1 drawable, -1 not.
+    Glyph latin[256];
+    signed char latinState[256] = {};
     QHash<int, QRawFont> sized;  // by pixel size in 1/64 px
 
     // False for a character the face cannot draw.
     bool glyph(char16_t c, Glyph& out)
     {
+        if (c < 256) {
+            if (latinState[c] == 0) {
+                latin[c] = lookUp(c);
+                latinState[c] = latin[c].index != 0 || QChar(c).isSpace() ? 1 : -1;
+            }
+            out = latin[c];
+            return latinState[c] > 0;
+        }
         const auto it = glyphs.constFind(c);
         if (it != glyphs.cend()) {
             out = it.value();
             return out.index != 0 || QChar(c).isSpace();
         }
+        const Glyph g = lookUp(c);
+        glyphs.insert(c, g);
+        out = g;
+        return g.index != 0 || QChar(c).isSpace();
+    }
+
+    Glyph lookUp(char16_t c) const
+    {
         Glyph g;
         if (raw.isValid() && !QChar::isSurrogate(c)) {
             const QList<quint32> idx = raw.glyphIndexesForString(QString(QChar(c)));
@@ -49,9 +72,7 @@ struct TextShaper::Face {
         if (g.index == 0 && QChar(c).isSpace()) {
             g.advance = QFontMetricsF(font).horizontalAdvance(QChar(c));
         }
-        glyphs.insert(c, g);
-        out = g;
-        return g.index != 0 || QChar(c).isSpace();
+        return g;
     }
 
     const QRawFont& atPixelSize(qreal px)
@@ -97,11 +118,18 @@ qreal TextShaper::emMm(const QFont& font)
 
 TextShaper::Face& TextShaper::face(const QFont& font)
 {
-    if (m_lastFace && font == m_lastFont)
-        return *m_lastFace;
+    // A face is its family, weight and slant: those few are compared, not the whole font.
+    const QString family = font.family();
+    const bool bold = isWeightBold(font);
+    const bool italic = font.italic();
+    for (const RecentFace& r : m_recent) {
+        if (r.face && r.bold == bold && r.italic == italic
+            && (r.family.constData() == family.constData() ? r.family.size() == family.size() : r.family == family))
+            return *r.face;
+    }
     Face& f = findFace(font);
-    m_lastFont = font;
-    m_lastFace = &f;
+    std::move_backward(std::begin(m_recent), std::end(m_recent) - 1, std::end(m_recent));
+    m_recent[0] = RecentFace{family, bold, italic, &f};
     return f;
 }
 
@@ -154,6 +182,27 @@ qreal TextShaper::widthMm(const QFont& font, QStringView text)
     return w / kReferencePixels * emMm(font);
 }
 
+qsizetype TextShaper::fittingLength(const QFont& font, QStringView text, qreal limitMm)
+{
+    Face& f = face(font);
+    const qreal em = emMm(font);
+    qreal w = 0;
+    Face::Glyph g;
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        if (!f.glyph(text[n].unicode(), g)) {
+            // A character the face lacks: the prefixes from here on are measured whole.
+            while (n < text.size() && widthMm(font, text.left(n + 1)) <= limitMm)
+                ++n;
+            return n;
+        }
+        // The same sum, in the same order, as widthMm of the prefix.
+        w += g.advance;
+        if (!(w / kReferencePixels * em <= limitMm))
+            return n;
+    }
+    return text.size();
+}
+
 qreal TextShaper::ascentMm(const QFont& font)
 {
     return face(font).ascent / kReferencePixels * emMm(font);
@@ -197,9 +246,7 @@ QStringList TextShaper::lines(const QFont& font, const QString& text, bool wrap,
             currentWidth = w;
             // A word longer than the line is cut where it no longer fits.
             while (currentWidth > widthMm + 1e-6 && current.size() > 1) {
-                qsizetype n = 1;
-                while (n < current.size() && this->widthMm(font, QStringView(current).left(n + 1)) <= widthMm + 1e-6)
-                    ++n;
+                const qsizetype n = std::max<qsizetype>(1, fittingLength(font, current, widthMm + 1e-6));
                 out.append(current.left(n));
                 current = current.mid(n);
                 currentWidth = this->widthMm(font, current);

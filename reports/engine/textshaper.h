@@ -24,6 +24,9 @@ public:
     static qreal emMm(const QFont& font);          // the font's size in mm
 
     qreal widthMm(const QFont& font, QStringView text);
+    // How many leading characters of the text fit in limitMm: the longest prefix whose
+    // widthMm is at most the limit, measured in one pass.
+    qsizetype fittingLength(const QFont& font, QStringView text, qreal limitMm);
     qreal ascentMm(const QFont& font);
     qreal lineHeightMm(const QFont& font);
     // The lines a text prints in: hard breaks (CR, LF, CRLF) always, words wrapped at widthMm
@@ -50,8 +53,13 @@ private:
     Face& findFace(const QFont& font);
 
     QHash<QString, std::shared_ptr<Face>> m_faces;
-    // A listing asks for the same font item after item.
-    QFont m_lastFont;
-    Face* m_lastFace = nullptr;
+    // A listing asks for the same few fonts item after item.
+    struct RecentFace {
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        Face* face = nullptr;
+    };
+    RecentFace m_recent[8];
     QImage m_richTextDevice;
 };

@@ -11,4 +11,10 @@ const ListingDeclaration& declaration();
 // "PED" or "PDV" by the store's parameter 103, the server date's year.
 FilterValues startValues(const QDate& serverDate, const QString& storeParam103);
 
+// Its twin over a day-and-month window ("Evolução de Vendas - Síntese"): one row per year of
+// the window, as the layout TfR_Vend30 or a chart.
+const ListingDeclaration& windowDeclaration();
+// As the month's, the window from the first of the server's month to its day.
+FilterValues windowStartValues(const QDate& serverDate, const QString& storeParam103);
+
 }  // namespace EvolutionListing

@@ -7,4 +7,5 @@ TfM_Vend11::TfM_Vend11(SqlConnection& connection, const LoginSession& session, c
     : SalesListingWindow(connection, StockListing::declaration(), session, stores, menuCode,
                          StockListing::startValues(listingContext(session, stores, menuCode)), nullptr, parent)
 {
+    StockListing::setUp(runner());
 }

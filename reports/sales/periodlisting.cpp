@@ -53,6 +53,7 @@ QList<ClauseStep> exitSteps(bool exits)
 QList<ListingControl> controls()
 {
     QList<ListingControl> c;
+    c << ListingControls::region("edtCodigoLojas", "edtCodigoLojas");
     ListingControl stores = plain("edtCodigoLojas", "Loja(s) - ex: (1,2,3,..)", ControlKind::CodeList);
     c << stores;
     c << plain("edtCodigoLojasExcecaoVendas", "Lojas(s) de Exceção", ControlKind::CodeList);
@@ -134,7 +135,7 @@ ListingLayout hierarchyLayout(int periodModel, bool products)
                                          "LISTAGEM DE VENDAS POR ANO - PERÍODO DE "};
     static const char* const heads[] = {"DATA: {VEN_DATA}", "DIA DA SEMANA: {@DIASEMANA:DIAMESANO}", "DIA DO MÊS: {DIAMESANO}",
                                         "MÊS: {@MES:DIAMESANO}", "ANO: {DIAMESANO}"};
-    static const char* const subtotals[] = {"Sub-Total Data", "Sub-Total Dia da Semada", "Sub-Total Dia do Mês", "Sub-Total Mês",
+    static const char* const subtotals[] = {"Sub-Total {VEN_DATA}", "Sub-Total Dia da Semada", "Sub-Total Dia do Mês", "Sub-Total Mês",
                                             "Sub-Total Ano"};
     ListingLayout l;
     l.name = periodModel == 1 ? (products ? QStringLiteral("TfR_Vend73") : QStringLiteral("TfR_Vend71"))
@@ -370,6 +371,7 @@ const ListingDeclaration& declaration()
     static const ListingDeclaration decl = [] {
         ListingDeclaration d;
         d.formClass = QStringLiteral("TfM_Vend10");
+        d.tree = ListingTree::Hierarchy;
         d.caption = QStringLiteral("Dazuziv Ezirozired - Listagem de Vendas");
         d.controls = controls();
         d.steps = pedSteps();

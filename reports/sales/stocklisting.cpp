@@ -46,6 +46,9 @@ QList<ListingControl> controls()
                 {QStringLiteral("1 - Mercadoria para Revenda"), QStringLiteral("2 - Produto Acabado"), QStringLiteral("9 - Todos")}, 0);
     c << choice("cbOrdem", "Ordem", {QStringLiteral("1 - Alfabética"), QStringLiteral("2 - Data da Venda"), QStringLiteral("3 - Estoque")}, 0);
     c << choice("cbData", "Data", {QStringLiteral("1 - Lançamento"), QStringLiteral("2 - Baixa")}, 1);
+    ListingControl days = plain("edtQtdDias", "Quantidade de Dias", ControlKind::Text);
+    days.daysBefore = QStringLiteral("edtDeV");
+    c << days;
     c << plain("edtDeV", "Data Inicial", ControlKind::Date);
     return c;
 }
@@ -171,8 +174,11 @@ ListingModel model(int number, const char* caption, ListingLayout layout, const 
                              " WHERE IVD.PRO_CODIGO=PRO.PRO_CODIGO AND IVD.IVD_OPERACAO='V'{VENDAS}){WHERE}"
                              " GROUP BY 1,2,3,4,5,6,7,8 HAVING 1=1{WHERE2}{ORDER}")
                   .arg(QString::fromLatin1(kColumns).arg(QStringLiteral("EST.EST_ATUAL")));
+    // The documents' own stock, less the damaged one where the store's parameter 106 says so.
     m.pieces = {{QStringLiteral("{FIGPED}"), QStringLiteral("cbEstoque"),
-                 figures(QStringLiteral("EST.EST_ATUAL"))},
+                 figures(QStringLiteral("{FIG106}"))},
+                {QStringLiteral("{FIG106}"), QStringLiteral("param106"),
+                 {{0, QStringLiteral("EST.EST_ATUAL")}, {1, QStringLiteral("(EST.EST_ATUAL-COALESCE(EST.EST_AVARIA,0))")}}},
                 {QStringLiteral("{FIGPDV}"), QStringLiteral("cbEstoque"),
                  figures(QStringLiteral("EST.EST_APOIO"))}};
     m.orders = orders(lead);
@@ -200,6 +206,7 @@ const ListingDeclaration& declaration()
     static const ListingDeclaration decl = [] {
         ListingDeclaration d;
         d.formClass = QStringLiteral("TfM_Vend11");
+        d.tree = ListingTree::Hierarchy;
         d.caption = QStringLiteral("Dazuziv Ezirozired - Listagem de Produtos s/ Vendas ");
         d.controls = controls();
         d.steps = productSteps(QStringLiteral("{FIGPED}"));
@@ -219,6 +226,13 @@ const ListingDeclaration& declaration()
         return d;
     }();
     return decl;
+}
+
+void setUp(ListingRunner& runner)
+{
+    runner.complete = [&runner](const ListingModel&, FilterValues& values) {
+        values.set(QStringLiteral("param106"), runner.context().storeParam106 == u"S" ? 1 : 0);
+    };
 }
 
 FilterValues startValues(const ListingContext& context)

@@ -11,4 +11,7 @@ const ListingDeclaration& declaration();
 // The initial date the server's, the login store, "PED" or "PDV" by parameter 103.
 FilterValues startValues(const ListingContext& context);
 
+// The run's own work: the login store's parameter 106 for the documents' stock figure.
+void setUp(ListingRunner& runner);
+
 }  // namespace StockListing

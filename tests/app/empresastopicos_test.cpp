@@ -8,6 +8,7 @@
 #include "data/modules/registrosbasicos.h"
 #include "registers/registrosclientes.h"
 #include "tests/app/modal.h"
+#include "tests/app/supervisor.h"
 #include "tests/app/systemframe.h"
 #include "tests/support/printers.h"
 
@@ -38,21 +39,6 @@ struct CadastrosFrame : SystemFrame {
     RegistrosBasicos basicos{con, listasDoLogin(), contextoDoLogin()};
 };
 
-// The supervisor's dialog, answered when it shows: a code and password, or closed unanswered.
-void supervisor(const QString& codigo, const QString& senha)
-{
-    quandoModal([codigo, senha](QWidget* w) {
-        auto* dlg = qobject_cast<TfSenhaBase*>(w);
-        ASSERT_TRUE(dlg);
-        if (codigo.isEmpty()) {
-            dlg->btnFecharClick();
-            return;
-        }
-        filho<QLineEdit>(*dlg, "edtCodigo")->setText(codigo);
-        filho<QLineEdit>(*dlg, "edtSenha")->setText(senha);
-        dlg->btnEntrarClick();
-    });
-}
 
 }  // namespace
 

@@ -81,9 +81,9 @@ TEST(FormRegistry, ANameNotRegisteredOpensNothingAndSaysSoWithTheCaption)
     RegistrosBasicos basicos(con, listasDoLogin(), contextoDoLogin());
     registraFormsSistema(registro, [&con]() -> SqlConnection& { return con; },
                          {[&basicos]() -> RegistrosDeclarados& { return basicos; }, {}});
-    AbreFormPorNome(registro, QStringLiteral("TfConjuges"), QStringLiteral("Cadastro de Cônjuges"),
+    AbreFormPorNome(registro, QStringLiteral("TfAgenda"), QStringLiteral("Agenda"),
                     QStringLiteral("USU_PERFIS"), QStringLiteral("1.9"), 31);
-    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Cadastro de Cônjuges: janela ainda não disponível nesta versão."));
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Agenda: janela ainda não disponível nesta versão."));
     QString caption;
     quandoModal([&](QWidget* w) {
         caption = w->windowTitle();

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -192,6 +193,7 @@ TEST_F(OpenTitles, InterestIsExactAndOverflowIsRefused)
 
 TEST_F(OpenTitles, WindowHandsTheTitleToTheSettlementWindow)
 {
+    dma->abreCaches(&con->conexao());  // the settlement window reads the payment forms of the login
     TfPesquisas6 janela;
     janela.show();
     EXPECT_EQ(janela.findChild<QDateEdit*>(QStringLiteral("edtDe"))->date(), kHoje);
@@ -208,7 +210,8 @@ TEST_F(OpenTitles, WindowHandsTheTitleToTheSettlementWindow)
     QString aberta;
     quandoModal([&](QWidget* w) {
         aberta = w->windowTitle();
-        w->close();
+        w->close();  // swallowed: the settlement window is left through its buttons
+        w->findChild<QPushButton*>(QStringLiteral("btnDesfazer"))->click();
     });
     tecla(janela.findChild<QTableView*>(QStringLiteral("dbgReceber")), Qt::Key_Return);
     EXPECT_EQ(aberta, QStringLiteral("Dazuziv Ezirozired - Baixas de Títulos"));

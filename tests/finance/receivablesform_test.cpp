@@ -6,6 +6,7 @@
 #include "data/dataset/datasethelpers.h"
 #include "finance/receivables/pesquisareceber.h"
 #include "finance/receivables/servicoreceber.h"
+#include "tests/finance/tituloliquidacao.h"
 #include "tests/ui/search/searchfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -365,6 +366,7 @@ TEST_F(ReceivablesHeader, InstalmentsFallDueByCalendarMonthsAndAFailureWritesNon
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 TEST_F(ReceivablesHeader, TheFormSearchesLoadsAndGathersThroughTheModule)
 {
@@ -416,4 +418,176 @@ TEST_F(ReceivablesHeader, TheFormSearchesLoadsAndGathersThroughTheModule)
     form.btnDesfazerClick();
     EXPECT_EQ(form.findChild<QLabel*>(u"pnlCabecalho"_s)->text(), u"Cabeçalho"_s);
     EXPECT_FALSE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled());
+}
+
+namespace {
+
+// A store parameter row of the login's list, changed in memory.
+void parametroDaLoja(Tdma& dma, int loja, int pfl, const QString& perfil)
+{
+    Dataset& cplo = dma.cache(u"cdsCplo"_s);
+    if (cplo.locate(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, pfl}))
+        cplo.edit();
+    else
+        cplo.append();
+    cplo.fieldByName(u"LOJ_CODIGO"_s).setValue(loja);
+    cplo.fieldByName(u"PFL_CODIGO"_s).setValue(pfl);
+    cplo.fieldByName(u"CPL_PERFIL"_s).setValue(perfil);
+    cplo.post();
+}
+
+}  // namespace
+
+TEST_F(ReceivablesHeader, SettlingWritesOneTreasuryOrBankMovementAndReversingRemovesIt)
+{
+    const QString movimentos = u"select coalesce((select list(tes_documento || '|' || loj_codigo || '|' || tes_valor || '|' "
+                               "|| tes_historico || '|' || tes_titulo || '|' || coalesce(des_codigo, 0), '#') from tesouraria), '') "
+                               "|| '/' || coalesce((select list(itb_documento || '|' || itb_valor || '|' || ban_conta || '|' "
+                               "|| itb_compensado || itb_confirmado, '#') from itensban), '') from rdb$database"_s;
+    direitos(direitoAte(50));  // 51 only
+    carrega(4);
+    autoriza = false;
+    EXPECT_FALSE(servico->baixar());
+    EXPECT_EQ(pedidos, QList<int>({52}));
+    autoriza = true;
+    ASSERT_TRUE(servico->baixar());
+    EXPECT_EQ(dmr->cdsRece().fieldByName(u"REC_SITUACAO"_s).asString(), u"L"_s);
+    ASSERT_TRUE(servico->gravarBaixa()) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(banco(movimentos), u"R4|2|70.00|REF: D4-ZECA|D4|0/"_s);
+    EXPECT_EQ(banco(u"select rec_situacao || '|' || cast(cast(rec_datapag as date) as varchar(10)) from contasreceber "
+                    "where rec_numero = 4"_s), u"L|2026-03-09"_s);
+    EXPECT_EQ(log(), u"9|7|4|4|RC|REC-D4 - BAIXOU DOC. ABERTO P/ LIQUIDADO USU_LOGADO: 7"_s);
+    EXPECT_FALSE(servico->baixar());
+    EXPECT_EQ(dialogs.lastMessage(), u"Documento está Liquidado"_s);
+
+    // Into the store's account, on account: the movement is what was received.
+    carrega(1);
+    ASSERT_TRUE(servico->baixar());
+    dmr->cdsRece().fieldByName(u"REC_PORCONTA"_s).setValue(QVariant::fromValue(Currency(30)));
+    ASSERT_TRUE(servico->gravarBaixa()) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(banco(movimentos), u"R4|2|70.00|REF: D4-ZECA|D4|0/R1|30.00|111|SS"_s);
+
+    dialogs.answer(MsgAnswer::Nao);
+    EXPECT_FALSE(servico->estornarTitulo());
+    dialogs.answer(MsgAnswer::Sim);
+    ASSERT_TRUE(servico->estornarTitulo()) << dialogs.lastMessage().toStdString();
+    EXPECT_EQ(banco(movimentos), u"R4|2|70.00|REF: D4-ZECA|D4|0/"_s);
+    EXPECT_EQ(banco(u"select rec_situacao || coalesce(rec_datapag, '-') from contasreceber where rec_numero = 1"_s), u"A-"_s);
+    EXPECT_TRUE(log().endsWith(u"REC-D1 - ESTORNOU TITULO. USU_LOGADO: 7"_s));
+    EXPECT_EQ(ServicoReceber::historicoMovimento(u"X"_s, QString(40, u'N')), u"REF: X-"_s + QString(29, u'N'));
+}
+
+TEST_F(ReceivablesHeader, ASettlementThatCannotBeCompletedWritesNothing)
+{
+    direitos(QString(60, u'S'));
+    const QString rastro = u"select (select count(*) from tesouraria) || '|' || (select count(*) from logs) || '|' || "
+                           "(select rec_situacao from contasreceber where rec_numero = 4) from rdb$database"_s;
+    // Cancelled or open on the settlement page: not saved.
+    for (const auto& [letra, mensagem] : {std::pair{u"C"_s, u"Cancele o Documento usando o F8 "_s},
+                                           std::pair{u"A"_s, u"Operação Inválida"_s}}) {
+        carrega(4);
+        ASSERT_TRUE(servico->baixar());
+        dmr->cdsRece().fieldByName(u"REC_SITUACAO"_s).setValue(letra);
+        EXPECT_FALSE(servico->gravarBaixa());
+        EXPECT_EQ(dialogs.lastMessage(), mensagem);
+        EXPECT_EQ(banco(rastro), u"0|0|A"_s);
+    }
+    // The store posts accounting entries but the title has no accounts: everything goes back.
+    parametroDaLoja(*dma, 2, 242, u"S"_s);
+    carrega(4);
+    ASSERT_TRUE(servico->baixar());
+    EXPECT_FALSE(servico->gravarBaixa());
+    EXPECT_TRUE(dialogs.lastMessage().startsWith(u"ATENÇÃO: Baixa não efetivada no banco de dados. "_s));
+    EXPECT_EQ(banco(rastro), u"0|0|A"_s);
+}
+
+TEST_F(ReceivablesHeader, ReversingABatchReopensItsTitlesAndDropsItsMovements)
+{
+    sql({"update contasreceber set rec_valordesc = 5, rec_valortarifa = 1 where rec_numero = 2",
+         "insert into tesouraria (tes_numero, tes_lote, tes_valor) values (1, 9, 45)",
+         "insert into tesouraria (tes_numero, tes_lote, tes_valor) values (2, 8, 10)",
+         "insert into itensban (itb_numero, itb_lote, itb_valor) values (1, 9, 45)"});
+    autoriza = false;
+    EXPECT_FALSE(servico->estornarLote(9));
+    autoriza = true;
+    dialogs.answer(MsgAnswer::Sim);
+    ASSERT_TRUE(servico->estornarLote(9));
+    EXPECT_EQ(dialogs.lastMessage(), u"Títulos Estornados com sucesso"_s);
+    EXPECT_EQ(banco(u"select rec_situacao || '|' || rec_valorpago || '|' || rec_valortarifa || '|' || rec_lote || '|' || "
+                    "coalesce(rec_datapag, '-') from contasreceber where rec_numero = 2"_s),
+              u"A|45.00|0.00|9|-"_s);
+    EXPECT_EQ(banco(u"select (select list(tes_numero) from tesouraria) || '/' || (select count(*) from itensban) "
+                    "from rdb$database"_s), u"2/0"_s);
+    dialogs.answer(MsgAnswer::Sim);
+    EXPECT_TRUE(servico->estornarLote(77));  // an empty batch commits and says so
+    EXPECT_EQ(dialogs.lastMessage(), u"Títulos Estornados com sucesso"_s);
+}
+
+TEST_F(ReceivablesHeader, ThePaymentPageSettlesTheLoadedTitle)
+{
+    direitos(QString(60, u'S'));
+    TfReceber form(*dmr, con->conexao());
+    carrega(4);
+    auto* baixas = form.findChild<QLabel*>(u"pnlBaixas"_s);
+    auto* gravar = form.findChild<QPushButton*>(u"btnGravarBaixa"_s);
+    EXPECT_FALSE(gravar->isEnabled());
+    form.findChild<QPushButton*>(u"btnBaixar"_s)->click();
+    EXPECT_EQ(baixas->text(), u"Liquidação"_s);
+    EXPECT_TRUE(gravar->isEnabled());
+    EXPECT_FALSE(form.findChild<QPushButton*>(u"btnAdicionar"_s)->isEnabled());
+    EXPECT_EQ(form.findChild<QLineEdit*>(u"pgREC_SITUACAO"_s)->text(), u"L"_s);
+    gravar->click();
+    EXPECT_EQ(baixas->text(), u"Baixas"_s);
+    EXPECT_EQ(banco(u"select rec_situacao || '|' || (select count(*) from tesouraria) from contasreceber "
+                    "where rec_numero = 4"_s), u"L|1"_s);
+    EXPECT_NE(form.findChild<QWidget*>(u"tsAuxiliares"_s), nullptr);
+    EXPECT_EQ(form.findChild<QToolButton*>(u"btnPesqCLI_CODIGO"_s)->toolTip(), u"Pesquisa ( cliente )"_s);
+}
+
+#include "app/formopener.h"
+#include "finance/fbaixatotal.h"
+#include "finance/formsfinanceiro.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// The form as its menu opens it (by class name), settling a title, on a 1366x768 screen; the
+// pictures go where DZ_SCREENSHOTS names, for a look by eye.
+TEST_F(ReceivablesHeader, TheFormOpenedByItsNameFitsTheSmallScreen)
+{
+    direitos(QString(400, u'S'));
+    FormRegistry registro;
+    registraFormsFinanceiro(registro);
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    QTemporaryDir temporaria;
+    const QDir destino(pasta.isEmpty() ? temporaria.path() : pasta);
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    const QSize tela(1366, 740);
+
+    std::unique_ptr<QDialog> janela((*registro.find(u"TfReceber"_s))());
+    auto* form = qobject_cast<TfReceber*>(janela.get());
+    ASSERT_TRUE(form);
+    form->show();
+    form->setPessoa(4);
+    carrega(4);
+    form->findChild<QPushButton*>(u"btnBaixar"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->width(), tela.width());
+    EXPECT_LE(form->height(), tela.height());
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"receber-pagamento.png"_s)));
+    form->findChild<QPushButton*>(u"btnGravarBaixa"_s)->click();
+    EXPECT_EQ(banco(u"select rec_situacao from contasreceber where rec_numero = 4"_s), u"L"_s);
+    form->findChild<QTabWidget*>(u"pgcPaginas"_s)->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"receber-dados.png"_s)));
+    form->hide();
+
+    const TituloLiquidacao t = tituloDoZeca(1, QDate(2026, 3, 1), QDate(2026, 3, 5), 100);
+    dmr->CarregaLiquidacao(t, kHoje, Currency(3), std::nullopt);
+    TfBaixaTotal baixa(*dmr, con->conexao());
+    baixa.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(baixa.width(), tela.width());
+    EXPECT_TRUE(baixa.grab().save(destino.filePath(u"baixa-titulo.png"_s)));
+    baixa.servico().desfazer();
 }

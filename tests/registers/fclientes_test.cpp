@@ -9,6 +9,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,4 +385,51 @@ TEST(Telas, TheCustomerWindowAndItsListPagesOnTheSmallScreen)
         form.paginas()->setCurrentIndex(0);
         form.grab().save(pasta + u"/clientes.png"_s);
     }
+}
+
+TEST(TfClientes, DocumentsShowPicturesOpenOthersAndThePhotoFollowsTheFolder)
+{
+    JanelaFixture f;
+    QTemporaryDir ged;
+    QDir(ged.path()).mkdir(u"clientes"_s);  // the folder's case does not matter
+    const QString pasta = ged.path() + u"/clientes/"_s;
+    QImage quadro(8, 8, QImage::Format_RGB32);
+    quadro.fill(Qt::blue);
+    ASSERT_TRUE(quadro.save(pasta + u"2-rg.png"_s));
+    ASSERT_TRUE(quadro.save(pasta + u"2.png"_s));
+    QFile pdf(pasta + u"2-contrato.pdf"_s);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4");
+    pdf.close();
+    QStringList abertos;
+    programaClientes().abreArquivo = [&](const QString& caminho) {
+        abertos << QFileInfo(caminho).fileName();
+        return true;
+    };
+    AmbienteClientes a = f.ambiente();
+    a.pastaDocumentos = ged.path();
+    TfClientes form(f.clientes, a, 0);
+    form.servico().localizaCodigo(2, false);
+    form.pesquisaModelo();  // reloads the documents as a search does
+    auto* lista = form.findChild<QListWidget*>(u"lstArquivos"_s);
+    auto* foto = form.findChild<QLabel*>(u"imgFoto"_s);
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(foto);
+    EXPECT_EQ(form.servico().caminhoDocumento(u"../2.png"_s), QString());
+    form.imgDblClick();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Nenhuma imagem carregada"_s);
+    const QList<QListWidgetItem*> rg = lista->findItems(u"2-RG.PNG"_s, Qt::MatchExactly);
+    ASSERT_EQ(rg.size(), 1);
+    lista->setCurrentItem(rg.first());
+    form.lstArquivosDblClick();
+    EXPECT_FALSE(form.findChild<QLabel*>(u"Imagem"_s)->pixmap().isNull());
+    form.imgDblClick();
+    lista->setCurrentItem(lista->findItems(u"2-CONTRATO.PDF"_s, Qt::MatchExactly).value(0));
+    form.lstArquivosDblClick();
+    EXPECT_EQ(abertos, (QStringList{u"2-rg.png"_s, u"2-contrato.pdf"_s}));
+    EXPECT_FALSE(foto->pixmap().isNull());
+    QFile::remove(pasta + u"2.png"_s);
+    form.pesquisaModelo();
+    EXPECT_TRUE(foto->pixmap().isNull());
+    programaClientes().abreArquivo = nullptr;
 }

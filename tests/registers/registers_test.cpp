@@ -192,7 +192,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
          u"CAR_TITULO"_s, u"SEGUNDO AVISO"_s, {u"Data"_s, u"Título"_s, u"Texto da Carta"_s}},
         {"Esco", false, {{u"ESC_DESCRICAO"_s, u"PRIMEIRO"_s}}, u"ESC_DESCRICAO"_s, u"SEGUNDO"_s, {u"Descrição"_s}},
         {"Ccar", false, {{u"CCA_DESCRICAO"_s, u"CARTEIRA"_s}}, u"CCA_DESCRICAO"_s, u"OUTRA"_s, {}},
-        {"Zona", false, {{u"ZON_NOME"_s, u"NORTE"_s}}, u"ZON_NOME"_s, u"SUL"_s, {u"Zona"_s}},
+        {"Zona", false, {{u"ZON_NOME"_s, u"NORTE"_s}}, u"ZON_NOME"_s, u"SUL"_s, {u"Nome"_s}},
         {"Pres", false,
          {{u"PRE_NOME"_s, u"MARIA"_s}, {u"PRE_APELIDO"_s, u"MARIA"_s}, {u"FCA_CODIGO"_s, 1}, {u"LOJ_CODIGO"_s, 1},
           {u"PRE_SITUACAO"_s, u"A"_s}, {u"MUN_CODIGO"_s, 2304400}},
@@ -230,11 +230,11 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
          u"CLI_FANTASIA"_s, u"ANINHA"_s,
          {u"Nome"_s, u"Loja"_s, u"CEP"_s, u"Cidade"_s, u"País"_s, u"Sexo"_s, u"Situação"_s, u"Tabela de Preço"_s}},
         {"Rota", true, {{u"ROT_NOME"_s, u"ROTA NORTE"_s}, {u"ZON_CODIGO"_s, 1}}, u"ROT_NOME"_s, u"ROTA SUL"_s,
-         {u"Rota"_s}},
+         {u"Nome da Rota"_s}},
         {"Coju", true, {{u"COJ_NOME"_s, u"CARLOS"_s}}, u"COJ_PROFISSAO"_s, u"PEDREIRO"_s, {u"Nome"_s}},
         {"Empr", true, {{u"EMP_NOME"_s, u"FÁBRICA"_s}}, u"EMP_CIDADE"_s, u"FORTALEZA"_s, {u"Nome"_s}},
         {"Refc", true, {{u"REF_NOME"_s, u"MERCADO"_s}, {u"REF_TIPO"_s, u"C"_s}}, u"REF_FONE1"_s, u"8533330000"_s,
-         {u"Nome"_s, u"Tipo"_s}},
+         {u"Nome"_s, u"Tipo de Referência"_s}},
         {"Loca", true, {{u"LOC_NOME"_s, u"SERRA"_s}}, u"LOC_NOME"_s, u"PRAIA"_s, {u"Nome"_s}},
         {"Muni", true, {{u"MUN_CODIGO"_s, 2300101}, {u"MUN_NOME"_s, u"ABAIARA"_s}}, u"EST_CODIGO"_s, 23, {u"Código"_s, u"Nome"_s}},
         {"Pais", true, {{u"PAI_CODIGO"_s, 1600}, {u"PAI_NOME"_s, u"CHINA"_s}}, u"PAI_NOME"_s, u"CHINA (REP.)"_s,
@@ -244,7 +244,7 @@ TEST(Registers, EveryRegisterAddsChangesAndDeletesARow)
           {u"DAD_CNPJ"_s, u"11222333000181"_s}, {u"DAD_ID"_s, 1}, {u"DAD_USER"_s, u"SYSDBA"_s},
           {u"DAD_PASSWORD"_s, u"segredo"_s}},
          u"DAD_PORTA"_s, 3051,
-         {u"Servidor"_s, u"Porta"_s, u"Caminho do Banco"_s, u"CNPJ"_s, u"Identificador"_s, u"Usuário"_s}},
+         {u"IP Fixo / DDNS"_s, u"Porta"_s, u"Diretório Banco / Aliase"_s, u"CNPJ"_s, u"ID"_s, u"Usuario"_s}},
     };
     RecordingDialogs dialogs;
     QStringList covered;

@@ -1356,12 +1356,29 @@ TEST(Venda, AnEmployeesAdmissionGivesHisHolidayDatesAndRepeatsOnlyWarn)
     EXPECT_EQ(f.dialogs.m_messages.size(), antes);
 }
 
+namespace {
+
+// A new fiscal exit of store 1 and customer 1 with what it requires, before its details.
+Dataset& novaSaida(Venda& f)
+{
+    Dataset& saia = f.dmv.cdsSaia();
+    if (!saia.active())
+        f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    saia.append();
+    saia.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    saia.fieldByName(u"SDA_DATA"_s).setValue(QDate(2026, 3, 10));
+    saia.fieldByName(u"SDA_TIPOMOV"_s).setValue(u"S"_s);
+    return saia;
+}
+
+}  // namespace
+
 TEST(Venda, ExitPaymentLinesPairPlansWithFormsAndAZReductionNeedsAKnownPrinter)
 {
     Venda f;
-    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
-    Dataset& saia = f.dmv.cdsSaia();
-    saia.append();
+    novaSaida(f);
     Dataset& fisa = f.dmv.cdsFisa();
     fisa.append();
     EXPECT_EQ(thrownMessage([&] { fisa.fieldByName(u"FPG_CODIGO"_s).setValue(4); }),
@@ -1435,4 +1452,966 @@ TEST(Venda, AnEmployeesPharmacyPasswordIsKeptEncrypted)
     func.post();
     ASSERT_EQ(func.applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
     EXPECT_EQ(Secrets::forInstallation().decrypt(guardada()), u"nova-senha"_s);
+}
+
+TEST(Venda, PrintViewsSuggestionsAndSecondCursorsReadTheDocumentTheyAreOpenedOn)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_TABFPGVENDA) "
+        "VALUES ('P2', 'PRODUTO DOIS', 1, 1, 'A', 'P', '001005')"_s,
+        u"INSERT INTO AMBIENTES (AMB_CODIGO, AMB_DESCRICAO) VALUES (1, 'SALA')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (900, 1, 1, 1, '2026-03-01')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (901, 1, 1, 1, '2026-03-02')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (902, 1, 1, 1, '2025-01-02')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, AMB_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 1, 1, 'P1', 1, 2, 10, 20, 0, 20, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 2, 1, 'P1', 1, 10, 10, 1, 9, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 3, 1, 'P2', 1, 5, 5, 0, 5, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (901, 1, 1, 'P1', 1, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (901, 2, 1, 'P2', 1, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_OPERACAO) "
+        "VALUES (902, 1, 1, 'P1', 1, 'V')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 7, PRO_PRECO2 = 6, EST_DTINIPROMOCAO = '2026-03-01', "
+        "EST_DTFINPROMOCAO = '2026-03-31' WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = '2026-03-01', EST_DTFINPROMOCAO = '2026-03-31' WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO ENTREGAS (ENT_NUMERO, VEN_NUMERO, SIT_CODIGO, ENT_DATA) VALUES (41, 900, 1, '2026-03-05')"_s,
+        u"INSERT INTO IMAGENS (IMG_URL, IMG_NUMERO_DOC, IMG_NOME, IMG_TABELA, USU_CODIGO) "
+        "VALUES ('k/1', 41, 'porta.jpg', 'ENTREGAS', 1)"_s,
+        u"INSERT INTO PROPOSTAS (PRO_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (70, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_PRECO, IPR_TOTAL, "
+        "IPR_DESCONTO, IPR_LIQUIDO) VALUES (70, 1, 1, 'P1', 1, 10, 10, 0, 10)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_PRECO, IPR_TOTAL, "
+        "IPR_DESCONTO, IPR_LIQUIDO) VALUES (70, 2, 1, 'P1', 3, 10, 30, 0, 30)"_s,
+    });
+    // One row per item, ordered by room (none first), group and product.
+    Dataset& v2 = f.dmv.cdsVend02(900);
+    ASSERT_EQ(v2.recordCount(), 3);
+    v2.last();
+    EXPECT_EQ(v2.fieldByName(u"AMB_DESCRICAO"_s).asString(), u"SALA"_s);
+    EXPECT_EQ(v2.fieldByName(u"LOJ_CODIGOS"_s).asInteger(), 1);
+    // One row per product and price, amounts summed.
+    Dataset& v3 = f.dmv.cdsVend03(900);
+    ASSERT_EQ(v3.recordCount(), 2);
+    ASSERT_TRUE(v3.locate(u"PRO_CODIGO"_s, {u"P1"_s}));
+    EXPECT_EQ(v3.fieldByName(u"IVD_LIQUIDO"_s).asCurrency(), money("29"));
+    EXPECT_EQ(v3.fieldByName(u"IVD_QTDE"_s).asCurrency(), money("3"));
+    EXPECT_EQ(f.dmv.cdsProp02(70).recordCount(), 2);
+    Dataset& p3 = f.dmv.cdsProp03(70);
+    ASSERT_EQ(p3.recordCount(), 1);
+    EXPECT_EQ(p3.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("40"));
+    // Sold together in the last 90 days: P2 with P1 twice (900 and 901); 902 is too old.
+    Dataset& s = f.dmv.cdsSugv(u"P1"_s);
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.fieldByName(u"PRO_CODIGO"_s).asString(), u"P2"_s);
+    EXPECT_EQ(s.fieldByName(u"QTD"_s).asInteger(), 2);
+    EXPECT_EQ(s.fieldByName(u"PRO_PRECO1"_s).asCurrency(), money("7"));
+    EXPECT_EQ(f.dmv.cdsSugv(u"X'; DELETE FROM ITENSVEN; --"_s).recordCount(), 0);  // longer than a code too
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSVEN"_s), 6);
+    // On promotion today and restricting its forms: only P2.
+    Dataset& t = f.dmv.cdsInfoTfpb(900);
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.fieldByName(u"PRO_TABFPGVENDA"_s).asString(), u"001005"_s);
+    Dataset& img = f.dmv.cdsImag(900);
+    ASSERT_EQ(img.recordCount(), 1);
+    EXPECT_EQ(img.fieldByName(u"IMG_NOME"_s).asString(), u"porta.jpg"_s);
+    EXPECT_EQ(f.dmv.cdsImag(901).recordCount(), 0);
+
+    // In-memory rows take what the forms write.
+    Dataset& fina = f.dmv.cdsFina();
+    fina.append();
+    fina.fieldByName(u"FIN_VALORDOC"_s).setValue(m("12.5"));
+    fina.fieldByName(u"FPG_DESCRICAO4"_s).setValue(u"CARTAO"_s);
+    fina.post();
+    EXPECT_EQ(fina.fieldByName(u"FIN_VALORDOC"_s).asCurrency(), money("12.5"));
+    Dataset& mont = f.dmv.cdsMont02();
+    mont.append();
+    mont.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    mont.fieldByName(u"MON_QTDE"_s).setValue(2);
+    mont.post();
+    EXPECT_EQ(mont.recordCount(), 1);
+
+    // The second cursor walks the items and leaves the bound one where it was.
+    f.dmv.AbreVenda(900);
+    Dataset& itve = f.dmv.cdsItve();
+    ASSERT_EQ(itve.recordCount(), 3);
+    itve.first();
+    const QString atual = itve.fieldByName(u"IVD_NUMERO"_s).asString();
+    Dataset& clone = f.dmv.cdsItveClone();
+    EXPECT_EQ(clone.recordCount(), 3);
+    clone.last();
+    EXPECT_NE(clone.fieldByName(u"IVD_NUMERO"_s).asString(), atual);
+    EXPECT_EQ(itve.fieldByName(u"IVD_NUMERO"_s).asString(), atual);
+}
+
+TEST(Venda, AProposalIsRepricedByATableAndCardSummariesMarkTheirReceivables)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PROPOSTAS (PRO_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO) VALUES (70, 1, 1, 1)"_s,
+        u"INSERT INTO ITENSPRO (PRO_NUMERO, IPR_NUMERO, LOJ_CODIGO, PRO_CODIGO, IPR_QTDE, IPR_DESCONTO) "
+        "VALUES (70, 1, 1, 'P1', 3, 1)"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO4 = 12.5, PRO_DESCONTO4 = 0.5 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+    });
+    EXPECT_EQ(thrownMessage([&] { f.dmv.AtualizarPrecoTabelaProp(70, u"0"_s); }),
+              u"Tabela de preço da proposta inválida: \"0\" (de 1 a 12)."_s);
+    f.dmv.AtualizarPrecoTabelaProp(70, u"4"_s);
+    EXPECT_EQ(f.conta(u"SELECT IPR_PRECO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 1200);
+    EXPECT_EQ(f.conta(u"SELECT IPR_LIQUIDO * 100 FROM ITENSPRO WHERE PRO_NUMERO = 70"_s), 3500);  // 3 x 12 - 1
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALBRUTO * 100 FROM PROPOSTAS WHERE PRO_NUMERO = 70"_s), 3600);  // totals follow
+
+    exec(f.db.attachment(), {
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (1, 1, 1, 9, '2026-03-10', 10)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (2, 1, 1, 9, '2026-03-10', 20)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (3, 1, 2, 9, '2026-03-10', 30)"_s,
+        u"INSERT INTO CONTASRECEBER (REC_NUMERO, CLI_CODIGO, LOJ_CODIGO, FPG_CODIGO, REC_DATALANC, REC_VALOR) "
+        "VALUES (4, 1, 1, 9, '2026-03-11', 40)"_s,
+    });
+    EXPECT_EQ(f.dmv.AtualizaResumoCartao(u"RV'77; --"_s, QDate(2026, 3, 10), 9, 1), 2);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER WHERE REC_RESUMOCARTAO = 'RV''77; --'"_s), 2);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM CONTASRECEBER"_s), 4);
+}
+
+TEST(Venda, TheDatabaseWritesTheFiscalExitOfADavOnceWithItsItemsTaxesAndPayments)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, "
+        "PRO_REDUCAOICMS, PRO_PRCCOMPRA) VALUES ('ST', 'SUBSTITUIDO', 1, 1, 'A', 'P', 10, 3)"_s,
+        u"UPDATE PRODUTOS SET PRO_REDUCAOICMS = 33.33 WHERE PRO_CODIGO = 'P1'"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = '1', PIS_CODIGO = 6, COF_CODIGO = 7, CNR_CODIGO = 0, CIS_CODIGO = 12 "
+        "WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'S', PIS_CODIGO = 1, COF_CODIGO = 1 WHERE PRO_CODIGO = 'ST' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE OR INSERT INTO CST_PIS (PIS_CODIGO, PIS_DESCRICAO, CNR_CODIGO) VALUES (6, 'ALIQUOTA ZERO', 292) "
+        "MATCHING (PIS_CODIGO)"_s,
+        u"UPDATE OR INSERT INTO NATUREZASFISCAIS (NAF_CFOP, NAF_DESCRICAO, ICM_CODIGO, PIS_CODIGO, COF_CODIGO, "
+        "NAF_CALCULAICMS) VALUES (5102, 'VENDA', 0, 49, 49, 'S') MATCHING (NAF_CFOP)"_s,
+        u"UPDATE OR INSERT INTO NATUREZASFISCAIS (NAF_CFOP, NAF_DESCRICAO, ICM_CODIGO, NAF_CALCULAICMS) "
+        "VALUES (5405, 'VENDA ST', 60, 'S') MATCHING (NAF_CFOP)"_s,
+        u"UPDATE OR INSERT INTO CONFIG_PERFIL_LOJAS (LOJ_CODIGO, PFL_CODIGO, CPL_PERFIL, CPL_VALOR) "
+        "VALUES (1, 217, '', 5102) MATCHING (LOJ_CODIGO, PFL_CODIGO)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA) VALUES (900, 1, 1, 1, '2026-03-01')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 1, 1, 'P1', 3, 33.3333, 100, 0.01, 99.99, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 2, 1, 'ST', 1, 50.5, 50.5, 0, 50.5, 'V')"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_PRECO, IVD_TOTAL, "
+        "IVD_DESCONTO, IVD_LIQUIDO, IVD_OPERACAO) VALUES (900, 3, 1, 'P1', 1, 9, 9, 0, 9, 'T')"_s,
+        u"UPDATE VENDAS SET VEN_TOTALBRUTO = 150.5, VEN_TOTALDESC = 0.01, VEN_TOTALLIQUIDO = 150.49, VEN_QUANT = 4, "
+        "FP1_CODIGO = 1, PP1_CODIGO = 99, VEN_TOTALPP1 = 50.49, FP2_CODIGO = 5, PP2_CODIGO = 3, VEN_TOTALPP2 = 100, "
+        "FP3_CODIGO = 9, PP3_CODIGO = 99, VEN_TOTALPP3 = 0 WHERE VEN_NUMERO = 900"_s,
+    });
+    const int saida = f.dmv.GerarFiscoDaVenda(900, 1, 1);
+    ASSERT_GT(saida, 0);
+    auto um = [&](const QString& sql) {
+        Transaction tx(f.db.attachment());
+        Statement st(tx, sql.arg(saida));
+        st.execute();
+        EXPECT_TRUE(st.fetch()) << sql.toStdString();
+        QStringList r;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const QVariant x = st.value(i);
+            r << (x.userType() == qMetaTypeId<Currency>() ? QString::number(x.value<Currency>().toDouble()) : x.toString());
+        }
+        return r.join(u'|');
+    };
+    // The DAV's totals, read back so the comparison does not trust the copy.
+    EXPECT_EQ(um(u"SELECT S.VEN_NUMERO, S.CLI_CODIGO, S.LOJ_CODIGO, S.USU_CODIGO, S.NAF_CFOP, "
+                 "IIF(S.SDA_TOTAL = V.VEN_TOTALBRUTO AND S.SDA_DESCONTO = V.VEN_TOTALDESC "
+                 "AND S.SDA_LIQUIDO = V.VEN_TOTALLIQUIDO, 'IGUAIS', 'DIFERENTES') "
+                 "FROM SAIDAS_APOIO S INNER JOIN VENDAS V ON V.VEN_NUMERO = S.VEN_NUMERO WHERE S.SDA_NUMERO = %1"_s),
+              u"900|1|1|1|5102|IGUAIS"_s);
+    // Sold items only; their sums equal the DAV's sold items.
+    EXPECT_EQ(um(u"SELECT COUNT(*), SUM(ISA_TOTAL), SUM(ISA_DESCONTO), SUM(ISA_LIQUIDO), SUM(ISA_QTDE) "
+                 "FROM ITENS_SDA WHERE SDA_NUMERO = %1"_s),
+              um(u"SELECT COUNT(*), SUM(IVD_TOTAL), SUM(IVD_DESCONTO), SUM(IVD_LIQUIDO), SUM(IVD_QTDE) FROM ITENSVEN "
+                 "WHERE VEN_NUMERO = 900 AND IVD_OPERACAO = 'V' AND %1 > 0"_s));
+    // Rate of letter 1 with the product's reduction; CST PIS 6 takes the CST's revenue nature;
+    // the substituted product leaves under 5405 with no rate.
+    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, ICM_CODIGO, PIS_CODIGO, COF_CODIGO, CNR_CODIGO, CIS_CODIGO, "
+                 "ISA_PERCICMS * 100, ISA_PERC_RED_ICMS * 100, ISA_SIT_TRIB, ISA_PRECO * 10000 "
+                 "FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'P1'"_s),
+              u"1|5102|0|6|7|292|12|1700|3333|1|333333"_s);
+    EXPECT_EQ(um(u"SELECT ISA_ITEM, NAF_CFOP, ICM_CODIGO, PIS_CODIGO, COALESCE(CNR_CODIGO, 0), ISA_PERCICMS, "
+                 "ISA_PERC_RED_ICMS, ISA_PRCCOMPRA FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND PRO_CODIGO = 'ST'"_s),
+              u"2|5405|60|1|0|0|0|3"_s);
+    // One payment line per DAV line with an amount.
+    EXPECT_EQ(um(u"SELECT COUNT(*), SUM(FIN_VALOR), SUM(FIN_VALORPAGO), LIST(FPG_CODIGO || '/' || PLP_CODIGO) "
+                 "FROM (SELECT * FROM FINANCEIROSDA WHERE SDA_NUMERO = %1 ORDER BY FIN_NUMERO)"_s),
+              u"2|150.49|150.49|1/99,5/3"_s);
+
+    // A second call is refused and writes nothing; a DAV that does not exist too.
+    EXPECT_TRUE(thrownMessage([&] { f.dmv.GerarFiscoDaVenda(900, 1, 1); })
+                    .contains(u"No. desta VENDA já está lançado em outro fisco!!!"_s));
+    EXPECT_TRUE(thrownMessage([&] { f.dmv.GerarFiscoDaVenda(4242, 1, 1); }).contains(u"não encontrado"_s));
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM SAIDAS_APOIO"_s), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENS_SDA"_s), 2);
+}
+
+namespace {
+
+// The fiscal lists and products of the exit tests: natures 5102, 5949, 5405, 5929 (no ICMS) and
+// 1102; product P1 (letter 1, CST PIS 6 and COFINS 7, CEST 12), ST (substituted), O7 (letter O).
+void fiscoPreparado(Venda& f)
+{
+    f.list(u"cdsNatu"_s, {{u"NAF_CFOP"_s, FieldType::Integer}, {u"NAF_CALCULAICMS"_s, FieldType::String},
+                          {u"ICM_CODIGO"_s, FieldType::Integer}, {u"PIS_CODIGO"_s, FieldType::Integer},
+                          {u"COF_CODIGO"_s, FieldType::Integer}},
+           {{5102, u"S"_s, 0, 49, 49}, {5949, u"S"_s, 41, 8, 8}, {5405, u"S"_s, 60, 49, 49},
+            {5929, u"N"_s, 40, 49, 49}, {1102, u"S"_s, 0, 49, 49}});
+    f.list(u"cdsCicm"_s, {{u"ICM_CODIGO"_s, FieldType::Integer}}, {{0}, {40}, {41}, {60}});
+    f.list(u"cdsCpis"_s, {{u"PIS_CODIGO"_s, FieldType::Integer}, {u"CNR_CODIGO"_s, FieldType::Integer}},
+           {{1, QVariant()}, {6, 101}, {8, QVariant()}, {49, QVariant()}});
+    f.list(u"cdsCcof"_s, {{u"COF_CODIGO"_s, FieldType::Integer}}, {{1}, {7}, {8}, {49}});
+    f.list(u"cdsCnre"_s, {{u"CNR_CODIGO"_s, FieldType::Integer}, {u"CST_CODIGO"_s, FieldType::Integer}},
+           {{101, 6}, {292, 7}});
+    f.list(u"cdsCest"_s, {{u"CIS_CODIGO"_s, FieldType::Integer}}, {{12}});
+    exec(f.db.attachment(), {
+        u"UPDATE PRODUTOS SET PRO_REDUCAOICMS = 10, PRO_PRCCOMPRAFISCAL = 100, PRO_DESCFISCAL = 'P UM' "
+        "WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('ST', 'SUBSTITUIDO', 1, 1, 'A', 'P')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('O7', 'LETRA O', 1, 1, 'A', 'P')"_s,
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+        "VALUES ('IN', 'PARADO', 1, 1, 'I', 'P')"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = '1', PIS_CODIGO = 6, COF_CODIGO = 7, CNR_CODIGO = 0, CIS_CODIGO = 12, "
+        "PRO_PRECO1 = 10, PRO_PRECO3 = 30, PRO_PRECO4 = 40 WHERE PRO_CODIGO = 'P1' AND LOJ_CODIGO = 1"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'S', PIS_CODIGO = 1, COF_CODIGO = 1, PRO_PRECO1 = 5 WHERE PRO_CODIGO = 'ST'"_s,
+        u"UPDATE ESTOQUE SET PRO_IMPOSTO = 'O', PIS_CODIGO = 1, COF_CODIGO = 1, PRO_PRECO1 = 7 WHERE PRO_CODIGO = 'O7'"_s,
+    });
+}
+
+}  // namespace
+
+TEST(Venda, AnExitsProductTakesItsPriceByParameter65AndItsTaxCodesByTheNature)
+{
+    Venda f;
+    fiscoPreparado(f);
+    f.dmv.registros().registro(u"Saia"_s).openOn(QVariant());
+    Dataset& saia = f.dmv.cdsSaia();
+    Dataset& itsa = f.dmv.cdsItsa();
+    struct Caso {
+        const char* nome;
+        QString p65, p128;
+        int cliente;
+        QVariant cfop;
+        QString produto;
+        QString mensagem;
+        // price, ICMS rate, reduction, item CFOP, PIS, COFINS, ICMS CST, revenue nature
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"parameter 5 prices from table 4", u"5"_s, {}, 1, 5102, u"P1"_s, {}, u"40|17|10||6|7|0|101"_s},
+        {"0 is the fiscal purchase price and margin", u"0"_s, {}, 1, 5102, u"P1"_s, {}, u"130|17|10||6|7|0|101"_s},
+        {"substituted goods leave under 5405", u"2"_s, {}, 1, 5102, u"ST"_s, {}, u"5|0|0|5405|1|1|60|"_s},
+        {"5949 takes PIS and COFINS from the nature", u"2"_s, {}, 1, 5949, u"P1"_s, {}, u"10|17|10||8|8|41|"_s},
+        {"a nature without ICMS", u"2"_s, {}, 1, 5929, u"P1"_s, {}, u"10|0|0||6|7|40|101"_s},
+        {"letter O at product entry", u"2"_s, {}, 1, 5102, u"O7"_s, {}, u"7|7.78|0||1|1|0|"_s},
+        {"no nature: price and copies only", u"2"_s, {}, 1, QVariant(), u"P1"_s, {}, u"10|||||||"_s},
+        {"table of the customer under 128", u"1"_s, u"1"_s, 2, 5102, u"P1"_s, {}, u"30|17|10||6|7|0|101"_s},
+        {"a customer without a table under 128", u"1"_s, u"1"_s, 1, 5102, u"P1"_s,
+         u"Parâmetro 128 da loja: o cliente não tem tabela de preço."_s, {}},
+        {"a parameter 65 that is no number", u"X"_s, {}, 1, 5102, u"P1"_s,
+         u"Parâmetro 65 da loja inválido: \"X\" (esperado um número)."_s, {}},
+        {"an inactive product", u"2"_s, {}, 1, 5102, u"IN"_s, u"PRODUTO não Inativo"_s, {}},
+        {"an unknown product", u"2"_s, {}, 1, 5102, u"NADA"_s, u"PRODUTO não cadastrado"_s, {}},
+    };
+    auto texto = [&](const char* campo) {
+        const QVariant x = itsa.fieldByName(QLatin1String(campo)).value();
+        if (x.isNull())
+            return QString();
+        if (x.userType() == qMetaTypeId<Currency>())
+            return QString::number(x.value<Currency>().toDouble());
+        return x.toString();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        f.dma.sessao().params.insert(u"loj_perfil65"_s, c.p65);
+        f.dma.sessao().params.insert(u"loj_perfil128"_s, c.p128);
+        f.dma.sessao().params.insert(u"loj_margemfiscal"_s, u"30"_s);
+        novaSaida(f);
+        saia.fieldByName(u"CLI_CODIGO"_s).setValue(c.cliente);
+        saia.fieldByName(u"NAF_CFOP"_s).setValue(c.cfop);
+        itsa.append();
+        const QString m = thrownMessage([&] { itsa.fieldByName(u"PRO_CODIGO"_s).setValue(c.produto); });
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(m, c.mensagem);
+            EXPECT_TRUE(itsa.fieldByName(u"PRO_CODIGO"_s).isNull());
+        } else {
+            EXPECT_EQ(m, u"(nothing thrown)"_s);
+            const QStringList r{texto("ISA_PRECO"),  texto("ISA_PERCICMS"), texto("ISA_PERC_RED_ICMS"),
+                                texto("NAF_CFOP"),   texto("PIS_CODIGO"),   texto("COF_CODIGO"),
+                                texto("ICM_CODIGO"), texto("CNR_CODIGO")};
+            EXPECT_EQ(r.join(u'|'), c.esperado);
+        }
+        itsa.cancel();
+        saia.cancel();
+    }
+    // An empty parameter 65 is "2" for the rest of the run.
+    f.dma.sessao().params.insert(u"loj_perfil65"_s, QString());
+    novaSaida(f);
+    itsa.append();
+    itsa.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    EXPECT_EQ(itsa.fieldByName(u"ISA_PRECO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(f.dma.sessao().params.value(u"loj_perfil65"_s).toString(), u"2"_s);
+    EXPECT_EQ(itsa.fieldByName(u"PRO_DESCFISCAL"_s).asString(), u"P UM"_s);
+    EXPECT_EQ(itsa.fieldByName(u"CIS_CODIGO"_s).asInteger(), 12);
+    EXPECT_EQ(itsa.fieldByName(u"ISA_SIT_TRIB"_s).asString(), u"1"_s);
+    itsa.cancel();
+    saia.cancel();
+}
+
+TEST(Venda, AnExitsHeaderAndItemsCheckCodesWarnOnDirectionAndKeepTheirDiscountPairs)
+{
+    Venda f;
+    fiscoPreparado(f);
+    exec(f.db.attachment(), {
+        u"INSERT INTO EQUIP_ECF (ECF_CODIGO, ECF_DESCRICAO, ECF_NOECF) VALUES (2, 'BEMATECH', '7')"_s,
+        u"INSERT INTO SAIDAS_APOIO (SDA_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_NUMERO) VALUES (5, 1, 1, 1, 77)"_s,
+    });
+    Dataset& cplo = f.listNamed(u"cdsCplo"_s);
+    cplo.append();
+    cplo.fieldByName(u"LOJ_CODIGO"_s).setValue(2);
+    cplo.fieldByName(u"PFL_CODIGO"_s).setValue(217);
+    cplo.fieldByName(u"CPL_VALOR"_s).setValue(m("5949"));
+    cplo.post();
+    Dataset& saia = novaSaida(f);
+    saia.fieldByName(u"LOJ_CODIGO"_s).setValue(QVariant());
+    auto set = [&](Dataset& ds, const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { ds.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    EXPECT_EQ(set(saia, "CLI_CODIGO", 404), u"CLIENTE Não Cadastrado"_s);
+    EXPECT_EQ(set(saia, "CLI_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(set(saia, "LOJ_CODIGO", 9), u"LOJA não cadastrada"_s);
+    EXPECT_EQ(set(saia, "LOJ_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"NAF_CFOP"_s).asInteger(), 5949);  // the store's nature
+    EXPECT_EQ(set(saia, "NAF_CFOP", 6108), u"NATUREZA FISCAL não cadastrada"_s);
+    EXPECT_EQ(set(saia, "NAF_CFOP", 1102), ok);
+    EXPECT_EQ(saia.fieldByName(u"NAF_CFOP"_s).asInteger(), 1102);
+    EXPECT_EQ(f.dialogs.messageTexts().value(0), u"CFOP inválido para esta operação! Sugestão-> 5102"_s);
+    EXPECT_EQ(set(saia, "ECF_CODIGO", 9), u"EQUIPAMENTO ECF não cadastrado"_s);
+    EXPECT_EQ(set(saia, "ECF_CODIGO", 2), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_NOECF"_s).asInteger(), 7);
+    EXPECT_EQ(set(saia, "AID_CODIGO", 3), u"Número AIDF não cadastrado"_s);
+    EXPECT_EQ(set(saia, "VEN_NUMERO", 77), ok);
+    EXPECT_EQ(f.dialogs.messageTexts().value(1), u"No. desta VENDA já está lançado em outro fisco!!!"_s);
+    EXPECT_EQ(saia.fieldByName(u"VEN_NUMERO"_s).asInteger(), 77);
+    EXPECT_EQ(set(saia, "SDA_ESPECIE", u"5"_s), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_OPERACAO"_s).asString(), u"C"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", u"2"_s), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAODESCRICAO"_s).asString(), u"CONTIGÊNCIA"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", u"3"_s), u"Forma de Emissão inválida"_s);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAO"_s).asString(), u"2"_s);
+    EXPECT_EQ(set(saia, "SDA_FORMAEMISSAO", QVariant()), ok);
+    EXPECT_EQ(saia.fieldByName(u"SDA_FORMAEMISSAODESCRICAO"_s).asString(), u"CONTIGÊNCIA"_s);
+
+    // Discount pairs: by value under parameter 61 "1", by percentage under "2".
+    saia.fieldByName(u"SDA_TOTAL"_s).setValue(m("200"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    saia.fieldByName(u"SDA_DESCONTO"_s).setValue(m("50"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("150"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_PERCDESC"_s).asCurrency(), money("25"));
+    saia.fieldByName(u"SDA_DESCONTO"_s).setValue(m("0"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("200"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"2"_s);
+    saia.fieldByName(u"SDA_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_DESCONTO"_s).asCurrency(), money("20"));
+    EXPECT_EQ(saia.fieldByName(u"SDA_LIQUIDO"_s).asCurrency(), money("180"));
+
+    // Item arithmetic, its discount pair and its tax codes.
+    saia.fieldByName(u"NAF_CFOP"_s).setValue(5102);
+    Dataset& itsa = f.dmv.cdsItsa();
+    itsa.append();
+    itsa.fieldByName(u"ISA_QTDE"_s).setValue(3);
+    itsa.fieldByName(u"ISA_PRECO"_s).setValue(m("12.5"));
+    itsa.fieldByName(u"ISA_ACRESCIMO"_s).setValue(m("2"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_TOTAL"_s).asCurrency(), money("37.5"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_LIQUIDO"_s).asCurrency(), money("39.5"));
+    f.dma.sessao().params.insert(u"loj_perfil61"_s, u"1"_s);
+    itsa.fieldByName(u"ISA_DESCONTO"_s).setValue(m("7.5"));
+    EXPECT_EQ(itsa.fieldByName(u"ISA_LIQUIDO"_s).asCurrency(), money("30"));  // no surcharge here
+    EXPECT_EQ(itsa.fieldByName(u"ISA_PERCDESC"_s).asCurrency(), money("20"));
+    const int avisos = int(f.dialogs.messageTexts().size());
+    EXPECT_EQ(set(itsa, "NAF_CFOP", 1102), ok);
+    EXPECT_EQ(f.dialogs.messageTexts().value(avisos), u"CFOP inválido para esta operação! Sugestão-> 5102"_s);
+    EXPECT_EQ(set(itsa, "NAF_CFOP", 5949), ok);
+    EXPECT_EQ(itsa.fieldByName(u"PIS_CODIGO"_s).asInteger(), 8);
+    EXPECT_EQ(itsa.fieldByName(u"ICM_CODIGO"_s).asInteger(), 41);
+    EXPECT_EQ(set(itsa, "ICM_CODIGO", 99), u"CST DE ICMS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "COF_CODIGO", 99), u"CST DE COFINS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "PIS_CODIGO", 99), u"CST DE PIS não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "CIS_CODIGO", 99), u"Código Especificador Substituíção Tributária não cadastrado"_s);
+    EXPECT_EQ(set(itsa, "CIS_CODIGO", 0), ok);
+    EXPECT_EQ(set(itsa, "CNR_CODIGO", 555), u"CÓDIGO DE NATUREZA RECEITA não cadastrada"_s);
+    EXPECT_EQ(set(itsa, "PIS_CODIGO", 6), ok);
+    EXPECT_EQ(itsa.fieldByName(u"CNR_CODIGO"_s).asInteger(), 101);  // the CST's own
+    EXPECT_EQ(set(itsa, "CNR_CODIGO", 292), u"CÓDIGO DE NATUREZA RECEITA não cadastrada na CST de PIS/COFINS"_s);
+    itsa.fieldByName(u"COF_CODIGO"_s).setValue(7);
+    itsa.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    itsa.post();
+    EXPECT_EQ(f.dmv.ISA_QTDREG(), 1);
+    // On an item already there: CST 6 gives revenue nature 292, CST 1 clears it; the CFOP rules
+    // are for new items only.
+    itsa.edit();
+    itsa.fieldByName(u"PIS_CODIGO"_s).setValue(1);
+    EXPECT_TRUE(itsa.fieldByName(u"CNR_CODIGO"_s).isNull());
+    itsa.fieldByName(u"PIS_CODIGO"_s).setValue(6);
+    EXPECT_EQ(itsa.fieldByName(u"CNR_CODIGO"_s).asInteger(), 292);
+    const QVariant icm = itsa.fieldByName(u"ICM_CODIGO"_s).value();
+    itsa.fieldByName(u"NAF_CFOP"_s).setValue(5929);
+    EXPECT_EQ(itsa.fieldByName(u"ICM_CODIGO"_s).value(), icm);
+    itsa.post();
+
+    // Saved in one apply with its numbers.
+    ASSERT_EQ(saia.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = saia.fieldByName(u"SDA_NUMERO"_s).asInteger();
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENS_SDA WHERE SDA_NUMERO = %1 AND ISA_NUMERO > 0 AND CNR_CODIGO = 292"_s
+                          .arg(numero)),
+              1);
+    EXPECT_EQ(f.dmv.FIN_QTDREG(), 0);
+
+    // A card line checks its form and shows its description.
+    saia.edit();
+    Dataset& tefs = f.dmv.cdsTefs();
+    tefs.append();
+    EXPECT_EQ(set(tefs, "FPG_CODIGO", 4), u"Forma de Pagamento não cadastrada"_s);
+    EXPECT_EQ(set(tefs, "FPG_CODIGO", 5), ok);
+    EXPECT_EQ(tefs.fieldByName(u"FPG_DESCRICAO"_s).asString(), u"CHEQUE"_s);
+    EXPECT_EQ(tefs.fieldByName(u"TEF_NUMERO"_s).displayText(), QString());
+    tefs.fieldByName(u"TEF_VALOR"_s).setValue(m("37.5"));
+    tefs.post();
+    ASSERT_EQ(saia.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM TEFSDA WHERE SDA_NUMERO = %1 AND TEF_NUMERO > 0"_s.arg(numero)), 1);
+}
+
+TEST(Venda, AnEmployeeShowsItsCodesAsTextAndSavesDependantsEventsAndSchedulesNumbered)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO FUNCOES (FCA_CODIGO, FCA_NOME) VALUES (3, 'CAIXA')"_s,
+        u"INSERT INTO DEPARTAMENTOS (DEP_CODIGO, DEP_DESCRICAO) VALUES (4, 'VENDAS')"_s,
+        u"INSERT INTO FUNC_CATEGORIAS (FCT_CODIGO, FCT_DESCRICAO) VALUES (5, 'HORISTA')"_s,
+        u"INSERT INTO EVENTOSFOLHAPAG (EFP_CODIGO, EFP_DESCRICAO) VALUES (6, 'HORA EXTRA')"_s,
+        u"UPDATE OR INSERT INTO MUNICIPIOS (MUN_CODIGO, MUN_NOME, MUN_UF) VALUES (2304400, 'FORTALEZA', 'CE') "
+        "MATCHING (MUN_CODIGO)"_s,
+    });
+    f.list(u"cdsMuni"_s, {{u"MUN_CODIGO"_s, FieldType::Integer}}, {{2304400}});
+    f.dmv.registros().registro(u"Func"_s).openOn(QVariant());
+    Dataset& func = f.dmv.cdsFunc();
+    func.append();
+    auto set = [&](Dataset& ds, const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { ds.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    // Code checks: refused codes keep the field empty; found ones fill their description.
+    struct Codigo {
+        const char* campo;
+        const char* descricao;
+        QString mensagem;
+        QString texto;
+    };
+    const Codigo codigos[] = {
+        {"FCA_CODIGO", "FCA_NOME", u"FUNÇÃO não cadastrada"_s, u"CAIXA"_s},
+        {"DEP_CODIGO", "DEP_DESCRICAO", u"DEPARTAMENTO não cadastrado"_s, u"VENDAS"_s},
+        {"FCT_CODIGO", "FCT_DESCRICAO", u"CATEGORIA não cadastrada"_s, u"HORISTA"_s},
+    };
+    int valor = 3;
+    for (const Codigo& c : codigos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(set(func, c.campo, 99), c.mensagem);
+        EXPECT_TRUE(func.fieldByName(QLatin1String(c.campo)).isNull());
+        EXPECT_EQ(set(func, c.campo, valor++), ok);
+        EXPECT_EQ(func.fieldByName(QLatin1String(c.descricao)).asString(), c.texto);
+    }
+    EXPECT_EQ(set(func, "LOJ_CODIGO", 9), u"LOJA Não Cadastrada"_s);
+    EXPECT_EQ(set(func, "LOJ_CODIGO", 1), ok);
+    // Display texts; any other value shows empty.
+    struct Texto {
+        const char* campo;
+        const char* valor;
+        QString texto;
+    };
+    const Texto textos[] = {
+        {"FUN_SITUACAO", "F", u"FÉRIAS"_s},        {"FUN_VENDA", "E", u"EXTERNA"_s},
+        {"FUN_VENDA", "X", QString()},            {"FUN_SEXO", "M", u"MASCULINO"_s},
+        {"FUN_ESTADOCIVIL", "V", u"VIÚVO(A)"_s},  {"FUN_ESTADOCIVIL", "D", u"DESQUITADO(A)"_s},
+        {"FUN_DESCONTAVT", "N", u"NÃO"_s},        {"FUN_INSALUBRIDADE", "S", u"SIM"_s},
+        {"FUN_PERICULOSIDADE", "C", QString()},
+    };
+    for (const Texto& t : textos) {
+        func.fieldByName(QLatin1String(t.campo)).setValue(QLatin1String(t.valor));
+        EXPECT_EQ(func.fieldByName(QLatin1String(t.campo)).displayText(), t.texto) << t.campo << " " << t.valor;
+    }
+    func.fieldByName(u"FUN_NOME"_s).setValue(u"MARIA"_s);
+    func.fieldByName(u"FUN_VENDA"_s).setValue(u"I"_s);
+    EXPECT_EQ(func.fieldByName(u"FUN_CODIGO"_s).displayText(), QString());  // provisional key
+
+    Dataset& depe = f.dmv.cdsDepe();
+    depe.append();
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 1), u"MUNICÍPIO não cadastrado"_s);
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 0), ok);
+    EXPECT_EQ(set(depe, "MUN_CODIGO", 2304400), ok);
+    depe.fieldByName(u"FDP_NOME"_s).setValue(u"JOAO"_s);
+    depe.fieldByName(u"FDP_SALARIOFAMILIA"_s).setValue(u"S"_s);
+    depe.fieldByName(u"FDP_SITUACAO"_s).setValue(u"I"_s);
+    EXPECT_EQ(depe.fieldByName(u"FDP_SALARIOFAMILIA"_s).displayText(), u"SIM"_s);
+    EXPECT_EQ(depe.fieldByName(u"FDP_SITUACAO"_s).displayText(), u"INATIVO"_s);
+    depe.post();
+    Dataset& fefp = f.dmv.cdsFefp();
+    fefp.append();
+    EXPECT_EQ(set(fefp, "EFP_CODIGO", 7), u"EVENTO não cadastrado"_s);
+    EXPECT_EQ(set(fefp, "EFP_CODIGO", 6), ok);
+    EXPECT_EQ(fefp.fieldByName(u"EFP_DESCRICAO"_s).asString(), u"HORA EXTRA"_s);
+    fefp.fieldByName(u"FEF_ANOMES"_s).setValue(202603);
+    fefp.fieldByName(u"FEF_VALOR"_s).setValue(m("150.5"));
+    fefp.post();
+    Dataset& esca = f.dmv.cdsEsca();
+    const QPair<int, QString> dias[] = {{1, u"SEGUNDA"_s}, {2, u"TERÇA"_s}, {6, u"SABADO"_s}, {7, u"DOMINGO"_s},
+                                        {0, u"DOMINGO"_s}};
+    for (const auto& [dia, texto] : dias) {
+        esca.append();
+        EXPECT_EQ(set(esca, "DIA_CODIGO", dia), ok);
+        EXPECT_EQ(esca.fieldByName(u"DIA_DESCRICAO"_s).asString(), texto);
+        esca.fieldByName(u"ESC_HR_ENT_MANHA"_s).setValue(QTime(8, 0));
+        esca.post();
+    }
+    ASSERT_EQ(func.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int codigo = func.fieldByName(u"FUN_CODIGO"_s).asInteger();
+    EXPECT_GT(codigo, 0);
+    EXPECT_EQ(func.fieldByName(u"FUN_CODIGO"_s).displayText(), QString::number(codigo));
+    auto conta = [&](const char* tabela, const char* chave) {
+        return f.conta(u"SELECT COUNT(*) FROM %1 WHERE FUN_CODIGO = %2 AND %3 > 0"_s.arg(QLatin1String(tabela)).arg(codigo)
+                           .arg(QLatin1String(chave)));
+    };
+    EXPECT_EQ(conta("FUNC_DEPENDENTES", "FDP_CODIGO"), 1);
+    EXPECT_EQ(conta("FUNCIONARIOSEVENTOSFOLHA", "FEF_NUMERO"), 1);
+    EXPECT_EQ(conta("ESCALAS", "ESC_NUMERO"), 5);
+    EXPECT_EQ(conta("FUNCIONARIOS", "DEP_CODIGO"), 1);
+    // Read back in the weekday order, with their texts.
+    f.dmv.registros().registro(u"Func"_s).openOn(codigo);
+    Dataset& lidas = f.dmv.cdsEsca();
+    ASSERT_EQ(lidas.recordCount(), 5);
+    lidas.first();
+    EXPECT_EQ(lidas.fieldByName(u"DIA_DESCRICAO"_s).asString(), u"DOMINGO"_s);  // day 0
+    lidas.last();
+    EXPECT_EQ(lidas.fieldByName(u"DIA_CODIGO"_s).asInteger(), 7);
+    EXPECT_EQ(f.dmv.cdsFunc().fieldByName(u"DEP_DESCRICAO"_s).asString(), u"VENDAS"_s);
+}
+
+TEST(Venda, InsuranceLinesTakeTheirPremiumByMethodAndTheirWarrantyPeriods)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"UPDATE PRODUTOS SET PRO_PRAZOGARANTIA = 0 WHERE PRO_CODIGO = 'P1'"_s,
+        u"INSERT INTO FAIXASEGUROGRUPO (FSG_NUMERO, GRU_CODIGO, FSG_INICIO, FSG_FINAL, FSG_PREMIOTOTAL, FSG_IOF, "
+        "FSG_PREMIOLIQUIDO, FSG_PISCOFINS, FSG_REMUNERACAO, FSG_PREMIOTOTAL2, FSG_IOF2, FSG_PREMIOLIQUIDO2, "
+        "FSG_PISCOFINS2, FSG_REMUNERACAO2) VALUES (1, 1, 500, 1500, 120, 7.02, 90, 3, 19.98, 200, 13, 150, 5, 32)"_s,
+        u"INSERT INTO PRODUTOSSEGUROS (PSG_CODIGO, PSG_DESCRICAO, PSG_PERCENTUAL, PSG_TEMPOGARANTIA) "
+        "VALUES (1, 'GARANTIA ESTENDIDA', 10, 0)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO) "
+        "VALUES (900, 1, 1, 1, '2026-03-01', 5)"_s,
+        u"INSERT INTO ITENSVEN (VEN_NUMERO, IVD_NUMERO, LOJ_CODIGO, PRO_CODIGO, IVD_QTDE, IVD_TOTAL, IVD_LIQUIDO, "
+        "IVD_OPERACAO, IVD_INFADICIONAIS) VALUES (900, 1, 1, 'P1', 3, 999.99, 999.99, 'V', 'SERIE-ABC')"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_seguro"_s, u"1.5"_s);
+    f.dmv.AbreVenda(900);
+    Dataset& segu = f.dmv.cdsSegu();
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { segu.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    auto c = [&](const char* campo) { return segu.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+
+    // Method 1: a product without warranty gets 12 months from the working date (a leap day here),
+    // the item's unit value and serial; the bands of its group by quantity.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"1"_s);
+    f.dma.DataServidor = QDate(2024, 2, 29);
+    segu.append();
+    EXPECT_EQ(set("PRO_CODIGO", u"NADA"_s), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(set("PRO_CODIGO", u"P1"_s), ok);
+    EXPECT_EQ(segu.fieldByName(u"PRO_PRAZOGARANTIA"_s).asInteger(), 12);
+    EXPECT_EQ(c("SEG_VRPRODUTO"), money("333.33"));
+    EXPECT_EQ(segu.fieldByName(u"SEG_NOSERIE"_s).asString(), u"SERIE-ABC"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_INIC_GAR_FAB"_s).asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_FAB"_s).asDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(segu.fieldByName(u"SEG_INIC_GAR_SEG"_s).asDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_SEG"_s).asDate(), QDate(2026, 2, 28));
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("1000"));
+    struct Faixa {
+        int qtde;
+        const char *unit, *iof, *remuneracao;
+    };
+    // q x column / 12 (or / 24 above 12), rounded once.
+    const Faixa faixas[] = {{12, "120", "7.02", "19.98"}, {24, "200", "13", "32"}, {6, "60", "3.51", "9.99"},
+                            {13, "108.33", "7.04", "17.33"}};
+    for (const Faixa& x : faixas) {
+        SCOPED_TRACE(x.qtde);
+        segu.fieldByName(u"SEG_QTDE"_s).setValue(x.qtde);
+        EXPECT_EQ(Arredonda(2, c("SEG_VRUNIT")), money(x.unit));
+        EXPECT_EQ(c("SEG_VRTOTAL"), c("SEG_VRUNIT"));
+        EXPECT_EQ(Arredonda(2, c("SEG_VRIOF")), money(x.iof));
+        EXPECT_EQ(Arredonda(2, c("SEG_VRREMUNERACAO")), money(x.remuneracao));
+    }
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("2000"));  // no band
+    EXPECT_TRUE(c("SEG_VRUNIT").isZero());
+    EXPECT_TRUE(c("SEG_PISCOFINS").isZero());
+    segu.cancel();
+
+    // Method 2: the monthly rate over the insured value; the total stays.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"2"_s);
+    segu.append();
+    segu.fieldByName(u"SEG_VRTOTAL"_s).setValue(m("9"));
+    segu.fieldByName(u"SEG_VRPRODUTO"_s).setValue(m("2400"));
+    EXPECT_EQ(c("SEG_VRUNIT"), money("3"));
+    EXPECT_EQ(c("SEG_VRTOTAL"), money("9"));
+    segu.cancel();
+
+    // Method 3: the insurance product's percentage of the item's unit value, cut to cents.
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"3"_s);
+    f.dma.DataServidor = QDate(2026, 3, 10);
+    segu.append();
+    segu.fieldByName(u"SEG_QTDE"_s).setValue(2);
+    EXPECT_EQ(set("PRO_CODIGO", u"P1"_s), ok);
+    EXPECT_TRUE(segu.fieldByName(u"SEG_INIC_GAR_FAB"_s).isNull());  // method 3 waits for the insurance product
+    EXPECT_EQ(set("PSG_CODIGO", 9), u"Produto Seguro não cadastrado"_s);
+    EXPECT_EQ(set("PSG_CODIGO", 1), ok);
+    EXPECT_EQ(segu.fieldByName(u"PSG_DESCRICAO"_s).asString(), u"GARANTIA ESTENDIDA"_s);
+    EXPECT_EQ(c("SEG_VRPRODUTO"), money("333.33"));
+    EXPECT_EQ(c("SEG_VRUNIT"), money("33.33"));
+    EXPECT_EQ(c("SEG_VRTOTAL"), money("66.66"));
+    EXPECT_EQ(segu.fieldByName(u"SEG_FIM_GAR_SEG"_s).asDate(), QDate(2028, 3, 10));
+    segu.fieldByName(u"SEG_QTDE"_s).setValue(3);  // from the insured value, rounded once
+    EXPECT_EQ(c("SEG_VRTOTAL"), Arredonda(2, money("333.33") * money("10") * money("3") / money("100")));
+
+    // The other codes of a line.
+    EXPECT_EQ(set("VEN_NUMEROREF", 4242), u"No. Venda Referenciada não localizada"_s);
+    EXPECT_EQ(set("VEN_NUMEROREF", 900), ok);
+    EXPECT_EQ(set("PRO_CODIGOREF", u"NADA"_s), u"PRODUTO não cadastrado"_s);
+    EXPECT_EQ(set("USU_CODIGO", 9), u"USUÁRIO não cadastrado"_s);
+    EXPECT_EQ(set("USU_CODIGO", 1), ok);
+    segu.fieldByName(u"SEG_OPERACAO"_s).setValue(u"X"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_OPERACAO"_s).displayText(), QString());
+    segu.fieldByName(u"SEG_OPERACAO"_s).setValue(u"T"_s);
+    EXPECT_EQ(segu.fieldByName(u"SEG_OPERACAO"_s).displayText(), u"TROCA"_s);
+    segu.fieldByName(u"SEG_DATALANC"_s).setValue(QDate(2026, 3, 10));
+    segu.post();
+
+    Dataset& proj = f.dmv.cdsProj();
+    proj.append();
+    EXPECT_EQ(thrownMessage([&] { proj.fieldByName(u"PRE_CODIGO"_s).setValue(77); }),
+              u"PRESTADOR DE SERVIÇOS não cadastrado"_s);
+    proj.fieldByName(u"PRE_CODIGO"_s).setValue(3);
+    EXPECT_EQ(proj.fieldByName(u"PRE_APELIDO"_s).asString(), u"PEDRINHO"_s);
+    proj.fieldByName(u"PRJ_COMISSAO"_s).setValue(m("2.5"));
+    proj.post();
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM SEGUROS WHERE VEN_NUMERO = 900 AND SEG_NUMERO > 0 AND SEG_VRTOTAL = 100"_s), 1);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM PROJETOS WHERE VEN_NUMERO = 900 AND PRJ_NUMERO > 0 AND PRE_CODIGO = 3"_s), 1);
+}
+
+TEST(Venda, ASimulationsInsuranceLinesShareThePremiumRulesAndTheDavLinesSeries)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO FAIXASEGUROGRUPO (FSG_NUMERO, GRU_CODIGO, FSG_INICIO, FSG_FINAL, FSG_PREMIOTOTAL, FSG_PREMIOTOTAL2) "
+        "VALUES (1, 1, 0, 1500, 120, 200)"_s,
+        u"INSERT INTO SIMULADOR (SIM_NUMERO, LOJ_CODIGO, CLI_CODIGO) VALUES (30, 1, 1)"_s,
+        u"INSERT INTO ITENSSIM (SIM_NUMERO, ISM_NUMERO, PRO_CODIGO, ISM_QTDE, ISM_LIQUIDO) VALUES (30, 1, 'P1', 0, 0)"_s,
+        u"INSERT INTO ITENSSIM (SIM_NUMERO, ISM_NUMERO, PRO_CODIGO, ISM_QTDE, ISM_LIQUIDO) VALUES (30, 2, 'P1', 2, 900)"_s,
+    });
+    f.dma.sessao().params.insert(u"loj_perfil86"_s, u"1"_s);
+    f.dmv.registros().registro(u"Simu"_s).openOn(30);
+    Dataset& segs = f.dmv.cdsSegs();
+    segs.append();
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);
+    // The first item of the product has quantity 0: no unit value to insure, said plainly.
+    EXPECT_EQ(thrownMessage([&] { segs.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s); }),
+              u"O item do produto no documento tem quantidade 0: não há valor a segurar."_s);
+    segs.cancel();
+    exec(f.db.attachment(), {u"DELETE FROM ITENSSIM WHERE SIM_NUMERO = 30 AND ISM_NUMERO = 1"_s});
+    f.dmv.registros().registro(u"Simu"_s).openOn(30);
+    segs.append();
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);
+    segs.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    EXPECT_EQ(segs.fieldByName(u"SEG_VRPRODUTO"_s).asCurrency(), money("450"));
+    segs.fieldByName(u"SEG_QTDE"_s).setValue(6);  // the premium follows the quantity
+    EXPECT_EQ(segs.fieldByName(u"SEG_VRUNIT"_s).asCurrency(), money("60"));
+    EXPECT_EQ(segs.fieldByName(u"SEG_NUMERO"_s).displayText(), QString());
+    segs.fieldByName(u"SEG_DATALANC"_s).setValue(QDate(2026, 3, 10));
+    segs.post();
+    ASSERT_EQ(f.dmv.cdsSimu().applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const qint64 numero = f.conta(u"SELECT SEG_NUMERO FROM SIMULADORSEGUROS WHERE SIM_NUMERO = 30"_s);
+    EXPECT_GT(numero, 0);
+    // The next DAV line takes the next number of the same series.
+    EXPECT_EQ(f.conta(u"SELECT GEN_ID(GEN_NUMEROSEG, 0) FROM RDB$DATABASE"_s), numero);
+}
+
+TEST(Venda, AProposalChecksItsPartiesSplitsItsNetAndPricesItsLines)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (120, 5, 700, 3)"_s,
+                             u"INSERT INTO PLANOSPAG_FORMASPAGAMENTOS (PLP_CODIGO, FPG_CODIGO, PPF_VALOR, PPF_PERCDESC) "
+                             "VALUES (3, 5, 900, 4)"_s});
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"2"_s);
+    f.dma.sessao().params.insert(u"loj_perfil81"_s, u"N"_s);
+    f.parametro(1, 5, u"4"_s);
+    f.parametro(1, 157, u"3"_s);
+    f.parametro(1, 61, u"1"_s);
+    f.dmv.registros().registro(u"Prop"_s).openOn(QVariant());
+    Dataset& prop = f.dmv.cdsProp();
+    prop.append();
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { prop.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    auto c = [&](const char* campo) { return prop.fieldByName(QLatin1String(campo)).asCurrency(); };
+    const QString ok = u"(nothing thrown)"_s;
+    prop.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    EXPECT_EQ(prop.fieldByName(u"PRO_NUMERO"_s).displayText(), QString());
+
+    // The customer: its data, the store's price table under 114 "2", the user's employee under 157 "3".
+    EXPECT_EQ(set("CLI_CODIGO", 404), u"CLIENTE não cadastrado"_s);
+    EXPECT_EQ(set("CLI_CODIGO", 2), ok);
+    EXPECT_EQ(prop.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(prop.fieldByName(u"PRO_FANTCLI"_s).asString(), u"DOIS"_s);
+    EXPECT_EQ(prop.fieldByName(u"PRO_PRECO"_s).asString(), u"4"_s);
+    EXPECT_EQ(prop.fieldByName(u"CLI_PRECO"_s).asString(), u"4"_s);
+    EXPECT_EQ(prop.fieldByName(u"FUN_CODIGO"_s).asInteger(), 5);
+    const QPair<const char*, QString> recusas[] = {
+        {"FUN_CODIGO", u"VENDEDOR não cadastrado"_s},
+        {"TRA_CODIGO", u"TRANSPORTADORA não cadastrada"_s},
+        {"PRE_CODIGO", u"CORRETOR não cadastrado"_s},
+        {"FPG_CODIGO", u"Forma de Pagamento não cadastrado"_s},
+    };
+    for (const auto& [campo, mensagem] : recusas)
+        EXPECT_EQ(set(campo, 77), mensagem) << campo;
+    EXPECT_EQ(set("FPG_CODIGO", 9), u"Forma de Pagamento Inativa"_s);
+    EXPECT_EQ(set("FPG_CODIGO", 5), ok);
+
+    // The proposal discount by value (61 "1"), then by percentage (61 "2" while a percentage is typed).
+    prop.fieldByName(u"PRO_TOTALBRUTO"_s).setValue(m("1000"));
+    prop.fieldByName(u"PRO_TOTALDESC"_s).setValue(m("100"));
+    EXPECT_EQ(c("PRO_PERCDESC"), money("10"));
+    EXPECT_EQ(c("PRO_TOTALLIQUIDO"), money("900"));
+    f.parametro(1, 61, u"2"_s);
+    f.dma.lDesconto = true;
+    prop.fieldByName(u"PRO_PERCDESC"_s).setValue(m("20"));
+    EXPECT_EQ(c("PRO_TOTALDESC"), money("200"));
+    EXPECT_EQ(c("PRO_TOTALLIQUIDO"), money("800"));
+
+    // The split of the 800 left: line 1 leaves the rest to line 2, lines 1 and 2 to line 3.
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("300"));
+    EXPECT_EQ(c("PRO_TOTALPPA2"), money("500"));
+    EXPECT_EQ(c("PRO_TOTALPP2"), money("500"));
+    prop.fieldByName(u"PRO_TOTALPPA2"_s).setValue(m("200"));
+    EXPECT_EQ(c("PRO_TOTALPPA3"), money("300"));
+    EXPECT_EQ(c("PRO_TOTALPP3"), money("300"));
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("800"));
+    EXPECT_TRUE(c("PRO_TOTALPPA2").isZero());
+    EXPECT_TRUE(c("PRO_TOTALPPA3").isZero());
+    prop.fieldByName(u"PRO_TOTALPPA1"_s).setValue(m("500"));
+    EXPECT_EQ(c("PRO_TOTALPPA2"), money("300"));
+
+    // Plans: refusals, the default form under parameter 81 "N", the base date.
+    EXPECT_EQ(set("PP1_CODIGO", 7), u"PLANO DE PAGAMENTO Inativo"_s);
+    EXPECT_EQ(set("PP1_CODIGO", 55), u"PLANO DE PAGAMENTO não cadastrado"_s);
+    EXPECT_EQ(set("PP1_CODIGO", 120), ok);
+    EXPECT_EQ(prop.fieldByName(u"FP1_CODIGO"_s).asInteger(), 5);
+    EXPECT_EQ(prop.fieldByName(u"PRO_DATABASE1"_s).asDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(set("PP2_CODIGO", 99), ok);
+    EXPECT_EQ(prop.fieldByName(u"FP2_CODIGO"_s).asInteger(), 1);
+    EXPECT_EQ(set("FP2_CODIGO", 9), u"Forma de Pagamento Inativa"_s);
+    prop.fieldByName(u"PRO_PERCDESC2"_s).setValue(m("10"));
+    EXPECT_EQ(c("PRO_TOTALDESC2"), money("30"));
+    EXPECT_EQ(c("PRO_TOTALPP2"), money("270"));
+
+    // Parameter 419: the plan-and-form discount when the net reaches the pair's minimum.
+    f.parametro(1, 419, u"S"_s);
+    prop.fieldByName(u"FP1_CODIGO"_s).setValue(5);
+    EXPECT_EQ(c("PRO_PERCDESC1"), money("3"));
+    EXPECT_EQ(c("PRO_TOTALPP1"), money("485"));
+    prop.fieldByName(u"FP1_CODIGO"_s).setValue(1);  // no pair for plan 120 and form 1: no discount
+    EXPECT_TRUE(c("PRO_PERCDESC1").isZero());
+    prop.fieldByName(u"PP1_CODIGO"_s).setValue(3);  // form 5 again; the pair's minimum 900 is above 800
+    EXPECT_TRUE(c("PRO_PERCDESC1").isZero());
+    EXPECT_EQ(c("PRO_TOTALPP1"), money("500"));
+
+    // Instalments: 500 over plan 3, 270 over plan 99, nothing on line 3; none while the net is 0.
+    EXPECT_EQ(c("PRO_P1"), money("500") / money("3"));
+    EXPECT_EQ(c("PRO_P2"), money("270"));
+    EXPECT_TRUE(c("PRO_P3").isZero());
+    prop.fieldByName(u"PP2_CODIGO"_s).setValue(121);  // a plan without instalments shows 0
+    EXPECT_TRUE(c("PRO_P2").isZero());
+    prop.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    prop.post();
+    ASSERT_EQ(prop.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = prop.fieldByName(u"PRO_NUMERO"_s).asInteger();
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALPP1 + PRO_TOTALPP2 FROM PROPOSTAS WHERE PRO_NUMERO = %1"_s.arg(numero)), 770);
+    prop.edit();
+    prop.fieldByName(u"PRO_TOTALLIQUIDO"_s).setValue(m("0"));
+    EXPECT_TRUE(prop.fieldByName(u"PRO_P1"_s).isNull());
+    prop.cancel();
+}
+
+TEST(Venda, AProposalItemTakesItsPriceByParameter114AndThePromotionAndItsQuantityFromMeasures)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO, PRO_UNIDMEDIDA) "
+        "VALUES ('AREA', 'VIDRO', 1, 1, 'A', 'P', '2')"_s,
+        u"UPDATE ESTOQUE SET PRO_PRECO1 = 10, PRO_PRECO4 = 40, PRO_DESCONTO2 = 1, PRO_DESCONTO4 = 4, PRO_PRECOP4 = 35 "
+        "WHERE LOJ_CODIGO = 1"_s,
+        u"INSERT INTO TECIDOS (TEC_CODIGO, TEC_DESCRICAO) VALUES (1, 'LINHO')"_s,
+    });
+    f.list(u"cdsTabP"_s, {{u"TBP_CODIGO"_s, FieldType::String}}, {{u"1"_s}, {u"4"_s}});
+    f.parametro(1, 61, u"1"_s);
+    f.dmv.registros().registro(u"Prop"_s).openOn(QVariant());
+    Dataset& prop = f.dmv.cdsProp();
+    prop.append();
+    prop.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"CLI_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"SIT_CODIGO"_s).setValue(1);
+    prop.fieldByName(u"PRO_PRECO"_s).setValue(u"4"_s);
+    Dataset& itpr = f.dmv.registros().registro(u"Prop"_s).detail(u"Itpr"_s);
+    struct Caso {
+        const char* nome;
+        QString p114, p108;
+        bool promocao;
+        QVariant tabelaItem;
+        const char* preco;
+    };
+    const Caso casos[] = {
+        {"no promotion check: the proposal's table", u"9"_s, u"S"_s, true, {}, "40"},
+        {"promotion with 108 S: price less discount", u"3"_s, u"S"_s, true, {}, "36"},
+        {"promotion with 108 O: the promotional price", u"3"_s, u"O"_s, true, {}, "35"},
+        {"an empty end date runs no promotion", u"3"_s, u"S"_s, false, {}, "40"},
+        {"114 1 takes the discount of parameter 5's table", u"1"_s, u"S"_s, true, {}, "39"},
+        {"114 4 prices from the item's table", u"4"_s, u"S"_s, false, u"1"_s, "10"},
+    };
+    f.dma.sessao().params.insert(u"loj_perfil5"_s, u"2"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(f.db.attachment(), {c.promocao ? u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = NULL, EST_DTFINPROMOCAO = '2026-12-31'"_s
+                                            : u"UPDATE ESTOQUE SET EST_DTINIPROMOCAO = NULL, EST_DTFINPROMOCAO = NULL"_s});
+        f.dma.sessao().params.insert(u"loj_perfil114"_s, c.p114);
+        f.dma.sessao().params.insert(u"loj_perfil108"_s, c.p108);
+        itpr.append();
+        if (!c.tabelaItem.isNull())
+            itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(c.tabelaItem);
+        itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+        EXPECT_EQ(itpr.fieldByName(u"IPR_PRECO"_s).asCurrency(), money(c.preco));
+        EXPECT_EQ(itpr.fieldByName(u"IPR_PRCVENDADIA"_s).asCurrency(), money(c.preco));
+        itpr.cancel();
+    }
+
+    // Measures of an area product, the total, the discount pair and the item's price table.
+    f.dma.sessao().params.insert(u"loj_perfil114"_s, u"9"_s);
+    f.dma.sessao().params.insert(u"loj_itensrepetidosvenda"_s, u"N"_s);
+    itpr.append();
+    itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"AREA"_s);
+    EXPECT_EQ(itpr.fieldByName(u"PRO_DESCRICAO"_s).asString(), u"VIDRO"_s);
+    itpr.fieldByName(u"IPR_ALTURA"_s).setValue(m("2"));
+    itpr.fieldByName(u"IPR_LARGURA"_s).setValue(m("1.5"));
+    itpr.fieldByName(u"IPR_QTDEUNT"_s).setValue(m("3"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_QTDE"_s).asCurrency(), money("9"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("360"));
+    itpr.fieldByName(u"IPR_DESCONTO"_s).setValue(m("36"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_LIQUIDO"_s).asCurrency(), money("324"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_PERCDESCONTO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(u"7"_s); }), u"Tabela inválida"_s);
+    itpr.fieldByName(u"IPR_TABELAPRECO"_s).setValue(u"1"_s);
+    EXPECT_EQ(itpr.fieldByName(u"IPR_PRECO"_s).asCurrency(), money("10"));
+    EXPECT_EQ(itpr.fieldByName(u"IPR_TOTAL"_s).asCurrency(), money("90"));
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"TEC_CODIGO"_s).setValue(9); }), u"TECIDO não cadastrado"_s);
+    itpr.fieldByName(u"TEC_CODIGO"_s).setValue(1);
+    EXPECT_EQ(itpr.fieldByName(u"TEC_DESCRICAO"_s).asString(), u"LINHO"_s);
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"PES_CODIGO"_s).setValue(9); }), u"PÉ não cadastrado"_s);
+    itpr.post();
+    itpr.append();
+    EXPECT_EQ(thrownMessage([&] { itpr.fieldByName(u"PRO_CODIGO"_s).setValue(u"AREA"_s); }),
+              u"PRODUTO já existente nesta Proposta"_s);
+    itpr.cancel();
+    ASSERT_EQ(prop.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    const int numero = prop.fieldByName(u"PRO_NUMERO"_s).asInteger();
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSPRO WHERE PRO_NUMERO = %1 AND IPR_NUMERO > 0"_s.arg(numero)), 1);
+    EXPECT_EQ(f.conta(u"SELECT PRO_TOTALBRUTO FROM PROPOSTAS WHERE PRO_NUMERO = %1"_s.arg(numero)), 90);
+}
+
+TEST(Venda, ASimulationTakesItsCustomerRouteFreightAndDiscountPairs)
+{
+    Venda f;
+    exec(f.db.attachment(), {u"UPDATE CLIENTES SET ROT_CODIGO = 4, CLI_DATANASC = '1980-03-10' WHERE CLI_CODIGO = 2"_s});
+    f.list(u"cdsRota"_s, {{u"ROT_CODIGO"_s, FieldType::Integer}, {u"ROT_NOME"_s, FieldType::String},
+                          {u"ROT_VLRENTREGA"_s, FieldType::Numeric}},
+           {{4, u"CENTRO"_s, QVariant::fromValue(money("50"))}, {5, u"SERRA"_s, QVariant()}});
+    f.list(u"cdsSitu"_s, {{u"SIT_CODIGO"_s, FieldType::Integer}, {u"SIT_DESCRICAO"_s, FieldType::String}},
+           {{1, u"PENDENTE"_s}});
+    f.parametro(1, 156, u"3"_s);
+    f.dmv.registros().registro(u"Simu"_s).openOn(QVariant());
+    Dataset& simu = f.dmv.cdsSimu();
+    simu.append();
+    auto c = [&](const char* campo) { return simu.fieldByName(QLatin1String(campo)).asCurrency(); };
+    auto set = [&](const char* campo, const QVariant& valor) {
+        return thrownMessage([&] { simu.fieldByName(QLatin1String(campo)).setValue(valor); });
+    };
+    const QString ok = u"(nothing thrown)"_s;
+    EXPECT_EQ(simu.fieldByName(u"SIM_NUMERO"_s).displayText(), QString());
+    simu.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    EXPECT_EQ(set("SIT_CODIGO", 9), ok);  // an unknown code is taken silently
+    EXPECT_EQ(set("SIT_CODIGO", 1), ok);
+    EXPECT_EQ(simu.fieldByName(u"SIT_DESCRICAO"_s).asString(), u"PENDENTE"_s);
+    simu.fieldByName(u"SIM_GEROU"_s).setValue(u"N"_s);
+    EXPECT_EQ(simu.fieldByName(u"SIM_GEROU"_s).displayText(), u"NÃO"_s);
+    simu.fieldByName(u"SIM_TOTALBRUTO"_s).setValue(m("1000"));
+    simu.fieldByName(u"SIM_TOTALPROMOCAO"_s).setValue(m("200"));
+
+    // The customer: its data, its route under parameter 156 "3", the birthday told.
+    EXPECT_EQ(set("CLI_CODIGO", 404), u"CLIENTE não cadastrado"_s);
+    EXPECT_EQ(set("CLI_CODIGO", 2), ok);
+    EXPECT_EQ(simu.fieldByName(u"CLI_NOME"_s).asString(), u"CLIENTE DOIS"_s);
+    EXPECT_EQ(simu.fieldByName(u"ROT_CODIGO"_s).asInteger(), 4);
+    EXPECT_EQ(simu.fieldByName(u"ROT_NOME"_s).asString(), u"CENTRO"_s);
+    EXPECT_EQ(c("SIM_TOTALENTREGA"), money("50"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("50"));
+    EXPECT_EQ(c("SIM_TOTALPPA1"), money("1050"));  // gross less discount, assembly and freight
+    EXPECT_EQ(f.dialogs.lastMessage(), u"CLIENTE Aniversariando hoje dia "_s);
+    EXPECT_EQ(set("ROT_CODIGO", 9), u"ROTA não cadastrada"_s);
+
+    // Freight discount: amount, then percentage.
+    simu.fieldByName(u"SIM_TOTALDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("40"));
+    EXPECT_EQ(c("SIM_PERCDESCENTREGA"), money("20"));
+    f.dma.lDesconto = true;
+    simu.fieldByName(u"SIM_PERCDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALDESCENTREGA"), money("5"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDOENTREGA"), money("45"));
+    // Overall: 10% of the 800 outside promotions comes off the whole gross.
+    simu.fieldByName(u"SIM_PERCDESC"_s).setValue(m("10"));
+    EXPECT_EQ(c("SIM_TOTALDESC"), money("80"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDO"), money("920"));
+    f.dma.lDesconto = false;
+    simu.fieldByName(u"SIM_TOTALDESC"_s).setValue(m("200"));
+    EXPECT_EQ(c("SIM_PERCDESC"), money("25"));
+    EXPECT_EQ(c("SIM_TOTALLIQUIDO"), money("800"));
+    // A route without freight: no freight to discount.
+    simu.fieldByName(u"ROT_CODIGO"_s).setValue(5);
+    simu.fieldByName(u"SIM_TOTALDESCENTREGA"_s).setValue(m("10"));
+    EXPECT_TRUE(c("SIM_PERCDESCENTREGA").isZero());
+    EXPECT_TRUE(c("SIM_TOTALLIQUIDOENTREGA").isZero());
+    simu.fieldByName(u"ROT_CODIGO"_s).setValue(QVariant());
+    EXPECT_TRUE(c("SIM_TOTALENTREGA").isZero());
+    ASSERT_EQ(simu.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
+    EXPECT_GT(simu.fieldByName(u"SIM_NUMERO"_s).asInteger(), 0);
 }

@@ -177,6 +177,53 @@ QByteArray gzip(const QByteArray& dados)
     return saida;
 }
 
+QByteArray gunzip(const QByteArray& dados)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return {};
+    QByteArray saida;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    char bloco[65536];
+    int r = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(bloco);
+        z.avail_out = sizeof bloco;
+        r = inflate(&z, Z_NO_FLUSH);
+        if (r != Z_OK && r != Z_STREAM_END)
+            break;
+        saida.append(bloco, int(sizeof bloco - z.avail_out));
+    } while (r != Z_STREAM_END);
+    inflateEnd(&z);
+    return r == Z_STREAM_END ? saida : QByteArray();
+}
+
+// One note of a batch as the authority keeps it to answer for it.
+struct NotaDoLote {
+    QString chave;
+    int nNF = 0;
+    QString digest;
+    QString tpAmb;
+};
+
+QList<NotaDoLote> notasDoLote(const QString& enviNFe)
+{
+    QList<NotaDoLote> notas;
+    static const QRegularExpression nfe(QStringLiteral("<NFe[\\s>].*?</NFe>"), QRegularExpression::DotMatchesEverythingOption);
+    auto it = nfe.globalMatch(enviNFe);
+    while (it.hasNext()) {
+        const QString n = it.next().captured(0);
+        NotaDoLote nota;
+        nota.chave = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(n).captured(1);
+        nota.nNF = elementoLocal(n, QStringLiteral("nNF")).toInt();
+        nota.digest = elementoLocal(n, QStringLiteral("DigestValue"));
+        nota.tpAmb = elementoLocal(n, QStringLiteral("tpAmb"));
+        notas.append(nota);
+    }
+    return notas;
+}
+
 QString envelope(const QString& servicoWsdl, const QString& mensagem)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
@@ -194,6 +241,7 @@ struct Rota {
     QString acao;
     QString schema;
     std::function<QString(const PedidoSefaz&, int, const QString&)> resposta;
+    QString schemaResposta;
 };
 
 }  // namespace
@@ -222,6 +270,10 @@ struct ServidorSefaz::Impl {
     bool outroNome = false;
     QList<PedidoSefaz> pedidos;
     std::vector<Rota> rotas;
+    AutorizacaoSefaz autorizacao;
+    std::map<QString, QList<NotaDoLote>> lotes;   // by receipt
+    qint64 ultimoNumero = 0;
+    int consultasRecibo = 0;
     int conexoes = 0;
 
     bool criarCertificados();
@@ -422,6 +474,12 @@ QByteArray ServidorSefaz::Impl::responder(const QByteArray& cabecalhos, const QB
     pedido.mensagem = elementoLocal(body, pedido.elementoCorpo);
     if (pedido.mensagem.startsWith(QLatin1String("<nfeDadosMsg")))
         pedido.mensagem = elementoLocal(pedido.mensagem, QStringLiteral("nfeDadosMsg"));
+    if (pedido.elementoCorpo == QLatin1String("nfeDadosMsgZip")) {
+        QString texto = QString::fromUtf8(gunzip(QByteArray::fromBase64(pedido.mensagem.trimmed().toLatin1())));
+        if (texto.startsWith(QLatin1String("<?xml")))
+            texto = texto.mid(texto.indexOf(QLatin1String("?>")) + 2);
+        pedido.mensagem = texto;
+    }
 
     Modo m;
     int cs;
@@ -473,6 +531,15 @@ QByteArray ServidorSefaz::Impl::responder(const QByteArray& cabecalhos, const QB
     case Modo::Gzip:
         if (rota.resposta) {
             corpo = rota.resposta(pedido, cs, motivo).toUtf8();
+            if (!rota.schemaResposta.isEmpty() && !pastaXsd.isEmpty()) {
+                const QString erroResposta = validar(elementoLocal(QString::fromUtf8(corpo), QStringLiteral("nfeResultMsg")),
+                                                     pastaXsd + u'/' + rota.schemaResposta);
+                std::lock_guard<std::mutex> l(trava);
+                if (!pedidos.isEmpty()) {
+                    pedidos.last().respostaValidada = true;
+                    pedidos.last().erroSchemaResposta = erroResposta;
+                }
+            }
         } else {
             status = "404 Not Found";
             corpo = "acao desconhecida";
@@ -552,6 +619,136 @@ ServidorSefaz::ServidorSefaz()
                       ret += QStringLiteral("</infCons></retConsCad>");
                       return envelope(QStringLiteral("CadConsultaCadastro4"), ret);
                   });
+    // Authorisation: a synchronous batch gets its note's protocol at once, an asynchronous one
+    // a receipt that the receipt route answers for.
+    auto protocolo = [&impl](const NotaDoLote& n, const QString& cUF) {
+        AutorizacaoSefaz a;
+        qint64 numero;
+        {
+            std::lock_guard<std::mutex> l(impl.trava);
+            a = impl.autorizacao;
+            numero = ++impl.ultimoNumero;
+        }
+        int cStat = 100;
+        QString xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+        if (a.negadas.contains(n.nNF)) {
+            cStat = a.negadas.value(n.nNF).first;
+            xMotivo = a.negadas.value(n.nNF).second;
+        }
+        const QString nProt = cUF.rightJustified(2, u'0') + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
+        return QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID") + nProt + QStringLiteral("\"><tpAmb>") + n.tpAmb
+            + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>") + n.chave + QStringLiteral("</chNFe><dhRecbto>")
+            + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto><nProt>") + nProt
+            + QStringLiteral("</nProt><digVal>") + (a.digValErrado ? QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=") : n.digest)
+            + QStringLiteral("</digVal><cStat>") + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>") + xMotivo
+            + QStringLiteral("</xMotivo></infProt></protNFe>");
+    };
+    adicionarRota(QStringLiteral("nfeAutorizacaoLote"), QStringLiteral("enviNFe_v4.00.xsd"),
+                  [&impl, protocolo](const PedidoSefaz& p, int, const QString&) {
+                      const QList<NotaDoLote> notas = notasDoLote(p.mensagem);
+                      const QString tpAmb = notas.isEmpty() ? QStringLiteral("2") : notas.first().tpAmb;
+                      const QString cUF = notas.isEmpty() ? QStringLiteral("35") : notas.first().chave.left(2);
+                      QString ret = QStringLiteral("<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>")
+                          + tpAmb + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>");
+                      const QString dh = QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime())
+                          + QStringLiteral("</dhRecbto>");
+                      bool comRecibo;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          comRecibo = impl.autorizacao.sincronoComRecibo;
+                      }
+                      if (elementoLocal(p.mensagem, QStringLiteral("indSinc")) == QLatin1String("1") && !notas.isEmpty()
+                          && !comRecibo) {
+                          ret += QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>") + cUF
+                              + QStringLiteral("</cUF>") + dh + protocolo(notas.first(), cUF);
+                      } else {
+                          QString nRec;
+                          {
+                              std::lock_guard<std::mutex> l(impl.trava);
+                              nRec = cUF + QStringLiteral("1") + QString::number(++impl.ultimoNumero).rightJustified(12, u'0');
+                              impl.lotes[nRec] = notas;
+                          }
+                          ret += QStringLiteral("<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>") + cUF
+                              + QStringLiteral("</cUF>") + dh + QStringLiteral("<infRec><nRec>") + nRec
+                              + QStringLiteral("</nRec><tMed>1</tMed></infRec>");
+                      }
+                      ret += QStringLiteral("</retEnviNFe>");
+                      return envelope(QStringLiteral("NFeAutorizacao4"), ret);
+                  },
+                  QStringLiteral("retEnviNFe_v4.00.xsd"));
+    adicionarRota(QStringLiteral("nfeRetAutorizacaoLote"), QStringLiteral("consReciNFe_v4.00.xsd"),
+                  [&impl, protocolo](const PedidoSefaz& p, int, const QString&) {
+                      const QString nRec = elementoLocal(p.mensagem, QStringLiteral("nRec"));
+                      const QString tpAmb = elementoLocal(p.mensagem, QStringLiteral("tpAmb"));
+                      bool achado = false;
+                      bool emProcessamento = false;
+                      QList<NotaDoLote> notas;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          ++impl.consultasRecibo;
+                          auto it = impl.lotes.find(nRec);
+                          if (it != impl.lotes.end()) {
+                              achado = true;
+                              notas = it->second;
+                              const int espera = impl.autorizacao.consultasEmProcessamento;
+                              emProcessamento = espera < 0 || impl.consultasRecibo <= espera;
+                          }
+                      }
+                      const QString cUF = nRec.left(2);
+                      QString ret = QStringLiteral("<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>")
+                          + tpAmb + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><nRec>") + nRec
+                          + QStringLiteral("</nRec>");
+                      if (!achado)
+                          ret += QStringLiteral("<cStat>106</cStat><xMotivo>Lote não localizado</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>")
+                              + QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
+                      else if (emProcessamento)
+                          ret += QStringLiteral("<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>")
+                              + QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
+                      else {
+                          ret += QStringLiteral("<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>") + cUF
+                              + QStringLiteral("</cUF><dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
+                          for (const NotaDoLote& n : notas)
+                              ret += protocolo(n, cUF);
+                      }
+                      ret += QStringLiteral("</retConsReciNFe>");
+                      return envelope(QStringLiteral("NFeRetAutorizacao4"), ret);
+                  },
+                  QStringLiteral("retConsReciNFe_v4.00.xsd"));
+    adicionarRota(QStringLiteral("nfeInutilizacaoNF"), QStringLiteral("inutNFe_v4.00.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      AutorizacaoSefaz a;
+                      qint64 numero;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          a = impl.autorizacao;
+                          numero = ++impl.ultimoNumero;
+                      }
+                      const QString inf = elementoLocal(p.mensagem, QStringLiteral("infInut"));
+                      const QString cUF = elementoLocal(inf, QStringLiteral("cUF"));
+                      const QString cnpj = elementoLocal(inf, QStringLiteral("CNPJ"));
+                      const QString cpf = elementoLocal(inf, QStringLiteral("CPF"));
+                      QString ret = QStringLiteral("<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut><tpAmb>")
+                          + elementoLocal(inf, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>")
+                          + QString::number(a.cStatInutilizacao) + QStringLiteral("</cStat><xMotivo>") + a.xMotivoInutilizacao
+                          + QStringLiteral("</xMotivo><cUF>") + cUF + QStringLiteral("</cUF>");
+                      if (a.cStatInutilizacao == 102 || a.cStatInutilizacao == 563) {
+                          const QString nProt = cUF + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
+                          ret += QStringLiteral("<ano>") + elementoLocal(inf, QStringLiteral("ano")) + QStringLiteral("</ano>")
+                              + (cpf.isEmpty() ? QStringLiteral("<CNPJ>") + cnpj + QStringLiteral("</CNPJ>")
+                                               : QStringLiteral("<CPF>") + cpf + QStringLiteral("</CPF>"))
+                              + QStringLiteral("<mod>") + elementoLocal(inf, QStringLiteral("mod")) + QStringLiteral("</mod><serie>")
+                              + elementoLocal(inf, QStringLiteral("serie")) + QStringLiteral("</serie><nNFIni>")
+                              + elementoLocal(inf, QStringLiteral("nNFIni")) + QStringLiteral("</nNFIni><nNFFin>")
+                              + elementoLocal(inf, QStringLiteral("nNFFin")) + QStringLiteral("</nNFFin><dhRecbto>")
+                              + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto><nProt>") + nProt
+                              + QStringLiteral("</nProt>");
+                      } else {
+                          ret += QStringLiteral("<dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto>");
+                      }
+                      ret += QStringLiteral("</infInut></retInutNFe>");
+                      return envelope(QStringLiteral("NFeInutilizacao4"), ret);
+                  },
+                  QStringLiteral("retInutNFe_v4.00.xsd"));
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }
@@ -610,6 +807,21 @@ void ServidorSefaz::limpar()
     d->outraAC = false;
     d->outroNome = false;
     d->pedidos.clear();
+    d->autorizacao = AutorizacaoSefaz();
+    d->lotes.clear();
+    d->consultasRecibo = 0;
+}
+
+void ServidorSefaz::definirAutorizacao(const AutorizacaoSefaz& autorizacao)
+{
+    std::lock_guard<std::mutex> l(d->trava);
+    d->autorizacao = autorizacao;
+}
+
+int ServidorSefaz::consultasDeRecibo() const
+{
+    std::lock_guard<std::mutex> l(d->trava);
+    return d->consultasRecibo;
 }
 
 void ServidorSefaz::definirModo(Modo modo)
@@ -640,10 +852,11 @@ void ServidorSefaz::usarCertificadoDeOutraAC(bool usar)
 }
 
 void ServidorSefaz::adicionarRota(const QString& acao, const QString& schema,
-                                  std::function<QString(const PedidoSefaz&, int, const QString&)> resposta)
+                                  std::function<QString(const PedidoSefaz&, int, const QString&)> resposta,
+                                  const QString& schemaResposta)
 {
     std::lock_guard<std::mutex> l(d->trava);
-    d->rotas.push_back({acao, schema, std::move(resposta)});
+    d->rotas.push_back({acao, schema, std::move(resposta), schemaResposta});
 }
 
 void ServidorSefaz::usarCertificadoDeOutroNome(bool usar)

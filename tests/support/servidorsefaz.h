@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,6 +34,18 @@ struct PedidoSefaz {
     QString erroSchema;         // empty when valid or not checked
     bool validado = false;      // checked against the official schema
     QString certificadoCliente; // subject of the client certificate
+    bool respostaValidada = false;   // the answer checked against its official schema
+    QString erroSchemaResposta;
+};
+
+// How the authorisation, receipt and voiding routes answer.
+struct AutorizacaoSefaz {
+    QMap<int, QPair<int, QString>> negadas;   // by note number: the protocol's cStat and reason
+    int consultasEmProcessamento = 0;          // receipt queries answered 105 first; -1: always
+    bool digValErrado = false;                 // protocols carry a digest that is not the note's
+    bool sincronoComRecibo = false;            // a synchronous batch gets a receipt instead
+    int cStatInutilizacao = 102;
+    QString xMotivoInutilizacao = QStringLiteral("Inutilização de número homologado");
 };
 
 class ServidorSefaz {
@@ -59,9 +73,13 @@ public:
 
     // A route: requests whose SOAP action contains `acao` (case ignored) are checked against
     // `schema` (a file name in pastaSchemas(), empty: none) and answered with the body that
-    // `resposta` gives for the message.
+    // `resposta` gives for the message, itself checked against `schemaResposta` when named.
     void adicionarRota(const QString& acao, const QString& schema,
-                       std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta);
+                       std::function<QString(const PedidoSefaz&, int cStat, const QString& xMotivo)> resposta,
+                       const QString& schemaResposta = {});
+
+    void definirAutorizacao(const AutorizacaoSefaz& autorizacao);
+    int consultasDeRecibo() const;
 
     QList<PedidoSefaz> pedidos() const;
     int conexoesAceitas() const;

@@ -187,7 +187,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICALTEXC_MNE:ITENSMNE:0", "ADICALTEXC_PROPOSTAS:ITENSPRO:0",
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0",
                            "TG_PRODUTOS_ESTOQUE_LOJAS:PRODUTOS:0", "TG_LOJAS_ESTOQUE_PRODUTOS:LOJAS:0",
-                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0", "TG_AJ_SL_APURICMS_DOCUMENTOS:AJ_SL_APURICMS:0"}));
+                           "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0", "TG_AJ_SL_APURICMS_DOCUMENTOS:AJ_SL_APURICMS:0",
+                       "TG_ROTAS_LISTAS:ROTAS:0", "TG_REGIOES_UF:REGIOES:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
@@ -219,7 +220,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "G_DESCONTO_AMBIENTE", "G_ATUALIZAR_PRECO_DAV",
                            "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
                            "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA", "G_PERFIL_LOJAS",
-                           "GERAR_PARC_ARECEBER"}));
+                           "GERAR_PARC_ARECEBER",
+                           "GERAR_FISCO_DA_VENDA51", "G_ATUALIZAR_PRECO_PROPOSTA"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -646,6 +646,14 @@ Verificacao verificaAssinatura(const QString& xml)
                                             QStringLiteral("--trusted-pem"), certificadoTeste().pem, gravaTemporario(dir, xml)});
 }
 
+Verificacao verificaAssinatura(const QString& xml, const QString& pemConfiavel, const QString& elementoAssinado)
+{
+    QTemporaryDir dir;
+    return roda(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"),
+                                            QStringLiteral("http://www.portalfiscal.inf.br/nfe:") + elementoAssinado,
+                                            QStringLiteral("--trusted-pem"), pemConfiavel, gravaTemporario(dir, xml)});
+}
+
 Verificacao validaChave(const QString& chave)
 {
     const QString modulos = pastaNpm() + QStringLiteral("/node_modules");

@@ -13,6 +13,15 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "NfeStatusServico_3.10=%1\n"
                           "NfeConsultaCadastro_4.00=%2\n"
                           "NfeConsultaCadastro_2.00=%2\n"
+                          "NFeAutorizacao_4.00=%5\n"
+                          "NFeRetAutorizacao_4.00=%6\n"
+                          "NfeInutilizacao_4.00=%7\n"
+                          "[NFCe_SP_H]\n"
+                          "NFeAutorizacao_4.00=%5\n"
+                          "NFeRetAutorizacao_4.00=%6\n"
+                          "NfeInutilizacao_4.00=%7\n"
+                          "URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"
+                          "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta\n"
                           "[NFe_MT_H]\n"
                           "NfeConsultaCadastro_4.00=%3\n"
                           "[NFe_AC_H]\n"
@@ -20,7 +29,9 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "[NFe_SVRS_H]\n"
                           "NfeStatusServico_4.00=%4\n")
         .arg(s.url(QStringLiteral("/ws/nfestatusservico4.asmx")), s.url(QStringLiteral("/ws/cadconsultacadastro4.asmx")),
-             s.url(QStringLiteral("/mt/CadConsultaCadastro4")), svrs);
+             s.url(QStringLiteral("/mt/CadConsultaCadastro4")), svrs)
+        .arg(s.url(QStringLiteral("/ws/nfeautorizacao4.asmx")), s.url(QStringLiteral("/ws/nferetautorizacao4.asmx")),
+             s.url(QStringLiteral("/ws/nfeinutilizacao4.asmx")));
 }
 
 NFeDeTeste::NFeDeTeste()

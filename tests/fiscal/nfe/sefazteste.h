@@ -20,6 +20,6 @@ struct NFeDeTeste {
     QString pastaSalvar() const { return pasta.filePath(QStringLiteral("Docs")); }
 };
 
-// The table of test addresses: SP and MT with their own, AC redirected to SVRS (whose address
-// carries the SVRS domain), all at the stand-in.
+// The table of test addresses: SP (NF-e and NFC-e) and MT with their own, AC redirected to
+// SVRS (whose address carries the SVRS domain), all at the stand-in.
 QString tabelaDeTeste(const ServidorSefaz& servidor);

@@ -72,3 +72,47 @@ TEST(CommissionRules, FinancedValueIsApportionedByTheRowsShareOfNetSales)
         EXPECT_EQ(Commission::financedCommission(k.row), c(k.commission));
     }
 }
+
+TEST(CommissionRules, SettledBaseAndTheCollectorsBandsAndScale)
+{
+    using Commission::LateBand;
+    // The amount on account wins over the interest option.
+    EXPECT_EQ(Commission::settledBase({c("0"), c("110"), c("10")}, true), c("100"));
+    EXPECT_EQ(Commission::settledBase({c("0"), c("110"), c("10")}, false), c("110"));
+    EXPECT_EQ(Commission::settledBase({c("40"), c("110"), c("10")}, true), c("40"));
+
+    struct Case { int days; const char* document; LateBand band; const char* scale; };
+    const Case cases[] = {
+        {-5, "A1-1/01", LateBand::UpTo14, nullptr},   {10, "A1-1/01", LateBand::UpTo14, nullptr},
+        {11, "A1-1/01", LateBand::UpTo14, "2"},       {14, "A1-1/01", LateBand::UpTo14, "2"},
+        {15, "A1-1/01", LateBand::UpTo60, "2"},       {60, "A1-1/01", LateBand::UpTo60, "2"},
+        {61, "A1-1/01", LateBand::UpTo150, "3"},      {150, "A1-1/01", LateBand::UpTo150, "3"},
+        {151, "A1-1/01", LateBand::Beyond150, "6"},   {-3, "B2-R/01", LateBand::UpTo14, "2"},
+        {200, "CR5-1/01", LateBand::Beyond150, "2"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.days) + " " + k.document);
+        EXPECT_EQ(Commission::lateBand(k.days, false), k.band);
+        const auto rate = Commission::fixedScaleRate(k.days, QString::fromLatin1(k.document));
+        EXPECT_EQ(rate.has_value(), k.scale != nullptr);
+        if (k.scale && rate)
+            EXPECT_EQ(*rate, c(k.scale));
+    }
+    EXPECT_EQ(Commission::lateBand(3, true), LateBand::Renegotiated);
+    const std::pair<int, int> delays[] = {{30, -1}, {31, 0}, {90, 0}, {91, 1}, {180, 1}, {181, 2}, {365, 2}, {366, 3}};
+    for (const auto& [days, band] : delays)
+        EXPECT_EQ(Commission::delayBand(days), band) << days;
+    // "R/" counts within the document's first fifteen characters only.
+    EXPECT_TRUE(Commission::renegotiatedDocument(QStringLiteral("H1-R/01")));
+    EXPECT_TRUE(Commission::renegotiatedDocument(QStringLiteral("12345678901234R/")));
+    EXPECT_FALSE(Commission::renegotiatedDocument(QStringLiteral("123456789012345R/")));
+    EXPECT_FALSE(Commission::renegotiatedDocument(QStringLiteral("H1-1/01")));
+}
+
+TEST(CommissionRules, ReceiptItemCommissionRoundsEachStep)
+{
+    // 100 of 30.000: share 0,3333, base 99,99; of 300: share 33,3333, base 99,9999.
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("30000"), c("5")), c("4.9995"));
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("300"), c("5")), c("5"));
+    EXPECT_EQ(Commission::receiptItemCommission(c("100"), c("0"), c("5")), c("0"));
+}

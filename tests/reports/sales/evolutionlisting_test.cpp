@@ -162,3 +162,85 @@ TEST(ListingGrowthCell, ComparesEachRowWithThePreviousAndGuardsAZeroDivisor)
     EXPECT_EQ(textsOf(pages, QStringLiteral("QRBand3")), QStringList({"A|0,00", "B|0,00", "C|150,00", "D|0,00", "E|-50,00"}));
     EXPECT_EQ(summary(pages), QStringLiteral("40,00"));
 }
+
+namespace {
+
+// The twin over a day-and-month window, on the same rows.
+class EvolutionWindowTest : public EvolutionTest {
+protected:
+    ListingRunner window{con, EvolutionListing::windowDeclaration(), context()};
+
+    void SetUp() override
+    {
+        EvolutionTest::SetUp();
+        window.context().menuCode = QStringLiteral("L5.6");
+        window.showChart = evolution.showChart;
+    }
+
+    // From day `fromDay` of month `fromMonth` to day `toDay` of month `toMonth`, 2022 to 2024.
+    ListingOutcome between(int fromDay, int fromMonth, int toDay, int toMonth, int source = 0, int output = 0)
+    {
+        FilterValues v = EvolutionListing::windowStartValues(kMar, QStringLiteral("S"));
+        v.set(QStringLiteral("edtDiaI"), fromDay - 1);
+        v.set(QStringLiteral("edtMesI"), fromMonth - 1);
+        v.set(QStringLiteral("edtDiaF"), toDay - 1);
+        v.set(QStringLiteral("edtMesF"), toMonth - 1);
+        v.set(QStringLiteral("edtPeriodo"), QStringLiteral("2022,2023,2024"));
+        v.set(QStringLiteral("cbSistema"), source);
+        v.set(QStringLiteral("cbSaida"), output);
+        ListingRequest r;
+        r.model = 1;
+        r.values = v;
+        r.output = ListingOutput::Pages;
+        return window.run(r);
+    }
+};
+
+QStringList labelsAndNets(const ListingOutcome& out)
+{
+    QStringList rows;
+    for (const QString& r : textsOf(out.pages, QStringLiteral("QRBand3")))
+        rows << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(EvolutionWindowTest, OneRowPerYearOfTheWindowEachDayAndMonthOnItsOwn)
+{
+    // The start values: from the first of the server's month to its day.
+    const FilterValues start = EvolutionListing::windowStartValues(QDate(2024, 3, 17), QStringLiteral("S"));
+    EXPECT_EQ(start.item(QStringLiteral("edtDiaI")), 0);
+    EXPECT_EQ(start.item(QStringLiteral("edtMesI")), 2);
+    EXPECT_EQ(start.item(QStringLiteral("edtDiaF")), 16);
+
+    // 1 to 11 March: 2022's sale of the 10th, 2023's of the 11th, 2024's of the 5th and 10th.
+    const auto inWindow = [](const Sale& s) { return SaleListingTest::defaultMarch(s) && s.baixa.day() <= 11; };
+    const qint64 net2024 = sum(inWindow, &Sale::bruto) - sum(inWindow, &Sale::desconto);
+    const ListingOutcome out = between(1, 3, 11, 3);
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    EXPECT_EQ(headerLines(out.pages),
+              QStringLiteral("1 - CENTRO|L5.6  LISTAGEM DE EVOLUÇÃO DE VENDAS POR PERÍODO/ANOS|PERÍODO EM ANO: 2022,2023,2024"));
+    EXPECT_EQ(labelsAndNets(out), QStringList({"01/03 a 11/03/2022|" + money(kNet2022), "01/03 a 11/03/2023|" + money(kNet2023),
+                                               "01/03 a 11/03/2024|" + money(net2024)}));
+    // 1 January to 15 March: the first fifteen days of each month, so all of 2024's March sales.
+    const qint64 march2024 = sum(defaultMarch, &Sale::bruto) - sum(defaultMarch, &Sale::desconto);
+    EXPECT_EQ(labelsAndNets(between(1, 1, 15, 3)).value(2), "01/01 a 15/03/2024|" + money(march2024));
+    // A first day after the last lists nothing.
+    EXPECT_EQ(between(20, 1, 10, 2).message, QStringLiteral("Nenhum registro a ser listado!!"));
+
+    // The point of sale: exit 37 (6 March) and invoice 37 (7 March).
+    EXPECT_EQ(labelsAndNets(between(1, 3, 11, 3, 1)), QStringList{"01/03 a 11/03/2024|" + money(8000 + 10000)});
+    // The chart: the window's label and a zero code.
+    between(1, 3, 11, 3, 0, 1);
+    ASSERT_EQ(chartRows.size(), 3);
+    EXPECT_EQ(chartRows[2], "01/03 a 11/03/2024|0,00|" + money(net2024));
+    // A year list that is no list is refused naming the field.
+    FilterValues bad = EvolutionListing::windowStartValues(kMar, QStringLiteral("S"));
+    bad.set(QStringLiteral("edtPeriodo"), QStringLiteral("2024) or (1=1"));
+    ListingRequest r;
+    r.model = 1;
+    r.values = bad;
+    r.output = ListingOutput::Pages;
+    EXPECT_TRUE(window.run(r).message.startsWith(QStringLiteral("Valor inválido em \"Período em Ano")));
+}

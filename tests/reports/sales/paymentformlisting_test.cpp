@@ -553,6 +553,10 @@ TEST_F(PeriodTest, TheHierarchyModelsBreakTheSalesDownBySectorLineSectionAndGrou
               QStringList({row({"1", "MOVEIS", money(9000), "2"}), row({"1", "MOVEIS", money(5000), "1"}),
                            row({"1", "MOVEIS", money(2500), "2"})}));
     EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRBand9")).value(0), row({"Sub-Total Departamento", money(9000), "2"}));
+    // Each date's subtotal names its date.
+    EXPECT_EQ(textsOf(groups.pages, QStringLiteral("QRBand6")),
+              QStringList({row({"Sub-Total 05/03/2024", money(9000), "2"}), row({"Sub-Total 10/03/2024", money(5000), "1"}),
+                           row({"Sub-Total 15/03/2024", money(2500), "2"})}));
     EXPECT_EQ(summary(groups.pages), row({"Total Final:", money(16500), "5"}));
 
     // Products by month; the point of sale by its items as stored.
@@ -572,4 +576,52 @@ TEST_F(PeriodTest, TheHierarchyModelsBreakTheSalesDownBySectorLineSectionAndGrou
     EXPECT_TRUE(charted.message.isEmpty());
     EXPECT_FALSE(charted.pages.isEmpty());
     EXPECT_TRUE(chartTitles.isEmpty());
+}
+
+TEST_F(PeriodTest, ARegionFillsTheStoreListAndTheTreeShowsTheProductHierarchy)
+{
+    exec(db.attachment(), {"insert into regionaislojas (rgl_codigo, rgl_descricao, rgl_idlojas) values (4, 'SUL', '1,2')",
+                           "update or insert into setores (set_codigo, set_descricao) values (1, 'CASA') matching (set_codigo)",
+                           "update or insert into setores (set_codigo, set_descricao) values (2, 'ADEGA') matching (set_codigo)",
+                           "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (1, 'INTERIOR', 1)"
+                           " matching (lin_codigo)",
+                           "update or insert into linhas (lin_codigo, lin_descricao, set_codigo) values (2, 'VINHOS', 2)"
+                           " matching (lin_codigo)",
+                           "insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (1, 'SALA', 1)",
+                           "insert into seccao (sec_codigo, sec_descricao, lin_codigo) values (2, 'TINTOS', 2)",
+                           "update grupospro set sec_codigo = 1",
+                           "insert into grupospro (gru_codigo, gru_descricao, sec_codigo) values (77, 'SECOS', 2)"});
+    ListingForm form(con, periods, PeriodListing::startValues(kMar, 1, QStringLiteral("S")));
+    auto* region = form.findChild<QLineEdit*>(QStringLiteral("edtCodigoRgl"));
+    auto* stores = form.findChild<QLineEdit*>(QStringLiteral("edtCodigoLojas"));
+    ASSERT_NE(region, nullptr);
+    region->setText(QStringLiteral("4"));
+    form.lookUp(QStringLiteral("edtCodigoRgl"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edtRegional"))->text(), QStringLiteral("SUL"));
+    EXPECT_EQ(stores->text(), QStringLiteral("1,2"));
+    // An unknown region clears the code, its name and the store list; so does an emptied code.
+    for (const char* typed : {"9", "'; drop table lojas"}) {
+        stores->setText(QStringLiteral("1,2"));
+        region->setText(QString::fromUtf8(typed));
+        form.lookUp(QStringLiteral("edtCodigoRgl"));
+        EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("REGIONAL não cadastrado!"));
+        EXPECT_TRUE(region->text().isEmpty());
+        EXPECT_TRUE(stores->text().isEmpty());
+    }
+    stores->setText(QStringLiteral("1"));
+    form.lookUp(QStringLiteral("edtCodigoRgl"));
+    EXPECT_TRUE(stores->text().isEmpty());
+
+    // Sectors by name, each level under the one above, "NAME(code)".
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* wine = tree->topLevelItem(0);
+    EXPECT_EQ(wine->text(0), QStringLiteral("ADEGA(2)"));
+    ASSERT_EQ(wine->childCount(), 1);
+    EXPECT_EQ(wine->child(0)->text(0), QStringLiteral("VINHOS(2)"));
+    ASSERT_EQ(wine->child(0)->childCount(), 1);
+    EXPECT_EQ(wine->child(0)->child(0)->text(0), QStringLiteral("TINTOS(2)"));
+    ASSERT_EQ(wine->child(0)->child(0)->childCount(), 1);
+    EXPECT_EQ(wine->child(0)->child(0)->child(0)->text(0), QStringLiteral("SECOS(77)"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("CASA(1)"));
 }

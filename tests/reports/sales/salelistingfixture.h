@@ -236,6 +236,20 @@ protected:
     }
 };
 
+// Runs `model` of `runner` to pages with `values` and the settings over them.
+inline ListingOutcome pagesOf(ListingRunner& runner, FilterValues values, int model,
+                              const QList<std::pair<const char*, QVariant>>& set = {})
+{
+    values.set(runner.declaration().modelControl, model);
+    for (const auto& [control, value] : set)
+        values.set(QString::fromLatin1(control), value);
+    ListingRequest r;
+    r.model = model;
+    r.values = values;
+    r.output = ListingOutput::Pages;
+    return runner.run(r);
+}
+
 // The first column of each detail row: the documents listed, in order.
 inline QList<int> listedNumbers(const QList<RenderedPage>& pages)
 {

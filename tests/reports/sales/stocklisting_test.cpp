@@ -107,3 +107,42 @@ TEST_F(StockListingTest, GroupsSuppliersAndThePointOfSale)
     hostile.set(QStringLiteral("edtCodigoSet"), QStringLiteral("1 OR 1=1"));
     EXPECT_TRUE(list(hostile).sql.isEmpty());
 }
+
+TEST_F(StockListingTest, Parameter106TakesTheDamagedStockOutOfTheDocumentsStockTest)
+{
+    // The chairs: 3 in stock, all 3 damaged. The table: 5 in stock, 1 damaged.
+    exec(db.attachment(), QStringList{"update estoque set est_avaria = 3 where pro_codigo = 'P2'",
+                                      "update estoque set est_avaria = 1 where pro_codigo = 'P1'"});
+    StockListing::setUp(stock);
+    struct Case {
+        const char* param;
+        int source;
+        QStringList products;
+    };
+    for (const Case& c : {Case{"N", 0, {"P2", "P1"}}, Case{"", 0, {"P2", "P1"}}, Case{"S", 0, {"P1"}}}) {
+        SCOPED_TRACE(c.param);
+        stock.context().storeParam106 = QString::fromLatin1(c.param);
+        const ListingOutcome out = list(since(QDate(2024, 3, 12), 1, c.source));
+        QStringList listed;
+        for (const QString& r : textsOf(out.pages, QStringLiteral("QRBand3")))
+            listed << r.section(u'|', 0, 0);
+        EXPECT_EQ(listed, c.products);
+        // "QTD.EST" still prints the stock as it stands.
+        if (listed.contains(QStringLiteral("P1")))
+            EXPECT_TRUE(textsOf(out.pages, QStringLiteral("QRBand3")).constLast().endsWith(QStringLiteral("|5,00|50,00")));
+    }
+    // Under the point of sale the parameter plays no part: est_apoio is read, here empty.
+    stock.context().storeParam106 = QStringLiteral("S");
+    EXPECT_EQ(list(since(QDate(2024, 3, 12), 1, 1)).message, QStringLiteral("Nenhum registro a ser listado"));
+}
+
+TEST_F(StockListingTest, TheDayCountSetsTheInitialDate)
+{
+    ListingForm form(con, stock, StockListing::startValues(stock.context()));
+    auto* days = form.findChild<QLineEdit*>(QStringLiteral("edtQtdDias"));
+    ASSERT_NE(days, nullptr);
+    days->setText(QStringLiteral("30"));
+    EXPECT_EQ(form.values().date(QStringLiteral("edtDeV")), QDate::currentDate().addDays(-30));
+    days->clear();
+    EXPECT_EQ(form.values().date(QStringLiteral("edtDeV")), QDate::currentDate());
+}
