@@ -1,4 +1,6 @@
 #include "finance/receivables/freceber.h"
+#include "platform/gui/calculadora.h"
+#include "ui/search/fpesquisastexto.h"
 
 #include "app/fmodelo.h"
 #include "core/dialogs.h"
@@ -169,7 +171,7 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
          {u"REC_DATAVENCORIG"_s, u"Venc. Original"_s, 100}, {u"REC_VALORORIG"_s, u"Valor Original"_s, 100},
          {u"REC_MESREF"_s, u"Mês Ref."_s, 70}},
         {{u"CLI_CODIGO"_s, u"CLIENTE/VEÍCULO"_s, 80, u"Clie"_s}, {u"CLI_NOME"_s, u"Nome"_s, 320},
-         {u"VEI_PLACA"_s, u"Placa"_s, 80}, {u"CLI_FONE"_s, u"Fone"_s, 120}},
+         {u"VEI_PLACA"_s, u"Placa"_s, 80, u"Veículos"_s}, {u"CLI_FONE"_s, u"Fone"_s, 120}},
         {{u"FUN_CODIGO"_s, u"VENDEDOR"_s, 80, u"Vend"_s}, {u"PRE_CODIGO"_s, u"Cobrador"_s, 80, u"Pres"_s},
          {u"COR_CODIGO"_s, u"Corretor"_s, 80, u"Pres"_s}, {u"FPG_CODIGO"_s, u"FORMA DE PAGAMENTO"_s, 80, u"fpga"_s}},
         {{u"REC_VALOR"_s, u"Valor"_s, 100}, {u"REC_JUROS"_s, u"Juros (%)"_s, 70},
@@ -177,7 +179,8 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
          {u"REC_VALORPAGO"_s, u"Valor a Pagar"_s, 100}},
         {{u"CBA_CONTA"_s, u"C/B Cliente"_s, 110, u"BANC"_s}, {u"CBA_TITULAR"_s, u"Titular"_s, 240},
          {u"REC_CHEQUE"_s, u"Cheque"_s, 110}, {u"BAN_CONTA"_s, u"C/B Loja"_s, 110}},
-        {{u"PCC_CODIGOCDP"_s, u"Conta Contábil Cliente"_s, 120}, {u"PCC_CODIGODVP"_s, u"Conta Contábil Devolução"_s, 120},
+        {{u"PCC_CODIGOCDP"_s, u"Conta Contábil Cliente"_s, 120, u"PLCC"_s},
+         {u"PCC_CODIGODVP"_s, u"Conta Contábil Devolução"_s, 120, u"PLCC"_s},
          {u"BEM_NUMERO"_s, u"Bem"_s, 80, u"Bens"_s}, {u"MTC_CODIGO"_s, u"Motivo"_s, 60, u"mtca"_s}},
     };
     montaLinhas(dados, grade, linhasDados, 0);
@@ -227,12 +230,14 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
     btnGravarBaixa = botao(pagPagamento, u"Gra&var"_s, u"btnGravarBaixa"_s);
     btnEstornarTitulo = botao(pagPagamento, u"Estornar Título"_s, u"btnEstornarTitulo"_s);
     btnEstornarLote = botao(pagPagamento, u"Estornar Lote"_s, u"btnEstornarLote"_s);
+    btnCobrTerceiros = botao(pagPagamento, u"Sel. Cobr. Terceiros"_s, u"btnCobrTerceiros"_s);
     pnlBaixas = new QLabel(u"Baixas"_s, pagPagamento);
     pnlBaixas->setObjectName(u"pnlBaixas"_s);
     pnlBaixas->setAlignment(Qt::AlignCenter);
     pnlBaixas->setStyleSheet(u"font-weight: bold; border: 1px solid gray; padding: 4px;"_s);
     auto* botoesBaixa = new QHBoxLayout;
-    for (QPushButton* b : {btnBaixar, btnDesfazerBaixa, btnGravarBaixa, btnEstornarTitulo, btnEstornarLote})
+    for (QPushButton* b : {btnBaixar, btnDesfazerBaixa, btnGravarBaixa, btnEstornarTitulo, btnEstornarLote,
+                           btnCobrTerceiros})
         botoesBaixa->addWidget(b);
     botoesBaixa->addWidget(pnlBaixas, 1);
     auto* gradePag = new QGridLayout;
@@ -373,6 +378,11 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
     connect(btnDesfazerBaixa, &QPushButton::clicked, this, &TfReceber::btnDesfazerBaixaClick);
     connect(btnEstornarTitulo, &QPushButton::clicked, this, &TfReceber::btnEstornarTituloClick);
     connect(btnEstornarLote, &QPushButton::clicked, this, &TfReceber::btnEstornarLoteClick);
+    connect(btnCobrTerceiros, &QPushButton::clicked, this, [this] { m_servico.marcaCobrancaTerceiros(); });
+    connect(btnCalculadora, &QPushButton::clicked, this, [this] {
+        TCalculadora calculadora(QString(), this);
+        calculadora.exec();
+    });
     connect(edtObsBaixa, &QLineEdit::returnPressed, this, [this] {
         if (m_servico.modo() == u"B"_s)
             btnGravarBaixaClick();
@@ -391,6 +401,21 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
         menu.exec(dbgLoteados->viewport()->mapToGlobal(p));
     });
     m_pesquisa = PesquisaCodigoGenerica;
+    m_pesquisaTexto = [](const QString& tipo) -> std::optional<QString> {
+        if (!Tdmp::exists())
+            return std::nullopt;
+        QString codigo, descricao;
+        if (tipo == u"PLCC"_s) {
+            dmp().sTabela = tipo;
+            if (!TfPesquisas9::Pesquisa(codigo, descricao))
+                return std::nullopt;
+            return codigo;
+        }
+        dmp().sTabela = tipo;
+        if (!TfPesquisas2::Pesquisa(codigo))
+            return std::nullopt;
+        return codigo;
+    };
     ModoCabecalho(false, u"Cabeçalho"_s);
     atualizaRodape();
 }
@@ -431,8 +456,8 @@ void TfReceber::ModoCabecalho(bool editar, const QString& legenda)
     btnGravar->setEnabled(editar);
     for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionar, btnAlterar, btnStatus})
         w->setEnabled(!editar);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnBaixar, btnEstornarTitulo, btnEstornarLote, btnListagens,
-                                                       btnEspelho, btnEtiquetas})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnBaixar, btnEstornarTitulo, btnEstornarLote, btnCobrTerceiros,
+                                                       btnListagens, btnEspelho, btnEtiquetas})
         w->setEnabled(!editar);
     btnDesfazerBaixa->setEnabled(false);
     btnGravarBaixa->setEnabled(false);
@@ -451,7 +476,8 @@ void TfReceber::ModoBaixa(bool editar, const QString& legenda)
     btnDesfazerBaixa->setEnabled(editar);
     btnGravarBaixa->setEnabled(editar);
     for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionar, btnAlterar, btnStatus, btnBaixar, btnEstornarTitulo,
-                                                       btnEstornarLote, btnListagens, btnEspelho, btnEtiquetas})
+                                                       btnEstornarLote, btnCobrTerceiros, btnListagens, btnEspelho,
+                                                       btnEtiquetas})
         w->setEnabled(!editar);
     pgcPaginas->setTabEnabled(0, !editar);
     pgcPaginas->setTabEnabled(pgcPaginas->indexOf(pagPesquisa), !editar);
@@ -537,20 +563,30 @@ QString TfReceber::dicaPesquisa(const QString& tipo)
         {u"Clie"_s, u"Pesquisa ( cliente )"_s}, {u"Vend"_s, u"Pesquisa ( vendedor )"_s},
         {u"Pres"_s, u"Pesquisa ( cobrador )"_s}, {u"fpga"_s, u"Pesquisa ( forma de pagamento )"_s},
         {u"Bens"_s, u"Pesquisa ( bem )"_s}, {u"BANC"_s, u"Pesquisa ( conta bancária )"_s},
-        {u"Dest"_s, u"Pesquisa ( destino )"_s}, {u"mtca"_s, u"Pesquisa ( motivos )"_s}};
+        {u"Dest"_s, u"Pesquisa ( destino )"_s}, {u"mtca"_s, u"Pesquisa ( motivos )"_s},
+        {u"PLCC"_s, u"Pesquisa ( plano de conta contábil )"_s}, {u"Veículos"_s, u"Pesquisa ( veículo )"_s}};
     return dicas.value(tipo);
 }
 
 void TfReceber::pesquisaCampo(const QString& tipo, const QString& campo, QWidget* foco)
 {
     // A chosen code is written only while the title is being edited.
-    if (!editando() || !m_pesquisa)
+    if (!editando())
         return;
-    const std::optional<qint64> codigo = m_pesquisa(tipo);
-    if (!codigo || *codigo <= 0)
-        return;
+    QVariant valor;
+    if (tipo == u"PLCC"_s || tipo == u"Veículos"_s) {
+        const std::optional<QString> texto = m_pesquisaTexto ? m_pesquisaTexto(tipo) : std::nullopt;
+        if (!texto || texto->trimmed().isEmpty())
+            return;  // only a code that came back
+        valor = *texto;
+    } else {
+        const std::optional<qint64> codigo = m_pesquisa ? m_pesquisa(tipo) : std::nullopt;
+        if (!codigo || *codigo <= 0)
+            return;
+        valor = *codigo;
+    }
     try {
-        m_dm.cdsRece().fieldByName(campo).setValue(*codigo);
+        m_dm.cdsRece().fieldByName(campo).setValue(valor);
     } catch (const std::exception& e) {
         MostraMensagem(QString::fromUtf8(e.what()));
     }

@@ -59,6 +59,8 @@ public:
     void abreBaixasLote();
     // The search of a code box; the generic search window unless a test gives another.
     void setPesquisa(std::function<std::optional<qint64>(const QString&)> p) { m_pesquisa = std::move(p); }
+    // The searches of a text key: the chart of accounts ("PLCC") and vehicles ("Veículos").
+    void setPesquisaTexto(std::function<std::optional<QString>(const QString&)> p) { m_pesquisaTexto = std::move(p); }
     // Opens a form of the program by class name; set by the program where the registry lives.
     static std::function<void(const QString& classe, const QString& titulo, int modulo)>& abreFormulario();
 
@@ -92,11 +94,12 @@ private:
     QLabel* pnlCabecalho;
     QPushButton *btnAdicionar, *btnAlterar, *btnDesfazer, *btnGravar, *btnStatus, *btnPesquisa, *btnTotal;
     QPushButton *btnCalculadora, *btnEspelho, *btnEtiquetas, *btnListagens, *btnModulos;
-    QPushButton *btnBaixar, *btnDesfazerBaixa, *btnGravarBaixa, *btnEstornarTitulo, *btnEstornarLote;
+    QPushButton *btnBaixar, *btnDesfazerBaixa, *btnGravarBaixa, *btnEstornarTitulo, *btnEstornarLote, *btnCobrTerceiros;
     QLabel* pnlBaixas;
     QLineEdit* edtObsBaixa;
     QWidget *pagPagamento, *pagPesquisa, *pagLote;
     std::function<std::optional<qint64>(const QString&)> m_pesquisa;
+    std::function<std::optional<QString>(const QString&)> m_pesquisaTexto;
     QComboBox *cbData, *cbSituacao;
     QDateEdit *edtDe, *edtAte;
     QLineEdit *edtLoja, *edtForma, *edtCliente, *edtDestino, *edtConta;

@@ -530,6 +530,33 @@ bool ServicoReceber::concluiTitulo(PassosTransacao& passos, const QString& acao)
     return false;
 }
 
+bool ServicoReceber::marcaCobrancaTerceiros()
+{
+    Dataset& rece = m_dm.cdsRece();
+    if (!rece.active() || !rece.hasCurrent() || rece.isEmpty()) {
+        MostraMensagem(u"Nenhum registro selecionado"_s);
+        return false;
+    }
+    const QString marca =
+        PerguntaConfirmacao(u"S-im para Marcar Todos - N-ão para Desmarcar Todos ?"_s) == MsgAnswer::Sim ? u"S"_s : u"N"_s;
+    if (PerguntaConfirmacao(u"Confirma Operação ?"_s) != MsgAnswer::Sim)
+        return false;
+    try {
+        withTransaction(m_con, [&](Transaction& tx) {
+            Statement st(tx, u"UPDATE CONTASRECEBER SET REC_COBRANCATERCEIROS = :MARCA WHERE CLI_CODIGO = :CLIENTE "
+                             "AND REC_SITUACAO = 'A'"_s);
+            st.bind(u"MARCA"_s, DbValue(marca));
+            st.bind(u"CLIENTE"_s, DbValue(rece.fieldByName(u"CLI_CODIGO"_s).asLargeInt()));
+            st.execute();
+        });
+    } catch (const UserError& e) {
+        MostraMensagem(u"Transação não efetivada no banco de dados.\r"_s + e.fullText());
+        return false;
+    }
+    MostraMensagem(u"Atualização efetuada com sucesso."_s);
+    return true;
+}
+
 bool ServicoReceber::estornarLote(int lote)
 {
     MostraMensagem(u"Requer senha. Perfil Usuário 51. Enter continua"_s);

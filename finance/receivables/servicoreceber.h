@@ -51,6 +51,9 @@ public:
     bool estornarTitulo();
     // "Estornar Lote", the batch number already typed: its movements deleted, its titles open.
     bool estornarLote(int lote);
+    // "Sel. Cobr. Terceiros": every open title of the loaded title's customer marked (Sim) or
+    // unmarked for collection by others, in one transaction.
+    bool marcaCobrancaTerceiros();
 
     static bool statusValido(const QString& status);
     // The movement history: "REF: " + document + "-" + the customer's name cut at `corte`.

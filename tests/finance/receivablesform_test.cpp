@@ -542,6 +542,30 @@ TEST_F(ReceivablesHeader, ThePaymentPageSettlesTheLoadedTitle)
                     "where rec_numero = 4"_s), u"L|1"_s);
     EXPECT_NE(form.findChild<QWidget*>(u"tsAuxiliares"_s), nullptr);
     EXPECT_EQ(form.findChild<QToolButton*>(u"btnPesqCLI_CODIGO"_s)->toolTip(), u"Pesquisa ( cliente )"_s);
+
+    // The chart of accounts and the vehicles come back as text, written only into a title being changed.
+    sql({"insert into planocontascontabil (pcc_codigo, pcc_descricao) values ('1.1.2.01', 'CLIENTES')",
+         "insert into veiculos (vei_placa, vei_modelo) values ('ABC1D23', 'FURGAO')"});
+    QStringList pedidos;
+    form.setPesquisaTexto([&](const QString& tipo) -> std::optional<QString> {
+        pedidos << tipo;
+        return tipo == u"PLCC"_s ? u"1.1.2.01"_s : u"ABC1D23"_s;
+    });
+    auto* conta = form.findChild<QToolButton*>(u"btnPesqPCC_CODIGOCDP"_s);
+    ASSERT_TRUE(conta);
+    EXPECT_EQ(conta->toolTip(), u"Pesquisa ( plano de conta contábil )"_s);
+    conta->click();
+    EXPECT_TRUE(pedidos.isEmpty());
+    carrega(1);  // an open title
+    form.findChild<QPushButton*>(u"btnAlterar"_s)->click();
+    ASSERT_TRUE(form.findChild<QPushButton*>(u"btnGravar"_s)->isEnabled()) << dialogs.messageTexts().join(u'|').toStdString();
+    conta->click();
+    form.findChild<QToolButton*>(u"btnPesqVEI_PLACA"_s)->click();
+    EXPECT_EQ(pedidos, (QStringList{u"PLCC"_s, u"Veículos"_s}));
+    EXPECT_EQ(dmr->cdsRece().fieldByName(u"PCC_CODIGOCDP"_s).asString(), u"1.1.2.01"_s)
+        << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dmr->cdsRece().fieldByName(u"VEI_PLACA"_s).asString(), u"ABC1D23"_s);
+    form.findChild<QPushButton*>(u"btnDesfazer"_s)->click();
 }
 
 #include "app/formopener.h"
@@ -590,4 +614,28 @@ TEST_F(ReceivablesHeader, TheFormOpenedByItsNameFitsTheSmallScreen)
     EXPECT_LE(baixa.width(), tela.width());
     EXPECT_TRUE(baixa.grab().save(destino.filePath(u"baixa-titulo.png"_s)));
     baixa.servico().desfazer();
+}
+
+TEST_F(ReceivablesHeader, CollectionByOthersMarksOnlyTheCustomersOpenTitles)
+{
+    EXPECT_FALSE(servico->marcaCobrancaTerceiros());  // nothing loaded
+    EXPECT_EQ(dialogs.lastMessage(), u"Nenhum registro selecionado"_s);
+    carrega(1);  // customer 1: titles 1 and 4 open, 3 cancelled
+    const auto marcas = [this] {
+        return banco(u"select list(rec_numero || ':' || coalesce(rec_cobrancaterceiros, '-'), ',') from "
+                     "(select rec_numero, rec_cobrancaterceiros from contasreceber order by rec_numero)"_s);
+    };
+    dialogs.answer(MsgAnswer::Sim);
+    dialogs.answer(MsgAnswer::Nao);  // not confirmed: nothing changes
+    EXPECT_FALSE(servico->marcaCobrancaTerceiros());
+    EXPECT_EQ(marcas(), u"1:-,2:-,3:-,4:-,5:-"_s);
+    dialogs.answer(MsgAnswer::Sim);
+    dialogs.answer(MsgAnswer::Sim);
+    ASSERT_TRUE(servico->marcaCobrancaTerceiros());
+    EXPECT_EQ(dialogs.lastMessage(), u"Atualização efetuada com sucesso."_s);
+    EXPECT_EQ(marcas(), u"1:S,2:-,3:-,4:S,5:-"_s);
+    dialogs.answer(MsgAnswer::Nao);  // unmark
+    dialogs.answer(MsgAnswer::Sim);
+    ASSERT_TRUE(servico->marcaCobrancaTerceiros());
+    EXPECT_EQ(marcas(), u"1:N,2:-,3:-,4:N,5:-"_s);
 }
