@@ -1,4 +1,5 @@
 #include "app/fprodutos.h"
+#include "ui/search/fpesquisastexto.h"
 
 #include "app/formopener.h"
 #include "core/dialogs.h"
@@ -281,6 +282,11 @@ TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, Ambi
             QString codigo;
             if (tipo == u"Produtos"_s)
                 return TfPesquisas5::Pesquisa(codigo) && !codigo.isEmpty() ? std::optional(codigo) : std::nullopt;
+            if (tipo == u"Scanntech"_s) {
+                QString descricao;
+                return TfPesquisas4::Pesquisa(codigo, descricao) && !codigo.isEmpty() ? std::optional(codigo)
+                                                                                      : std::nullopt;
+            }
             int numero = 0;
             return TfPesquisas::Pesquisa(numero, codigo) ? std::optional(QString::number(numero)) : std::nullopt;
         };
@@ -1412,6 +1418,19 @@ void TfProdutos::montaBotoesPesquisa()
         a->setToolTip(u"Pesquisa de NCM site Receita Federal"_s);
         connect(a, &QAction::triggered, this, &TfProdutos::btnNcmClick);
     }
+    // The units register opens from both unit boxes; nothing comes back.
+    for (const QString campo : {u"PRO_UNIDADE"_s, u"PRO_UNIDADETRIBUTAVEL"_s}) {
+        QLineEdit* e = m_caixas.value(campo);
+        if (!e)
+            continue;
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnUnidades"_s + (campo == u"PRO_UNIDADE"_s ? QString() : u"Trib"_s));
+        a->setToolTip(u"Cadastro ( unidades )"_s);
+        connect(a, &QAction::triggered, this, [this] {
+            if (m_ambiente.abre)
+                m_ambiente.abre(u"TfUnidades"_s, 3);
+        });
+    }
     for (const fprodutos::BotaoPesquisa& b : fprodutos::kBotoesPesquisa) {
         const QString lista = QLatin1String(b.lista), campo = QLatin1String(b.campo);
         QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
@@ -1718,6 +1737,19 @@ void TfProdutos::montaScann(QWidget* pagina)
         linha->addWidget(b);
         return b;
     };
+    // The scanned codes' search fills both boxes through the code's own check.
+    auto* pesquisa = new QPushButton(u"..."_s, pagina);
+    pesquisa->setObjectName(u"btnPesqProdScann"_s);
+    pesquisa->setToolTip(u"Pesquisa ( produtos Scanntech )"_s);
+    pesquisa->setAutoDefault(false);
+    connect(pesquisa, &QPushButton::clicked, this, [this] {
+        const auto codigo = m_ambiente.pesquisa ? m_ambiente.pesquisa(u"Scanntech"_s) : std::nullopt;
+        if (!codigo || codigo->trimmed().isEmpty())
+            return;
+        edtCodigoPrsScan->setText(codigo->trimmed());
+        edtCodigoPrsScanEnter();
+    });
+    linha->insertWidget(2, pesquisa);
     botao(u"btnAdicionarScann"_s, u"Adicionar"_s, &TfProdutos::btnAdicionarScannClick);
     botao(u"btnExcluirScann"_s, u"Excluir"_s, &TfProdutos::btnExcluirScannClick);
     botao(u"btnDesfazerScann"_s, u"Desfazer"_s, &TfProdutos::btnDesfazerScannClick);

@@ -347,6 +347,9 @@ TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
     QImage capturada;
     f.amb.capturaWebcam = [&capturada] { return capturada; };
     f.amb.usuarioLivre = [] { return false; };
+    f.amb.pesquisa = [](const QString& tipo) -> std::optional<QString> {
+        return tipo == u"Scanntech"_s ? std::optional(u"S7"_s) : std::nullopt;
+    };
     f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
     f.setParameter(52, u"2"_s);
     exec(f.db.attachment(), {u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO, SER_DATACOMPRA) "
@@ -389,6 +392,15 @@ TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
     EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravarScann"_s)->isEnabled());
     FormProdutos::clica(*form, "btnGravarScann");
     EXPECT_EQ(u"P1"_s, f.val(u"SELECT PRO_CODIGO FROM PROD_SCANN WHERE PRS_CODIGO = 'S7'"_s));
+    // The search fills the code and runs the code's own check.
+    FormProdutos::clica(*form, "btnAdicionarScann");
+    FormProdutos::clica(*form, "btnPesqProdScann");
+    EXPECT_EQ(u"S7"_s, codigo->text());
+    EXPECT_EQ(u"Produto Scanntech já associado ao produto P1"_s, dialogs.lastMessage());
+    // The units register opens from the unit box; nothing comes back.
+    f.abertos.clear();
+    form->findChild<QAction*>(u"btnUnidades"_s)->trigger();
+    EXPECT_EQ(u"TfUnidades/3"_s, f.abertos.join(u'|'));
 
     // Ctrl+D: the proposed code is accepted; colour and reference boxes cancelled.
     dialogs.clear();
