@@ -440,6 +440,8 @@ void TfProdutos::monta()
             montaScann(p);
         else if (const SateliteProduto* s = sateliteProduto(QLatin1String(stem)))
             montaSatelite(p, *s);
+        if (QLatin1String(stem) == "Pros"_L1)
+            montaConsultaSimilares(p);
         pcDetalhes->addTab(p, QString::fromUtf8(titulo));
         m_paginas.insert(QString::fromUtf8(titulo), p);
         m_satelites << p;
@@ -1712,6 +1714,41 @@ void TfProdutos::salvaFoto(const QString& extensao, bool daAreaTransferencia)
         return;
     }
     m_ferramentas.salvaFoto(m_foto, pasta, extensao);
+}
+
+void TfProdutos::montaConsultaSimilares(QWidget* pagina)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* consultar = new QPushButton(u"Consultar"_s, pagina);
+    consultar->setObjectName(u"btnPesqPros3"_s);
+    consultar->setAutoDefault(false);
+    l->addWidget(consultar, 0, Qt::AlignLeft);
+    connect(consultar, &QPushButton::clicked, this, [this, l, pagina] {
+        const auto modelo = PedeTexto(u"Modelo"_s, u"================\r1 - Código Pai  \r2 - Código Filho\r"
+                                                   u"==========================\rInforme o Modelo          "_s);
+        if (!modelo)
+            return;
+        const QString atual = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+            ? m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString() : QString();
+        const auto codigo = PedeTexto(u"Localizar"_s, u"Informe o Código:"_s, atual);
+        if (!codigo)
+            return;
+        Dataset* achados = m_ferramentas.consultaSimilares(*modelo, *codigo);
+        if (!achados)
+            return;
+        if (!m_gradeSimilares || &m_gradeSimilares->dataset() != achados) {
+            delete m_gradeSimilares;
+            m_gradeSimilares = new DatasetGrid(*achados, pagina);
+            m_gradeSimilares->setObjectName(u"dbgPesqPros"_s);
+            // The listed row's main product is shown in the form.
+            connect(m_gradeSimilares, &DatasetGrid::activated, this, [this] {
+                Dataset& d = m_gradeSimilares->dataset();
+                if (d.hasCurrent())
+                    m_dm.registros().registro(u"Prod"_s).openOn(d.fieldByName(u"PRO_CODIGO"_s).asString());
+            });
+            l->addWidget(m_gradeSimilares);
+        }
+    });
 }
 
 void TfProdutos::montaScann(QWidget* pagina)

@@ -135,6 +135,7 @@ private:
     QWidget* montaComposicao();
     void montaSeriais(QWidget* pagina, bool chassi);
     void montaScann(QWidget* pagina);
+    void montaConsultaSimilares(QWidget* pagina);
     void montaSatelite(QWidget* pagina, const SateliteProduto& s);
     void montaBotoesPesquisa();
     QLineEdit* caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura = false);
@@ -182,6 +183,7 @@ private:
     QLabel* imFoto = nullptr;
     class QPlainTextEdit* mmGtin = nullptr;
     QImage m_foto;
+    DatasetGrid* m_gradeSimilares = nullptr;
     QLineEdit* edtCodigoPrsScan = nullptr;
     QLineEdit* edtDescricaoPrsScan = nullptr;
     QPushButton* btnGravarScann = nullptr;

@@ -1,4 +1,5 @@
 #include "registers/ferramentasproduto.h"
+#include "data/dataset/sqlprovider.h"
 
 #include "core/dialogs.h"
 #include "core/formatting.h"
@@ -480,4 +481,32 @@ bool FerramentasProduto::gravaQuantidadeGrade(const Dataset& linha, const QStrin
     if (!ok)
         MostraMensagem(u"Transação não realizada: "_s + erro);
     return ok;
+}
+
+Dataset* FerramentasProduto::consultaSimilares(const QString& modelo, const QString& codigo)
+{
+    // Main or similar product: two fixed statements; the code and the store are bound.
+    const bool pai = modelo.trimmed() == u"1"_s;
+    const QString sql =
+        u"SELECT S.PRO_CODIGO, S.PRS_CODIGO, P.PRO_DESCRICAO, COALESCE(E.PRO_PRECO1, 0) AS PRCBRUTO1, "
+        u"COALESCE(E.PRO_DESCONTO1, 0) AS PRO_DESCONTO1, COALESCE(E.PRO_PRECO1, 0) - COALESCE(E.PRO_DESCONTO1, 0) "
+        u"AS PRCLIQUIDO1, E.EST_DTINIPROMOCAO, E.EST_DTFINPROMOCAO FROM PROD_SIMILARES S INNER JOIN PRODUTOS P ON "
+        u"P.PRO_CODIGO = S.PRS_CODIGO LEFT JOIN ESTOQUE E ON E.PRO_CODIGO = S.PRS_CODIGO AND E.LOJ_CODIGO = :LOJA "
+        u"WHERE "_s + (pai ? u"S.PRO_CODIGO"_s : u"S.PRS_CODIGO"_s) + u" = :CODIGO ORDER BY S.PRO_CODIGO, S.PRS_CODIGO"_s;
+    m_cdsPesqPros = std::make_unique<Dataset>(u"cdsPesqPros"_s);
+    m_dspPesqPros = std::make_unique<SqlProvider>(m_con, u"qrPesqPros"_s, sql);
+    m_cdsPesqPros->setProvider(m_dspPesqPros.get());
+    m_cdsPesqPros->setParam(u"LOJA"_s, m_sessao.loja ? m_sessao.loja(u"LOJ_CODIGO"_s) : QVariant());
+    m_cdsPesqPros->setParam(u"CODIGO"_s, codigo.trimmed());
+    try {
+        m_cdsPesqPros->open();
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+        return nullptr;
+    }
+    if (m_cdsPesqPros->isEmpty()) {
+        MostraMensagem(u"Busca sem resultado."_s);
+        return nullptr;
+    }
+    return m_cdsPesqPros.get();
 }

@@ -9,9 +9,11 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class Dataset;
+class SqlProvider;
 class SearchFilter;
 
 // The serial and chassis pages' search as the user set it.
@@ -78,6 +80,11 @@ public:
     // number is said and nothing is written.
     bool gravaQuantidadeGrade(const Dataset& linha, const QString& texto);
 
+    // "Consultar" of the similar products: the rows whose main product (model "1") or similar
+    // product (any other model) is `codigo`, with the similar one's price 1, discount 1, net price
+    // and promotion dates in the login store; null with "Busca sem resultado." when none.
+    Dataset* consultaSimilares(const QString& modelo, const QString& codigo);
+
 private:
     bool executa(const QString& sql, const std::function<void(Statement&)>& liga, QString* erro);
     bool existeProduto(const QString& codigo);
@@ -86,4 +93,6 @@ private:
     Tdmpr& m_dm;
     SqlConnection& m_con;
     SessaoProduto m_sessao;
+    std::unique_ptr<SqlProvider> m_dspPesqPros;
+    std::unique_ptr<Dataset> m_cdsPesqPros;
 };

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include "ui/datasetgrid.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -717,4 +718,32 @@ TEST(FormProdutos, RegisterButtonsTakeBackTheNewCode)
     EXPECT_EQ(3, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
     f.dm.cdsProd().cancel();
     EXPECT_EQ(QStringList({u"TfMarcas/3"_s, u"TfMarcas/3"_s}), f.abertos);
+}
+
+// "Consultar" of the similar products: by the main or the similar code, with the login store's
+// prices; a listed row's main product is shown; none found is said aloud.
+TEST(FormProdutos, SimilarProductsAreListedWithTheStorePrices)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO PROD_SIMILARES (PRO_CODIGO, PRS_CODIGO) VALUES ('P1', 'P2') MATCHING (PRO_CODIGO, PRS_CODIGO)"_s,
+                             u"UPDATE ESTOQUE SET PRO_PRECO1 = 25, PRO_DESCONTO1 = 5 WHERE PRO_CODIGO = 'P2' AND LOJ_CODIGO = 1"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P2"_s);
+    dialogs.answerText(u"2"_s);  // by the similar product
+    dialogs.answerText(u"P2"_s);
+    FormProdutos::clica(*form, "btnPesqPros3");
+    auto* grade = form->findChild<DatasetGrid*>(u"dbgPesqPros"_s);
+    ASSERT_TRUE(grade) << dialogs.lastMessage().toStdString();
+    Dataset& d = grade->dataset();
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d.fieldByName(u"PRO_CODIGO"_s).asString(), u"P1"_s);
+    EXPECT_EQ(d.fieldByName(u"PRCLIQUIDO1"_s).asCurrency(), Currency(20));
+    emit grade->activated();
+    EXPECT_EQ(f.dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString(), u"P1"_s);
+    dialogs.answerText(u"1"_s);  // by the main product: P2 is no one's main product
+    dialogs.answerText(u"P2"_s);
+    FormProdutos::clica(*form, "btnPesqPros3");
+    EXPECT_EQ(dialogs.lastMessage(), u"Busca sem resultado."_s);
 }
