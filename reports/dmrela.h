@@ -31,7 +31,8 @@ public:
     // The columns a receivables listing may order by, picked by id.
     enum OrdemRece { ReceCliente = 1, ReceCodigoCliente, ReceVencimento, RecePagamento, ReceLancamento,
                      ReceDocumento, ReceVenda, ReceNumero, ReceBem, ReceLoja, ReceLojaNome, ReceCobrador,
-                     ReceRota, ReceMunicipio, ReceBairro };
+                     ReceRota, ReceMunicipio, ReceBairro, ReceEmissaoCheque, ReceRemessa, ReceFormaPagamento,
+                     ReceBemTipo, ReceLocalidade, ReceCorretor, ReceEndereco, ReceNumeroEndereco };
 
     // The customer listing: customers with a valid store and municipality (CLI, LOJ, MUN), and
     // their seller (FUN), route (ROT), spouse (COJ), employer (EMP) and store group (GPL).
