@@ -3,10 +3,14 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/sqlconnection.h"
 #include "reports/dmrela.h"
+#include "reports/receivables/cobrancaexcel.h"
 #include "reports/receivables/condicaoreceber.h"
+#include "tests/reports/engine/readback.h"
 #include "tests/data/schema/schematesting.h"
 #include "tests/support/recordingdialogs.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -101,6 +105,40 @@ TEST_F(CondicaoReceber, EachFilterNarrowsTheRows)
               (QStringList{"Formas de pagamento devem ser números inteiros separados por vírgula!!!",
                            "Código da rota deve ser um número inteiro!!!"}));
     EXPECT_EQ(value(db.attachment(), "select count(*) from contasreceber"), QStringLiteral("6"));
+}
+
+TEST_F(CondicaoReceber, TheDebtorSpreadsheetReadsBackWithInterestAsOfTheDay)
+{
+    FiltrosReceber f;
+    f.de = QDate(2026, 3, 1);
+    f.ate = QDate(2026, 4, 30);
+    f.modelo = 17;
+    const std::optional<SqlFilter> c = condicaoReceber(f);
+    ASSERT_TRUE(c);
+    rela.SqlRece01(*c, QStringLiteral("C"), ordemReceber(f));
+    QTemporaryDir pasta;
+    // Server date 10/03, workstation 12/03 14:05:09, 3 % a month: D1 is 7 days late
+    // (100 × 3 % ÷ 30 × 7 = 0,70), D2 6 days (50 × 3 % ÷ 30 × 6 = 0,30), D5 not due.
+    const QString arquivo = exportaCobranca(rela.cdsRece01(), pasta.path(), Currency(3), QDate(2026, 3, 10),
+                                            QDateTime(QDate(2026, 3, 12), QTime(14, 5, 9)));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("COBRANCA_12032026_140509.xlsx"));
+    const QMap<QString, QString> celulas = xlsxCells(arquivo);
+    EXPECT_EQ(celulas.value("A1"), "CODIGO");
+    EXPECT_EQ(celulas.value("B1"), "CPF");
+    EXPECT_EQ(celulas.value("P1"), "VALOR COM JUROS");
+    EXPECT_EQ(celulas.value("Q1"), "DT.VENCIMENTO");
+    const QStringList esperado[] = {
+        {"10", " ", "BRUNO - 10", "100,00", "100,70", "05/03/2026"},
+        {"10", " ", "BRUNO - 10", "10,00", "10,00", "20/04/2026"},
+        {"11", " ", "CLARA - 11", "50,00", "50,30", "06/03/2026"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QString r = QString::number(i + 2);
+        EXPECT_EQ((QStringList{celulas.value("A" + r), celulas.value("B" + r), celulas.value("C" + r),
+                               celulas.value("O" + r), celulas.value("P" + r), celulas.value("Q" + r)}),
+                  esperado[i]);
+    }
+    EXPECT_FALSE(celulas.contains("A5"));
 }
 
 }  // namespace
