@@ -163,6 +163,16 @@ QString TdmRela::rece01Statement(const QString& fiadorBaseado)
     return kRece01.arg(fiadorBaseado == u"C" ? QStringLiteral("cli") : QStringLiteral("rec"));
 }
 
+QString TdmRela::rece01Shape(const QString& alias)
+{
+    return kRece01.arg(alias);
+}
+
+QString TdmRela::rece01Order(const QList<int>& ordem)
+{
+    return orderByIds(kOrdemRece, ordem);
+}
+
 void TdmRela::SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem)
 {
     const QString sql = rece01Statement(fiadorBaseado);

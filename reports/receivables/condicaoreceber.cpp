@@ -1,6 +1,5 @@
 #include "reports/receivables/condicaoreceber.h"
 
-#include "core/dialogs.h"
 #include "reports/dmrela.h"
 
 namespace condicaoreceber {
@@ -18,16 +17,16 @@ void simNao(SqlFilter& c, const QString& coluna, SimNao v)
 }
 
 // An optional code: empty adds nothing; a text that is not a whole number stops the run.
-bool codigo(SqlFilter& c, const QString& fragmento, const QString& texto, const QString& nome)
+bool codigo(ListingClause& c, const QString& fragmento, const QString& texto, const QString& nome)
 {
     if (texto.trimmed().isEmpty())
         return true;
     const std::optional<qint64> v = parseCode(texto);
     if (!v) {
-        MostraMensagem(nome + QStringLiteral(" deve ser um número inteiro!!!"));
+        c.refusal = nome + QStringLiteral(" deve ser um número inteiro!!!");
         return false;
     }
-    c.add(fragmento, {*v});
+    c.filter.add(fragmento, {*v});
     return true;
 }
 
@@ -39,10 +38,11 @@ void texto(SqlFilter& c, const QString& fragmento, const QString& valor)
 
 }  // namespace condicaoreceber
 
-std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f)
+ListingClause condicaoReceber(const FiltrosReceber& f)
 {
     using namespace condicaoreceber;
-    SqlFilter c(QStringLiteral("R"));
+    ListingClause saida{SqlFilter(QStringLiteral("F")), QString()};
+    SqlFilter& c = saida.filter;
     const int data = qBound(1, f.data, 5) - 1;
     c.add(kColunasData[data] + QStringLiteral(" BETWEEN ? AND ?"), {f.de, f.ate});
     if (f.concessoes)
@@ -64,13 +64,13 @@ std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f)
         break;
     default: break;
     }
-    if (!codigo(c, QStringLiteral(" AND REC.LOJ_CODIGO=?"), f.loja, QStringLiteral("Código da loja")))
-        return std::nullopt;
+    if (!codigo(saida, QStringLiteral(" AND REC.LOJ_CODIGO=?"), f.loja, QStringLiteral("Código da loja")))
+        return saida;
     if (!f.formas.trimmed().isEmpty()) {
         const std::optional<QList<qint64>> formas = parseCodeList(f.formas);
         if (!formas) {
-            MostraMensagem(QStringLiteral("Formas de pagamento devem ser números inteiros separados por vírgula!!!"));
-            return std::nullopt;
+            saida.refusal = QStringLiteral("Formas de pagamento devem ser números inteiros separados por vírgula!!!");
+            return saida;
         }
         c.addList(f.formaOriginal ? QStringLiteral("  AND REC.FPG_CODIGOO IN (?)") : QStringLiteral("  AND REC.FPG_CODIGO IN (?)"),
                   *formas);
@@ -88,17 +88,17 @@ std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f)
         {"  AND REC.COR_CODIGO=?", f.corretor, "Código do corretor"},
     };
     for (const auto& k : codigos) {
-        if (!codigo(c, QString::fromLatin1(k.fragmento), k.valor, QString::fromUtf8(k.nome)))
-            return std::nullopt;
+        if (!codigo(saida, QString::fromLatin1(k.fragmento), k.valor, QString::fromUtf8(k.nome)))
+            return saida;
     }
     texto(c, QStringLiteral(" AND REC.BAN_CONTA=?"), f.contaBancaria);
     if (f.origem == 9 || (f.origem >= 1 && f.origem <= 5))
         c.add(QStringLiteral(" AND REC.REC_DOCORIGEM=?"), {QString::number(f.origem)});
-    if (!codigo(c, f.clienteFiador ? QStringLiteral("  AND COALESCE(REC.FIA_CODIGO,0)=?") : QStringLiteral("  AND REC.CLI_CODIGO=?"),
+    if (!codigo(saida, f.clienteFiador ? QStringLiteral("  AND COALESCE(REC.FIA_CODIGO,0)=?") : QStringLiteral("  AND REC.CLI_CODIGO=?"),
                 f.cliente, QStringLiteral("Código do cliente"))
-        || !codigo(c, QStringLiteral("  AND CLI.MUN_CODIGO=?"), f.municipio, QStringLiteral("Código do município"))
-        || !codigo(c, QStringLiteral("  AND CLI.LOC_CODIGO=?"), f.localidade, QStringLiteral("Código da localidade")))
-        return std::nullopt;
+        || !codigo(saida, QStringLiteral("  AND CLI.MUN_CODIGO=?"), f.municipio, QStringLiteral("Código do município"))
+        || !codigo(saida, QStringLiteral("  AND CLI.LOC_CODIGO=?"), f.localidade, QStringLiteral("Código da localidade")))
+        return saida;
     texto(c, QStringLiteral("  AND CLI.CLI_BAIRRO=?"), f.bairro);
     texto(c, QStringLiteral("  AND CLI.CLI_UF=?"), f.uf);
     texto(c, QStringLiteral("  AND CLI.CLI_CONCEITO=?"), f.conceito);
@@ -106,9 +106,9 @@ std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f)
     simNao(c, QStringLiteral("CLI.CLI_ESPECIAL"), f.especial);
     texto(c, QStringLiteral("  AND REC.REC_CARTAO=?"), f.cartao);
     texto(c, QStringLiteral("  AND REC.REC_RESUMOCARTAO=?"), f.resumo);
-    if (!codigo(c, QStringLiteral("  AND REC.DES_CODIGO=?"), f.destino, QStringLiteral("Código do destino"))
-        || !codigo(c, QStringLiteral("  AND REC.REC_LOTE=?"), f.lote, QStringLiteral("Número do lote")))
-        return std::nullopt;
+    if (!codigo(saida, QStringLiteral("  AND REC.DES_CODIGO=?"), f.destino, QStringLiteral("Código do destino"))
+        || !codigo(saida, QStringLiteral("  AND REC.REC_LOTE=?"), f.lote, QStringLiteral("Número do lote")))
+        return saida;
     if (f.modelo == 7)
         c.add(QStringLiteral("  AND COALESCE(REC.BEM_NUMERO,0)>0"));
     simNao(c, QStringLiteral("CLI.CLI_COBRANCA"), f.cobranca);
@@ -120,7 +120,7 @@ std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f)
         c.add(QStringLiteral(" AND REC.REC_DATARENEG BETWEEN ? AND ?"), {f.deRen, f.ateRen});
     else if (f.renegociados == SimNao::Nao)
         c.add(QStringLiteral(" AND (NOT ( REC.REC_DOC LIKE ? ))"), {renegociado});
-    return c;
+    return saida;
 }
 
 QList<int> ordemReceber(const FiltrosReceber& f)

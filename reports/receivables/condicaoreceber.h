@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/search/sqlfilter.h"
+#include "reports/listingdeclaration.h"
 
 #include <QDate>
 #include <QList>
@@ -35,7 +36,7 @@ struct FiltrosReceber {
     QDate deRen, ateRen;
 };
 
-// The condition, or nothing after a message when a code or a list is not made of whole numbers.
-std::optional<SqlFilter> condicaoReceber(const FiltrosReceber& f);
+// The condition, or the refusal of a code or a list that is not made of whole numbers.
+ListingClause condicaoReceber(const FiltrosReceber& f);
 // The order ids of `TdmRela::SqlRece01` for the model; empty for the models without an order.
 QList<int> ordemReceber(const FiltrosReceber& f);
