@@ -228,10 +228,10 @@ int GravaResumoCartaoDia(SqlConnection& con, Tdmr& dmr, const LoginSession& sess
                                                 : QStringLiteral("RV não pode ser habilitado para esta forma de pagamento")))
         return -1;
     // Writes the number only, as the cash register's day summary always has.
-    static ProcedureQuery soNumero(QStringLiteral("qrRVC"),
-                                   QStringLiteral("UPDATE CONTASRECEBER REC SET REC.REC_RESUMOCARTAO = :RVC "
-                                                  "WHERE REC.REC_DATALANC = :REC_DATA AND REC.FPG_CODIGO = :FPG_CODIGO "
-                                                  "AND REC.LOJ_CODIGO = :LOJ_CODIGO"));
+    ProcedureQuery soNumero(QStringLiteral("qrRVC"),
+                            QStringLiteral("UPDATE CONTASRECEBER REC SET REC.REC_RESUMOCARTAO = :RVC "
+                                           "WHERE REC.REC_DATALANC = :REC_DATA AND REC.FPG_CODIGO = :FPG_CODIGO "
+                                           "AND REC.LOJ_CODIGO = :LOJ_CODIGO"));
     ProcedureQuery& q = comUsuario ? dmr.qrRVD() : soNumero;
     q.close();
     q.setParam(comUsuario ? QStringLiteral("RV") : QStringLiteral("RVC"), numero);
