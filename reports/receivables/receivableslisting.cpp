@@ -1,6 +1,9 @@
 #include "reports/receivables/receivableslisting.h"
 
+#include "core/dialogs.h"
 #include "core/formatting.h"
+#include "reports/engine/reporterror.h"
+#include "reports/receivables/cobrancaexcel.h"
 #include "reports/dmrela.h"
 #include "reports/engine/reportdatasource.h"
 #include "reports/receivables/encargosreceber.h"
@@ -146,6 +149,54 @@ ListingLayout rece14()
     return l;
 }
 
+// Rule 3, the card's voucher and summary numbers.
+ListingLayout rece35()
+{
+    const RegraEncargos r = RegraEncargos::JurosDescontoGravado;
+    ListingLayout l = porCliente("TfR_Rece35", false);
+    l.groupHead = rece01().groupHead;
+    l.countPrefix = QStringLiteral("Qtd. Registros:");
+    l.columns = {campo("LJ", "LOJ_CODIGO", 6),           campo("CV.CARTAO", "REC_CARTAO", 16),
+                 campo("RV CARTAO", "REC_RESUMOCARTAO", 16), campo("DOCUMENTO", "REC_DOC", 20),
+                 campo("S", "REC_SITUACAO", 4),           campo("FORMA PAG", "FPG_DESCRICAO", 18),
+                 campo("DT. LANÇ.", "REC_DATALANC", 14),  campo("DT. VENC", "REC_DATAVENC", 14),
+                 encargo("D. ATR", "qrDias", 8, r, Parte::Dias), campo("VL DOC", "REC_VALOR", 15, Qt::AlignRight, true),
+                 encargo("VLR.JUROS", "qrJuros", 13, r, Parte::Juros),
+                 encargo("VLR.DESC.", "qrDesconto", 13, r, Parte::Desconto), encargo("TOTAL", "qrTotal", 15, r, Parte::Total)};
+    return l;
+}
+
+// Rule 2 with the bank's own number of the boleto.
+ListingLayout rece38()
+{
+    ListingLayout l = rece14();
+    l.name = QStringLiteral("TfR_Rece38");
+    l.groupTotalsCaption = QStringLiteral("Sub-Total:");
+    l.totalsCaption = QStringLiteral("Total:");
+    l.summaryBackground = QColor(0xF8, 0xF8, 0xF8);
+    l.columns.removeAt(2);
+    l.columns[1] = campo("NOSSO NÚM. BANCO", "REC_NOSSONUMBANCOBOLETO", 30);
+    return l;
+}
+
+// Rule 3, landscape, with the sale and the payment date; the group head names the guarantor.
+ListingLayout rece39()
+{
+    const RegraEncargos r = RegraEncargos::JurosDescontoGravado;
+    ListingLayout l = porCliente("TfR_Rece39", false);
+    l.landscape = true;
+    l.groupHead = rece01().groupHead + QStringLiteral(" - FIADOR: {FIA_NOME}");
+    l.countPrefix = QStringLiteral("Qtd. de Registros: ");
+    l.columns = {campo("LJ", "LOJ_CODIGO", 6),           campo("NÚM. DOC.", "REC_DOC", 24),
+                 campo("NÚM.VDA", "VEN_NUMERO", 14),      campo("SIT", "REC_SITUACAO", 6),
+                 campo("FORMA PAGAMENTO", "FPG_DESCRICAO", 30), campo("DT. LANÇ.", "REC_DATALANC", 16),
+                 campo("DT. VENC", "REC_DATAVENC", 16),   campo("DT. PAG", "REC_DATAPAG", 16),
+                 encargo("D. ATR", "qrDias", 10, r, Parte::Dias), campo("VL DOC", "REC_VALOR", 18, Qt::AlignRight, true),
+                 encargo("VLR.JUROS", "qrJuros", 16, r, Parte::Juros),
+                 encargo("VLR.DESC.", "qrDesconto", 16, r, Parte::Desconto), encargo("TOTAL", "qrTotal", 18, r, Parte::Total)};
+    return l;
+}
+
 ListingModel modelo(int numero, const char* caption, ListingLayout layout)
 {
     ListingModel m;
@@ -165,6 +216,24 @@ ListingControl lookup(const char* nome, const char* caption, const char* nomeEdi
                       const char* foco)
 {
     return searched(code(nome, caption, nomeEdit, tabela, campo, chave, naoCadastrado), pesquisa, botao, foco);
+}
+
+const QString kPercentualInvalido = QStringLiteral("Percentual de juros ou de multa inválido!!!");
+
+// The typed monthly interest and fine, decimal comma, four places; empty is zero.
+std::optional<std::pair<Currency, Currency>> percentuais(const FilterValues& v)
+{
+    const auto percentual = [&v](const char* controle) -> std::optional<Currency> {
+        const QString texto = v.text(QString::fromLatin1(controle));
+        if (texto.isEmpty())
+            return Currency();
+        const std::optional<Currency> valor = Currency::parse(texto, QLatin1Char(','));
+        return valor ? std::optional<Currency>(valor->rounded(4)) : std::nullopt;
+    };
+    const std::optional<Currency> taxa = percentual("edtTaxa"), multa = percentual("edtMulta");
+    if (!taxa || !multa)
+        return std::nullopt;
+    return std::pair{*taxa, *multa};
 }
 
 }  // namespace
@@ -265,7 +334,12 @@ const ListingDeclaration& declaration()
             return saida;
         };
         d.models = {modelo(1, "1 - Com Dados Completo do Cliente", rece01()),
-                    modelo(2, "2 - Somente com o Nome do Cliente", rece14())};
+                    modelo(2, "2 - Somente com o Nome do Cliente", rece14()),
+                    modelo(8, "8 - Com Dados Completo do Cliente e c/ Dados do Cartão - Retrato", rece35()),
+                    modelo(9, "9 - Somente com o Nome do Cliente e Nosso Número Boleto", rece38()),
+                    modelo(10, "10 - Com Dados Completo do Cliente Paisagem", rece39()),
+                    // Written to the debtor spreadsheet instead of printed.
+                    modelo(17, "17 - Cobrança para Excel", ListingLayout())};
         d.displayFormats = {{QStringLiteral("LOJ_CODIGO"), QString()}, {QStringLiteral("REC_DATAVENC"), QStringLiteral("dd/mm/yyyy")},
                             {QStringLiteral("REC_DATALANC"), QStringLiteral("dd/mm/yyyy")}};
         return d;
@@ -327,26 +401,38 @@ FiltrosReceber filtros(const FilterValues& v, const ListingContext& c, int model
     return f;
 }
 
-void setUp(ListingRunner& runner, std::function<QDate()> hoje)
+void setUp(ListingRunner& runner, std::function<QDateTime()> agora, std::function<QString()> pastaPlanilha)
 {
-    runner.prepare = [&runner, hoje](const ListingModel&, const FilterValues& v, Dataset&, ListingHandOver& h,
-                                     ListingLayout&) {
-        const auto percentual = [&v](const char* controle) -> std::optional<Currency> {
-            const QString texto = v.text(QString::fromLatin1(controle));
-            if (texto.isEmpty())
-                return Currency();
-            return Currency::parse(texto, QLatin1Char(','));
-        };
-        const std::optional<Currency> taxa = percentual("edtTaxa"), multa = percentual("edtMulta");
-        if (!taxa || !multa)
-            return QStringLiteral("Percentual de juros ou de multa inválido!!!");
+    runner.prepare = [&runner, agora](const ListingModel&, const FilterValues& v, Dataset&, ListingHandOver& h,
+                                      ListingLayout&) {
+        const std::optional<std::pair<Currency, Currency>> taxas = percentuais(v);
+        if (!taxas)
+            return kPercentualInvalido;
         ParametrosEncargos& p = h.part<ParametrosEncargos>();
-        p.taxaMensal = taxa->rounded(4);
-        p.multa = multa->rounded(4);
+        p.taxaMensal = taxas->first;
+        p.multa = taxas->second;
         p.descontoFinanceiro = v.item(QStringLiteral("cbDesconto")) == 0;
         p.dataServidor = runner.context().serverDate;
-        p.dataEstacao = hoje();
+        p.dataEstacao = agora().date();
         return QString();
+    };
+    runner.divert = [&runner, agora, pastaPlanilha](const ListingModel& m, const FilterValues& v, Dataset& linhas,
+                                                    ListingOutcome& saida) {
+        if (m.number != 17)
+            return false;
+        const std::optional<std::pair<Currency, Currency>> taxas = percentuais(v);
+        try {
+            if (!taxas)
+                saida.message = kPercentualInvalido;
+            else
+                saida.message = QStringLiteral("Planilha gravada em ")
+                                + exportaCobranca(linhas, pastaPlanilha(), taxas->first, runner.context().serverDate,
+                                                  agora());
+        } catch (const ReportError& e) {
+            saida.message = e.message();
+        }
+        MostraMensagem(saida.message);
+        return true;
     };
 }
 

@@ -153,7 +153,9 @@ TEST_F(CondicaoReceber, TheMainListingPrintsTheChargesCustomerByCustomer)
     contexto.menuCode = QStringLiteral("C6.7");
     contexto.stores = {ListingStore{1, "CENTRO LTDA", "CENTRO", "CENTRO", {}, {}, {}, {}, {}, {}, {}, {}}};
     ListingRunner runner(con, ReceivablesListing::declaration(), contexto);
-    ReceivablesListing::setUp(runner, [] { return QDate(2026, 3, 12); });
+    QTemporaryDir planilhas;
+    ReceivablesListing::setUp(runner, [] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30, 0)); },
+                              [&planilhas] { return planilhas.path(); });
     exec(db.attachment(), {"update formaspag set fpg_desconto = 5 where fpg_codigo = 3"});
     const auto lista = [&](int modelo, std::initializer_list<std::pair<const char*, QVariant>> ajustes) {
         FilterValues v = ReceivablesListing::startValues(QDate(2026, 3, 10));
@@ -211,6 +213,30 @@ TEST_F(CondicaoReceber, TheMainListingPrintsTheChargesCustomerByCustomer)
               "Nenhum registro a ser listado!!");
     EXPECT_EQ(lista(1, {{"edtCodigosFormasPagamentos", "3;drop table clientes"}}).message,
               "Formas de pagamento devem ser números inteiros separados por vírgula!!!");
+    // Rules 3 and 2 in the card, boleto and landscape layouts, without the financial discount:
+    // D1 carries a recorded discount of 1,50 that only rule 3 takes.
+    exec(db.attachment(), {"update contasreceber set rec_valordesc = 1.5 where rec_numero = 1"});
+    const Currency r1 = *Currency::parse(QStringLiteral("1.5"));
+    const QString soma3 = "150,00|" + v(j1 + j2) + "|" + v(r1) + "|" + v(Currency(150) + j1 + j2 - r1);
+    const struct {
+        int modelo;
+        QString resumo;
+    } sinteses[] = {
+        {8, "Qtd. Registros:2|TOTAL:|" + soma3},
+        {9, "Total de registros: 2|Total:|150,00|" + v(j1 + j2) + "|" + v(Currency(150) + j1 + j2)},
+        {10, "Qtd. de Registros: 2|TOTAL:|" + soma3},
+    };
+    for (const auto& k : sinteses) {
+        const ListingOutcome o = lista(k.modelo, {{"cbDesconto", 1}});
+        EXPECT_EQ(textsOf(o.pages, "QRBand4").join(u'#'), k.resumo) << k.modelo;
+    }
+    // Model 17 writes the debtor spreadsheet into the configured folder instead of printing.
+    const ListingOutcome planilha = lista(17, {});
+    const QString caminho = planilhas.filePath(QStringLiteral("COBRANCA_12032026_093000.xlsx"));
+    EXPECT_EQ(planilha.message, "Planilha gravada em " + caminho);
+    EXPECT_TRUE(planilha.pages.isEmpty());
+    EXPECT_EQ(xlsxCells(caminho).value("P2"), v(Currency(100) + j1));
+
     // The same model to PDF, read back.
     QTemporaryDir pasta;
     ListingRequest pdf;
