@@ -89,6 +89,14 @@ const QList<SqlChoice> kOrdemRece = {
     {TdmRela::ReceRota, QStringLiteral("rot.rot_nome")},
     {TdmRela::ReceMunicipio, QStringLiteral("mun.mun_nome")},
     {TdmRela::ReceBairro, QStringLiteral("cli.cli_bairro")},
+    {TdmRela::ReceEmissaoCheque, QStringLiteral("rec.rec_dataemissaochq")},
+    {TdmRela::ReceRemessa, QStringLiteral("rec.rec_datagerouremessabanco")},
+    {TdmRela::ReceFormaPagamento, QStringLiteral("fpg.fpg_descricao")},
+    {TdmRela::ReceBemTipo, QStringLiteral("bem.bem_tipo")},
+    {TdmRela::ReceLocalidade, QStringLiteral("loc.loc_nome")},
+    {TdmRela::ReceCorretor, QStringLiteral("cor.pre_nome")},
+    {TdmRela::ReceEndereco, QStringLiteral("cli.cli_endereco")},
+    {TdmRela::ReceNumeroEndereco, QStringLiteral("cli.cli_numero")},
 };
 
 const QString kSaldoCcca = QStringLiteral(
@@ -153,6 +161,16 @@ void TdmRela::SqlClie01(const SqlFilter& condicao, const QList<int>& ordem)
 QString TdmRela::rece01Statement(const QString& fiadorBaseado)
 {
     return kRece01.arg(fiadorBaseado == u"C" ? QStringLiteral("cli") : QStringLiteral("rec"));
+}
+
+QString TdmRela::rece01Shape(const QString& alias)
+{
+    return kRece01.arg(alias);
+}
+
+QString TdmRela::rece01Order(const QList<int>& ordem)
+{
+    return orderByIds(kOrdemRece, ordem);
 }
 
 void TdmRela::SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem)

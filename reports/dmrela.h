@@ -31,7 +31,8 @@ public:
     // The columns a receivables listing may order by, picked by id.
     enum OrdemRece { ReceCliente = 1, ReceCodigoCliente, ReceVencimento, RecePagamento, ReceLancamento,
                      ReceDocumento, ReceVenda, ReceNumero, ReceBem, ReceLoja, ReceLojaNome, ReceCobrador,
-                     ReceRota, ReceMunicipio, ReceBairro };
+                     ReceRota, ReceMunicipio, ReceBairro, ReceEmissaoCheque, ReceRemessa, ReceFormaPagamento,
+                     ReceBemTipo, ReceLocalidade, ReceCorretor, ReceEndereco, ReceNumeroEndereco };
 
     // The customer listing: customers with a valid store and municipality (CLI, LOJ, MUN), and
     // their seller (FUN), route (ROT), spouse (COJ), employer (EMP) and store group (GPL).
@@ -42,6 +43,10 @@ public:
     void SqlRece01(const SqlFilter& condicao, const QString& fiadorBaseado, const QList<int>& ordem = {});
     // That listing's statement without its WHERE, for listings that add their own condition.
     static QString rece01Statement(const QString& fiadorBaseado);
+    // The same statement with `alias` ("cli" or "rec") where the guarantor hangs, and the order
+    // clause of a list of `OrdemRece` ids, for a listing that composes them itself.
+    static QString rece01Shape(const QString& alias);
+    static QString rece01Order(const QList<int>& ordem);
     Dataset& cdsRece01();
 
     // The card current account's balance carried forward (SALDOANTERIOR): credits less debits of

@@ -338,7 +338,8 @@ ListingStatement buildListingStatement(const ListingDeclaration& decl, const Lis
         steps = decl.sources[source - 1].steps;
         second = decl.sources[source - 1].secondSteps;
     }
-    ListingClause first = buildClause(decl, steps, model.number, values, context, QStringLiteral("F"));
+    ListingClause first = decl.clause && source == 0 ? decl.clause(values, context, model.number)
+                                                    : buildClause(decl, steps, model.number, values, context, QStringLiteral("F"));
     if (!first.refusal.isEmpty()) {
         out.refusal = first.refusal;
         return out;

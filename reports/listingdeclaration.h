@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // What the parameter form holds when "&Ok" is pressed: combos and radio groups by item index
@@ -211,6 +212,12 @@ struct NamedClause {
 // What the tree at the right of the form shows, for reference only.
 enum class ListingTree { Stores, Hierarchy };
 
+// The WHERE clause of a run, or the refusal of a value that is no code.
+struct ListingClause {
+    SqlFilter filter;
+    QString refusal;
+};
+
 struct ListingDeclaration {
     QString formClass;           // "TfM_Vend01"
     ListingTree tree = ListingTree::Stores;
@@ -233,6 +240,9 @@ struct ListingDeclaration {
     QString noChart;             // a chart asked of a model without one, under the first source (empty: the listing prints)
     // Pictures of the datasets' fields; other exact numbers print as "###,##0.00".
     QHash<QString, QString> displayFormats;
+    // A listing whose condition (and its order) is a rule of its own, tested apart, instead of
+    // `steps`; {WHERE} takes it under the first source.
+    std::function<ListingClause(const FilterValues&, const ListingContext&, int model)> clause;
 
     const ListingControl* control(const QString& name) const;
     const ListingModel* model(int number) const;
@@ -241,11 +251,6 @@ struct ListingDeclaration {
 // Every control at its declared default, the dates at `workingDate`, the first model chosen.
 FilterValues defaultValues(const ListingDeclaration& decl, const QDate& workingDate);
 
-// The WHERE clause of a run, or the refusal of a value that is no code.
-struct ListingClause {
-    SqlFilter filter;
-    QString refusal;
-};
 // The statement of one run under the chosen source: empty sql when the model does not run
 // there (with the message to show, if any).
 struct ListingStatement {

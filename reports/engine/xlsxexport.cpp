@@ -186,3 +186,30 @@ void XlsxExportSink::end()
         throw ReportError(cannotWrite(m_path));
     }
 }
+
+void writeXlsxTextTable(const QString& path, const QList<QStringList>& rows)
+{
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray arquivo = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new_opt(arquivo.constData(), &options);
+    if (!wb)
+        throw ReportError(cannotWrite(path));
+    lxw_worksheet* sheet = workbook_add_worksheet(wb, "Plan1");
+    lxw_row_t r = 0;
+    for (const QStringList& row : rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            const QByteArray texto = row.at(c).toUtf8();
+            if (worksheet_write_string(sheet, r, lxw_col_t(c), texto.constData(), nullptr) != LXW_NO_ERROR) {
+                workbook_close(wb);
+                QFile::remove(path);
+                throw ReportError(cannotWrite(path));
+            }
+        }
+        ++r;
+    }
+    if (workbook_close(wb) != LXW_NO_ERROR) {
+        QFile::remove(path);
+        throw ReportError(cannotWrite(path));
+    }
+}

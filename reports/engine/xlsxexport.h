@@ -38,3 +38,7 @@ private:
     quint32 m_row = 0;
     QHash<QString, lxw_format*> m_formats;
 };
+
+// A sheet of texts: each row's cells written as text, in order, from A1. Throws ReportError when
+// the file cannot be written (no partial file is left).
+void writeXlsxTextTable(const QString& path, const QList<QStringList>& rows);
