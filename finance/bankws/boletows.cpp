@@ -6,6 +6,9 @@
 #include "finance/bankws/caixa.h"
 #include "finance/bankws/itau.h"
 #include "finance/bankws/oauth.h"
+#include "finance/bankws/pensebank.h"
+#include "finance/bankws/safra.h"
+#include "finance/bankws/sicredi.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +33,7 @@ QString MascararSegredos(QString texto)
     // Header lines, JSON members, XML elements and form or query parameters of such a name keep
     // their name and lose their value.
     static const QString nome = QStringLiteral(
-        "[A-Za-z0-9_.-]*(?:authorization|token|secret|senha|password|passwd|assertion|apikey|api[-_]key|"
+        "[A-Za-z0-9_.-]*(?:authorization|token|username|secret|senha|password|passwd|assertion|apikey|api[-_]key|"
         "app[-_]key|chave|cookie|credential)[A-Za-z0-9_.-]*");
     using O = QRegularExpression;
     static const QRegularExpression cabecalho(
@@ -157,6 +160,12 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("caixa.namespace"), QStringLiteral("caixa.gov.br")},
         {QStringLiteral("itau.gerador"), QStringLiteral("gerador-boletos.itau.com.br")},
         {QStringLiteral("itau.oauth"), QStringLiteral("oauth.itau.com.br")},
+        {QStringLiteral("pensebank.producao"), QStringLiteral("api.pensebank.com.br")},
+        {QStringLiteral("pensebank.sandbox"), QStringLiteral("sandbox.pensebank.com.br")},
+        {QStringLiteral("safra.producao"), QStringLiteral("api.safra.com.br")},
+        {QStringLiteral("safra.homologacao"), QStringLiteral("api-hml.safra.com.br")},
+        {QStringLiteral("sicredi.api"), QStringLiteral("api-parceiro.sicredi.com.br")},
+        {QStringLiteral("sicredi.ecomm"), QStringLiteral("cobrancaonline.sicredi.com.br")},
     };
     const QString valor = Hosts.value(chave);
     return valor.isEmpty() ? padroes.value(chave) : valor;
@@ -192,6 +201,23 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
         if (versao != QLatin1String("V2") && numero != 2) {
             m_cliente = std::make_unique<TBoletoW_Itau>(*this, m_boleto);
             m_leitor = std::make_unique<TRetornoEnvio_Itau>(m_boleto);
+        }
+        break;
+    case T::cobPenseBankAPI:
+        m_cliente = std::make_unique<TBoletoW_PenseBank_API>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_PenseBank_API>(m_boleto);
+        break;
+    case T::cobBancoSafra:
+        m_cliente = std::make_unique<TBoletoW_Safra>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_Safra>(m_boleto);
+        break;
+    case T::cobSicred:
+        if (versao == QLatin1String("V2") || numero == 2) {
+            m_cliente = std::make_unique<TBoletoW_Sicredi_APIV2>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicredi_APIV2>(m_boleto);
+        } else {
+            m_cliente = std::make_unique<TBoletoW_Sicredi_APIECOMM>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicredi_APIECOMM>(m_boleto);
         }
         break;
     default:

@@ -129,6 +129,8 @@ public:
     // Banco do Brasil's user key when the beneficiary has none.
     QString UsuarioServicoCaixaPadrao = QStringLiteral("QPRWV76O");
     QString ChaveUsuarioBBPadrao;
+    // The correlation identifier Safra's gateway asks on every request.
+    QString CorrelacaoSafra = QStringLiteral("5f0a7c2e-3b1d-4e8a-9c6f-2d4b8e1a7f30");
     // The largest answer taken from a bank, compressed or not; a larger one is refused.
     qsizetype LimiteResposta = 4 * 1024 * 1024;
     // The pause between groups of titles; the default blocks the calling thread.
