@@ -8,6 +8,7 @@
 #include "finance/bankws/oauth.h"
 #include "finance/bankws/pensebank.h"
 #include "finance/bankws/safra.h"
+#include "finance/bankws/santander.h"
 #include "finance/bankws/sicredi.h"
 
 #include <QDir>
@@ -164,6 +165,10 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("pensebank.sandbox"), QStringLiteral("sandbox.pensebank.com.br")},
         {QStringLiteral("safra.producao"), QStringLiteral("api.safra.com.br")},
         {QStringLiteral("safra.homologacao"), QStringLiteral("api-hml.safra.com.br")},
+        {QStringLiteral("santander.cobranca"), QStringLiteral("ymbcash.santander.com.br")},
+        {QStringLiteral("santander.ticket"), QStringLiteral("ymbdlb.santander.com.br")},
+        {QStringLiteral("santander.ns.cobranca"), QStringLiteral("impl.webservice.ymb.app.bsbr.altec.com")},
+        {QStringLiteral("santander.ns.ticket"), QStringLiteral("impl.webservice.dl.app.bsbr.altec.com")},
         {QStringLiteral("sicredi.api"), QStringLiteral("api-parceiro.sicredi.com.br")},
         {QStringLiteral("sicredi.ecomm"), QStringLiteral("cobrancaonline.sicredi.com.br")},
     };
@@ -210,6 +215,12 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
     case T::cobBancoSafra:
         m_cliente = std::make_unique<TBoletoW_Safra>(*this, m_boleto);
         m_leitor = std::make_unique<TRetornoEnvio_Safra>(m_boleto);
+        break;
+    case T::cobSantander:
+        if (versao != QLatin1String("V1") && numero != 1) {
+            m_cliente = std::make_unique<TBoletoW_Santander>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Santander>(m_boleto);
+        }
         break;
     case T::cobSicred:
         if (versao == QLatin1String("V2") || numero == 2) {
