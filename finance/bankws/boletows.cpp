@@ -4,6 +4,7 @@
 #include "finance/bankws/bancobrasilapi.h"
 #include "finance/bankws/bancobrasilws.h"
 #include "finance/bankws/caixa.h"
+#include "finance/bankws/credisis.h"
 #include "finance/bankws/itau.h"
 #include "finance/bankws/oauth.h"
 #include "finance/bankws/pensebank.h"
@@ -161,6 +162,7 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("caixa.namespace"), QStringLiteral("caixa.gov.br")},
         {QStringLiteral("itau.gerador"), QStringLiteral("gerador-boletos.itau.com.br")},
         {QStringLiteral("itau.oauth"), QStringLiteral("oauth.itau.com.br")},
+        {QStringLiteral("credisis.servico"), QStringLiteral("credisis.com.br")},
         {QStringLiteral("pensebank.producao"), QStringLiteral("api.pensebank.com.br")},
         {QStringLiteral("pensebank.sandbox"), QStringLiteral("sandbox.pensebank.com.br")},
         {QStringLiteral("safra.producao"), QStringLiteral("api.safra.com.br")},
@@ -207,6 +209,10 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
             m_cliente = std::make_unique<TBoletoW_Itau>(*this, m_boleto);
             m_leitor = std::make_unique<TRetornoEnvio_Itau>(m_boleto);
         }
+        break;
+    case T::cobCrediSIS:
+        m_cliente = std::make_unique<TBoletoW_Credisis>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_Credisis>(m_boleto);
         break;
     case T::cobPenseBankAPI:
         m_cliente = std::make_unique<TBoletoW_PenseBank_API>(*this, m_boleto);

@@ -200,7 +200,8 @@ void apontarHosts(TBoletoWS& ws)
     for (const char* chave : {"bb.api.producao", "bb.api.homologacao", "bb.oauth.producao", "bb.oauth.sandbox",
                               "bb.ws.producao", "bb.ws.homologacao", "bb.ws.oauth.producao", "bb.ws.oauth.homologacao",
                               "caixa.servico", "itau.gerador", "itau.oauth", "sicredi.api", "sicredi.ecomm", "safra.producao", "safra.homologacao",
-                              "pensebank.producao", "pensebank.sandbox", "santander.cobranca", "santander.ticket"})
+                              "pensebank.producao", "pensebank.sandbox", "santander.cobranca", "santander.ticket",
+                              "credisis.servico"})
         ws.Hosts.insert(QLatin1String(chave), host);
 }
 
