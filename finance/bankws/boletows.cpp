@@ -167,6 +167,8 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("pensebank.sandbox"), QStringLiteral("sandbox.pensebank.com.br")},
         {QStringLiteral("safra.producao"), QStringLiteral("api.safra.com.br")},
         {QStringLiteral("safra.homologacao"), QStringLiteral("api-hml.safra.com.br")},
+        {QStringLiteral("santander.api.producao"), QStringLiteral("trust-open.api.santander.com.br")},
+        {QStringLiteral("santander.api.sandbox"), QStringLiteral("trust-sandbox.api.santander.com.br")},
         {QStringLiteral("santander.cobranca"), QStringLiteral("ymbcash.santander.com.br")},
         {QStringLiteral("santander.ticket"), QStringLiteral("ymbdlb.santander.com.br")},
         {QStringLiteral("santander.ns.cobranca"), QStringLiteral("impl.webservice.ymb.app.bsbr.altec.com")},
@@ -223,7 +225,10 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
         m_leitor = std::make_unique<TRetornoEnvio_Safra>(m_boleto);
         break;
     case T::cobSantander:
-        if (versao != QLatin1String("V1") && numero != 1) {
+        if (versao == QLatin1String("V1") || numero == 1) {
+            m_cliente = std::make_unique<TBoletoW_Santander_API>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Santander_API>(m_boleto);
+        } else {
             m_cliente = std::make_unique<TBoletoW_Santander>(*this, m_boleto);
             m_leitor = std::make_unique<TRetornoEnvio_Santander>(m_boleto);
         }
