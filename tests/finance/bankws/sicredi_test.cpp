@@ -446,3 +446,21 @@ TEST_F(Sicredi, LogSemCredenciais)
             EXPECT_FALSE(log.contains(QLatin1String(segredo))) << segredo << "\n" << log.toStdString();
     }
 }
+
+// Where the client id is a credential (Sicredi's access token and grant user, PenseBank's bearer
+// value) the written configuration leaves it out; elsewhere it stays.
+TEST(IniSemCredenciais, IdDoClienteSoOndeNaoECredencial)
+{
+    struct Caso { TVIRuTipoCobranca tipo; bool escrito; };
+    const Caso casos[] = {{TVIRuTipoCobranca::cobSicred, false}, {TVIRuTipoCobranca::cobPenseBankAPI, false},
+                          {TVIRuTipoCobranca::cobBancoDoBrasilAPI, true}};
+    for (const Caso& c : casos) {
+        TVIRuBoleto boleto;
+        boleto.Banco().setTipoCobranca(c.tipo);
+        boleto.Cedente().CedenteWS.ClientID = QStringLiteral("id-credencial");
+        boleto.Cedente().CedenteWS.ClientSecret = QStringLiteral("segredo-credencial");
+        const QString ini = boleto.GravarArqIni({}, {}, true);
+        EXPECT_EQ(ini.contains(QStringLiteral("id-credencial")), c.escrito) << int(c.tipo);
+        EXPECT_FALSE(ini.contains(QStringLiteral("segredo-credencial")));
+    }
+}
