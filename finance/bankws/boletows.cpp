@@ -10,6 +10,7 @@
 #include "finance/bankws/pensebank.h"
 #include "finance/bankws/safra.h"
 #include "finance/bankws/santander.h"
+#include "finance/bankws/sicoob.h"
 #include "finance/bankws/sicredi.h"
 
 #include <QDir>
@@ -173,6 +174,9 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("santander.ticket"), QStringLiteral("ymbdlb.santander.com.br")},
         {QStringLiteral("santander.ns.cobranca"), QStringLiteral("impl.webservice.ymb.app.bsbr.altec.com")},
         {QStringLiteral("santander.ns.ticket"), QStringLiteral("impl.webservice.dl.app.bsbr.altec.com")},
+        {QStringLiteral("sicoob.api"), QStringLiteral("api.sicoob.com.br")},
+        {QStringLiteral("sicoob.sandbox"), QStringLiteral("sandbox.sicoob.com.br")},
+        {QStringLiteral("sicoob.auth"), QStringLiteral("auth.sicoob.com.br")},
         {QStringLiteral("sicredi.api"), QStringLiteral("api-parceiro.sicredi.com.br")},
         {QStringLiteral("sicredi.ecomm"), QStringLiteral("cobrancaonline.sicredi.com.br")},
     };
@@ -231,6 +235,13 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
         } else {
             m_cliente = std::make_unique<TBoletoW_Santander>(*this, m_boleto);
             m_leitor = std::make_unique<TRetornoEnvio_Santander>(m_boleto);
+        }
+        break;
+    case T::cobBancoob:
+    case T::cobBancoSicoob:
+        if (versao != QLatin1String("V3") && numero != 3) {
+            m_cliente = std::make_unique<TBoletoW_Sicoob>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicoob>(m_boleto);
         }
         break;
     case T::cobSicred:

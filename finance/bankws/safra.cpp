@@ -18,14 +18,6 @@ QString data(const QDate& d)
     return (d.isValid() ? d : QDate(1899, 12, 30)).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QDate dataSafra(const QString& texto)
-{
-    if (texto.size() < 10)
-        return {};
-    const QDate d(texto.mid(0, 4).toInt(), texto.mid(5, 2).toInt(), texto.mid(8, 2).toInt());
-    return d.isValid() ? d : QDate();
-}
-
 }  // namespace SafraWS
 
 
@@ -252,15 +244,15 @@ bool TRetornoEnvio_Safra::LerListaRetorno()
         id.LinhaDig = t.LinhaDig = Texto(c, QStringLiteral("linhaDigitavel"));
         id.NossoNum = t.NossoNumero = Texto(c, QStringLiteral("nossoNumero"));
         rr.indicadorContinuidade = false;
-        t.Vencimento = SafraWS::dataSafra(Texto(c, QStringLiteral("dataVencimento")));
+        t.Vencimento = DataAnoMesDia(Texto(c, QStringLiteral("dataVencimento")));
         t.ValorDocumento = t.ValorAtual = Moeda(c, QStringLiteral("valorNominal"));
         t.ValorPago = Moeda(c, QStringLiteral("valorTotalRecebimento"));
         t.ValorMoraJuros = Moeda(c.value(QLatin1String("mora")).toObject(), QStringLiteral("valor"));
         t.PercentualMulta = Moeda(c.value(QLatin1String("multa")).toObject(), QStringLiteral("taxa"));
         t.SeuNumero = Texto(c, QStringLiteral("seuNumero"));
-        t.DataRegistro = SafraWS::dataSafra(Texto(c, QStringLiteral("dataEmissao")));
+        t.DataRegistro = DataAnoMesDia(Texto(c, QStringLiteral("dataEmissao")));
         t.EstadoTituloCobranca = Texto(c, QStringLiteral("situacao"));
-        t.DataMovimento = t.DataCredito = SafraWS::dataSafra(Texto(c, QStringLiteral("dataHoraSituacao")));
+        t.DataMovimento = t.DataCredito = DataAnoMesDia(Texto(c, QStringLiteral("dataHoraSituacao")));
         const QJsonObject p = c.value(QLatin1String("pagador")).toObject();
         t.Sacado.NomeSacado = Texto(p, QStringLiteral("nome"));
         t.Sacado.Cidade = Texto(p, QStringLiteral("cidade"));

@@ -33,16 +33,6 @@ std::array<Desconto, 3> descontos(const TVIRuTitulo& t)
     return {{{t.DataDesconto, t.ValorDesconto}, {t.DataDesconto2, t.ValorDesconto2}, {t.DataDesconto3, t.ValorDesconto3}}};
 }
 
-// "YYYY-MM-DD", possibly followed by a time.
-QDate dataIso(const QString& texto)
-{
-    if (texto.size() < 10)
-        return {};
-    bool a = false, m = false, d = false;
-    const QDate data(texto.mid(0, 4).toInt(&a), texto.mid(5, 2).toInt(&m), texto.mid(8, 2).toInt(&d));
-    return a && m && d && data.isValid() ? data : QDate();
-}
-
 QString horaIso(const QString& texto)
 {
     if (texto.size() < 19)
@@ -382,9 +372,9 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVIRuBoletoRetornoWS& r)
         const QJsonObject p = o.value(QLatin1String("pagador")).toObject();
         t.Sacado.NomeSacado = Texto(p, QStringLiteral("nome"));
         t.Sacado.CNPJCPF = Texto(p, QStringLiteral("documento"));
-        t.DataRegistro = SicrediWS::dataIso(Texto(o, QStringLiteral("dataEmissao")));
-        t.Vencimento = SicrediWS::dataIso(Texto(o, QStringLiteral("dataVencimento")));
-        t.DataBaixa = SicrediWS::dataIso(Texto(o, QStringLiteral("dataPagamento")));
+        t.DataRegistro = DataAnoMesDia(Texto(o, QStringLiteral("dataEmissao")));
+        t.Vencimento = DataAnoMesDia(Texto(o, QStringLiteral("dataVencimento")));
+        t.DataBaixa = DataAnoMesDia(Texto(o, QStringLiteral("dataPagamento")));
         t.HoraBaixa = SicrediWS::horaIso(Texto(o, QStringLiteral("dataPagamento")));
         t.ValorDocumento = Moeda(o, QStringLiteral("valorNominal"));
         t.EstadoTituloCobranca = Texto(o, QStringLiteral("situacao")).toUpper();
@@ -393,7 +383,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVIRuBoletoRetornoWS& r)
             t.CodigoEstadoTituloCobranca = QStringLiteral("1");
         if (e.contains(QLatin1String("BAIXADO POR SOLICITACAO"))) {
             t.CodigoEstadoTituloCobranca = QStringLiteral("7");
-            t.DataBaixa = SicrediWS::dataIso(Texto(o, QStringLiteral("dataBaixa")));
+            t.DataBaixa = DataAnoMesDia(Texto(o, QStringLiteral("dataBaixa")));
             t.HoraBaixa = SicrediWS::horaIso(Texto(o, QStringLiteral("dataBaixa")));
         }
         if (e.contains(QLatin1String("LIQUIDADO")))
@@ -409,7 +399,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVIRuBoletoRetornoWS& r)
             t.ValorPago = Moeda(l, QStringLiteral("valor"));
             t.ValorMoraJuros = Moeda(l, QStringLiteral("juros"));
             t.ValorAbatimento = Moeda(l, QStringLiteral("abatimento"));
-            t.DataBaixa = SicrediWS::dataIso(Texto(l, QStringLiteral("data")));
+            t.DataBaixa = DataAnoMesDia(Texto(l, QStringLiteral("data")));
             t.HoraBaixa = SicrediWS::horaIso(Texto(l, QStringLiteral("data")));
             t.ValorDesconto = Moeda(l, QStringLiteral("desconto"));
             t.ValorMulta = Moeda(l, QStringLiteral("multa"));
@@ -420,7 +410,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVIRuBoletoRetornoWS& r)
         for (qsizetype i = 0; i < qMin<qsizetype>(3, descontos.size()); ++i) {
             const QJsonObject d = descontos.at(i).toObject();
             *valores[i] = Moeda(d, QStringLiteral("valorDesconto"));
-            *datas[i] = SicrediWS::dataIso(Texto(d, QStringLiteral("dataLimite")));
+            *datas[i] = DataAnoMesDia(Texto(d, QStringLiteral("dataLimite")));
         }
     } else if (op == TOperacao::tpBaixa) {
         t.CodigoEstadoTituloCobranca = Texto(o, QStringLiteral("statusComando"));
@@ -443,7 +433,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVIRuBoletoRetornoWS& r)
         t.HoraBaixa = SicrediWS::horaIso(movimento);
     } else if (op == TOperacao::tpAltera) {
         t.NossoNumero = Texto(o, QStringLiteral("nossoNumero"));
-        t.DataMovimento = SicrediWS::dataIso(Texto(o, QStringLiteral("dataMovimento")));
+        t.DataMovimento = DataAnoMesDia(Texto(o, QStringLiteral("dataMovimento")));
     }
     return true;
 }
@@ -479,7 +469,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerListaRetorno()
         t.LinhaDig = id.LinhaDig;
         t.NossoNumero = id.NossoNum;
         const QString pagamento = Texto(item, QStringLiteral("dataPagamento"));
-        t.DataBaixa = t.DataCredito = SicrediWS::dataIso(pagamento);
+        t.DataBaixa = t.DataCredito = DataAnoMesDia(pagamento);
         t.HoraBaixa = SicrediWS::horaIso(pagamento);
         t.SeuNumero = Texto(item, QStringLiteral("seuNumero"));
         t.ValorAtual = t.ValorDocumento = Moeda(item, QStringLiteral("valor"));
@@ -748,15 +738,15 @@ void itemEcomm(TVIRuBoletoRetornoWS& r, const QJsonObject& item, bool comEmissao
     t.CodBarras = id.CodBarras;
     t.LinhaDig = id.LinhaDig;
     t.NossoNumero = id.NossoNum;
-    t.Vencimento = dataIso(Texto(item, QStringLiteral("dataVencimento")));
+    t.Vencimento = DataAnoMesDia(Texto(item, QStringLiteral("dataVencimento")));
     t.ValorDocumento = t.ValorAtual = Moeda(item, QStringLiteral("valor"));
     if (comEmissao)
-        t.DataRegistro = dataIso(Texto(item, QStringLiteral("dataemissao")));
+        t.DataRegistro = DataAnoMesDia(Texto(item, QStringLiteral("dataemissao")));
     t.EstadoTituloCobranca = Texto(item, QStringLiteral("situacao"));
     t.SeuNumero = Texto(item, QStringLiteral("seuNumero"));
     if (t.EstadoTituloCobranca == QLatin1String("LIQUIDADO") || t.EstadoTituloCobranca == QLatin1String("BAIXADO POR SOLICITACAO")) {
         t.ValorPago = Moeda(item, QStringLiteral("valorLiquidado"));
-        t.DataCredito = dataIso(Texto(item, QStringLiteral("dataliquidacao")));
+        t.DataCredito = DataAnoMesDia(Texto(item, QStringLiteral("dataliquidacao")));
     }
 }
 

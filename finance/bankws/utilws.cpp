@@ -38,6 +38,15 @@ Currency ArredondarABNT(Currency valor)
     return Currency::fromRaw(cents * 100);
 }
 
+QDate DataAnoMesDia(const QString& texto)
+{
+    if (texto.size() < 10)
+        return {};
+    bool a = false, m = false, d = false;
+    const QDate data(texto.mid(0, 4).toInt(&a), texto.mid(5, 2).toInt(&m), texto.mid(8, 2).toInt(&d));
+    return a && m && d && data.isValid() ? data : QDate();
+}
+
 QString Centavos(Currency valor, int largura)
 {
     return QString::number(ArredondarABNT(valor).raw() / 100).rightJustified(largura, u'0');
