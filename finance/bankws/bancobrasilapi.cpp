@@ -513,31 +513,6 @@ QString tipoBaixa(qint64 codigo)
     return texto ? QString::fromUtf8(texto) : QString();
 }
 
-// An empty answer: the two statuses the gateway sends without a body.
-void rejeicaoSemCorpo(TVIRuBoletoRetornoWS& r, int status)
-{
-    if (status == 404) {
-        TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
-        j.Codigo = QStringLiteral("404");
-        j.Mensagem = QStringLiteral("NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado.");
-    } else if (status == 503) {
-        TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
-        j.Codigo = QStringLiteral("503");
-        j.Versao = QStringLiteral("ERRO INTERNO BB");
-        j.Mensagem = QStringLiteral("SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no momento. Tente mais tarde.");
-        j.Ocorrencia = QStringLiteral("ERRO INTERNO nos servidores do Banco do Brasil.");
-    }
-}
-
-// An answer that is no JSON object (a proxy's HTML page, say) is the title's rejection with
-// the status and the text, never an exception.
-void rejeicaoIlegivel(TVIRuBoletoRetornoWS& r, int status, const QString& texto)
-{
-    TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
-    j.Codigo = QString::number(status);
-    j.Mensagem = MascararSegredos(texto.left(1000));
-}
-
 void qrCode(TVIRuBoletoTituloRet& t, const QJsonObject& o)
 {
     const QJsonObject qr = o.value(QLatin1String("qrCode")).toObject();
@@ -573,14 +548,12 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TVIRuBoletoRetornoWS& r)
     if (FVIRuTitulo)
         r.DadosRet.IDBoleto.NossoNum = FVIRuTitulo->NossoNumero();
     if (FRetWS.isEmpty()) {
-        rejeicaoSemCorpo(r, FHTTPResultCode);
+        RejeitarSemCorpo(r, FHTTPResultCode, QStringLiteral("BB"), QStringLiteral("Banco do Brasil"));
         return true;
     }
     QJsonObject o;
-    if (!Objeto(FRetWS, o)) {
-        rejeicaoIlegivel(r, FHTTPResultCode, FRetWS);
+    if (!LerObjeto(r, FRetWS, o))
         return false;
-    }
     r.JSON = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     if (FHTTPResultCode > 399) {
         const QJsonArray erros = o.value(QLatin1String("erros")).toArray();
@@ -619,7 +592,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TVIRuBoletoRetornoWS& r)
         }
         // An error status whose body names no error is still a refusal.
         if (r.ListaRejeicao.empty())
-            rejeicaoIlegivel(r, FHTTPResultCode, r.JSON);
+            Rejeitar(r, QString::number(FHTTPResultCode), {}, r.JSON.left(1000));
     }
     if (!r.ListaRejeicao.empty())
         return true;
@@ -721,20 +694,16 @@ bool TRetornoEnvio_BancoBrasil_API::LerRetorno(TVIRuBoletoRetornoWS& r)
 
 bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno()
 {
-    TVIRuBoletoRetornoWS& r = FVIRuBoleto.CriarRetornoWebNaLista();
-    r.HTTPResultCode = FHTTPResultCode;
-    r.JSONEnvio = FEnvWS;
+    TVIRuBoletoRetornoWS& r = NovoRegistroLista();
     if (FVIRuTitulo)
         r.DadosRet.IDBoleto.NossoNum = FVIRuTitulo->NossoNumero();
     if (FRetWS.isEmpty()) {
-        rejeicaoSemCorpo(r, FHTTPResultCode);
+        RejeitarSemCorpo(r, FHTTPResultCode, QStringLiteral("BB"), QStringLiteral("Banco do Brasil"));
         return true;
     }
     QJsonObject o;
-    if (!Objeto(FRetWS, o)) {
-        rejeicaoIlegivel(r, FHTTPResultCode, FRetWS);
+    if (!LerObjeto(r, FRetWS, o))
         return false;
-    }
     r.JSON = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     for (const QJsonValue& v : o.value(QLatin1String("erros")).toArray()) {
         const QJsonObject e = v.toObject();
@@ -751,7 +720,7 @@ bool TRetornoEnvio_BancoBrasil_API::LerListaRetorno()
         j.Mensagem = Texto(o, QStringLiteral("message"));
     }
     if (FHTTPResultCode > 399 && r.ListaRejeicao.empty())
-        rejeicaoIlegivel(r, FHTTPResultCode, r.JSON);
+        Rejeitar(r, QString::number(FHTTPResultCode), {}, r.JSON.left(1000));
     if (!r.ListaRejeicao.empty())
         return true;
     const QJsonArray boletos = o.value(QLatin1String("boletos")).toArray();

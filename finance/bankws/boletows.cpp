@@ -4,8 +4,14 @@
 #include "finance/bankws/bancobrasilapi.h"
 #include "finance/bankws/bancobrasilws.h"
 #include "finance/bankws/caixa.h"
+#include "finance/bankws/credisis.h"
 #include "finance/bankws/itau.h"
 #include "finance/bankws/oauth.h"
+#include "finance/bankws/pensebank.h"
+#include "finance/bankws/safra.h"
+#include "finance/bankws/santander.h"
+#include "finance/bankws/sicoob.h"
+#include "finance/bankws/sicredi.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +36,7 @@ QString MascararSegredos(QString texto)
     // Header lines, JSON members, XML elements and form or query parameters of such a name keep
     // their name and lose their value.
     static const QString nome = QStringLiteral(
-        "[A-Za-z0-9_.-]*(?:authorization|token|secret|senha|password|passwd|assertion|apikey|api[-_]key|"
+        "[A-Za-z0-9_.-]*(?:authorization|token|username|secret|senha|password|passwd|assertion|apikey|api[-_]key|"
         "app[-_]key|chave|cookie|credential)[A-Za-z0-9_.-]*");
     using O = QRegularExpression;
     static const QRegularExpression cabecalho(
@@ -157,6 +163,22 @@ QString TBoletoWS::Host(const QString& chave) const
         {QStringLiteral("caixa.namespace"), QStringLiteral("caixa.gov.br")},
         {QStringLiteral("itau.gerador"), QStringLiteral("gerador-boletos.itau.com.br")},
         {QStringLiteral("itau.oauth"), QStringLiteral("oauth.itau.com.br")},
+        {QStringLiteral("credisis.servico"), QStringLiteral("credisis.com.br")},
+        {QStringLiteral("pensebank.producao"), QStringLiteral("api.pensebank.com.br")},
+        {QStringLiteral("pensebank.sandbox"), QStringLiteral("sandbox.pensebank.com.br")},
+        {QStringLiteral("safra.producao"), QStringLiteral("api.safra.com.br")},
+        {QStringLiteral("safra.homologacao"), QStringLiteral("api-hml.safra.com.br")},
+        {QStringLiteral("santander.api.producao"), QStringLiteral("trust-open.api.santander.com.br")},
+        {QStringLiteral("santander.api.sandbox"), QStringLiteral("trust-sandbox.api.santander.com.br")},
+        {QStringLiteral("santander.cobranca"), QStringLiteral("ymbcash.santander.com.br")},
+        {QStringLiteral("santander.ticket"), QStringLiteral("ymbdlb.santander.com.br")},
+        {QStringLiteral("santander.ns.cobranca"), QStringLiteral("impl.webservice.ymb.app.bsbr.altec.com")},
+        {QStringLiteral("santander.ns.ticket"), QStringLiteral("impl.webservice.dl.app.bsbr.altec.com")},
+        {QStringLiteral("sicoob.api"), QStringLiteral("api.sicoob.com.br")},
+        {QStringLiteral("sicoob.sandbox"), QStringLiteral("sandbox.sicoob.com.br")},
+        {QStringLiteral("sicoob.auth"), QStringLiteral("auth.sicoob.com.br")},
+        {QStringLiteral("sicredi.api"), QStringLiteral("api-parceiro.sicredi.com.br")},
+        {QStringLiteral("sicredi.ecomm"), QStringLiteral("cobrancaonline.sicredi.com.br")},
     };
     const QString valor = Hosts.value(chave);
     return valor.isEmpty() ? padroes.value(chave) : valor;
@@ -192,6 +214,43 @@ void TBoletoWS::SelecionarBanco(TVIRuTipoCobranca tipo)
         if (versao != QLatin1String("V2") && numero != 2) {
             m_cliente = std::make_unique<TBoletoW_Itau>(*this, m_boleto);
             m_leitor = std::make_unique<TRetornoEnvio_Itau>(m_boleto);
+        }
+        break;
+    case T::cobCrediSIS:
+        m_cliente = std::make_unique<TBoletoW_Credisis>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_Credisis>(m_boleto);
+        break;
+    case T::cobPenseBankAPI:
+        m_cliente = std::make_unique<TBoletoW_PenseBank_API>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_PenseBank_API>(m_boleto);
+        break;
+    case T::cobBancoSafra:
+        m_cliente = std::make_unique<TBoletoW_Safra>(*this, m_boleto);
+        m_leitor = std::make_unique<TRetornoEnvio_Safra>(m_boleto);
+        break;
+    case T::cobSantander:
+        if (versao == QLatin1String("V1") || numero == 1) {
+            m_cliente = std::make_unique<TBoletoW_Santander_API>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Santander_API>(m_boleto);
+        } else {
+            m_cliente = std::make_unique<TBoletoW_Santander>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Santander>(m_boleto);
+        }
+        break;
+    case T::cobBancoob:
+    case T::cobBancoSicoob:
+        if (versao != QLatin1String("V3") && numero != 3) {
+            m_cliente = std::make_unique<TBoletoW_Sicoob>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicoob>(m_boleto);
+        }
+        break;
+    case T::cobSicred:
+        if (versao == QLatin1String("V2") || numero == 2) {
+            m_cliente = std::make_unique<TBoletoW_Sicredi_APIV2>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicredi_APIV2>(m_boleto);
+        } else {
+            m_cliente = std::make_unique<TBoletoW_Sicredi_APIECOMM>(*this, m_boleto);
+            m_leitor = std::make_unique<TRetornoEnvio_Sicredi_APIECOMM>(m_boleto);
         }
         break;
     default:

@@ -1,6 +1,9 @@
 #include "finance/bankws/boletowsrest.h"
 
+#include "finance/bankws/leitorjson.h"
 #include "finance/bankws/oauth.h"
+
+#include <QJsonObject>
 
 TBoletoWSREST::TBoletoWSREST(TBoletoWS& boletoWS, TVIRuBoleto& boleto) : TBoletoWSClass(boletoWS, boleto)
 {
@@ -124,4 +127,42 @@ bool TRetornoEnvioREST::RetornoEnvio(int indice)
     const bool resultado = LerRetorno(FVIRuTitulo->RetornoWeb());
     FVIRuTitulo->QrCode();   // takes the PIX data of the answer when the title has none
     return resultado;
+}
+
+TVIRuBoletoRetornoWS& TRetornoEnvioREST::NovoRegistroLista()
+{
+    TVIRuBoletoRetornoWS& r = FVIRuBoleto.CriarRetornoWebNaLista();
+    r.HTTPResultCode = FHTTPResultCode;
+    r.JSONEnvio = FEnvWS;
+    return r;
+}
+
+TVIRuBoletoRejeicao& TRetornoEnvioREST::Rejeitar(TVIRuBoletoRetornoWS& r, const QString& codigo, const QString& versao,
+                                                  const QString& mensagem, const QString& ocorrencia)
+{
+    TVIRuBoletoRejeicao& j = r.CriarRejeicaoLista();
+    j.Codigo = codigo;
+    j.Versao = versao;
+    j.Mensagem = MascararSegredos(mensagem);
+    j.Ocorrencia = ocorrencia;
+    return j;
+}
+
+void TRetornoEnvioREST::RejeitarSemCorpo(TVIRuBoletoRetornoWS& r, int status, const QString& sigla, const QString& banco)
+{
+    if (status == 404)
+        Rejeitar(r, QStringLiteral("404"), {}, QStringLiteral("NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."));
+    else if (status == 503)
+        Rejeitar(r, QStringLiteral("503"), QStringLiteral("ERRO INTERNO ") + sigla,
+                 QStringLiteral("SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no momento. "
+                                "Tente mais tarde."),
+                 QStringLiteral("ERRO INTERNO nos servidores do %1.").arg(banco));
+}
+
+bool TRetornoEnvioREST::LerObjeto(TVIRuBoletoRetornoWS& r, const QString& texto, QJsonObject& o) const
+{
+    if (LeitorJson::Objeto(texto, o))
+        return true;
+    Rejeitar(r, QString::number(FHTTPResultCode), {}, texto.left(1000));
+    return false;
 }

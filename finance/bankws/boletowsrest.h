@@ -41,9 +41,25 @@ private:
     QStringList m_cabecalhosResposta;
 };
 
+class QJsonObject;
+
 class TRetornoEnvioREST : public TRetornoEnvioClass {
 public:
     using TRetornoEnvioClass::TRetornoEnvioClass;
     QString NomeClasse() const override { return QStringLiteral("TRetornoEnvioREST"); }
     bool RetornoEnvio(int indice) override;
+
+    // One rejection; the bank's text loses any credential it echoes.
+    static TVIRuBoletoRejeicao& Rejeitar(TVIRuBoletoRetornoWS& r, const QString& codigo, const QString& versao,
+                                         const QString& mensagem, const QString& ocorrencia = {});
+    // An empty answer: the two statuses the gateways send without a body; `banco` names the
+    // bank in the 503 rejection ("BB" and "Banco do Brasil", say).
+    static void RejeitarSemCorpo(TVIRuBoletoRetornoWS& r, int status, const QString& sigla, const QString& banco);
+
+protected:
+    // A new record of the list answer with the status and the request.
+    TVIRuBoletoRetornoWS& NovoRegistroLista();
+    // The text as a JSON object; when it is none (a proxy's HTML page, say) the record gets one
+    // rejection with the status and the text, never an exception, and the result is false.
+    bool LerObjeto(TVIRuBoletoRetornoWS& r, const QString& texto, QJsonObject& o) const;
 };

@@ -44,6 +44,7 @@ JsonObjeto& JsonObjeto::cru(const QString& chave, const QString& valorJson)
 }
 
 JsonObjeto& JsonObjeto::texto(const QString& chave, const QString& valor) { return cru(chave, JsonTexto(valor)); }
+JsonObjeto& JsonObjeto::nulo(const QString& chave) { return cru(chave, QStringLiteral("null")); }
 JsonObjeto& JsonObjeto::inteiro(const QString& chave, qint64 valor) { return cru(chave, QString::number(valor)); }
 JsonObjeto& JsonObjeto::numero(const QString& chave, Currency valor) { return cru(chave, JsonNumero(valor)); }
 JsonObjeto& JsonObjeto::logico(const QString& chave, bool valor)
@@ -58,5 +59,13 @@ JsonArray& JsonArray::objeto(const JsonObjeto& valor)
     if (!m_corpo.isEmpty())
         m_corpo += u',';
     m_corpo += valor.json();
+    return *this;
+}
+
+JsonArray& JsonArray::texto(const QString& valor)
+{
+    if (!m_corpo.isEmpty())
+        m_corpo += u',';
+    m_corpo += JsonTexto(valor);
     return *this;
 }

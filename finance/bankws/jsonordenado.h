@@ -15,6 +15,7 @@ public:
     JsonObjeto& inteiro(const QString& chave, qint64 valor);
     JsonObjeto& numero(const QString& chave, Currency valor);   // in units, point as separator
     JsonObjeto& logico(const QString& chave, bool valor);
+    JsonObjeto& nulo(const QString& chave);                     // the literal null
     JsonObjeto& objeto(const QString& chave, const JsonObjeto& valor);
     JsonObjeto& array(const QString& chave, const JsonArray& valor);
     bool vazio() const { return m_corpo.isEmpty(); }
@@ -28,6 +29,7 @@ private:
 class JsonArray {
 public:
     JsonArray& objeto(const JsonObjeto& valor);
+    JsonArray& texto(const QString& valor);
     QString json() const { return u'[' + m_corpo + u']'; }
 
 private:

@@ -26,14 +26,30 @@ int DiasEntre(const QDate& de, const QDate& ate)
     return de.isValid() && ate.isValid() ? int(de.daysTo(ate)) : 0;
 }
 
-QString Centavos(Currency valor, int largura)
+Currency ArredondarABNT(Currency valor)
 {
     const qint64 raw = valor.raw();   // four places: cents are raw / 100, halves to even
     qint64 cents = raw / 100;
     const qint64 resto = raw % 100;
     if (resto > 50 || (resto == 50 && (cents % 2) != 0))
         ++cents;
-    return QString::number(cents).rightJustified(largura, u'0');
+    else if (resto < -50 || (resto == -50 && (cents % 2) != 0))
+        --cents;
+    return Currency::fromRaw(cents * 100);
+}
+
+QDate DataAnoMesDia(const QString& texto)
+{
+    if (texto.size() < 10)
+        return {};
+    bool a = false, m = false, d = false;
+    const QDate data(texto.mid(0, 4).toInt(&a), texto.mid(5, 2).toInt(&m), texto.mid(8, 2).toInt(&d));
+    return a && m && d && data.isValid() ? data : QDate();
+}
+
+QString Centavos(Currency valor, int largura)
+{
+    return QString::number(ArredondarABNT(valor).raw() / 100).rightJustified(largura, u'0');
 }
 
 Currency MoedaDeTexto(const QString& texto)

@@ -587,10 +587,14 @@ void gravarConfiguracao(TVIRuBoleto& b, IniFile& ini)
     ini.writeString(arquivos, QStringLiteral("PathGravarRegistro"), a.PathGravarRegistro);
     ini.writeString(arquivos, QStringLiteral("NomeArquivoLog"), a.NomeArquivoLog);
 
-    // Secrets (ClientSecret, KeyUser, the certificate password) are never written.
+    // Secrets (ClientSecret, KeyUser, the certificate password) are never written, nor the client
+    // id where the bank takes it as a credential: PenseBank's bearer value, Sicredi's access
+    // token and password-grant user.
     const TVIRuWebService& w = b.Configuracoes().WebService;
     const QString ws = QStringLiteral("WEBSERVICE");
-    ini.writeString(ws, QStringLiteral("ClientID"), c.CedenteWS.ClientID);
+    const TVIRuTipoCobranca cobranca = b.Banco().TipoCobranca();
+    if (cobranca != TVIRuTipoCobranca::cobPenseBankAPI && cobranca != TVIRuTipoCobranca::cobSicred)
+        ini.writeString(ws, QStringLiteral("ClientID"), c.CedenteWS.ClientID);
     ini.writeBool(ws, QStringLiteral("IndicadorPix"), c.CedenteWS.IndicadorPix);
     ini.writeString(ws, QStringLiteral("Scope"), c.CedenteWS.Scope);
     ini.writeInteger(ws, QStringLiteral("Ambiente"), int(w.Ambiente));

@@ -32,16 +32,7 @@ QString semDataHora(QString xml)
 
 const QString kToken = QStringLiteral("{\"access_token\":\"tok-xyz\",\"expires_in\":600}");
 
-class Clientes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (ServidorHttps::instancia().host().isEmpty())
-            TOOL_ABSENT() << ServidorHttps::instancia().erro().toStdString();
-        ServidorHttps::instancia().limpar();
-    }
-    ServidorHttps& servidor() { return ServidorHttps::instancia(); }
-};
+using Clientes = TesteServidorHttps;
 
 const QString kCaixaIncluido = QStringLiteral(
     "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"

@@ -199,7 +199,10 @@ void apontarHosts(TBoletoWS& ws)
     const QString host = ServidorHttps::instancia().host();
     for (const char* chave : {"bb.api.producao", "bb.api.homologacao", "bb.oauth.producao", "bb.oauth.sandbox",
                               "bb.ws.producao", "bb.ws.homologacao", "bb.ws.oauth.producao", "bb.ws.oauth.homologacao",
-                              "caixa.servico", "itau.gerador", "itau.oauth"})
+                              "caixa.servico", "itau.gerador", "itau.oauth", "sicredi.api", "sicredi.ecomm", "safra.producao", "safra.homologacao",
+                              "pensebank.producao", "pensebank.sandbox", "santander.cobranca", "santander.ticket",
+                              "credisis.servico", "santander.api.producao", "santander.api.sandbox",
+                              "sicoob.api", "sicoob.sandbox", "sicoob.auth"})
         ws.Hosts.insert(QLatin1String(chave), host);
 }
 

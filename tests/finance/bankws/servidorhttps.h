@@ -4,6 +4,9 @@
 #pragma once
 
 #include "finance/boleto/viruboleto.h"
+#include "tests/support/outsidetool.h"
+
+#include <gtest/gtest.h>
 
 #include <QJsonObject>
 #include <QList>
@@ -44,6 +47,19 @@ private:
     struct Impl;
     std::shared_ptr<Impl> d;
     QString m_erro;
+};
+
+// The fixture of the bank-client tests: without the server they are skipped as an absent
+// checker; each test starts with no queued answers and no recorded requests.
+class TesteServidorHttps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ServidorHttps::instancia().host().isEmpty())
+            TOOL_ABSENT() << ServidorHttps::instancia().erro().toStdString();
+        ServidorHttps::instancia().limpar();
+    }
+    ServidorHttps& servidor() { return ServidorHttps::instancia(); }
 };
 
 namespace BankWsTeste {
