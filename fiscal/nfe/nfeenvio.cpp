@@ -880,7 +880,8 @@ TWebServices::TWebServices(TVIRuNFe& owner)
       Recibo(owner, owner.NotasFiscais()),
       Inutilizacao(owner),
       ConsultaCadastro(owner),
-      EnvioWebService(owner)
+      EnvioWebService(owner),
+      EnvEvento(owner, owner.EventoNFe())
 {
 }
 

@@ -338,6 +338,41 @@ private:
     QString m_justificativa;
 };
 
+class TEventoNFe;
+class TRetEventoNFe;
+
+// The event batch to the authority: the area by the first event's type, each event signed,
+// the message and each event's detail checked against their schemas before anything is sent.
+class TNFeEnvEvento : public TNFeWebService {
+public:
+    TNFeEnvEvento(TVIRuNFe& owner, TEventoNFe& evento);
+    ~TNFeEnvEvento() override;
+    QString NomeClasse() const override { return QStringLiteral("TNFeEnvEvento"); }
+    void Clear() override;
+
+    qint64 idLote = 0;
+    int cStat = 0;
+    QString xMotivo;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString CNPJ;
+    QString IE;
+    QString Area;   // where the last batch went
+    TRetEventoNFe& EventoRetorno() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    TEventoNFe& m_evento;
+    std::unique_ptr<TRetEventoNFe> m_ret;
+    QString m_versaoEvento;
+};
+
 // The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
@@ -348,6 +383,7 @@ public:
     // A false answer raises with the service's message.
     bool Envia(const QString& lote, bool sincrono = false, bool zipado = false);
     bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
+    bool EnviaEvento(qint64 idLote);
     bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
                    int numeroInicial, int numeroFinal);
 
@@ -359,4 +395,5 @@ public:
     TNFeInutilizacao Inutilizacao;
     TNFeConsultaCadastro ConsultaCadastro;
     TNFeEnvioWebService EnvioWebService;
+    TNFeEnvEvento EnvEvento;
 };

@@ -1,12 +1,13 @@
 #include "fiscal/nfe/virunfe.h"
 
 #include "fiscal/nfe/danfereport.h"
+#include "fiscal/nfe/nfeevento.h"
 #include "fiscal/nfe/nfewebservices.h"
 #include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
 TVIRuNFe::TVIRuNFe()
-    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this))
+    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this)), m_eventoNFe(std::make_unique<TEventoNFe>())
 {
 }
 
@@ -70,6 +71,16 @@ bool TVIRuNFe::Inutilizar(const QString& cnpj, const QString& justificativa, int
     WebServices().Inutiliza(cnpj, justificativa, ano, Configuracoes().Geral().ModeloDFCodigo(), serie, numeroInicial,
                             numeroFinal);
     return true;
+}
+
+bool TVIRuNFe::EnviarEvento(qint64 idLote)
+{
+    if (m_eventoNFe->Evento.Count() <= 0)
+        GerarException(QStringLiteral("Nenhum Evento adicionado ao Lote"));
+    if (m_eventoNFe->Evento.Count() > 20)
+        GerarException(QStringLiteral("Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ")
+                       + QString::number(m_eventoNFe->Evento.Count()));
+    return WebServices().EnviaEvento(idLote);
 }
 
 void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,

@@ -13,6 +13,7 @@
 
 
 class TNFe;
+class TEventoNFe;
 class TNotasFiscais;
 class TVIRuDFeDANFeReport;
 class TWebServices;
@@ -31,6 +32,8 @@ public:
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVIRuDFe::Configuracoes()); }
     TWebServices& WebServices();
     TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
+    // The event batch that EnviarEvento sends.
+    TEventoNFe& EventoNFe() { return *m_eventoNFe; }
 
     // The linked printout, not owned; linking also links it back to this component.
     TVIRuDFeDANFeReport* DANFE() const { return m_danfe; }
@@ -47,6 +50,9 @@ public:
     // Voids a range of numbers of the configured model.
     bool Inutilizar(const QString& cnpj, const QString& justificativa, int ano, int serie, int numeroInicial,
                     int numeroFinal);
+
+    // Sends the event batch (1 to 20 events); a refused batch raises with the authority's reason.
+    bool EnviarEvento(qint64 idLote);
 
     // The base's e-mail with the component's status stNFeEmail while it runs.
     void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
@@ -97,6 +103,7 @@ protected:
 private:
     TStatusVIRuNFe m_status = TStatusVIRuNFe::stIdle;
     std::unique_ptr<TNotasFiscais> m_notasFiscais;
+    std::unique_ptr<TEventoNFe> m_eventoNFe;
     std::unique_ptr<TWebServices> m_webServices;
     TVIRuDFeDANFeReport* m_danfe = nullptr;
 };

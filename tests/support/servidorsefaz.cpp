@@ -749,6 +749,62 @@ ServidorSefaz::ServidorSefaz()
                       return envelope(QStringLiteral("NFeInutilizacao4"), ret);
                   },
                   QStringLiteral("retInutNFe_v4.00.xsd"));
+    // Events: every evento of the batch gets its result; the national area and the states
+    // answer alike.
+    adicionarRota(QStringLiteral("nfeRecepcaoEvento"), QStringLiteral("envEvento_v1.00.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      AutorizacaoSefaz a;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          a = impl.autorizacao;
+                      }
+                      static const QRegularExpression reEvento(QStringLiteral("<evento[\\s>].*?</evento>"),
+                                                               QRegularExpression::DotMatchesEverythingOption);
+                      const QString primeiro = reEvento.match(p.mensagem).captured(0);
+                      const QString tpAmb = elementoLocal(primeiro, QStringLiteral("tpAmb"));
+                      QString ret = QStringLiteral("<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>")
+                          + elementoLocal(p.mensagem, QStringLiteral("idLote")) + QStringLiteral("</idLote><tpAmb>") + tpAmb
+                          + QStringLiteral("</tpAmb><verAplic>SVRS202401</verAplic><cOrgao>")
+                          + elementoLocal(primeiro, QStringLiteral("cOrgao")) + QStringLiteral("</cOrgao><cStat>")
+                          + QString::number(a.cStatLoteEvento) + QStringLiteral("</cStat><xMotivo>")
+                          + (a.cStatLoteEvento == 128 ? QStringLiteral("Lote de evento processado") : QStringLiteral("Rejeição: lote recusado"))
+                          + QStringLiteral("</xMotivo>");
+                      if (a.cStatLoteEvento == 128) {
+                          auto it = reEvento.globalMatch(p.mensagem);
+                          while (it.hasNext()) {
+                              const QString ev = it.next().captured(0);
+                              const QString chave = elementoLocal(ev, QStringLiteral("chNFe"));
+                              int cStat = 135;
+                              QString xMotivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+                              if (a.eventosRecusados.contains(chave)) {
+                                  cStat = a.eventosRecusados.value(chave).first;
+                                  xMotivo = a.eventosRecusados.value(chave).second;
+                              }
+                              qint64 numero;
+                              {
+                                  std::lock_guard<std::mutex> l(impl.trava);
+                                  numero = ++impl.ultimoNumero;
+                              }
+                              const QString nProt = chave.left(2) + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
+                              const QString cOrgao = elementoLocal(ev, QStringLiteral("cOrgao"));
+                              ret += QStringLiteral("<retEvento versao=\"1.00\"><infEvento Id=\"ID") + nProt
+                                  + QStringLiteral("\"><tpAmb>") + tpAmb + QStringLiteral("</tpAmb><verAplic>SVRS202401</verAplic><cOrgao>")
+                                  + cOrgao + QStringLiteral("</cOrgao><cStat>") + QString::number(cStat)
+                                  + QStringLiteral("</cStat><xMotivo>") + xMotivo + QStringLiteral("</xMotivo><chNFe>") + chave
+                                  + QStringLiteral("</chNFe><tpEvento>") + elementoLocal(ev, QStringLiteral("tpEvento"))
+                                  + QStringLiteral("</tpEvento><xEvento>") + elementoLocal(ev, QStringLiteral("descEvento")) + QStringLiteral(" registrado")
+                                  + QStringLiteral("</xEvento><nSeqEvento>") + elementoLocal(ev, QStringLiteral("nSeqEvento"))
+                                  + QStringLiteral("</nSeqEvento><dhRegEvento>") + dataHoraSefaz(QDateTime::currentDateTime())
+                                  + QStringLiteral("</dhRegEvento>");
+                              if (cStat == 135 || cStat == 136 || cStat == 155)
+                                  ret += QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>");
+                              ret += QStringLiteral("</infEvento></retEvento>");
+                          }
+                      }
+                      ret += QStringLiteral("</retEnvEvento>");
+                      return envelope(QStringLiteral("NFeRecepcaoEvento4"), ret);
+                  },
+                  QStringLiteral("retEnvEvento_v1.00.xsd"));
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }

@@ -46,6 +46,9 @@ struct AutorizacaoSefaz {
     bool sincronoComRecibo = false;            // a synchronous batch gets a receipt instead
     int cStatInutilizacao = 102;
     QString xMotivoInutilizacao = QStringLiteral("Inutilização de número homologado");
+    // Events: the batch status, and per access key the event's status and reason (default 135).
+    int cStatLoteEvento = 128;
+    QMap<QString, QPair<int, QString>> eventosRecusados;
 };
 
 class ServidorSefaz {

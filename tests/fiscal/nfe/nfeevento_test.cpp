@@ -1,0 +1,502 @@
+// NF-e events: the model's derived values, the batch writer, the readers of answers and of
+// stored events, and batches sent to the local stand-in over mutual TLS, each request checked
+// against the official schemas and each signature by xmlsec1.
+#include "core/texts.h"
+#include "fiscal/dfe/chaveacesso.h"
+#include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "fiscal/nfe/nfeevento.h"
+#include "fiscal/nfe/nfewebservices.h"
+#include "tests/fiscal/nfe/documentosteste.h"
+#include "tests/fiscal/nfe/sefazteste.h"
+#include "tests/support/servidorsefaz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+ServidorSefaz& sefazEventos()
+{
+    ServidorSefaz& s = ServidorSefaz::instancia();
+    if (s.url().isEmpty())
+        ADD_FAILURE() << "stand-in not started: " << s.erro().toStdString();
+    return s;
+}
+
+QString chaveTeste(int uf, int modelo, qint64 numero, int serie = 1, const QString& doc = QStringLiteral("11222333000181"))
+{
+    return MontarChaveAcesso(uf, doc, serie, QDate(2025, 6, 10), numero, 1, 10000000 + numero, modelo);
+}
+
+struct Eventos : NFeDeTeste {
+    Eventos()
+    {
+        ConfiguracaoFusoHorario().setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
+        nfe.Configuracoes().WebServices().TimeZoneConf.setModoDeteccao(TTimeZoneModoDeteccao::tzFSC);
+        if (!ServidorSefaz::pastaSchemas().isEmpty())
+            nfe.Configuracoes().Arquivos().setPathSchemas(ServidorSefaz::pastaSchemas());
+        nfe.Configuracoes().Arquivos().SalvarEvento = true;
+    }
+    TInfEvento& novo(TfscTpEvento tipo, const QString& chave)
+    {
+        TInfEventoCollectionItem& item = nfe.EventoNFe().Evento.New();
+        TInfEvento& ev = item.InfEvento;
+        ev.tpEvento = tipo;
+        ev.chNFe = chave;
+        ev.CNPJ = QStringLiteral("11222333000181");
+        ev.dhEvento = QDateTime(QDate(2025, 6, 11), QTime(10, 30));
+        ev.nSeqEvento = 1;
+        return ev;
+    }
+};
+
+// The request of a kind validates against its own full schema, and every signed event verifies.
+void conferirEnvio(const PedidoSefaz& p, const QString& schemaDoTipo)
+{
+    EXPECT_TRUE(p.validado) << "official schemas absent";
+    EXPECT_TRUE(p.erroSchema.isEmpty()) << p.erroSchema.toStdString();
+    EXPECT_TRUE(p.erroSchemaResposta.isEmpty()) << p.erroSchemaResposta.toStdString();
+    const Verificacao v = validaSchema(p.mensagem, schemaDoTipo);
+    if (v.disponivel) {
+        EXPECT_TRUE(v.aceito) << schemaDoTipo.toStdString() << ": " << v.saida.toStdString();
+    }
+    static const QRegularExpression evento(QStringLiteral("<evento[\\s>].*?</evento>"), QRegularExpression::DotMatchesEverythingOption);
+    auto it = evento.globalMatch(p.mensagem);
+    int assinados = 0;
+    while (it.hasNext()) {
+        const Verificacao a = verificaAssinatura(it.next().captured(0), sefazEventos().certificados().arquivoCA,
+                                                 QStringLiteral("infEvento"));
+        ++assinados;
+        if (a.disponivel) {
+            EXPECT_TRUE(a.aceito) << a.saida.toStdString();
+        }
+    }
+    EXPECT_GT(assinados, 0);
+}
+
+QString lerArquivo(const QString& nome)
+{
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+TEST(EventoNFeModelo, DerivedValuesFollowTheTypeTable)
+{
+    TInfEvento ev;
+    ev.chNFe = chaveTeste(35, 55, 1);
+    EXPECT_EQ(ev.cOrgao(), 35);
+    ev.setcOrgao(91);
+    EXPECT_EQ(ev.cOrgao(), 91);
+    TInfEvento vazio;
+    EXPECT_EQ(vazio.cOrgao(), 0);
+
+    TDetEvento det;
+    det.setxCondUso(QString());
+    EXPECT_TRUE(det.xCondUso().startsWith(QLatin1String("A Carta de Correcao e disciplinada")));
+    det.setxCondUso(QStringLiteral("outra"));
+    EXPECT_EQ(det.xCondUso(), QStringLiteral("outra"));
+
+    struct Caso {
+        TfscTpEvento tipo;
+        const char* desc;
+        const char* impressa;
+    };
+    const Caso casos[] = {
+        {TfscTpEvento::teCCe, "Carta de Correcao", "CARTA DE CORREÇÃO ELETRÔNICA"},
+        {TfscTpEvento::teCancSubst, "Cancelamento por substituicao", "Cancelamento por substituicao"},
+        {TfscTpEvento::teEncerramento, "Encerramento", "ENCERRAMENTO"},
+        {TfscTpEvento::teNaoMapeado, "", "Não Definido"},
+        {TfscTpEvento::teRegistroPassagemMDFe, "", "Não Definido"},
+    };
+    for (const Caso& c : casos) {
+        TInfEvento e;
+        e.tpEvento = c.tipo;
+        EXPECT_EQ(e.DescEvento(), QString::fromUtf8(c.desc));
+        EXPECT_EQ(TInfEvento::DescricaoTipoEvento(c.tipo), QString::fromUtf8(c.impressa));
+    }
+    TInfEvento subst;
+    subst.tpEvento = TfscTpEvento::teCancSubst;
+    EXPECT_EQ(subst.TipoEvento(), QStringLiteral("110112"));
+}
+
+TEST(EventoNFeEscrita, WritesIdentifiersDetailsAndAlerts)
+{
+    TEventoNFe lote;
+    lote.idLote = 15;
+    TInfEvento& cce = lote.Evento.New().InfEvento;
+    const QString chave = chaveTeste(41, 55, 7);
+    cce.chNFe = chave;
+    cce.tpEvento = TfscTpEvento::teCCe;
+    cce.nSeqEvento = 1;
+    cce.dhEvento = QDateTime(QDate(2025, 6, 11), QTime(9, 0));
+    cce.detEvento.xCorrecao = QStringLiteral("Peso <b>bruto</b> & líquido corrigidos");
+    lote.GerarXml();
+    EXPECT_EQ(cce.id, QStringLiteral("ID110110") + chave + QStringLiteral("01"));
+    EXPECT_TRUE(lote.ListaDeAlertas.isEmpty()) << lote.ListaDeAlertas.join(u'|').toStdString();
+    EXPECT_TRUE(lote.XmlEnvio.contains(QLatin1String("<cOrgao>41</cOrgao>")));
+    EXPECT_TRUE(lote.XmlEnvio.contains(QLatin1String("<CNPJ>11222333000181</CNPJ>")));   // taken from the key
+    // The correction is text: its marks cannot open elements of the signed event.
+    EXPECT_TRUE(lote.XmlEnvio.contains(QLatin1String("<xCorrecao>Peso &lt;b&gt;bruto&lt;/b&gt; &amp; liquido corrigidos</xCorrecao>")))
+        << lote.XmlEnvio.toStdString();
+    EXPECT_FALSE(lote.XmlEnvio.contains(u'\n'));
+    EXPECT_EQ(lote.ObterNomeArquivo(TfscTpEvento::teCCe), QStringLiteral("15-cce.xml"));
+    EXPECT_EQ(mensagemDoErro([&] { lote.ObterNomeArquivo(TfscTpEvento::teEncerramento); }),
+              QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
+
+    cce.chNFe = chave.left(43);
+    lote.GerarXml();
+    EXPECT_EQ(cce.id.size(), 53);
+    EXPECT_TRUE(lote.ListaDeAlertas.join(u'|').contains(QStringLiteral("ID de Evento inválido")));
+
+    // EPEC: model 65 without a recipient writes the totals in the detail; model 55 in dest.
+    TEventoNFe epec;
+    TInfEvento& e65 = epec.Evento.New().InfEvento;
+    e65.chNFe = chaveTeste(35, 65, 8);
+    e65.tpEvento = TfscTpEvento::teEPECNFe;
+    e65.detEvento.vNF = Currency(100);
+    epec.GerarXml();
+    EXPECT_FALSE(epec.XmlEnvio.contains(QLatin1String("<dest>")));
+    EXPECT_TRUE(epec.XmlEnvio.contains(QLatin1String("<vNF>100.00</vNF><vICMS>0.00</vICMS></detEvento>")));
+    e65.chNFe = chaveTeste(35, 55, 8);
+    e65.detEvento.dest.UF = QStringLiteral("SP");
+    e65.detEvento.dest.CNPJCPF = QStringLiteral("52998224725");
+    epec.GerarXml();
+    EXPECT_TRUE(epec.XmlEnvio.contains(QLatin1String("<dest><UF>SP</UF><CPF>52998224725</CPF><vNF>100.00</vNF><vICMS>0.00</vICMS>"
+                                                     "<vST>0.00</vST></dest>")));
+
+    // A key of series 920 (a CPF issuer) writes the CPF inside the CNPJ, except for manifestations.
+    TEventoNFe cpf;
+    TInfEvento& c1 = cpf.Evento.New().InfEvento;
+    c1.chNFe = chaveTeste(35, 55, 9, 920, QStringLiteral("00052998224725"));
+    c1.CNPJ = QStringLiteral("00052998224725");
+    c1.tpEvento = TfscTpEvento::teCancelamento;
+    TInfEvento& c2 = cpf.Evento.New().InfEvento;
+    c2.chNFe = c1.chNFe;
+    c2.CNPJ = c1.CNPJ;
+    c2.tpEvento = TfscTpEvento::teManifDestCiencia;
+    cpf.GerarXml();
+    EXPECT_EQ(cpf.XmlEnvio.count(QLatin1String("<CPF>52998224725</CPF>")), 1);
+    EXPECT_EQ(cpf.XmlEnvio.count(QLatin1String("<CNPJ>00052998224725</CNPJ>")), 1);
+
+    // 21 events are all written, with one alert.
+    TEventoNFe muitos;
+    for (int i = 0; i < 21; ++i) {
+        TInfEvento& e = muitos.Evento.New().InfEvento;
+        e.chNFe = chave;
+        e.tpEvento = TfscTpEvento::teCCe;
+    }
+    muitos.GerarXml();
+    EXPECT_EQ(muitos.XmlEnvio.count(QLatin1String("<evento ")), 21);
+    EXPECT_EQ(muitos.ListaDeAlertas.filter(QStringLiteral("Máximo 20")).size(), 1);
+
+    // An unsupported type writes no detail.
+    TEventoNFe enc;
+    TInfEvento& en = enc.Evento.New().InfEvento;
+    en.chNFe = chave;
+    en.tpEvento = TfscTpEvento::teEncerramento;
+    enc.GerarXml();
+    EXPECT_FALSE(enc.XmlEnvio.contains(QLatin1String("detEvento")));
+}
+
+TEST(EventoNFeServico, SendsSignedEventsAndKeepsTheProcessedOnes)
+{
+    Eventos t;
+    const QString k1 = chaveTeste(35, 55, 21);
+    const QString k2 = chaveTeste(35, 55, 22);
+    struct Caso {
+        const char* nome;
+        std::function<void(Eventos&)> montar;
+        const char* schemaTipo;
+        const char* caminho;
+    };
+    const QList<Caso> casos{
+        {"carta de correção",
+         [&](Eventos& e) { e.novo(TfscTpEvento::teCCe, k1).detEvento.xCorrecao = QStringLiteral("Endereço <de> entrega corrigido"); },
+         "envCCe_v1.00.xsd", "/ws/nferecepcaoevento4.asmx"},
+        {"cancelamento",
+         [&](Eventos& e) {
+             TInfEvento& ev = e.novo(TfscTpEvento::teCancelamento, k1);
+             ev.detEvento.nProt = QStringLiteral("135250000000001");
+             ev.detEvento.xJust = QStringLiteral("Pedido cancelado pelo cliente");
+         },
+         "envEventoCancNFe_v1.00.xsd", "/ws/nferecepcaoevento4.asmx"},
+        {"manifestação",
+         [&](Eventos& e) {
+             TInfEvento& ev = e.novo(TfscTpEvento::teManifDestCiencia, k1);
+             ev.setcOrgao(91);
+         },
+         "envConfRecebto_v1.00.xsd", "/an/NFeRecepcaoEvento4.asmx"},
+        {"EPEC 55",
+         [&](Eventos& e) {
+             TInfEvento& ev = e.novo(TfscTpEvento::teEPECNFe, k1);
+             ev.setcOrgao(91);
+             TDetEvento& d = ev.detEvento;
+             d.cOrgaoAutor = 35;
+             d.verAplic = QStringLiteral("DZ1.0");
+             d.dhEmi = QDateTime(QDate(2025, 6, 10), QTime(8, 0));
+             d.IE = QStringLiteral("110042490114");
+             d.dest.UF = QStringLiteral("SP");
+             d.dest.CNPJCPF = QStringLiteral("52998224725");
+             d.vNF = Currency(150);
+             d.vICMS = Currency(18);
+         },
+         "envEPEC_v1.00.xsd", "/an/NFeRecepcaoEvento4.asmx"},
+        {"EPEC 65",
+         [&](Eventos& e) {
+             TInfEvento& ev = e.novo(TfscTpEvento::teEPECNFe, chaveTeste(35, 65, 23));
+             ev.setcOrgao(91);
+             TDetEvento& d = ev.detEvento;
+             d.cOrgaoAutor = 35;
+             d.verAplic = QStringLiteral("DZ1.0");
+             d.dhEmi = QDateTime(QDate(2025, 6, 10), QTime(8, 0));
+             d.IE = QStringLiteral("110042490114");
+             d.dest.UF = QStringLiteral("SP");   // the official NFC-e schema asks for the consumer
+             d.dest.CNPJCPF = QStringLiteral("52998224725");
+             d.vNF = Currency(30);
+             d.vICMS = Currency(3);
+         },
+         "envEvento_v1.00.xsd", "/an/NFeRecepcaoEvento4.asmx"},
+        {"dois eventos",
+         [&](Eventos& e) {
+             e.novo(TfscTpEvento::teCCe, k1).detEvento.xCorrecao = QStringLiteral("Primeira correção do texto");
+             e.novo(TfscTpEvento::teCCe, k2).detEvento.xCorrecao = QStringLiteral("Segunda correção do texto");
+         },
+         "envCCe_v1.00.xsd", "/ws/nferecepcaoevento4.asmx"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sefazEventos().limpar();
+        t.nfe.EventoNFe().Evento.Clear();
+        c.montar(t);
+        ASSERT_TRUE(t.nfe.EnviarEvento(7)) << c.nome;
+        TNFeEnvEvento& ws = t.nfe.WebServices().EnvEvento;
+        EXPECT_EQ(ws.cStat, 128);
+        EXPECT_TRUE(ws.URL.endsWith(QLatin1String(c.caminho))) << ws.URL.toStdString();
+        const QList<PedidoSefaz> pedidos = sefazEventos().pedidos();
+        ASSERT_EQ(pedidos.size(), 1);
+        conferirEnvio(pedidos[0], QString::fromLatin1(c.schemaTipo));
+        for (const auto& item : t.nfe.EventoNFe().Evento) {
+            const TRetInfEvento& r = item->RetInfEvento;
+            EXPECT_EQ(r.cStat, 135);
+            EXPECT_EQ(r.nProt.size(), 15);
+            EXPECT_TRUE(pedidos[0].mensagem.contains(QStringLiteral("Id=\"") + item->InfEvento.id + u'"'));
+            EXPECT_EQ(QFileInfo(r.NomeArquivo).fileName(),
+                      item->InfEvento.id.mid(2) + QStringLiteral("-procEventoNFe.xml"));
+            const QString proc = lerArquivo(r.NomeArquivo);
+            ASSERT_FALSE(proc.isEmpty());
+            const Verificacao v = validaSchema(proc, QStringLiteral("procEventoNFe_v1.00.xsd"));
+            if (v.disponivel) {
+                EXPECT_TRUE(v.aceito) << v.saida.toStdString();
+            }
+            // The stored event reads back with its identification, signature and result.
+            TEventoNFe lido;
+            EXPECT_TRUE(lido.LerXML(r.NomeArquivo));
+            ASSERT_EQ(lido.Evento.Count(), 1);
+            EXPECT_EQ(lido.Evento[0].InfEvento.id, item->InfEvento.id);
+            EXPECT_EQ(lido.Evento[0].InfEvento.tpEvento, item->InfEvento.tpEvento);
+            EXPECT_EQ(lido.Evento[0].RetInfEvento.nProt, r.nProt);
+            // Written without accents, as the writer's options ask; the marks stay text.
+            EXPECT_EQ(lido.Evento[0].InfEvento.detEvento.xCorrecao, RemoveAcentos(item->InfEvento.detEvento.xCorrecao));
+        }
+    }
+}
+
+TEST(EventoNFeServico, RefusesBeforeSendingAndKeepsRejections)
+{
+    Eventos t;
+    const QString k1 = chaveTeste(35, 55, 31);
+    for (int i = 0; i < 21; ++i)
+        t.novo(TfscTpEvento::teCCe, k1).detEvento.xCorrecao = QStringLiteral("Correção de teste longa");
+    EXPECT_FALSE(mensagemDoErro([&] { t.nfe.EnviarEvento(1); }).isEmpty());
+    t.nfe.EventoNFe().Evento.Clear();
+    t.novo(TfscTpEvento::teEncerramento, k1);
+    const QString semSchema = mensagemDoErro([&] { t.nfe.EnviarEvento(1); });
+    EXPECT_TRUE(semSchema.startsWith(QStringLiteral("Falha na validação da Mensagem do Evento: "))) << semSchema.toStdString();
+    // A correction shorter than the schema allows fails the detail's own schema.
+    t.nfe.EventoNFe().Evento.Clear();
+    t.novo(TfscTpEvento::teCCe, k1).detEvento.xCorrecao = QStringLiteral("curta");
+    const QString curta = mensagemDoErro([&] { t.nfe.EnviarEvento(1); });
+    EXPECT_TRUE(curta.startsWith(QStringLiteral("Falha na validação dos dados do Evento: "))) << curta.toStdString();
+    EXPECT_TRUE(sefazEventos().pedidos().isEmpty());
+
+    // A rejected event fills its status only; nothing is saved.
+    AutorizacaoSefaz a;
+    a.eventosRecusados[k1] = {573, QStringLiteral("Rejeição: Duplicidade de Evento")};
+    sefazEventos().definirAutorizacao(a);
+    t.nfe.EventoNFe().Evento.Clear();
+    t.novo(TfscTpEvento::teCCe, k1).detEvento.xCorrecao = QStringLiteral("Correção de teste longa");
+    ASSERT_TRUE(t.nfe.EnviarEvento(2));
+    const TRetInfEvento& r = t.nfe.EventoNFe().Evento[0].RetInfEvento;
+    EXPECT_EQ(r.cStat, 573);
+    EXPECT_EQ(r.xMotivo, QStringLiteral("Rejeição: Duplicidade de Evento"));
+    EXPECT_TRUE(r.NomeArquivo.isEmpty());
+    EXPECT_TRUE(r.XML.isEmpty());
+
+    // A refused batch raises with the authority's reason.
+    a.cStatLoteEvento = 489;
+    sefazEventos().definirAutorizacao(a);
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.EnviarEvento(3); }), QStringLiteral("Rejeição: lote recusado"));
+}
+
+TEST(EventoNFeServico, RoutesByTheFirstEventsType)
+{
+    struct Caso {
+        TfscTpEvento tipo;
+        int modeloChave;
+        TfscModeloDF modeloConfig;
+        TfscTipoEmissao emissao;
+        const char* area;
+    };
+    const Caso casos[] = {
+        {TfscTpEvento::teCCe, 55, TfscModeloDF::moNFe, TfscTipoEmissao::teNormal, "SP"},
+        {TfscTpEvento::teManifDestConfirmacao, 55, TfscModeloDF::moNFe, TfscTipoEmissao::teNormal, "AN"},
+        {TfscTpEvento::teInsucessoEntregaNFe, 55, TfscModeloDF::moNFe, TfscTipoEmissao::teNormal, "SVRS"},
+        {TfscTpEvento::teConcFinanceira, 55, TfscModeloDF::moNFe, TfscTipoEmissao::teNormal, "SVRS"},
+        {TfscTpEvento::teConcFinanceira, 65, TfscModeloDF::moNFCe, TfscTipoEmissao::teNormal, "SP"},
+        {TfscTpEvento::teCancelamento, 55, TfscModeloDF::moNFe, TfscTipoEmissao::teSVCAN, "SVC-AN"},
+        {TfscTpEvento::teEPECNFe, 65, TfscModeloDF::moNFCe, TfscTipoEmissao::teNormal, "SP"},
+    };
+    for (const Caso& c : casos) {
+        Eventos t;
+        t.nfe.Configuracoes().Geral().setModeloDF(c.modeloConfig);
+        t.nfe.Configuracoes().Geral().FormaEmissao = c.emissao;
+        t.novo(c.tipo, chaveTeste(35, c.modeloChave, 41));
+        // Only the address matters here: whatever follows may fail.
+        try {
+            t.nfe.EnviarEvento(1);
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(t.nfe.WebServices().EnvEvento.Area, QString::fromLatin1(c.area)) << TpEventoParaTexto(c.tipo).toStdString();
+    }
+}
+
+TEST(EventoNFeLeitura, ReadsAnswersStoredEventsAndTheSituation)
+{
+    TRetEventoNFe vazio;
+    EXPECT_FALSE(vazio.LerXml());
+
+    TRetEventoNFe r;
+    r.XmlRetorno = QStringLiteral(
+        "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>9</idLote><tpAmb>2</tpAmb>"
+        "<verAplic>X</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote processado</xMotivo>"
+        "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>X</verAplic><cOrgao>35</cOrgao><cStat>135</cStat>"
+        "<xMotivo>ok</xMotivo><chNFe>1</chNFe><chNFePend>A</chNFePend><chNFePend>B</chNFePend></infEvento></retEvento>"
+        "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>X</verAplic><cOrgao>35</cOrgao><cStat>573</cStat>"
+        "<xMotivo>dup</xMotivo><chNFe>2</chNFe><CPFDest>52998224725</CPFDest></infEvento></retEvento></retEnvEvento>");
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(r.idLote, 9);
+    ASSERT_EQ(r.retEvento.Count(), 2);
+    EXPECT_EQ(r.retEvento[0].RetInfEvento.chNFePend.Count(), 2);
+    EXPECT_EQ(r.retEvento[1].RetInfEvento.chNFePend.Count(), 0);
+    EXPECT_EQ(r.retEvento[1].RetInfEvento.CNPJDest, QStringLiteral("52998224725"));
+    EXPECT_TRUE(r.retEvento[1].RetInfEvento.XML.contains(QLatin1String("<cStat>573</cStat>")));
+
+    const QString chave = chaveTeste(35, 55, 51);
+    const QString evento = QStringLiteral("<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><infEvento Id=\"ID110110")
+        + chave + QStringLiteral("01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>") + chave
+        + QStringLiteral("</chNFe><dhEvento>2025-06-11T10:00:00-03:00</dhEvento><tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento>"
+                         "<verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>Carta de Correcao</descEvento>"
+                         "<xCorrecao>Texto corrigido</xCorrecao></detEvento></infEvento>"
+                         "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference URI=\"#ID1\">"
+                         "<DigestValue>abc</DigestValue></Reference></SignedInfo><SignatureValue>sig</SignatureValue>"
+                         "</Signature></evento>");
+    TEventoNFe lido;
+    EXPECT_TRUE(lido.LerXMLFromString(evento));
+    EXPECT_TRUE(lido.LerXMLFromString(QStringLiteral("<envEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+                                                     "<idLote>3</idLote>")
+                                      + evento + QStringLiteral("</envEvento>")));
+    EXPECT_FALSE(lido.LerXMLFromString(QStringLiteral("<evento><sem fim")));
+    ASSERT_EQ(lido.Evento.Count(), 3);
+    EXPECT_EQ(lido.Evento[0].signature.URI, QStringLiteral("#ID1"));
+    EXPECT_EQ(lido.Evento[0].InfEvento.detEvento.xCorrecao, QStringLiteral("Texto corrigido"));
+    EXPECT_EQ(lido.Evento[0].InfEvento.detEvento.xCondUso(), TDetEvento::CondicaoDeUsoCCe());
+    EXPECT_TRUE(lido.Evento[1].signature.URI.isEmpty());
+    EXPECT_EQ(lido.Evento[1].InfEvento.chNFe, chave);
+
+    // The situation answer.
+    const QString proc = QStringLiteral("<procEventoNFe versao=\"1.00\">") + evento
+        + QStringLiteral("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>X</verAplic><cOrgao>35</cOrgao>"
+                         "<cStat>135</cStat><xMotivo>ok</xMotivo><chNFe>")
+        + chave + QStringLiteral("</chNFe><tpEvento>110111</tpEvento><nProt>135250000000009</nProt></infEvento></retEvento></procEventoNFe>");
+    auto situacao = [&](int cStat) {
+        return QStringLiteral("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                              "<verAplic>SP</verAplic><cStat>")
+            + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>m</xMotivo><cUF>35</cUF><dhRecbto>2025-06-12T10:00:00-03:00</dhRecbto><chNFe>")
+            + chave
+            + QStringLiteral("</chNFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chNFe>") + chave
+            + QStringLiteral("</chNFe><dhRecbto>2025-06-10T10:00:00-03:00</dhRecbto><nProt>135250000000001</nProt>"
+                             "<digVal>dig=</digVal><cStat>100</cStat><xMotivo>Autorizado</xMotivo></infProt></protNFe>"
+                             "<infCanc><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat><xMotivo>Cancelada</xMotivo>"
+                             "<cUF>35</cUF><chNFe>")
+            + chave + QStringLiteral("</chNFe><nProt>135250000000002</nProt></infCanc>") + proc + proc
+            + QStringLiteral("</retConsSitNFe>");
+    };
+    TRetConsSitNFe sit;
+    sit.XmlRetorno = situacao(101);
+    ASSERT_TRUE(sit.LerXml());
+    EXPECT_EQ(sit.protNFe.nProt, QStringLiteral("135250000000001"));
+    EXPECT_FALSE(sit.XMLprotNFe.isEmpty());
+    EXPECT_EQ(sit.retCancNFe.cStat, 101);
+    EXPECT_EQ(sit.retCancNFe.nProt, QStringLiteral("135250000000002"));
+    ASSERT_EQ(sit.procEventoNFe.Count(), 2);
+    EXPECT_EQ(sit.procEventoNFe[0].RetEventoNFe.InfEvento.chNFe, chave);
+    EXPECT_EQ(sit.procEventoNFe[0].RetEventoNFe.retEvento[0].RetInfEvento.nProt, QStringLiteral("135250000000009"));
+    TRetConsSitNFe rej;
+    rej.XmlRetorno = situacao(217);
+    ASSERT_TRUE(rej.LerXml());
+    EXPECT_TRUE(rej.protNFe.nProt.isEmpty());
+    EXPECT_TRUE(rej.XMLprotNFe.isEmpty());
+    EXPECT_EQ(rej.retCancNFe.cStat, 0);
+    EXPECT_EQ(rej.procEventoNFe.Count(), 2);
+}
+
+TEST(EventoNFeLeitura, ReadsIniDescriptions)
+{
+    TEventoNFe lote;
+    EXPECT_TRUE(lote.LerFromIni(QStringLiteral("[EVENTO]\nidLote=5\n[EVENTO002]\nchNFe=1\n")));
+    EXPECT_EQ(lote.Evento.Count(), 0);
+    EXPECT_EQ(lote.idLote, 5);
+    try {
+        lote.LerFromIni(QStringLiteral("/nao/existe/eventos.ini"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const EVIRuException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Arquivo: /nao/existe/eventos.ini não encontrado."));
+    }
+
+    const QString chave = chaveTeste(35, 55, 61);
+    const QString ini = QStringLiteral("[CCE]\nidLote=12\n"
+                                       "[EVENTO001]\nchNFe=%1\ntpEvento=111500\nnProt=135250000000001\ndhEvento=11/06/2025 10:30:00\n"
+                                       "[itemPedido001]\nqtdeItem=1,5\nnumItem=1\n[itemPedido002]\nqtdeItem=1.5\nnumItem=2\n"
+                                       "[EVENTO002]\nchNFe=%1\ntpEvento=110192\ntpMotivo=4\nxJustMotivo=Cliente ausente no endereço\n"
+                                       "[EVENTO003]\nchNFe=%1\ntpEvento=110750\n[detPag001]\nvPag=150.00\ntPag=03\n"
+                                       "[EVENTO004]\nchNFe=%1\ntpEvento=110140\nvNF=10,25\n[DEST]\nDestUF=RJ\nDestCNPJCPF=52998224725\n")
+                            .arg(chave);
+    ASSERT_TRUE(lote.LerFromIni(ini));
+    EXPECT_EQ(lote.idLote, 12);
+    ASSERT_EQ(lote.Evento.Count(), 4);
+    const TInfEvento& p = lote.Evento[0].InfEvento;
+    EXPECT_EQ(p.tpEvento, TfscTpEvento::tePedProrrog1);
+    EXPECT_EQ(p.dhEvento, QDateTime(QDate(2025, 6, 11), QTime(10, 30)));
+    ASSERT_EQ(p.detEvento.itemPedido.Count(), 2);
+    EXPECT_EQ(p.detEvento.itemPedido[0].qtdeItem, Currency::fromDouble(1.5));
+    EXPECT_EQ(p.detEvento.itemPedido[1].qtdeItem, Currency::fromDouble(1.5));
+    const TInfEvento& ins = lote.Evento[1].InfEvento;
+    EXPECT_EQ(ins.detEvento.cOrgaoAutor, 92);
+    EXPECT_EQ(ins.detEvento.tpMotivo, TtpMotivo::tmOutro);
+    EXPECT_EQ(ins.detEvento.nTentativa, 1);
+    ASSERT_EQ(lote.Evento[2].InfEvento.detEvento.detPag.Count(), 1);
+    EXPECT_EQ(lote.Evento[2].InfEvento.detEvento.detPag[0].vPag, Currency(150));
+    EXPECT_EQ(lote.Evento[3].InfEvento.detEvento.vNF, Currency::fromDouble(10.25));
+    EXPECT_EQ(lote.Evento[3].InfEvento.detEvento.dest.UF, QStringLiteral("RJ"));
+
+    // The correction-letter flag makes every event a correction letter.
+    ASSERT_TRUE(lote.LerFromIni(ini, true));
+    for (const auto& e : lote.Evento) {
+        EXPECT_EQ(e->InfEvento.tpEvento, TfscTpEvento::teCCe);
+        EXPECT_EQ(e->InfEvento.detEvento.xCondUso(), TDetEvento::CondicaoDeUsoCCe());
+    }
+}
