@@ -11,6 +11,7 @@
 #include "fiscal/dfe/retconsrecidfe.h"
 #include "fiscal/dfe/consrecidfe.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "fiscal/nfe/nfeenviocomum.h"
 #include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
@@ -881,7 +882,8 @@ TWebServices::TWebServices(TVIRuNFe& owner)
       Inutilizacao(owner),
       ConsultaCadastro(owner),
       EnvioWebService(owner),
-      EnvEvento(owner, owner.EventoNFe())
+      EnvEvento(owner, owner.EventoNFe()),
+      Consulta(owner, owner.NotasFiscais())
 {
 }
 

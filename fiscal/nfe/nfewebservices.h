@@ -373,6 +373,48 @@ private:
     QString m_versaoEvento;
 };
 
+class TRetConsSitNFe;
+
+// The situation of one note by its key: its protocol, cancellation and events; a note of the
+// collection gets its protocol brought up to date.
+class TNFeConsulta : public TNFeWebService {
+public:
+    TNFeConsulta(TVIRuNFe& owner, TNotasFiscais& notas);
+    ~TNFeConsulta() override;
+    QString NomeClasse() const override { return QStringLiteral("TNFeConsulta"); }
+    void Clear() override;
+
+    QString NFeChave() const { return m_chave; }
+    // Stored as digits; a key that is not valid raises before any request.
+    void setNFeChave(const QString& valor);
+    bool ExtrairEventos = false;
+    QString Protocolo;
+    QDateTime DhRecbto;
+    QString XMotivo;
+    QString versao;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString RetNFeDFe;
+    TRetConsSitNFe& Retorno() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    QString CabecalhoCUF() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    void SalvarEventos(QString texto);
+    TNotasFiscais& m_notas;
+    QString m_chave;
+    std::unique_ptr<TRetConsSitNFe> m_ret;
+};
+
 // The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
@@ -384,6 +426,7 @@ public:
     bool Envia(const QString& lote, bool sincrono = false, bool zipado = false);
     bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
     bool EnviaEvento(qint64 idLote);
+    bool ConsultaChave(const QString& chave, bool extrairEventos = false);
     bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
                    int numeroInicial, int numeroFinal);
 
@@ -396,4 +439,5 @@ public:
     TNFeConsultaCadastro ConsultaCadastro;
     TNFeEnvioWebService EnvioWebService;
     TNFeEnvEvento EnvEvento;
+    TNFeConsulta Consulta;
 };

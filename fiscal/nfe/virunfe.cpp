@@ -83,6 +83,17 @@ bool TVIRuNFe::EnviarEvento(qint64 idLote)
     return WebServices().EnviaEvento(idLote);
 }
 
+bool TVIRuNFe::Consultar(const QString& chave, bool extrairEventos)
+{
+    QString alvo = chave;
+    if (alvo.isEmpty()) {
+        if (NotasFiscais().Count() == 0)
+            GerarException(QStringLiteral("Nenhuma NF-e carregada"));
+        alvo = NotasFiscais()[0].NumID();
+    }
+    return WebServices().ConsultaChave(alvo, extrairEventos);
+}
+
 void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
                            const QStringList& sCC, const QStringList& anexos, const QByteArray* streamNFe,
                            const QString& nomeArq, const QStringList& sReplyTo, const QStringList& sBCC)

@@ -53,6 +53,8 @@ public:
 
     // Sends the event batch (1 to 20 events); a refused batch raises with the authority's reason.
     bool EnviarEvento(qint64 idLote);
+    // The situation of a note by its key (its protocol, cancellation and events).
+    bool Consultar(const QString& chave = {}, bool extrairEventos = false);
 
     // The base's e-mail with the component's status stNFeEmail while it runs.
     void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -272,6 +273,8 @@ struct ServidorSefaz::Impl {
     std::vector<Rota> rotas;
     AutorizacaoSefaz autorizacao;
     std::map<QString, QList<NotaDoLote>> lotes;   // by receipt
+    std::map<QString, QString> protocolos;        // by key: the protNFe given
+    std::map<QString, QStringList> eventos;       // by key: the procEventoNFe registered
     qint64 ultimoNumero = 0;
     int consultasRecibo = 0;
     int conexoes = 0;
@@ -636,12 +639,17 @@ ServidorSefaz::ServidorSefaz()
             xMotivo = a.negadas.value(n.nNF).second;
         }
         const QString nProt = cUF.rightJustified(2, u'0') + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
-        return QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID") + nProt + QStringLiteral("\"><tpAmb>") + n.tpAmb
+        const QString prot = QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID") + nProt + QStringLiteral("\"><tpAmb>") + n.tpAmb
             + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>") + n.chave + QStringLiteral("</chNFe><dhRecbto>")
             + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto><nProt>") + nProt
             + QStringLiteral("</nProt><digVal>") + (a.digValErrado ? QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=") : n.digest)
             + QStringLiteral("</digVal><cStat>") + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>") + xMotivo
             + QStringLiteral("</xMotivo></infProt></protNFe>");
+        if (cStat == 100) {
+            std::lock_guard<std::mutex> l(impl.trava);
+            impl.protocolos[n.chave] = prot;
+        }
+        return prot;
     };
     adicionarRota(QStringLiteral("nfeAutorizacaoLote"), QStringLiteral("enviNFe_v4.00.xsd"),
                   [&impl, protocolo](const PedidoSefaz& p, int, const QString&) {
@@ -799,12 +807,60 @@ ServidorSefaz::ServidorSefaz()
                               if (cStat == 135 || cStat == 136 || cStat == 155)
                                   ret += QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>");
                               ret += QStringLiteral("</infEvento></retEvento>");
+                              if (cStat == 135 || cStat == 136 || cStat == 155) {
+                                  const QString retEv = ret.mid(ret.lastIndexOf(QLatin1String("<retEvento ")));
+                                  QString semNs = ev;
+                                  semNs.replace(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""), QString());
+                                  std::lock_guard<std::mutex> l(impl.trava);
+                                  impl.eventos[chave].append(QStringLiteral("<procEventoNFe versao=\"1.00\">") + semNs + retEv
+                                                             + QStringLiteral("</procEventoNFe>"));
+                              }
                           }
                       }
                       ret += QStringLiteral("</retEnvEvento>");
                       return envelope(QStringLiteral("NFeRecepcaoEvento4"), ret);
                   },
                   QStringLiteral("retEnvEvento_v1.00.xsd"));
+    // Situation of a key: what the authorisation and event routes recorded.
+    adicionarRota(QStringLiteral("nfeConsultaNF"), QStringLiteral("consSitNFe_v4.00.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      const QString chave = elementoLocal(p.mensagem, QStringLiteral("chNFe"));
+                      QString prot;
+                      QStringList eventos;
+                      AutorizacaoSefaz a;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          a = impl.autorizacao;
+                          if (impl.protocolos.count(chave))
+                              prot = impl.protocolos[chave];
+                          if (impl.eventos.count(chave))
+                              eventos = impl.eventos[chave];
+                      }
+                      const bool cancelada = std::any_of(eventos.begin(), eventos.end(), [](const QString& e) {
+                          return e.contains(QLatin1String("<tpEvento>110111</tpEvento>"));
+                      });
+                      int cStat = 217;
+                      QString xMotivo = QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ");
+                      if (!prot.isEmpty()) {
+                          cStat = cancelada ? 101 : 100;
+                          xMotivo = cancelada ? QStringLiteral("Cancelamento de NF-e homologado") : QStringLiteral("Autorizado o uso da NF-e");
+                          if (a.digValErrado)
+                              prot.replace(QRegularExpression(QStringLiteral("<digVal>[^<]*</digVal>")),
+                                           QStringLiteral("<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal>"));
+                          if (a.situacaoComAspasSimples)
+                              prot.replace(u'"', u'\'');
+                      }
+                      QString ret = QStringLiteral("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>")
+                          + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>")
+                          + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>") + xMotivo + QStringLiteral("</xMotivo><cUF>")
+                          + chave.left(2) + QStringLiteral("</cUF><dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime())
+                          + QStringLiteral("</dhRecbto><chNFe>") + chave + QStringLiteral("</chNFe>") + prot;
+                      if (!prot.isEmpty())
+                          ret += eventos.join(QString());
+                      ret += QStringLiteral("</retConsSitNFe>");
+                      return envelope(QStringLiteral("NFeConsultaProtocolo4"), ret);
+                  },
+                  QStringLiteral("retConsSitNFe_v4.00.xsd"));
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }
@@ -865,6 +921,8 @@ void ServidorSefaz::limpar()
     d->pedidos.clear();
     d->autorizacao = AutorizacaoSefaz();
     d->lotes.clear();
+    d->protocolos.clear();
+    d->eventos.clear();
     d->consultasRecibo = 0;
 }
 

@@ -49,6 +49,8 @@ struct AutorizacaoSefaz {
     // Events: the batch status, and per access key the event's status and reason (default 135).
     int cStatLoteEvento = 128;
     QMap<QString, QPair<int, QString>> eventosRecusados;
+    // Situation query: the protocol written with single quotes, as some authorities do.
+    bool situacaoComAspasSimples = false;
 };
 
 class ServidorSefaz {

@@ -500,3 +500,75 @@ TEST(EventoNFeLeitura, ReadsIniDescriptions)
         EXPECT_EQ(e->InfEvento.detEvento.xCondUso(), TDetEvento::CondicaoDeUsoCCe());
     }
 }
+
+TEST(ConsultaNFe, AnAuthorisedThenCancelledNoteAnswersWithItsCancellation)
+{
+    Eventos t;
+    NotaFiscal& n = t.nfe.NotasFiscais().Add();
+    n.NFe = nfeSimples(2);
+    n.NFe.Ide.nNF = 71;
+    n.NFe.Ide.cNF = 10000071;
+    ASSERT_TRUE(t.nfe.Enviar(QStringLiteral("1"), false, true));
+    const QString chave = n.NumID();
+    const QString protAutorizacao = n.NFe.procNFe.nProt;
+
+    TInfEvento& canc = t.novo(TfscTpEvento::teCancelamento, chave);
+    canc.detEvento.nProt = protAutorizacao;
+    canc.detEvento.xJust = QStringLiteral("Venda desfeita pelo cliente");
+    ASSERT_TRUE(t.nfe.EnviarEvento(3));
+    const QString protCancelamento = t.nfe.EventoNFe().Evento[0].RetInfEvento.nProt;
+
+    // A key given with blanks is kept as its 44 digits.
+    QString comEspacos;
+    for (int i = 0; i < 44; i += 4)
+        comEspacos += chave.mid(i, 4) + u' ';
+    ASSERT_TRUE(t.nfe.Consultar(comEspacos, true));
+    TNFeConsulta& c = t.nfe.WebServices().Consulta;
+    EXPECT_EQ(c.NFeChave(), chave);
+    EXPECT_EQ(c.cStat, 101);
+    EXPECT_EQ(c.Protocolo, protCancelamento);
+    EXPECT_EQ(c.Msg, QStringLiteral("Evento registrado e vinculado a NF-e"));
+    ASSERT_EQ(c.Retorno().procEventoNFe.Count(), 1);
+    // The cancellation leaves the authorisation protocol in the note's text.
+    EXPECT_TRUE(n.XMLOriginal().contains(protAutorizacao));
+    EXPECT_FALSE(c.RetNFeDFe.isEmpty());
+    const QList<PedidoSefaz> pedidos = sefazEventos().pedidos();
+    ASSERT_FALSE(pedidos.isEmpty());
+    EXPECT_TRUE(pedidos.last().validado);
+    EXPECT_TRUE(pedidos.last().erroSchema.isEmpty()) << pedidos.last().erroSchema.toStdString();
+    EXPECT_TRUE(pedidos.last().erroSchemaResposta.isEmpty()) << pedidos.last().erroSchemaResposta.toStdString();
+
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.Consultar(QStringLiteral("3525")); }), QStringLiteral("Chave \"3525\" inválida."));
+}
+
+TEST(ConsultaNFe, RebuildsTheProcessedNoteAndChecksItsDigest)
+{
+    Eventos t;
+    NotaFiscal& n = t.nfe.NotasFiscais().Add();
+    n.NFe = nfeSimples(2);
+    n.NFe.Ide.nNF = 72;
+    n.NFe.Ide.cNF = 10000072;
+    ASSERT_TRUE(t.nfe.Enviar(QStringLiteral("1"), false, true));
+    const QString chave = n.NumID();
+
+    AutorizacaoSefaz a;
+    a.situacaoComAspasSimples = true;
+    sefazEventos().definirAutorizacao(a);
+    ASSERT_TRUE(t.nfe.Consultar(chave));
+    EXPECT_EQ(t.nfe.WebServices().Consulta.cStat, 100);
+    EXPECT_FALSE(n.XMLOriginal().contains(u'\''));
+    EXPECT_TRUE(n.XMLOriginal().contains(QLatin1String("<protNFe versao=\"4.00\">")));
+    const Verificacao proc = validaSchema(n.XMLOriginal(), QStringLiteral("procNFe_v4.00.xsd"));
+    if (proc.disponivel) {
+        EXPECT_TRUE(proc.aceito) << proc.saida.toStdString();
+    }
+
+    a.digValErrado = true;
+    sefazEventos().definirAutorizacao(a);
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.Consultar(chave); }),
+              QStringLiteral("DigestValue do documento ") + chave + QStringLiteral(" não confere."));
+
+    // A key the authority does not know: false, with its reason.
+    EXPECT_EQ(mensagemDoErro([&] { t.nfe.Consultar(chaveTeste(35, 55, 99)); }),
+              QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+}

@@ -17,6 +17,7 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "NFeRetAutorizacao_4.00=%6\n"
                           "NfeInutilizacao_4.00=%7\n"
                           "RecepcaoEvento_4.00=%8\n"
+                          "NfeConsultaProtocolo_4.00=%13\n"
                           "[NFCe_SP_H]\n"
                           "RecepcaoEvento_4.00=%8\n"
                           "EventoEPEC_4.00=%11\n"
@@ -44,7 +45,8 @@ QString tabelaDeTeste(const ServidorSefaz& s)
              s.url(QStringLiteral("/ws/nfeinutilizacao4.asmx")))
         .arg(s.url(QStringLiteral("/ws/nferecepcaoevento4.asmx")), s.url(QStringLiteral("/an/NFeRecepcaoEvento4.asmx")),
              s.url(QStringLiteral("/svrs/NFeRecepcaoEvento4.asmx")), s.url(QStringLiteral("/ws/eventoepec.asmx")),
-             s.url(QStringLiteral("/svcan/NFeRecepcaoEvento4.asmx")));
+             s.url(QStringLiteral("/svcan/NFeRecepcaoEvento4.asmx")))
+        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")));
 }
 
 NFeDeTeste::NFeDeTeste()
