@@ -883,7 +883,8 @@ TWebServices::TWebServices(TVIRuNFe& owner)
       ConsultaCadastro(owner),
       EnvioWebService(owner),
       EnvEvento(owner, owner.EventoNFe()),
-      Consulta(owner, owner.NotasFiscais())
+      Consulta(owner, owner.NotasFiscais()),
+      DistribuicaoDFe(owner)
 {
 }
 

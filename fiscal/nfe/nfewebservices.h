@@ -415,6 +415,38 @@ private:
     std::unique_ptr<TRetConsSitNFe> m_ret;
 };
 
+class TRetDistDFeInt;
+
+// The documents of interest to a company, from the national environment: by last NSU, by one
+// NSU or by one key. Each delivered document is named from digits of its data only.
+class TDistribuicaoDFe : public TNFeWebService {
+public:
+    explicit TDistribuicaoDFe(TVIRuNFe& owner);
+    ~TDistribuicaoDFe() override;
+    QString NomeClasse() const override { return QStringLiteral("TDistribuicaoDFe"); }
+    void Clear() override;
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+    QString chNFe;
+    QString NomeArq;
+    QStringList ListaArqs;
+    TRetDistDFeInt& retDistDFeInt() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString MensagemDeErro(const std::exception&) override;
+
+private:
+    std::unique_ptr<TRetDistDFeInt> m_ret;
+};
+
 // The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
@@ -427,6 +459,8 @@ public:
     bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
     bool EnviaEvento(qint64 idLote);
     bool ConsultaChave(const QString& chave, bool extrairEventos = false);
+    bool Distribui(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU, const QString& nsu,
+                   const QString& chave = {});
     bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
                    int numeroInicial, int numeroFinal);
 
@@ -440,4 +474,5 @@ public:
     TNFeEnvioWebService EnvioWebService;
     TNFeEnvEvento EnvEvento;
     TNFeConsulta Consulta;
+    TDistribuicaoDFe DistribuicaoDFe;
 };

@@ -94,6 +94,21 @@ bool TVIRuNFe::Consultar(const QString& chave, bool extrairEventos)
     return WebServices().ConsultaChave(alvo, extrairEventos);
 }
 
+bool TVIRuNFe::DistribuicaoDFePorUltNSU(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, ultNSU, {});
+}
+
+bool TVIRuNFe::DistribuicaoDFePorNSU(int cUFAutor, const QString& cnpjcpf, const QString& nsu)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, {}, nsu);
+}
+
+bool TVIRuNFe::DistribuicaoDFePorChaveNFe(int cUFAutor, const QString& cnpjcpf, const QString& chave)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, {}, {}, chave);
+}
+
 void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
                            const QStringList& sCC, const QStringList& anexos, const QByteArray* streamNFe,
                            const QString& nomeArq, const QStringList& sReplyTo, const QStringList& sBCC)

@@ -55,6 +55,10 @@ public:
     bool EnviarEvento(qint64 idLote);
     // The situation of a note by its key (its protocol, cancellation and events).
     bool Consultar(const QString& chave = {}, bool extrairEventos = false);
+    // The documents addressed to a company, from the national environment.
+    bool DistribuicaoDFePorUltNSU(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU);
+    bool DistribuicaoDFePorNSU(int cUFAutor, const QString& cnpjcpf, const QString& nsu);
+    bool DistribuicaoDFePorChaveNFe(int cUFAutor, const QString& cnpjcpf, const QString& chave);
 
     // The base's e-mail with the component's status stNFeEmail while it runs.
     void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},

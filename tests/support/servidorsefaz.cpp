@@ -861,6 +861,33 @@ ServidorSefaz::ServidorSefaz()
                       return envelope(QStringLiteral("NFeConsultaProtocolo4"), ret);
                   },
                   QStringLiteral("retConsSitNFe_v4.00.xsd"));
+    // Distribution: the documents the test put there, after the NSU asked for.
+    adicionarRota(QStringLiteral("nfeDistDFeInteresse"), QStringLiteral("distDFeInt_v1.01.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      QList<QPair<QString, QString>> docs;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          docs = impl.autorizacao.documentosDistribuidos;
+                      }
+                      QString ret = QStringLiteral("<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>")
+                          + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><verAplic>1.7.6</verAplic><cStat>")
+                          + (docs.isEmpty() ? QStringLiteral("137</cStat><xMotivo>Nenhum documento localizado</xMotivo>")
+                                            : QStringLiteral("138</cStat><xMotivo>Documento localizado</xMotivo>"))
+                          + QStringLiteral("<dhResp>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhResp><ultNSU>")
+                          + QString::number(docs.size()).rightJustified(15, u'0') + QStringLiteral("</ultNSU><maxNSU>")
+                          + QString::number(docs.size()).rightJustified(15, u'0') + QStringLiteral("</maxNSU>");
+                      if (!docs.isEmpty()) {
+                          ret += QStringLiteral("<loteDistDFeInt>");
+                          for (int i = 0; i < docs.size(); ++i)
+                              ret += QStringLiteral("<docZip NSU=\"") + QString::number(i + 1).rightJustified(15, u'0')
+                                  + QStringLiteral("\" schema=\"") + docs[i].first + QStringLiteral("\">") + docs[i].second
+                                  + QStringLiteral("</docZip>");
+                          ret += QStringLiteral("</loteDistDFeInt>");
+                      }
+                      ret += QStringLiteral("</retDistDFeInt>");
+                      return envelope(QStringLiteral("NFeDistribuicaoDFe"), ret);
+                  },
+                  QStringLiteral("retDistDFeInt_v1.01.xsd"));
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }
@@ -898,6 +925,22 @@ QString ServidorSefaz::url(const QString& caminho) const
 }
 
 QString ServidorSefaz::erro() const { return d->erro; }
+
+QString ServidorSefaz::compactar(const QByteArray& documento)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray saida(int(deflateBound(&z, uLong(documento.size()))) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(documento.constData()));
+    z.avail_in = uInt(documento.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return QString::fromLatin1(saida.toBase64());
+}
 const CertificadosSefaz& ServidorSefaz::certificados() const { return d->certs; }
 
 QString ServidorSefaz::pastaSchemas()

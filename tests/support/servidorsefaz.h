@@ -51,6 +51,8 @@ struct AutorizacaoSefaz {
     QMap<QString, QPair<int, QString>> eventosRecusados;
     // Situation query: the protocol written with single quotes, as some authorities do.
     bool situacaoComAspasSimples = false;
+    // Distribution: the documents delivered, as (schema name, docZip content); empty gives 137.
+    QList<QPair<QString, QString>> documentosDistribuidos;
 };
 
 class ServidorSefaz {
@@ -64,6 +66,8 @@ public:
     QString url(const QString& caminho = QStringLiteral("/ws/NfeStatusServico4.asmx")) const;
     QString erro() const;
     const CertificadosSefaz& certificados() const;
+    // A document as the authority delivers it: gzip-compressed, then Base64.
+    static QString compactar(const QByteArray& documento);
     // Where the official NF-e schemas are; empty when the npm package is absent.
     static QString pastaSchemas();
 

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "fiscal/dfe/chaveacesso.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "fiscal/dfe/distdfe.h"
 #include "fiscal/nfe/nfeevento.h"
 #include "fiscal/nfe/nfewebservices.h"
 #include "tests/fiscal/nfe/documentosteste.h"
@@ -11,6 +12,8 @@
 #include "tests/support/servidorsefaz.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -571,4 +574,105 @@ TEST(ConsultaNFe, RebuildsTheProcessedNoteAndChecksItsDigest)
     // A key the authority does not know: false, with its reason.
     EXPECT_EQ(mensagemDoErro([&] { t.nfe.Consultar(chaveTeste(35, 55, 99)); }),
               QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+}
+
+namespace {
+
+QString resNFe(const QString& chave, const QString& xNome)
+{
+    return QStringLiteral("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>") + chave
+        + QStringLiteral("</chNFe><CNPJ>11222333000181</CNPJ><xNome>") + xNome
+        + QStringLiteral("</xNome><IE>110042490114</IE><dhEmi>2025-06-10T10:00:00-03:00</dhEmi><tpNF>1</tpNF><vNF>100.00</vNF>"
+                         "<digVal>abc=</digVal><dhRecbto>2025-06-10T10:01:00-03:00</dhRecbto><nProt>135250000000001</nProt>"
+                         "<cSitNFe>1</cSitNFe></resNFe>");
+}
+
+QStringList arquivosSob(const QString& pasta)
+{
+    QStringList todos;
+    QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        todos.append(it.next());
+    return todos;
+}
+
+}  // namespace
+
+TEST(DistribuicaoDFe, NamesAndSavesTheDeliveredDocumentsFromDigitsOnly)
+{
+    Eventos t;
+    const QString k = chaveTeste(35, 55, 81);
+    const QString resEvento = QStringLiteral("<resEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cOrgao>91</cOrgao>"
+                                             "<CNPJ>11222333000181</CNPJ><chNFe>")
+        + k + QStringLiteral("</chNFe><dhEvento>2025-06-11T10:00:00-03:00</dhEvento><tpEvento>210210</tpEvento><nSeqEvento>1</nSeqEvento>"
+                             "<xEvento>Ciencia da Operacao</xEvento><dhRecbto>2025-06-11T10:00:05-03:00</dhRecbto>"
+                             "<nProt>891250000000001</nProt></resEvento>");
+    AutorizacaoSefaz a;
+    a.documentosDistribuidos = {
+        {QStringLiteral("resNFe_v1.01.xsd"), ServidorSefaz::compactar(resNFe(k, QStringLiteral("../../FORNECEDOR")).toUtf8())},
+        {QStringLiteral("resEvento_v1.01.xsd"), ServidorSefaz::compactar(resEvento.toUtf8())},
+        // A hostile key names nothing.
+        {QStringLiteral("resNFe_v1.01.xsd"), ServidorSefaz::compactar(resNFe(QStringLiteral("../../../../tmp/invasor"), QStringLiteral("X")).toUtf8())},
+        {QStringLiteral("procCTe_v3.00.xsd"), ServidorSefaz::compactar(QByteArrayLiteral("<cteProc versao=\"3.00\"><CTe/></cteProc>"))},
+    };
+    sefazEventos().definirAutorizacao(a);
+    ASSERT_TRUE(t.nfe.DistribuicaoDFePorUltNSU(35, QStringLiteral("11.222.333/0001-81"), QStringLiteral("456")));
+    TDistribuicaoDFe& d = t.nfe.WebServices().DistribuicaoDFe;
+    ASSERT_EQ(d.retDistDFeInt().docZip.size(), 4u);
+    ASSERT_EQ(d.ListaArqs.size(), 2);
+    EXPECT_TRUE(d.ListaArqs[0].endsWith(u'/' + k + QStringLiteral("-resNFe.xml"))) << d.ListaArqs[0].toStdString();
+    EXPECT_TRUE(d.ListaArqs[1].endsWith(u'/' + QStringLiteral("210210") + k + QStringLiteral("01-resEventoNFe.xml")));
+    for (const QString& arq : d.ListaArqs) {
+        EXPECT_TRUE(QFile::exists(arq)) << arq.toStdString();
+        EXPECT_TRUE(QFileInfo(arq).absoluteFilePath().startsWith(QFileInfo(t.pastaSalvar()).absoluteFilePath()));
+    }
+    EXPECT_EQ(arquivosSob(t.pasta.path()).filter(QStringLiteral("-res")).size(), 2) << arquivosSob(t.pasta.path()).join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/invasor-resNFe.xml")));
+    EXPECT_EQ(d.retDistDFeInt().docZip[0]->resDFe.vNF, Currency(100));
+    EXPECT_TRUE(d.retDistDFeInt().docZip[3]->NomeArq.isEmpty());
+    QList<PedidoSefaz> pedidos = sefazEventos().pedidos();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_TRUE(pedidos[0].validado);
+    EXPECT_TRUE(pedidos[0].erroSchema.isEmpty()) << pedidos[0].erroSchema.toStdString();
+    EXPECT_TRUE(pedidos[0].erroSchemaResposta.isEmpty()) << pedidos[0].erroSchemaResposta.toStdString();
+    EXPECT_TRUE(pedidos[0].mensagem.contains(QLatin1String("<distNSU><ultNSU>000000000000456</ultNSU></distNSU>")));
+    EXPECT_TRUE(pedidos[0].mensagem.contains(QLatin1String("<cUFAutor>35</cUFAutor>")));
+
+    // By one NSU and by key; a second query lists only its own documents.
+    a.documentosDistribuidos.clear();
+    sefazEventos().definirAutorizacao(a);
+    ASSERT_TRUE(t.nfe.DistribuicaoDFePorNSU(35, QStringLiteral("11222333000181"), QStringLiteral("12")));
+    EXPECT_TRUE(d.ListaArqs.isEmpty());
+    ASSERT_TRUE(t.nfe.DistribuicaoDFePorChaveNFe(35, QStringLiteral("11222333000181"), k));
+    pedidos = sefazEventos().pedidos();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_TRUE(pedidos[1].mensagem.contains(QLatin1String("<consNSU><NSU>000000000000012</NSU></consNSU>")));
+    EXPECT_TRUE(pedidos[2].mensagem.contains(QStringLiteral("<consChNFe><chNFe>") + k + QStringLiteral("</chNFe></consChNFe>")));
+    for (const PedidoSefaz& p : pedidos)
+        EXPECT_TRUE(p.erroSchema.isEmpty()) << p.erroSchema.toStdString();
+}
+
+TEST(DistribuicaoDFe, RefusesCorruptAndOversizedDocuments)
+{
+    struct Caso {
+        QString conteudo;
+        QString mensagem;
+    };
+    QByteArray grande = "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><xNome>";
+    grande += QByteArray(11 * 1024 * 1024, 'A');
+    grande += "</xNome></resNFe>";
+    const QList<Caso> casos{
+        {QString::fromLatin1(QByteArray("isto nao e gzip").toBase64()),
+         QStringLiteral("Documento distribuído recusado: falha ao descompactar.")},
+        {ServidorSefaz::compactar(grande), QStringLiteral("Documento distribuído recusado: maior que 10 MB.")},
+    };
+    for (const Caso& c : casos) {
+        Eventos t;
+        AutorizacaoSefaz a;
+        a.documentosDistribuidos = {{QStringLiteral("resNFe_v1.01.xsd"), c.conteudo}};
+        sefazEventos().definirAutorizacao(a);
+        EXPECT_EQ(mensagemDoErro([&] { t.nfe.DistribuicaoDFePorUltNSU(35, QStringLiteral("11222333000181"), QStringLiteral("0")); }),
+                  c.mensagem);
+        EXPECT_TRUE(arquivosSob(t.pastaSalvar()).filter(QStringLiteral("resNFe")).isEmpty());
+    }
 }

@@ -35,6 +35,7 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "RecepcaoEvento_4.00=%10\n"
                           "[NFe_AN_H]\n"
                           "RecepcaoEvento_4.00=%9\n"
+                          "NFeDistribuicaoDFe_1.01=%14\n"
                           "[NFCe_AN_H]\n"
                           "RecepcaoEvento_4.00=%9\n"
                           "[NFe_SVC-AN_H]\n"
@@ -46,7 +47,7 @@ QString tabelaDeTeste(const ServidorSefaz& s)
         .arg(s.url(QStringLiteral("/ws/nferecepcaoevento4.asmx")), s.url(QStringLiteral("/an/NFeRecepcaoEvento4.asmx")),
              s.url(QStringLiteral("/svrs/NFeRecepcaoEvento4.asmx")), s.url(QStringLiteral("/ws/eventoepec.asmx")),
              s.url(QStringLiteral("/svcan/NFeRecepcaoEvento4.asmx")))
-        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")));
+        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")), s.url(QStringLiteral("/an/NFeDistribuicaoDFe.asmx")));
 }
 
 NFeDeTeste::NFeDeTeste()
