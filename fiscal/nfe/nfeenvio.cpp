@@ -884,7 +884,8 @@ TWebServices::TWebServices(TVIRuNFe& owner)
       EnvioWebService(owner),
       EnvEvento(owner, owner.EventoNFe()),
       Consulta(owner, owner.NotasFiscais()),
-      DistribuicaoDFe(owner)
+      DistribuicaoDFe(owner),
+      AdministrarCSCNFCe(owner)
 {
 }
 

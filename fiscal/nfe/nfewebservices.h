@@ -447,6 +447,58 @@ private:
     std::unique_ptr<TRetDistDFeInt> m_ret;
 };
 
+// The NFC-e security code messages: the request and its answer.
+class TAdmCSCNFCe {
+public:
+    QString Versao = QStringLiteral("1.00");
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    TfscIndOperacao indOP = TfscIndOperacao::ioConsultaCSC;
+    QString raizCNPJ;
+    int idCsc = 0;
+    QString codigoCsc;
+    QString GerarXML() const;
+    QString ObterNomeArquivo() const;
+};
+
+struct TRetdadosCscCollectionItem {
+    int idCsc = 0;
+    QString codigoCsc;
+};
+
+class TRetAdmCSCNFCe {
+public:
+    QString versao;
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    TfscIndOperacao indOp = TfscIndOperacao::ioConsultaCSC;
+    int cStat = 0;
+    QString xMotivo;
+    QList<TRetdadosCscCollectionItem> dadosCsc;
+    QString XmlRetorno;
+    bool LerXml();
+};
+
+// Lists, asks for or revokes the NFC-e security codes of the company.
+class TAdministrarCSCNFCe : public TNFeWebService {
+public:
+    explicit TAdministrarCSCNFCe(TVIRuNFe& owner);
+    QString NomeClasse() const override { return QStringLiteral("TAdministrarCSCNFCe"); }
+    void Clear() override;
+
+    QString RaizCNPJ;
+    TfscIndOperacao indOP = TfscIndOperacao::ioConsultaCSC;
+    int idCsc = 0;
+    QString codigoCsc;
+    TRetAdmCSCNFCe retAdmCSCNFCe;
+
+protected:
+    void PrepararServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString MensagemDeErro(const std::exception&) override;
+};
+
 // The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
@@ -459,6 +511,7 @@ public:
     bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
     bool EnviaEvento(qint64 idLote);
     bool ConsultaChave(const QString& chave, bool extrairEventos = false);
+    bool AdministraCSC(const QString& raizCNPJ, TfscIndOperacao indOP, int idCsc = 0, const QString& codigoCsc = {});
     bool Distribui(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU, const QString& nsu,
                    const QString& chave = {});
     bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
@@ -475,4 +528,5 @@ public:
     TNFeEnvEvento EnvEvento;
     TNFeConsulta Consulta;
     TDistribuicaoDFe DistribuicaoDFe;
+    TAdministrarCSCNFCe AdministrarCSCNFCe;
 };

@@ -888,6 +888,25 @@ ServidorSefaz::ServidorSefaz()
                       return envelope(QStringLiteral("NFeDistribuicaoDFe"), ret);
                   },
                   QStringLiteral("retDistDFeInt_v1.01.xsd"));
+    // NFC-e security codes (no official schema ships for these messages).
+    adicionarRota(QStringLiteral("admCscNFCe"), QString(), [](const PedidoSefaz& p, int, const QString&) {
+        const QString indOp = elementoLocal(p.mensagem, QStringLiteral("indOp"));
+        QString ret = QStringLiteral("<retAdmCscNFCe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><tpAmb>")
+            + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><indOp>") + indOp + QStringLiteral("</indOp>");
+        if (indOp == QLatin1String("1"))
+            ret += QStringLiteral("<cStat>150</cStat><xMotivo>Consulta CSC realizada</xMotivo>"
+                                  "<dadosCsc><idCsc>000001</idCsc><codigoCsc>CODIGO-UM</codigoCsc></dadosCsc>"
+                                  "<dadosCsc><idCsc>000002</idCsc><codigoCsc>CODIGO-DOIS</codigoCsc></dadosCsc>");
+        else if (indOp == QLatin1String("2"))
+            ret += QStringLiteral("<cStat>151</cStat><xMotivo>Solicitação de novo CSC realizada</xMotivo>"
+                                  "<dadosCsc><idCsc>000003</idCsc><codigoCsc>CODIGO-TRES</codigoCsc></dadosCsc>");
+        else
+            ret += QStringLiteral("<cStat>152</cStat><xMotivo>Revogação de CSC realizada</xMotivo>");
+        ret += QStringLiteral("</retAdmCscNFCe>");
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                              "<soap:Body><admCscNFCeResponse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/CscNFCe\"><admCscNFCeResult>")
+            + ret + QStringLiteral("</admCscNFCeResult></admCscNFCeResponse></soap:Body></soap:Envelope>");
+    });
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }

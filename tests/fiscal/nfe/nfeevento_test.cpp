@@ -676,3 +676,29 @@ TEST(DistribuicaoDFe, RefusesCorruptAndOversizedDocuments)
         EXPECT_TRUE(arquivosSob(t.pastaSalvar()).filter(QStringLiteral("resNFe")).isEmpty());
     }
 }
+
+TEST(CSCNFCe, ListsAsksForAndRevokesCodes)
+{
+    Eventos t;
+    t.nfe.Configuracoes().Geral().setModeloDF(TfscModeloDF::moNFCe);
+    TWebServices& ws = t.nfe.WebServices();
+    ASSERT_TRUE(ws.AdministraCSC(QStringLiteral("11222333"), TfscIndOperacao::ioConsultaCSC));
+    const TRetAdmCSCNFCe& r = ws.AdministrarCSCNFCe.retAdmCSCNFCe;
+    EXPECT_EQ(r.cStat, 150);
+    ASSERT_EQ(r.dadosCsc.size(), 2);
+    EXPECT_EQ(r.dadosCsc[0].idCsc, 1);
+    EXPECT_EQ(r.dadosCsc[1].codigoCsc, QStringLiteral("CODIGO-DOIS"));
+    ASSERT_TRUE(ws.AdministraCSC(QStringLiteral("11222333"), TfscIndOperacao::ioRevogaCSC, 2, QStringLiteral("CODIGO-DOIS")));
+    EXPECT_EQ(ws.AdministrarCSCNFCe.retAdmCSCNFCe.cStat, 152);
+    const QList<PedidoSefaz> pedidos = sefazEventos().pedidos();
+    ASSERT_EQ(pedidos.size(), 2);
+    // Field by field, as no schema of these messages ships.
+    EXPECT_EQ(pedidos[0].mensagem, QStringLiteral("<admCscNFCe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><tpAmb>2</tpAmb>"
+                                                  "<indOp>1</indOp><raizCNPJ>11222333</raizCNPJ></admCscNFCe>"));
+    EXPECT_TRUE(pedidos[1].mensagem.contains(QLatin1String("<indOp>3</indOp><raizCNPJ>11222333</raizCNPJ><dadosCsc><idCsc>000002</idCsc>"
+                                                           "<codigoCsc>CODIGO-DOIS</codigoCsc></dadosCsc>")));
+    EXPECT_TRUE(pedidos[1].corpo.contains(QLatin1String("nfeCabecMsg")));
+
+    TRetAdmCSCNFCe vazio;
+    EXPECT_FALSE(vazio.LerXml());
+}

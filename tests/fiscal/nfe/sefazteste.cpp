@@ -21,6 +21,7 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "[NFCe_SP_H]\n"
                           "RecepcaoEvento_4.00=%8\n"
                           "EventoEPEC_4.00=%11\n"
+                          "AdministrarCSCNFCe_1.00=%15\n"
                           "NFeAutorizacao_4.00=%5\n"
                           "NFeRetAutorizacao_4.00=%6\n"
                           "NfeInutilizacao_4.00=%7\n"
@@ -47,7 +48,8 @@ QString tabelaDeTeste(const ServidorSefaz& s)
         .arg(s.url(QStringLiteral("/ws/nferecepcaoevento4.asmx")), s.url(QStringLiteral("/an/NFeRecepcaoEvento4.asmx")),
              s.url(QStringLiteral("/svrs/NFeRecepcaoEvento4.asmx")), s.url(QStringLiteral("/ws/eventoepec.asmx")),
              s.url(QStringLiteral("/svcan/NFeRecepcaoEvento4.asmx")))
-        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")), s.url(QStringLiteral("/an/NFeDistribuicaoDFe.asmx")));
+        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")), s.url(QStringLiteral("/an/NFeDistribuicaoDFe.asmx")),
+             s.url(QStringLiteral("/ws/cscnfce.asmx")));
 }
 
 NFeDeTeste::NFeDeTeste()
