@@ -702,3 +702,38 @@ TEST(CSCNFCe, ListsAsksForAndRevokesCodes)
     TRetAdmCSCNFCe vazio;
     EXPECT_FALSE(vazio.LerXml());
 }
+
+TEST(EventoNFeServico, ABadOrMissingAnswerIsNeverASuccess)
+{
+    const ServidorSefaz::Modo modos[] = {ServidorSefaz::Modo::CorpoVazio, ServidorSefaz::Modo::PaginaHtml,
+                                         ServidorSefaz::Modo::FalhaSoap};
+    for (ServidorSefaz::Modo modo : modos) {
+        Eventos t;
+        sefazEventos().definirModo(modo);
+        const QString k = chaveTeste(35, 55, 91);
+        t.novo(TfscTpEvento::teCCe, k).detEvento.xCorrecao = QStringLiteral("Correção de teste longa");
+        bool ok = true;
+        try {
+            ok = t.nfe.EnviarEvento(1);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(t.nfe.EventoNFe().Evento[0].RetInfEvento.NomeArquivo.isEmpty());
+        bool consultou = true;
+        try {
+            consultou = t.nfe.Consultar(k);
+        } catch (const std::exception&) {
+            consultou = false;
+        }
+        EXPECT_FALSE(consultou);
+        bool distribuiu = true;
+        try {
+            distribuiu = t.nfe.DistribuicaoDFePorUltNSU(35, QStringLiteral("11222333000181"), QStringLiteral("0"));
+        } catch (const std::exception&) {
+            distribuiu = false;
+        }
+        EXPECT_FALSE(distribuiu);
+    }
+    sefazEventos().limpar();
+}
