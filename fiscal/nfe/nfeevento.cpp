@@ -684,25 +684,8 @@ bool TRetConsSitNFe::LerXml()
 
 // ---- stored events
 
-bool TEventoNFe::LerXML(const QString& arquivo)
+void CopiarEvento(const TInfEvento& lido, TInfEvento& ev)
 {
-    using namespace nfeevento;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EventoException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
-    return LerXMLFromString(TextoDoArquivoXML(f.readAll()));
-}
-
-bool TEventoNFe::LerXMLFromString(const QString& textoXml)
-{
-    using namespace nfeevento;
-    TRetEventoNFe r;
-    r.XmlRetorno = textoXml;
-    const bool ok = r.LerXml();
-    TInfEventoCollectionItem& item = Evento.New();
-    item.XML = textoXml;
-    TInfEvento& ev = item.InfEvento;
-    const TInfEvento& lido = r.InfEvento;
     ev.id = lido.id;
     ev.tpAmb = lido.tpAmb;
     ev.CNPJ = lido.CNPJ;
@@ -745,6 +728,32 @@ bool TEventoNFe::LerXMLFromString(const QString& textoXml)
     d.xJustMotivo = l.xJustMotivo;
     d.hashTentativaEntrega = l.hashTentativaEntrega;
     d.dhHashTentativaEntrega = l.dhHashTentativaEntrega;
+    d.idPedidoCancelado = l.idPedidoCancelado;
+    d.chNFeRef = l.chNFeRef;
+    d.UF = l.UF;
+}
+
+
+bool TEventoNFe::LerXML(const QString& arquivo)
+{
+    using namespace nfeevento;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EventoException(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado."));
+    return LerXMLFromString(TextoDoArquivoXML(f.readAll()));
+}
+
+bool TEventoNFe::LerXMLFromString(const QString& textoXml)
+{
+    using namespace nfeevento;
+    TRetEventoNFe r;
+    r.XmlRetorno = textoXml;
+    const bool ok = r.LerXml();
+    TInfEventoCollectionItem& item = Evento.New();
+    item.XML = textoXml;
+    CopiarEvento(r.InfEvento, item.InfEvento);
+    const TDetEvento& l = r.InfEvento.detEvento;
+    TDetEvento& d = item.InfEvento.detEvento;
     if (l.autXML.Count() > 0)
         d.autXML.New().CNPJCPF = l.autXML[0].CNPJCPF;
     item.signature.URI = r.signature.URI;

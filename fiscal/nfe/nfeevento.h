@@ -146,6 +146,9 @@ private:
     int m_cOrgao = 0;
 };
 
+// Copies the identification and the detail's single fields; the detail's lists stay as they are.
+void CopiarEvento(const TInfEvento& de, TInfEvento& para);
+
 struct TRetchNFePendCollectionItem {
     QString ChavePend;
 };
@@ -209,6 +212,11 @@ private:
     QString campo(const QString& tag, const QString& valor, const QString& idAlerta = {}, int min = 0, int max = 0,
                   bool obrigatorio = true);
     QString dhUTC(const QDateTime& dh, const QString& uf) const;
+};
+
+// The component's batch of correction letters, sent through the event batch.
+struct TCartaCorrecao {
+    TEventoNFe CCe;
 };
 
 // Reads a batch answer (retEnvEvento) and a stored event (envEvento, evento, procEventoNFe).

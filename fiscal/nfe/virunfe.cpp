@@ -7,7 +7,8 @@
 #include "fiscal/nfe/procnfe.h"
 
 TVIRuNFe::TVIRuNFe()
-    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this)), m_eventoNFe(std::make_unique<TEventoNFe>())
+    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this)), m_eventoNFe(std::make_unique<TEventoNFe>()),
+      m_cartaCorrecao(std::make_unique<TCartaCorrecao>())
 {
 }
 
@@ -81,6 +82,17 @@ bool TVIRuNFe::EnviarEvento(qint64 idLote)
         GerarException(QStringLiteral("Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ")
                        + QString::number(m_eventoNFe->Evento.Count()));
     return WebServices().EnviaEvento(idLote);
+}
+
+bool TVIRuNFe::EnviarCartaCorrecao(qint64 idLote)
+{
+    m_eventoNFe->Evento.Clear();
+    for (const auto& item : m_cartaCorrecao->CCe.Evento) {
+        TInfEvento& ev = m_eventoNFe->Evento.New().InfEvento;
+        CopiarEvento(item->InfEvento, ev);
+        ev.tpEvento = TfscTpEvento::teCCe;
+    }
+    return EnviarEvento(idLote);
 }
 
 bool TVIRuNFe::Consultar(const QString& chave, bool extrairEventos)

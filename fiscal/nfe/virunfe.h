@@ -14,6 +14,7 @@
 
 class TNFe;
 class TEventoNFe;
+struct TCartaCorrecao;
 class TNotasFiscais;
 class TVIRuDFeDANFeReport;
 class TWebServices;
@@ -53,6 +54,9 @@ public:
 
     // Sends the event batch (1 to 20 events); a refused batch raises with the authority's reason.
     bool EnviarEvento(qint64 idLote);
+    // The correction letters, copied into the event batch as correction letters and sent.
+    TCartaCorrecao& CartaCorrecao() { return *m_cartaCorrecao; }
+    bool EnviarCartaCorrecao(qint64 idLote);
     // The situation of a note by its key (its protocol, cancellation and events).
     bool Consultar(const QString& chave = {}, bool extrairEventos = false);
     // The documents addressed to a company, from the national environment.
@@ -110,6 +114,7 @@ private:
     TStatusVIRuNFe m_status = TStatusVIRuNFe::stIdle;
     std::unique_ptr<TNotasFiscais> m_notasFiscais;
     std::unique_ptr<TEventoNFe> m_eventoNFe;
+    std::unique_ptr<TCartaCorrecao> m_cartaCorrecao;
     std::unique_ptr<TWebServices> m_webServices;
     TVIRuDFeDANFeReport* m_danfe = nullptr;
 };

@@ -339,6 +339,18 @@ TEST(EventoNFeServico, RefusesBeforeSendingAndKeepsRejections)
     EXPECT_TRUE(r.NomeArquivo.isEmpty());
     EXPECT_TRUE(r.XML.isEmpty());
 
+    // A correction letter given to the component's holder goes as a correction letter.
+    TInfEvento& carta = t.nfe.CartaCorrecao().CCe.Evento.New().InfEvento;
+    carta.chNFe = chaveTeste(35, 55, 32);
+    carta.tpEvento = TfscTpEvento::teCancelamento;
+    carta.dhEvento = QDateTime(QDate(2025, 6, 11), QTime(11, 0));
+    carta.detEvento.xCorrecao = QStringLiteral("Correcao enviada pelo portador");
+    ASSERT_TRUE(t.nfe.EnviarCartaCorrecao(4));
+    ASSERT_EQ(t.nfe.EventoNFe().Evento.Count(), 1);
+    EXPECT_EQ(t.nfe.EventoNFe().Evento[0].InfEvento.tpEvento, TfscTpEvento::teCCe);
+    EXPECT_EQ(t.nfe.EventoNFe().Evento[0].RetInfEvento.cStat, 135);
+    EXPECT_EQ(t.nfe.EventoNFe().Evento[0].InfEvento.nSeqEvento, 1);   // sequence 0 goes as 1
+
     // A refused batch raises with the authority's reason.
     a.cStatLoteEvento = 489;
     sefazEventos().definirAutorizacao(a);
