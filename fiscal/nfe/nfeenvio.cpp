@@ -11,6 +11,7 @@
 #include "fiscal/dfe/retconsrecidfe.h"
 #include "fiscal/dfe/consrecidfe.h"
 #include "fiscal/dfe/vizadaruzudoveziv.h"
+#include "fiscal/nfe/nfeenviocomum.h"
 #include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
@@ -880,7 +881,11 @@ TWebServices::TWebServices(TVIRuNFe& owner)
       Recibo(owner, owner.NotasFiscais()),
       Inutilizacao(owner),
       ConsultaCadastro(owner),
-      EnvioWebService(owner)
+      EnvioWebService(owner),
+      EnvEvento(owner, owner.EventoNFe()),
+      Consulta(owner, owner.NotasFiscais()),
+      DistribuicaoDFe(owner),
+      AdministrarCSCNFCe(owner)
 {
 }
 

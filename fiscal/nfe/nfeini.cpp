@@ -852,7 +852,7 @@ QString TNFeIniWriter::GravarIni() const
 
 TNFeIniReader::TNFeIniReader(TNFe& nfe) : NFe(nfe) {}
 
-bool TNFeIniReader::LerIni(const QString& textoOuArquivo)
+QString TextoIniNFe(const QString& textoOuArquivo)
 {
     QString texto = textoOuArquivo;
     if (texto.contains(u'[') && texto.contains(u']') && texto.contains(u'=')) {
@@ -894,6 +894,17 @@ bool TNFeIniReader::LerIni(const QString& textoOuArquivo)
     }
     if (texto.size() > kMaxTamanhoIniNFe)
         throw EVIRuException(QStringLiteral("INI recusado: maior que %1 MB").arg(kMaxTamanhoIniNFe / (1024 * 1024)));
+    return texto;
+}
+
+QString NumeroIniNFe(const QString& texto)
+{
+    return numeroXml(texto);
+}
+
+bool TNFeIniReader::LerIni(const QString& textoOuArquivo)
+{
+    const QString texto = TextoIniNFe(textoOuArquivo);
     ContextoNFe ctx = contexto(NFe);
     Leitura l(ctx);
     l.ini.carregar(texto);

@@ -10,6 +10,12 @@
 // INI texts larger than this are refused before reading.
 inline constexpr qsizetype kMaxTamanhoIniNFe = 16 * 1024 * 1024;
 
+// The INI text of `textoOuArquivo` (the text itself, or the file it names), checked as LerIni
+// checks it.
+QString TextoIniNFe(const QString& textoOuArquivo);
+// A number written with "," or "." as decimal mark, in the XML's form; empty when it is none.
+QString NumeroIniNFe(const QString& texto);
+
 class TNFeIniReader {
 public:
     explicit TNFeIniReader(TNFe& nfe);

@@ -338,6 +338,167 @@ private:
     QString m_justificativa;
 };
 
+class TEventoNFe;
+class TRetEventoNFe;
+
+// The event batch to the authority: the area by the first event's type, each event signed,
+// the message and each event's detail checked against their schemas before anything is sent.
+class TNFeEnvEvento : public TNFeWebService {
+public:
+    TNFeEnvEvento(TVIRuNFe& owner, TEventoNFe& evento);
+    ~TNFeEnvEvento() override;
+    QString NomeClasse() const override { return QStringLiteral("TNFeEnvEvento"); }
+    void Clear() override;
+
+    qint64 idLote = 0;
+    int cStat = 0;
+    QString xMotivo;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString CNPJ;
+    QString IE;
+    QString Area;   // where the last batch went
+    TRetEventoNFe& EventoRetorno() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    TEventoNFe& m_evento;
+    std::unique_ptr<TRetEventoNFe> m_ret;
+    QString m_versaoEvento;
+};
+
+class TRetConsSitNFe;
+
+// The situation of one note by its key: its protocol, cancellation and events; a note of the
+// collection gets its protocol brought up to date.
+class TNFeConsulta : public TNFeWebService {
+public:
+    TNFeConsulta(TVIRuNFe& owner, TNotasFiscais& notas);
+    ~TNFeConsulta() override;
+    QString NomeClasse() const override { return QStringLiteral("TNFeConsulta"); }
+    void Clear() override;
+
+    QString NFeChave() const { return m_chave; }
+    // Stored as digits; a key that is not valid raises before any request.
+    void setNFeChave(const QString& valor);
+    bool ExtrairEventos = false;
+    QString Protocolo;
+    QDateTime DhRecbto;
+    QString XMotivo;
+    QString versao;
+    TfscTipoAmbiente TpAmb = TfscTipoAmbiente::taHomologacao;
+    QString verAplic;
+    int cStat = 0;
+    int cUF = 0;
+    QString RetNFeDFe;
+    TRetConsSitNFe& Retorno() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    QString CabecalhoCUF() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString PrefixoArquivoLog() override;
+
+private:
+    void SalvarEventos(QString texto);
+    TNotasFiscais& m_notas;
+    QString m_chave;
+    std::unique_ptr<TRetConsSitNFe> m_ret;
+};
+
+class TRetDistDFeInt;
+
+// The documents of interest to a company, from the national environment: by last NSU, by one
+// NSU or by one key. Each delivered document is named from digits of its data only.
+class TDistribuicaoDFe : public TNFeWebService {
+public:
+    explicit TDistribuicaoDFe(TVIRuNFe& owner);
+    ~TDistribuicaoDFe() override;
+    QString NomeClasse() const override { return QStringLiteral("TDistribuicaoDFe"); }
+    void Clear() override;
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+    QString chNFe;
+    QString NomeArq;
+    QStringList ListaArqs;
+    TRetDistDFeInt& retDistDFeInt() { return *m_ret; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString MensagemDeErro(const std::exception&) override;
+
+private:
+    std::unique_ptr<TRetDistDFeInt> m_ret;
+};
+
+// The NFC-e security code messages: the request and its answer.
+class TAdmCSCNFCe {
+public:
+    QString Versao = QStringLiteral("1.00");
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    TfscIndOperacao indOP = TfscIndOperacao::ioConsultaCSC;
+    QString raizCNPJ;
+    int idCsc = 0;
+    QString codigoCsc;
+    QString GerarXML() const;
+    QString ObterNomeArquivo() const;
+};
+
+struct TRetdadosCscCollectionItem {
+    int idCsc = 0;
+    QString codigoCsc;
+};
+
+class TRetAdmCSCNFCe {
+public:
+    QString versao;
+    TfscTipoAmbiente tpAmb = TfscTipoAmbiente::taHomologacao;
+    TfscIndOperacao indOp = TfscIndOperacao::ioConsultaCSC;
+    int cStat = 0;
+    QString xMotivo;
+    QList<TRetdadosCscCollectionItem> dadosCsc;
+    QString XmlRetorno;
+    bool LerXml();
+};
+
+// Lists, asks for or revokes the NFC-e security codes of the company.
+class TAdministrarCSCNFCe : public TNFeWebService {
+public:
+    explicit TAdministrarCSCNFCe(TVIRuNFe& owner);
+    QString NomeClasse() const override { return QStringLiteral("TAdministrarCSCNFCe"); }
+    void Clear() override;
+
+    QString RaizCNPJ;
+    TfscIndOperacao indOP = TfscIndOperacao::ioConsultaCSC;
+    int idCsc = 0;
+    QString codigoCsc;
+    TRetAdmCSCNFCe retAdmCSCNFCe;
+
+protected:
+    void PrepararServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString MensagemDoResultado() override;
+    QString MensagemDeErro(const std::exception&) override;
+};
+
 // The services of one NF-e component; the query, event, CSC and distribution services join later.
 class TWebServices {
 public:
@@ -348,6 +509,11 @@ public:
     // A false answer raises with the service's message.
     bool Envia(const QString& lote, bool sincrono = false, bool zipado = false);
     bool Envia(qint64 lote, bool sincrono = false, bool zipado = false);
+    bool EnviaEvento(qint64 idLote);
+    bool ConsultaChave(const QString& chave, bool extrairEventos = false);
+    bool AdministraCSC(const QString& raizCNPJ, TfscIndOperacao indOP, int idCsc = 0, const QString& codigoCsc = {});
+    bool Distribui(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU, const QString& nsu,
+                   const QString& chave = {});
     bool Inutiliza(const QString& cnpj, const QString& justificativa, int ano, int modelo, int serie,
                    int numeroInicial, int numeroFinal);
 
@@ -359,4 +525,8 @@ public:
     TNFeInutilizacao Inutilizacao;
     TNFeConsultaCadastro ConsultaCadastro;
     TNFeEnvioWebService EnvioWebService;
+    TNFeEnvEvento EnvEvento;
+    TNFeConsulta Consulta;
+    TDistribuicaoDFe DistribuicaoDFe;
+    TAdministrarCSCNFCe AdministrarCSCNFCe;
 };

@@ -1,12 +1,14 @@
 #include "fiscal/nfe/virunfe.h"
 
 #include "fiscal/nfe/danfereport.h"
+#include "fiscal/nfe/nfeevento.h"
 #include "fiscal/nfe/nfewebservices.h"
 #include "fiscal/nfe/notasfiscais.h"
 #include "fiscal/nfe/procnfe.h"
 
 TVIRuNFe::TVIRuNFe()
-    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this))
+    : m_notasFiscais(std::make_unique<TNotasFiscais>(*this)), m_eventoNFe(std::make_unique<TEventoNFe>()),
+      m_cartaCorrecao(std::make_unique<TCartaCorrecao>())
 {
 }
 
@@ -70,6 +72,53 @@ bool TVIRuNFe::Inutilizar(const QString& cnpj, const QString& justificativa, int
     WebServices().Inutiliza(cnpj, justificativa, ano, Configuracoes().Geral().ModeloDFCodigo(), serie, numeroInicial,
                             numeroFinal);
     return true;
+}
+
+bool TVIRuNFe::EnviarEvento(qint64 idLote)
+{
+    if (m_eventoNFe->Evento.Count() <= 0)
+        GerarException(QStringLiteral("Nenhum Evento adicionado ao Lote"));
+    if (m_eventoNFe->Evento.Count() > 20)
+        GerarException(QStringLiteral("Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ")
+                       + QString::number(m_eventoNFe->Evento.Count()));
+    return WebServices().EnviaEvento(idLote);
+}
+
+bool TVIRuNFe::EnviarCartaCorrecao(qint64 idLote)
+{
+    m_eventoNFe->Evento.Clear();
+    for (const auto& item : m_cartaCorrecao->CCe.Evento) {
+        TInfEvento& ev = m_eventoNFe->Evento.New().InfEvento;
+        CopiarEvento(item->InfEvento, ev);
+        ev.tpEvento = TfscTpEvento::teCCe;
+    }
+    return EnviarEvento(idLote);
+}
+
+bool TVIRuNFe::Consultar(const QString& chave, bool extrairEventos)
+{
+    QString alvo = chave;
+    if (alvo.isEmpty()) {
+        if (NotasFiscais().Count() == 0)
+            GerarException(QStringLiteral("Nenhuma NF-e carregada"));
+        alvo = NotasFiscais()[0].NumID();
+    }
+    return WebServices().ConsultaChave(alvo, extrairEventos);
+}
+
+bool TVIRuNFe::DistribuicaoDFePorUltNSU(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, ultNSU, {});
+}
+
+bool TVIRuNFe::DistribuicaoDFePorNSU(int cUFAutor, const QString& cnpjcpf, const QString& nsu)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, {}, nsu);
+}
+
+bool TVIRuNFe::DistribuicaoDFePorChaveNFe(int cUFAutor, const QString& cnpjcpf, const QString& chave)
+{
+    return WebServices().Distribui(cUFAutor, cnpjcpf, {}, {}, chave);
 }
 
 void TVIRuNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,

@@ -13,6 +13,8 @@
 
 
 class TNFe;
+class TEventoNFe;
+struct TCartaCorrecao;
 class TNotasFiscais;
 class TVIRuDFeDANFeReport;
 class TWebServices;
@@ -31,6 +33,8 @@ public:
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(TVIRuDFe::Configuracoes()); }
     TWebServices& WebServices();
     TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
+    // The event batch that EnviarEvento sends.
+    TEventoNFe& EventoNFe() { return *m_eventoNFe; }
 
     // The linked printout, not owned; linking also links it back to this component.
     TVIRuDFeDANFeReport* DANFE() const { return m_danfe; }
@@ -47,6 +51,18 @@ public:
     // Voids a range of numbers of the configured model.
     bool Inutilizar(const QString& cnpj, const QString& justificativa, int ano, int serie, int numeroInicial,
                     int numeroFinal);
+
+    // Sends the event batch (1 to 20 events); a refused batch raises with the authority's reason.
+    bool EnviarEvento(qint64 idLote);
+    // The correction letters, copied into the event batch as correction letters and sent.
+    TCartaCorrecao& CartaCorrecao() { return *m_cartaCorrecao; }
+    bool EnviarCartaCorrecao(qint64 idLote);
+    // The situation of a note by its key (its protocol, cancellation and events).
+    bool Consultar(const QString& chave = {}, bool extrairEventos = false);
+    // The documents addressed to a company, from the national environment.
+    bool DistribuicaoDFePorUltNSU(int cUFAutor, const QString& cnpjcpf, const QString& ultNSU);
+    bool DistribuicaoDFePorNSU(int cUFAutor, const QString& cnpjcpf, const QString& nsu);
+    bool DistribuicaoDFePorChaveNFe(int cUFAutor, const QString& cnpjcpf, const QString& chave);
 
     // The base's e-mail with the component's status stNFeEmail while it runs.
     void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
@@ -97,6 +113,8 @@ protected:
 private:
     TStatusVIRuNFe m_status = TStatusVIRuNFe::stIdle;
     std::unique_ptr<TNotasFiscais> m_notasFiscais;
+    std::unique_ptr<TEventoNFe> m_eventoNFe;
+    std::unique_ptr<TCartaCorrecao> m_cartaCorrecao;
     std::unique_ptr<TWebServices> m_webServices;
     TVIRuDFeDANFeReport* m_danfe = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -272,6 +273,8 @@ struct ServidorSefaz::Impl {
     std::vector<Rota> rotas;
     AutorizacaoSefaz autorizacao;
     std::map<QString, QList<NotaDoLote>> lotes;   // by receipt
+    std::map<QString, QString> protocolos;        // by key: the protNFe given
+    std::map<QString, QStringList> eventos;       // by key: the procEventoNFe registered
     qint64 ultimoNumero = 0;
     int consultasRecibo = 0;
     int conexoes = 0;
@@ -636,12 +639,17 @@ ServidorSefaz::ServidorSefaz()
             xMotivo = a.negadas.value(n.nNF).second;
         }
         const QString nProt = cUF.rightJustified(2, u'0') + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
-        return QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID") + nProt + QStringLiteral("\"><tpAmb>") + n.tpAmb
+        const QString prot = QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID") + nProt + QStringLiteral("\"><tpAmb>") + n.tpAmb
             + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>") + n.chave + QStringLiteral("</chNFe><dhRecbto>")
             + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhRecbto><nProt>") + nProt
             + QStringLiteral("</nProt><digVal>") + (a.digValErrado ? QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=") : n.digest)
             + QStringLiteral("</digVal><cStat>") + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>") + xMotivo
             + QStringLiteral("</xMotivo></infProt></protNFe>");
+        if (cStat == 100) {
+            std::lock_guard<std::mutex> l(impl.trava);
+            impl.protocolos[n.chave] = prot;
+        }
+        return prot;
     };
     adicionarRota(QStringLiteral("nfeAutorizacaoLote"), QStringLiteral("enviNFe_v4.00.xsd"),
                   [&impl, protocolo](const PedidoSefaz& p, int, const QString&) {
@@ -749,6 +757,156 @@ ServidorSefaz::ServidorSefaz()
                       return envelope(QStringLiteral("NFeInutilizacao4"), ret);
                   },
                   QStringLiteral("retInutNFe_v4.00.xsd"));
+    // Events: every evento of the batch gets its result; the national area and the states
+    // answer alike.
+    adicionarRota(QStringLiteral("nfeRecepcaoEvento"), QStringLiteral("envEvento_v1.00.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      AutorizacaoSefaz a;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          a = impl.autorizacao;
+                      }
+                      static const QRegularExpression reEvento(QStringLiteral("<evento[\\s>].*?</evento>"),
+                                                               QRegularExpression::DotMatchesEverythingOption);
+                      const QString primeiro = reEvento.match(p.mensagem).captured(0);
+                      const QString tpAmb = elementoLocal(primeiro, QStringLiteral("tpAmb"));
+                      QString ret = QStringLiteral("<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>")
+                          + elementoLocal(p.mensagem, QStringLiteral("idLote")) + QStringLiteral("</idLote><tpAmb>") + tpAmb
+                          + QStringLiteral("</tpAmb><verAplic>SVRS202401</verAplic><cOrgao>")
+                          + elementoLocal(primeiro, QStringLiteral("cOrgao")) + QStringLiteral("</cOrgao><cStat>")
+                          + QString::number(a.cStatLoteEvento) + QStringLiteral("</cStat><xMotivo>")
+                          + (a.cStatLoteEvento == 128 ? QStringLiteral("Lote de evento processado") : QStringLiteral("Rejeição: lote recusado"))
+                          + QStringLiteral("</xMotivo>");
+                      if (a.cStatLoteEvento == 128) {
+                          auto it = reEvento.globalMatch(p.mensagem);
+                          while (it.hasNext()) {
+                              const QString ev = it.next().captured(0);
+                              const QString chave = elementoLocal(ev, QStringLiteral("chNFe"));
+                              int cStat = 135;
+                              QString xMotivo = QStringLiteral("Evento registrado e vinculado a NF-e");
+                              if (a.eventosRecusados.contains(chave)) {
+                                  cStat = a.eventosRecusados.value(chave).first;
+                                  xMotivo = a.eventosRecusados.value(chave).second;
+                              }
+                              qint64 numero;
+                              {
+                                  std::lock_guard<std::mutex> l(impl.trava);
+                                  numero = ++impl.ultimoNumero;
+                              }
+                              const QString nProt = chave.left(2) + QStringLiteral("1") + QString::number(numero).rightJustified(12, u'0');
+                              const QString cOrgao = elementoLocal(ev, QStringLiteral("cOrgao"));
+                              ret += QStringLiteral("<retEvento versao=\"1.00\"><infEvento Id=\"ID") + nProt
+                                  + QStringLiteral("\"><tpAmb>") + tpAmb + QStringLiteral("</tpAmb><verAplic>SVRS202401</verAplic><cOrgao>")
+                                  + cOrgao + QStringLiteral("</cOrgao><cStat>") + QString::number(cStat)
+                                  + QStringLiteral("</cStat><xMotivo>") + xMotivo + QStringLiteral("</xMotivo><chNFe>") + chave
+                                  + QStringLiteral("</chNFe><tpEvento>") + elementoLocal(ev, QStringLiteral("tpEvento"))
+                                  + QStringLiteral("</tpEvento><xEvento>") + elementoLocal(ev, QStringLiteral("descEvento")) + QStringLiteral(" registrado")
+                                  + QStringLiteral("</xEvento><nSeqEvento>") + elementoLocal(ev, QStringLiteral("nSeqEvento"))
+                                  + QStringLiteral("</nSeqEvento><dhRegEvento>") + dataHoraSefaz(QDateTime::currentDateTime())
+                                  + QStringLiteral("</dhRegEvento>");
+                              if (cStat == 135 || cStat == 136 || cStat == 155)
+                                  ret += QStringLiteral("<nProt>") + nProt + QStringLiteral("</nProt>");
+                              ret += QStringLiteral("</infEvento></retEvento>");
+                              if (cStat == 135 || cStat == 136 || cStat == 155) {
+                                  const QString retEv = ret.mid(ret.lastIndexOf(QLatin1String("<retEvento ")));
+                                  QString semNs = ev;
+                                  semNs.replace(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""), QString());
+                                  std::lock_guard<std::mutex> l(impl.trava);
+                                  impl.eventos[chave].append(QStringLiteral("<procEventoNFe versao=\"1.00\">") + semNs + retEv
+                                                             + QStringLiteral("</procEventoNFe>"));
+                              }
+                          }
+                      }
+                      ret += QStringLiteral("</retEnvEvento>");
+                      return envelope(QStringLiteral("NFeRecepcaoEvento4"), ret);
+                  },
+                  QStringLiteral("retEnvEvento_v1.00.xsd"));
+    // Situation of a key: what the authorisation and event routes recorded.
+    adicionarRota(QStringLiteral("nfeConsultaNF"), QStringLiteral("consSitNFe_v4.00.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      const QString chave = elementoLocal(p.mensagem, QStringLiteral("chNFe"));
+                      QString prot;
+                      QStringList eventos;
+                      AutorizacaoSefaz a;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          a = impl.autorizacao;
+                          if (impl.protocolos.count(chave))
+                              prot = impl.protocolos[chave];
+                          if (impl.eventos.count(chave))
+                              eventos = impl.eventos[chave];
+                      }
+                      const bool cancelada = std::any_of(eventos.begin(), eventos.end(), [](const QString& e) {
+                          return e.contains(QLatin1String("<tpEvento>110111</tpEvento>"));
+                      });
+                      int cStat = 217;
+                      QString xMotivo = QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ");
+                      if (!prot.isEmpty()) {
+                          cStat = cancelada ? 101 : 100;
+                          xMotivo = cancelada ? QStringLiteral("Cancelamento de NF-e homologado") : QStringLiteral("Autorizado o uso da NF-e");
+                          if (a.digValErrado)
+                              prot.replace(QRegularExpression(QStringLiteral("<digVal>[^<]*</digVal>")),
+                                           QStringLiteral("<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal>"));
+                          if (a.situacaoComAspasSimples)
+                              prot.replace(u'"', u'\'');
+                      }
+                      QString ret = QStringLiteral("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>")
+                          + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>")
+                          + QString::number(cStat) + QStringLiteral("</cStat><xMotivo>") + xMotivo + QStringLiteral("</xMotivo><cUF>")
+                          + chave.left(2) + QStringLiteral("</cUF><dhRecbto>") + dataHoraSefaz(QDateTime::currentDateTime())
+                          + QStringLiteral("</dhRecbto><chNFe>") + chave + QStringLiteral("</chNFe>") + prot;
+                      if (!prot.isEmpty())
+                          ret += eventos.join(QString());
+                      ret += QStringLiteral("</retConsSitNFe>");
+                      return envelope(QStringLiteral("NFeConsultaProtocolo4"), ret);
+                  },
+                  QStringLiteral("retConsSitNFe_v4.00.xsd"));
+    // Distribution: the documents the test put there, after the NSU asked for.
+    adicionarRota(QStringLiteral("nfeDistDFeInteresse"), QStringLiteral("distDFeInt_v1.01.xsd"),
+                  [&impl](const PedidoSefaz& p, int, const QString&) {
+                      QList<QPair<QString, QString>> docs;
+                      {
+                          std::lock_guard<std::mutex> l(impl.trava);
+                          docs = impl.autorizacao.documentosDistribuidos;
+                      }
+                      QString ret = QStringLiteral("<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>")
+                          + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><verAplic>1.7.6</verAplic><cStat>")
+                          + (docs.isEmpty() ? QStringLiteral("137</cStat><xMotivo>Nenhum documento localizado</xMotivo>")
+                                            : QStringLiteral("138</cStat><xMotivo>Documento localizado</xMotivo>"))
+                          + QStringLiteral("<dhResp>") + dataHoraSefaz(QDateTime::currentDateTime()) + QStringLiteral("</dhResp><ultNSU>")
+                          + QString::number(docs.size()).rightJustified(15, u'0') + QStringLiteral("</ultNSU><maxNSU>")
+                          + QString::number(docs.size()).rightJustified(15, u'0') + QStringLiteral("</maxNSU>");
+                      if (!docs.isEmpty()) {
+                          ret += QStringLiteral("<loteDistDFeInt>");
+                          for (int i = 0; i < docs.size(); ++i)
+                              ret += QStringLiteral("<docZip NSU=\"") + QString::number(i + 1).rightJustified(15, u'0')
+                                  + QStringLiteral("\" schema=\"") + docs[i].first + QStringLiteral("\">") + docs[i].second
+                                  + QStringLiteral("</docZip>");
+                          ret += QStringLiteral("</loteDistDFeInt>");
+                      }
+                      ret += QStringLiteral("</retDistDFeInt>");
+                      return envelope(QStringLiteral("NFeDistribuicaoDFe"), ret);
+                  },
+                  QStringLiteral("retDistDFeInt_v1.01.xsd"));
+    // NFC-e security codes (no official schema ships for these messages).
+    adicionarRota(QStringLiteral("admCscNFCe"), QString(), [](const PedidoSefaz& p, int, const QString&) {
+        const QString indOp = elementoLocal(p.mensagem, QStringLiteral("indOp"));
+        QString ret = QStringLiteral("<retAdmCscNFCe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><tpAmb>")
+            + elementoLocal(p.mensagem, QStringLiteral("tpAmb")) + QStringLiteral("</tpAmb><indOp>") + indOp + QStringLiteral("</indOp>");
+        if (indOp == QLatin1String("1"))
+            ret += QStringLiteral("<cStat>150</cStat><xMotivo>Consulta CSC realizada</xMotivo>"
+                                  "<dadosCsc><idCsc>000001</idCsc><codigoCsc>CODIGO-UM</codigoCsc></dadosCsc>"
+                                  "<dadosCsc><idCsc>000002</idCsc><codigoCsc>CODIGO-DOIS</codigoCsc></dadosCsc>");
+        else if (indOp == QLatin1String("2"))
+            ret += QStringLiteral("<cStat>151</cStat><xMotivo>Solicitação de novo CSC realizada</xMotivo>"
+                                  "<dadosCsc><idCsc>000003</idCsc><codigoCsc>CODIGO-TRES</codigoCsc></dadosCsc>");
+        else
+            ret += QStringLiteral("<cStat>152</cStat><xMotivo>Revogação de CSC realizada</xMotivo>");
+        ret += QStringLiteral("</retAdmCscNFCe>");
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                              "<soap:Body><admCscNFCeResponse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/CscNFCe\"><admCscNFCeResult>")
+            + ret + QStringLiteral("</admCscNFCeResult></admCscNFCeResponse></soap:Body></soap:Envelope>");
+    });
     if (!d->iniciar() && d->erro.isEmpty())
         d->erro = QStringLiteral("não foi possível iniciar o servidor");
 }
@@ -786,6 +944,22 @@ QString ServidorSefaz::url(const QString& caminho) const
 }
 
 QString ServidorSefaz::erro() const { return d->erro; }
+
+QString ServidorSefaz::compactar(const QByteArray& documento)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray saida(int(deflateBound(&z, uLong(documento.size()))) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(documento.constData()));
+    z.avail_in = uInt(documento.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return QString::fromLatin1(saida.toBase64());
+}
 const CertificadosSefaz& ServidorSefaz::certificados() const { return d->certs; }
 
 QString ServidorSefaz::pastaSchemas()
@@ -809,6 +983,8 @@ void ServidorSefaz::limpar()
     d->pedidos.clear();
     d->autorizacao = AutorizacaoSefaz();
     d->lotes.clear();
+    d->protocolos.clear();
+    d->eventos.clear();
     d->consultasRecibo = 0;
 }
 

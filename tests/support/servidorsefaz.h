@@ -46,6 +46,13 @@ struct AutorizacaoSefaz {
     bool sincronoComRecibo = false;            // a synchronous batch gets a receipt instead
     int cStatInutilizacao = 102;
     QString xMotivoInutilizacao = QStringLiteral("Inutilização de número homologado");
+    // Events: the batch status, and per access key the event's status and reason (default 135).
+    int cStatLoteEvento = 128;
+    QMap<QString, QPair<int, QString>> eventosRecusados;
+    // Situation query: the protocol written with single quotes, as some authorities do.
+    bool situacaoComAspasSimples = false;
+    // Distribution: the documents delivered, as (schema name, docZip content); empty gives 137.
+    QList<QPair<QString, QString>> documentosDistribuidos;
 };
 
 class ServidorSefaz {
@@ -59,6 +66,8 @@ public:
     QString url(const QString& caminho = QStringLiteral("/ws/NfeStatusServico4.asmx")) const;
     QString erro() const;
     const CertificadosSefaz& certificados() const;
+    // A document as the authority delivers it: gzip-compressed, then Base64.
+    static QString compactar(const QByteArray& documento);
     // Where the official NF-e schemas are; empty when the npm package is absent.
     static QString pastaSchemas();
 

@@ -16,7 +16,12 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "NFeAutorizacao_4.00=%5\n"
                           "NFeRetAutorizacao_4.00=%6\n"
                           "NfeInutilizacao_4.00=%7\n"
+                          "RecepcaoEvento_4.00=%8\n"
+                          "NfeConsultaProtocolo_4.00=%13\n"
                           "[NFCe_SP_H]\n"
+                          "RecepcaoEvento_4.00=%8\n"
+                          "EventoEPEC_4.00=%11\n"
+                          "AdministrarCSCNFCe_1.00=%15\n"
                           "NFeAutorizacao_4.00=%5\n"
                           "NFeRetAutorizacao_4.00=%6\n"
                           "NfeInutilizacao_4.00=%7\n"
@@ -27,11 +32,24 @@ QString tabelaDeTeste(const ServidorSefaz& s)
                           "[NFe_AC_H]\n"
                           "Usar=NFe_SVRS_H\n"
                           "[NFe_SVRS_H]\n"
-                          "NfeStatusServico_4.00=%4\n")
+                          "NfeStatusServico_4.00=%4\n"
+                          "RecepcaoEvento_4.00=%10\n"
+                          "[NFe_AN_H]\n"
+                          "RecepcaoEvento_4.00=%9\n"
+                          "NFeDistribuicaoDFe_1.01=%14\n"
+                          "[NFCe_AN_H]\n"
+                          "RecepcaoEvento_4.00=%9\n"
+                          "[NFe_SVC-AN_H]\n"
+                          "RecepcaoEvento_4.00=%12\n")
         .arg(s.url(QStringLiteral("/ws/nfestatusservico4.asmx")), s.url(QStringLiteral("/ws/cadconsultacadastro4.asmx")),
              s.url(QStringLiteral("/mt/CadConsultaCadastro4")), svrs)
         .arg(s.url(QStringLiteral("/ws/nfeautorizacao4.asmx")), s.url(QStringLiteral("/ws/nferetautorizacao4.asmx")),
-             s.url(QStringLiteral("/ws/nfeinutilizacao4.asmx")));
+             s.url(QStringLiteral("/ws/nfeinutilizacao4.asmx")))
+        .arg(s.url(QStringLiteral("/ws/nferecepcaoevento4.asmx")), s.url(QStringLiteral("/an/NFeRecepcaoEvento4.asmx")),
+             s.url(QStringLiteral("/svrs/NFeRecepcaoEvento4.asmx")), s.url(QStringLiteral("/ws/eventoepec.asmx")),
+             s.url(QStringLiteral("/svcan/NFeRecepcaoEvento4.asmx")))
+        .arg(s.url(QStringLiteral("/ws/nfeconsultaprotocolo4.asmx")), s.url(QStringLiteral("/an/NFeDistribuicaoDFe.asmx")),
+             s.url(QStringLiteral("/ws/cscnfce.asmx")));
 }
 
 NFeDeTeste::NFeDeTeste()
