@@ -603,7 +603,7 @@ void TfModelo::paginaEditando(PaginaDetalhe* pagina, bool editando)
         if (outra != pagina)
             outra->habilitaBotoes(!editando);
     }
-    plEstado->setText(editando ? pagina->estado() : u"VISUALIZAÇÃO"_s);
+    plEstado->setText(editando ? pagina->estado() : QStringLiteral("VISUALIZAÇÃO"));
 }
 
 void TfModelo::ColoreCampoFoco(QWidget* w, bool focused)
