@@ -16,6 +16,7 @@ const QList<CadastroCliente>& cadastrosClientes()
         {{"TfFormasAtendimentos", "Frma", false, "Busca sem resultado", "", ""}, false},
         {{"TfDadosEndereco", "DadEnd", false, "Busca sem resultado!!!", "", ""}, true},
         {{"TfMotivosCanc", "Mtca", false, "Busca sem resultado!!!", "", ""}, false},
+        {{"TfAgenda", "Agen", false, "Busca sem resultado!!!", "", ""}, false},
     };
     return linhas;
 }
@@ -38,6 +39,8 @@ TfCadastroProduto* criaCadastroCliente(const CadastroCliente& c, RegistrosDeclar
         return new TfReferencias(c.linha, registros, con);
     if (classe == "TfDadosEndereco"_L1)
         return new TfDadosEndereco(c.linha, registros, con);
+    if (classe == "TfAgenda"_L1)
+        return new TfAgenda(c.linha, registros, con);
     return new TfCadastroProduto(c.linha, registros, con);
 }
 
@@ -88,3 +91,10 @@ void TfDadosEndereco::btnAlterarClick()
 }
 
 bool TfDadosEndereco::podeExcluir() { return DireitoOuSenha(conexao(), 339, 34, 31); }
+
+void TfAgenda::btnAdicionarClick()
+{
+    TfCadastroProduto::btnAdicionarClick();
+    if (cds().state() == Dataset::State::Insert)
+        cds().fieldByName(u"AGE_SEXO"_s).setValue(u"M"_s);
+}

@@ -1,6 +1,6 @@
 // The customer's small registers (spouses, references, localities, portfolios, zones), the
-// call centre's service channels and API connection data, and the cancellation reasons: each a
-// row of one table on the code lists' form, plus the few rules only it has.
+// call centre's service channels and API connection data, the cancellation reasons and the
+// contacts agenda: each a row of one table on the code lists' form, plus the few rules only it has.
 #pragma once
 
 #include "app/fcadastrosproduto.h"
@@ -44,4 +44,12 @@ public:
 
 protected:
     bool podeExcluir() override;
+};
+
+// The contacts agenda: a new contact starts as "M".
+class TfAgenda : public TfCadastroProduto {
+    Q_OBJECT
+public:
+    using TfCadastroProduto::TfCadastroProduto;
+    void btnAdicionarClick() override;
 };

@@ -1,6 +1,11 @@
 #include "app/formsclientes.h"
 
 #include "app/fcadastrosclientes.h"
+#include "app/fclientescontatosemails.h"
+#include "app/fconfigsms.h"
+#include "core/inifile.h"
+#include "core/paths.h"
+#include "platform/sms/modemserial.h"
 #include "app/formopener.h"
 #include "app/frotasregioes.h"
 #include "core/dialogs.h"
@@ -158,6 +163,17 @@ void registraFormsClientes(FormRegistry& registro, std::function<SqlConnection&(
                                        con());
         });
     }
+    // The contact chooser shows what its caller loaded into Tdmc.cdsInfoCont.
+    registro.add(u"TfClientesContatosEmails"_s, [] {
+        Dataset* contatos = dmc().cdsInfoContCarregado();
+        return new TfClientesContatosEmails(contatos ? *contatos : dmc().cdsInfoCont(0), dma().lResposta);
+    });
+    // The SMS modem on this workstation's serial ports, its choice kept beside the program.
+    registro.add(u"TfConfigSMS"_s, [] {
+        auto modem = std::make_unique<ModemSmsSerial>(
+            [](const QString& porta) { return dispositivoDaPorta(IniFile(TdmCon::arquivoEndereco()), porta); });
+        return new TfConfigSMS(std::move(modem), Paths::underExec(u"RavoSMS.ini"_s));
+    });
     registro.add(u"TfRotas"_s, [con, &registro] { return new TfRotas(dmc().registros(), con(), &registro); });
     registro.add(u"TfClientes"_s, [con] { return new TfClientes(dmc().registros(), ambienteDoLogin(con)); });
     const FormFactory consultaCNPJ = []() -> QDialog* {

@@ -23,6 +23,8 @@ public:
     Dataset& cdsClie() { return registros().cds(QStringLiteral("Clie")); }
     // The contacts of one customer (name, job, department, e-mail).
     Dataset& cdsInfoCont(qint64 cliente);
+    // The contacts as their last caller loaded them (null before the first load).
+    Dataset* cdsInfoContCarregado() const { return m_cdsInfoCont.get(); }
     // The lines of a customer's history summary that the customer form fills (in memory).
     Dataset& cdsHisc();
     // The free query of the history summary: one of the fixed statements, with the customer, the

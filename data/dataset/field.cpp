@@ -159,7 +159,11 @@ qint64 Field::asLargeInt() const
 
 Currency Field::asCurrency() const
 {
-    const QVariant v = value();
+    return currencyOf(value());
+}
+
+Currency currencyOf(const QVariant& v)
+{
     if (v.isNull())
         return Currency();
     if (v.metaType() == QMetaType::fromType<Currency>())

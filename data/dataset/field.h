@@ -161,6 +161,9 @@ private:
     QString m_resultField;
 };
 
+// A value as a field holds it (money, a decimal, a whole number, a text), as money; null is zero.
+Currency currencyOf(const QVariant& value);
+
 // A number with a display mask ("###,##0.00"), in the Brazilian convention: core's picture formatter.
 QString formatNumberMask(Currency value, const QString& mask);
 QString formatNumberMask(double value, const QString& mask);

@@ -91,10 +91,11 @@ void Tdmp2::PesquisaCaixaTurno(const SearchFilter& filtro)
            filtro);
 }
 
-void Tdmp2::PesquisaCallCenter(const SearchFilter& filtro, int limite)
+void Tdmp2::PesquisaCallCenter(const SearchFilter& filtro, int limite, bool recentesPrimeiro)
 {
     const QString primeiras = limite > 0 ? QStringLiteral(" FIRST %1").arg(limite) : QString();
-    reabre(*m_cdsPesqCalc, *m_dspPesqCalc, comFiltro(kSqlCalc.arg(primeiras), filtro, QString()), filtro);
+    const QString ordem = recentesPrimeiro ? QStringLiteral(" ORDER BY CAL.CAL_DATA DESC, CAL.CAL_HORA DESC") : QString();
+    reabre(*m_cdsPesqCalc, *m_dspPesqCalc, comFiltro(kSqlCalc.arg(primeiras), filtro, ordem), filtro);
     if (Field* status = m_cdsPesqCalc->findField(QStringLiteral("CAL_STATUS")))
         status->setOnGetText([](const Field&, const QVariant& v) { return textoSituacao(v.toString()); });
     m_cdsPesqCalc->first();

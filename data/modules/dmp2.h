@@ -25,9 +25,10 @@ public:
     // Situation, shift and opening date of the matching cash days, newest first.
     Dataset& qrInfoCxdi() const { return *m_qrInfoCxdi; }
     void PesquisaCaixaTurno(const SearchFilter& filtro);
-    // Call-centre records matching the filter, at most `limite` rows (0: all), on the first row.
+    // Call-centre records matching the filter, at most `limite` rows (0: all), on the first row;
+    // `recentesPrimeiro` orders them newest first.
     Dataset& cdsPesqCalc() const { return *m_cdsPesqCalc; }
-    void PesquisaCallCenter(const SearchFilter& filtro, int limite);
+    void PesquisaCallCenter(const SearchFilter& filtro, int limite, bool recentesPrimeiro = false);
 
     // "PENDENTE", "CANCELADO", "FINALIZADO" for "P", "C", "F"; nothing otherwise.
     static QString textoSituacao(const QString& codigo);

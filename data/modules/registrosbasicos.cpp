@@ -666,9 +666,40 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
                 .field(u"MDS_DESCRICAO"_s, u"Descrição Módulo"_s).readOnly().width(50)
                 .field(u"APL_CODIGO"_s, u"Código"_s).readOnly().width(8)
                 .field(u"APL_DESCRICAO"_s, u"Descrição Aplicação"_s).readOnly().width(50));
-    declara(simples(u"Agen"_s, u"AGENDA"_s, u"AGE_CODIGO"_s, u"GEN_CODIGOAGE"_s, u"AGE_NOME"_s, u"Nome"_s)
-                .field(u"AGE_CEP"_s, u"CEP"_s).mask(u"99999-999;1;_"_s)
-                .field(u"AGE_ANIV"_s, u"Aniversário"_s).mask(u"99/99;1;_"_s));
+    {
+        // A missing phone is written as an empty text: the contact is still listed.
+        const QString fones = u"COALESCE(AGE_FONE1, '') || ' - ' || COALESCE(AGE_FONE2, '') || ' - ' || COALESCE(AGE_CELULAR, '')"_s;
+        RegisterDeclaration agen = simples(u"Agen"_s, u"AGENDA"_s, u"AGE_CODIGO"_s, u"GEN_CODIGOAGE"_s, u"AGE_NOME"_s, u"Nome"_s);
+        agen.upperCase().width(40)
+            .relabel(u"AGE_CODIGO"_s, u"Código"_s)
+            .caption(u"Dazuziv Ezirozired - Agenda de Contatos"_s)
+            .module(41)
+            .keysLine(u"[ Ins-Novo | F2-Pesquisas | F3-Dados | F11-Nome  | F12-Código ]"_s)
+            .listing(u"LISTAGEM DE AGENDA DE CONTATOS "_s,
+                     u"SELECT AGE_CODIGO AS CODIGO, AGE_NOME || ' - FONES: ' || "_s + fones
+                         + u" AS DESCRICAO FROM AGENDA ORDER BY 2"_s)
+            .field(u"AGE_FONE1"_s, u"Telefone"_s).mask(u"99-9999#9999;1;_"_s)
+            .field(u"AGE_CELULAR"_s, u"Celular"_s).mask(u"99-999999999;1;_"_s)
+            .field(u"AGE_CONTATO"_s, u"Contato"_s).upperCase()
+            .field(u"AGE_ENDERECO"_s, u"Endereço"_s).upperCase().notInGrid()
+            .field(u"AGE_BAIRRO"_s, u"Bairro"_s).upperCase().notInGrid()
+            .field(u"AGE_CIDADE"_s, u"Cidade"_s).upperCase().notInGrid()
+            .field(u"AGE_UF"_s, u"UF"_s).notInGrid().choices(daListaFixa(u"cdsEsta"_s, u"EST_CODIGO"_s, u"EST_CODIGO"_s))
+            .field(u"AGE_CEP"_s, u"CEP"_s).mask(u"99999-999;1;_"_s).notInGrid()
+            .field(u"AGE_FONE2"_s, u"2o. Fone"_s).mask(u"99-9999#9999;1;_"_s).notInGrid()
+            .field(u"AGE_FAX"_s, u"3o. Fone"_s).mask(u"99-9999#9999;1;_"_s).notInGrid()
+            .field(u"AGE_CELULAR2"_s, u"2o. Celular"_s).mask(u"99-999999999;1;_"_s).notInGrid()
+            .field(u"OPT_CODIGO1"_s, u"Operadora Telefônica"_s).notInGrid()
+            .field(u"OPT_CODIGO2"_s, u"Operadora Telefônica"_s).notInGrid()
+            .field(u"AGE_0800"_s, u"0800"_s).notInGrid()
+            .field(u"AGE_EMAIL"_s, u"Email"_s).notInGrid()
+            .field(u"AGE_SITE"_s, u"Site"_s).notInGrid()
+            .field(u"AGE_SKYPE"_s, u"Skype"_s).notInGrid()
+            .field(u"AGE_ANIV"_s, u"Aniversário"_s).mask(u"99/99;1;_"_s).notInGrid()
+            .field(u"AGE_SEXO"_s, u"Sexo"_s).notInGrid().choices({{u"F"_s, u"FEMININO"_s}, {u"M"_s, u"MASCULINO"_s}})
+            .field(u"AGE_OBS"_s, u"Observações"_s).multiLine().notInGrid();
+        declara(agen);
+    }
     declara(simples(u"Comp"_s, u"COMPROMISSOS"_s, u"COM_CODIGO"_s, u"GEN_CODIGOCOM"_s, u"COM_DESCRICAO"_s, u"Descrição"_s, false));
     declara(RegisterDeclaration(u"Agec"_s, u"AGENDACOMPROMISSOS"_s, u"AGC_NUMERO"_s)
                 .generator(u"GEN_NUMEROAGC"_s)
@@ -798,7 +829,7 @@ RegistrosBasicos::RegistrosBasicos(SqlConnection& con, Register::ListResolver li
     declara(simples(u"Dest"_s, u"DESTINOS"_s, u"DES_CODIGO"_s, u"GEN_CODIGODES"_s, u"DES_DESCRICAO"_s, u"Descrição"_s));
     declara(simples(u"Bene"_s, u"BENEFICIARIOS"_s, u"BEN_CODIGO"_s, u"GEN_CODIGOBEN"_s, u"BEN_NOME"_s, u"Nome"_s)
                 .keepsCodigoRetorno());
-    declara(simples(u"Frma"_s, u"FORMASATENDIMENTOS"_s, u"FAT_CODIGO"_s, u"GEN_CODIGOFMA"_s, u"FAT_DESCRICAO"_s,
+    declara(simples(u"Frma"_s, u"FORMASATENDIMENTOS"_s, u"FAT_CODIGO"_s, u"GEN_CODIGOFRA"_s, u"FAT_DESCRICAO"_s,
                     u"Descrição"_s, false)
                 .upperCase().width(60)
                 .caption(u"Dazuziv Ezirozired - Formas de Atendimentos"_s)

@@ -1,7 +1,7 @@
 // The customer's and the call centre's small registers on their real widgets: each adds with its
 // number handed back, refuses an empty required field, searches, lists and deletes; spouses and
-// API data ask their rights or a supervisor; a reference starts commercial; the API password
-// never shows.
+// API data ask their rights or a supervisor; a reference starts commercial, a contact as "M"; the
+// API password never shows.
 #include "app/fcadastrosclientes.h"
 #include "app/fsenha.h"
 #include "data/dataset/register.h"
@@ -51,6 +51,7 @@ TEST(TfCadastrosClientes, EveryRegisterAddsHandsItsNumberBackSearchesListsAndDel
         const char* preenche;  // other required fields, "FIELD=value;..."
         const char* semResultado;
         const char* listagem;
+        const char* linhaListada = nullptr;  // the listing's line; none: the description
     };
     const Caso casos[] = {
         {"TfConjuges", "Dazuziv Ezirozired - Cônjuges", "CONJUGES", "COJ_CODIGO", "COJ_NOME", "",
@@ -70,6 +71,9 @@ TEST(TfCadastrosClientes, EveryRegisterAddsHandsItsNumberBackSearchesListsAndDel
          "Busca sem resultado!!!", "LISTAGEM DE ENDEREÇOS"},
         {"TfMotivosCanc", "Dazuziv Ezirozired - Motivos de Cancelamentos e Estornos", "MOTIVOSCANCELAMENTOS",
          "MTC_CODIGO", "MTC_DESCRICAO", "", "Busca sem resultado!!!", "LISTAGEM DE MOTIVOS DE CANCELAMENTOS"},
+        // A contact without phones is still listed: each missing phone is an empty text.
+        {"TfAgenda", "Dazuziv Ezirozired - Agenda de Contatos", "AGENDA", "AGE_CODIGO", "AGE_NOME", "",
+         "Busca sem resultado!!!", "LISTAGEM DE AGENDA DE CONTATOS ", "AZUL - FONES:  -  - "},
     };
     ASSERT_EQ(cadastrosClientes().size(), std::size(casos));
     for (const Caso& c : casos) {
@@ -130,7 +134,7 @@ TEST(TfCadastrosClientes, EveryRegisterAddsHandsItsNumberBackSearchesListsAndDel
         });
         form->Relatorio1Click();
         EXPECT_EQ(titulo, QString::fromUtf8(c.listagem));
-        EXPECT_EQ(lidas, QStringList{texto});
+        EXPECT_EQ(lidas, QStringList{c.linhaListada ? QString::fromLatin1(c.linhaListada) : texto});
 
         f.dialogs.answer(MsgAnswer::Sim);
         f.dialogs.answer(MsgAnswer::Sim);
@@ -148,6 +152,13 @@ TEST(TfCadastrosClientes, AReferenceStartsCommercialAndTheApiPasswordNeverShows)
     refe->btnAdicionarClick();
     EXPECT_EQ(refe->cds().fieldByName(u"REF_TIPO"_s).asString(), u"C"_s);
     refe->btnDesfazerClick();
+
+    std::unique_ptr<TfCadastroProduto> agen(criaCadastroCliente(*cadastroCliente(u"TfAgenda"_s), f.basicos, f.con));
+    agen->btnAdicionarClick();
+    agen->cds().fieldByName(u"AGE_NOME"_s).setValue(u"JOANA"_s);
+    agen->btnGravarClick();
+    ASSERT_FALSE(agen->editando()) << f.dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(f.valor(u"SELECT AGE_SEXO FROM AGENDA WHERE AGE_NOME = 'JOANA'"_s), u"M"_s);
 
     std::unique_ptr<TfCadastroProduto> api(
         criaCadastroCliente(*cadastroCliente(u"TfDadosEndereco"_s), f.clientes, f.con));

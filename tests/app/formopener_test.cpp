@@ -81,9 +81,9 @@ TEST(FormRegistry, ANameNotRegisteredOpensNothingAndSaysSoWithTheCaption)
     RegistrosBasicos basicos(con, listasDoLogin(), contextoDoLogin());
     registraFormsSistema(registro, [&con]() -> SqlConnection& { return con; },
                          {[&basicos]() -> RegistrosDeclarados& { return basicos; }, {}});
-    AbreFormPorNome(registro, QStringLiteral("TfAgenda"), QStringLiteral("Agenda"),
+    AbreFormPorNome(registro, QStringLiteral("TfAgendaCompromissos"), QStringLiteral("Agenda de Compromissos"),
                     QStringLiteral("USU_PERFIS"), QStringLiteral("1.9"), 31);
-    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Agenda: janela ainda não disponível nesta versão."));
+    EXPECT_EQ(f.dialogs.lastMessage(), QStringLiteral("Agenda de Compromissos: janela ainda não disponível nesta versão."));
     QString caption;
     quandoModal([&](QWidget* w) {
         caption = w->windowTitle();

@@ -188,7 +188,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "ADICIONAR_EST_INSUMOS_UNIDADES:INSUMOS:0", "TG_LOJAS_NUMERACAO_NF:LOJAS:0",
                            "TG_PRODUTOS_ESTOQUE_LOJAS:PRODUTOS:0", "TG_LOJAS_ESTOQUE_PRODUTOS:LOJAS:0",
                            "TG_ESTOQUE_SUBSTITUI_VAZIO:ESTOQUE:0", "TG_LOJAS_NUMERACAO_DAV:LOJAS:0", "TG_AJ_SL_APURICMS_DOCUMENTOS:AJ_SL_APURICMS:0",
-                       "TG_ROTAS_LISTAS:ROTAS:0", "TG_REGIOES_UF:REGIOES:0"}));
+                       "TG_ROTAS_LISTAS:ROTAS:0", "TG_REGIOES_UF:REGIOES:0",
+                       "TG_CONTROLEDEMANDASITENS_TOTAIS:CONTROLEDEMANDASITENS:0"}));
     EXPECT_EQ(rows(att, "select trim(rdb$procedure_name) from rdb$procedures order by 1"),
               ordenada({"ALTERAR_DATA_VENDA", "ATUAL_VAL", "BAIXAR_VENDA_FINANCEIRO",
                            "CANC_RESERVAS_LOGANDO", "CONF_IMPRESSAO",
