@@ -19,6 +19,7 @@
 #include "finance/dmpag.h"
 #include "finance/dmr.h"
 #include "finance/formsfinanceiro.h"
+#include "sales/forms/formsvendas.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
 #include "fiscal/tables/tabelasfiscais.h"
@@ -194,4 +195,5 @@ void registraFormsDosModulos()
                      [] { return new TfRegioes(dmf().registros(), dmCon().conexao()); });
     });
     adicionaRegistroForms(registraFormsFinanceiro);
+    adicionaRegistroForms(registraFormsVendas);
 }
