@@ -5,11 +5,14 @@
 #include "data/dataset/dataset.h"
 #include "sales/dmv.h"
 #include "ui/datasetgrid.h"
+#include "ui/dateedit.h"
 #include "ui/fieldbinder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -404,9 +407,115 @@ void TfVendas::monta()
     PageFinanceiro->setObjectName(u"PageFinanceiro"_s);
     for (const auto& a : fvendas::kAbasFinanceiro)
         fvendas::pagina(PageFinanceiro, a.nome, QString::fromUtf8(a.titulo));
+    montaPesquisas(PageFinanceiro->findChild<QWidget*>(u"AbaPesquisas"_s));
     PageFinanceiro->setMinimumHeight(120);
     raiz->addWidget(PageFinanceiro, 1);
     resize(1340, 720);
+}
+
+void TfVendas::montaPesquisas(QWidget* aba)
+{
+    auto* l = new QVBoxLayout(aba);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto* plPesquisasAux = new QWidget(aba);
+    plPesquisasAux->setObjectName(u"plPesquisasAux"_s);
+    auto* g = new QGridLayout(plPesquisasAux);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    const QDate hoje = m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor() : QDate::currentDate();
+    int col = 0;
+    const auto poe = [&](const QString& rotulo, QWidget* w) {
+        if (!rotulo.isEmpty())
+            g->addWidget(new QLabel(rotulo, plPesquisasAux), 0, col);
+        g->addWidget(w, 1, col++);
+    };
+    for (const char* nome : {"edtDe", "edtAte"}) {
+        auto* d = new DateEdit(hoje, plPesquisasAux);
+        d->setObjectName(QLatin1String(nome));
+        poe(qstrcmp(nome, "edtDe") == 0 ? u"Data Inicial"_s : u"Data Final"_s, d);
+    }
+    auto* cbData = new QComboBox(plPesquisasAux);
+    cbData->setObjectName(u"cbData"_s);
+    cbData->addItems({u"Lanç."_s, u"Baixa"_s});
+    poe(u"Data"_s, cbData);
+    const std::tuple<const char*, QString, const char*> codigos[] = {
+        {"edtCodigo1", u"Loja"_s, nullptr},
+        {"edtCodigo2", u"Vendedor"_s, nullptr},
+        {"edtCodigo3", u"Cliente"_s, nullptr},
+        {"edtCodigo4", u"Carga"_s, "Informe ( carga da entrega )"},
+        {"edtCodigo5", u"Lote"_s, "Informe ( lote montagem )"}};
+    for (const auto& [nome, rotulo, dica] : codigos) {
+        auto* e = new QLineEdit(plPesquisasAux);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaximumWidth(70);
+        if (dica)
+            e->setToolTip(QString::fromUtf8(dica));
+        poe(rotulo, e);
+    }
+    auto* btnPesqClie = new QPushButton(u"..."_s, plPesquisasAux);
+    btnPesqClie->setObjectName(u"btnPesqClie"_s);
+    btnPesqClie->setFocusPolicy(Qt::NoFocus);
+    connect(btnPesqClie, &QPushButton::clicked, this, [this] {
+        if (!programaVendas().pesquisa)
+            return;
+        if (const std::optional<int> c = programaVendas().pesquisa(u"Clie"_s); c && *c > 0)
+            findChild<QLineEdit*>(u"edtCodigo3"_s)->setText(QString::number(*c));
+    });
+    poe(QString(), btnPesqClie);
+    auto* cbTpVenda = new QComboBox(plPesquisasAux);
+    cbTpVenda->setObjectName(u"cbTpVenda"_s);
+    cbTpVenda->addItems({u"Ext.App"_s, u"Interna"_s, u"Consig."_s, u"Comod"_s, u"Ext.Site"_s, u"Loja"_s, u"Retorno"_s,
+                         u"Signada"_s, u"Todas"_s});
+    cbTpVenda->setCurrentText(u"Todas"_s);
+    poe(u"Tipo"_s, cbTpVenda);
+    auto* cbAguardaFabrica = new QComboBox(plPesquisasAux);
+    cbAguardaFabrica->setObjectName(u"cbAguardaFabrica"_s);
+    cbAguardaFabrica->addItems({u"Sim"_s, u"Não"_s, u"Todos"_s});
+    cbAguardaFabrica->setCurrentText(u"Todos"_s);
+    poe(u"Aguarda Fábrica"_s, cbAguardaFabrica);
+    auto* btnPesqData = new QPushButton(u"Pesquisar"_s, plPesquisasAux);
+    btnPesqData->setObjectName(u"btnPesqData"_s);
+    connect(btnPesqData, &QPushButton::clicked, this, &TfVendas::btnPesqDataClick);
+    poe(QString(), btnPesqData);
+    auto* btnPesqDataPend = new QPushButton(u"Pesquisar ( vendas pendentes )"_s, plPesquisasAux);
+    btnPesqDataPend->setObjectName(u"btnPesqDataPend"_s);
+    connect(btnPesqDataPend, &QPushButton::clicked, this, [this, cbTpVenda] {
+        m_servico.pesquisaPendentes(cbTpVenda->currentText());
+    });
+    poe(QString(), btnPesqDataPend);
+    g->setColumnStretch(col, 1);
+    l->addWidget(plPesquisasAux);
+    auto* dbgVendas = new DatasetGrid(m_dmv.cdsPesqVend(), aba);
+    dbgVendas->setObjectName(u"dbgVendas"_s);
+    dbgVendas->setToolTip(u"Click no cabeçalho da coluna para ordenação"_s);
+    connect(dbgVendas, &QAbstractItemView::doubleClicked, this, [this] { PosicionaDav(m_dmv.cdsPesqVend()); });
+    l->addWidget(dbgVendas, 1);
+}
+
+void TfVendas::btnPesqDataClick()
+{
+    FiltroPesquisaDav x;
+    x.de = findChild<QDateEdit*>(u"edtDe"_s)->date();
+    x.ate = findChild<QDateEdit*>(u"edtAte"_s)->date();
+    x.dataBaixa = findChild<QComboBox*>(u"cbData"_s)->currentIndex() == 1;
+    x.loja = findChild<QLineEdit*>(u"edtCodigo1"_s)->text();
+    x.vendedor = findChild<QLineEdit*>(u"edtCodigo2"_s)->text();
+    x.cliente = findChild<QLineEdit*>(u"edtCodigo3"_s)->text();
+    x.carga = findChild<QLineEdit*>(u"edtCodigo4"_s)->text();
+    x.lote = findChild<QLineEdit*>(u"edtCodigo5"_s)->text();
+    x.tipo = findChild<QComboBox*>(u"cbTpVenda"_s)->currentText();
+    x.fabrica = findChild<QComboBox*>(u"cbAguardaFabrica"_s)->currentText();
+    m_servico.pesquisaDavs(x);
+}
+
+void TfVendas::PosicionaDav(Dataset& lista)
+{
+    if (!m_servico.posicionaDav(lista))
+        return;
+    HabilitaEdicaoCabecalho(false, u"Cabeçalho"_s);
+    atualiza();
+    PageControl1->setCurrentIndex(0);
 }
 
 QWidget* TfVendas::montaCabecalho(int n)

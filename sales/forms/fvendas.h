@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class Dataset;
 class FieldBinder;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,9 @@ public:
     void PesquisaVendedor();
     void PesquisaCorretor();
     void AbreCadastroCliente(bool resumido);
+    void btnPesqDataClick();
+    // Opens the DAV of the list's current row.
+    void PosicionaDav(Dataset& lista);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -61,6 +65,7 @@ protected:
 private:
     void monta();
     QWidget* montaCabecalho(int layout);
+    void montaPesquisas(QWidget* aba);
     void aplicaLayouts();
     void atualiza();
     void mostra();  // the read-only fields and the type descriptions

@@ -230,3 +230,19 @@ TEST(Telas, TheSalesFormOnTheSmallScreen)
     EXPECT_LE(form.frameGeometry().width(), 1366);
     EXPECT_LE(form.frameGeometry().height(), 768);
 }
+
+TEST(TfVendas, TheSearchTabListsDavsAndADoubleClickOpensOne)
+{
+    VendasFixture f;
+    exec(f.db.attachment(), {u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, "
+                             "VEN_TIPO, VEN_FANTCLI) VALUES (701, 1, 2, 1, '2026-03-10', 5, 'I', 'DA BUSCA')"_s});
+    TfVendas form(f.dmv, f.con, f.ambiente());
+    form.show();
+    f.dialogs.answer(MsgAnswer::Nao);
+    form.findChild<QPushButton*>(u"btnPesqData"_s)->click();
+    Dataset& lista = f.dmv.cdsPesqVend();
+    ASSERT_EQ(lista.recordCount(), 1) << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+    form.PosicionaDav(lista);
+    EXPECT_EQ(edit(form, "edtNumero")->text(), u"701"_s);
+    EXPECT_EQ(edit(form, "edtFantasia1")->text(), u"DA BUSCA"_s);
+}

@@ -356,3 +356,97 @@ TEST(ServicoVendas, TheThreeWhatsAppLinksReadBackAsABrowserDecodesThem)
     EXPECT_FALSE(s.enviaWhatsApp(MensagemWhatsApp::Entrega));
     EXPECT_NE(f.dialogs.lastMessage(), u"Mensagem Enviada com sucesso."_s);
 }
+
+namespace {
+
+// DAVs of several types, dates, stores and sellers for the searches.
+void davsPesquisa(VendasFixture& f)
+{
+    exec(f.db.attachment(), {
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_AGUARDAFABRICA) VALUES (601, 1, 2, 1, '2026-03-10', 5, 'I', 'S')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO) "
+        "VALUES (602, 1, 2, 2, '2026-03-10', 6, 'E')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO) "
+        "VALUES (603, 2, 1, 1, '2026-03-10', 5, 'R')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO) "
+        "VALUES (604, 1, 1, 1, '2026-02-01', 5, 'I')"_s,
+    });
+}
+
+QList<int> numeros(Dataset& d)
+{
+    QList<int> n;
+    for (d.first(); !d.eof(); d.next())
+        n.append(d.fieldByName(u"VEN_NUMERO"_s).asInteger());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+}  // namespace
+
+TEST(ServicoVendas, TheDavSearchNarrowsByItsFiltersAndTakesHostileTextAsText)
+{
+    struct Caso {
+        const char* nome;
+        FiltroPesquisaDav filtro;
+        QList<int> respostas;  // Período ?, pendentes
+        QChar tipo198;
+        QList<int> achados;
+    };
+    const QDate dia(2026, 3, 10);
+    const auto filtro = [dia](auto ajuste) {
+        FiltroPesquisaDav x;
+        x.de = dia;
+        x.ate = dia;
+        ajuste(x);
+        return x;
+    };
+    const int sim = MsgAnswer::Sim, nao = MsgAnswer::Nao;
+    const Caso casos[] = {
+        {"todas sem retorno", filtro([](FiltroPesquisaDav&) {}), {nao}, u'S', {601, 602}},
+        {"retorno", filtro([](FiltroPesquisaDav& x) { x.tipo = u"Retorno"_s; }), {nao}, u'S', {603}},
+        {"só pendentes", filtro([](FiltroPesquisaDav&) {}), {sim}, u'S', {601}},
+        {"direito 198 E", filtro([](FiltroPesquisaDav& x) { x.tipo = u"Interna"_s; }), {nao}, u'E', {602}},
+        {"cliente sem período", filtro([](FiltroPesquisaDav& x) { x.cliente = u"1"_s; }), {nao, nao}, u'S', {604}},
+        {"cliente no período", filtro([](FiltroPesquisaDav& x) { x.cliente = u"1"_s; x.tipo = u"Retorno"_s; }),
+         {sim, nao}, u'S', {603}},
+        {"loja e vendedor", filtro([](FiltroPesquisaDav& x) { x.loja = u"1"_s; x.vendedor = u"6"_s; }), {nao}, u'S',
+         {602}},
+        {"fábrica", filtro([](FiltroPesquisaDav& x) { x.fabrica = u"Sim"_s; }), {nao}, u'S', {601}},
+        {"baixa sem pergunta", filtro([](FiltroPesquisaDav& x) { x.dataBaixa = true; }), {}, u'S', {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        VendasFixture f;
+        davsPesquisa(f);
+        f.direito(198, c.tipo198);
+        for (int r : c.respostas)
+            f.dialogs.answer(r);
+        ServicoVendas s(f.dmv, f.con, f.ambiente());
+        EXPECT_EQ(s.pesquisaDavs(c.filtro), !c.achados.isEmpty());
+        EXPECT_EQ(numeros(f.dmv.cdsPesqVend()), c.achados);
+        EXPECT_EQ(f.dialogs.m_questions.size(), c.respostas.size());
+    }
+    VendasFixture f;
+    davsPesquisa(f);
+    ServicoVendas s(f.dmv, f.con, f.ambiente());
+    FiltroPesquisaDav hostil = filtro([](FiltroPesquisaDav& x) { x.cliente = u"1; DELETE FROM VENDAS"_s; });
+    EXPECT_FALSE(s.pesquisaDavs(hostil));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Código inválido: 1; DELETE FROM VENDAS"_s);
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), 4);
+
+    // The pending search: no period; a seller's login sees only his own.
+    f.funcionario = 6;
+    ServicoVendas vendedor(f.dmv, f.con, f.ambiente());
+    f.dialogs.clear();
+    EXPECT_FALSE(vendedor.pesquisaPendentes(u"Todas"_s));
+    EXPECT_EQ(f.dialogs.lastMessage(), u"Busca sem resultado!"_s);
+    f.funcionario = 0;
+    ServicoVendas todos(f.dmv, f.con, f.ambiente());
+    EXPECT_TRUE(todos.pesquisaPendentes(u"Todas"_s));
+    EXPECT_EQ(numeros(f.dmv.cdsPesqVend()), (QList<int>{601, 604}));
+    ASSERT_TRUE(f.dmv.cdsPesqVend().locate(u"VEN_NUMERO"_s, {604}));
+    EXPECT_TRUE(todos.posicionaDav(f.dmv.cdsPesqVend()));
+    EXPECT_EQ(f.f("VEN_NUMERO").asInteger(), 604);
+}

@@ -22,7 +22,10 @@ public:
         exec(db.attachment(),
              {u"INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_TIPOCAD, CLI_SITUACAO, CLI_SPC, CLI_LN, CLI_BLOQUEIO) "
               "VALUES (2, 'CLIENTE DOIS', 'P', 'A', 'N', 'N', 'N')"_s,
-              u"INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_APELIDO, LOJ_CODIGO) VALUES (6, 'ANA LIMA', 'ANA', 1)"_s});
+              u"INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_APELIDO, LOJ_CODIGO) VALUES (6, 'ANA LIMA', 'ANA', 1)"_s,
+              u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (1, 'PENDENTE') MATCHING (SIT_CODIGO)"_s,
+              u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (2, 'BAIXADA') MATCHING (SIT_CODIGO)"_s,
+              u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (3, 'CANCELADA') MATCHING (SIT_CODIGO)"_s});
         list(u"cdsFunc"_s, {{u"FUN_CODIGO"_s, FieldType::Integer}, {u"FUN_VENDA"_s, FieldType::String},
                              {u"LOJ_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO"_s, FieldType::Numeric},
                              {u"GER_CODIGO"_s, FieldType::Integer}, {u"FUN_COMISSAO_GERENTE"_s, FieldType::Numeric},
