@@ -11,6 +11,7 @@
 
 #include "core/linkconversa.h"
 #include "core/texts.h"
+#include "core/usererror.h"
 #include "core/validation.h"
 
 #include <QHash>
@@ -630,4 +631,194 @@ bool ServicoVendas::posicionaDav(Dataset& lista)
     }
     m_dmv.AbreVenda(lista.fieldByName(u"VEN_NUMERO"_s).asInteger());
     return true;
+}
+
+bool ServicoVendas::existe(const QString& sql, int codigo) const
+{
+    bool achou = false;
+    withTransaction(m_con, [&](Transaction& tx) {
+        Statement st(tx, sql);
+        st.bind(u"CODIGO"_s, DbValue(codigo));
+        st.execute();
+        achou = st.fetch() && !st.asString(0).trimmed().isEmpty();
+    });
+    return achou;
+}
+
+bool ServicoVendas::escreve(const std::function<void(Dataset&)>& muda)
+{
+    Dataset& vend = m_dmv.cdsVend();
+    try {
+        vend.edit();
+        muda(vend);
+        vend.post();
+    } catch (const UserError& e) {
+        vend.cancel();
+        vend.cancelUpdates();
+        MostraMensagem(e.message());
+        return false;
+    }
+    if (vend.applyUpdates(0) > 0) {
+        vend.cancelUpdates();
+        return false;
+    }
+    return true;
+}
+
+bool ServicoVendas::corrige(CorrecaoDav qual)
+{
+    Dataset& vend = m_dmv.cdsVend();
+    if (!vend.active() || vend.isEmpty())
+        return false;
+    const bool itensEditando = m_dmv.cdsItve().active()
+                               && (m_dmv.cdsItve().state() == Dataset::State::Edit
+                                   || m_dmv.cdsItve().state() == Dataset::State::Insert);
+    const auto pede = [this](int direito, const QString& aviso) {
+        if (!aviso.isEmpty())
+            MostraMensagem(aviso);
+        return m_amb.autoriza && m_amb.autoriza(direito);
+    };
+    // The date corrections: a date typed as dd/mm/yyyy.
+    const auto pedeData = [](const QString& proposta) -> std::optional<QDate> {
+        const std::optional<QString> r = PedeTexto(u"Digitação: "_s, u"Data-> (99/99/9999):"_s, proposta);
+        if (!r)
+            return std::nullopt;
+        if (!ValidaData(r->trimmed()))
+            return std::nullopt;
+        return QDate::fromString(r->trimmed(), u"dd/MM/yyyy"_s);
+    };
+    // The code corrections: a number, else the conversion's refusal.
+    const auto pedeCodigo = [](const QString& titulo) -> std::optional<int> {
+        const std::optional<QString> r = PedeTexto(titulo, u"Informe o Código:"_s, QString());
+        if (!r)
+            return std::nullopt;
+        bool ok = false;
+        const int n = r->trimmed().toInt(&ok);
+        if (!ok) {
+            MostraMensagem(u"'%1' não é um número válido."_s.arg(r->trimmed()));
+            return std::nullopt;
+        }
+        return n;
+    };
+    const auto emEdicao = [this] {
+        if (!editando())
+            return false;
+        MostraMensagem(u"TABELA em modo de edição"_s);
+        return true;
+    };
+    switch (qual) {
+    case CorrecaoDav::Data: {
+        if (editando() || itensEditando)
+            return false;
+        if (letra(15) == QLatin1String("N") && !pede(15, {}))
+            return false;
+        const auto d = pedeData(QString());
+        return d && d->isValid() && escreve([&](Dataset& v) { v.fieldByName(u"VEN_DATA"_s).setValue(*d); });
+    }
+    case CorrecaoDav::DataCancelamento: {
+        if (editando() || itensEditando)
+            return false;
+        if (!direito(15) && !pede(15, u"Requer Senha. Perfil Usuário 15. Enter Continua."_s))
+            return false;
+        const auto d = pedeData(QString());
+        return d && d->isValid() && escreve([&](Dataset& v) {
+                   v.fieldByName(u"VEN_DATACANC"_s).setValue(*d);
+                   v.fieldByName(u"USU_CODIGO"_s).setValue(m_amb.usuario);
+               });
+    }
+    case CorrecaoDav::DataBaixa: {
+        if (editando() || itensEditando)
+            return false;
+        if (letra(15) == QLatin1String("N") && !pede(15, u"Requer Senha. Perfil Usuário 15. Enter Continua."_s))
+            return false;
+        const auto d = pedeData(v(u"VEN_DATA"_s).toDate().toString(u"dd/MM/yyyy"_s));
+        return d && d->isValid() && escreve([&](Dataset& v) {
+                   v.fieldByName(u"VEN_DATABAIXA"_s).setValue(*d);
+                   if (v.fieldByName(u"VEN_HORABAIXA"_s).isNull())
+                       v.fieldByName(u"VEN_HORABAIXA"_s).setValue(m_amb.hora());
+               });
+    }
+    case CorrecaoDav::EnviarCaixa:
+        if (editando() || itensEditando)
+            return false;
+        return escreve([](Dataset& v) {
+            Field& f = v.fieldByName(u"VEN_ENVIARCAIXA"_s);
+            if (f.isNull() || f.asString().trimmed() == QLatin1String("N"))
+                f.setValue(u"S"_s);
+        });
+    case CorrecaoDav::Sacrificado:
+        if (editando() || itensEditando)
+            return false;
+        if (!direito(18) && !pede(18, {}))
+            return false;
+        if (parametroLoja(282) != QLatin1String("S"))
+            return false;
+        return escreve([this](Dataset& v) {
+            v.fieldByName(u"USU_CODIGO"_s).setValue(m_amb.usuario);
+            Field& f = v.fieldByName(u"VEN_SACRIFICADA"_s);
+            f.setValue(f.asString().trimmed() == QLatin1String("S") ? u"N"_s : u"S"_s);
+        });
+    case CorrecaoDav::Usuario: {
+        if (!pede(19, u"DAV requer senha. ENTER continua"_s) || emEdicao())
+            return false;
+        const auto c = pedeCodigo(u"USUÁRIO: "_s);
+        if (!c)
+            return false;
+        if (!existe(u"SELECT USU_CODIGO FROM USUARIOS WHERE USU_CODIGO = :CODIGO"_s, *c)) {
+            MostraMensagem(u"USUÁRIO não cadastrado"_s);
+            return false;
+        }
+        return escreve([&](Dataset& v) { v.fieldByName(u"USU_CODIGO"_s).setValue(*c); });
+    }
+    case CorrecaoDav::Cliente: {
+        if (!pede(19, u"DAV requer senha. Perfil Usuário 19. ENTER continua"_s) || emEdicao())
+            return false;
+        const auto c = pedeCodigo(u"CLIENTE: "_s);
+        if (!c)
+            return false;
+        if (!existe(u"SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = :CODIGO"_s, *c)) {
+            MostraMensagem(u"Cliente não cadastrado"_s);
+            return false;
+        }
+        return escreve([&](Dataset& v) { v.fieldByName(u"CLI_CODIGO"_s).setValue(*c); });
+    }
+    case CorrecaoDav::Intermediador: {
+        if (!pede(19, u"DAV requer senha. ENTER continua"_s) || emEdicao())
+            return false;
+        const auto c = pedeCodigo(u"INTERMEDIADOR: "_s);
+        if (!c)
+            return false;
+        if (!existe(u"SELECT PRE_CODIGO FROM PRESTADORES WHERE PRE_CODIGO = :CODIGO"_s, *c)) {
+            MostraMensagem(u"INTERMEDIADOR não cadastrado"_s);
+            return false;
+        }
+        return escreve([&](Dataset& v) { v.fieldByName(u"PRE_CODIGO"_s).setValue(*c); });
+    }
+    case CorrecaoDav::Vendedor: {
+        if (!pede(356, u"DAV requer senha. Perfil Usuário 356. ENTER continua."_s) || emEdicao())
+            return false;
+        const int autorizador = m_amb.autorizador ? m_amb.autorizador() : 0;
+        const auto c = pedeCodigo(u"VENDEDOR: "_s);
+        if (!c)
+            return false;
+        if (!existe(u"SELECT FUN_CODIGO FROM FUNCIONARIOS WHERE FUN_CODIGO = :CODIGO"_s, *c)) {
+            MostraMensagem(u"VENDEDOR não cadastrado"_s);
+            return false;
+        }
+        const int numero = i(u"VEN_NUMERO"_s);
+        if (!gravaLog(3, u"DAV-%1-ALTEROU VENDEDOR DE COD: %2 P/ COD: %3"_s.arg(numero).arg(i(u"FUN_CODIGO"_s)).arg(*c),
+                      autorizador)) {
+            MostraMensagem(u"VENDEDOR não alterado. Erro de Logs"_s);
+            return false;
+        }
+        return escreve([&](Dataset& v) {
+            if (v.fieldByName(u"PP1_CODIGO"_s).asInteger() == 0)
+                v.fieldByName(u"PP1_CODIGO"_s).setValue(99);
+            if (v.fieldByName(u"FP1_CODIGO"_s).asInteger() == 0)
+                v.fieldByName(u"FP1_CODIGO"_s).setValue(1);
+            v.fieldByName(u"FUN_CODIGO"_s).setValue(*c);
+        });
+    }
+    }
+    return false;
 }

@@ -53,6 +53,10 @@ struct FiltroPesquisaDav {
     QString fabrica = QStringLiteral("Todos");  // cbAguardaFabrica's text
 };
 
+// The corrections of a recorded DAV, each by a double-click on its field.
+enum class CorrecaoDav { Data, DataCancelamento, DataBaixa, EnviarCaixa, Sacrificado, Usuario, Cliente, Intermediador,
+                         Vendedor };
+
 enum class MensagemWhatsApp { Agradecimento, Entrega, Montagem };
 
 class ServicoVendas {
@@ -103,6 +107,10 @@ public:
     // Opens the DAV of the list's current row in the form.
     bool posicionaDav(Dataset& lista);
 
+    // A correction of the recorded DAV shown: the rights or a supervisor, the question, the check of
+    // the answer and the write (a failed write leaves nothing changed). False when nothing changed.
+    bool corrige(CorrecaoDav qual);
+
     // The three customer messages as text with real line breaks.
     static QString textoMensagem(MensagemWhatsApp qual, const QString& fantasia, int numero, const QString& vendedor,
                                  const QString& loja);
@@ -122,6 +130,8 @@ private:
     Currency valorLogado(int n) const;
     bool caixaAberto() const;
     int pendentes(int cliente, const QString& tipo) const;
+    bool escreve(const std::function<void(Dataset&)>& muda);
+    bool existe(const QString& sql, int codigo) const;
     bool filtroTipo(SearchFilter& f, const QString& tipo, bool pendentes) const;
     bool gravaLog(int operacao, const QString& texto, int autorizador);
     std::vector<PassoVerificacao> passosGravar();

@@ -345,7 +345,8 @@ void TfVendas::monta()
         ++col;
     }
     raiz->addWidget(plCabecalho0);
-    m_campos[0].value(u"VEN_DATA"_s)->installEventFilter(this);
+    for (QWidget* w : std::as_const(m_campos[0]))
+        w->installEventFilter(this);
 
     // The five header layouts.
     PageCabDav = new QTabWidget(this);
@@ -870,6 +871,23 @@ void TfVendas::enterNoTipo(QWidget* editor)
 bool TfVendas::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QLineEdit*>(watched);
+    if (w && event->type() == QEvent::MouseButtonDblClick) {
+        // The corrections of a recorded DAV.
+        static const QHash<QString, CorrecaoDav> kCorrecoes = {
+            {u"edtData"_s, CorrecaoDav::Data},           {u"edtDataCanc"_s, CorrecaoDav::DataCancelamento},
+            {u"edtDataBaixa"_s, CorrecaoDav::DataBaixa}, {u"edtEnviarCaixa"_s, CorrecaoDav::EnviarCaixa},
+            {u"edtSacrificado"_s, CorrecaoDav::Sacrificado}, {u"edtCodigoUsu"_s, CorrecaoDav::Usuario},
+            {u"edtCodigoCli5"_s, CorrecaoDav::Cliente},  {u"edtCodigoCon1"_s, CorrecaoDav::Intermediador},
+            {u"edtCodigoCon3"_s, CorrecaoDav::Intermediador}, {u"edtCodigoVenc1"_s, CorrecaoDav::Vendedor},
+            {u"edtCodigoVenc2"_s, CorrecaoDav::Vendedor}, {u"edtCodigoVenc3"_s, CorrecaoDav::Vendedor},
+            {u"edtCodigoVenc4"_s, CorrecaoDav::Vendedor}, {u"edtCodigoVenc5"_s, CorrecaoDav::Vendedor}};
+        const auto it = kCorrecoes.constFind(w->objectName());
+        if (it != kCorrecoes.cend()) {
+            m_servico.corrige(*it);
+            atualiza();
+            return true;
+        }
+    }
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The field being typed is painted light yellow.
         w->setStyleSheet(event->type() == QEvent::FocusIn && !w->isReadOnly()

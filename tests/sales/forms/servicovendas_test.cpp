@@ -450,3 +450,79 @@ TEST(ServicoVendas, TheDavSearchNarrowsByItsFiltersAndTakesHostileTextAsText)
     EXPECT_TRUE(todos.posicionaDav(f.dmv.cdsPesqVend()));
     EXPECT_EQ(f.f("VEN_NUMERO").asInteger(), 604);
 }
+
+TEST(ServicoVendas, TheCorrectionsOfARecordedDavAskTheirRightsAndWriteAtOnce)
+{
+    struct Caso {
+        const char* nome;
+        CorrecaoDav qual;
+        QList<QPair<int, QChar>> direitos;
+        QList<bool> supervisor;
+        QStringList digitado;
+        const char* primeiraMensagem;
+        QList<int> pedidos;
+        const char* consulta;  // a column of the recorded DAV
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {"data sem direito", CorrecaoDav::Data, {{15, u'N'}}, {true}, {u"05/03/2026"_s}, "", {15}, "VEN_DATA", "2026-03-05"},
+        {"data recusada", CorrecaoDav::Data, {{15, u'N'}}, {false}, {}, "", {15}, "VEN_DATA", "2026-03-10"},
+        {"baixa", CorrecaoDav::DataBaixa, {}, {}, {u"11/03/2026"_s}, "", {}, "VEN_DATABAIXA", "2026-03-11"},
+        {"cancelamento", CorrecaoDav::DataCancelamento, {{15, u'N'}}, {true}, {u"12/03/2026"_s},
+         "Requer Senha. Perfil Usuário 15. Enter Continua.", {15}, "VEN_DATACANC", "2026-03-12"},
+        {"caixa", CorrecaoDav::EnviarCaixa, {}, {}, {}, "", {}, "VEN_ENVIARCAIXA", "S"},
+        {"intermediador", CorrecaoDav::Intermediador, {}, {true}, {u"3"_s}, "DAV requer senha. ENTER continua", {19},
+         "PRE_CODIGO", "3"},
+        {"intermediador inexistente", CorrecaoDav::Intermediador, {}, {true}, {u"99"_s},
+         "DAV requer senha. ENTER continua", {19}, "PRE_CODIGO", ""},
+        {"cliente em texto", CorrecaoDav::Cliente, {}, {true}, {u"1 OR 1=1"_s},
+         "DAV requer senha. Perfil Usuário 19. ENTER continua", {19}, "CLI_CODIGO", "2"},
+        {"cliente", CorrecaoDav::Cliente, {}, {true}, {u"1"_s}, "DAV requer senha. Perfil Usuário 19. ENTER continua",
+         {19}, "CLI_CODIGO", "1"},
+        {"vendedor", CorrecaoDav::Vendedor, {}, {true}, {u"6"_s}, "DAV requer senha. Perfil Usuário 356. ENTER continua.",
+         {356}, "FUN_CODIGO", "6"},
+        {"vendedor recusado", CorrecaoDav::Vendedor, {}, {false}, {u"6"_s},
+         "DAV requer senha. Perfil Usuário 356. ENTER continua.", {356}, "FUN_CODIGO", "5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        VendasFixture f;
+        f.funcionario = 5;
+        ServicoVendas novo(f.dmv, f.con, f.ambiente());
+        ASSERT_TRUE(novo.novo());
+        f.f("CLI_CODIGO").setValue(2);
+        ASSERT_TRUE(novo.gravar());
+        const int numero = f.f("VEN_NUMERO").asInteger();
+        for (const auto& [n, letra] : c.direitos)
+            f.direito(n, letra);
+        f.respostas = c.supervisor;
+        for (const QString& t : c.digitado)
+            f.dialogs.answerText(t);
+        f.dialogs.clear();
+        for (const QString& t : c.digitado)
+            f.dialogs.answerText(t);
+        ServicoVendas s(f.dmv, f.con, f.ambiente());
+        s.corrige(c.qual);
+        EXPECT_EQ(f.dialogs.messageTexts().value(0), QString::fromUtf8(c.primeiraMensagem));
+        EXPECT_EQ(f.pedidos, c.pedidos);
+        EXPECT_EQ(f.texto(u"SELECT CAST(%1 AS VARCHAR(20)) FROM VENDAS WHERE VEN_NUMERO = %2"_s.arg(
+                              QLatin1String(c.consulta)).arg(numero)),
+                  QString::fromUtf8(c.fica))
+            << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+        EXPECT_FALSE(s.editando());
+    }
+    // The seller's change is logged with the supervisor who let it.
+    VendasFixture f;
+    f.funcionario = 5;
+    ServicoVendas s(f.dmv, f.con, f.ambiente());
+    ASSERT_TRUE(s.novo());
+    f.f("CLI_CODIGO").setValue(2);
+    ASSERT_TRUE(s.gravar());
+    const int numero = f.f("VEN_NUMERO").asInteger();
+    f.respostas = {true};
+    f.dialogs.answerText(u"6"_s);
+    ASSERT_TRUE(s.corrige(CorrecaoDav::Vendedor));
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM LOGS WHERE LOG_DESCRICAO = 'DAV-%1-ALTEROU VENDEDOR DE COD: 5 P/ COD: 6' "
+                      "AND USU_CODIGO = 7 AND LOG_OPERACAO = 3"_s.arg(numero)),
+              1);
+}

@@ -45,6 +45,9 @@ public:
         list(u"cdsFato"_s, {{u"FAT_CODIGO"_s, FieldType::Integer}, {u"LOJ_CODIGO"_s, FieldType::Integer},
                              {u"PLP_CODIGO"_s, FieldType::Integer}, {u"FPG_CODIGO"_s, FieldType::Integer}},
              {});
+        list(u"cdsPres"_s, {{u"PRE_CODIGO"_s, FieldType::Integer}, {u"PRE_APELIDO"_s, FieldType::String},
+                             {u"PRE_COMISSAO"_s, FieldType::Numeric}},
+             {{3, u"PEDRINHO"_s, QVariant()}});
         list(u"cdsEsta"_s, {{u"EST_CODIGO"_s, FieldType::String}}, {{u"CE"_s}});
         dma.sessao().usuario = 1;
         dma.sessao().loja = 1;
