@@ -7,6 +7,9 @@
 #include "data/fb/statement.h"
 #include "data/fb/transaction.h"
 #include "data/modules/dmp.h"
+#include "data/operations/gerarprocedimentosbd.h"
+#include "data/operations/operationcatalogue.h"
+#include "data/operations/operationrunner.h"
 #include "sales/dmv.h"
 
 #include "core/linkconversa.h"
@@ -821,4 +824,96 @@ bool ServicoVendas::corrige(CorrecaoDav qual)
     }
     }
     return false;
+}
+
+bool ServicoVendas::alteraTabelaPrecos()
+{
+    Dataset& vend = m_dmv.cdsVend();
+    if (!RegistroSelecionado(vend))
+        return false;
+    const int numero = i(u"VEN_NUMERO"_s);
+    m_dmv.AbreVenda(numero);
+    if (!VerificaDocBaixadoCancelado(vend))
+        return false;
+    const std::optional<QString> resposta =
+        PedeTexto(u"Tabela: "_s, u"Núm. Tabela(1,2,3,4,5,6,7,8,9,10,11,12):"_s, QString());
+    if (!resposta)
+        return false;
+    QString digitos = SomenteNumeros(*resposta);
+    if (digitos.isEmpty())
+        digitos = t(u"VEN_PRECO"_s);
+    bool ok = false;
+    const int tabela = digitos.toInt(&ok);
+    if (!ok || tabela < 1 || tabela > 12) {
+        MostraMensagem(u"TABELA inválida"_s);
+        return false;
+    }
+    if (!servicovendas::tabelaAutorizada(m_amb.tabelasPreco, tabela)) {
+        MostraMensagem(u"Tabela não autorizada. Requer Senha. Perfil Usuário 7. Enter Continua"_s);
+        if (!m_amb.autoriza || !m_amb.autoriza(7))
+            return false;
+    }
+    const auto muda = [tabela](Dataset& v) {
+        for (int n = 1; n <= 5; ++n) {
+            v.fieldByName(u"PP%1_CODIGO"_s.arg(n)).clear();
+            v.fieldByName(u"FP%1_CODIGO"_s.arg(n)).clear();
+        }
+        v.fieldByName(u"VEN_PRECO"_s).setValue(QString::number(tabela));
+    };
+    if (!temItens())
+        return escreve(muda);
+    if (PerguntaConfirmacao(u"Confirma Atualização?"_s, MsgKind::Confirmacao, 3, 1) != MsgAnswer::Sim)
+        return false;
+    // The repricing and the header are written in one transaction, or neither is.
+    const auto desfaz = [&](bool avisa) {
+        m_con.rollback();
+        if (editando())
+            vend.cancel();
+        vend.cancelUpdates();
+        if (avisa)
+            MostraMensagem(u"ATENÇÃO: Transações não efetivadas no banco de dados!"_s);
+    };
+    try {
+        m_con.startTransaction();
+        bool feito = false;
+        if (m_amb.operacoes) {
+            TGerarProcedimentosBD p;
+            p.IdProc = 28;
+            p.IdNumero = numero;
+            p.IdLoja1 = i(u"LOJ_CODIGO"_s);
+            p.Tabela = QString::number(tabela);
+            auto anterior = m_amb.operacoes->callerTransaction;
+            m_amb.operacoes->callerTransaction = [this] { return m_con.transaction(); };
+            try {
+                feito = runOperation(catalogoOperacoesI(), p, *m_amb.operacoes);
+            } catch (...) {
+                m_amb.operacoes->callerTransaction = anterior;
+                throw;
+            }
+            m_amb.operacoes->callerTransaction = anterior;
+        }
+        if (!feito) {
+            desfaz(true);
+            return false;
+        }
+        vend.edit();
+        muda(vend);
+        vend.post();
+        if (vend.applyUpdates(0) > 0) {
+            desfaz(true);
+            return false;
+        }
+        m_con.commit();
+    } catch (const UserError& e) {
+        desfaz(false);
+        MostraMensagem(e.message());
+        return false;
+    } catch (const std::exception& e) {
+        desfaz(false);
+        MostraMensagem(QString::fromUtf8(e.what()));
+        return false;
+    }
+    MostraMensagem(u"DAV atualizado com sucesso!"_s);
+    m_dmv.AbreVenda(numero);
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Dataset;
+class OperationEnvironment;
 class SearchFilter;
 class SqlConnection;
 class Tdmv;
@@ -42,6 +43,8 @@ struct AmbienteVendas {
     QString enderecoConversa = QStringLiteral("https://api.whatsapp.com");
     std::function<QString(int)> apelidoVendedor;
     std::function<QString(int)> fantasiaLoja;
+    // The server operations (the repricing of a DAV's items by table).
+    OperationEnvironment* operacoes = nullptr;
 };
 
 // The filters of the DAV search tab as the user typed them.
@@ -110,6 +113,10 @@ public:
     // A correction of the recorded DAV shown: the rights or a supervisor, the question, the check of
     // the answer and the write (a failed write leaves nothing changed). False when nothing changed.
     bool corrige(CorrecaoDav qual);
+
+    // The price table of a recorded pending DAV: asked, checked against the user's tables or a
+    // supervisor; with items the repricing and the header change are one transaction.
+    bool alteraTabelaPrecos();
 
     // The three customer messages as text with real line breaks.
     static QString textoMensagem(MensagemWhatsApp qual, const QString& fantasia, int numero, const QString& vendedor,

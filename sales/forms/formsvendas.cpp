@@ -87,6 +87,7 @@ AmbienteVendas ambienteVendasDoLogin()
         a.funcionario = s.user.value(u"FUN_CODIGO"_s).toInt();
         a.livre = s.user.value(u"USU_LIVRE"_s).toString().trimmed();
         a.tabelasPreco = s.user.value(u"USU_TABELAPRECOSVENDA"_s).toString().trimmed();
+        a.operacoes = &dma().operacoes();
     }
     return a;
 }

@@ -567,7 +567,10 @@ QWidget* TfVendas::montaCabecalho(int n)
                     foca(u"PRE_CODIGO"_s);
                 });
             else if (nome.startsWith(u"btnTabelaPrecos"))
-                b->setEnabled(false);  // the change of a recorded DAV's table comes with the items
+                connect(b, &QPushButton::clicked, this, [this] {
+                    m_servico.alteraTabelaPrecos();
+                    atualiza();
+                });
             continue;
         }
         const QString campo = QLatin1String(c.campo);

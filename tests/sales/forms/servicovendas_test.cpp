@@ -526,3 +526,87 @@ TEST(ServicoVendas, TheCorrectionsOfARecordedDavAskTheirRightsAndWriteAtOnce)
                       "AND USU_CODIGO = 7 AND LOG_OPERACAO = 3"_s.arg(numero)),
               1);
 }
+
+TEST(ServicoVendas, ThePriceTableOfARecordedDavIsAskedCheckedAndWritten)
+{
+    struct Caso {
+        const char* digitado;
+        QString tabelas;
+        QList<bool> supervisor;
+        const char* mensagem;
+        const char* fica;
+    };
+    const Caso casos[] = {
+        {"03", u"010203"_s, {}, "", "3"},
+        {"abc", u"0102"_s, {}, "", "2"},  // no digits: the DAV's own table
+        {"13", u"0102"_s, {}, "TABELA inválida", "2"},
+        {"4", u"0102"_s, {false}, "Tabela não autorizada. Requer Senha. Perfil Usuário 7. Enter Continua", "2"},
+        {"4", u"0102"_s, {true}, "Tabela não autorizada. Requer Senha. Perfil Usuário 7. Enter Continua", "4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        VendasFixture f;
+        f.funcionario = 5;
+        f.tabelas = c.tabelas;
+        ServicoVendas s(f.dmv, f.con, f.ambiente());
+        ASSERT_TRUE(s.novo());
+        f.f("CLI_CODIGO").setValue(2);
+        f.f("VEN_PRECO").setValue(u"2"_s);
+        ASSERT_TRUE(s.gravar()) << f.dialogs.lastMessage().toStdString();
+        const int numero = f.f("VEN_NUMERO").asInteger();
+        f.dialogs.clear();
+        f.dialogs.answerText(QString::fromLatin1(c.digitado));
+        f.respostas = c.supervisor;
+        s.alteraTabelaPrecos();
+        EXPECT_EQ(f.dialogs.messageTexts().value(0), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(f.texto(u"SELECT VEN_PRECO FROM VENDAS WHERE VEN_NUMERO = %1"_s.arg(numero)), QLatin1String(c.fica));
+    }
+}
+
+TEST(ServicoVendas, ThePriceTableOfADavWithItemsRepricesInOneTransaction)
+{
+    VendasFixture f;
+    f.funcionario = 5;
+    f.tabelas = u"010203"_s;
+    exec(f.db.attachment(), {u"INSERT INTO PRODUTOS (PRO_CODIGO, PRO_DESCRICAO, MAR_CODIGO, GRU_CODIGO, PRO_SITUACAO, PRO_TIPO) "
+                             "VALUES ('P1', 'PRODUTO UM', 1, 1, 'A', 'P')"_s});
+    ServicoVendas s(f.dmv, f.con, f.ambiente());
+    ASSERT_TRUE(s.novo());
+    f.f("CLI_CODIGO").setValue(2);
+    f.f("VEN_PRECO").setValue(u"2"_s);
+    ASSERT_TRUE(s.gravar()) << f.dialogs.lastMessage().toStdString();
+    Dataset& itve = f.dmv.cdsItve();
+    itve.append();
+    itve.fieldByName(u"PRO_CODIGO"_s).setValue(u"P1"_s);
+    itve.fieldByName(u"LOJ_CODIGO"_s).setValue(1);
+    itve.fieldByName(u"IVD_QTDE"_s).setValue(1);
+    itve.post();
+    ASSERT_EQ(f.dmv.cdsVend().applyUpdates(0), 0) << f.dialogs.lastMessage().toStdString();
+    const int numero = f.f("VEN_NUMERO").asInteger();
+    ASSERT_EQ(f.conta(u"SELECT COUNT(*) FROM ITENSVEN WHERE VEN_NUMERO = %1"_s.arg(numero)), 1);
+
+    // Answered No: nothing changes; Yes: the header and the items together.
+    f.dialogs.clear();
+    f.dialogs.answerText(u"3"_s);
+    f.dialogs.answer(MsgAnswer::Nao);
+    EXPECT_FALSE(s.alteraTabelaPrecos());
+    EXPECT_EQ(f.texto(u"SELECT VEN_PRECO FROM VENDAS WHERE VEN_NUMERO = %1"_s.arg(numero)), u"2"_s);
+    f.dialogs.clear();
+    f.dialogs.answerText(u"3"_s);
+    f.dialogs.answer(MsgAnswer::Sim);
+    EXPECT_TRUE(s.alteraTabelaPrecos()) << f.dialogs.messageTexts().join(u"|"_s).toStdString();
+    EXPECT_EQ(f.dialogs.lastMessage(), u"DAV atualizado com sucesso!"_s);
+    EXPECT_EQ(f.texto(u"SELECT VEN_PRECO FROM VENDAS WHERE VEN_NUMERO = %1"_s.arg(numero)), u"3"_s);
+    EXPECT_FALSE(f.con.inTransaction());
+
+    // An operation that fails leaves the header as it was and says so.
+    f.semOperacoes = true;
+    ServicoVendas semOperacao(f.dmv, f.con, f.ambiente());
+    f.dialogs.clear();
+    f.dialogs.answerText(u"1"_s);
+    f.dialogs.answer(MsgAnswer::Sim);
+    EXPECT_FALSE(semOperacao.alteraTabelaPrecos());
+    EXPECT_EQ(f.dialogs.lastMessage(), u"ATENÇÃO: Transações não efetivadas no banco de dados!"_s);
+    EXPECT_EQ(f.texto(u"SELECT VEN_PRECO FROM VENDAS WHERE VEN_NUMERO = %1"_s.arg(numero)), u"3"_s);
+    EXPECT_FALSE(f.con.inTransaction());
+}

@@ -77,6 +77,7 @@ public:
         a.livre = u"S"_s;
         a.tabelasPreco = tabelas;
         a.funcionarioCliente = [this](int c) { return clientesFuncionarios.contains(c); };
+        a.operacoes = semOperacoes ? nullptr : &ops;
         return a;
     }
     void direito(int n, QChar letra) { perfis[n - 1] = letra; }
@@ -111,4 +112,5 @@ public:
     int funcionario = 0;
     QString tabelas;
     QList<int> clientesFuncionarios;
+    bool semOperacoes = false;  // no server operations: a repricing fails
 };
