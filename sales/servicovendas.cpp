@@ -917,3 +917,36 @@ bool ServicoVendas::alteraTabelaPrecos()
     m_dmv.AbreVenda(numero);
     return true;
 }
+
+bool ServicoVendas::pesquisaAprovacao(const FiltroAprovacao& filtro)
+{
+    std::optional<int> loja, vendedor;
+    if (!servicovendas::codigoDigitado(filtro.loja, loja) || !servicovendas::codigoDigitado(filtro.vendedor, vendedor))
+        return false;
+    SearchFilter f;
+    f.add(u"V.VEN_DATASOLAPROVACAO BETWEEN :DE AND :ATE"_s, {{u"DE"_s, filtro.de}, {u"ATE"_s, filtro.ate}});
+    if (m_amb.livre.isEmpty() || m_amb.livre == QLatin1String("N"))
+        f.add(u"V.LOJ_CODIGO = :LOJA"_s, u"LOJA"_s, m_amb.loja);
+    else if (loja)
+        f.add(u"V.LOJ_CODIGO = :LOJA"_s, u"LOJA"_s, *loja);
+    if (vendedor)
+        f.add(u"V.FUN_CODIGO = :VENDEDOR"_s, u"VENDEDOR"_s, *vendedor);
+    f.add(u"V.VEN_TIPO NOT IN ('O', 'G', 'R')"_s);
+    if (filtro.situacao >= 1 && filtro.situacao <= 5)
+        f.add(u"V.SIT_CODIGO = :SITUACAO"_s, u"SITUACAO"_s, filtro.situacao);
+    m_dmv.PesquisaAprovacao(true, f, Tdmv::Ordem::LojaDataNumero);
+    return !m_dmv.cdsPesqVdaa().isEmpty();
+}
+
+bool ServicoVendas::sugestao()
+{
+    Dataset& itve = m_dmv.cdsItve();
+    if (!RegistroSelecionado(itve))
+        return false;
+    Dataset& sugv = m_dmv.cdsSugv(itve.fieldByName(u"PRO_CODIGO"_s).asString());
+    if (sugv.isEmpty()) {
+        MostraMensagem(u"Nenhum registro a ser listado!"_s);
+        return false;
+    }
+    return true;
+}

@@ -56,6 +56,13 @@ struct FiltroPesquisaDav {
     QString fabrica = QStringLiteral("Todos");  // cbAguardaFabrica's text
 };
 
+// The approval queue's filters: the request period, store, seller and situation (1 to 5; 0: any).
+struct FiltroAprovacao {
+    QDate de, ate;
+    QString loja, vendedor;
+    int situacao = 4;
+};
+
 // The corrections of a recorded DAV, each by a double-click on its field.
 enum class CorrecaoDav { Data, DataCancelamento, DataBaixa, EnviarCaixa, Sacrificado, Usuario, Cliente, Intermediador,
                          Vendedor };
@@ -107,6 +114,9 @@ public:
     // typed code is not a number or nothing was found.
     bool pesquisaDavs(const FiltroPesquisaDav& filtro);
     bool pesquisaPendentes(const QString& tipo);
+    bool pesquisaAprovacao(const FiltroAprovacao& filtro);
+    // The products most sold with the current item's product into cdsSugv; false (said) when none.
+    bool sugestao();
     // Opens the DAV of the list's current row in the form.
     bool posicionaDav(Dataset& lista);
 

@@ -409,6 +409,7 @@ void TfVendas::monta()
     for (const auto& a : fvendas::kAbasFinanceiro)
         fvendas::pagina(PageFinanceiro, a.nome, QString::fromUtf8(a.titulo));
     montaPesquisas(PageFinanceiro->findChild<QWidget*>(u"AbaPesquisas"_s));
+    montaAprovacao(PageFinanceiro->findChild<QWidget*>(u"AbaFilaAprovacao"_s));
     PageFinanceiro->setMinimumHeight(120);
     raiz->addWidget(PageFinanceiro, 1);
     resize(1340, 720);
@@ -492,6 +493,69 @@ void TfVendas::montaPesquisas(QWidget* aba)
     dbgVendas->setToolTip(u"Click no cabeçalho da coluna para ordenação"_s);
     connect(dbgVendas, &QAbstractItemView::doubleClicked, this, [this] { PosicionaDav(m_dmv.cdsPesqVend()); });
     l->addWidget(dbgVendas, 1);
+}
+
+void TfVendas::montaAprovacao(QWidget* aba)
+{
+    auto* l = new QVBoxLayout(aba);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto* painel = new QWidget(aba);
+    auto* g = new QHBoxLayout(painel);
+    g->setContentsMargins(0, 0, 0, 0);
+    const QDate hoje = m_servico.ambiente().dataServidor ? m_servico.ambiente().dataServidor() : QDate::currentDate();
+    for (const auto& [nome, rotulo] : {std::pair{"edtDeA", "Data inicial"}, std::pair{"edtAteA", "Data final"}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), painel));
+        auto* d = new DateEdit(hoje, painel);
+        d->setObjectName(QLatin1String(nome));
+        g->addWidget(d);
+    }
+    for (const auto& [nome, rotulo] : {std::pair{"edtCodigo1A", "Loja"}, std::pair{"edtCodigo2A", "Vendedor"}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), painel));
+        auto* e = new QLineEdit(painel);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaximumWidth(70);
+        g->addWidget(e);
+    }
+    auto* cbSituacao = new QComboBox(painel);
+    cbSituacao->setObjectName(u"cbSituacao"_s);
+    cbSituacao->addItems({u"1 - Pendente"_s, u"2 - Baixado"_s, u"3 - Cancelado"_s, u"4 - Aprovado"_s, u"5 - Reprovado"_s});
+    cbSituacao->setCurrentIndex(3);
+    g->addWidget(cbSituacao);
+    auto* btnPesqDataA = new QPushButton(u"Pesquisa ( período )"_s, painel);
+    btnPesqDataA->setObjectName(u"btnPesqDataA"_s);
+    connect(btnPesqDataA, &QPushButton::clicked, this, [this, cbSituacao] {
+        FiltroAprovacao x;
+        x.de = findChild<QDateEdit*>(u"edtDeA"_s)->date();
+        x.ate = findChild<QDateEdit*>(u"edtAteA"_s)->date();
+        x.loja = findChild<QLineEdit*>(u"edtCodigo1A"_s)->text();
+        x.vendedor = findChild<QLineEdit*>(u"edtCodigo2A"_s)->text();
+        x.situacao = cbSituacao->currentIndex() + 1;
+        m_servico.pesquisaAprovacao(x);
+    });
+    g->addWidget(btnPesqDataA);
+    g->addStretch();
+    l->addWidget(painel);
+    auto* grade = new DatasetGrid(m_dmv.cdsPesqVdaa(), aba);
+    grade->setObjectName(u"dbgVendasAprovacao"_s);
+    grade->setToolTip(u"Click no cabeçalho da coluna para ordenação"_s);
+    connect(grade, &QAbstractItemView::doubleClicked, this, [this] { PosicionaDav(m_dmv.cdsPesqVdaa()); });
+    l->addWidget(grade, 1);
+}
+
+void TfVendas::Sugestao()
+{
+    if (!m_servico.sugestao())
+        return;
+    QWidget* aba = PageFinanceiro->findChild<QWidget*>(u"AbaSugestao"_s);
+    // The grid comes with the first suggestion: its query needs a product.
+    if (!aba->findChild<DatasetGrid*>(u"dbgSugestaoVendas"_s)) {
+        auto* l = new QVBoxLayout(aba);
+        l->setContentsMargins(2, 2, 2, 2);
+        auto* grade = new DatasetGrid(m_dmv.cdsSugv(m_dmv.cdsItve().fieldByName(u"PRO_CODIGO"_s).asString()), aba);
+        grade->setObjectName(u"dbgSugestaoVendas"_s);
+        l->addWidget(grade);
+    }
+    PageFinanceiro->setCurrentWidget(aba);
 }
 
 void TfVendas::btnPesqDataClick()

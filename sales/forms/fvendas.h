@@ -55,6 +55,8 @@ public:
     void PesquisaCorretor();
     void AbreCadastroCliente(bool resumido);
     void btnPesqDataClick();
+    // "Sugestão" of the item grids: the products sold with the current item's.
+    void Sugestao();
     // Opens the DAV of the list's current row.
     void PosicionaDav(Dataset& lista);
 
@@ -66,6 +68,7 @@ private:
     void monta();
     QWidget* montaCabecalho(int layout);
     void montaPesquisas(QWidget* aba);
+    void montaAprovacao(QWidget* aba);
     void aplicaLayouts();
     void atualiza();
     void mostra();  // the read-only fields and the type descriptions

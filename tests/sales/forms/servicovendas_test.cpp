@@ -610,3 +610,45 @@ TEST(ServicoVendas, ThePriceTableOfADavWithItemsRepricesInOneTransaction)
     EXPECT_EQ(f.texto(u"SELECT VEN_PRECO FROM VENDAS WHERE VEN_NUMERO = %1"_s.arg(numero)), u"3"_s);
     EXPECT_FALSE(f.con.inTransaction());
 }
+
+TEST(ServicoVendas, TheApprovalQueueNarrowsByRequestDateStoreSellerAndSituation)
+{
+    VendasFixture f;
+    exec(f.db.attachment(), {
+        u"UPDATE OR INSERT INTO SITUACAO (SIT_CODIGO, SIT_DESCRICAO) VALUES (4, 'APROVADA') MATCHING (SIT_CODIGO)"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_DATASOLAPROVACAO) VALUES (801, 1, 2, 4, '2026-03-01', 5, 'I', '2026-03-10')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_DATASOLAPROVACAO) VALUES (802, 2, 2, 4, '2026-03-01', 6, 'I', '2026-03-10')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_DATASOLAPROVACAO) VALUES (803, 1, 2, 1, '2026-03-01', 5, 'I', '2026-03-10')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_DATASOLAPROVACAO) VALUES (804, 1, 2, 4, '2026-03-01', 5, 'R', '2026-03-10')"_s,
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_TIPO, "
+        "VEN_DATASOLAPROVACAO) VALUES (805, 1, 2, 4, '2026-03-01', 5, 'I', '2026-02-10')"_s,
+    });
+    struct Caso {
+        const char* nome;
+        QString livre;
+        FiltroAprovacao filtro;
+        QList<int> achados;
+    };
+    const QDate dia(2026, 3, 10);
+    const Caso casos[] = {
+        {"aprovados de todas as lojas", u"S"_s, {dia, dia, {}, {}, 4}, {801, 802}},
+        {"loja do login", u"N"_s, {dia, dia, u"2"_s, {}, 4}, {801}},
+        {"vendedor", u"S"_s, {dia, dia, {}, u"6"_s, 4}, {802}},
+        {"pendentes", u"S"_s, {dia, dia, {}, {}, 1}, {803}},
+        {"texto hostil", u"S"_s, {dia, dia, u"1' OR '1'='1"_s, {}, 4}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AmbienteVendas a = f.ambiente();
+        a.livre = c.livre;
+        ServicoVendas s(f.dmv, f.con, a);
+        EXPECT_EQ(s.pesquisaAprovacao(c.filtro), !c.achados.isEmpty());
+        if (!c.achados.isEmpty())
+            EXPECT_EQ(numeros(f.dmv.cdsPesqVdaa()), c.achados);
+    }
+    EXPECT_EQ(f.conta(u"SELECT COUNT(*) FROM VENDAS"_s), 5);
+}
