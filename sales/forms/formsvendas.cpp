@@ -1,6 +1,10 @@
 #include "sales/forms/formsvendas.h"
 
 #include "app/formopener.h"
+#include "core/secrets.h"
+#include "core/settings.h"
+#include "data/dataset/datasethelpers.h"
+#include "data/dmcon.h"
 #include "data/dataset/dataset.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
@@ -9,6 +13,8 @@
 #include "registers/fclientes.h"
 #include "sales/dmv.h"
 #include "sales/forms/fvendas.h"
+
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +116,22 @@ void registraFormsVendas(FormRegistry& registro)
     p.abreForm = [&registro](const QString& classe, const QString& titulo, int modulo) {
         AbreFormPorNome(registro, classe, titulo, u"USU_PERFIS"_s, QString(), modulo);
     };
+    p.fotos = [] {
+        AmbienteFotos a;
+        if (TdmCon::exists())
+            a.pastaDocumentos = dmCon().config().sCaminhoGed;
+        a.enderecoServico = LerIni(u"Endereco.ini"_s, u"KAPI"_s, u"URL"_s).trimmed();
+        // The store's token, read and decrypted only when a photo is asked for.
+        a.token = [] {
+            if (!Tdma::exists() || !TdmCon::exists())
+                return QString();
+            const QString guardado =
+                ConsultaCampo(dmCon().conexao(), u"LOJAS"_s, u"LOJ_TOKEN_KAPI"_s, u"LOJ_CODIGO"_s, dma().sessao().loja);
+            return Secrets::isEncrypted(guardado) ? Secrets::forInstallation().decryptOr(guardado, QString()) : guardado;
+        };
+        return a;
+    };
+    p.abreArquivo = [](const QString& caminho) { return Navegador::abre(QUrl::fromLocalFile(caminho).toString()); };
     p.cria = [](int numero) { return new TfVendas(dmv(), dmCon().conexao(), ambienteVendasDoLogin(), numero); };
     registro.add(u"TfVendas"_s, [] { return programaVendas().cria(0); });
     // A purchase of the customer's history opens here on its DAV; fiscal exits keep their way.

@@ -3,6 +3,7 @@
 #include "core/dialogs.h"
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
+#include "data/dataset/datasethelpers.h"
 #include "sales/dmv.h"
 #include "ui/datasetgrid.h"
 #include "ui/dateedit.h"
@@ -17,7 +18,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -225,6 +230,8 @@ TfVendas::TfVendas(Tdmv& dmv, SqlConnection& con, AmbienteVendas ambiente, int p
     setWindowTitle(u"Dazuziv Ezirozired - DAVs"_s);
     if (!dmv.cdsVend().active())
         dmv.AbreVenda(QVariant());
+    if (programaVendas().fotos)
+        m_fotos = FotosDav(programaVendas().fotos());
     monta();
     // What the checks write (the customer's name, a corrected type) shows at once.
     Dataset& vend = dmv.cdsVend();
@@ -391,6 +398,7 @@ void TfVendas::monta()
     fvendas::pagina(PageControl2, "TabSheet3", u"Fotos da Entrega/Montagem na Venda"_s);
     fvendas::pagina(PageControl2, "TabSheet4", u"Fotos da Entrega no APP"_s);
     (new QVBoxLayout(ged))->addWidget(PageControl2);
+    montaGed();
     PageControl3 = new QTabWidget(meio);
     PageControl3->setObjectName(u"PageControl3"_s);
     const std::tuple<const char*, QString, QColor> direita[] = {{"TabSheet6", u"Volumes"_s, QColor(47, 149, 136)},
@@ -542,6 +550,117 @@ void TfVendas::montaAprovacao(QWidget* aba)
     l->addWidget(grade, 1);
 }
 
+void TfVendas::montaGed()
+{
+    QWidget* venda = PageControl2->widget(0);
+    auto* lv = new QHBoxLayout(venda);
+    lstArquivos = new QListWidget(venda);
+    lstArquivos->setObjectName(u"lstArquivos"_s);
+    lstArquivos->setToolTip(u"Duplo click para visualizar"_s);
+    lstArquivos->setMaximumWidth(260);
+    img = new QLabel(venda);
+    img->setObjectName(u"img"_s);
+    img->setToolTip(u"Duplo click na imagem p/ zoom"_s);
+    img->setAlignment(Qt::AlignCenter);
+    lv->addWidget(lstArquivos);
+    lv->addWidget(img, 1);
+    connect(lstArquivos, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { mostraFoto(u"Vendas"_s, i->text(), img); });
+    QWidget* app = PageControl2->widget(1);
+    auto* la = new QHBoxLayout(app);
+    lstArquivosEnt = new QTreeWidget(app);
+    lstArquivosEnt->setObjectName(u"lstArquivosEnt"_s);
+    lstArquivosEnt->setHeaderLabels({u"Nome( 2 clicks para download)"_s, u"Entrega"_s, u"Chave"_s});
+    lstArquivosEnt->setColumnHidden(1, true);
+    lstArquivosEnt->setColumnHidden(2, true);
+    lstArquivosEnt->setRootIsDecorated(false);
+    lstArquivosEnt->setMaximumWidth(260);
+    connect(lstArquivosEnt, &QTreeWidget::itemDoubleClicked, this, &TfVendas::lstArquivosEntDblClick);
+    lstArquivosEntLocal = new QListWidget(app);
+    lstArquivosEntLocal->setObjectName(u"lstArquivosEntLocal"_s);
+    lstArquivosEntLocal->setToolTip(u"Nome( 2 clicks para visualizar)"_s);
+    lstArquivosEntLocal->setMaximumWidth(260);
+    connect(lstArquivosEntLocal, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { mostraFoto(u"Entregas"_s, i->text(), imgEnt); });
+    imgEnt = new QLabel(app);
+    imgEnt->setObjectName(u"imgEnt"_s);
+    imgEnt->setAlignment(Qt::AlignCenter);
+    la->addWidget(lstArquivosEnt);
+    la->addWidget(lstArquivosEntLocal);
+    la->addWidget(imgEnt, 1);
+}
+
+void TfVendas::CarregaArquivosGed()
+{
+    lstArquivos->clear();
+    img->clear();
+    Dataset& vend = m_dmv.cdsVend();
+    if (vend.active() && !vend.isEmpty())
+        lstArquivos->addItems(m_fotos.fotosVenda(vend.fieldByName(u"VEN_NUMERO"_s).asInteger()));
+}
+
+void TfVendas::CarregaImagensDav()
+{
+    lstArquivosEnt->clear();
+    imgEnt->clear();
+    Dataset& vend = m_dmv.cdsVend();
+    QString ultima;
+    if (vend.active() && !vend.isEmpty()) {
+        try {
+            Dataset& imag = m_dmv.cdsImag(vend.fieldByName(u"VEN_NUMERO"_s).asInteger());
+            for (imag.first(); !imag.eof(); imag.next()) {
+                ultima = imag.fieldByName(u"IMG_NUMERO_DOC"_s).asString();
+                new QTreeWidgetItem(lstArquivosEnt, {imag.fieldByName(u"IMG_NOME"_s).asString(), ultima,
+                                                     imag.fieldByName(u"IMG_URL"_s).asString()});
+            }
+            imag.close();
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+        }
+    }
+    ListaFotosEntregaLocal(ultima);
+}
+
+void TfVendas::ListaFotosEntregaLocal(const QString& entrega)
+{
+    lstArquivosEntLocal->clear();
+    lstArquivosEntLocal->addItems(m_fotos.fotosEntrega(entrega));
+}
+
+void TfVendas::lstArquivosEntDblClick()
+{
+    if (!RegistroSelecionado(m_dmv.cdsVend()))
+        return;
+    MostraMensagem(u"Requer Senha p/ auditoria do sistema. Perfil Usuário 205. Enter Continua"_s);
+    if (!m_servico.ambiente().autoriza || !m_servico.ambiente().autoriza(205))
+        return;
+    QTreeWidgetItem* i = lstArquivosEnt->currentItem();
+    if (!i) {
+        MostraMensagem(u"Selecione um item para baixar a imagem."_s);
+        return;
+    }
+    if (m_fotos.baixa(i->text(1), i->text(2), i->text(0)))
+        CarregaImagensDav();
+}
+
+void TfVendas::mostraFoto(const QString& subpasta, const QString& nome, QLabel* imagem)
+{
+    const QString caminho = m_fotos.caminho(subpasta, nome);
+    imagem->clear();
+    if (caminho.isEmpty())
+        return;
+    static const QStringList kFotos = {u"BMP"_s, u"JPG"_s, u"JPEG"_s, u"TIF"_s, u"PNG"_s};
+    if (kFotos.contains(QFileInfo(caminho).suffix().toUpper())) {
+        const QPixmap p(caminho);
+        if (!p.isNull())
+            imagem->setPixmap(p.scaled(imagem->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    // Other documents open in the desktop's program for them, never through a shell.
+    if (programaVendas().abreArquivo && !programaVendas().abreArquivo(caminho))
+        MostraMensagem(u"Não foi possível abrir o arquivo: "_s + QFileInfo(caminho).fileName());
+}
+
 void TfVendas::Sugestao()
 {
     if (!m_servico.sugestao())
@@ -581,6 +700,8 @@ void TfVendas::PosicionaDav(Dataset& lista)
     HabilitaEdicaoCabecalho(false, u"Cabeçalho"_s);
     atualiza();
     PageControl1->setCurrentIndex(0);
+    CarregaArquivosGed();
+    CarregaImagensDav();
 }
 
 QWidget* TfVendas::montaCabecalho(int n)
@@ -704,6 +825,8 @@ void TfVendas::showEvent(QShowEvent* e)
         m_dmv.AbreVenda(FPessoa);
     aplicaLayouts();
     atualiza();
+    CarregaArquivosGed();
+    CarregaImagensDav();
 }
 
 void TfVendas::aplicaLayouts()

@@ -3,6 +3,7 @@
 // the widgets hold and move the focus where it says.
 #pragma once
 
+#include "sales/forms/fotosdav.h"
 #include "sales/servicovendas.h"
 
 #include <QDialog>
@@ -27,6 +28,10 @@ struct ProgramaVendas {
     // The customer register (full or short) on a customer; the code it handed back (0: none).
     std::function<qint64(bool resumido, qint64 cliente)> cadastroCliente;
     std::function<void(const QString& classe, const QString& titulo, int modulo)> abreForm;
+    // The document folder, the image service and the store's token; a file opened with the
+    // desktop's program for it (false when nothing opened).
+    std::function<AmbienteFotos()> fotos;
+    std::function<bool(const QString& caminho)> abreArquivo;
     // A new form on the program's module and connection.
     std::function<TfVendas*(int numero)> cria;
 };
@@ -55,6 +60,13 @@ public:
     void PesquisaCorretor();
     void AbreCadastroCliente(bool resumido);
     void btnPesqDataClick();
+    // The GED tab: the sale's photos and the delivery application's, downloaded one by one.
+    void setFotos(AmbienteFotos ambiente) { m_fotos = FotosDav(std::move(ambiente)); }
+    void CarregaArquivosGed();
+    void CarregaImagensDav();
+    void ListaFotosEntregaLocal(const QString& entrega);
+    void lstArquivosEntDblClick();
+    void mostraFoto(const QString& subpasta, const QString& nome, QLabel* imagem);
     // "Sugestão" of the item grids: the products sold with the current item's.
     void Sugestao();
     // Opens the DAV of the list's current row.
@@ -69,6 +81,7 @@ private:
     QWidget* montaCabecalho(int layout);
     void montaPesquisas(QWidget* aba);
     void montaAprovacao(QWidget* aba);
+    void montaGed();
     void aplicaLayouts();
     void atualiza();
     void mostra();  // the read-only fields and the type descriptions
@@ -97,6 +110,12 @@ private:
     QTabWidget* PageFinanceiro = nullptr;
     QTabWidget* PageControl3 = nullptr;
     QTabWidget* PageControl2 = nullptr;
+    FotosDav m_fotos{AmbienteFotos{}};
+    class QListWidget* lstArquivos = nullptr;
+    class QTreeWidget* lstArquivosEnt = nullptr;
+    class QListWidget* lstArquivosEntLocal = nullptr;
+    QLabel* img = nullptr;
+    QLabel* imgEnt = nullptr;
 };
 
 // Enter and Down move to the next field, Up to the previous, Tab stays put; not in memos,

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,4 +248,33 @@ TEST(TfVendas, TheSearchTabListsDavsAndADoubleClickOpensOne)
     form.PosicionaDav(lista);
     EXPECT_EQ(edit(form, "edtNumero")->text(), u"701"_s);
     EXPECT_EQ(edit(form, "edtFantasia1")->text(), u"DA BUSCA"_s);
+}
+
+TEST(TfVendas, TheGedTabListsTheSalesFilesAndOpensADocumentWithoutAShell)
+{
+    VendasFixture f;
+    exec(f.db.attachment(), {u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, "
+                             "VEN_TIPO) VALUES (901, 1, 2, 1, '2026-03-10', 5, 'I')"_s});
+    QTemporaryDir ged;
+    ASSERT_TRUE(QDir(ged.path()).mkpath(u"vendas"_s));
+    QFile doc(ged.filePath(u"vendas/901-contrato.pdf"_s));
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.close();
+    QStringList abertos;
+    programaVendas().abreArquivo = [&abertos](const QString& c) {
+        abertos.append(c);
+        return true;
+    };
+    {
+        TfVendas form(f.dmv, f.con, f.ambiente(), 901);
+        form.setFotos({ged.path(), {}, {}});
+        form.show();
+        auto* lista = form.findChild<QListWidget*>(u"lstArquivos"_s);
+        ASSERT_EQ(lista->count(), 1);
+        EXPECT_EQ(lista->item(0)->text(), u"901-CONTRATO.PDF"_s);
+        emit lista->itemDoubleClicked(lista->item(0));
+        ASSERT_EQ(abertos.size(), 1);
+        EXPECT_EQ(QFileInfo(abertos[0]).canonicalFilePath(), QFileInfo(doc.fileName()).canonicalFilePath());
+    }
+    programaVendas().abreArquivo = nullptr;
 }
