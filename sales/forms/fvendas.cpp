@@ -408,6 +408,8 @@ void TfVendas::monta()
         fvendas::pagina(PageControl3, nome, titulo);
         PageControl3->tabBar()->setTabTextColor(PageControl3->count() - 1, cor);
     }
+    // The stock panel keeps room for its three tabs whatever the item grid holds.
+    PageControl3->setMinimumWidth(330);
     meio->setStretchFactor(0, 3);
     meio->setStretchFactor(1, 1);
     raiz->addWidget(meio, 1);
