@@ -20,6 +20,7 @@
 #include "finance/dmr.h"
 #include "finance/formsfinanceiro.h"
 #include "reports/receivables/fm_rece01.h"
+#include "sales/forms/formsvendas.h"
 #include "fiscal/dmexp.h"
 #include "fiscal/dmf.h"
 #include "fiscal/tables/tabelasfiscais.h"
@@ -196,4 +197,5 @@ void registraFormsDosModulos()
     });
     adicionaRegistroForms(registraFormsFinanceiro);
     adicionaRegistroForms(registraFormsReceber);
+    adicionaRegistroForms(registraFormsVendas);
 }

@@ -45,6 +45,12 @@ void ServidorHttpLocal::responde(int status, const QByteArray& corpo, const QByt
     m_tipo = tipo;
 }
 
+void ServidorHttpLocal::exigeCabecalho(const QByteArray& linha)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_exigido = linha;
+}
+
 QStringList ServidorHttpLocal::pedidos() const
 {
     std::lock_guard<std::mutex> g(m_mutex);
@@ -77,9 +83,11 @@ void ServidorHttpLocal::atende()
         {
             std::lock_guard<std::mutex> g(m_mutex);
             m_pedidos.append(QString::fromLatin1(linha.value(1)));
-            resposta = "HTTP/1.1 " + QByteArray::number(m_status) + " X\r\nContent-Type: " + m_tipo
-                       + "\r\nContent-Length: " + QByteArray::number(m_corpo.size())
-                       + "\r\nConnection: close\r\n\r\n" + m_corpo;
+            const bool recusado = !m_exigido.isEmpty() && !pedido.contains("\r\n" + m_exigido + "\r\n");
+            const QByteArray corpo = recusado ? QByteArray() : m_corpo;
+            resposta = "HTTP/1.1 " + QByteArray::number(recusado ? 401 : m_status) + " X\r\nContent-Type: " + m_tipo
+                       + "\r\nContent-Length: " + QByteArray::number(corpo.size())
+                       + "\r\nConnection: close\r\n\r\n" + corpo;
         }
         if (m_mudo) {
             // Holds the connection until the client gives up (it closes its side).

@@ -20,6 +20,8 @@ public:
     void responde(int status, const QByteArray& corpo, const QByteArray& tipo = "application/json");
     void naoResponde(bool on) { m_mudo = on; }
     QStringList pedidos() const;  // request lines' targets ("/maps/api/geocode/json?...")
+    // A request without this header line ("Authorization: Bearer x") is answered 401.
+    void exigeCabecalho(const QByteArray& linha);
 
 private:
     void atende();
@@ -29,7 +31,7 @@ private:
     std::atomic<bool> m_mudo{false};
     mutable std::mutex m_mutex;
     int m_status = 200;
-    QByteArray m_corpo, m_tipo;
+    QByteArray m_corpo, m_tipo, m_exigido;
     QStringList m_pedidos;
     std::thread m_thread;
 };
