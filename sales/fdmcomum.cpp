@@ -1,0 +1,325 @@
+#include "sales/fdmcomum.h"
+
+#include "core/dialogs.h"
+#include "core/inifile.h"
+#include "core/secrets.h"
+#include "core/usererror.h"
+#include "data/dataset/dataset.h"
+#include "data/dataset/field.h"
+#include "data/dmcon.h"
+#include "data/modules/businesshelpers.h"
+#include "data/modules/dma.h"
+#include "sales/dmv.h"
+#include "sales/printing/davtextlayouts.h"
+#include "sales/printing/textjob.h"
+#include "sales/printing/textlayout.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace DavPrint {
+
+const std::vector<Route>& routes()
+{
+    static const std::vector<Route> table = {
+        {{u"1"_s}, u"ImpVenda1"_s, u"ImpVenda1"_s, {}},
+        {{u"2"_s}, u"ImpVenda2"_s, u"ImpVenda2"_s, u"consignacao"_s},
+        {{u"6"_s}, u"ImpVenda6"_s, u"ImpVenda6"_s, {}},
+        {{u"10"_s}, u"ImpVenda23"_s, {}, u"resumido"_s},
+        {{u"13"_s}, u"ImpVenda13"_s, u"ImpVenda13"_s, {}},
+        {{u"16"_s}, u"ImpVenda16"_s, u"ImpVenda76"_s, {}},
+        {{u"23"_s}, u"ImpVenda23"_s, u"ImpVenda23"_s, {}},
+        {{u"25"_s}, u"ImpVenda25"_s, u"ImpVenda25"_s, {}},
+        {{u"29"_s}, u"ImpVenda29"_s, {}, {}},
+        {{u"32"_s}, u"ImpVenda32"_s, u"ImpVenda32"_s, u"consignacao"_s},
+        {{u"33"_s}, u"ImpVenda33"_s, u"ImpVenda33"_s, u"consignacao"_s},
+        {{u"38"_s}, u"ImpVenda38"_s, u"ImpVenda38"_s, u"consignacao"_s},
+        {{u"41"_s}, u"ImpVenda41"_s, u"ImpVenda41"_s, {}},
+        {{u"42"_s}, u"ImpVenda42"_s, u"ImpVenda42"_s, {}},
+        {{u"43"_s}, u"ImpVenda43"_s, u"ImpVenda43"_s, u"modelo"_s},
+        {{u"46"_s}, u"ImpVenda46"_s, u"ImpVenda76"_s, u"consignacao"_s},
+        {{u"47"_s}, u"ImpVenda47"_s, u"ImpVenda76"_s, u"consignacao"_s},
+        {{u"49"_s}, u"ImpVenda49"_s, u"ImpVenda49"_s, {}},
+        {{u"50"_s, u"51"_s, u"54"_s, u"60"_s, u"62"_s, u"63"_s, u"67"_s, u"71"_s, u"74"_s}, u"ImpVenda"_s, u"ImpVenda"_s, {}},
+        {{u"52"_s}, u"ImpVenda52"_s, u"ImpVenda52"_s, {}},
+        {{u"53"_s}, u"ImpVenda53"_s, u"ImpVenda76"_s, {}},
+        {{u"55"_s}, u"ImpVenda55"_s, u"ImpVenda76"_s, {}},
+        {{u"56"_s}, {}, u"ImpVenda56"_s, {}},
+        {{u"57"_s}, {}, u"ImpVenda57"_s, {}},
+        {{u"58"_s}, u"ImpVenda58"_s, u"ImpVenda58"_s, {}},
+        {{u"69"_s}, u"ImpVenda69"_s, u"ImpVenda69"_s, {}},
+        {{u"72"_s}, u"ImpVenda72"_s, u"ImpVenda72"_s, {}},
+        {{u"75"_s}, u"ImpVenda75"_s, u"ImpVenda75"_s, u"modelo"_s},
+        {{u"76"_s}, u"ImpVenda76"_s, u"ImpVenda76"_s, {}},
+        {{u"A"_s}, u"ImpVendaA"_s, u"ImpVendaA"_s, {}},
+        {{u"D"_s, u"K"_s, u"S"_s}, u"ImpVenda"_s, u"ImpVenda"_s, {}},
+        {{u"T"_s}, u"ImpVendaT"_s, u"ImpVendaT"_s, {}},
+    };
+    return table;
+}
+
+QString routine(Caller caller, const QString& code)
+{
+    for (const Route& r : routes()) {
+        if (!r.codes.contains(code))
+            continue;
+        QString name = caller == Caller::Sales ? r.sales : r.cash;
+        // Rows of several codes reach the routine of the same number.
+        if (name == QLatin1String("ImpVenda"))
+            name += code;
+        return name;
+    }
+    return caller == Caller::Cash ? u"ImpVenda76"_s : QString();
+}
+
+int numberPassed(Caller caller, const QString& code, int davNumber)
+{
+    static const QStringList reopened = {u"13"_s, u"25"_s, u"46"_s, u"47"_s, u"50"_s, u"S"_s};
+    return caller == Caller::Cash || reopened.contains(code) ? davNumber : 0;
+}
+
+}  // namespace DavPrint
+
+TfDmComum::TfDmComum(QWidget* parent) : QWidget(parent)
+{
+    escolheImpressora = [this] {
+        return escolhaPadrao() ? escolhaPadrao()(configuracaoTexto) : TextPrintChoice{999, u"NENHUMA"_s};
+    };
+    conexao = []() -> SqlConnection& { return dmCon().conexao(); };
+    arquivoIni = QCoreApplication::applicationDirPath() + u"/Ravo.ini"_s;
+    if (TdmCon::exists())
+        configuracaoTexto.workstationPort = dmCon().config().sPortaInf;
+    const auto texto = [this](const TextLayout::Layout& l) {
+        return [this, &l](const QString& argumento, int numero) { imprimeTexto(l, numero, argumento); };
+    };
+    m_rotinas = {
+        {u"ImpVenda41"_s, texto(DavTextLayouts::layout41())}, {u"ImpVenda43_1"_s, texto(DavTextLayouts::layout43())},
+        {u"ImpVenda49"_s, texto(DavTextLayouts::layout49())}, {u"ImpVenda42"_s, texto(DavTextLayouts::layout42())},
+        {u"ImpVenda52"_s, texto(DavTextLayouts::layout52())}, {u"ImpVenda56"_s, texto(DavTextLayouts::layout56())},
+        {u"ImpVenda57"_s, texto(DavTextLayouts::layout57())},
+    };
+}
+
+std::function<TextPrintChoice(TextPrintSettings&)>& TfDmComum::escolhaPadrao()
+{
+    static std::function<TextPrintChoice(TextPrintSettings&)> escolha;
+    return escolha;
+}
+
+void TfDmComum::LerINIPOSPrinter(int iModelo)
+{
+    ::LerINIPOSPrinter(VIRuPosPrinter1, arquivoIni, iModelo);
+}
+
+void TfDmComum::CortarPapel()
+{
+    LerINIPOSPrinter(1);
+    const bool traduz = VIRuPosPrinter1.config.traduzirTags;
+    VIRuPosPrinter1.config.traduzirTags = true;
+    VIRuPosPrinter1.imprimir(u" \n \n \n \n \n"_s);
+    VIRuPosPrinter1.cortarPapel(true);
+    VIRuPosPrinter1.imprimir(u"</corte_total>"_s);
+    VIRuPosPrinter1.config.traduzirTags = traduz;
+}
+
+SmtpSettings TfDmComum::LerConfigEmail()
+{
+    IniFile ini(arquivoIni);
+    const QString secao = u"Email"_s;
+    SmtpSettings c;
+    c.host = ini.readString(secao, u"Host"_s, c.host);
+    c.port = ini.readString(secao, u"Port"_s, c.port);
+    c.user = ini.readString(secao, u"User"_s);
+    const QString guardada = ini.readString(secao, u"Pass"_s);
+    const Secrets segredos = Secrets::forInstallation();
+    c.password = segredos.decrypt(guardada);
+    if (!guardada.isEmpty() && !Secrets::isEncrypted(guardada)) {
+        ini.writeString(secao, u"Pass"_s, segredos.encrypt(guardada));
+        ini.save();
+    }
+    c.tls = ini.readString(secao, u"TLS"_s) != QLatin1String("0");
+    c.ssl = ini.readString(secao, u"SSL"_s) != QLatin1String("0");
+    return c;
+}
+
+bool TfDmComum::enviarEmail(const MailMessage& mensagem)
+{
+    try {
+        const SmtpSettings config = LerConfigEmail();
+        auto envio = criaEnvioEmail ? criaEnvioEmail(config) : std::make_unique<SmtpMailSender>(config);
+        envio->send(mensagem);
+    } catch (const UserError& e) {
+        MostraMensagem(u"Erro no Envio do Email: "_s + (e.cause().isEmpty() ? e.message() : e.message() + u' ' + e.cause()),
+                       MsgKind::Informacao);
+        return false;
+    }
+    MostraMensagem(u"Email enviado com sucesso"_s, MsgKind::Informacao);
+    return true;
+}
+
+void TfDmComum::CarregarImpressora()
+{
+    m_escolha = escolheImpressora();
+}
+
+void TfDmComum::defineRotina(const QString& nome, std::function<void(const QString&, int)> rotina)
+{
+    m_rotinas.insert(nome, std::move(rotina));
+}
+
+void TfDmComum::imprimeDav(DavPrint::Caller caller, const QString& codigo, int davNumero)
+{
+    QString nome = DavPrint::routine(caller, codigo);
+    if (nome.isEmpty())
+        return;
+    QString argumento = u"0"_s;
+    const auto perguntado = [this](const QString& titulo, const QString& texto, const QString& sugestao) {
+        if (pergunta)
+            return pergunta(titulo, texto, sugestao);
+        if (titulo.isEmpty())  // a Sim/Não question
+            return PerguntaConfirmacao(texto) == 1 ? u"Sim"_s : u"Não"_s;
+        return PedeTexto(titulo, texto, sugestao).value_or(QString());
+    };
+    for (const DavPrint::Route& r : DavPrint::routes()) {
+        if (!r.codes.contains(codigo))
+            continue;
+        if (r.ask == QLatin1String("modelo")) {
+            const QString escolha = perguntado(u"Imprimir"_s, u"1 - Texto | 2 - Relatório"_s, u"1"_s);
+            if (escolha != QLatin1String("1") && escolha != QLatin1String("2"))
+                return;
+            nome += u'_' + escolha;
+        } else if (r.ask == QLatin1String("resumido") && caller == DavPrint::Caller::Sales) {
+            if (perguntado({}, u"[Sim] - Gráfico | [Não] Texto ?"_s, u"Não"_s) != QLatin1String("Não")
+                || perguntado({}, u"[Sim] - Resumido ? | [Não] Completo ?"_s, u"Sim"_s) != QLatin1String("Sim"))
+                return;  // the sales form's own layouts
+        } else if (r.ask == QLatin1String("consignacao") && Tdmv::exists()
+                   && dmv().cdsVend().fieldByName(u"VEN_TIPO"_s).asString() == QLatin1String("C")) {
+            argumento = perguntado(u"IMPRESSÃO DE CONSIGNAÇÃO"_s, u"Informe o Número:"_s,
+                                   dmv().cdsCons().fieldByName(u"VCO_NUMERO"_s).asString());
+        }
+        break;
+    }
+    const int numero = DavPrint::numberPassed(caller, codigo, davNumero);
+    const auto it = m_rotinas.constFind(nome);
+    if (it != m_rotinas.constEnd()) {
+        (*it)(argumento, numero);
+        return;
+    }
+    // A model whose layout is still to come.
+    m_chamadas << u"%1(%2,%3)"_s.arg(nome, argumento).arg(numero);
+}
+
+void TfDmComum::GravarImpressaoVdaRomMon(const QString& cModelo)
+{
+    static const QHash<QString, QString> campos = {
+        {u"E"_s, u"VEN_IMP_ROMANEIO"_s}, {u"V"_s, u"VEN_IMP_COMPVENDA"_s}, {u"M"_s, u"VEN_IMP_MONTAGEM"_s}};
+    Dataset& vend = dmv().cdsVend();
+    vend.edit();
+    if (campos.contains(cModelo))
+        vend.fieldByName(campos.value(cModelo)).setAsString(u"S"_s);
+    vend.post();
+    if (vend.applyUpdates(0) > 0)
+        vend.cancelUpdates();
+}
+
+void TfDmComum::marcaImpressaoPropria()
+{
+    Dataset& vend = dmv().cdsVend();
+    vend.edit();
+    if (vend.fieldByName(u"PP1_CODIGO"_s).asInteger() == 0)
+        vend.fieldByName(u"PP1_CODIGO"_s).setAsInteger(99);
+    if (vend.fieldByName(u"FP1_CODIGO"_s).asInteger() == 0)
+        vend.fieldByName(u"FP1_CODIGO"_s).setAsInteger(1);
+    vend.fieldByName(u"VEN_IMP_COMPVENDA"_s).setAsString(u"S"_s);
+    vend.post();
+    if (vend.applyUpdates(0) > 0)
+        vend.cancelUpdates();
+}
+
+namespace fdmcomum_cpp {
+
+TextLayout::Record registroAtual(const Dataset& ds)
+{
+    TextLayout::Record r;
+    for (Field* f : ds.fields())
+        r.values.insert(f->name(), f->value());
+    return r;
+}
+
+// The lookup's column when the cache holds the code.
+void procura(TextLayout::Record& lookups, const QString& chave, const QString& cache, const QString& campoCodigo,
+             const QVariant& codigo, const QString& campo)
+{
+    if (!Tdma::exists() || codigo.isNull())
+        return;
+    try {
+        Dataset& ds = dma().cache(cache);
+        if (ds.active() && ds.locate(campoCodigo, {codigo}))
+            lookups.values.insert(chave, ds.fieldByName(campo).value());
+    } catch (const std::exception&) {
+        // An unknown cache finds nothing: the line that needs it is left out.
+    }
+}
+
+}  // namespace fdmcomum_cpp
+
+TextLayout::Document TfDmComum::documentoDav()
+{
+    TextLayout::Document doc;
+    Tdmv& v = dmv();
+    doc.header = fdmcomum_cpp::registroAtual(v.cdsVend());
+    Dataset& itve = v.cdsItve();
+    for (itve.first(); !itve.eof(); itve.next())
+        doc.items.push_back(fdmcomum_cpp::registroAtual(itve));
+    Dataset& cons = v.cdsCons();
+    for (cons.first(); !cons.eof(); cons.next())
+        doc.consignments.push_back(fdmcomum_cpp::registroAtual(cons));
+    if (Tdma::exists()) {
+        try {
+            Dataset& loja = dma().cache(u"cdsLoja"_s);
+            if (loja.active())
+                doc.store = fdmcomum_cpp::registroAtual(loja);
+        } catch (const std::exception&) {
+        }
+    }
+    fdmcomum_cpp::procura(doc.lookups, u"FUN_APELIDO"_s, u"cdsFunc"_s, u"FUN_CODIGO"_s, doc.header.values.value(u"FUN_CODIGO"_s),
+            u"FUN_APELIDO"_s);
+    fdmcomum_cpp::procura(doc.lookups, u"CLI_MUN_NOME"_s, u"cdsMuni"_s, u"MUN_CODIGO"_s, doc.header.values.value(u"MUN_CODIGO"_s),
+            u"MUN_NOME"_s);
+    return doc;
+}
+
+void TfDmComum::imprimeTexto(const TextLayout::Layout& layout, int iVen_numero, const QString& argumento)
+{
+    if (iVen_numero > 0)
+        dmv().AbreVenda(iVen_numero);
+    CarregarImpressora();
+    const TextLayout::Document doc = documentoDav();
+    const bool impresso = printTextJob(m_escolha, configuracaoTexto, [&] {
+        return TextJob::encode(TextLayout::render(layout, doc, argumento));
+    });
+    if (!impresso)
+        return;
+    const bool primeira = doc.header.text(u"VEN_IMP_COMPVENDA"_s) == QLatin1String("N");
+    switch (layout.recording) {
+    case TextLayout::Recording::None: break;
+    case TextLayout::Recording::MarkLetter:
+        if (primeira)
+            GravarImpressaoVdaRomMon(layout.recordingKind);
+        break;
+    case TextLayout::Recording::ConfirmKind:
+        if (primeira)
+            ConfirmaImpressao(conexao(), layout.recordingKind, doc.header.integer(u"VEN_NUMERO"_s));
+        break;
+    case TextLayout::Recording::Own: marcaImpressaoPropria(); break;
+    }
+}
+
+void TfDmComum::ImpVenda41(int n) { imprimeTexto(DavTextLayouts::layout41(), n); }
+void TfDmComum::ImpVenda43_1(int n) { imprimeTexto(DavTextLayouts::layout43(), n); }
+void TfDmComum::ImpVenda49(int n) { imprimeTexto(DavTextLayouts::layout49(), n); }
+void TfDmComum::ImpVenda42(int n) { imprimeTexto(DavTextLayouts::layout42(), n); }
+void TfDmComum::ImpVenda52(int n) { imprimeTexto(DavTextLayouts::layout52(), n); }
+void TfDmComum::ImpVenda56(int n) { imprimeTexto(DavTextLayouts::layout56(), n); }
+void TfDmComum::ImpVenda57(int n) { imprimeTexto(DavTextLayouts::layout57(), n); }
