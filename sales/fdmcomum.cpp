@@ -15,6 +15,8 @@
 #include "sales/printing/textlayout.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -156,6 +158,80 @@ bool TfDmComum::enviarEmail(const MailMessage& mensagem)
     }
     MostraMensagem(u"Email enviado com sucesso"_s, MsgKind::Informacao);
     return true;
+}
+
+void TfDmComum::VIRuCEP1BuscaEfetuada(const QList<EnderecoCep>& enderecos, Dataset* entrega, Dataset* cliente,
+                                      Dataset* fornecedor)
+{
+    if (enderecos.isEmpty()) {
+        MostraMensagem(u"Nenhum Endereço Encontrado"_s, MsgKind::Informacao);
+        return;
+    }
+    for (const EnderecoCep& e : enderecos) {
+        bool numero = false;
+        e.codigoIbge.trimmed().toInt(&numero);
+        if (!numero) {
+            MostraMensagem(u"O endereço do CEP %1 veio sem um código IBGE válido; nada foi preenchido."_s.arg(e.cep),
+                           MsgKind::Informacao);
+            return;
+        }
+    }
+    const auto editando = [](Dataset* ds) {
+        return ds && (ds->state() == Dataset::State::Edit || ds->state() == Dataset::State::Insert);
+    };
+    struct Campos {
+        Dataset* ds;
+        const char* rua;
+        const char* complemento;
+        const char* bairro;
+        const char* municipio;
+        const char* uf;
+    };
+    const Campos alvos[] = {
+        {entrega, "VEN_ENDCLI", "VEN_COMPLCLI", "VEN_BAIRROCLI", "VEN_MUNCLI", "VEN_UFCLI"},
+        {cliente, "CLI_ENDERECO", "CLI_COMPL_ENDERECO", "CLI_BAIRRO", "MUN_CODIGO", "CLI_UF"},
+        {fornecedor, "CRE_ENDERECO", "CRE_COMPL_ENDERECO", "CRE_BAIRRO", "MUN_CODIGO", "CRE_UF"},
+    };
+    for (const EnderecoCep& e : enderecos) {
+        const QString texto = u"Cep: %1\rEndereço: %2 %3\rComplemento: %4\rBairro: %5\rCod.IBGE: %6\rMunicipio: %7/%8"_s.arg(
+            e.cep, e.tipoLogradouro, e.logradouro, e.complemento, e.bairro, e.codigoIbge, e.municipio, e.uf);
+        const Campos* alvo = nullptr;
+        for (const Campos& c : alvos) {
+            if (editando(c.ds)) {
+                alvo = &c;
+                break;
+            }
+        }
+        if (!alvo) {
+            MostraMensagem(texto, MsgKind::Informacao);
+            continue;
+        }
+        Dataset& ds = *alvo->ds;
+        ds.fieldByName(QString::fromLatin1(alvo->rua)).setAsString((e.tipoLogradouro + u' ' + e.logradouro).left(60));
+        ds.fieldByName(QString::fromLatin1(alvo->complemento)).setAsString(e.complemento.left(40));
+        ds.fieldByName(QString::fromLatin1(alvo->bairro)).setAsString(e.bairro.left(40));
+        ds.fieldByName(QString::fromLatin1(alvo->municipio)).setAsInteger(e.codigoIbge.trimmed().toInt());
+        ds.fieldByName(QString::fromLatin1(alvo->uf)).setAsString(e.uf.left(2));
+    }
+}
+
+QString TfDmComum::chaveDeArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    // Keys are for the owner alone: a file others can read is not trusted.
+    if (f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return {};
+    QString chave = QString::fromLatin1(f.readAll()).trimmed();
+    chave.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
+    return chave;
+}
+
+void TfDmComum::VIRuPosPrinter1GravarLog(const QString& ALogLine, bool& Tratado)
+{
+    qInfo().noquote() << "PosPrinter:" << ALogLine;
+    Tratado = false;
 }
 
 void TfDmComum::CarregarImpressora()

@@ -6,6 +6,7 @@
 
 #include "data/appinstance.h"
 #include "platform/mailsender.h"
+#include "platform/postalcodelookup.h"
 #include "platform/posprinter.h"
 #include "platform/textprinttarget.h"
 
@@ -72,6 +73,16 @@ public:
     bool enviarEmail(const MailMessage& mensagem);
     std::function<std::unique_ptr<MailSender>(const SmtpSettings&)> criaEnvioEmail;
     SmtpSettings LerConfigEmail();
+
+    // A finished postcode lookup: fills the delivery sale, else the customer, else the supplier
+    // being edited (null or not in edit: skipped), else shows each address. Every address is
+    // checked whole first: an IBGE code that is empty or not a number fills nothing.
+    static void VIRuCEP1BuscaEfetuada(const QList<EnderecoCep>& enderecos, Dataset* entrega, Dataset* cliente,
+                                      Dataset* fornecedor);
+    // The PAF-ECF keys, read from the key files the settings name (owner-only files).
+    static QString chaveDeArquivo(const QString& arquivo);
+    // The receipt printer's log line goes to the program log; the component writes its own too.
+    static void VIRuPosPrinter1GravarLog(const QString& ALogLine, bool& Tratado);
 
     void CarregarImpressora();
     int ImpressoraEscolhida() const { return m_escolha.number; }

@@ -1,5 +1,9 @@
 #include "sales/fdmcomum.h"
 
+#include "data/dataset/dataset.h"
+#include "data/dataset/field.h"
+#include "tests/support/recordingdialogs.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -97,4 +101,66 @@ TEST(ImpressaoDav, CuttingThePaperSendsFiveBlankLinesAPartialCutAndTheFullCutTag
     m.CortarPapel();
     EXPECT_EQ(enviados, QByteArray("\x1bt\x10 \n \n \n \n \n\x1dV\x01\x1bt\x10\x1dV\x00", 22));
     EXPECT_TRUE(m.VIRuPosPrinter1.ativo());
+}
+
+namespace {
+
+std::unique_ptr<Dataset> enderecoEmEdicao(const QStringList& campos, const QString& municipio)
+{
+    auto ds = std::make_unique<Dataset>(u"cdsEnde"_s);
+    for (const QString& c : campos)
+        ds->addField(c, c == municipio ? FieldType::Integer : FieldType::String, 100);
+    ds->createDataSet();
+    ds->append();
+    return ds;
+}
+
+EnderecoCep enderecoCep(const QString& rua, const QString& ibge)
+{
+    return {u"60000000"_s, u"RUA"_s, rua, u"APTO 1"_s, u"CENTRO"_s, ibge, u"FORTALEZA"_s, u"CEX"_s};
+}
+
+}  // namespace
+
+TEST(ImpressaoDav, APostcodeAnswerFillsTheDatasetBeingEditedOnlyWhenItIsWhole)
+{
+    RecordingDialogs dialogos;
+    const QStringList cli = {u"CLI_ENDERECO"_s, u"CLI_COMPL_ENDERECO"_s, u"CLI_BAIRRO"_s, u"MUN_CODIGO"_s, u"CLI_UF"_s};
+    const QStringList cre = {u"CRE_ENDERECO"_s, u"CRE_COMPL_ENDERECO"_s, u"CRE_BAIRRO"_s, u"MUN_CODIGO"_s, u"CRE_UF"_s};
+    const QStringList ven = {u"VEN_ENDCLI"_s, u"VEN_COMPLCLI"_s, u"VEN_BAIRROCLI"_s, u"VEN_MUNCLI"_s, u"VEN_UFCLI"_s};
+    struct Case { const char* behaviour; int editing; QStringList fields; QString municipio; };
+    const Case cases[] = {{"delivery", 0, ven, u"VEN_MUNCLI"_s}, {"customer", 1, cli, u"MUN_CODIGO"_s},
+                          {"supplier", 2, cre, u"MUN_CODIGO"_s}};
+    const QString longa = QString(70, u'A');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        auto ds = enderecoEmEdicao(c.fields, c.municipio);
+        Dataset* alvos[3] = {nullptr, nullptr, nullptr};
+        alvos[c.editing] = ds.get();
+        dialogos.clear();
+        TfDmComum::VIRuCEP1BuscaEfetuada({enderecoCep(u"PRIMEIRA"_s, u"2304400"_s), enderecoCep(longa, u"2304400"_s)},
+                                         alvos[0], alvos[1], alvos[2]);
+        EXPECT_TRUE(dialogos.m_messages.isEmpty());
+        EXPECT_EQ(ds->fieldByName(c.fields[0]).asString(), (u"RUA "_s + longa).left(60));  // the last address
+        EXPECT_EQ(ds->fieldByName(c.fields[2]).asString(), u"CENTRO"_s);
+        EXPECT_EQ(ds->fieldByName(c.fields[3]).asInteger(), 2304400);
+        EXPECT_EQ(ds->fieldByName(c.fields[4]).asString(), u"CE"_s);
+    }
+    // A broken IBGE code fills nothing at all and says so.
+    auto cliente = enderecoEmEdicao(cli, u"MUN_CODIGO"_s);
+    dialogos.clear();
+    TfDmComum::VIRuCEP1BuscaEfetuada({enderecoCep(u"BOA"_s, u"2304400"_s), enderecoCep(u"RUIM"_s, u"23O44"_s)}, nullptr,
+                                     cliente.get(), nullptr);
+    EXPECT_TRUE(cliente->fieldByName(u"CLI_ENDERECO"_s).isNull() || cliente->fieldByName(u"CLI_ENDERECO"_s).asString().isEmpty());
+    ASSERT_EQ(dialogos.m_messages.size(), 1);
+    EXPECT_TRUE(dialogos.lastMessage().contains(u"IBGE"_s));
+    // No dataset in edit: each address in its own message; none found: said once.
+    dialogos.clear();
+    TfDmComum::VIRuCEP1BuscaEfetuada({enderecoCep(u"UM"_s, u"1"_s), enderecoCep(u"DOIS"_s, u"2"_s)}, nullptr, nullptr, nullptr);
+    ASSERT_EQ(dialogos.m_messages.size(), 2);
+    EXPECT_EQ(dialogos.m_messages.at(0).text,
+              u"Cep: 60000000\rEndereço: RUA UM\rComplemento: APTO 1\rBairro: CENTRO\rCod.IBGE: 1\rMunicipio: FORTALEZA/CEX"_s);
+    dialogos.clear();
+    TfDmComum::VIRuCEP1BuscaEfetuada({}, nullptr, nullptr, nullptr);
+    EXPECT_EQ(dialogos.messageTexts(), QStringList{u"Nenhum Endereço Encontrado"_s});
 }
