@@ -9,6 +9,8 @@
 #include "data/dmcon.h"
 #include "data/modules/businesshelpers.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
+#include "data/modules/loginsession.h"
 #include "sales/dmv.h"
 #include "sales/printing/davtextlayouts.h"
 #include "sales/printing/textjob.h"
@@ -99,7 +101,8 @@ TfDmComum::TfDmComum(QWidget* parent) : QWidget(parent)
         {u"ImpVenda41"_s, texto(DavTextLayouts::layout41())}, {u"ImpVenda43_1"_s, texto(DavTextLayouts::layout43())},
         {u"ImpVenda49"_s, texto(DavTextLayouts::layout49())}, {u"ImpVenda42"_s, texto(DavTextLayouts::layout42())},
         {u"ImpVenda52"_s, texto(DavTextLayouts::layout52())}, {u"ImpVenda56"_s, texto(DavTextLayouts::layout56())},
-        {u"ImpVenda57"_s, texto(DavTextLayouts::layout57())},
+        {u"ImpVenda57"_s, texto(DavTextLayouts::layout57())}, {u"ImpVenda46"_s, texto(DavTextLayouts::layout46())},
+        {u"ImpVenda47"_s, texto(DavTextLayouts::layout47())},
     };
 }
 
@@ -390,6 +393,10 @@ void TfDmComum::imprimeTexto(const TextLayout::Layout& layout, int iVen_numero, 
         break;
     case TextLayout::Recording::Own: marcaImpressaoPropria(); break;
     }
+    // Only a consignment the DAV has is marked; "0" prints them all and marks none.
+    if (layout.marksConsignment && argumento != QLatin1String("0")
+        && doc.header.text(u"VEN_TIPO"_s) == QLatin1String("C"))
+        marcaConsignacao(argumento);
 }
 
 void TfDmComum::ImpVenda41(int n) { imprimeTexto(DavTextLayouts::layout41(), n); }
@@ -397,5 +404,24 @@ void TfDmComum::ImpVenda43_1(int n) { imprimeTexto(DavTextLayouts::layout43(), n
 void TfDmComum::ImpVenda49(int n) { imprimeTexto(DavTextLayouts::layout49(), n); }
 void TfDmComum::ImpVenda42(int n) { imprimeTexto(DavTextLayouts::layout42(), n); }
 void TfDmComum::ImpVenda52(int n) { imprimeTexto(DavTextLayouts::layout52(), n); }
+void TfDmComum::marcaConsignacao(const QString& numero)
+{
+    Dataset& cons = dmv().cdsCons();
+    if (!cons.locate(u"VCO_NUMERO"_s, {numero.toInt()}))
+        return;
+    try {
+        cons.edit();
+        cons.fieldByName(u"VCO_IMPRESSO"_s).setAsString(u"S"_s);
+        cons.post();
+        if (dmv().cdsVend().applyUpdates(0) > 0)
+            dmv().cdsVend().cancelUpdates();
+    } catch (const std::exception&) {
+        // The paper is printed; the consignment stays unmarked.
+        dmv().cdsVend().cancelUpdates();
+    }
+}
+
+void TfDmComum::ImpVenda46(const QString& c, int n) { imprimeTexto(DavTextLayouts::layout46(), n, c); }
+void TfDmComum::ImpVenda47(const QString& c, int n) { imprimeTexto(DavTextLayouts::layout47(), n, c); }
 void TfDmComum::ImpVenda56(int n) { imprimeTexto(DavTextLayouts::layout56(), n); }
 void TfDmComum::ImpVenda57(int n) { imprimeTexto(DavTextLayouts::layout57(), n); }

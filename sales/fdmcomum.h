@@ -96,6 +96,8 @@ public:
     void ImpVenda49(int iVen_numero);
     void ImpVenda42(int iVen_numero);
     void ImpVenda52(int iVen_numero);
+    void ImpVenda46(const QString& cCodigoOpe, int iVen_numero);
+    void ImpVenda47(const QString& cCodigoOpe, int iVen_numero);
     void ImpVenda56(int iVen_numero);
     void ImpVenda57(int iVen_numero);
 
@@ -112,6 +114,7 @@ public:
 
 private:
     void marcaImpressaoPropria();
+    void marcaConsignacao(const QString& numero);
     TextPrintChoice m_escolha;
     QHash<QString, std::function<void(const QString&, int)>> m_rotinas;
     QStringList m_chamadas;

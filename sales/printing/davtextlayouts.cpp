@@ -1,5 +1,9 @@
 #include "sales/printing/davtextlayouts.h"
 
+#include "core/formatting.h"
+
+#include <QDate>
+
 namespace DavTextLayouts {
 
 using namespace TextLayout;
@@ -431,8 +435,253 @@ Layout makeWide(bool is57)
     return l;
 }
 
+// One consignment chosen and found on the DAV; a number the DAV lacks prints like "0".
+Condition consignmentMode()
+{
+    return [](const Evaluation& e) {
+        return e.consignment && e.doc.header.text(QStringLiteral("VEN_TIPO")) == QLatin1String("C");
+    };
+}
+
+Line numberLine()
+{
+    return line({lit(QStringLiteral("NUM: ")), zeros(QStringLiteral("VEN_NUMERO"), 8), lit(QStringLiteral(" - DT: ")),
+                 date(QStringLiteral("VEN_DATA")), lit(QStringLiteral(" - HR: ")), time(QStringLiteral("VEN_HORA"), true)});
+}
+
+std::vector<Line> consignmentBlock()
+{
+    const Scope c = Scope::Consignment;
+    return {line(QStringLiteral("---------------DADOS DA CONSIGNACAO-------------"), consignmentMode()),
+            line({lit(QStringLiteral("NUM: ")), text(QStringLiteral("VCO_NUMERO"), c), lit(QStringLiteral(" - DT: ")),
+                  date(QStringLiteral("VCO_DATA"), c), lit(QStringLiteral(" - HR: ")), time(QStringLiteral("VCO_HORA"), false, c)},
+                 consignmentMode())};
+}
+
+Condition furniture()
+{
+    return [](const Evaluation& e) { return e.doc.segment == QLatin1String("1"); };
+}
+
+// Fiscal notices, items, the consignment's value and the DAV's totals (46 steps 6 to 10).
+void consignmentBody(Layout& l)
+{
+    std::vector<Line> head = fiscalNotices(QStringLiteral(" NAO E DOCUMENTO FISCAL, NAO COMPROVA PAGAMENTO "));
+    head.push_back(sep());
+    head.push_back(line(QStringLiteral("CODIGO        DESCRICAO                         ")));
+    head.push_back(line(QStringLiteral("COR      OP LJ UN      QUANT     PRECO     TOTAL")));
+    head.push_back(sep());
+    l.blocks.push_back(lines(std::move(head)));
+    l.blocks.push_back(items({
+        line({col(QStringLiteral("PRO_CODIGO"), 13), lit(QStringLiteral(" ")), description(34)}),
+        continuation(true),
+        line({col(QStringLiteral("PRO_COR"), 8, kItem, 0, 8),
+              operation({{u"V"_s, u" VD "_s}, {u"T"_s, u" TR "_s}, {u"S"_s, u" SV "_s}}, QStringLiteral(" DV ")),
+              zeros(QStringLiteral("LOJ_CODIGO"), 2, kItem), lit(QStringLiteral(" ")),
+              col(QStringLiteral("PRO_UNIDADE"), 2, kItem, 0, 2), lit(QStringLiteral(" ")),
+              quantity(QStringLiteral("IVD_QTDE"), 10, true), lit(QStringLiteral(" ")),
+              itemMoney(QStringLiteral("IVD_PRECO"), 9), lit(QStringLiteral(" ")), itemMoney(QStringLiteral("IVD_TOTAL"), 9)}),
+    }));
+    const Condition cons = consignmentMode();
+    const Condition advance = positive(QStringLiteral("VEN_PORCONTA"));
+    const Condition weight = positive(QStringLiteral("PESO"), Scope::Computed);
+    auto total = [](const char* caption, const QString& name, Scope scope = Scope::Header) {
+        return std::vector<Piece>{lit(QString::fromLatin1(caption)), money(name, 11, scope)};
+    };
+    l.blocks.push_back(lines({
+        line(QStringLiteral("----------------ESTE DOCUMENTO------------------"), cons),
+        line(total("                VALOR-----> R$", QStringLiteral("VCO_TOTAL"), Scope::Consignment), cons),
+        line(QStringLiteral("--------------TODOS OS DOCUMENTOS---------------"), cons),
+        line(kSep48, unless(cons)),
+        line(total("         VALOR BRUTO------> R$ ", QStringLiteral("VEN_TOTALBRUTO"))),
+        line(total("      VALOR DO DESCONTO---> R$ ", QStringLiteral("VEN_TOTALDESC")), discount()),
+        line(total("       (%) PERC. DESCONTO-> R$ ", QStringLiteral("PERC_DESC"), Scope::Computed), discount()),
+        line(total("      VALOR MONTAGEM------> R$ ", QStringLiteral("VEN_VALORMON")), positive(QStringLiteral("VEN_VALORMON"))),
+        line(total("      VALOR ENTREGA-------> R$ ", QStringLiteral("VEN_VALORENT")), positive(QStringLiteral("VEN_VALORENT"))),
+        line(total("      VALOR LIQUIDO(a)----> R$ ", QStringLiteral("VEN_TOTALLIQUIDO")), discount()),
+        sep(),
+        line(total("    VALOR ADIANTADO(b)----> R$ ", QStringLiteral("VEN_PORCONTA")), advance),
+        line(total("      VALOR A PAGAR(a+b)--> R$ ", QStringLiteral("VEN_TOTALPAGAR")), advance),
+        line(kSep48, advance),
+        line({lit(QStringLiteral("                   PESO(KG)--> ")), money(QStringLiteral("PESO"), 0, Scope::Computed)}, weight),
+        line(kSep48, weight),
+    }));
+}
+
+// The plan lines of a pending or approved DAV, or the receivables of a settled one.
+void paymentBlock(const Evaluation& e, QStringList& out)
+{
+    const int situation = e.doc.header.integer(QStringLiteral("SIT_CODIGO"));
+    if (situation == 1 || situation == 4) {
+        out << QStringLiteral("PLANO      FORMA DE PAGAMENTO              VALOR") << kSep48;
+        for (int n = 1; n <= 5; ++n) {
+            const QString form = QStringLiteral("FPG_DESCRICAO%1").arg(n), plan = QStringLiteral("PLP_DESCRICAO%1").arg(n);
+            if (!e.doc.lookups.has(form) || !e.doc.lookups.has(plan))
+                continue;
+            out << PreencheTexto(e.doc.lookups.text(plan).left(10), u"R", u" ", 10) + u' '
+                       + PreencheTexto(e.doc.lookups.text(form).left(26), u"R", u" ", 26) + u' '
+                       + moneyColumn(e.doc.header.money(QStringLiteral("VEN_TOTALPP%1").arg(n)), 10);
+        }
+    } else if (situation == 2 && !e.doc.receivables.empty()) {
+        out << QStringLiteral("FORMA DE PAG|DOCUMENTO      |   VALOR|DATA VENC.") << kSep48;
+        for (const Record& r : e.doc.receivables) {
+            const QDate due = r.values.value(QStringLiteral("REC_DATAVENC")).toDate();
+            out << PreencheTexto(r.text(QStringLiteral("FPG_DESCRICAO")), u"R", u" ", 12) + u' '
+                       + PreencheTexto(r.text(QStringLiteral("REC_DOC")), u"R", u" ", 15) + u' '
+                       + moneyColumn(r.money(QStringLiteral("REC_VALOR")), 8) + u' '
+                       + (due.isValid() ? due.toString(QStringLiteral("dd/MM/yyyy")) : r.text(QStringLiteral("REC_DATAVENC")));
+        }
+    }
+}
+
+std::vector<Line> closingNotices()
+{
+    return {sep(), line(QStringLiteral("    E VEDADA A AUTENTICACAO DESTE DOCUMENTO     ")),
+            line(QStringLiteral("            NAO E DOCUMENTO FISCAL              ")), sep()};
+}
+
+void consignmentLayout(Layout& l)
+{
+    l.recording = Recording::ConfirmKind;
+    l.marksConsignment = true;
+    l.itemFilter = [](const Record& item, const QString& argument) {
+        return argument == QLatin1String("0") || item.text(QStringLiteral("VCO_NUMERO")) == argument;
+    };
+}
+
+// 46: one consignment or the whole DAV, the plan or the receivables.
+Layout make46()
+{
+    Layout l;
+    l.code = QStringLiteral("46");
+    consignmentLayout(l);
+    std::vector<Line> head = {line(QStringLiteral("           DOCUMENTO AUXILIAR DE VENDA          ")), numberLine()};
+    for (Line& c : consignmentBlock())
+        head.push_back(std::move(c));
+    head.push_back(sellerLine(QStringLiteral("VENDEDOR: ")));
+    head.push_back(sep());
+    head.push_back(line({lit(QStringLiteral("LOJA..: ")), text(QStringLiteral("LOJ_CODIGO"), kStore), lit(QStringLiteral(" - ")),
+                         text(QStringLiteral("LOJ_FANTASIA"), kStore)}));
+    head.push_back(line({lit(QStringLiteral("CIDADE: ")), text(QStringLiteral("MUN_NOME"), kStore), lit(QStringLiteral(" - FONE:")),
+                         text(QStringLiteral("LOJ_FONE"), kStore)}));
+    head.push_back(sep());
+    l.blocks.push_back(lines(std::move(head)));
+    consignmentBody(l);
+    std::vector<Line> tail = {line({lit(QStringLiteral("NOME..: ")), text(QStringLiteral("CLI_CODIGO")), lit(QStringLiteral("-")),
+                                    text(QStringLiteral("CLI_NOME"))})};
+    for (Line& n : notes())
+        tail.push_back(std::move(n));
+    tail.push_back(sep());
+    tail.push_back(line(QStringLiteral("MOVEIS - GARANTIA 03 MESES                      "), furniture()));
+    tail.push_back(line(kSep48, furniture()));
+    tail.push_back(line(QStringLiteral("RECEBIDO POR:                                   ")));
+    tail.push_back(sep());
+    l.blocks.push_back(lines(std::move(tail)));
+    l.blocks.push_back(hook(paymentBlock));
+    l.blocks.push_back(lines(closingNotices()));
+    return l;
+}
+
+// 47's customer block; the stub has no notes and puts the phones last.
+std::vector<Line> customer47(bool stub)
+{
+    const Condition cpf = [](const Evaluation& e) { return e.doc.header.text(QStringLiteral("CLI_CPF_CNPJ")).size() == 11; };
+    const Condition ref = present(QStringLiteral("CLI_PONTOREF"));
+    std::vector<Line> ls = {
+        line({lit(QStringLiteral("NOME..: ")), text(QStringLiteral("CLI_CODIGO")), lit(QStringLiteral("-")), text(QStringLiteral("CLI_NOME"))}),
+        line({lit(QStringLiteral("FANT..: ")), text(QStringLiteral("VEN_FANTCLI"))}),
+        line({lit(QStringLiteral("END...: ")), text(QStringLiteral("CLI_ENDERECO")), lit(QStringLiteral(",")), text(QStringLiteral("CLI_NUMERO"))}),
+        line({lit(QStringLiteral("BAIRRO: ")), text(QStringLiteral("CLI_BAIRRO"))}),
+        line({lit(QStringLiteral("CIDADE: ")), text(QStringLiteral("CLI_MUN_NOME"), kLookup)}, present(QStringLiteral("CLI_MUN_NOME"), kLookup)),
+        line({lit(QStringLiteral("CPF...:")), text(QStringLiteral("CLI_CPF_CNPJ"))}, cpf),
+        line({lit(QStringLiteral("CNPJ..:")), text(QStringLiteral("CLI_CPF_CNPJ"))}, unless(cpf)),
+    };
+    std::vector<Line> phoneLines = {
+        line({lit(QStringLiteral("FONES: FONE: ")), text(QStringLiteral("CLI_FONE")), lit(QStringLiteral("-")), text(QStringLiteral("CLI_CELULAR"))},
+             [](const Evaluation& e) { return e.doc.header.has(QStringLiteral("CLI_FONE")) && e.doc.header.has(QStringLiteral("CLI_CELULAR")); }),
+        line({lit(QStringLiteral("FONES: FONE: ")), text(QStringLiteral("CLI_FONE"))},
+             [](const Evaluation& e) { return e.doc.header.has(QStringLiteral("CLI_FONE")) && !e.doc.header.has(QStringLiteral("CLI_CELULAR")); }),
+        line({lit(QStringLiteral("FONES: CEL: ")), text(QStringLiteral("CLI_CELULAR"))},
+             [](const Evaluation& e) { return !e.doc.header.has(QStringLiteral("CLI_FONE")) && e.doc.header.has(QStringLiteral("CLI_CELULAR")); }),
+    };
+    std::vector<Line> refLines = {
+        line({lit(QStringLiteral("P. REF: ")), col(QStringLiteral("CLI_PONTOREF"), 0, Scope::Header, 0, 40)}, ref),
+        line({lit(QString(8, u' ')), col(QStringLiteral("CLI_PONTOREF"), 0, Scope::Header, 40, 40)}, ref),
+    };
+    if (stub) {
+        ls.insert(ls.end(), refLines.begin(), refLines.end());
+        ls.insert(ls.end(), phoneLines.begin(), phoneLines.end());
+    } else {
+        ls.insert(ls.end(), phoneLines.begin(), phoneLines.end());
+        ls.insert(ls.end(), refLines.begin(), refLines.end());
+        for (Line& n : notes())
+            ls.push_back(std::move(n));
+    }
+    return ls;
+}
+
+// 47: situation and users, full store and customer blocks, and a stub below a tear line.
+Layout make47()
+{
+    Layout l;
+    l.code = QStringLiteral("47");
+    consignmentLayout(l);
+    const QString title = QStringLiteral("-----------DOCUMENTO AUXILIAR DE VENDA----------");
+    std::vector<Line> head = {line(title), numberLine()};
+    for (Line& c : consignmentBlock())
+        head.push_back(std::move(c));
+    head.push_back(line(kSep48, consignmentMode()));
+    head.push_back(line({lit(QStringLiteral("SITUACAO: ")), text(QStringLiteral("SIT_DESCRICAO"), kLookup), lit(QStringLiteral(" - 1a IMPRESSAO"))},
+                        [](const Evaluation& e) { return e.doc.lookups.has(QStringLiteral("SIT_DESCRICAO")) && e.doc.header.text(QStringLiteral("VEN_IMP_COMPVENDA")) == QLatin1String("N"); }));
+    head.push_back(line({lit(QStringLiteral("SITUACAO: ")), text(QStringLiteral("SIT_DESCRICAO"), kLookup), lit(QStringLiteral(" - REIMPRESSAO"))},
+                        [](const Evaluation& e) { return e.doc.lookups.has(QStringLiteral("SIT_DESCRICAO")) && e.doc.header.text(QStringLiteral("VEN_IMP_COMPVENDA")) != QLatin1String("N"); }));
+    head.push_back(line({lit(QStringLiteral("USUARIO IMPRESSAO: ")), text(QStringLiteral("LOGIN_APELIDO"), kLookup)}));
+    const std::pair<int, const char*> users[] = {{1, "USUARIO VENDEDOR.: "}, {2, "USUARIO BAIXA....: "}, {3, "USUARIO CANCELOU.: "},
+                                                 {4, "USUARIO APROVOU..: "}, {5, "USUARIO REPROVOU.: "}};
+    for (const auto& [sit, caption] : users) {
+        head.push_back(line({lit(QString::fromLatin1(caption)), text(QStringLiteral("USU_APELIDO"), kLookup)},
+                            [sit = sit](const Evaluation& e) {
+                                return e.doc.lookups.has(QStringLiteral("USU_APELIDO")) && e.doc.header.integer(QStringLiteral("SIT_CODIGO")) == sit;
+                            }));
+    }
+    head.push_back(sellerLine(QStringLiteral("VENDEDOR: ")));
+    head.push_back(sep());
+    head.push_back(line({lit(QStringLiteral("LOJA..: ")), text(QStringLiteral("LOJ_CODIGO"), kStore), lit(QStringLiteral(" - ")), text(QStringLiteral("LOJ_FANTASIA"), kStore)}));
+    head.push_back(line({lit(QStringLiteral("END...: ")), text(QStringLiteral("LOJ_ENDERECO"), kStore), lit(QStringLiteral(", ")), text(QStringLiteral("LOJ_NUMERO"), kStore)}));
+    head.push_back(line({lit(QStringLiteral("BAIRRO: ")), text(QStringLiteral("LOJ_BAIRRO"), kStore), lit(QStringLiteral("-")), text(QStringLiteral("MUN_NOME"), kStore)}));
+    head.push_back(line({lit(QStringLiteral("FONES:")), text(QStringLiteral("LOJ_FONE"), kStore), lit(QStringLiteral("-")), text(QStringLiteral("LOJ_CELULAR"), kStore)}));
+    head.push_back(sep());
+    l.blocks.push_back(lines(std::move(head)));
+    consignmentBody(l);
+    std::vector<Line> tail = customer47(false);
+    tail.push_back(sep());
+    tail.push_back(line(QStringLiteral("MOVEIS - GARANTIA 03 MESES                      "), furniture()));
+    tail.push_back(line(kSep48, furniture()));
+    tail.push_back(line(QStringLiteral("RECEBIDO POR:                                   ")));
+    tail.push_back(sep());
+    for (Line& n : closingNotices())
+        tail.push_back(std::move(n));
+    tail.erase(tail.end() - 4);  // the separator before the notices is already there
+    tail.push_back(line(QStringLiteral("-   -   -   -   -   -   -   -   -   -   -   - - ")));
+    tail.push_back(line(title));
+    tail.push_back(numberLine());
+    tail.push_back(sep());
+    for (Line& c : consignmentBlock())
+        tail.push_back(std::move(c));
+    tail.push_back(line(kSep48, consignmentMode()));
+    for (Line& c : customer47(true))
+        tail.push_back(std::move(c));
+    tail.push_back(line(QStringLiteral("RECEBIDO POR:                                   ")));
+    tail.push_back(sep());
+    l.blocks.push_back(lines(std::move(tail)));
+    l.blocks.push_back(hook(paymentBlock));
+    return l;
+}
+
 }  // namespace
 
+const Layout& layout46() { static const Layout l = make46(); return l; }
+const Layout& layout47() { static const Layout l = make47(); return l; }
 const Layout& layout41() { static const Layout l = make41(); return l; }
 const Layout& layout43() { static const Layout l = make43(); return l; }
 const Layout& layout49() { static const Layout l = make49(); return l; }
@@ -447,7 +696,8 @@ const Layout* byCode(const QString& code)
         {u"41"_s, [] { return &layout41(); }}, {u"43"_s, [] { return &layout43(); }},
         {u"49"_s, [] { return &layout49(); }}, {u"42"_s, [] { return &layout42(); }},
         {u"52"_s, [] { return &layout52(); }}, {u"56"_s, [] { return &layout56(); }},
-        {u"57"_s, [] { return &layout57(); }},
+        {u"57"_s, [] { return &layout57(); }}, {u"46"_s, [] { return &layout46(); }},
+        {u"47"_s, [] { return &layout47(); }},
     };
     const auto it = table.constFind(code);
     return it == table.constEnd() ? nullptr : (*it)();

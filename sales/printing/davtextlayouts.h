@@ -13,6 +13,8 @@ const TextLayout::Layout& layout43();  // the text choice of model 43
 const TextLayout::Layout& layout49();
 const TextLayout::Layout& layout42();
 const TextLayout::Layout& layout52();
+const TextLayout::Layout& layout46();  // argument: the consignment, "0" for all
+const TextLayout::Layout& layout47();
 const TextLayout::Layout& layout56();
 const TextLayout::Layout& layout57();
 // The text layout of a code ("41", "43", "49", "42", "52", "56", "57"); null for any other.

@@ -32,6 +32,7 @@ struct Document {
     Record header;
     std::vector<Record> items;
     std::vector<Record> consignments;
+    std::vector<Record> receivables;  // of a settled DAV, by due date and document
     Record store;
     Record lookups;  // a key is present only when its lookup found a row
     int quantityDecimals = 2;       // store parameter 39
@@ -101,6 +102,7 @@ struct Layout {
     QString recordingKind = QStringLiteral("V");
     // Which items print (all when unset); the consignment layouts choose by their argument.
     std::function<bool(const Record& item, const QString& argument)> itemFilter;
+    bool marksConsignment = false;  // the chosen consignment is marked printed after the paper
 };
 
 struct Evaluation {

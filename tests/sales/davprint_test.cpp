@@ -39,7 +39,7 @@ TEST(ImpressaoDav, EachCodeReachesItsRoutineForBothCallers)
     m.pergunta = [](const QString&, const QString&, const QString& sugestao) { return sugestao; };
     QStringList chamadas;
     for (const QString& built : {u"ImpVenda41"_s, u"ImpVenda43_1"_s, u"ImpVenda49"_s, u"ImpVenda42"_s, u"ImpVenda52"_s,
-                                 u"ImpVenda56"_s, u"ImpVenda57"_s})
+                                 u"ImpVenda56"_s, u"ImpVenda57"_s, u"ImpVenda46"_s, u"ImpVenda47"_s})
         m.defineRotina(built, [&chamadas, built](const QString&, int n) { chamadas << u"%1(%2)"_s.arg(built).arg(n); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());

@@ -221,3 +221,49 @@ TEST(LeiauteTextoDav, TextIsEncodedOnceToWindows1252WithCrLf)
     EXPECT_EQ(bytes, QByteArray("1\xaa IMPRESSAO\r\n\x80 ?\r\n \x1dVB", 23) + QByteArray(1, '\0') + "\r\n");
     EXPECT_EQ(fromWin1252(bytes.left(14)), u"1ª IMPRESSAO\r\n"_s);
 }
+
+TEST(LeiauteTextoDav, ConsignmentLayoutsPrintOneConsignmentOrTheWholeDav)
+{
+    Document d = davLeiaute();
+    d.header.values[u"VEN_TIPO"_s] = u"C"_s;
+    d.header.values[u"SIT_CODIGO"_s] = 1;
+    d.header.values[u"PP1_CODIGO"_s] = 3;
+    d.header.values[u"VEN_TOTALPP1"_s] = moedaLeiaute("900");
+    d.lookups.values.insert(u"FPG_DESCRICAO1"_s, u"DINHEIRO"_s);
+    d.lookups.values.insert(u"PLP_DESCRICAO1"_s, u"A VISTA COM DESCONTO"_s);
+    d.items[0].values[u"VCO_NUMERO"_s] = 2;
+    d.items[1].values[u"VCO_NUMERO"_s] = 3;
+    for (int n : {1, 2, 3}) {
+        Record c;
+        c.values = {{u"VCO_NUMERO"_s, n}, {u"VCO_DATA"_s, QDate(2026, 3, n)}, {u"VCO_HORA"_s, QTime(9, 0, n)},
+                    {u"VCO_TOTAL"_s, moedaLeiaute("21")}};
+        d.consignments.push_back(c);
+    }
+    for (const auto* layout : {&DavTextLayouts::layout46(), &DavTextLayouts::layout47()}) {
+        SCOPED_TRACE(layout->code.toStdString());
+        const QStringList all = render(*layout, d, u"0"_s);
+        EXPECT_TRUE(all.filter(u"DADOS DA CONSIGNACAO"_s).isEmpty());
+        EXPECT_TRUE(all.filter(u"-ESTE DOCUMENTO-"_s).isEmpty());
+        EXPECT_EQ(all.filter(u"PARAFUSO"_s).size(), 1);
+        EXPECT_EQ(all.filter(u"MESA"_s).size(), 1);
+        EXPECT_TRUE(all.contains(u"A VISTA CO DINHEIRO"_s + QString(23, u' ') + u"900,00"_s));
+
+        const QStringList two = render(*layout, d, u"2"_s);
+        EXPECT_TRUE(two.contains(u"NUM: 2 - DT: 02/03/2026 - HR: 09:00:02"_s));
+        EXPECT_TRUE(two.contains(u"                VALOR-----> R$      21,00"_s));
+        EXPECT_EQ(two.filter(u"PARAFUSO"_s).size(), 1);
+        EXPECT_TRUE(two.filter(u"MESA"_s).isEmpty());
+        EXPECT_TRUE(two.contains(u"                   PESO(KG)--> 2,50"_s));
+        EXPECT_TRUE(two.contains(u"         VALOR BRUTO------> R$    1.000,00"_s));
+
+        // A consignment the DAV lacks: no consignment block and no value of its own.
+        const QStringList none = render(*layout, d, u"9"_s);
+        EXPECT_TRUE(none.filter(u"DADOS DA CONSIGNACAO"_s).isEmpty());
+        EXPECT_TRUE(none.filter(u"-ESTE DOCUMENTO-"_s).isEmpty());
+        EXPECT_TRUE(none.filter(u"PARAFUSO"_s).isEmpty());
+    }
+    const QStringList phones = render(DavTextLayouts::layout47(), d, u"0"_s);
+    EXPECT_TRUE(phones.contains(u"FONES: FONE: 8533334444-85999998888"_s));
+    d.header.values.remove(u"CLI_FONE"_s);
+    EXPECT_TRUE(render(DavTextLayouts::layout47(), d, u"0"_s).contains(u"FONES: CEL: 85999998888"_s));
+}
