@@ -81,6 +81,26 @@ Block lines(std::vector<Line> ls)
     return b;
 }
 
+// The items with colour, operation, supplying store and unit (41, 46, 47), after `head`.
+void colourItems(Layout& l, std::vector<Line> head, bool storeQuantity)
+{
+    head.push_back(sep());
+    head.push_back(line(QStringLiteral("CODIGO        DESCRICAO                         ")));
+    head.push_back(line(QStringLiteral("COR      OP LJ UN      QUANT     PRECO     TOTAL")));
+    head.push_back(sep());
+    l.blocks.push_back(lines(std::move(head)));
+    l.blocks.push_back(items({
+        line({col(QStringLiteral("PRO_CODIGO"), 13), lit(QStringLiteral(" ")), description(34)}),
+        continuation(true),
+        line({col(QStringLiteral("PRO_COR"), 8, kItem, 0, 8),
+              operation({{u"V"_s, u" VD "_s}, {u"T"_s, u" TR "_s}, {u"S"_s, u" SV "_s}}, QStringLiteral(" DV ")),
+              zeros(QStringLiteral("LOJ_CODIGO"), 2, kItem), lit(QStringLiteral(" ")),
+              col(QStringLiteral("PRO_UNIDADE"), 2, kItem, 0, 2), lit(QStringLiteral(" ")),
+              quantity(QStringLiteral("IVD_QTDE"), 10, storeQuantity), lit(QStringLiteral(" ")),
+              itemMoney(QStringLiteral("IVD_PRECO"), 9), lit(QStringLiteral(" ")), itemMoney(QStringLiteral("IVD_TOTAL"), 9)}),
+    }));
+}
+
 // 41: the stub, the items with colour, operation, store and unit, and (a), (b), (a+b).
 Layout make41()
 {
@@ -102,22 +122,7 @@ Layout make41()
     };
     for (Line& n : fiscalNotices(QStringLiteral("NAO E DOCUMENTO FISCAL, NAO COMPROVA PAGAMENTO  ")))
         head.push_back(std::move(n));
-    head.push_back(sep());
-    head.push_back(line(QStringLiteral("CODIGO        DESCRICAO                         ")));
-    head.push_back(line(QStringLiteral("COR      OP LJ UN      QUANT     PRECO     TOTAL")));
-    head.push_back(sep());
-    l.blocks.push_back(lines(std::move(head)));
-    l.blocks.push_back(items({
-        line({col(QStringLiteral("PRO_CODIGO"), 13), lit(QStringLiteral(" ")), description(34)}),
-        continuation(true),
-        line({col(QStringLiteral("PRO_COR"), 8, kItem, 0, 8),
-              operation({{u"V"_s, u" VD "_s}, {u"T"_s, u" TR "_s}, {u"S"_s, u" SV "_s}}, QStringLiteral(" DV ")),
-              zeros(QStringLiteral("LOJ_CODIGO"), 2, kItem), lit(QStringLiteral(" ")),
-              col(QStringLiteral("PRO_UNIDADE"), 2, kItem, 0, 2), lit(QStringLiteral(" ")),
-              quantity(QStringLiteral("IVD_QTDE"), 10, false), lit(QStringLiteral(" ")),
-              itemMoney(QStringLiteral("IVD_PRECO"), 9), lit(QStringLiteral(" ")),
-              itemMoney(QStringLiteral("IVD_TOTAL"), 9)}),
-    }));
+    colourItems(l, std::move(head), false);
     l.blocks.push_back(lines({
         sep(),
         line({lit(QStringLiteral("         VALOR BRUTO-----> R$")), money(QStringLiteral("VEN_TOTALBRUTO"), 11)}),
@@ -467,21 +472,7 @@ Condition furniture()
 void consignmentBody(Layout& l)
 {
     std::vector<Line> head = fiscalNotices(QStringLiteral(" NAO E DOCUMENTO FISCAL, NAO COMPROVA PAGAMENTO "));
-    head.push_back(sep());
-    head.push_back(line(QStringLiteral("CODIGO        DESCRICAO                         ")));
-    head.push_back(line(QStringLiteral("COR      OP LJ UN      QUANT     PRECO     TOTAL")));
-    head.push_back(sep());
-    l.blocks.push_back(lines(std::move(head)));
-    l.blocks.push_back(items({
-        line({col(QStringLiteral("PRO_CODIGO"), 13), lit(QStringLiteral(" ")), description(34)}),
-        continuation(true),
-        line({col(QStringLiteral("PRO_COR"), 8, kItem, 0, 8),
-              operation({{u"V"_s, u" VD "_s}, {u"T"_s, u" TR "_s}, {u"S"_s, u" SV "_s}}, QStringLiteral(" DV ")),
-              zeros(QStringLiteral("LOJ_CODIGO"), 2, kItem), lit(QStringLiteral(" ")),
-              col(QStringLiteral("PRO_UNIDADE"), 2, kItem, 0, 2), lit(QStringLiteral(" ")),
-              quantity(QStringLiteral("IVD_QTDE"), 10, true), lit(QStringLiteral(" ")),
-              itemMoney(QStringLiteral("IVD_PRECO"), 9), lit(QStringLiteral(" ")), itemMoney(QStringLiteral("IVD_TOTAL"), 9)}),
-    }));
+    colourItems(l, std::move(head), true);
     const Condition cons = consignmentMode();
     const Condition advance = positive(QStringLiteral("VEN_PORCONTA"));
     const Condition weight = positive(QStringLiteral("PESO"), Scope::Computed);
