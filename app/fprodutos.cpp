@@ -6,15 +6,33 @@
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
 #include "data/dataset/datasethelpers.h"
+#include "data/dataset/register.h"
 #include "data/dmcon.h"
 #include "data/modules/dma.h"
+#include "data/modules/dmp.h"
 #include "data/modules/loginsession.h"
+#include "platform/estacao.h"
+#include "platform/gui/capturaimagem.h"
+
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
 #include "registers/dmpr.h"
+#include "registers/listancm.h"
 #include "ui/datasetgrid.h"
+#include "ui/search/fpesquisas.h"
+#include "ui/search/fpesquisas5.h"
 #include "ui/datasetmodel.h"
 #include "ui/fieldbinder.h"
 
+#include <QAction>
+#include <QPlainTextEdit>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -24,6 +42,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -140,7 +160,7 @@ const std::pair<const char*, const char*> kConfiguracoes[] = {
     {"PRO_COTACAO", "Cotação"}, {"PRO_KIT", "Kit"}, {"PRO_ROTATIVIDADE", "Rotatividade"},
     {"PRO_GARANTIAESTENDIDA", "Garantia Estendida"}, {"PRO_SKU", "SKU"}, {"PRO_NUMFCI", "Número FCI"},
     {"PRO_INFADICIONAIS", "Inf. Adicionais"}, {"PRO_LINK", "Vídeo"}, {"COR_CODIGO", "Cor"},
-    {"PRO_DATACADASTRO", "Operacoes"}, {"PRO_DATAALTERACAO", "Alteração"}, {"USU_CODIGO", "Usuário"},
+    {"PRO_DATACADASTRO", "Cadastro"}, {"PRO_DATAALTERACAO", "Alteração"}, {"USU_CODIGO", "Usuário"},
 };
 
 // The satellite pages in their order, with the stem of their dataset (none: no grid).
@@ -199,11 +219,87 @@ SessaoProduto sessaoProdutoLogada()
     return s;
 }
 
+namespace fprodutos {
+
+// The workstation's PFX as PEM certificate and key, in memory; empty when it cannot be read.
+std::pair<QByteArray, QByteArray> pemDoPfx(const QString& arquivo, const QString& senha)
+{
+    QFile f(arquivo);
+    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pfx = f.readAll();
+    BIO* entrada = BIO_new_mem_buf(pfx.constData(), int(pfx.size()));
+    PKCS12* p12 = entrada ? d2i_PKCS12_bio(entrada, nullptr) : nullptr;
+    EVP_PKEY* chave = nullptr;
+    X509* certificado = nullptr;
+    std::pair<QByteArray, QByteArray> pem;
+    if (p12 && PKCS12_parse(p12, senha.toUtf8().constData(), &chave, &certificado, nullptr) == 1 && chave && certificado) {
+        auto escreve = [](const std::function<int(BIO*)>& f) {
+            BIO* b = BIO_new(BIO_s_mem());
+            f(b);
+            char* dados = nullptr;
+            const long n = BIO_get_mem_data(b, &dados);
+            QByteArray r(dados, int(n));
+            BIO_free(b);
+            return r;
+        };
+        pem.first = escreve([certificado](BIO* b) { return PEM_write_bio_X509(b, certificado); });
+        pem.second = escreve([chave](BIO* b) { return PEM_write_bio_PrivateKey(b, chave, nullptr, nullptr, 0, nullptr, nullptr); });
+    }
+    EVP_PKEY_free(chave);
+    X509_free(certificado);
+    PKCS12_free(p12);
+    BIO_free(entrada);
+    return pem;
+}
+
+}  // namespace fprodutos
+
 TfProdutos::TfProdutos(Tdmpr& dm, SqlConnection& con, SessaoProduto sessao, AmbienteFormProdutos ambiente,
                        const FormRegistry* forms, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_con(con), m_sessao(std::move(sessao)), m_ambiente(std::move(ambiente)),
-      m_cadastro(dm, con, m_sessao)
+      m_cadastro(dm, con, m_sessao), m_ferramentas(dm, con, m_sessao),
+      m_satelitesEditor(dm, con, m_sessao.loja ? m_sessao.loja(u"LOJ_CODIGO"_s).toInt() : 0)
 {
+    if (!m_ambiente.pastaDocumentos)
+        m_ambiente.pastaDocumentos = [] { return TdmCon::exists() ? dmCon().config().sCaminhoGed : QString(); };
+    if (!m_ambiente.escolheImagem)
+        m_ambiente.escolheImagem = [this] {
+            return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                u"Arquivos de JPEG (*.JPG *.JPEG *.JPE *.JFIF *.jpg *.jpeg *.jpe *.jfif);;"
+                                                u"Todos os Arquivos (*)"_s);
+        };
+    if (!m_ambiente.capturaWebcam)
+        m_ambiente.capturaWebcam = [this] { return CapturaPorArquivo().captura(this); };
+    if (!m_ambiente.areaTransferencia)
+        m_ambiente.areaTransferencia = [] { return QApplication::clipboard()->image(); };
+    if (!m_ambiente.pesquisa)
+        m_ambiente.pesquisa = [](const QString& tipo) -> std::optional<QString> {
+            if (!Tdmp::exists())
+                return std::nullopt;
+            dmp().sTabela = tipo;
+            QString codigo;
+            if (tipo == u"Produtos"_s)
+                return TfPesquisas5::Pesquisa(codigo) && !codigo.isEmpty() ? std::optional(codigo) : std::nullopt;
+            int numero = 0;
+            return TfPesquisas::Pesquisa(numero, codigo) ? std::optional(QString::number(numero)) : std::nullopt;
+        };
+    if (!m_ambiente.internet)
+        m_ambiente.internet = [] { return Estacao::conectadoInternet(); };
+    if (!m_ambiente.arquivoNcm)
+        m_ambiente.arquivoNcm = [] { return ListaNcm::arquivoPadrao(); };
+    if (!m_ambiente.consultaGtin)
+        m_ambiente.consultaGtin = [this](const QString& gtin) {
+            ConsultaGtinSefaz c;
+            const auto pem = fprodutos::pemDoPfx(configCertificado.sCaminho, LerSenhaCertificado());
+            c.CertificadoPem = pem.first;
+            c.ChavePem = pem.second;
+            return c.consulta(gtin);
+        };
+    if (!m_ambiente.usuarioLivre)
+        m_ambiente.usuarioLivre = [] {
+            return dma().sessao().user.value(u"USU_LIVRE"_s).toString().trimmed() == u"S"_s;
+        };
     if (!m_ambiente.pedeSenha)
         m_ambiente.pedeSenha = [](int n) { return SolicitaSenhaPerfil(u"USU_PERFIS"_s, n, 3); };
     if (!m_ambiente.abre)
@@ -251,6 +347,16 @@ void TfProdutos::monta()
     modulos->addAction(u"Simulador de Preços de Vendas"_s, this,
                        [this] { m_ambiente.abre(u"TfSimuladorPrecosVendas"_s, 3); });
     modulos->addAction(u"Módulo de Tecidos para Sofá"_s);
+    QMenu* ferramentas = MainMenu1->addMenu(u"Ferramentas"_s);
+    QAction* duplica = ferramentas->addAction(u"Duplicar Produto"_s, this, &TfProdutos::actDuplicaProdutoExecute);
+    duplica->setObjectName(u"actDuplicaProduto"_s);
+    duplica->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction* transfere = ferramentas->addAction(u"Transferir Saldo Estoque Físico entre Produtos"_s, this,
+                                                &TfProdutos::actTransfSaldoEstoqueExecute);
+    transfere->setObjectName(u"actTransfSaldoEstoque"_s);
+    transfere->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(duplica);
+    addAction(transfere);
     raiz->setMenuBar(MainMenu1);
 
     // Title strip: the five buttons and the state.
@@ -283,6 +389,26 @@ void TfProdutos::monta()
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(montaCabecalho());
     dadosLayout->addWidget(rolagem, 2);
+    // The photo sits above the stores, where the window has room to spare.
+    imFoto = new QLabel(u"Sem foto"_s, this);
+    imFoto->setObjectName(u"imFoto"_s);
+    imFoto->setFixedSize(200, 150);
+    imFoto->setAlignment(Qt::AlignCenter);
+    imFoto->setFrameShape(QFrame::Box);
+    imFoto->setToolTip(u"Botão direito: capturar, gravar no banco ou salvar a foto"_s);
+    imFoto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imFoto, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        menu.addAction(u"Capturar Imagem"_s, this, &TfProdutos::CapturarImagem1Click);
+        menu.addAction(u"Captura Imagem para o Banco de Dados"_s, this, &TfProdutos::CapturaImagemparaoBancodeDados1Click);
+        menu.addAction(u"Salvar BMP"_s, this, [this] { salvaFoto(u"BMP"_s, false); });
+        menu.addAction(u"Salvar JPG"_s, this, [this] { salvaFoto(u"JPG"_s, true); });
+        menu.addAction(u"Salvar JPEG"_s, this, [this] { salvaFoto(u"JPEG"_s, true); });
+        menu.addAction(u"Salvar WMF"_s);
+        menu.addAction(u"Salvar TIF"_s);
+        menu.exec(imFoto->mapToGlobal(pos));
+    });
+
     pcDetalhes = new QTabWidget(dados);
     pcDetalhes->setObjectName(u"pcDetalhes"_s);
     pcDetalhes->addTab(montaPrecos(), u"F2-Preços Vendas"_s);
@@ -302,6 +428,12 @@ void TfProdutos::monta()
                 });
             }
         }
+        if (QLatin1String(titulo) == "Seriais"_L1 || QLatin1String(titulo) == "Chassi"_L1)
+            montaSeriais(p, QLatin1String(titulo) == "Chassi"_L1);
+        else if (QLatin1String(titulo) == "Sctech"_L1)
+            montaScann(p);
+        else if (const SateliteProduto* s = sateliteProduto(QLatin1String(stem)))
+            montaSatelite(p, *s);
         pcDetalhes->addTab(p, QString::fromUtf8(titulo));
         m_paginas.insert(QString::fromUtf8(titulo), p);
         m_satelites << p;
@@ -314,9 +446,12 @@ void TfProdutos::monta()
     config->setWidget(montaConfiguracoes());
     pcPrincipal->addTab(config, u"Configurações"_s);
     m_paginas.insert(u"Configurações"_s, config);
-    auto* composicao = new QWidget(this);
+    auto* composicao = new QScrollArea(this);
+    composicao->setWidgetResizable(true);
+    composicao->setWidget(montaComposicao());
     pcPrincipal->addTab(composicao, u"Composição Markup"_s);
     m_paginas.insert(u"Composição Markup"_s, composicao);
+
     corpo->addWidget(pcPrincipal, 3);
 
     pcLojas = new QTabWidget(this);
@@ -333,6 +468,13 @@ void TfProdutos::monta()
                                     {u"EST_USADO"_s, u"Usado"_s}, {u"EST_EXTERNO"_s, u"Externo"_s},
                                     {u"EST_TRANSITO"_s, u"Transito"_s}});
     ll->addWidget(dbgEstoque);
+    // Even rows shaded; the physical and fiscal stock red at zero or below, navy above.
+    dbgEstoque->setShade(QColor(0xDA, 0xF3, 0xF0));
+    dbgEstoque->model().setTextColor([](const Dataset& d, int row, const Field& f) {
+        if (f.name() != u"EST_ATUAL"_s && f.name() != u"EST_APOIO"_s)
+            return QColor();
+        return d.valueAt(row, f.index()).value<Currency>() > Currency() ? QColor(Qt::darkBlue) : QColor(Qt::red);
+    });
     auto* totais = new QLabel(lojas);
     totais->setObjectName(u"lblTotais"_s);
     ll->addWidget(totais);
@@ -354,10 +496,28 @@ void TfProdutos::monta()
     pcLojas->addTab(lojas, u"Lojas"_s);
     m_paginas.insert(u"Lojas"_s, lojas);
     auto* gradeLojas = new QWidget(pcLojas);
+    auto* lg = new QVBoxLayout(gradeLojas);
+    auto* estoqueGrade = new DatasetGrid(m_dm.registros().registro(u"Prod"_s).detail(u"Estg"_s), gradeLojas);
+    estoqueGrade->setObjectName(u"dbgEstoqueGrade"_s);
+    lg->addWidget(estoqueGrade);
+    connect(estoqueGrade, &QAbstractItemView::doubleClicked, this, [this] {
+        Dataset& g = m_dm.registros().registro(u"Prod"_s).detail(u"Estg"_s);
+        if (!g.active() || !g.hasCurrent() || g.state() != Dataset::State::Browse)
+            return;
+        const auto texto = PedeTexto(u"Digitação: "_s, u"Quantidade:"_s);
+        if (texto && m_ferramentas.gravaQuantidadeGrade(g, *texto))
+            AbreCdsParamTexto(m_dm.cdsProd(), m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString(), u"PRO_CODIGO"_s);
+    });
     pcLojas->addTab(gradeLojas, u"Grade"_s);
     m_paginas.insert(u"Grade"_s, gradeLojas);
-    corpo->addWidget(pcLojas, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(imFoto, 0, Qt::AlignHCenter);
+    direita->addWidget(pcLojas, 1);
+    corpo->addLayout(direita, 1);
     raiz->addLayout(corpo, 1);
+    montaBotoesPesquisa();
+    connect(&m_dm.cdsProd(), &Dataset::currentChanged, this, &TfProdutos::mostraFoto);
+    connect(&m_dm.cdsProd(), &Dataset::layoutChanged, this, &TfProdutos::mostraFoto);
     resize(1340, 700);
 }
 
@@ -403,15 +563,16 @@ QWidget* TfProdutos::montaTabela(int n)
         QString nome = QString::fromLatin1(c.campo);
         if (nome.contains(u"%1"_s))
             nome = nome.arg(n);
-        g->addWidget(new QLabel(QString::fromUtf8(c.titulo), p), i / 3, (i % 3) * 2);
+        // Two pairs a row: the prices need the width to read whole.
+        g->addWidget(new QLabel(QString::fromUtf8(c.titulo), p), i / 2, (i % 2) * 2);
         QLineEdit* e = m_caixas.value(nome);
         if (!e || nome == u"LOJ_NOMEABR"_s || nome == u"LOJ_CODIGO"_s)
             e = caixa(*m_binderEsto, nome, c.somenteLeitura);
         e->setObjectName(nome + u"_"_s + QString::number(n));
-        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        g->addWidget(e, i / 2, (i % 2) * 2 + 1);
         ++i;
     }
-    g->setRowStretch(i / 3 + 1, 1);
+    g->setRowStretch(i / 2 + 1, 1);
     return p;
 }
 
@@ -479,6 +640,47 @@ QWidget* TfProdutos::montaPrecos()
     return p;
 }
 
+// The price composition as the product holds it: purchase values and taxes, sale taxes and costs,
+// markups and the suggested prices; computed by the module's live calculations, shown here.
+QWidget* TfProdutos::montaComposicao()
+{
+    static const std::pair<const char*, const char*> colunas[] = {
+        {"PRO_PRCCOMPRABRUTO", "Compra Bruta"}, {"PRO_VLRDESCONTOCOMPRA", "Desconto Compra"},
+        {"PRO_PRCCOMPRALIQUIDO", "Compra Líquida"}, {"PRO_VLRIPICOMPRA", "IPI Compra"},
+        {"PRO_VLRFRETEFISCALCOMPRA", "Frete Fiscal"}, {"PRO_VLRSEGUROCOMPRA", "Seguro"},
+        {"PRO_VLROUTRASDESPCOMPRA", "Outras Despesas"}, {"PRO_VLRFRETEAVULSOCOMPRA", "Frete Avulso"},
+        {"PRO_VLRICMSSTCOMPRA", "ICMS ST Compra"}, {"PRO_VLRICMSSTCOMPRAII", "ICMS ST Compra II"},
+        {"PRO_VLRDIFICMSCOMPRA", "Diferencial ICMS"}, {"PRO_VLRCREDITOICMSFRETE", "Crédito ICMS Frete"},
+        {"PRO_VLRPISCOFINSCOMPRA", "PIS/COFINS Compra"}, {"PRO_PRCCOMPRAFISCAL", "Compra Fiscal"},
+        {"PRO_CUSTOFISCAL", "Custo Fiscal"}, {"PRO_PRCCUSTO", "Custo Gerencial"},
+        {"PRO_PERCDESPADMVENDA", "% Desp. Administrativas"}, {"PRO_VLRDESPADMVENDA", "Desp. Administrativas"},
+        {"PRO_PERCDESPVARVENDA", "% Desp. Variáveis"}, {"PRO_VLRDESPVARVENDA", "Desp. Variáveis"},
+        {"PRO_PERCCUSTOFINANCEIROVENDA", "% Custo Financeiro"}, {"PRO_VLRCUSTOFINANCEIROVENDA", "Custo Financeiro"},
+        {"PRO_MAVISTA", "Markup à Vista"}, {"PRO_MAPRAZO", "Markup a Prazo"},
+        {"PRO_MARKUPMULTIPLICADOR", "Índice Multiplicador"}, {"PRO_MARKUPMULTIPLICADOR2", "Índice Multiplicador II"},
+        {"PRO_PRCVENDA1", "Preço Sugerido"},
+    };
+    auto* w = new QWidget(this);
+    w->setObjectName(u"pnComposicao"_s);
+    auto* g = new QGridLayout(w);
+    Dataset& prod = m_dm.cdsProd();
+    int i = 0;
+    for (const auto& [campo, titulo] : colunas) {
+        const QString nome = QLatin1String(campo);
+        if (m_caixas.contains(nome) || (prod.fieldCount() > 0 && !prod.findField(nome)))
+            continue;
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), w), i / 3, (i % 3) * 2);
+        QLineEdit* e = caixa(*m_binderProd, nome, true);
+        // Values and costs are masked without right 193, as in the header; percentages and markups are not.
+        if (nome.contains(u"VLR"_s) || nome.contains(u"PRC"_s) || nome.contains(u"CUSTO"_s))
+            e->setProperty("dzSigiloso", true);
+        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    g->setRowStretch(i / 3 + 1, 1);
+    return w;
+}
+
 QWidget* TfProdutos::montaConfiguracoes()
 {
     auto* w = new QWidget(this);
@@ -495,13 +697,51 @@ QWidget* TfProdutos::montaConfiguracoes()
     }
     l->addLayout(g);
     pcConfiguracoes = new QTabWidget(w);
-    for (const char* t : {"Relacionamentos", "Conversões", "% Redução ICMS", "Entregas e Montagens", "ANP",
-                          "Configuração Produção", "ANVISA", "Autos", "Produto Anterior", "Tabela CBENEF"}) {
+    // The inner pages with the product's columns each shows (the others wait for their columns).
+    struct Interna { const char* titulo; QList<std::pair<const char*, const char*>> campos; };
+    const Interna internas[] = {
+        {"Relacionamentos", {{"BEM_NUMERO", "Bem Patrimonial"}, {"PRO_CODIGOCONTABIL", "Código Contábil"},
+                             {"PRO_CODSERVICOMUNICIPIO", "Serviço Municipal"}, {"FAB_CODIGO", "Fabricante Estrangeiro"},
+                             {"PRO_EAN", "EAN Comercial"}, {"PRO_CODIGOBAR", "EAN Tributável"},
+                             {"PRO_UNIDADETRIBUTAVEL", "Unid. Tributável"}, {"PRO_QTDTRIBUTAVELPADRAO", "Qtd. Tributável"}}},
+        {"Conversões", {{"PRO_UNIDBAIXA", "Unid. Venda"}, {"PRO_UNIDCOMPRA", "Unid. Compra"}, {"PRO_PESO", "Peso Bruto"},
+                        {"PRO_PESOLIQUIDO", "Peso Líquido"}, {"PRO_BALANCA", "Balança"}, {"PRO_FRACIONADO", "Fracionado"},
+                        {"PRO_COZINHA", "Produto de Cozinha"}}},
+        {"% Redução ICMS", {{"PRO_REDUCAOICMS", "% Redução ICMS"}}},
+        {"Entregas e Montagens", {}}, {"ANP", {}}, {"Configuração Produção", {}}, {"ANVISA", {}}, {"Autos", {}},
+        {"Produto Anterior", {}}, {"Tabela CBENEF", {{"BEN_CODIGO", "Benefício Fiscal"}}},
+    };
+    Dataset& prod = m_dm.cdsProd();
+    for (const Interna& t : internas) {
         auto* p = new QWidget(pcConfiguracoes);
-        pcConfiguracoes->addTab(p, QString::fromUtf8(t));
-        m_paginas.insert(QString::fromUtf8(t), p);
+        auto* g = new QGridLayout(p);
+        int k = 0;
+        for (const auto& [campo, titulo] : t.campos) {
+            const QString nome = QLatin1String(campo);
+            if (prod.fieldCount() > 0 && !prod.findField(nome))
+                continue;
+            g->addWidget(new QLabel(QString::fromUtf8(titulo), p), k / 2, (k % 2) * 2);
+            g->addWidget(caixa(*m_binderProd, nome, nome == u"PRO_CODIGOCONTABIL"_s), k / 2, (k % 2) * 2 + 1);
+            ++k;
+        }
+        g->setRowStretch(k / 2 + 1, 1);
+        pcConfiguracoes->addTab(p, QString::fromUtf8(t.titulo));
+        m_paginas.insert(QString::fromUtf8(t.titulo), p);
     }
     l->addWidget(pcConfiguracoes, 1);
+    // Specifications and the GTIN consultation's memo.
+    pcEspecificacoes = new QTabWidget(w);
+    auto* especificacao = new QPlainTextEdit(pcEspecificacoes);
+    especificacao->setObjectName(u"PRO_ESPECIFICACAO"_s);
+    m_binderProd->bind(especificacao, u"PRO_ESPECIFICACAO"_s);
+    pcEspecificacoes->addTab(especificacao, u"Especificações"_s);
+    m_paginas.insert(u"Especificações"_s, especificacao);
+    mmGtin = new QPlainTextEdit(pcEspecificacoes);
+    mmGtin->setObjectName(u"mmGtin"_s);
+    mmGtin->setReadOnly(true);
+    pcEspecificacoes->addTab(mmGtin, u"GTIN"_s);
+    m_paginas.insert(u"GTIN"_s, mmGtin);
+    l->addWidget(pcEspecificacoes, 1);
     return w;
 }
 
@@ -834,13 +1074,13 @@ bool TfProdutos::teclaFuncao(int tecla)
         }
         return livre;
     case Qt::Key_F5:
-        m_ambiente.abre(u"TfGruposPro"_s, 3);
+        abreCadastro(u"btnGrupos"_s);
         return true;
     case Qt::Key_F6:
-        m_ambiente.abre(u"TfCredores"_s, 3);
+        abreCadastro(u"btnFornecedores"_s);
         return true;
     case Qt::Key_F7:
-        m_ambiente.abre(u"TfMarcas"_s, 3);
+        abreCadastro(u"btnMarcas"_s);
         return true;
     case Qt::Key_F8:
         m_ambiente.abre(u"TfPesquisaProdutos"_s, 3);
@@ -944,6 +1184,614 @@ void TfProdutos::reject()
         return;
     }
     QDialog::reject();
+}
+
+// --- editable lists ---------------------------------------------------------------------------
+
+void TfProdutos::montaSatelite(QWidget* pagina, const SateliteProduto& s)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* binder = new FieldBinder(m_satelitesEditor.dados(s), pagina);
+    auto* caixas = new QHBoxLayout;
+    static const QHash<QString, QString> rotulos{
+        {u"PRK_CODIGO"_s, u"Item"_s}, {u"PRK_QTDE"_s, u"Qtde"_s}, {u"PRK_PRECO"_s, u"Preço"_s},
+        {u"Proa.PRA_CODIGO"_s, u"Produto Agregado"_s}, {u"PCA_DESCRICAO"_s, u"Descrição"_s}, {u"PCA_QTDE"_s, u"Qtde"_s},
+        {u"PCA_CODFAB"_s, u"Cód. Fabricante"_s}, {u"PCA_NUMFAB"_s, u"Nº Fabricante"_s},
+        {u"PCA_PRCCOMPRA"_s, u"Preço Compra"_s}, {u"PRS_CODIGO"_s, u"Produto Similar"_s}, {u"INS_CODIGO"_s, u"Insumo"_s},
+        {u"PRC_QUANT"_s, u"Quantidade"_s}, {u"PFT_CODIGO"_s, u"Produto Consumido"_s}, {u"FCT_QUANT"_s, u"Quantidade"_s},
+        {u"FCT_PERDA"_s, u"% Perda"_s}, {u"CRE_CODIGO"_s, u"Fornecedor"_s}, {u"Prof.PRA_CODIGO"_s, u"Código no Fornecedor"_s},
+        {u"PRA_UNIDCOMPRA"_s, u"Unid. Compra"_s}, {u"LOT_NUMERO"_s, u"Lote"_s}, {u"LOT_DATAVAL"_s, u"Validade"_s},
+        {u"LOT_DATAFAB"_s, u"Fabricação"_s}, {u"LOT_QTDE"_s, u"Qtde"_s}, {u"LOT_ESTOQUE"_s, u"Estoque"_s},
+        {u"TAM_CODIGO"_s, u"Tamanho"_s}, {u"COR_CODIGO"_s, u"Cor"_s}, {u"PRG_CODIGO"_s, u"Código Grade"_s}};
+    for (const QString& campo : s.campos) {
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(s.stem + u"_"_s + campo);
+        binder->bind(e, campo);
+        caixas->addWidget(new QLabel(rotulos.value(s.stem + u"."_s + campo, rotulos.value(campo, campo)), pagina));
+        caixas->addWidget(e, 1);
+        m_caixasSatelites.insert(s.stem + u"."_s + campo, e);
+        // Enter in the last box records.
+        if (campo == s.campos.last())
+            connect(e, &QLineEdit::returnPressed, this, [this, stem = s.stem] {
+                if (m_satelitesEditor.dados(*sateliteProduto(stem)).state() != Dataset::State::Browse)
+                    btnGravarSatelite(stem);
+            });
+    }
+    auto* botoes = new QHBoxLayout;
+    auto botao = [&](const QString& acao, const QString& texto, void (TfProdutos::*f)(const QString&)) {
+        auto* b = new QPushButton(texto, pagina);
+        b->setObjectName(u"btn"_s + acao + s.sufixo);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, f, stem = s.stem] { (this->*f)(stem); });
+        botoes->addWidget(b);
+    };
+    botao(u"Adicionar"_s, u"Adicionar"_s, &TfProdutos::btnAdicionarSatelite);
+    if (!s.focoAlteracao.isEmpty())
+        botao(u"Alterar"_s, u"Alterar"_s, &TfProdutos::btnAlterarSatelite);
+    botao(u"Excluir"_s, u"Excluir"_s, &TfProdutos::btnExcluirSatelite);
+    botao(u"Desfazer"_s, u"Desfazer"_s, &TfProdutos::btnDesfazerSatelite);
+    botao(u"Gravar"_s, u"Gravar"_s, &TfProdutos::btnGravarSatelite);
+    botoes->addStretch(1);
+    l->insertLayout(0, caixas);
+    l->insertLayout(0, botoes);
+    for (const QString& a : {u"Desfazer"_s, u"Gravar"_s})
+        if (auto* b = pagina->findChild<QPushButton*>(u"btn"_s + a + s.sufixo))
+            b->setEnabled(false);
+}
+
+void TfProdutos::AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo)
+{
+    plEstado->setText(titulo);
+    if (titulo == u"INCLUSÃO"_s)
+        lEstado = true;
+    else if (titulo == u"ALTERAÇÃO"_s)
+        lEstado = false;
+    QWidget* propria = pagina(s.pagina);
+    pcPrincipal->setCurrentWidget(pagina(u"Dados Cadastrais"_s));
+    pcDetalhes->setCurrentWidget(propria);
+    for (int i = 0; i < pcDetalhes->count(); ++i)
+        if (pcDetalhes->widget(i) != propria)
+            pcDetalhes->widget(i)->setEnabled(!editando);
+    pcDetalhes->tabBar()->setEnabled(!editando);
+    pnCabecalho->setEnabled(!editando);
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnAlterar),
+                       static_cast<QWidget*>(btnExcluir), static_cast<QWidget*>(btnAlterar2),
+                       static_cast<QWidget*>(btnCopiar)})
+        w->setEnabled(!editando);
+    for (QPushButton* b : propria->findChildren<QPushButton*>()) {
+        const QString n = b->objectName();
+        const bool saida = n == u"btnDesfazer"_s + s.sufixo || n == u"btnGravar"_s + s.sufixo;
+        b->setEnabled(saida ? editando : !editando);
+    }
+    if (auto* grade = propria->findChild<DatasetGrid*>())
+        grade->setEnabled(!editando);
+    if (!s.travadoNaAlteracao.isEmpty())
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + s.travadoNaAlteracao))
+            e->setEnabled(!(editando && titulo == u"ALTERAÇÃO"_s));
+    if (editando)
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + m_satelitesEditor.campoFoco))
+            e->setFocus();
+}
+
+void TfProdutos::btnAdicionarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    if (m_satelitesEditor.adiciona(s))
+        AjustaEstadoSatelite(s, true, u"INCLUSÃO"_s);
+}
+
+void TfProdutos::btnAlterarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    if (m_satelitesEditor.altera(s))
+        AjustaEstadoSatelite(s, true, u"ALTERAÇÃO"_s);
+}
+
+void TfProdutos::btnExcluirSatelite(const QString& stem)
+{
+    m_satelitesEditor.exclui(*sateliteProduto(stem));
+}
+
+void TfProdutos::btnDesfazerSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    AjustaEstadoSatelite(s, false, u"VISUALIZAÇÃO"_s);
+    m_satelitesEditor.desfaz(s);
+}
+
+void TfProdutos::btnGravarSatelite(const QString& stem)
+{
+    const SateliteProduto& s = *sateliteProduto(stem);
+    const auto r = m_satelitesEditor.grava(s, lEstado);
+    if (r == EditorSatelites::Gravacao::Recusada) {
+        if (QLineEdit* e = m_caixasSatelites.value(s.stem + u"."_s + m_satelitesEditor.campoFoco))
+            e->setFocus();
+        return;
+    }
+    AjustaEstadoSatelite(s, false, u"VISUALIZAÇÃO"_s);
+    if (r == EditorSatelites::Gravacao::MaisUm)
+        btnAdicionarSatelite(stem);
+}
+
+// --- look-up buttons -----------------------------------------------------------------------------
+
+namespace fprodutos {
+
+// A look-up button: the search kind, the list ("Prod" the product, else a list of it) and field it
+// fills, and the refusal when that list is not being edited (empty: the search runs and changes nothing).
+struct BotaoPesquisa {
+    const char* botao;
+    const char* tipo;
+    const char* lista;
+    const char* campo;
+    const char* recusa;
+};
+const BotaoPesquisa kBotoesPesquisa[] = {
+    {"btnPesqGrup", "grup", "Prod", "GRU_CODIGO", ""},
+    {"btnPesqMarc", "marc", "Prod", "MAR_CODIGO", ""},
+    {"btnPesqForn01", "cred", "Prod", "CRE_CODIGO", ""},
+    {"btnPesqEnde", "Ende", "Prod", "END_CODIGO", ""},
+    {"btnPesqGene", "Gene", "Prod", "GEN_CODIGO", ""},
+    {"btnPesqCor", "core", "Prod", "COR_CODIGO", ""},
+    {"btnPesqCore", "core", "Grad", "COR_CODIGO", ""},
+    {"btnPesqIPIE", "IPIS", "Esto", "IPI_COD_ENT", ""},
+    {"btnPesqIPIS", "IPIS", "Esto", "IPI_COD_SAI", ""},
+    {"btnPesqCofinss", "COFI", "Esto", "COF_CODIGO", ""},
+    {"btnPesqPISs", "PISS", "Esto", "PIS_CODIGO", ""},
+    {"btnPesqNatr", "CNRE", "Esto", "CNR_CODIGO", ""},
+    {"btnPesqKit", "Produtos", "Kits", "PRK_CODIGO", ""},
+    {"btnPesqProa", "Produtos", "Proa", "PRA_CODIGO", "Tabela não está em modo de edição"},
+    {"btnPesqPros", "Produtos", "Pros", "PRS_CODIGO", "Tabela não está em modo de edição."},
+    {"btnPesqInsu", "Insu", "Prdc", "INS_CODIGO", ""},
+    {"btnPesqForn02", "cred", "Prof", "CRE_CODIGO", ""},
+    {"btnPesqProd", "Produtos", "Prft", "PFT_CODIGO", "Tabela não está em modo de edição"},
+};
+
+// A register button: the register it opens by class name and the product's field its new code fills.
+struct BotaoCadastro {
+    const char* botao;
+    const char* classe;
+    const char* campo;
+};
+const BotaoCadastro kBotoesCadastro[] = {
+    {"btnGrupos", "TfGruposPro", "GRU_CODIGO"},
+    {"btnFornecedores", "TfCredores", "CRE_CODIGO"},
+    {"btnMarcas", "TfMarcas", "MAR_CODIGO"},
+    {"btnGradeTamanhos", "TfGradesTamanhos", "PGT_NUMERO"},
+    {"btnEnderecamento", "TfEnderecamentos", "END_CODIGO"},
+};
+
+}  // namespace fprodutos
+
+void TfProdutos::abreCadastro(const QString& botao)
+{
+    for (const fprodutos::BotaoCadastro& b : fprodutos::kBotoesCadastro) {
+        if (botao != QLatin1String(b.botao))
+            continue;
+        CodigoRetorno() = 0;
+        m_ambiente.abre(QLatin1String(b.classe), 3);
+        if (!editandoProduto() || CodigoRetorno() < 1)
+            return;
+        const QString campo = QLatin1String(b.campo);
+        try {
+            m_dm.cdsProd().fieldByName(campo).setValue(CodigoRetorno());
+        } catch (const UserError& e) {
+            MostraMensagem(e.message());
+            return;
+        }
+        if (QLineEdit* e = m_caixas.value(campo))
+            e->setFocus();
+        return;
+    }
+}
+
+void TfProdutos::montaBotoesPesquisa()
+{
+    for (const fprodutos::BotaoCadastro& b : fprodutos::kBotoesCadastro)
+        if (QLineEdit* e = m_caixas.value(QLatin1String(b.campo))) {
+            QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QLineEdit::TrailingPosition);
+            a->setObjectName(QLatin1String(b.botao));
+            a->setToolTip(u"Cadastro"_s);
+            connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { abreCadastro(nome); });
+        }
+    if (QLineEdit* descricao = m_caixas.value(u"PRO_DESCRICAO"_s)) {
+        QAction* a = descricao->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnPesqProduto"_s);
+        a->setToolTip(u"Pesquisar produto"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnPesqProdutoClick);
+    }
+    if (QLineEdit* barras = m_caixas.value(u"PRO_CODIGOBAR"_s)) {
+        QAction* a = barras->addAction(style()->standardIcon(QStyle::SP_BrowserReload), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnPesqGtin"_s);
+        a->setToolTip(u"Consultar GTIN"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnPesqGtinClick);
+    }
+    if (QLineEdit* ncm = m_caixas.value(u"PRO_NCM"_s)) {
+        QAction* a = ncm->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QLineEdit::TrailingPosition);
+        a->setObjectName(u"btnNcm"_s);
+        a->setToolTip(u"Pesquisa de NCM site Receita Federal"_s);
+        connect(a, &QAction::triggered, this, &TfProdutos::btnNcmClick);
+    }
+    for (const fprodutos::BotaoPesquisa& b : fprodutos::kBotoesPesquisa) {
+        const QString lista = QLatin1String(b.lista), campo = QLatin1String(b.campo);
+        QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
+                                                               : m_caixasSatelites.value(lista + u"."_s + campo);
+        if (!e)
+            continue;
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(QLatin1String(b.botao));
+        a->setToolTip(u"Pesquisar"_s);
+        connect(a, &QAction::triggered, this, [this, nome = a->objectName()] { pesquisaCodigo(nome); });
+    }
+}
+
+void TfProdutos::btnPesqGtinClick()
+{
+    const QString proposta = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+        ? m_dm.cdsProd().fieldByName(u"PRO_CODIGOBAR"_s).asString() : QString();
+    const auto gtin = PedeTexto(u"Consultar"_s, u"Informe o GTIN: "_s, proposta);
+    if (!gtin)
+        return;
+    RetornoGtin r;
+    try {
+        r = m_ambiente.consultaGtin(gtin->trimmed());
+    } catch (const UserError& e) {
+        MostraMensagem(e.message(), MsgKind::Erro);
+        return;
+    }
+    pcPrincipal->setCurrentWidget(pagina(u"Configurações"_s));
+    pcEspecificacoes->setCurrentWidget(mmGtin);
+    mmGtin->setPlainText(linhasConsultaGtin(gtin->trimmed(), r).join(u'\n'));
+}
+
+void TfProdutos::btnPesqProdutoClick()
+{
+    if (editandoProduto() || editandoEstoque()) {
+        MostraMensagem(u"Impossível pesquisar em modo de edição"_s);
+        return;
+    }
+    const auto codigo = m_ambiente.pesquisa(u"Produtos"_s);
+    if (!codigo || codigo->trimmed().isEmpty())
+        return;
+    AbreCdsParamTexto(m_dm.cdsProd(), codigo->trimmed(), u"PRO_CODIGO"_s);
+    mostraFoto();
+    if (QLineEdit* e = m_caixas.value(u"PRO_DESCRICAO"_s))
+        e->setFocus();
+}
+
+void TfProdutos::btnNcmClick()
+{
+    if (!m_ambiente.internet()) {
+        MostraMensagem(u"PC com internet indisponível"_s);
+        return;
+    }
+    const std::optional<ListaNcm> lista = ListaNcm::carrega(m_ambiente.arquivoNcm());
+    if (!lista) {
+        MostraMensagem(u"Lista oficial de NCM indisponível: "_s + m_ambiente.arquivoNcm());
+        return;
+    }
+    const QString ncm = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+        ? m_dm.cdsProd().fieldByName(u"PRO_NCM"_s).asString() : QString();
+    MostraMensagem(lista->valido(ncm) ? u"Código NCM Válido"_s : u"Código NCM inválido"_s);
+}
+
+void TfProdutos::pesquisaCodigo(const QString& botao)
+{
+    const auto* b = std::find_if(std::begin(fprodutos::kBotoesPesquisa), std::end(fprodutos::kBotoesPesquisa),
+                                 [&](const fprodutos::BotaoPesquisa& x) { return botao == QLatin1String(x.botao); });
+    if (b == std::end(fprodutos::kBotoesPesquisa))
+        return;
+    const QString lista = QLatin1String(b->lista), campo = QLatin1String(b->campo);
+    Dataset& d = lista == u"Prod"_s ? m_dm.cdsProd() : m_dm.registros().registro(u"Prod"_s).detail(lista);
+    const bool editando = d.active() && d.state() != Dataset::State::Browse;
+    if (*b->recusa && !editando) {
+        MostraMensagem(QString::fromUtf8(b->recusa));
+        return;
+    }
+    const auto codigo = m_ambiente.pesquisa(QString::fromLatin1(b->tipo));
+    if (!codigo || codigo->trimmed().isEmpty() || !editando)
+        return;
+    try {
+        d.fieldByName(campo).setValue(*codigo);
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+        return;
+    }
+    QLineEdit* e = lista == u"Prod"_s || lista == u"Esto"_s ? m_caixas.value(campo)
+                                                           : m_caixasSatelites.value(lista + u"."_s + campo);
+    if (e)
+        e->setFocus();
+}
+
+// --- tools, serials, photo and scanned codes ---------------------------------------------------
+
+Tdmp& TfProdutos::pesquisas()
+{
+    if (Tdmp::exists())
+        return dmp();
+    if (!m_dmpProprio)
+        m_dmpProprio = std::make_unique<Tdmp>(m_con);
+    return *m_dmpProprio;
+}
+
+void TfProdutos::actDuplicaProdutoExecute()
+{
+    if (editandoProduto() || editandoEstoque())
+        return;
+    Dataset& e = m_cadastro.esto();
+    const int loja = e.active() && e.hasCurrent() ? e.fieldByName(u"LOJ_CODIGO"_s).asInteger()
+                                                   : m_sessao.loja(u"LOJ_CODIGO"_s).toInt();
+    if (!RegistroSelecionado(m_dm.cdsProd()))
+        return;
+    m_ferramentas.duplica(m_ambiente.gerador(), loja);
+    m_binderProd->refresh();
+    mostraFoto();
+}
+
+void TfProdutos::actTransfSaldoEstoqueExecute()
+{
+    if (editandoProduto() || editandoEstoque())
+        return;
+    if (m_ferramentas.transfereSaldoFisico() && m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent())
+        AbreCdsParamTexto(m_dm.cdsProd(), m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString(), u"PRO_CODIGO"_s);
+}
+
+void TfProdutos::montaSeriais(QWidget* pagina, bool chassi)
+{
+    const QString sufixo = chassi ? u"Chassi"_s : u"Serial"_s;
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* filtros = new QHBoxLayout;
+    auto* situacao = new QComboBox(pagina);
+    situacao->setObjectName(u"cbSituacao"_s + sufixo);
+    situacao->addItems({u"PENDENTE"_s, u"VENDIDO"_s, u"TODOS"_s});
+    situacao->setCurrentText(chassi ? u"PENDENTE"_s : u"TODOS"_s);
+    auto* usaData = new QComboBox(pagina);
+    usaData->setObjectName(u"cbUsaData"_s + sufixo);
+    usaData->addItems({u"SIM"_s, u" NÃO"_s});
+    usaData->setCurrentIndex(1);
+    auto* inicio = new QDateEdit(m_sessao.dataServidor, pagina);
+    inicio->setObjectName(u"dtInicio"_s + sufixo);
+    auto* fim = new QDateEdit(m_sessao.dataServidor, pagina);
+    fim->setObjectName(u"dtFim"_s + sufixo);
+    for (QDateEdit* d : {inicio, fim}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(u"dd/MM/yyyy"_s);
+    }
+    auto* loja = new QLineEdit(pagina);
+    loja->setObjectName(u"edtLoja"_s + sufixo);
+    loja->setMaximumWidth(60);
+    filtros->addWidget(new QLabel(u"Situação"_s, pagina));
+    filtros->addWidget(situacao);
+    filtros->addWidget(new QLabel(u"Usa Data ?"_s, pagina));
+    filtros->addWidget(usaData);
+    filtros->addWidget(inicio);
+    filtros->addWidget(new QLabel(u"a"_s, pagina));
+    filtros->addWidget(fim);
+    filtros->addWidget(new QLabel(u"Loja"_s, pagina));
+    filtros->addWidget(loja);
+    if (!chassi) {
+        auto* numero = new QLineEdit(pagina);
+        numero->setObjectName(u"edtSerial"_s);
+        filtros->addWidget(new QLabel(u"Serial"_s, pagina));
+        filtros->addWidget(numero, 1);
+    }
+    auto* pesquisa = new QPushButton(u"Pesquisar"_s, pagina);
+    pesquisa->setObjectName(u"btnPesqData"_s + sufixo);
+    pesquisa->setAutoDefault(false);
+    connect(pesquisa, &QPushButton::clicked, this, [this, chassi] { btnPesqSerialClick(chassi); });
+    filtros->addWidget(pesquisa);
+    filtros->addStretch(chassi ? 1 : 0);
+    l->addLayout(filtros);
+    auto* grade = new DatasetGrid(pesquisas().cdsPesqSeri(), pagina);
+    grade->setObjectName(u"dbg"_s + sufixo);
+    grade->setShade(QColor(0xBA, 0xDC, 0xDC));
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grade, &QWidget::customContextMenuRequested, this, [this, grade, chassi](const QPoint& pos) {
+        QMenu menu(this);
+        menu.addAction(u"Tornar Serial Pendente"_s, this, [this, chassi] { tornaSerial(chassi, false); });
+        menu.addAction(u"Tornar Serial Vendido"_s, this, [this, chassi] { tornaSerial(chassi, true); });
+        menu.exec(grade->mapToGlobal(pos));
+    });
+    l->addWidget(grade, 1);
+}
+
+void TfProdutos::btnPesqSerialClick(bool chassi)
+{
+    Dataset& p = m_dm.cdsProd();
+    if (!p.active() || !p.hasCurrent())
+        return;
+    const QString sufixo = chassi ? u"Chassi"_s : u"Serial"_s;
+    FiltroSeriais f;
+    f.produto = p.fieldByName(u"PRO_CODIGO"_s).asString();
+    f.situacao = findChild<QComboBox*>(u"cbSituacao"_s + sufixo)->currentText();
+    f.usaData = findChild<QComboBox*>(u"cbUsaData"_s + sufixo)->currentText() == u"SIM"_s;
+    f.inicio = findChild<QDateEdit*>(u"dtInicio"_s + sufixo)->date();
+    f.fim = findChild<QDateEdit*>(u"dtFim"_s + sufixo)->date();
+    f.livre = m_ambiente.usuarioLivre();
+    f.lojaLogin = m_sessao.loja(u"LOJ_CODIGO"_s).toInt();
+    f.lojaDigitada = findChild<QLineEdit*>(u"edtLoja"_s + sufixo)->text();
+    if (!chassi)
+        f.serial = findChild<QLineEdit*>(u"edtSerial"_s)->text();
+    try {
+        pesquisas().PesquisaSeriais(filtroSeriais(f), u"S"_s, ordemSeriais());
+    } catch (const UserError& e) {
+        MostraMensagem(e.message());
+    }
+}
+
+void TfProdutos::tornaSerial(bool chassi, bool vendido)
+{
+    Q_UNUSED(chassi);
+    Dataset& s = pesquisas().cdsPesqSeri();
+    if (!s.active() || !s.hasCurrent())
+        return;
+    m_ferramentas.mudaSituacaoSerial(s.fieldByName(u"SER_NUMERO"_s).asString(),
+                                     s.fieldByName(u"SER_SITUACAO"_s).asString(), vendido);
+}
+
+void TfProdutos::mostraFoto()
+{
+    if (!imFoto || (m_dm.cdsProd().active() && m_dm.cdsProd().state() != Dataset::State::Browse))
+        return;
+    try {
+        m_foto = m_ferramentas.fotoDoBanco();
+    } catch (const UserError&) {
+        m_foto = QImage();
+    }
+    if (m_foto.isNull()) {
+        // No photo in the database: the document folder's file of the product, if any.
+        const QString codigo = m_dm.cdsProd().active() && m_dm.cdsProd().hasCurrent()
+            ? m_dm.cdsProd().fieldByName(u"PRO_CODIGO"_s).asString() : QString();
+        for (const QString& ext : {u"JPG"_s, u"JPEG"_s, u"BMP"_s}) {
+            const auto arquivo = arquivoFotoProduto(m_ambiente.pastaDocumentos(), codigo, ext);
+            if (arquivo && QFile::exists(*arquivo) && m_foto.load(*arquivo))
+                break;
+        }
+    }
+    if (m_foto.isNull()) {
+        imFoto->setPixmap(QPixmap());
+        imFoto->setText(u"Sem foto"_s);
+    } else {
+        imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+// A new picture into the photo box; none is said with `semImagem`.
+bool TfProdutos::poeFoto(const QImage& imagem, const QString& semImagem)
+{
+    if (imagem.isNull()) {
+        MostraMensagem(semImagem);
+        return false;
+    }
+    m_foto = imagem;
+    imFoto->setPixmap(QPixmap::fromImage(m_foto).scaled(imFoto->size(), Qt::KeepAspectRatio));
+    return true;
+}
+
+void TfProdutos::CapturarImagem1Click()
+{
+    if (poeFoto(m_ambiente.capturaWebcam(), u"Nenhuma imagem capturada."_s))
+        salvaFoto(u"BMP"_s, false);
+}
+
+void TfProdutos::CapturaImagemparaoBancodeDados1Click()
+{
+    const QString arquivo = m_ambiente.escolheImagem();
+    if (arquivo.isEmpty())
+        return;
+    if (m_ferramentas.gravaFotoNoBanco(arquivo))
+        mostraFoto();
+}
+
+void TfProdutos::salvaFoto(const QString& extensao, bool daAreaTransferencia)
+{
+    if (daAreaTransferencia && !poeFoto(m_ambiente.areaTransferencia(), u"Não há imagem na área de transferência."_s))
+        return;
+    const QString pasta = m_ambiente.pastaDocumentos();
+    if (pasta.trimmed().isEmpty()) {
+        MostraMensagem(u"Pasta de documentos (CAMINHOGED) não configurada."_s);
+        return;
+    }
+    m_ferramentas.salvaFoto(m_foto, pasta, extensao);
+}
+
+void TfProdutos::montaScann(QWidget* pagina)
+{
+    auto* l = qobject_cast<QVBoxLayout*>(pagina->layout());
+    auto* linha = new QHBoxLayout;
+    edtCodigoPrsScan = new QLineEdit(pagina);
+    edtCodigoPrsScan->setObjectName(u"edtCodigoPrsScan"_s);
+    edtDescricaoPrsScan = new QLineEdit(pagina);
+    edtDescricaoPrsScan->setObjectName(u"edtDescricaoPrsScan"_s);
+    edtDescricaoPrsScan->setReadOnly(true);
+    connect(edtCodigoPrsScan, &QLineEdit::returnPressed, this, &TfProdutos::edtCodigoPrsScanEnter);
+    connect(edtDescricaoPrsScan, &QLineEdit::returnPressed, this, &TfProdutos::btnGravarScannClick);
+    linha->addWidget(new QLabel(u"Código Scanntech"_s, pagina));
+    linha->addWidget(edtCodigoPrsScan);
+    linha->addWidget(new QLabel(u"Descrição"_s, pagina));
+    linha->addWidget(edtDescricaoPrsScan, 1);
+    auto botao = [this, pagina, linha](const QString& nome, const QString& texto, void (TfProdutos::*acao)()) {
+        auto* b = new QPushButton(texto, pagina);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, acao);
+        linha->addWidget(b);
+        return b;
+    };
+    botao(u"btnAdicionarScann"_s, u"Adicionar"_s, &TfProdutos::btnAdicionarScannClick);
+    botao(u"btnExcluirScann"_s, u"Excluir"_s, &TfProdutos::btnExcluirScannClick);
+    botao(u"btnDesfazerScann"_s, u"Desfazer"_s, &TfProdutos::btnDesfazerScannClick);
+    btnGravarScann = botao(u"btnGravarScann"_s, u"Gravar"_s, &TfProdutos::btnGravarScannClick);
+    btnGravarScann->setEnabled(false);
+    l->insertLayout(0, linha);
+    if (auto* grade = pagina->findChild<DatasetGrid*>()) {
+        grade->setShade(QColor(0xBA, 0xDC, 0xDC));
+        connect(grade, &QAbstractItemView::clicked, this, [this] {
+            Dataset& d = m_dm.registros().registro(u"Prod"_s).detail(u"ProdScan"_s);
+            if (!d.active() || !d.hasCurrent())
+                return;
+            edtCodigoPrsScan->setText(d.fieldByName(u"PRS_CODIGO"_s).asString());
+            edtDescricaoPrsScan->setText(d.fieldByName(u"PRS_DESCRICAO"_s).asString());
+            ScannSelecionado = true;
+        });
+    }
+}
+
+void TfProdutos::edtCodigoPrsScanEnter()
+{
+    if (edtCodigoPrsScan->text().trimmed().isEmpty())
+        return;
+    const auto r = m_ferramentas.consultaScann(edtCodigoPrsScan->text().trimmed());
+    if (!r.ok)
+        return;
+    edtDescricaoPrsScan->setText(r.descricao);
+    ScannSelecionado = true;
+    btnGravarScann->setEnabled(true);
+}
+
+void TfProdutos::btnAdicionarScannClick()
+{
+    ScannSelecionado = false;
+    edtCodigoPrsScan->clear();
+    edtDescricaoPrsScan->clear();
+    btnGravarScann->setEnabled(false);
+    edtCodigoPrsScan->setFocus();
+}
+
+void TfProdutos::btnGravarScannClick()
+{
+    if (!ScannSelecionado) {
+        MostraMensagem(u"Transação não realizada: "_s);
+        return;
+    }
+    if (!m_ferramentas.ligaScann(edtCodigoPrsScan->text())) {
+        edtCodigoPrsScan->clear();
+        edtDescricaoPrsScan->clear();
+    }
+    btnGravarScann->setEnabled(false);
+    ScannSelecionado = false;
+}
+
+void TfProdutos::btnExcluirScannClick()
+{
+    if (!ScannSelecionado) {
+        MostraMensagem(u"Transação não realizada: "_s);
+        return;
+    }
+    if (m_ferramentas.desligaScann(edtCodigoPrsScan->text())) {
+        edtCodigoPrsScan->clear();
+        edtDescricaoPrsScan->clear();
+        ScannSelecionado = false;
+    }
+}
+
+void TfProdutos::btnDesfazerScannClick()
+{
+    ScannSelecionado = false;
+    edtCodigoPrsScan->clear();
+    edtDescricaoPrsScan->clear();
+    btnGravarScann->setEnabled(false);
+    edtCodigoPrsScan->setFocus();
 }
 
 // --- markups ------------------------------------------------------------------------------------

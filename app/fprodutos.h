@@ -4,11 +4,17 @@
 #pragma once
 
 #include "core/settings.h"
+#include "platform/consultagtin.h"
+#include "registers/ferramentasproduto.h"
 #include "registers/operacoesproduto.h"
+#include "registers/satelitesproduto.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class FieldBinder;
 class DatasetGrid;
@@ -21,6 +27,9 @@ class QPushButton;
 class QTabWidget;
 class SqlConnection;
 class Tdmpr;
+class Tdmp;
+class QComboBox;
+class QDateEdit;
 
 // What the register reaches of the program around it; tests replace any of them.
 struct AmbienteFormProdutos {
@@ -29,6 +38,16 @@ struct AmbienteFormProdutos {
     std::function<qint64()> gerador;                             // the next GEN_CODIGOPRO
     std::function<bool()> modoLocal;
     std::function<ConfigCertificado()> certificado;              // the GTIN lookup's settings
+    std::function<QString()> pastaDocumentos;                    // [BD] CAMINHOGED of Endereco.ini
+    std::function<QString()> escolheImagem;                      // a picture file the user picks (empty: none)
+    std::function<QImage()> capturaWebcam;                       // the webcam's picture (null: none captured)
+    std::function<QImage()> areaTransferencia;                   // the clipboard's picture
+    std::function<bool()> usuarioLivre;                          // USU_LIVRE "S": serials of any store
+    // A search window of a kind ("Produtos": the product search): the chosen code, none when given up.
+    std::function<std::optional<QString>(const QString& tipo)> pesquisa;
+    std::function<bool()> internet;            // the workstation reaches the internet
+    std::function<QString()> arquivoNcm;       // the cached official NCM list
+    std::function<RetornoGtin(const QString& gtin)> consultaGtin;  // throws UserError
 };
 
 class TfProdutos : public QDialog {
@@ -55,6 +74,40 @@ public:
     void CarregaInformaesFiscaldoGrupo1Click();
     void FixarProdutoPrincipal1Click();
     void abreMarkups();
+    // Ctrl+D and Ctrl+T.
+    void actDuplicaProdutoExecute();
+    void actTransfSaldoEstoqueExecute();
+    // The serial (chassis: false) page's period search and its situation changes.
+    void btnPesqSerialClick(bool chassi);
+    void tornaSerial(bool chassi, bool vendido);
+    // The photo box's menu.
+    void CapturaImagemparaoBancodeDados1Click();
+    void CapturarImagem1Click();
+    void salvaFoto(const QString& extensao, bool daAreaTransferencia);
+    void mostraFoto();
+    bool poeFoto(const QImage& imagem, const QString& semImagem);
+    // The scanned codes page.
+    void edtCodigoPrsScanEnter();
+    void btnAdicionarScannClick();
+    void btnGravarScannClick();
+    void btnExcluirScannClick();
+    void btnDesfazerScannClick();
+    bool ScannSelecionado = false;
+    // The editable lists' buttons: one routine per step, over the list's declaration.
+    void btnAdicionarSatelite(const QString& stem);
+    void btnAlterarSatelite(const QString& stem);
+    void btnExcluirSatelite(const QString& stem);
+    void btnDesfazerSatelite(const QString& stem);
+    void btnGravarSatelite(const QString& stem);
+    void AjustaEstadoSatelite(const SateliteProduto& s, bool editando, const QString& titulo);
+    // A look-up button of a code box (btnPesqGrup, ...), by name.
+    void pesquisaCodigo(const QString& botao);
+    void btnNcmClick();
+    void btnPesqProdutoClick();
+    // A register button (btnGrupos, ...): opens the register and takes back the code it made.
+    void abreCadastro(const QString& botao);
+    void btnPesqGtinClick();
+    Tdmp& pesquisas();
     // A function key as the form sees it first; true when it acted.
     bool teclaFuncao(int tecla);
 
@@ -79,6 +132,11 @@ private:
     QWidget* montaPrecos();
     QWidget* montaTabela(int n);
     QWidget* montaConfiguracoes();
+    QWidget* montaComposicao();
+    void montaSeriais(QWidget* pagina, bool chassi);
+    void montaScann(QWidget* pagina);
+    void montaSatelite(QWidget* pagina, const SateliteProduto& s);
+    void montaBotoesPesquisa();
     QLineEdit* caixa(FieldBinder& binder, const QString& campo, bool somenteLeitura = false);
     bool temDireito(int n) const { return m_sessao.direito && m_sessao.direito(n); }
     bool autoriza(int direito, bool avisa);
@@ -113,9 +171,20 @@ private:
     QTabWidget* pcOutras = nullptr;
     QTabWidget* pcLojas = nullptr;
     QTabWidget* pcConfiguracoes = nullptr;
+    QTabWidget* pcEspecificacoes = nullptr;
     QWidget* pnCabecalho = nullptr;
     QWidget* tsFiscal = nullptr;
     DatasetGrid* dbgEstoque = nullptr;
+    FerramentasProduto m_ferramentas;
+    EditorSatelites m_satelitesEditor;
+    QHash<QString, QLineEdit*> m_caixasSatelites;  // "stem.FIELD"
+    std::unique_ptr<Tdmp> m_dmpProprio;  // the searches' module when the program has none
+    QLabel* imFoto = nullptr;
+    class QPlainTextEdit* mmGtin = nullptr;
+    QImage m_foto;
+    QLineEdit* edtCodigoPrsScan = nullptr;
+    QLineEdit* edtDescricaoPrsScan = nullptr;
+    QPushButton* btnGravarScann = nullptr;
     QList<QWidget*> m_satelites;     // satellite pages with their grids
     QHash<QString, QWidget*> m_paginas;  // every page by caption
 };

@@ -182,20 +182,31 @@ OperacoesProduto::OperacoesProduto(Tdmpr& dm, SqlConnection& con, SessaoProduto 
 Dataset& OperacoesProduto::prod() { return m_dm.cdsProd(); }
 Dataset& OperacoesProduto::esto() { return m_dm.registros().registro(u"Prod"_s).detail(u"Esto"_s); }
 
-// One statement of the form in its own transaction: committed whole with `sucesso` said, or rolled
-// back whole with the database's message.
+bool executaEmTransacao(SqlConnection& con, const QString& sql, const std::function<void(Statement&)>& liga,
+                        QString* erro)
+{
+    try {
+        IniciaTransacaoGlobal(con);
+        Statement q(*con.transaction(), sql);
+        liga(q);
+        q.execute();
+        con.commit();
+        return true;
+    } catch (const DbError& e) {
+        con.rollback();
+        if (erro)
+            *erro = e.message();
+        return false;
+    }
+}
+
+// One statement of the form: `sucesso` said, or the database's message.
 bool OperacoesProduto::executaPrecos(const QString& sql, const std::function<void(Statement&)>& liga,
                                     const QString& sucesso)
 {
-    try {
-        IniciaTransacaoGlobal(m_con);
-        Statement q(*m_con.transaction(), sql);
-        liga(q);
-        q.execute();
-        m_con.commit();
-    } catch (const DbError& erro) {
-        m_con.rollback();
-        MostraMensagem(u"ATENÇÃO: Preços não efetivados no banco de dados."_s + erro.message());
+    QString erro;
+    if (!executaEmTransacao(m_con, sql, liga, &erro)) {
+        MostraMensagem(u"ATENÇÃO: Preços não efetivados no banco de dados."_s + erro);
         return false;
     }
     MostraMensagem(sucesso);

@@ -61,6 +61,11 @@ struct PrecosMarkup {
 };
 PrecosMarkup calculaMarkup(const QString& configuracao, const EntradaMarkup& e);
 
+// One statement in a transaction of its own on the program-wide connection: committed whole, or
+// rolled back whole with the database's message in `erro`.
+bool executaEmTransacao(SqlConnection& con, const QString& sql, const std::function<void(Statement&)>& liga,
+                        QString* erro);
+
 // The logged session as the register reads it.
 struct SessaoProduto {
     int usuario = 0;

@@ -218,9 +218,9 @@ void Tdmp::PesquisasReceber(const SearchFilter& filtro, const QString& ordem)
     reabre(*m_cdsPesqRec, *m_dspPesqRec, withWhere(kSqlRec, filtro, ordem), filtro.values());
 }
 
-void Tdmp::PesquisaSeriais(const SearchFilter& filtro, const QString& cMens)
+void Tdmp::PesquisaSeriais(const SearchFilter& filtro, const QString& cMens, const QString& ordem)
 {
-    reabre(*m_cdsPesqSeri, *m_dspPesqSeri, withWhere(kSqlSeri, filtro, QString()), filtro.values());
+    reabre(*m_cdsPesqSeri, *m_dspPesqSeri, withWhere(kSqlSeri, filtro, ordem), filtro.values());
     if (m_cdsPesqSeri->isEmpty() && cMens == QLatin1String("S"))
         MostraMensagem(QStringLiteral("Busca sem resultado!!!"));
 }

@@ -91,8 +91,9 @@ public:
     Dataset& cdsPesqRec() const { return *m_cdsPesqRec; }
     void PesquisasReceber(const SearchFilter& filtro, const QString& ordem = QString());
     // Serial numbers matching the form's filter; "Busca sem resultado!!!" when none and cMens is "S".
+    // `ordem` (" ORDER BY ...") is program text.
     Dataset& cdsPesqSeri() const { return *m_cdsPesqSeri; }
-    void PesquisaSeriais(const SearchFilter& filtro, const QString& cMens);
+    void PesquisaSeriais(const SearchFilter& filtro, const QString& cMens, const QString& ordem = QString());
 
     // The price and volume search, the cost and margin search and the open receivables search:
     // each window builds its statement (program constants, values bound) and runs it here.

@@ -264,6 +264,7 @@ ListingDeclaration declaration(const QString& sectionPlural, const QString& grou
     ListingDeclaration d;
     d.formClass = QStringLiteral("TfM_Comi02");
     d.caption = QStringLiteral("Dazuziv Ezirozired - Listagem de Comissão por Vendedor");
+    d.tree = ListingTree::Hierarchy;  // shown beside the filters, for reference
     d.controls = {
         code("edtCodigoLoj", "Loja", "edtLoja", "LOJAS", "LOJ_NOMEABR", "LOJ_CODIGO", "LOJA não cadastrada"),
         searched(code("edtCodigoVen", "Vendedor", "edtVendedor", "FUNCIONARIOS", "FUN_APELIDO", "FUN_CODIGO",

@@ -2,16 +2,26 @@
 // the buttons, the function keys, the pages of the store parameters, the store row's change and
 // record, and the markup window.
 #include "app/fprodutos.h"
+#include "core/usererror.h"
+#include "data/dataset/register.h"
+#include "data/modules/dmp.h"
 #include "data/dataset/dataset.h"
 #include "registers/dmpr.h"
 #include "tests/registers/produtosfixture.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingdialogs.h"
+#include "tests/support/servidorhttplocal.h"
+#include "ui/windowfit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -317,4 +327,382 @@ TEST(FormProdutos, HandOverSearchMainProductAndDelete)
     FormProdutos::tecla(*form, Qt::Key_Delete);
     EXPECT_EQ(u"0"_s, f.val(u"SELECT COUNT(*) FROM PRODUTOS WHERE PRO_CODIGO = 'P9'"_s));
     EXPECT_TRUE(f.pedidos.isEmpty());
+}
+
+// Ctrl+D duplicates the product shown into a new product that the form then shows; Ctrl+T moves
+// a balance; the serial page searches with the user's store; the scanned page links a code; the
+// photo goes into the database and a clipboard without a picture is refused aloud.
+TEST(FormProdutos, ToolsSerialsScannedCodesAndPhoto)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString foto = dir.filePath(u"foto.png"_s);
+    ASSERT_TRUE(img.save(foto));
+    f.amb.pastaDocumentos = [&dir] { return dir.path(); };
+    f.amb.escolheImagem = [foto] { return foto; };
+    f.amb.areaTransferencia = [] { return QImage(); };
+    QImage capturada;
+    f.amb.capturaWebcam = [&capturada] { return capturada; };
+    f.amb.usuarioLivre = [] { return false; };
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    f.setParameter(52, u"2"_s);
+    exec(f.db.attachment(), {u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO, SER_DATACOMPRA) "
+                             u"VALUES ('P1', 'A1', 'P', 1, '2026-01-01')"_s,
+                             u"INSERT INTO SERIAIS (PRO_CODIGO, SER_NUMERO, SER_SITUACAO, LOJ_CODIGO, SER_DATACOMPRA) "
+                             u"VALUES ('P1', 'B2', 'P', 2, '2026-01-02')"_s,
+                             u"INSERT INTO PROD_SCANN (PRS_CODIGO, PRS_DESCRICAO) VALUES ('S7', 'LEITE')"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+
+    // Serials: a restricted user typing store 2 still sees store 1 only.
+    form->findChild<QLineEdit*>(u"edtLojaSerial"_s)->setText(u"2"_s);
+    FormProdutos::clica(*form, "btnPesqDataSerial");
+    EXPECT_EQ(1, form->pesquisas().cdsPesqSeri().recordCount());
+    EXPECT_EQ(u"A1"_s, form->pesquisas().cdsPesqSeri().fieldByName(u"SER_NUMERO"_s).asString());
+
+    // Photo: into the database and shown; "Salvar JPG" without a picture in the clipboard.
+    form->CapturaImagemparaoBancodeDados1Click();
+    EXPECT_FALSE(form->findChild<QLabel*>(u"imFoto"_s)->pixmap().isNull());
+    form->salvaFoto(u"JPG"_s, true);
+    EXPECT_EQ(u"Não há imagem na área de transferência."_s, dialogs.lastMessage());
+    form->CapturarImagem1Click();
+    EXPECT_EQ(u"Nenhuma imagem capturada."_s, dialogs.lastMessage());
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"PRODUTOS/P1.BMP"_s)));
+    capturada = img;
+    form->CapturarImagem1Click();
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"PRODUTOS/P1.BMP"_s)));
+
+    // Scanned codes: Enter on a free code enables Gravar, which links it.
+    FormProdutos::clica(*form, "btnAdicionarScann");
+    auto* codigo = form->findChild<QLineEdit*>(u"edtCodigoPrsScan"_s);
+    codigo->setText(u"S7"_s);
+    QMetaObject::invokeMethod(codigo, "returnPressed");
+    EXPECT_EQ(u"Um Produto Scanntech já está associado a este produto "_s, dialogs.lastMessage());
+    EXPECT_FALSE(form->findChild<QPushButton*>(u"btnGravarScann"_s)->isEnabled());
+    exec(f.db.attachment(), {u"UPDATE PROD_SCANN SET PRO_CODIGO = NULL WHERE PRS_CODIGO = 'S1'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    QMetaObject::invokeMethod(codigo, "returnPressed");
+    EXPECT_EQ(u"LEITE"_s, form->findChild<QLineEdit*>(u"edtDescricaoPrsScan"_s)->text());
+    EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravarScann"_s)->isEnabled());
+    FormProdutos::clica(*form, "btnGravarScann");
+    EXPECT_EQ(u"P1"_s, f.val(u"SELECT PRO_CODIGO FROM PROD_SCANN WHERE PRS_CODIGO = 'S7'"_s));
+
+    // Ctrl+D: the proposed code is accepted; colour and reference boxes cancelled.
+    dialogs.clear();
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    EXPECT_EQ(u"Preços atualizado com sucesso!"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"689000000501"_s, form->campo(u"PRO_CODIGO"_s)->text().left(12));
+    EXPECT_EQ(u"MESA"_s, form->campo(u"PRO_DESCRICAO"_s)->text());
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    // Ctrl+T from P1 to the new product in store 1.
+    const QString novo = form->campo(u"PRO_CODIGO"_s)->text();
+    dialogs.clear();
+    for (const QString& r : {u"P1"_s, novo, u"1"_s})
+        dialogs.answerText(r);
+    dialogs.answer(MsgAnswer::Sim);
+    form->findChild<QAction*>(u"actTransfSaldoEstoque"_s)->trigger();
+    EXPECT_EQ(u"Transação realizada com sucesso"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"5"_s, f.val(u"SELECT CAST(EST_ATUAL AS INTEGER) FROM ESTOQUE WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = '%1'"_s.arg(novo)));
+}
+
+// Every editable list through its buttons and boxes: add with its defaults, record, the "one more"
+// question after an add only, delete with its question; and the lists' own refusals.
+TEST(FormProdutos, EditableListsThroughTheirButtons)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    for (int p = 181; p <= 190; ++p)
+        f.setParameter(p, u"S"_s);
+    f.setParameter(224, u"S"_s);
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = '1' WHERE PRO_CODIGO = 'P2'"_s,
+                             u"UPDATE PRODUTOS SET PRO_TIPOITEM = '02' WHERE PRO_CODIGO = 'P1'"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P2"_s);
+    auto caixa = [&](const QString& nome) { return form->findChild<QLineEdit*>(nome); };
+    auto digita = [&](const QString& nome, const QString& texto) {
+        QLineEdit* e = caixa(nome);
+        ASSERT_NE(nullptr, e) << nome.toStdString();
+        e->setText(texto);
+        Q_EMIT e->editingFinished();
+    };
+    struct Caso {
+        const char* stem; const char* sufixo; const char* tabela;
+        QList<QPair<QString, QString>> valores;
+        const char* padrao;  // a default the add wrote, as "FIELD=value"
+    };
+    const Caso casos[] = {
+        {"Kits", "K", "KITSPRODUTOS", {{u"PRK_CODIGO"_s, u"P1"_s}}, "PRK_QTDE=1"},
+        {"Proa", "A", "PROD_AGREGADOS", {{u"PRA_CODIGO"_s, u"P1"_s}}, ""},
+        {"Peca", "P", "PECAS_ASSIST", {{u"PCA_DESCRICAO"_s, u"ARRUELA"_s}}, "PCA_QTDE=1"},
+        {"Pros", "S", "PROD_SIMILARES", {{u"PRS_CODIGO"_s, u"P1"_s}}, ""},
+        {"Prdc", "Pr", "PROD_COMPOSICOES", {{u"INS_CODIGO"_s, u"1"_s}}, "PRC_QUANT=1"},
+        {"Prft", "CE", "PRODUTOSFICHATECNICA", {{u"PFT_CODIGO"_s, u"P1"_s}}, "FCT_QUANT=1"},
+        {"Prof", "PF", "PROD_FORNEC", {{u"CRE_CODIGO"_s, u"1"_s}, {u"PRA_CODIGO"_s, u"F-PE"_s}}, ""},
+        {"Lote", "LP", "LOTESPRO", {{u"LOT_NUMERO"_s, u"L9"_s}}, "LOJ_CODIGO=1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.stem);
+        const QString stem = QString::fromLatin1(c.stem), suf = QString::fromLatin1(c.sufixo);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const QString conta = u"SELECT COUNT(*) FROM %1 WHERE PRO_CODIGO = 'P2'"_s.arg(tabela);
+        const QString antes = f.val(conta);
+        dialogs.clear();
+        FormProdutos::clica(*form, ("btnAdicionar" + suf.toStdString()).c_str());
+        ASSERT_EQ(u"INCLUSÃO"_s, form->estado()) << dialogs.lastMessage().toStdString();
+        EXPECT_TRUE(form->findChild<QPushButton*>(u"btnGravar"_s + suf)->isEnabled());
+        EXPECT_FALSE(form->findChild<QPushButton*>(u"btnAdicionar"_s)->isEnabled());
+        if (*c.padrao) {
+            const QString p = QString::fromLatin1(c.padrao);
+            Dataset& d = f.dm.registros().registro(u"Prod"_s).detail(stem);
+            EXPECT_EQ(p.section(u'=', 1), d.fieldByName(p.section(u'=', 0, 0)).asString().section(u'.', 0, 0));
+        }
+        for (const auto& [campo, valor] : c.valores)
+            digita(stem + u"_"_s + campo, valor);
+        dialogs.answer(MsgAnswer::Nao);
+        FormProdutos::clica(*form, ("btnGravar" + suf.toStdString()).c_str());
+        EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado()) << dialogs.messageTexts().join(u" / "_s).toStdString();
+        EXPECT_EQ(QString::number(antes.toInt() + 1), f.val(conta)) << dialogs.messageTexts().join(u" / "_s).toStdString();
+        ASSERT_FALSE(dialogs.m_questions.isEmpty());
+        EXPECT_EQ(sateliteProduto(stem)->perguntaMais, dialogs.m_questions.last().text);
+
+        dialogs.answer(MsgAnswer::Sim);
+        FormProdutos::clica(*form, ("btnExcluir" + suf.toStdString()).c_str());
+        EXPECT_EQ(sateliteProduto(stem)->perguntaExclusao, dialogs.m_questions.last().text);
+        EXPECT_EQ(sateliteProduto(stem)->sucessoExclusao, dialogs.lastMessage());
+        EXPECT_EQ(antes, f.val(conta));
+    }
+
+    // Kits: "N" refuses the add; a similar equal to the product stays in edit; Sim on "one more"
+    // opens the next row at once; a change asks nothing.
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = 'N' WHERE PRO_CODIGO = 'P2'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P2"_s);
+    FormProdutos::clica(*form, "btnAdicionarK");
+    EXPECT_EQ(u"PRODUTO não está configurado como KIT"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    FormProdutos::clica(*form, "btnAdicionarS");
+    digita(u"Pros_PRS_CODIGO"_s, u"P2"_s);
+    FormProdutos::clica(*form, "btnGravarS");
+    EXPECT_EQ(u"PRODUTO similar igual ao produto mestre (pai). "_s, dialogs.lastMessage());
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    FormProdutos::clica(*form, "btnDesfazerS");
+    EXPECT_EQ(u"VISUALIZAÇÃO"_s, form->estado());
+
+    dialogs.clear();
+    FormProdutos::clica(*form, "btnAdicionarP");
+    digita(u"Peca_PCA_DESCRICAO"_s, u"BUCHA"_s);
+    dialogs.answer(MsgAnswer::Sim);
+    FormProdutos::clica(*form, "btnGravarP");
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    FormProdutos::clica(*form, "btnDesfazerP");
+    FormProdutos::clica(*form, "btnAlterarP");
+    EXPECT_EQ(u"ALTERAÇÃO"_s, form->estado());
+    digita(u"Peca_PCA_DESCRICAO"_s, u"BUCHA 8"_s);
+    const int perguntas = dialogs.m_questions.size();
+    FormProdutos::clica(*form, "btnGravarP");
+    EXPECT_EQ(perguntas, dialogs.m_questions.size());
+    EXPECT_EQ(u"BUCHA 8"_s, f.val(u"SELECT PCA_DESCRICAO FROM PECAS_ASSIST WHERE PRO_CODIGO = 'P2'"_s));
+
+    // Grid items: a second row with the same size and colour.
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    FormProdutos::clica(*form, "btnAdicionarGp");
+    Dataset& grade = f.dm.registros().registro(u"Prod"_s).detail(u"Grad"_s);
+    try {
+        grade.fieldByName(u"TAM_CODIGO"_s).setValue(1);
+        grade.fieldByName(u"COR_CODIGO"_s).setValue(7);
+        grade.fieldByName(u"PRG_CODIGO"_s).setValue(u"G9"_s);
+    } catch (const UserError&) {
+    }
+    FormProdutos::clica(*form, "btnGravarGp");
+    EXPECT_EQ(u"INCLUSÃO"_s, form->estado());
+    EXPECT_EQ(u"1"_s, f.val(u"SELECT COUNT(*) FROM PROD_GRADES WHERE PRO_CODIGO = 'P1'"_s));
+    FormProdutos::clica(*form, "btnDesfazerGp");
+}
+
+// Pictures of the product form on a 1366×768 screen: the product, a list being added to and the
+// product just duplicated, saved where DZ_SCREENSHOTS names (scripts/screenshots.sh).
+TEST(Telas, TheProductFormOnTheSmallScreen)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    const QString pasta = qEnvironmentVariable("DZ_SCREENSHOTS");
+    QTemporaryDir temporaria;
+    const QDir destino(pasta.isEmpty() ? temporaria.path() : pasta);
+    ASSERT_TRUE(QDir().mkpath(destino.path()));
+    for (int p : {181, 182, 185, 186, 187, 188, 190, 224, 379})
+        f.setParameter(p, u"S"_s);
+    f.setParameter(52, u"2"_s);
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_KIT = 'S' WHERE PRO_CODIGO = 'P1'"_s});
+    f.sessao.loja = [](const QString& c) { return c == u"LOJ_CODIGO"_s ? QVariant(1) : QVariant(); };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    fitToRoom(form.get(), QSize(1366, 738));
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->width(), 1366);
+    EXPECT_LE(form->height(), 768);
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos.png"_s)));
+    auto* principal = form->findChild<QTabWidget*>(u"pcPrincipal"_s);
+    principal->setCurrentWidget(form->pagina(u"Configurações"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-configuracoes.png"_s)));
+    principal->setCurrentWidget(form->pagina(u"Composição Markup"_s));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-composicao.png"_s)));
+    principal->setCurrentIndex(0);
+
+    FormProdutos::clica(*form, "btnAdicionarK");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-kit.png"_s)));
+    FormProdutos::clica(*form, "btnDesfazerK");
+
+    dialogs.answerText(u"12A"_s);
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    EXPECT_EQ(u"Código só pode possuir números"_s, dialogs.lastMessage());
+    EXPECT_EQ(u"P1"_s, form->campo(u"PRO_CODIGO"_s)->text());
+    form->findChild<QAction*>(u"actDuplicaProduto"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(u"Preços atualizado com sucesso!"_s, dialogs.lastMessage());
+    EXPECT_TRUE(form->grab().save(destino.filePath(u"produtos-duplicado.png"_s)));
+    form->hide();
+}
+
+// The look-up buttons: the kind each opens, the code written only while its list is edited, and
+// the refusal of the similar products' button outside an edit.
+TEST(FormProdutos, LookUpButtonsFillTheirCodes)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QStringList tipos;
+    QStringList respostas{u"1"_s, u"1"_s, u"50"_s, u"P'4"_s};
+    f.amb.pesquisa = [&](const QString& tipo) -> std::optional<QString> {
+        tipos << tipo;
+        return respostas.isEmpty() ? std::nullopt : std::optional(respostas.takeFirst());
+    };
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO MARCAS (MAR_CODIGO, MAR_DESCRICAO) VALUES (1, 'M') MATCHING (MAR_CODIGO)"_s});
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    auto aciona = [&](const char* nome) {
+        auto* a = form->findChild<QAction*>(QLatin1String(nome));
+        ASSERT_NE(nullptr, a) << nome;
+        a->trigger();
+    };
+    aciona("btnPesqGrup");  // browsing: searched, nothing written
+    EXPECT_EQ(Dataset::State::Browse, f.dm.cdsProd().state());
+    f.dm.cdsProd().edit();
+    f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).clear();
+    aciona("btnPesqMarc");
+    EXPECT_EQ(1, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().cancel();
+    Dataset& esto = f.dm.registros().registro(u"Prod"_s).detail(u"Esto"_s);
+    esto.edit();
+    aciona("btnPesqIPIE");
+    EXPECT_EQ(50, esto.fieldByName(u"IPI_COD_ENT"_s).asInteger());
+    esto.cancel();
+    aciona("btnPesqPros");
+    EXPECT_EQ(u"Tabela não está em modo de edição."_s, dialogs.lastMessage());
+    FormProdutos::clica(*form, "btnAdicionarS");
+    aciona("btnPesqPros");
+    EXPECT_EQ(u"P'4"_s, f.dm.registros().registro(u"Prod"_s).detail(u"Pros"_s).fieldByName(u"PRS_CODIGO"_s).asString());
+    FormProdutos::clica(*form, "btnDesfazerS");
+    EXPECT_EQ(u"grup|marc|IPIS|Produtos"_s, tipos.join(u'|'));
+
+    // The header's product search shows the chosen product, and is refused while editing.
+    f.dm.cdsProd().edit();
+    aciona("btnPesqProduto");
+    EXPECT_EQ(u"Impossível pesquisar em modo de edição"_s, dialogs.lastMessage());
+    f.dm.cdsProd().cancel();
+    respostas = {u"P2"_s};
+    aciona("btnPesqProduto");
+    EXPECT_EQ(u"P2"_s, form->campo(u"PRO_CODIGO"_s)->text());
+}
+
+// The NCM check: offline said, then the typed NCM against a small official list.
+TEST(FormProdutos, NcmCheckAgainstTheOfficialList)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+    const QString lista = dir.filePath(u"VIRuNCM.json"_s);
+    QFile arquivo(lista);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(R"({"Data_Ultima_Atualizacao_NCM":"Vigente","Nomenclaturas":[
+        {"Codigo":"94","Descricao":"Móveis"},{"Codigo":"9403.60.00","Descricao":"- Outros móveis de madeira"}]})");
+    arquivo.close();
+    bool online = false;
+    f.amb.internet = [&online] { return online; };
+    f.amb.arquivoNcm = [lista] { return lista; };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    auto* ncm = form->findChild<QAction*>(u"btnNcm"_s);
+    ASSERT_NE(nullptr, ncm);
+    ncm->trigger();
+    EXPECT_EQ(u"PC com internet indisponível"_s, dialogs.lastMessage());
+    online = true;
+    ncm->trigger();
+    EXPECT_EQ(u"Código NCM Válido"_s, dialogs.lastMessage());
+    exec(f.db.attachment(), {u"UPDATE PRODUTOS SET PRO_NCM = '94036001' WHERE PRO_CODIGO = 'P1'"_s});
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    ncm->trigger();
+    EXPECT_EQ(u"Código NCM inválido"_s, dialogs.lastMessage());
+}
+
+// The GTIN consultation fills the GTIN page's memo from the service's answer; a refusal is said.
+TEST(FormProdutos, GtinConsultationFillsTheMemo)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    ServidorHttpLocal s;
+    ASSERT_FALSE(s.url().isEmpty());
+    f.amb.consultaGtin = [&s](const QString& gtin) {
+        ConsultaGtinSefaz c;
+        c.Endereco = s.url();
+        return c.consulta(gtin);
+    };
+    s.responde(200, R"(<Envelope><Body><retConsGTIN versao="1.00" xmlns="http://www.portalfiscal.inf.br/nfe">)"
+                    R"(<cStat>9490</cStat><xMotivo>Consulta realizada com sucesso</xMotivo><dhResp>2026-12-18T10:00:00-03:00</dhResp>)"
+                    R"(<tpGTIN>13</tpGTIN><xProd>MESA</xProd><NCM>94036000</NCM><CEST></CEST></retConsGTIN></Body></Envelope>)",
+                "application/soap+xml");
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    dialogs.answerText(std::nullopt);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    EXPECT_EQ(u"7890000000001"_s, dialogs.m_prompts.value(0).proposta);
+    EXPECT_TRUE(s.pedidos().isEmpty());
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();  // nothing queued: cancelled again
+    dialogs.answerText(u"7890000000001"_s);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    const QString memo = form->findChild<QPlainTextEdit*>(u"mmGtin"_s)->toPlainText();
+    EXPECT_TRUE(memo.startsWith(u"GTIN Consultado: 7890000000001\n--- Retorno ---\nRetorno..: 2026-12-18T10:00:00-03:00\nStatus...: 9490"_s))
+        << memo.toStdString();
+    EXPECT_TRUE(memo.contains(u"Produto..: MESA\nNCM......: 94036000\nCEST.....: "_s));
+    dialogs.answerText(u"12AB"_s);
+    form->findChild<QAction*>(u"btnPesqGtin"_s)->trigger();
+    EXPECT_EQ(u"GTIN inválido: 12AB"_s, dialogs.lastMessage());
+}
+
+// A register opened from the product while it is edited gives back the code it made.
+TEST(FormProdutos, RegisterButtonsTakeBackTheNewCode)
+{
+    FormProdutos f;
+    RecordingDialogs dialogs;
+    exec(f.db.attachment(), {u"UPDATE OR INSERT INTO MARCAS (MAR_CODIGO, MAR_DESCRICAO) VALUES (3, 'NOVA') MATCHING (MAR_CODIGO)"_s});
+    f.amb.abre = [&f](const QString& classe, int modulo) {
+        f.abertos << u"%1/%2"_s.arg(classe).arg(modulo);
+        CodigoRetorno() = 3;
+    };
+    auto form = f.form();
+    f.dm.registros().registro(u"Prod"_s).openOn(u"P1"_s);
+    FormProdutos::tecla(*form, Qt::Key_F7);  // browsing: opened, nothing written
+    EXPECT_EQ(1, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().edit();
+    form->findChild<QAction*>(u"btnMarcas"_s)->trigger();
+    EXPECT_EQ(3, f.dm.cdsProd().fieldByName(u"MAR_CODIGO"_s).asInteger());
+    f.dm.cdsProd().cancel();
+    EXPECT_EQ(QStringList({u"TfMarcas/3"_s, u"TfMarcas/3"_s}), f.abertos);
 }

@@ -221,7 +221,8 @@ TEST(Upgrade, EmptyDatabaseReachesTheCatalogueOnItsFirstConnection)
                            "G_LIQ_CR", "LIQDOC_SEL", "INC_EXC_CAIXA", "INC_ALT_EXC_CAIXA", "ALTERAR_FPG_RECEBER",
                            "DADOS_CARTAO", "INC_ALT_EXC_ITENSBAN", "INC_ALT_EXC_TESOURARIA", "G_PERFIL_LOJAS",
                            "GERAR_PARC_ARECEBER",
-                           "GERAR_FISCO_DA_VENDA51", "G_ATUALIZAR_PRECO_PROPOSTA"}));
+                           "GERAR_FISCO_DA_VENDA51", "G_ATUALIZAR_PRECO_PROPOSTA",
+                           "G_TRANSF_SALDOESTFISICOPRODUTO"}));
 
     // Parameter rows exactly as written, accents and spacing included.
     EXPECT_EQ(rows(att, "select pfl_codigo || '|' || pfl_perfil || '|' || pfl_definicoes || '|' || pfl_descricao "

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -159,5 +160,6 @@ TEST_F(CommissionPostingTest, TheFormLocksTheSellerOfAnEmployeeAndThePostingOfAU
 
     TfM_Comi02 free(con, session, nullptr, QStringLiteral("L2.3.15"));
     EXPECT_TRUE(free.findChild<QLineEdit*>(QStringLiteral("edtCodigoVen"))->isEnabled());
+    EXPECT_NE(free.findChild<QTreeWidget*>(QStringLiteral("TreeView1")), nullptr);  // the product hierarchy
     EXPECT_TRUE(free.findChild<QComboBox*>(QStringLiteral("cbSaida"))->isEnabled());
 }
