@@ -164,3 +164,39 @@ TEST(ImpressaoDav, APostcodeAnswerFillsTheDatasetBeingEditedOnlyWhenItIsWhole)
     TfDmComum::VIRuCEP1BuscaEfetuada({}, nullptr, nullptr, nullptr);
     EXPECT_EQ(dialogos.messageTexts(), QStringList{u"Nenhum Endereço Encontrado"_s});
 }
+
+TEST(ImpressaoDav, MailTakesItsSettingsAndKeepsThePasswordEncrypted)
+{
+    RecordingDialogs dialogos;
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(u"Ravo.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Email]\r\nHost=smtp.loja.com.br\r\nPort=587\r\nUser=loja\r\nPass=senha-em-claro\r\nTLS=0\r\n");
+    ini.close();
+    TfDmComum m;
+    m.arquivoIni = ini.fileName();
+    SmtpSettings usadas;
+    m.criaEnvioEmail = [&](const SmtpSettings& s) {
+        usadas = s;
+        return std::make_unique<RecordingMailSender>();
+    };
+    EXPECT_TRUE(m.enviarEmail(MailMessage{}));
+    EXPECT_EQ(dialogos.lastMessage(), u"Email enviado com sucesso"_s);
+    EXPECT_EQ(usadas.host, u"smtp.loja.com.br"_s);
+    EXPECT_EQ(usadas.password, u"senha-em-claro"_s);
+    EXPECT_FALSE(usadas.tls);  // "0"
+    EXPECT_TRUE(usadas.ssl);   // missing
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray gravado = ini.readAll();
+    ini.close();
+    EXPECT_FALSE(gravado.contains("senha-em-claro"));
+    EXPECT_TRUE(gravado.contains("Pass=DZS1:"));
+
+    // A refused send says why and returns false.
+    struct Recusa : MailSender {
+        void send(const MailMessage&) override { throw UserError(u"Login denied"_s); }
+    };
+    m.criaEnvioEmail = [](const SmtpSettings&) { return std::make_unique<Recusa>(); };
+    EXPECT_FALSE(m.enviarEmail(MailMessage{}));
+    EXPECT_EQ(dialogos.lastMessage(), u"Erro no Envio do Email: Login denied"_s);
+}
