@@ -267,3 +267,41 @@ TEST(LeiauteTextoDav, ConsignmentLayoutsPrintOneConsignmentOrTheWholeDav)
     d.header.values.remove(u"CLI_FONE"_s);
     EXPECT_TRUE(render(DavTextLayouts::layout47(), d, u"0"_s).contains(u"FONES: CEL: 85999998888"_s));
 }
+
+TEST(LeiauteTextoDav, Layout43PrintsTheCompanyLineAndOnlyTheTypedNameOfAWalkInCustomer)
+{
+    Document d = davLeiaute();
+    d.header.values[u"CLI_CODIGO"_s] = 1;
+    d.header.values[u"VEN_FANTCLI"_s] = u"BALCAO"_s;
+    d.header.values[u"VEN_TOTALDESC"_s] = moedaLeiaute("0");
+    d.items.pop_back();
+    QStringList expected = {
+        u"M. 43"_s,
+        u"*********DOCUMENTO AUXILIAR DE VENDA************"_s,
+        kSepLeiaute,
+        u"EMPRESA: LOJA CENTRO"_s,
+        u"FONE...: 8532221111-FORTALEZA-CE"_s,
+        kSepLeiaute,
+        u"NUMERO..: 0000123-DT/HR.: 05/03/2026-14:30:15"_s,
+        u"VENDEDOR: JOAO"_s,
+        kSepLeiaute,
+        u"CLIENTE.: BALCAO"_s,
+        kSepLeiaute,
+        u"CODIGO        DESCRICAO                         "_s,
+        u"        TP     QUANT UND     PRECO         TOTAL"_s,
+        kSepLeiaute,
+        u"1001          PARAFUSO SEXTAVADO INOX 10MM CAIXA"_s,
+        u"              S"_s,  // the continuation is not filled
+        u"        VD      2,00 UN      10,50        21,00"_s,
+        kSepLeiaute,
+        u"            VALOR DA VENDA-----> R$   1.000,00"_s,
+        u"            VALOR LIQUIDO------> R$     900,00"_s,
+        kSepLeiaute,
+        u"ASSINATURA:                                     "_s,
+        u"          --------------------------------------"_s,
+        QString(48, u' '),
+        u"                      DOCUMENTO SEM VALOR FISCAL"_s,
+    };
+    expected << rodapeLeiaute(7);
+    EXPECT_EQ(render(DavTextLayouts::layout43(), d), expected);
+}
