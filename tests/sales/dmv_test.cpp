@@ -2482,3 +2482,38 @@ TEST(Venda, AFirstTextPrintIsRecordedOnceAndNenhumaPrintsAndRecordsNothing)
     EXPECT_EQ(q.asInt(1), 99);
     EXPECT_EQ(q.asInt(2), 1);
 }
+
+TEST(Venda, APrintedConsignmentIsMarkedAndOneTheDavLacksMarksNothing)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_IMP_COMPVENDA, "
+        "VEN_TIPO, FEN_CODIGO) VALUES (702, 1, 1, 1, '2026-03-03', 5, 'N', 'C', 'S')"_s,
+        u"INSERT INTO VENDAS_CONSIGNADAS (VCO_NUMERO, VEN_NUMERO, VCO_DATA, VCO_TOTAL, VCO_IMPRESSO) "
+        "VALUES (1, 702, '2026-03-03', 10, 'N')"_s,
+        u"INSERT INTO VENDAS_CONSIGNADAS (VCO_NUMERO, VEN_NUMERO, VCO_DATA, VCO_TOTAL, VCO_IMPRESSO) "
+        "VALUES (2, 702, '2026-03-04', 20, 'N')"_s,
+    });
+    const auto marcas = [&] {
+        Transaction tx(f.db.attachment());
+        Statement q(tx, u"SELECT LIST(VCO_IMPRESSO, '') FROM (SELECT VCO_IMPRESSO FROM VENDAS_CONSIGNADAS "
+                        "WHERE VEN_NUMERO = 702 ORDER BY VCO_NUMERO)"_s);
+        q.execute();
+        return q.fetch() ? q.asString(0) : QString();
+    };
+    QTemporaryDir dir;
+    TfDmComum m;
+    m.conexao = [&f]() -> SqlConnection& { return f.con; };
+    m.configuracaoTexto.outputFolder = dir.path();
+    const QString arquivo = dir.filePath(u"dav.txt"_s);
+    m.escolheImpressora = [&] { return TextPrintChoice{3, arquivo}; };
+    m.ImpVenda46(u"9"_s, 702);  // not a consignment of this DAV
+    EXPECT_EQ(marcas(), u"NN"_s);
+    m.ImpVenda46(u"0"_s, 702);  // all of them: none marked
+    EXPECT_EQ(marcas(), u"NN"_s);
+    m.ImpVenda47(u"2"_s, 702);
+    EXPECT_EQ(marcas(), u"NS"_s);
+    QFile saida(arquivo);
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saida.readAll().contains("---------------DADOS DA CONSIGNACAO-------------\r\nNUM: 2 - DT: 04/03/2026"));
+}
