@@ -1,7 +1,8 @@
 #include "sales/fdmcomum.h"
 
 #include "core/dialogs.h"
-#include "core/inifile.h"
+#include "core/paths.h"
+#include "core/settings.h"
 #include "core/secrets.h"
 #include "core/usererror.h"
 #include "data/dataset/dataset.h"
@@ -16,7 +17,6 @@
 #include "sales/printing/textjob.h"
 #include "sales/printing/textlayout.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -91,7 +91,7 @@ TfDmComum::TfDmComum(QWidget* parent) : QWidget(parent)
         return escolhaPadrao() ? escolhaPadrao()(configuracaoTexto) : TextPrintChoice{999, u"NENHUMA"_s};
     };
     conexao = []() -> SqlConnection& { return dmCon().conexao(); };
-    arquivoIni = QCoreApplication::applicationDirPath() + u"/Ravo.ini"_s;
+    arquivoIni = Paths::programIni();
     if (TdmCon::exists())
         configuracaoTexto.workstationPort = dmCon().config().sPortaInf;
     const auto texto = [this](const TextLayout::Layout& l) {
@@ -130,21 +130,18 @@ void TfDmComum::CortarPapel()
 
 SmtpSettings TfDmComum::LerConfigEmail()
 {
-    IniFile ini(arquivoIni);
-    const QString secao = u"Email"_s;
+    // The workstation's account as the program reads it everywhere (the password decrypted here
+    // only, and stored encrypted when it was still in clear).
+    const ConfigEmail e = ::LerConfigEmail(arquivoIni, Secrets::forInstallation());
     SmtpSettings c;
-    c.host = ini.readString(secao, u"Host"_s, c.host);
-    c.port = ini.readString(secao, u"Port"_s, c.port);
-    c.user = ini.readString(secao, u"User"_s);
-    const QString guardada = ini.readString(secao, u"Pass"_s);
-    const Secrets segredos = Secrets::forInstallation();
-    c.password = segredos.decrypt(guardada);
-    if (!guardada.isEmpty() && !Secrets::isEncrypted(guardada)) {
-        ini.writeString(secao, u"Pass"_s, segredos.encrypt(guardada));
-        ini.save();
-    }
-    c.tls = ini.readString(secao, u"TLS"_s) != QLatin1String("0");
-    c.ssl = ini.readString(secao, u"SSL"_s) != QLatin1String("0");
+    if (!e.sEmailHost.isEmpty())
+        c.host = e.sEmailHost;
+    if (!e.sEmailPorta.isEmpty())
+        c.port = e.sEmailPorta;
+    c.user = e.sEmailUsuario;
+    c.password = e.sEmailSenha;
+    c.tls = e.sEmailTLS != QLatin1String("0");
+    c.ssl = e.sEmailSSL != QLatin1String("0");
     return c;
 }
 
