@@ -1,5 +1,6 @@
 #include "platform/textprinttarget.h"
 
+#include "core/inifile.h"
 #include "core/usererror.h"
 #include "platform/printtargets.h"
 #include "platform/rawprinter.h"
@@ -43,6 +44,19 @@ void submitRaw(const QString& program, const QString& queue, const QString& file
 }
 
 }  // namespace textprinttarget_cpp
+
+TextPrintSettings lerConfigImpressaoTexto(const QString& enderecoIni)
+{
+    const IniFile ini(enderecoIni);
+    TextPrintSettings s;
+    const QString porta = ini.readString(QStringLiteral("TERMINAL"), QStringLiteral("PORTAINF")).trimmed();
+    if (!porta.isEmpty())
+        s.workstationPort = porta;
+    s.outputFolder = ini.readString(QStringLiteral("TERMINAL"), QStringLiteral("PASTAIMPRESSAO")).trimmed();
+    for (const auto& [nome, destino] : ini.readSection(QStringLiteral("PORTASIMPRESSAO")))
+        s.portDevices.insert(nome.trimmed().toUpper(), destino.trimmed());
+    return s;
+}
 
 QString textPrintPath(const QString& address, const TextPrintSettings& settings)
 {

@@ -24,6 +24,11 @@ struct TextPrintSettings {
     QString lpProgram = QStringLiteral("lp");
 };
 
+// From the workstation's Endereco.ini: [TERMINAL] PORTAINF (the port, "LPT1" when empty) and
+// PASTAIMPRESSAO (the print-output folder), and [PORTASIMPRESSAO] (a port name to its device or
+// file, as "LPT1=/dev/usb/lp0").
+TextPrintSettings lerConfigImpressaoTexto(const QString& enderecoIni);
+
 // Produces the job's bytes and writes them to the chosen target. False for "NENHUMA", where
 // `produce` is not called and nothing is written. A target refused, unreachable or that refuses
 // the job throws UserError before anything counts as printed; `produce` failing half-way writes

@@ -92,8 +92,7 @@ TfDmComum::TfDmComum(QWidget* parent) : QWidget(parent)
     };
     conexao = []() -> SqlConnection& { return dmCon().conexao(); };
     arquivoIni = Paths::programIni();
-    if (TdmCon::exists())
-        configuracaoTexto.workstationPort = dmCon().config().sPortaInf;
+    configuracaoTexto = lerConfigImpressaoTexto(Paths::underExec(u"Endereco.ini"_s));
     const auto texto = [this](const TextLayout::Layout& l) {
         return [this, &l](const QString& argumento, int numero) { imprimeTexto(l, numero, argumento); };
     };

@@ -94,3 +94,17 @@ TEST(TrabalhoTexto, ASystemPrinterGetsTheSpoolFileOnlyOnceItIsComplete)
     s.lpProgram = dir.filePath(u"sem-lp"_s);
     EXPECT_THROW(printTextJob({1000, u"EPSON_LX"_s}, s, [] { return QByteArray("x"); }), UserError);
 }
+
+TEST(TrabalhoTexto, TheWorkstationNamesItsPortsAndItsPrintFolder)
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(u"Endereco.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[TERMINAL]\r\nPORTAINF=COM2\r\nPASTAIMPRESSAO=/srv/impressoes\r\n[PORTASIMPRESSAO]\r\nlpt1=/dev/usb/lp0\r\n");
+    ini.close();
+    const TextPrintSettings s = lerConfigImpressaoTexto(ini.fileName());
+    EXPECT_EQ(s.workstationPort, u"COM2"_s);
+    EXPECT_EQ(s.outputFolder, u"/srv/impressoes"_s);
+    EXPECT_EQ(s.portDevices.value(u"LPT1"_s), u"/dev/usb/lp0"_s);
+    EXPECT_EQ(lerConfigImpressaoTexto(dir.filePath(u"nenhum.ini"_s)).workstationPort, u"LPT1"_s);
+}
