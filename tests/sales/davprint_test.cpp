@@ -200,3 +200,21 @@ TEST(ImpressaoDav, MailTakesItsSettingsAndKeepsThePasswordEncrypted)
     EXPECT_FALSE(m.enviarEmail(MailMessage{}));
     EXPECT_EQ(dialogos.lastMessage(), u"Erro no Envio do Email: Login denied"_s);
 }
+
+TEST(ImpressaoDav, KeysAreReadOnlyFromOwnerOnlyFilesWithCrLfLines)
+{
+    QTemporaryDir dir;
+    QFile chave(dir.filePath(u"paf.pem"_s));
+    ASSERT_TRUE(chave.open(QIODevice::WriteOnly));
+    chave.write("-----BEGIN PUBLIC KEY-----\nABC\n-----END PUBLIC KEY-----\n");
+    chave.close();
+    chave.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(TfDmComum::chaveDeArquivo(chave.fileName()),
+              u"-----BEGIN PUBLIC KEY-----\r\nABC\r\n-----END PUBLIC KEY-----"_s);
+    chave.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    EXPECT_TRUE(TfDmComum::chaveDeArquivo(chave.fileName()).isEmpty());
+    EXPECT_TRUE(TfDmComum::chaveDeArquivo(dir.filePath(u"nenhuma.pem"_s)).isEmpty());
+    bool tratado = true;
+    TfDmComum::VIRuPosPrinter1GravarLog(u"linha"_s, tratado);
+    EXPECT_FALSE(tratado);
+}
