@@ -285,6 +285,17 @@ void TfDmComum::imprimeDav(DavPrint::Caller caller, const QString& codigo, int d
     m_chamadas << u"%1(%2,%3)"_s.arg(nome, argumento).arg(numero);
 }
 
+void TfDmComum::imprimeDavDaLoja(DavPrint::Caller caller, Dataset& cdsLoja, const Dataset& cdsCplo, int loja,
+                                 int davNumero)
+{
+    if (!cdsLoja.locate(u"LOJ_CODIGO"_s, {loja}))
+        return;
+    const int parametro = caller == DavPrint::Caller::Sales ? 15 : 251;
+    const QString codigo =
+        cdsCplo.lookup(u"LOJ_CODIGO;PFL_CODIGO"_s, {loja, parametro}, u"CPL_PERFIL"_s).toString().trimmed();
+    imprimeDav(caller, codigo, davNumero);
+}
+
 void TfDmComum::GravarImpressaoVdaRomMon(const QString& cModelo)
 {
     static const QHash<QString, QString> campos = {

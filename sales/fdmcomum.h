@@ -103,6 +103,9 @@ public:
 
     // The DAV print of the sales form (store parameter 15) or the cash form (251) by its code.
     void imprimeDav(DavPrint::Caller caller, const QString& codigo, int davNumero);
+    // The same by the store's parameter (15 for the sales form, 251 for the cash form), after
+    // moving the store list to the DAV's store; nothing is printed when the store is unknown.
+    void imprimeDavDaLoja(DavPrint::Caller caller, Dataset& cdsLoja, const Dataset& cdsCplo, int loja, int davNumero);
     // A routine by name; the ones of models still to come record their calls here.
     void defineRotina(const QString& nome, std::function<void(const QString& argumento, int numero)> rotina);
     const QStringList& chamadas() const { return m_chamadas; }

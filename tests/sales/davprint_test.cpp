@@ -218,3 +218,33 @@ TEST(ImpressaoDav, KeysAreReadOnlyFromOwnerOnlyFilesWithCrLfLines)
     TfDmComum::VIRuPosPrinter1GravarLog(u"linha"_s, tratado);
     EXPECT_FALSE(tratado);
 }
+
+TEST(ImpressaoDav, TheStoresParameterChoosesTheModelForEachCaller)
+{
+    Dataset lojas(u"cdsLoja"_s);
+    lojas.addField(u"LOJ_CODIGO"_s, FieldType::Integer);
+    lojas.createDataSet();
+    lojas.append();
+    lojas.fieldByName(u"LOJ_CODIGO"_s).setAsInteger(1);
+    lojas.post();
+    Dataset cplo(u"cdsCplo"_s);
+    cplo.addField(u"LOJ_CODIGO"_s, FieldType::Integer);
+    cplo.addField(u"PFL_CODIGO"_s, FieldType::Integer);
+    cplo.addField(u"CPL_PERFIL"_s, FieldType::String, 10);
+    cplo.createDataSet();
+    for (const auto& [parametro, valor] : {std::pair{15, u"42"_s}, std::pair{251, u"57"_s}}) {
+        cplo.append();
+        cplo.fieldByName(u"LOJ_CODIGO"_s).setAsInteger(1);
+        cplo.fieldByName(u"PFL_CODIGO"_s).setAsInteger(parametro);
+        cplo.fieldByName(u"CPL_PERFIL"_s).setAsString(valor);
+        cplo.post();
+    }
+    TfDmComum m;
+    QStringList chamadas;
+    for (const QString& rotina : {u"ImpVenda42"_s, u"ImpVenda57"_s})
+        m.defineRotina(rotina, [&chamadas, rotina](const QString&, int n) { chamadas << u"%1(%2)"_s.arg(rotina).arg(n); });
+    m.imprimeDavDaLoja(Caller::Sales, lojas, cplo, 1, 88);
+    m.imprimeDavDaLoja(Caller::Cash, lojas, cplo, 1, 88);
+    m.imprimeDavDaLoja(Caller::Cash, lojas, cplo, 2, 88);  // an unknown store prints nothing
+    EXPECT_EQ(chamadas, (QStringList{u"ImpVenda42(0)"_s, u"ImpVenda57(88)"_s}));
+}
