@@ -7,6 +7,7 @@
 #include "platform/rawprinter.h"
 
 #include <QRegularExpression>
+#include <qrencode.h>
 #include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
@@ -38,16 +39,27 @@ QByteArray code39(const QByteArray& data)
     return posprinter_cpp::bytes({kGs, 'k', 4}) + data + QByteArray(1, '\0');
 }
 
+// The QR symbol drawn by libqrencode and sent as a raster image (GS v 0), modules of 4 dots
+// with a quiet zone of 4 modules, so any ESC/POS printer prints the same symbol.
 QByteArray qrCode(const QByteArray& data)
 {
-    QByteArray out;
-    out += posprinter_cpp::bytes({kGs, '(', 'k', 4, 0, 49, 65, 50, 0});   // model 2
-    out += posprinter_cpp::bytes({kGs, '(', 'k', 3, 0, 49, 67, 4});       // module width 4
-    out += posprinter_cpp::bytes({kGs, '(', 'k', 3, 0, 49, 69, 48});      // error level L
-    const int n = int(data.size()) + 3;
-    out += posprinter_cpp::bytes({kGs, '(', 'k', char(n % 256), char(n / 256), 49, 80, 48}) + data;
-    out += posprinter_cpp::bytes({kGs, '(', 'k', 3, 0, 49, 81, 48});      // print
-    return out;
+    QRcode* qr = QRcode_encodeString8bit(data.constData(), 0, QR_ECLEVEL_L);
+    if (!qr)
+        return {};
+    const int scale = 4, quiet = 4;
+    const int side = (qr->width + 2 * quiet) * scale;
+    const int rowBytes = (side + 7) / 8;
+    QByteArray image(rowBytes * side, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int mx = x / scale - quiet, my = y / scale - quiet;
+            if (mx < 0 || my < 0 || mx >= qr->width || my >= qr->width || !(qr->data[my * qr->width + mx] & 1))
+                continue;
+            image[y * rowBytes + x / 8] = char(uchar(image[y * rowBytes + x / 8]) | (0x80 >> (x % 8)));
+        }
+    }
+    QRcode_free(qr);
+    return bytes({kGs, 'v', '0', 0, rowBytes % 256, rowBytes / 256, side % 256, side / 256}) + image + '\n';
 }
 
 }  // namespace posprinter_cpp

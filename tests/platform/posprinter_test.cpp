@@ -2,6 +2,8 @@
 #include "platform/posprinter.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,4 +120,28 @@ TEST(ImpressoraRecibo, AutomaticSettingsFixColumnsAndTakeOnlyAnUpperCaseS)
     EXPECT_EQ(c.baudRate, 9600);
     EXPECT_EQ(c.dataBits, 6);
     EXPECT_EQ(c.porta, u"/dev/usb/lp1"_s);
+}
+
+TEST(ImpressoraRecibo, AQrCodeIsPrintedAsAnImageThatDecodes)
+{
+    ImpressoraGravada i;
+    i.p.config.traduzirTags = true;
+    i.p.config.paginaDeCodigo = 0;
+    const QString pix = u"00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"_s;
+    const QByteArray out = i.p.traduz(u"<qrcode>"_s + pix + u"</qrcode>"_s);
+    ASSERT_TRUE(out.startsWith(QByteArray("\x1dv0\x00", 4)));
+    const int rowBytes = uchar(out[4]) + 256 * uchar(out[5]);
+    const int rows = uchar(out[6]) + 256 * uchar(out[7]);
+    ASSERT_EQ(out.size(), 8 + rowBytes * rows + 1);
+    QImage img(rowBytes * 8, rows, QImage::Format_Grayscale8);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < rowBytes * 8; ++x)
+            img.setPixel(x, y, (uchar(out[8 + y * rowBytes + x / 8]) & (0x80 >> (x % 8))) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QTemporaryDir dir;
+    const QString png = dir.filePath(u"qr.png"_s);
+    ASSERT_TRUE(img.save(png));
+    QProcess zbar;
+    zbar.start(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, png});
+    ASSERT_TRUE(zbar.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), pix);
 }
