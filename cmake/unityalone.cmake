@@ -4,13 +4,15 @@
 
 # Whole families of sources written to one pattern, each with the same file-scope names.
 set(DZ_UNITY_ALONE_MATCHING
-  # the banks of the boleto component: each its own record layouts and code tables
-  "^finance/boleto/virubanco[a-z0-9]*\\.cpp$"
   # the SPED blocks: each its own declare() and field helpers
   "^fiscal/sped/bloco[a-z0-9]*\\.cpp$"
 )
 
 set(DZ_UNITY_ALONE
+  bench/dfe/nfe_bench.cpp
+  bench/registers/clientes_bench.cpp
+  bench/registers/produtos_bench.cpp
+  bench/reports/paymentform_bench.cpp
   app/fcaixamensagem.cpp
   app/fconfigacessomenuprincipal.cpp
   app/formopener.cpp
@@ -55,37 +57,6 @@ set(DZ_UNITY_ALONE
   tests/data/operations/notereceivables_test.cpp
   tests/data/operations/runtime_test.cpp
   tests/finance/bankws/despachante_test.cpp
-  tests/finance/boleto/bancoamazonia_test.cpp
-  tests/finance/boleto/bancobanese_test.cpp
-  tests/finance/boleto/bancobanestes_test.cpp
-  tests/finance/boleto/bancobanrisul_test.cpp
-  tests/finance/boleto/bancobrasilsicoob_test.cpp
-  tests/finance/boleto/bancobrb_test.cpp
-  tests/finance/boleto/bancobs2_test.cpp
-  tests/finance/boleto/bancoc6_test.cpp
-  tests/finance/boleto/bancocaixa_test.cpp
-  tests/finance/boleto/bancocaixasicob_test.cpp
-  tests/finance/boleto/bancocora_test.cpp
-  tests/finance/boleto/bancodaycoval_test.cpp
-  tests/finance/boleto/bancofibra_test.cpp
-  tests/finance/boleto/bancoindustrialbrasil_test.cpp
-  tests/finance/boleto/bancointer_test.cpp
-  tests/finance/boleto/bancoitau_test.cpp
-  tests/finance/boleto/bancomercantil_test.cpp
-  tests/finance/boleto/bancomoneyplus_test.cpp
-  tests/finance/boleto/banconordeste_test.cpp
-  tests/finance/boleto/bancooriginal_test.cpp
-  tests/finance/boleto/bancopine_test.cpp
-  tests/finance/boleto/bancorendimento_test.cpp
-  tests/finance/boleto/bancosantander_test.cpp
-  tests/finance/boleto/bancosicoob_test.cpp
-  tests/finance/boleto/bancosicredi_test.cpp
-  tests/finance/boleto/bancovotorantim_test.cpp
-  tests/finance/boleto/bradesco_test.cpp
-  tests/finance/boleto/safrabradesco_test.cpp
-  tests/finance/boleto/sisprime_test.cpp
-  tests/finance/boleto/unicred_test.cpp
-  tests/finance/boleto/uniprime_test.cpp
   tests/finance/receivablesform_test.cpp
   tests/finance/receivablesmodule_test.cpp
   tests/fiscal/nfe/nfer_test.cpp

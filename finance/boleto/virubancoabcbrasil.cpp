@@ -34,6 +34,7 @@ QString TVIRuBancoABCBrasil::GetLocalPagamento()
     return QStringLiteral("Pagavel em toda rede bancaria");
 }
 
+namespace bancoabcbrasil {
 namespace {
 
 // A number that must fit its width: cut, it would name another agency, carteira or operation.
@@ -48,10 +49,12 @@ QString numero(const QString& valor, int largura, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 QString TVIRuBancoABCBrasil::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
-    const QString digitos = cedente().Agencia() + titulo.Carteira() + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"));
+    const QString digitos = cedente().Agencia() + titulo.Carteira()
+        + bancoabcbrasil::numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"));
     if (!SoDigitos(digitos))
         throw EVIRuBoleto(QStringLiteral("Agência, carteira e nosso número devem ser só dígitos para o ABC Brasil: %1").arg(digitos));
     int soma = 0;
@@ -67,15 +70,18 @@ QString TVIRuBancoABCBrasil::CalcularDigitoVerificador(const TVIRuTitulo& titulo
 
 QString TVIRuBancoABCBrasil::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
-    return numero(cedente().Agencia(), 4, QStringLiteral("Agência")) + numero(titulo.Carteira(), 3, QStringLiteral("Carteira"))
-        + numero(cedente().Operacao, 7, QStringLiteral("Operação")) + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"))
+    return bancoabcbrasil::numero(cedente().Agencia(), 4, QStringLiteral("Agência"))
+        + bancoabcbrasil::numero(titulo.Carteira(), 3, QStringLiteral("Carteira"))
+        + bancoabcbrasil::numero(cedente().Operacao, 7, QStringLiteral("Operação"))
+        + bancoabcbrasil::numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número"))
         + CalcularDigitoVerificador(titulo);
 }
 
 QString TVIRuBancoABCBrasil::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     return cedente().Agencia() + cedente().AgenciaDigito + QLatin1Char('/') + titulo.Carteira() + QLatin1Char('/')
-        + numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número")) + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
+        + bancoabcbrasil::numero(titulo.NossoNumero(), 10, QStringLiteral("Nosso número")) + QLatin1Char('-')
+        + CalcularDigitoVerificador(titulo);
 }
 
 QString TVIRuBancoABCBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)
@@ -86,6 +92,7 @@ QString TVIRuBancoABCBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // Occurrence codes
 
+namespace bancoabcbrasil {
 namespace {
 
 using Ocorrencia = Cnab::Code<int, T>;
@@ -206,19 +213,25 @@ constexpr Cnab::Code<int, const char16_t*> kDescricoes[] = {
 };
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 TVIRuTipoOcorrencia TVIRuBancoABCBrasil::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<T> porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kOcorrencias240, codigo)
-                                                                             : Cnab::lookup(kOcorrencias400, codigo);
-    return porLayout.value_or(Cnab::lookup(kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias));
+    const std::optional<T> porLayout = layout() == TVIRuLayoutRemessa::c240
+        ? Cnab::lookup(bancoabcbrasil::kOcorrencias240, codigo)
+        : Cnab::lookup(bancoabcbrasil::kOcorrencias400, codigo);
+    return porLayout.value_or(
+        Cnab::lookup(bancoabcbrasil::kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias));
 }
 
 QString TVIRuBancoABCBrasil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    std::optional<int> codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kVolta240, tipo) : Cnab::lookup(kVolta400, tipo);
-    if (!codigo && std::find(std::begin(kSoPorLayout), std::end(kSoPorLayout), tipo) == std::end(kSoPorLayout))
-        codigo = Cnab::lookup(kVoltaComum, tipo);
+    std::optional<int> codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancoabcbrasil::kVolta240, tipo)
+                                                                     : Cnab::lookup(bancoabcbrasil::kVolta400, tipo);
+    if (!codigo
+        && std::find(std::begin(bancoabcbrasil::kSoPorLayout), std::end(bancoabcbrasil::kSoPorLayout), tipo)
+            == std::end(bancoabcbrasil::kSoPorLayout))
+        codigo = Cnab::lookup(bancoabcbrasil::kVoltaComum, tipo);
     if (!codigo)
         throw EVIRuBoleto(QStringLiteral("Tipo de Ocorrência de Retorno não suportada!"));
     return ZeroFill(*codigo, 2);
@@ -226,12 +239,13 @@ QString TVIRuBancoABCBrasil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoABCBrasil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+    return Cnab::lookup(bancoabcbrasil::kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Motives
 
+namespace bancoabcbrasil {
 namespace {
 
 using Motivo = Cnab::Code<QStringView, const char16_t*>;
@@ -298,20 +312,21 @@ constexpr Motivo kCanais[] = {
 };
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 QString TVIRuBancoABCBrasil::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
     const QString codigo = TipoOcorrenciaToCod(tipo);
-    std::span<const Motivo> tabela;
+    std::span<const bancoabcbrasil::Motivo> tabela;
     if (codigo == u"02" || codigo == u"03" || codigo == u"26" || codigo == u"30")
-        tabela = kRejeicoes;
+        tabela = bancoabcbrasil::kRejeicoes;
     else if (codigo == u"28")
-        tabela = kTarifas;
+        tabela = bancoabcbrasil::kTarifas;
     else if (codigo == u"06" || codigo == u"09" || codigo == u"17")
-        tabela = kCanais;
+        tabela = bancoabcbrasil::kCanais;
     else
         return motivo + QStringLiteral(" - Outros Motivos");
-    for (const Motivo& m : tabela) {
+    for (const bancoabcbrasil::Motivo& m : tabela) {
         if (m.key == motivo)
             return QString::fromUtf16(m.value);
     }
@@ -321,6 +336,7 @@ QString TVIRuBancoABCBrasil::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia ti
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancoabcbrasil {
 namespace {
 
 struct H {
@@ -474,10 +490,11 @@ QString registroNFe(const TVIRuListadeNFes& notas, size_t primeira, int sequenci
 }
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 void TVIRuBancoABCBrasil::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancoabcbrasil::H>(bancoabcbrasil::kHeader400, {&cedente(), QDate::currentDate()}, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -487,8 +504,9 @@ void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     const TVIRuCedente& c = cedente();
     const TVIRuSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
     const bool comAvalista = !avalista.CNPJCPF.trimmed().isEmpty();
-    D ctx{&titulo, &c, {}, CalcularDigitoVerificador(titulo), {}, QStringLiteral("0"),
-          Cnab::lookup(kOcorrencias, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")), {}, 0, int(remessa.size()) + 1};
+    bancoabcbrasil::D ctx{&titulo, &c, {}, CalcularDigitoVerificador(titulo), {}, QStringLiteral("0"),
+                          Cnab::lookup(bancoabcbrasil::kOcorrencias, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+                          {}, 0, int(remessa.size()) + 1};
     const QString documento = SomenteNumeros(comAvalista ? avalista.CNPJCPF : c.CNPJCPF());
     if (documento.size() > 14)
         throw EVIRuBoleto(QStringLiteral("CNPJ/CPF não cabe em 14 dígitos do arquivo: %1").arg(documento));
@@ -512,7 +530,7 @@ void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     const int carteira = int(LerInteiro(titulo.Carteira().trimmed()).value_or(0));
     ctx.carteira = carteira == 4 || carteira == 110 ? QStringLiteral("4") : carteira == 6 || carteira == 121 ? QStringLiteral("6") : QStringLiteral("0");
 
-    const std::optional<QString> especie = Cnab::lookup(kEspecies, QStringView(titulo.EspecieDoc));
+    const std::optional<QString> especie = Cnab::lookup(bancoabcbrasil::kEspecies, QStringView(titulo.EspecieDoc));
     if (!especie && titulo.EspecieDoc.size() != 2)   // the field takes exactly two characters
         throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para o ABC Brasil: %1").arg(titulo.EspecieDoc));
     ctx.especie = especie ? *especie : titulo.EspecieDoc;
@@ -524,26 +542,27 @@ void TVIRuBancoABCBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
         throw EVIRuBoleto(QStringLiteral("Prazo de protesto não cabe em 2 dígitos do arquivo: %1 dias").arg(ctx.diasProtesto));
 
     // Every record of the title is built before the first is appended.
-    QStringList registros{Cnab::fill<D>(kDetalhe400, ctx, 400)};
+    QStringList registros{Cnab::fill<bancoabcbrasil::D>(bancoabcbrasil::kDetalhe400, ctx, 400)};
     if (comAvalista) {
         ++ctx.linha;
-        registros.append(Cnab::fill<D>(kBeneficiarioFinal400, ctx, 400));
+        registros.append(Cnab::fill<bancoabcbrasil::D>(bancoabcbrasil::kBeneficiarioFinal400, ctx, 400));
     }
     const QStringList& fonte = titulo.Informativo.join(QString()).isEmpty() ? titulo.Mensagem : titulo.Informativo;
     if (!fonte.join(QString()).isEmpty()) {
         ++ctx.linha;
-        registros.append(Cnab::fill<D>(kMensagem400, ctx, 400));
+        registros.append(Cnab::fill<bancoabcbrasil::D>(bancoabcbrasil::kMensagem400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
     for (size_t i = 0; i < titulo.ListaDadosNFe.size(); i += 3)
-        registros.append(registroNFe(titulo.ListaDadosNFe, i, ++ctx.linha));
+        registros.append(bancoabcbrasil::registroNFe(titulo.ListaDadosNFe, i, ++ctx.linha));
     remessa.append(registros);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancoabcbrasil {
 namespace {
 
 struct H240 {
@@ -763,11 +782,13 @@ constexpr Cnab::Code<T, const char*> kOcorrenciasRemessa240[] = {
 };
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int numeroRemessa)
 {
-    const H240 ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    const QString texto = Cnab::fill<H240>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H240>(kHeaderLote240, ctx, 240);
+    const bancoabcbrasil::H240 ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    const QString texto = Cnab::fill<bancoabcbrasil::H240>(bancoabcbrasil::kHeaderArquivo240, ctx, 240)
+        + QStringLiteral("\r\n") + Cnab::fill<bancoabcbrasil::H240>(bancoabcbrasil::kHeaderLote240, ctx, 240);
     m_sequencia240 = 0;
     std::fill(std::begin(m_quantidade240), std::end(m_quantidade240), 0);
     std::fill(std::begin(m_valor240), std::end(m_valor240), Currency());
@@ -776,8 +797,9 @@ QString TVIRuBancoABCBrasil::GerarRegistroHeader240(int numeroRemessa)
 
 QString TVIRuBancoABCBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S240 ctx{&titulo, &cedente(), Cnab::lookup(kOcorrenciasRemessa240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-             CalcularDigitoVerificador(titulo), {}, {}, {}, 0};
+    bancoabcbrasil::S240 ctx{&titulo, &cedente(),
+                             Cnab::lookup(bancoabcbrasil::kOcorrenciasRemessa240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+                             CalcularDigitoVerificador(titulo), {}, {}, {}, 0};
     int indice = -1;
     switch (titulo.CaracTitulo) {
     case TVIRuCaracTitulo::tcSimples: indice = 0; ctx.caracteristica = QStringLiteral("1"); break;
@@ -822,14 +844,14 @@ QString TVIRuBancoABCBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     QStringList registros;
     const auto segmento = [&](const auto&... tabelas) {
         ctx.registro = m_sequencia240 + int(registros.size()) + 1;
-        registros.append(Cnab::fillLayers<S240>(ctx, 240, tabelas...));
+        registros.append(Cnab::fillLayers<bancoabcbrasil::S240>(ctx, 240, tabelas...));
     };
-    segmento(kInicioSegmento<'P'>, kSegmentoP240);
-    segmento(kInicioSegmento<'Q'>, kSegmentoQ240);
-    segmento(kInicioSegmento<'R'>, kSegmentoR240);
-    segmento(kInicioSegmento<'S'>, kSegmentoS240);
+    segmento(bancoabcbrasil::kInicioSegmento<'P'>, bancoabcbrasil::kSegmentoP240);
+    segmento(bancoabcbrasil::kInicioSegmento<'Q'>, bancoabcbrasil::kSegmentoQ240);
+    segmento(bancoabcbrasil::kInicioSegmento<'R'>, bancoabcbrasil::kSegmentoR240);
+    segmento(bancoabcbrasil::kInicioSegmento<'S'>, bancoabcbrasil::kSegmentoS240);
     if (!titulo.ListaDadosNFe.empty())
-        segmento(kInicioSegmento<'Y'>, kSegmentoY240);
+        segmento(bancoabcbrasil::kInicioSegmento<'Y'>, bancoabcbrasil::kSegmentoY240);
 
     // Every record of the slip exists: only now does it count.
     m_sequencia240 += int(registros.size());
@@ -848,19 +870,23 @@ QString TVIRuBancoABCBrasil::GerarRegistroTrailler240(const QStringList&)
 QStringList TVIRuBancoABCBrasil::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("beneficiário final 400", 400, kBeneficiarioFinal400) + layoutProblems("mensagem 400", 400, kMensagem400)
-        + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240) + layoutProblems("header de lote 240", 240, kHeaderLote240)
-        + layoutProblems("segmento P", 240, kInicioSegmento<'P'>, kSegmentoP240)
-        + layoutProblems("segmento Q", 240, kInicioSegmento<'Q'>, kSegmentoQ240)
-        + layoutProblems("segmento R", 240, kInicioSegmento<'R'>, kSegmentoR240)
-        + layoutProblems("segmento S", 240, kInicioSegmento<'S'>, kSegmentoS240)
-        + layoutProblems("segmento Y", 240, kInicioSegmento<'Y'>, kSegmentoY240);
+    return layoutProblems("header 400", 400, bancoabcbrasil::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancoabcbrasil::kDetalhe400)
+        + layoutProblems("beneficiário final 400", 400, bancoabcbrasil::kBeneficiarioFinal400)
+        + layoutProblems("mensagem 400", 400, bancoabcbrasil::kMensagem400)
+        + layoutProblems("header de arquivo 240", 240, bancoabcbrasil::kHeaderArquivo240)
+        + layoutProblems("header de lote 240", 240, bancoabcbrasil::kHeaderLote240)
+        + layoutProblems("segmento P", 240, bancoabcbrasil::kInicioSegmento<'P'>, bancoabcbrasil::kSegmentoP240)
+        + layoutProblems("segmento Q", 240, bancoabcbrasil::kInicioSegmento<'Q'>, bancoabcbrasil::kSegmentoQ240)
+        + layoutProblems("segmento R", 240, bancoabcbrasil::kInicioSegmento<'R'>, bancoabcbrasil::kSegmentoR240)
+        + layoutProblems("segmento S", 240, bancoabcbrasil::kInicioSegmento<'S'>, bancoabcbrasil::kSegmentoS240)
+        + layoutProblems("segmento Y", 240, bancoabcbrasil::kInicioSegmento<'Y'>, bancoabcbrasil::kSegmentoY240);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Returns
 
+namespace bancoabcbrasil {
 namespace {
 
 constexpr Cnab::Code<int, const char*> kEspeciesRetorno[] = {
@@ -868,6 +894,7 @@ constexpr Cnab::Code<int, const char*> kEspeciesRetorno[] = {
 };
 
 }  // namespace
+}  // namespace bancoabcbrasil
 
 void TVIRuBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& retorno)
 {
@@ -909,7 +936,7 @@ void TVIRuBancoABCBrasil::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo&
         }
     }
     t.DataOcorrencia = l.date(111, 6);
-    if (const std::optional<QString> especie = Cnab::lookup(kEspeciesRetorno, int(l.number(174, 2))))
+    if (const std::optional<QString> especie = Cnab::lookup(bancoabcbrasil::kEspeciesRetorno, int(l.number(174, 2))))
         t.EspecieDoc = *especie;
     switch (l.number(108, 1)) {
     case 1: t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;

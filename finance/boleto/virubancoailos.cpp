@@ -43,6 +43,7 @@ QString TVIRuBancoAilos::DigitosQueCabem(const QString& valor, int largura, cons
     return ZeroFill(d, largura);
 }
 
+namespace bancoailos {
 namespace {
 
 // A value that must be a number: without a digit there is nothing to write.
@@ -75,6 +76,7 @@ int carteiraNumerica(const TVIRuTitulo& titulo)
 }
 
 }  // namespace
+}  // namespace bancoailos
 
 int TVIRuBancoAilos::CalcularTamMaximoNossoNumero(const QString&, const QString&, const QString&)
 {
@@ -88,7 +90,8 @@ bool TVIRuBancoAilos::CampoObrigatorio(TVIRuCampoObrigatorio campo) { return cam
 QString TVIRuBancoAilos::NossoNumeroComposto(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    return numeroExigido(c.Conta() + c.ContaDigito, 8, "Conta") + numeroExigido(titulo.NossoNumero(), 9, "Nosso número");
+    return bancoailos::numeroExigido(c.Conta() + c.ContaDigito, 8, "Conta")
+        + bancoailos::numeroExigido(titulo.NossoNumero(), 9, "Nosso número");
 }
 
 QString TVIRuBancoAilos::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
@@ -103,7 +106,8 @@ QString TVIRuBancoAilos::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
     const QString carteira = titulo.Carteira().trimmed();
     if (!SoDigitos(carteira) || carteira.size() > 2)
         throw EVIRuBoleto(QStringLiteral("Carteira inválida para a Ailos: %1").arg(titulo.Carteira()));
-    return cabe(cedente().Convenio, 6, "Convênio") + NossoNumeroComposto(titulo) + carteira.leftJustified(2, QLatin1Char('0'));
+    return bancoailos::cabe(cedente().Convenio, 6, "Convênio") + NossoNumeroComposto(titulo)
+        + carteira.leftJustified(2, QLatin1Char('0'));
 }
 
 QString TVIRuBancoAilos::MontarCampoNossoNumero(const TVIRuTitulo& titulo) { return NossoNumeroComposto(titulo); }
@@ -123,6 +127,7 @@ QString TVIRuBancoAilos::GetLocalPagamento()
 // ---------------------------------------------------------------------------------------------
 // CNAB 400
 
+namespace bancoailos {
 namespace {
 
 constexpr Cnab::Code<int, T> kMovimentos400[] = {
@@ -256,49 +261,53 @@ QString diasAte(const QDate& de, const QDate& ate, const char* prazo)
 }
 
 }  // namespace
+}  // namespace bancoailos
 
-std::span<const Cnab::Code<int, T>> TVIRuBancoAilos::MovimentosRemessa400() { return kMovimentos400; }
+std::span<const Cnab::Code<int, T>> TVIRuBancoAilos::MovimentosRemessa400() { return bancoailos::kMovimentos400; }
 
 void TVIRuBancoAilos::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    const C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    QString linha = Cnab::fill<C>(kHeader400, ctx, 400);
+    const bancoailos::C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    QString linha = Cnab::fill<bancoailos::C>(bancoailos::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoAilos::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    const int carteira = carteiraNumerica(titulo);
-    D ctx{&titulo, &cedente(), NossoNumeroComposto(titulo), {}, {}, {}, {}, {}, tipoPessoa400(titulo.Sacado.Pessoa),
-          primeiraLinha(titulo.Mensagem), int(remessa.size()) + 1};
-    const std::optional<int> movimento = Cnab::reverseLookup(kMovimentos400, titulo.OcorrenciaOriginal.Tipo);
+    const int carteira = bancoailos::carteiraNumerica(titulo);
+    bancoailos::D ctx{&titulo, &cedente(), NossoNumeroComposto(titulo), {}, {}, {}, {}, {},
+                      bancoailos::tipoPessoa400(titulo.Sacado.Pessoa), bancoailos::primeiraLinha(titulo.Mensagem),
+                      int(remessa.size()) + 1};
+    const std::optional<int> movimento =
+        Cnab::reverseLookup(bancoailos::kMovimentos400, titulo.OcorrenciaOriginal.Tipo);
     ctx.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
-    ctx.especie = Cnab::lookup(kEspecies400, QStringView(titulo.EspecieDoc)).value_or(QStringLiteral("00"));
+    ctx.especie = Cnab::lookup(bancoailos::kEspecies400, QStringView(titulo.EspecieDoc)).value_or(QStringLiteral("00"));
     if (carteira == 11 || carteira == 17)
         ctx.caracteristica = Caracteristica400(titulo.CaracTitulo);
     const bool protesta = ctx.movimento == QLatin1String("01") || ctx.movimento == QLatin1String("09");
     if (protesta && titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento()) {
         ctx.instrucao = QStringLiteral("06");
-        ctx.diasProtesto = diasAte(titulo.Vencimento(), titulo.DataProtesto(), "protesto");
+        ctx.diasProtesto = bancoailos::diasAte(titulo.Vencimento(), titulo.DataProtesto(), "protesto");
     } else if (ctx.movimento == QLatin1String("02")) {
         ctx.instrucao = QStringLiteral("44");
     }
-    QString texto = Cnab::fill<D>(kDetalhe400, ctx, 400);
+    QString texto = Cnab::fill<bancoailos::D>(bancoailos::kDetalhe400, ctx, 400);
     if (titulo.PercentualMulta > Currency())
-        texto += QStringLiteral("\r\n") + Cnab::fill<D>(kMulta400, ctx, 400);
+        texto += QStringLiteral("\r\n") + Cnab::fill<bancoailos::D>(bancoailos::kMulta400, ctx, 400);
     UpperAscii(texto);
     remessa.append(texto.split(QStringLiteral("\r\n")));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoAilos::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kMovimentos400, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancoailos::kMovimentos400, codigo).value_or(T::toRemessaRegistrar);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240
 
+namespace bancoailos {
 namespace {
 
 void bancoC(const C& c, FieldSink& s) { s.number(c.banco->Numero()); }
@@ -516,6 +525,7 @@ constexpr Field<TR> kTraillerArquivo[] = {
 };
 
 }  // namespace
+}  // namespace bancoailos
 
 QString TVIRuBancoAilos::Caracteristica400(TVIRuCaracTitulo carac)
 {
@@ -539,6 +549,7 @@ QString TVIRuBancoAilos::CodigoEmissao240(TVIRuResponEmissao r)
     return QStringLiteral("22");
 }
 
+namespace bancoailos {
 namespace {
 
 QString caracteristica240(TVIRuCaracTitulo c)
@@ -565,14 +576,16 @@ std::array<QString, 5> pedacosMensagem(const QStringList& linhas)
 }
 
 }  // namespace
+}  // namespace bancoailos
 
 QString TVIRuBancoAilos::GerarRegistroHeader240(int numeroRemessa)
 {
     fCountRegR = 0;
     fCountRegS = 0;
     fValorTotalDocs = Currency();
-    const C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    return Cnab::fill<C>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<C>(kHeaderLote, ctx, 240);
+    const bancoailos::C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    return Cnab::fill<bancoailos::C>(bancoailos::kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancoailos::C>(bancoailos::kHeaderLote, ctx, 240);
 }
 
 QString TVIRuBancoAilos::DefineCodigoProtesto(const TVIRuTitulo& titulo)
@@ -602,11 +615,14 @@ void TVIRuBancoAilos::DefineDataDiasProtestoNegativacao(const TVIRuTitulo& titul
 
 QString TVIRuBancoAilos::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S c{&titulo, &cedente(), fpNumero, {}, NossoNumeroComposto(titulo), caracteristica240(titulo.CaracTitulo),
-        CodigoEmissao240(cedente().ResponEmissao), titulo.EspecieDoc == QLatin1String("DM") ? QStringLiteral("02") : QStringLiteral("04"),
-        titulo.Aceite == TVIRuAceiteTitulo::atSim ? QStringLiteral("A") : QStringLiteral("N"),
-        {}, {}, {}, {}, DefineCodigoProtesto(titulo), QStringLiteral("00"), {}, {}, pedacosMensagem(titulo.Mensagem), 0};
-    const std::optional<int> movimento = Cnab::reverseLookup(kMovimentos240, titulo.OcorrenciaOriginal.Tipo);
+    bancoailos::S c{&titulo, &cedente(), fpNumero, {}, NossoNumeroComposto(titulo),
+                    bancoailos::caracteristica240(titulo.CaracTitulo), CodigoEmissao240(cedente().ResponEmissao),
+                    titulo.EspecieDoc == QLatin1String("DM") ? QStringLiteral("02") : QStringLiteral("04"),
+                    titulo.Aceite == TVIRuAceiteTitulo::atSim ? QStringLiteral("A") : QStringLiteral("N"), {}, {}, {},
+                    {}, DefineCodigoProtesto(titulo), QStringLiteral("00"), {}, {},
+                    bancoailos::pedacosMensagem(titulo.Mensagem), 0};
+    const std::optional<int> movimento =
+        Cnab::reverseLookup(bancoailos::kMovimentos240, titulo.OcorrenciaOriginal.Tipo);
     c.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
 
     c.moraCodigo = titulo.CodigoMoraJuros == TVIRuCodigoJuros::cjValorDia ? QStringLiteral("1")
@@ -624,7 +640,7 @@ QString TVIRuBancoAilos::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
     DefineDataDiasProtestoNegativacao(titulo);
     if (fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > titulo.Vencimento())
-        c.protestoDias = cabe(fDiasProtestoNegativacao, 2, "Prazo de protesto");
+        c.protestoDias = bancoailos::cabe(fDiasProtestoNegativacao, 2, "Prazo de protesto");
 
     // A percentage becomes the amount it charges (code 1, as a fixed value); a fixed fine is
     // that amount itself, never a percentage of the slip.
@@ -648,18 +664,18 @@ QString TVIRuBancoAilos::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         QtdRegsLote = it == lista.end() ? 0 : 3 * int(it - lista.begin());
     }
     c.numero = QtdRegsLote + 1;
-    QString texto = Cnab::fillLayers(c, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(c, 240, bancoailos::kInicioP, bancoailos::kSegmentoP);
     ++c.numero;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancoailos::kInicioQ, bancoailos::kSegmentoQ);
     int r = 0, s = 0;
     if (temMulta) {
         ++c.numero;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioR, kSegmentoR);
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancoailos::kInicioR, bancoailos::kSegmentoR);
         r = 1;
     }
     if (!titulo.Mensagem.isEmpty()) {
         ++c.numero;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioS, kSegmentoS);
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancoailos::kInicioS, bancoailos::kSegmentoS);
         s = 1;
     }
     // The counts move only once the slip's records are whole.
@@ -674,8 +690,9 @@ QString TVIRuBancoAilos::GerarRegistroTrailler240(const QStringList& remessa)
 {
     const int titulos = int(remessa.size()) - 1;
     QtdRegsLote = 0;
-    const TR ctx{fpNumero, 2 * titulos + fCountRegR + fCountRegS, titulos, fValorTotalDocs};
-    return Cnab::fill<TR>(kTraillerLote, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<TR>(kTraillerArquivo, ctx, 240);
+    const bancoailos::TR ctx{fpNumero, 2 * titulos + fCountRegR + fCountRegS, titulos, fValorTotalDocs};
+    return Cnab::fill<bancoailos::TR>(bancoailos::kTraillerLote, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancoailos::TR>(bancoailos::kTraillerArquivo, ctx, 240);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -791,10 +808,15 @@ void TVIRuBancoAilos::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
 QStringList TVIRuBancoAilos::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("multa 400", 400, kMulta400) + layoutProblems("header de arquivo 240", 240, kHeaderArquivo)
-        + layoutProblems("header de lote 240", 240, kHeaderLote) + layoutProblems("segmento P", 240, kInicioP, kSegmentoP)
-        + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ) + layoutProblems("segmento R", 240, kInicioR, kSegmentoR)
-        + layoutProblems("segmento S", 240, kInicioS, kSegmentoS) + layoutProblems("trailer de lote", 240, kTraillerLote)
-        + layoutProblems("trailer de arquivo", 240, kTraillerArquivo);
+    return layoutProblems("header 400", 400, bancoailos::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancoailos::kDetalhe400)
+        + layoutProblems("multa 400", 400, bancoailos::kMulta400)
+        + layoutProblems("header de arquivo 240", 240, bancoailos::kHeaderArquivo)
+        + layoutProblems("header de lote 240", 240, bancoailos::kHeaderLote)
+        + layoutProblems("segmento P", 240, bancoailos::kInicioP, bancoailos::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancoailos::kInicioQ, bancoailos::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancoailos::kInicioR, bancoailos::kSegmentoR)
+        + layoutProblems("segmento S", 240, bancoailos::kInicioS, bancoailos::kSegmentoS)
+        + layoutProblems("trailer de lote", 240, bancoailos::kTraillerLote)
+        + layoutProblems("trailer de arquivo", 240, bancoailos::kTraillerArquivo);
 }

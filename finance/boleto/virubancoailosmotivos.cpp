@@ -8,6 +8,7 @@
 using namespace BoletoTexto;
 using T = TVIRuTipoOcorrencia;
 
+namespace bancoailosmotivos {
 namespace {
 
 struct Ocorrencia {
@@ -266,14 +267,21 @@ std::span<const Linha> ocorrencias(TVIRuLayoutRemessa layout)
 }
 
 }  // namespace
+}  // namespace bancoailosmotivos
 
-QString TVIRuBancoAilos::TextoTarifa(int motivo) { return tarifa(motivo).value_or(QString()); }
-std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Rejeicoes240() { return kRejeicoes240; }
-std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Liquidacoes240() { return kLiquidacoes240; }
+QString TVIRuBancoAilos::TextoTarifa(int motivo) { return bancoailosmotivos::tarifa(motivo).value_or(QString()); }
+std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Rejeicoes240()
+{
+    return bancoailosmotivos::kRejeicoes240;
+}
+std::span<const Cnab::Code<int, const char16_t*>> TVIRuBancoAilos::Liquidacoes240()
+{
+    return bancoailosmotivos::kLiquidacoes240;
+}
 
 TVIRuTipoOcorrencia TVIRuBancoAilos::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Linha& l : ocorrencias(layout())) {
+    for (const bancoailosmotivos::Linha& l : bancoailosmotivos::ocorrencias(layout())) {
         if (l.key == codigo)
             return l.value.tipo;
     }
@@ -282,7 +290,7 @@ TVIRuTipoOcorrencia TVIRuBancoAilos::CodOcorrenciaToTipo(int codigo)
 
 QString TVIRuBancoAilos::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Linha& l : ocorrencias(layout())) {
+    for (const bancoailosmotivos::Linha& l : bancoailosmotivos::ocorrencias(layout())) {
         if (l.value.tipo == tipo)
             return ZeroFill(l.key, 2);
     }
@@ -292,7 +300,7 @@ QString TVIRuBancoAilos::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoAilos::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    for (const Linha& l : ocorrencias(layout())) {
+    for (const bancoailosmotivos::Linha& l : bancoailosmotivos::ocorrencias(layout())) {
         if (l.key == codigo)
             return QString::fromUtf16(l.value.descricao);
     }
@@ -302,6 +310,6 @@ QString TVIRuBancoAilos::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoAilos::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
     if (layout() == TVIRuLayoutRemessa::c240)
-        return motivoDoGrupo(kGrupos240, tipo, motivo);
-    return motivoDoGrupo(kGrupos400, tipo, motivo);
+        return bancoailosmotivos::motivoDoGrupo(bancoailosmotivos::kGrupos240, tipo, motivo);
+    return bancoailosmotivos::motivoDoGrupo(bancoailosmotivos::kGrupos400, tipo, motivo);
 }

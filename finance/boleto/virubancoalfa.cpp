@@ -27,6 +27,7 @@ TVIRuBancoAlfa::TVIRuBancoAlfa(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpModuloMultiplicadorFinal = 7;
 }
 
+namespace bancoalfa {
 namespace {
 
 struct Ctx {
@@ -312,6 +313,7 @@ constexpr Motivo kMotivos[] = {
 };
 
 }  // namespace
+}  // namespace bancoalfa
 
 QString TVIRuBancoAlfa::GetLocalPagamento()
 {
@@ -338,7 +340,7 @@ QString TVIRuBancoAlfa::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
     QString dv;
     DefineNossoNumeroRemessa(titulo, nn, dv);
     const TVIRuCedente& c = cedente();
-    const qint64 agencia = numeroOuZero(c.Agencia());
+    const qint64 agencia = bancoalfa::numeroOuZero(c.Agencia());
     const qint64 carteira = LerInteiro(titulo.Carteira()).value_or(-1);
     const qint64 numero = LerInteiro(nn).value_or(-1);
     // Each part must fit its own positions; a cut one would pay another title.
@@ -360,7 +362,8 @@ QString TVIRuBancoAlfa::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 QString TVIRuBancoAlfa::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {
     const TVIRuCedente& c = cedente();
-    return ZeroFill(numeroOuZero(c.Agencia()), 4) + QLatin1Char('/') + ZeroFill(numeroOuZero(c.Conta()), 7) + c.ContaDigito;
+    return ZeroFill(bancoalfa::numeroOuZero(c.Agencia()), 4) + QLatin1Char('/')
+        + ZeroFill(bancoalfa::numeroOuZero(c.Conta()), 7) + c.ContaDigito;
 }
 
 QString TVIRuBancoAlfa::DefineEspecieDoc(const TVIRuTitulo& titulo)
@@ -377,23 +380,23 @@ QString TVIRuBancoAlfa::DefineEspecieDoc(const TVIRuTitulo& titulo)
 
 TVIRuTipoOcorrencia TVIRuBancoAlfa::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kComando, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancoalfa::kComando, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoAlfa::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return ZeroFill(Cnab::reverseLookup(kComando, tipo).value_or(1), 2);
+    return ZeroFill(Cnab::reverseLookup(bancoalfa::kComando, tipo).value_or(1), 2);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoAlfa::CodOcorrenciaToTipo(int codigo)
 {
-    const auto o = Cnab::lookup(kRetorno, codigo);
+    const auto o = Cnab::lookup(bancoalfa::kRetorno, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoAlfa::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const auto& row : kRetorno) {
+    for (const auto& row : bancoalfa::kRetorno) {
         if (row.value.tipo == tipo)
             return ZeroFill(row.key, 2);
     }
@@ -402,13 +405,13 @@ QString TVIRuBancoAlfa::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoAlfa::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const auto o = Cnab::lookup(kRetorno, TipoOcorrenciaToCod(tipo).toInt());
+    const auto o = Cnab::lookup(bancoalfa::kRetorno, TipoOcorrenciaToCod(tipo).toInt());
     return o ? QString::fromUtf16(o->descricao) : QString();
 }
 
 QString TVIRuBancoAlfa::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    for (const Motivo& m : kMotivos) {
+    for (const bancoalfa::Motivo& m : bancoalfa::kMotivos) {
         if (m.tipo == tipo && m.codigo == motivo)
             return QString::fromUtf16(m.texto);
     }
@@ -419,17 +422,17 @@ QString TVIRuBancoAlfa::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nR
 {
     if (titulo.Mensagem.size() < 2)
         return {};
-    Ctx ctx{this, &titulo, &cedente(), {}, {}, nRegistro + 1};
+    bancoalfa::Ctx ctx{this, &titulo, &cedente(), {}, {}, nRegistro + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    return Cnab::fill<Ctx>(kMensagem400, ctx, 400);
+    return Cnab::fill<bancoalfa::Ctx>(bancoalfa::kMensagem400, ctx, 400);
 }
 
 void TVIRuBancoAlfa::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const int linhas = int(remessa.size());
-    Ctx ctx{this, &titulo, &cedente(), {}, {}, linhas + 1};
+    bancoalfa::Ctx ctx{this, &titulo, &cedente(), {}, {}, linhas + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    QStringList registros{Cnab::fill<bancoalfa::Ctx>(bancoalfa::kDetalhe400, ctx, 400)};
     if (QString m = MontaInstrucoesCNAB400(titulo, linhas + 1); !m.isEmpty())
         registros.append(m);
     for (QString& r : registros)
@@ -450,7 +453,7 @@ void TVIRuBancoAlfa::LerRetorno400(const QStringList& retorno)
 QStringList TVIRuBancoAlfa::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem400);
+    p += Cnab::layoutProblems("detalhe", 400, bancoalfa::kDetalhe400);
+    p += Cnab::layoutProblems("mensagem", 400, bancoalfa::kMensagem400);
     return p;
 }

@@ -17,6 +17,7 @@
 
 using namespace BoletoTexto;
 
+namespace bancoamazonia {
 namespace {
 
 const QString kCarteira001 = QStringLiteral("001");
@@ -34,6 +35,7 @@ int restoModulo11(const QString& s)
 }
 
 }  // namespace
+}  // namespace bancoamazonia
 
 TVIRuBancoAmazonia::TVIRuBancoAmazonia(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -52,7 +54,7 @@ int TVIRuBancoAmazonia::CalcularTamMaximoNossoNumero(const QString& carteira, co
     const QString& convenio = cedente().Convenio;
     if (convenio.isEmpty())
         throw EVIRuBoleto(QStringLiteral("Banco da Amazonia requer que o número do convênio seja informado."));
-    if (carteira == kCarteira001)
+    if (carteira == bancoamazonia::kCarteira001)
         return 20;
     return convenio.trimmed().size() <= 4 ? 16 : 10;
 }
@@ -61,22 +63,24 @@ QString TVIRuBancoAmazonia::FormatarNossoNumero(const TVIRuTitulo& titulo)
 {
     const int m = CalcularTamMaximoNossoNumero(titulo.Carteira(), {}, {});
     const QString n = titulo.NossoNumero().left(m);
-    return titulo.Carteira() == kCarteira001 ? n.leftJustified(m, QLatin1Char(' ')) : n.rightJustified(m, QLatin1Char('0'));
+    return titulo.Carteira() == bancoamazonia::kCarteira001 ? n.leftJustified(m, QLatin1Char(' '))
+                                                            : n.rightJustified(m, QLatin1Char('0'));
 }
 
 QString TVIRuBancoAmazonia::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
     const int t = fpTamanhoMaximoNossoNum;
     const QString n = SomenteNumeros(titulo.NossoNumero()).left(t);
-    const QString s = titulo.Carteira() == kCarteira001 ? n.leftJustified(t, QLatin1Char(' ')) : n.rightJustified(t, QLatin1Char('0'));
-    const int resto = restoModulo11(s);
+    const QString s = titulo.Carteira() == bancoamazonia::kCarteira001 ? n.leftJustified(t, QLatin1Char(' '))
+                                                                       : n.rightJustified(t, QLatin1Char('0'));
+    const int resto = bancoamazonia::restoModulo11(s);
     return resto == 0 ? QStringLiteral("0") : resto == 1 ? QStringLiteral("X") : QString::number(11 - resto);
 }
 
 QString TVIRuBancoAmazonia::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     QString campo = FormatarNossoNumero(titulo);
-    if (cedente().Convenio.size() == 4 && titulo.Carteira() != kCarteira001)
+    if (cedente().Convenio.size() == 4 && titulo.Carteira() != bancoamazonia::kCarteira001)
         campo += QLatin1Char('.') + CalcularDigitoVerificador(titulo);
     return campo;
 }
@@ -94,7 +98,7 @@ QString TVIRuBancoAmazonia::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titu
 {
     const TVIRuCedente& c = cedente();
     const QString nosso = SomenteNumeros(titulo.NossoNumero());
-    if (titulo.Carteira() == kCarteira001) {
+    if (titulo.Carteira() == bancoamazonia::kCarteira001) {
         const QString ultimos = nosso.right(7);
         if (LerInteiro(nosso.left(std::max<qsizetype>(0, nosso.size() - 7))).value_or(0) != 0)
             throw EVIRuBoleto(QStringLiteral("Nosso número deve ter até 7 dígitos no código de barras da carteira 001 do Banco da Amazônia: %1")
@@ -156,6 +160,7 @@ void TVIRuBancoAmazonia::GerarRegistroTrailler400(QStringList&)
 // CNAB 240 remittance: one batch; every title is segments P, Q and R numbered by its place in
 // the list.
 
+namespace bancoamazonia {
 namespace {
 
 using Cnab::Field;
@@ -356,11 +361,13 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancoamazonia
 
 QString TVIRuBancoAmazonia::GerarRegistroHeader240(int numeroRemessa)
 {
-    const A2 ctx{&cedente(), numeroRemessa, boleto().Homologacao, QDateTime::currentDateTime()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancoamazonia::A2 ctx{&cedente(), numeroRemessa, boleto().Homologacao, QDateTime::currentDateTime()};
+    return Cnab::fillLayers(ctx, 240, bancoamazonia::kHeaderArquivo240) + bancoamazonia::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancoamazonia::kHeaderLote240);
 }
 
 QString TVIRuBancoAmazonia::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -370,10 +377,11 @@ QString TVIRuBancoAmazonia::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const auto pos = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
     if (pos == lista.end())
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
-    S2 ctx{&titulo, &c};
-    ctx.movimento = Cnab::lookup(kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    bancoamazonia::S2 ctx{&titulo, &c};
+    ctx.movimento =
+        Cnab::lookup(bancoamazonia::kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     ctx.especie = titulo.EspecieDoc;
-    for (const auto& e : kEspecies) {
+    for (const auto& e : bancoamazonia::kEspecies) {
         if (titulo.EspecieDoc == QLatin1String(e.key))
             ctx.especie = QLatin1String(e.value);
     }
@@ -427,36 +435,38 @@ QString TVIRuBancoAmazonia::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.registro = primeiro + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
-    segmento(kInicioP, kSegmentoP);
-    segmento(kInicioQ, kSegmentoQ);
-    segmento(kInicioR, kSegmentoR);
+    segmento(bancoamazonia::kInicioP, bancoamazonia::kSegmentoP);
+    segmento(bancoamazonia::kInicioQ, bancoamazonia::kSegmentoQ);
+    segmento(bancoamazonia::kInicioR, bancoamazonia::kSegmentoR);
     // The title keeps the code of its kind, so a second remittance writes the same one.
     titulo.EspecieDoc = ctx.especie;
-    return segmentos.join(kFimDeLinha);
+    return segmentos.join(bancoamazonia::kFimDeLinha);
 }
 
 QString TVIRuBancoAmazonia::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const T2 ctx{int(std::max<qsizetype>(0, remessa.size() - 1)), fpTamanhoMaximoNossoNum == 20};
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    const bancoamazonia::T2 ctx{int(std::max<qsizetype>(0, remessa.size() - 1)), fpTamanhoMaximoNossoNum == 20};
+    return Cnab::fillLayers(ctx, 240, bancoamazonia::kTrailerLote240) + bancoamazonia::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancoamazonia::kTrailerArquivo240);
 }
 
 QStringList TVIRuBancoAmazonia::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancoamazonia::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancoamazonia::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancoamazonia::kInicioP, bancoamazonia::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancoamazonia::kInicioQ, bancoamazonia::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancoamazonia::kInicioR, bancoamazonia::kSegmentoR);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancoamazonia::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancoamazonia::kTrailerArquivo240);
     return p;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Returns
 
+namespace bancoamazonia {
 namespace {
 
 // A long nosso número field: every character a digit (blanks allowed), read without its
@@ -472,6 +482,7 @@ QString numeroLongo(const Cnab::LineReader& l, int inicio, int largura)
 }
 
 }  // namespace
+}  // namespace bancoamazonia
 
 void TVIRuBancoAmazonia::LerCabecalhoRetorno240(const Cnab::LineReader& header)
 {
@@ -512,7 +523,7 @@ void TVIRuBancoAmazonia::LerSegmentoTRetorno240(const Cnab::LineReader& l, TVIRu
     if (const QDate v = l.date(74, 8); v.isValid())
         t.setVencimento(v);
     t.setValorDocumento(l.amount(82, 15));
-    t.setNossoNumero(numeroLongo(l, cedente().Convenio.size() == 6 ? 44 : 38, 20));
+    t.setNossoNumero(bancoamazonia::numeroLongo(l, cedente().Convenio.size() == 6 ? 44 : 38, 20));
     t.ValorDespesaCobranca = l.amount(199, 15);
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
     for (int pos = 214; pos <= 222; pos += 2) {
@@ -607,7 +618,7 @@ void TVIRuBancoAmazonia::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTi
     t.ValorMoraJuros = l.amount(267, 13);
     t.ValorOutrosCreditos = l.amount(280, 13);
     t.setCarteira(l.text(107, 2));
-    t.setNossoNumero(c7 ? numeroLongo(l, 71, 10) : numeroLongo(l, 63, 11));
+    t.setNossoNumero(c7 ? bancoamazonia::numeroLongo(l, 71, 10) : bancoamazonia::numeroLongo(l, 63, 11));
     t.ValorDespesaCobranca = l.amount(182, 7);
     t.ValorOutrasDespesas = l.amount(189, 13);
     if (l.number(176, 6) != 0)
@@ -617,6 +628,7 @@ void TVIRuBancoAmazonia::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTi
 // ---------------------------------------------------------------------------------------------
 // Code tables: each layout's own rows, then the rows both share.
 
+namespace bancoamazonia {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -727,23 +739,28 @@ constexpr Codigo kCodigosComuns[] = {
 };
 
 }  // namespace
+}  // namespace bancoamazonia
 
 TVIRuTipoOcorrencia TVIRuBancoAmazonia::CodOcorrenciaToTipo(int codigo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTipos240, codigo) : Cnab::lookup(kTipos400, codigo);
-    return proprio.value_or(Cnab::lookup(kTiposComuns, codigo).value_or(T::toRetornoOutrasOcorrencias));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancoamazonia::kTipos240, codigo)
+                                                              : Cnab::lookup(bancoamazonia::kTipos400, codigo);
+    return proprio.value_or(
+        Cnab::lookup(bancoamazonia::kTiposComuns, codigo).value_or(bancoamazonia::T::toRetornoOutrasOcorrencias));
 }
 
 QString TVIRuBancoAmazonia::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kCodigos240, tipo) : Cnab::lookup(kCodigos400, tipo);
-    return proprio.value_or(Cnab::lookup(kCodigosComuns, tipo).value_or(QStringLiteral("02")));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancoamazonia::kCodigos240, tipo)
+                                                              : Cnab::lookup(bancoamazonia::kCodigos400, tipo);
+    return proprio.value_or(Cnab::lookup(bancoamazonia::kCodigosComuns, tipo).value_or(QStringLiteral("02")));
 }
 
 QString TVIRuBancoAmazonia::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    const auto tabela = layout() == TVIRuLayoutRemessa::c240 ? BB::Descricao240 : BB::Descricao400;
+    const auto tabela =
+        layout() == TVIRuLayoutRemessa::c240 ? bancoamazonia::BB::Descricao240 : bancoamazonia::BB::Descricao400;
     return TVIRuBancoBrasil::Texto(tabela, codigo).value_or(QString());
 }
 
@@ -752,28 +769,37 @@ QString TVIRuBancoAmazonia::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
     // Banco do Brasil's motive lists, but for two rows where the bank words its own.
     std::optional<QString> texto;
     switch (tipo) {
-    case T::toRetornoBaixado:
-    case T::toRetornoBaixaSolicitada:
-    case T::toRetornoDebitoEmConta:
-        if (motivo == 15 && layout() != TVIRuLayoutRemessa::c240)
-            return QStringLiteral("15-Protestado");
-        texto = TVIRuBancoBrasil::Texto(BB::Baixa240, motivo);
-        break;
-    case T::toRetornoComandoRecusado:
-        if (motivo == 67)
-            return QStringLiteral("66-Título/carne rejeitado");
-        texto = TVIRuBancoBrasil::Texto(BB::Rejeicao400, motivo);
-        break;
-    case T::toRetornoDebitoTarifas: texto = TVIRuBancoBrasil::Texto(BB::Tarifas240, motivo); break;
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-    case T::toRetornoLiquidadoEmCartorio:
-    case T::toRetornoLiquidadoPorConta:
-    case T::toRetornoLiquidadoSemRegistro:
-    case T::toRetornoTituloPagoEmCheque: texto = TVIRuBancoBrasil::Texto(BB::Liquidacao400, motivo); break;
-    case T::toRetornoRegistroConfirmado: texto = TVIRuBancoBrasil::Texto(BB::Entrada240, motivo); break;
-    case T::toRetornoTipoCobrancaAlterado: texto = TVIRuBancoBrasil::Texto(BB::TituloCheque400, motivo); break;
-    default: break;
+        case bancoamazonia::T::toRetornoBaixado:
+        case bancoamazonia::T::toRetornoBaixaSolicitada:
+        case bancoamazonia::T::toRetornoDebitoEmConta:
+            if (motivo == 15 && layout() != TVIRuLayoutRemessa::c240)
+                return QStringLiteral("15-Protestado");
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::Baixa240, motivo);
+            break;
+        case bancoamazonia::T::toRetornoComandoRecusado:
+            if (motivo == 67)
+                return QStringLiteral("66-Título/carne rejeitado");
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::Rejeicao400, motivo);
+            break;
+        case bancoamazonia::T::toRetornoDebitoTarifas:
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::Tarifas240, motivo);
+            break;
+        case bancoamazonia::T::toRetornoLiquidado:
+        case bancoamazonia::T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        case bancoamazonia::T::toRetornoLiquidadoEmCartorio:
+        case bancoamazonia::T::toRetornoLiquidadoPorConta:
+        case bancoamazonia::T::toRetornoLiquidadoSemRegistro:
+        case bancoamazonia::T::toRetornoTituloPagoEmCheque:
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::Liquidacao400, motivo);
+            break;
+        case bancoamazonia::T::toRetornoRegistroConfirmado:
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::Entrada240, motivo);
+            break;
+        case bancoamazonia::T::toRetornoTipoCobrancaAlterado:
+            texto = TVIRuBancoBrasil::Texto(bancoamazonia::BB::TituloCheque400, motivo);
+            break;
+        default:
+            break;
     }
     return texto.value_or(QString());
 }

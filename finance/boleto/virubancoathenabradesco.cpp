@@ -10,6 +10,7 @@ using Cnab::Field;
 using Cnab::FieldSink;
 using Cnab::Pic;
 
+namespace bancoathenabradesco {
 namespace {
 
 struct HeaderCtx {
@@ -39,12 +40,13 @@ struct SemConta {};
 constexpr Field<SemConta> kSemConta[] = {Cnab::zeros<SemConta>(21, 17)};
 
 }  // namespace
+}  // namespace bancoathenabradesco
 
 void TVIRuBancoAthenaBradesco::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
     // The day the file is written, whatever file date the component holds.
-    const HeaderCtx ctx{&cedente(), fpCodParametroMovimento, numeroRemessa, QDate::currentDate()};
-    QString linha = Cnab::fill<HeaderCtx>(kHeader400, ctx, 400);
+    const bancoathenabradesco::HeaderCtx ctx{&cedente(), fpCodParametroMovimento, numeroRemessa, QDate::currentDate()};
+    QString linha = Cnab::fill<bancoathenabradesco::HeaderCtx>(bancoathenabradesco::kHeader400, ctx, 400);
     BoletoTexto::UpperAscii(linha);
     remessa.append(linha);
 }
@@ -52,12 +54,13 @@ void TVIRuBancoAthenaBradesco::GerarRegistroHeader400(int numeroRemessa, QString
 void TVIRuBancoAthenaBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     QString linha = MontarRegistroDetalhe400(titulo, int(remessa.size()));
-    Cnab::fillInto<SemConta>(linha, kSemConta, SemConta{});
+    Cnab::fillInto<bancoathenabradesco::SemConta>(linha, bancoathenabradesco::kSemConta,
+                                                  bancoathenabradesco::SemConta{});
     BoletoTexto::UpperAscii(linha);
     remessa.append(linha);
 }
 
 QStringList TVIRuBancoAthenaBradesco::ProblemasDeLayout()
 {
-    return Cnab::layoutProblems("header 400 Athena", 400, kHeader400);
+    return Cnab::layoutProblems("header 400 Athena", 400, bancoathenabradesco::kHeader400);
 }

@@ -101,6 +101,7 @@ QString TVIRuBancoBanese::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobanese {
 namespace {
 
 using Cnab::Field;
@@ -208,20 +209,22 @@ constexpr Field<D4> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancobanese
 
 void TVIRuBancoBanese::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const bancobanese::H4 ctx{&cedente(), QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanese::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoBanese::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente()};
+    bancobanese::D4 ctx{&titulo, &cedente()};
     ctx.nossoNumero = nossoNumero8(titulo) + CalcularDigitoVerificador(titulo);
-    ctx.movimento = Cnab::lookup(kComandos400, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.movimento =
+        Cnab::lookup(bancobanese::kComandos400, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     const QDate protesto = titulo.DataProtesto();
     if (protesto.isValid() && protesto > titulo.Vencimento()) {
         const qint64 dias = titulo.Vencimento().daysTo(protesto);
@@ -237,7 +240,7 @@ void TVIRuBancoBanese::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
     }
     ctx.mensagem = titulo.Mensagem.join(QString()).isEmpty() ? QString() : titulo.Mensagem.value(0);
     ctx.sequencia = int(remessa.size()) + 1;
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanese::kDetalhe400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -246,6 +249,7 @@ void TVIRuBancoBanese::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
 // CNAB 240 remittance: one batch; every title is segments P, Q and R numbered by the title's
 // place in the list, so nothing is counted between calls.
 
+namespace bancobanese {
 namespace {
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
@@ -454,11 +458,13 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancobanese
 
 QString TVIRuBancoBanese::GerarRegistroHeader240(int numeroRemessa)
 {
-    const A2 ctx{&cedente(), numeroRemessa, boleto().Homologacao, QDateTime::currentDateTime()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancobanese::A2 ctx{&cedente(), numeroRemessa, boleto().Homologacao, QDateTime::currentDateTime()};
+    return Cnab::fillLayers(ctx, 240, bancobanese::kHeaderArquivo240) + bancobanese::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanese::kHeaderLote240);
 }
 
 QString TVIRuBancoBanese::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -469,39 +475,42 @@ QString TVIRuBancoBanese::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
     // The nosso número proper and its digit: the field keeps every digit, where the digits from
     // the number's third character on would lose the first of the eight.
-    const S2 ctx{&titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), int(pos - lista.begin()) + 1,
-                 titulo.NossoNumero().trimmed().isEmpty() ? QString() : MontarCampoNossoNumero(titulo)};
-    return Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ)
-        + kFimDeLinha + Cnab::fillLayers(ctx, 240, kInicioR, kSegmentoR);
+    const bancobanese::S2 ctx{&titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                              int(pos - lista.begin()) + 1,
+                              titulo.NossoNumero().trimmed().isEmpty() ? QString() : MontarCampoNossoNumero(titulo)};
+    return Cnab::fillLayers(ctx, 240, bancobanese::kInicioP, bancobanese::kSegmentoP) + bancobanese::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanese::kInicioQ, bancobanese::kSegmentoQ) + bancobanese::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanese::kInicioR, bancobanese::kSegmentoR);
 }
 
 // Counts and total come from the records already in the list.
 QString TVIRuBancoBanese::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    T2 ctx{0, int(std::max<qsizetype>(0, remessa.size() - 1)), 0};
+    bancobanese::T2 ctx{0, int(std::max<qsizetype>(0, remessa.size() - 1)), 0};
     for (const QString& item : remessa) {
-        const QStringList registros = item.split(kFimDeLinha);
+        const QStringList registros = item.split(bancobanese::kFimDeLinha);
         ctx.registros += int(registros.size());
         for (const QString& r : registros) {
             if (r.size() == 240 && r.at(7) == QLatin1Char('3') && r.at(13) == QLatin1Char('P'))
                 ctx.centavos += Cnab::LineReader(r, 0).number(86, 15);
         }
     }
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, bancobanese::kTrailerLote240) + bancobanese::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanese::kTrailerArquivo240);
 }
 
 QStringList TVIRuBancoBanese::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancobanese::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancobanese::kDetalhe400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancobanese::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancobanese::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancobanese::kInicioP, bancobanese::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancobanese::kInicioQ, bancobanese::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancobanese::kInicioR, bancobanese::kSegmentoR);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancobanese::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancobanese::kTrailerArquivo240);
     return p;
 }
 
@@ -677,6 +686,7 @@ void TVIRuBancoBanese::LerSegmentoURetorno240(const Cnab::LineReader& l, TVIRuTi
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancobanese {
 namespace {
 
 using Texto = Cnab::Code<int, const char16_t*>;
@@ -688,21 +698,22 @@ constexpr Texto kCanais[] = {
 };
 
 }  // namespace
+}  // namespace bancobanese
 
 TVIRuTipoOcorrencia TVIRuBancoBanese::CodOcorrenciaToTipo(int codigo)
 {
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
+    for (const bancobanese::Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
         if (o.codigo == codigo && (c240 || !o.so240))
             return o.tipo;
     }
-    return T::toRetornoOutrasOcorrencias;
+    return bancobanese::T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoBanese::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
+    for (const bancobanese::Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
         if (o.tipo == tipo && (c240 || !o.so240))
             return ZeroFill(o.codigo, 2);
     }
@@ -713,7 +724,7 @@ QString TVIRuBancoBanese::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
+    for (const bancobanese::Ocorrencia& o : TabelasBaneseBanestes::Ocorrencias()) {
         if (o.codigo == codigo && (c240 || !o.so240))
             return QString::fromUtf16(o.descricao);
     }
@@ -726,16 +737,21 @@ QString TVIRuBancoBanese::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo,
     using namespace TabelasBaneseBanestes;
     const QString outros = ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos");
     switch (tipo) {
-    case T::toRetornoBaixado: return motivo >= 9 ? MotivoLiquidacaoBaixa(motivo).value_or(outros) : outros;
-    case T::toRetornoEntradaRejeitadaCarne:
-    case T::toRetornoRegistroRecusado: return motivo <= 68 ? MotivoRejeicao(motivo).value_or(outros) : outros;
-    case T::toRetornoLiquidado: return motivo <= 8 ? MotivoLiquidacaoBaixa(motivo).value_or(outros) : outros;
-    case T::toRetornoTarifaOcorrencias: return MotivoTarifa(motivo).value_or(outros);
-    default: return {};
+        case bancobanese::T::toRetornoBaixado:
+            return motivo >= 9 ? MotivoLiquidacaoBaixa(motivo).value_or(outros) : outros;
+        case bancobanese::T::toRetornoEntradaRejeitadaCarne:
+        case bancobanese::T::toRetornoRegistroRecusado:
+            return motivo <= 68 ? MotivoRejeicao(motivo).value_or(outros) : outros;
+        case bancobanese::T::toRetornoLiquidado:
+            return motivo <= 8 ? MotivoLiquidacaoBaixa(motivo).value_or(outros) : outros;
+        case bancobanese::T::toRetornoTarifaOcorrencias:
+            return MotivoTarifa(motivo).value_or(outros);
+        default:
+            return {};
     }
 }
 
 QString TVIRuBancoBanese::CodigoLiquidacao_Descricao(int codigo)
 {
-    return Cnab::lookup(kCanais, codigo).value_or(QString());
+    return Cnab::lookup(bancobanese::kCanais, codigo).value_or(QString());
 }

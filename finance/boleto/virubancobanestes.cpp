@@ -105,6 +105,7 @@ QString TVIRuBancoBanestes::conta11() const
 // ---------------------------------------------------------------------------------------------
 // Remittance commands
 
+namespace bancobanestes {
 namespace {
 
 using Cnab::Field;
@@ -148,11 +149,12 @@ constexpr Comando kComandos[] = {
 };
 
 }  // namespace
+}  // namespace bancobanestes
 
 QString TVIRuBancoBanestes::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Comando& c : kComandos) {
+    for (const bancobanestes::Comando& c : bancobanestes::kComandos) {
         if (c.tipo == tipo)
             return QLatin1String(c240 ? c.c240 : c.c400);
     }
@@ -164,6 +166,7 @@ QString TVIRuBancoBanestes::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 // place in the list, and the trailer's counts come from the titles, so nothing is carried
 // between calls.
 
+namespace bancobanestes {
 namespace {
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
@@ -392,11 +395,14 @@ bool caucionada(const QString& carteira)
 }
 
 }  // namespace
+}  // namespace bancobanestes
 
 QString TVIRuBancoBanestes::GerarRegistroHeader240(int numeroRemessa)
 {
-    const A2 ctx{&cedente(), numeroRemessa, fpLayoutVersaoArquivo, fpLayoutVersaoLote, QDateTime::currentDateTime()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancobanestes::A2 ctx{&cedente(), numeroRemessa, fpLayoutVersaoArquivo, fpLayoutVersaoLote,
+                                QDateTime::currentDateTime()};
+    return Cnab::fillLayers(ctx, 240, bancobanestes::kHeaderArquivo240) + bancobanestes::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanestes::kHeaderLote240);
 }
 
 QString TVIRuBancoBanestes::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -407,7 +413,7 @@ QString TVIRuBancoBanestes::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
     if (SomenteNumeros(cedente().Conta()).size() > 12)
         throw EVIRuBoleto(QStringLiteral("Conta deve ter até 12 dígitos para o Banestes: %1").arg(cedente().Conta()));
-    S2 ctx{&titulo, &cedente()};
+    bancobanestes::S2 ctx{&titulo, &cedente()};
     ctx.movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     ctx.nossoNumero = SomenteNumeros(titulo.NossoNumero()) + CalcularDigitoVerificador(titulo);
     const int carteira = int(LerInteiro(titulo.Carteira().trimmed()).value_or(-1));
@@ -421,23 +427,23 @@ QString TVIRuBancoBanestes::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.registro = primeiro + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
-    segmento(kInicioP, kSegmentoP);
-    segmento(kInicioQ, kSegmentoQ);
-    segmento(kInicioR, kSegmentoR);
-    segmento(kInicioS, kSegmentoS);
-    return segmentos.join(kFimDeLinha);
+    segmento(bancobanestes::kInicioP, bancobanestes::kSegmentoP);
+    segmento(bancobanestes::kInicioQ, bancobanestes::kSegmentoQ);
+    segmento(bancobanestes::kInicioR, bancobanestes::kSegmentoR);
+    segmento(bancobanestes::kInicioS, bancobanestes::kSegmentoS);
+    return segmentos.join(bancobanestes::kFimDeLinha);
 }
 
 // Counts and totals come from the titles of the remittance.
 QString TVIRuBancoBanestes::GerarRegistroTrailler240(const QStringList&)
 {
-    T2 ctx;
+    bancobanestes::T2 ctx;
     for (const auto& t : boleto().ListadeBoletos()) {
         ctx.registros += 4;
         if (t->Carteira() == u"01") {
             ++ctx.desconto;
             ctx.totalDesconto += t->ValorDocumento();
-        } else if (caucionada(t->Carteira())) {
+        } else if (bancobanestes::caucionada(t->Carteira())) {
             ++ctx.caucionada;
             ctx.totalCaucionada += t->ValorDocumento();
         } else {
@@ -445,12 +451,14 @@ QString TVIRuBancoBanestes::GerarRegistroTrailler240(const QStringList&)
             ctx.totalSimples += t->ValorDocumento();
         }
     }
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, bancobanestes::kTrailerLote240) + bancobanestes::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanestes::kTrailerArquivo240);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobanestes {
 namespace {
 
 struct Header400Ctx {
@@ -542,18 +550,19 @@ constexpr Field<D4> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancobanestes
 
 void TVIRuBancoBanestes::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), conta11(), QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const bancobanestes::H4 ctx{&cedente(), conta11(), QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanestes::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoBanestes::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente()};
+    bancobanestes::D4 ctx{&titulo, &cedente()};
     ctx.conta = conta11();
     ctx.nossoNumero = titulo.NossoNumero().left(8) + CalcularDigitoVerificador(titulo);
     ctx.movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
@@ -571,7 +580,7 @@ void TVIRuBancoBanestes::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
         ctx.instrucoes = PadLeft(i1, 2, QLatin1Char('0')) + PadLeft(i2, 2, QLatin1Char('0'));
     }
     ctx.sequencia = int(remessa.size()) + 1;
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanestes::kDetalhe400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -579,16 +588,16 @@ void TVIRuBancoBanestes::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 QStringList TVIRuBancoBanestes::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancobanestes::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancobanestes::kDetalhe400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancobanestes::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancobanestes::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancobanestes::kInicioP, bancobanestes::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancobanestes::kInicioQ, bancobanestes::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancobanestes::kInicioR, bancobanestes::kSegmentoR);
+    p += Cnab::layoutProblems("segmento S", 240, bancobanestes::kInicioS, bancobanestes::kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancobanestes::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancobanestes::kTrailerArquivo240);
     return p;
 }
 
@@ -748,6 +757,7 @@ void TVIRuBancoBanestes::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTi
 // ---------------------------------------------------------------------------------------------
 // Code tables: the occurrences and three motive lists are shared with Banese.
 
+namespace bancobanestes {
 namespace {
 
 constexpr Cnab::Code<int, const char16_t*> kMotivosOutras[] = {
@@ -774,6 +784,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosOutras[] = {
 };
 
 }  // namespace
+}  // namespace bancobanestes
 
 TVIRuTipoOcorrencia TVIRuBancoBanestes::CodOcorrenciaToTipo(int codigo)
 {
@@ -781,7 +792,7 @@ TVIRuTipoOcorrencia TVIRuBancoBanestes::CodOcorrenciaToTipo(int codigo)
         if (o.codigo == codigo)
             return o.tipo;
     }
-    return T::toRetornoOutrasOcorrencias;
+    return bancobanestes::T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoBanestes::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
@@ -808,16 +819,21 @@ QString TVIRuBancoBanestes::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
     using namespace TabelasBaneseBanestes;
     const QString outros = QString::number(motivo).rightJustified(2, QLatin1Char('0')).left(2) + QStringLiteral(" - Outros Motivos");
     switch (tipo) {
-    case T::toRetornoRegistroConfirmado:
-    case T::toRetornoRegistroRecusado:
-    case T::toRetornoInstrucaoRejeitada:
-    case T::toRetornoAlteracaoDadosRejeitados: return MotivoRejeicao(motivo).value_or(outros);
-    case T::toRetornoBaixado:
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro: return MotivoLiquidacaoBaixa(motivo).value_or(outros);
-    case T::toRetornoDebitoTarifas:
-    case T::toRetornoTarifaOcorrencias: return MotivoTarifa(motivo).value_or(outros);
-    case T::toRetornoOutrasOcorrencias: return Cnab::lookup(kMotivosOutras, motivo).value_or(QString());
-    default: return {};
+        case bancobanestes::T::toRetornoRegistroConfirmado:
+        case bancobanestes::T::toRetornoRegistroRecusado:
+        case bancobanestes::T::toRetornoInstrucaoRejeitada:
+        case bancobanestes::T::toRetornoAlteracaoDadosRejeitados:
+            return MotivoRejeicao(motivo).value_or(outros);
+        case bancobanestes::T::toRetornoBaixado:
+        case bancobanestes::T::toRetornoLiquidado:
+        case bancobanestes::T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+            return MotivoLiquidacaoBaixa(motivo).value_or(outros);
+        case bancobanestes::T::toRetornoDebitoTarifas:
+        case bancobanestes::T::toRetornoTarifaOcorrencias:
+            return MotivoTarifa(motivo).value_or(outros);
+        case bancobanestes::T::toRetornoOutrasOcorrencias:
+            return Cnab::lookup(bancobanestes::kMotivosOutras, motivo).value_or(QString());
+        default:
+            return {};
     }
 }

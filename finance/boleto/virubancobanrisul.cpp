@@ -16,6 +16,7 @@
 
 using namespace BoletoTexto;
 
+namespace bancobanrisul {
 namespace {
 
 // Digits that must all fit their field: cut, they would name another account or title.
@@ -30,6 +31,7 @@ QString numerico(const QString& valor, int tamanho, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancobanrisul
 
 TVIRuBanrisul::TVIRuBanrisul(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -60,7 +62,8 @@ bool TVIRuBanrisul::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 
 QString TVIRuBanrisul::nossoNumero8(const TVIRuTitulo& titulo) const
 {
-    return PadLeft(numerico(titulo.NossoNumero(), 8, QStringLiteral("Nosso número")), 8, QLatin1Char('0'));
+    return PadLeft(bancobanrisul::numerico(titulo.NossoNumero(), 8, QStringLiteral("Nosso número")), 8,
+                   QLatin1Char('0'));
 }
 
 QString TVIRuBanrisul::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
@@ -75,7 +78,7 @@ QString TVIRuBanrisul::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
     const QString codigo = versao103() && c.CodigoCedente.size() == 13 ? c.CodigoCedente.mid(4) : c.CodigoCedente;
-    const QString digitos = numerico(codigo, 9, QStringLiteral("Código do beneficiário"));
+    const QString digitos = bancobanrisul::numerico(codigo, 9, QStringLiteral("Código do beneficiário"));
     const QString agencia = c.Agencia().trimmed();
     if (agencia.size() > 4)
         throw EVIRuBoleto(QStringLiteral("Agência deve ter até 4 dígitos para o Banrisul: %1").arg(agencia));
@@ -108,6 +111,7 @@ QString TVIRuBanrisul::agenciaCodigo13() const
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobanrisul {
 namespace {
 
 using Cnab::Field;
@@ -244,30 +248,32 @@ constexpr Field<T4> kTrailer400[] = {
 };
 
 }  // namespace
+}  // namespace bancobanrisul
 
 void TVIRuBanrisul::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), agenciaCodigo13(), QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const bancobanrisul::H4 ctx{&cedente(), agenciaCodigo13(), QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanrisul::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBanrisul::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente()};
+    bancobanrisul::D4 ctx{&titulo, &cedente()};
     ctx.agenciaCodigo = agenciaCodigo13();
     ctx.nossoNumero = nossoNumero8(titulo);
     ctx.digitos = CalculaDigitosChaveASBACE(ctx.nossoNumero);
     ctx.mensagem = titulo.Mensagem.join(QString()).isEmpty() ? QString() : titulo.Mensagem.value(0);
-    ctx.movimento = Cnab::lookup(kComandos400, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.movimento =
+        Cnab::lookup(bancobanrisul::kComandos400, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     // The defaults the title keeps once written.
     ctx.codigoMora = titulo.CodigoMora().isEmpty() ? QStringLiteral("0") : titulo.CodigoMora();
     ctx.instrucao1 = titulo.Instrucao1.trimmed();
-    if (depoisDoVencimento(titulo, titulo.DataProtesto())) {
+    if (bancobanrisul::depoisDoVencimento(titulo, titulo.DataProtesto())) {
         if (ctx.instrucao1.isEmpty())
             ctx.instrucao1 = QStringLiteral("09");
-    } else if (depoisDoVencimento(titulo, titulo.DataBaixa)) {
+    } else if (bancobanrisul::depoisDoVencimento(titulo, titulo.DataBaixa)) {
         if (ctx.instrucao1.isEmpty())
             ctx.instrucao1 = QStringLiteral("15");
     } else {
@@ -276,15 +282,15 @@ void TVIRuBanrisul::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     ctx.instrucao2 = titulo.Instrucao2.trimmed();
     if (titulo.PercentualMulta > Currency() && ctx.instrucao2.isEmpty())
         ctx.instrucao2 = QStringLiteral("18");
-    if (depoisDoVencimento(titulo, titulo.DataMoraJuros))
+    if (bancobanrisul::depoisDoVencimento(titulo, titulo.DataMoraJuros))
         ctx.diasJuros = int(titulo.Vencimento().daysTo(titulo.DataMoraJuros));
-    if (depoisDoVencimento(titulo, titulo.DataProtesto()))
+    if (bancobanrisul::depoisDoVencimento(titulo, titulo.DataProtesto()))
         ctx.diasProtestoBaixa = int(titulo.Vencimento().daysTo(titulo.DataProtesto()));
-    else if (depoisDoVencimento(titulo, titulo.DataBaixa))
+    else if (bancobanrisul::depoisDoVencimento(titulo, titulo.DataBaixa))
         ctx.diasProtestoBaixa = int(titulo.Vencimento().daysTo(titulo.DataBaixa));
     ctx.sequencia = int(remessa.size()) + 1;
     // The record is built whole before it reaches the file or the title.
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, bancobanrisul::kDetalhe400);
     UpperAscii(linha);
     if (titulo.CodigoMora().isEmpty())
         titulo.setCodigoMora(ctx.codigoMora);
@@ -303,14 +309,15 @@ void TVIRuBanrisul::GerarRegistroTrailler400(QStringList& remessa)
         if (remessa.at(i).startsWith(QLatin1Char('1')))
             centavos += Cnab::LineReader(remessa.at(i), i + 1).number(127, 13);
     }
-    const T4 ctx{centavos, int(remessa.size()) + 1};
-    remessa.append(Cnab::fillLayers(ctx, 400, kTrailer400));
+    const bancobanrisul::T4 ctx{centavos, int(remessa.size()) + 1};
+    remessa.append(Cnab::fillLayers(ctx, 400, bancobanrisul::kTrailer400));
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance: one batch. A title is P and Q, and R when it carries a fine, so the
 // sequence of its segments follows from the titles before it in the list.
 
+namespace bancobanrisul {
 namespace {
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
@@ -527,14 +534,21 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancobanrisul
 
 QString TVIRuBanrisul::GerarRegistroHeader240(int numeroRemessa)
 {
     const TVIRuCedente& c = cedente();
-    const A2 ctx{&c, numerico(c.Agencia(), 4, QStringLiteral("Agência")), numerico(c.Conta(), 12, QStringLiteral("Conta")),
-                 numerico(c.Convenio, 13, QStringLiteral("Convênio")), numeroRemessa, fpLayoutVersaoArquivo,
-                 fpLayoutVersaoLote, QDateTime::currentDateTime()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancobanrisul::A2 ctx{&c,
+                                bancobanrisul::numerico(c.Agencia(), 4, QStringLiteral("Agência")),
+                                bancobanrisul::numerico(c.Conta(), 12, QStringLiteral("Conta")),
+                                bancobanrisul::numerico(c.Convenio, 13, QStringLiteral("Convênio")),
+                                numeroRemessa,
+                                fpLayoutVersaoArquivo,
+                                fpLayoutVersaoLote,
+                                QDateTime::currentDateTime()};
+    return Cnab::fillLayers(ctx, 240, bancobanrisul::kHeaderArquivo240) + bancobanrisul::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanrisul::kHeaderLote240);
 }
 
 QString TVIRuBanrisul::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -544,10 +558,12 @@ QString TVIRuBanrisul::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const auto pos = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
     if (pos == lista.end())
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
-    const A2 arquivo{&c, numerico(c.Agencia(), 5, QStringLiteral("Agência")), numerico(c.Conta(), 12, QStringLiteral("Conta")),
-                     {}, 0, fpLayoutVersaoArquivo, fpLayoutVersaoLote, {}};
-    S2 ctx{&titulo, &arquivo};
-    ctx.movimento = Cnab::lookup(kComandos240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    const bancobanrisul::A2 arquivo{&c, bancobanrisul::numerico(c.Agencia(), 5, QStringLiteral("Agência")),
+                                    bancobanrisul::numerico(c.Conta(), 12, QStringLiteral("Conta")), {}, 0,
+                                    fpLayoutVersaoArquivo, fpLayoutVersaoLote, {}};
+    bancobanrisul::S2 ctx{&titulo, &arquivo};
+    ctx.movimento =
+        Cnab::lookup(bancobanrisul::kComandos240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     switch (titulo.CaracTitulo) {
     case TVIRuCaracTitulo::tcSimples: ctx.carteira = QStringLiteral("1"); ctx.contrato = QStringLiteral("805076"); break;
     case TVIRuCaracTitulo::tcVinculada: ctx.carteira = QStringLiteral("2"); break;
@@ -596,56 +612,59 @@ QString TVIRuBanrisul::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     }
 
     // Built whole before anything reaches the title or the file.
-    const int anteriores = int(std::accumulate(lista.begin(), pos, 0, [](int n, const auto& o) { return n + (comMulta(*o) ? 3 : 2); }));
+    const int anteriores = int(std::accumulate(
+        lista.begin(), pos, 0, [](int n, const auto& o) { return n + (bancobanrisul::comMulta(*o) ? 3 : 2); }));
     QStringList segmentos;
     auto segmento = [&](const auto& inicio, const auto& tabela) {
         ctx.registro = anteriores + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
-    segmento(kInicioP, kSegmentoP);
-    segmento(kInicioQ, kSegmentoQ);
-    if (comMulta(t))
-        segmento(kInicioR, kSegmentoR);
+    segmento(bancobanrisul::kInicioP, bancobanrisul::kSegmentoP);
+    segmento(bancobanrisul::kInicioQ, bancobanrisul::kSegmentoQ);
+    if (bancobanrisul::comMulta(t))
+        segmento(bancobanrisul::kInicioR, bancobanrisul::kSegmentoR);
     if (titulo.Instrucao2.trimmed().isEmpty())
         titulo.Instrucao2 = ctx.baixa;
-    return segmentos.join(kFimDeLinha);
+    return segmentos.join(bancobanrisul::kFimDeLinha);
 }
 
 // Counts and total come from the records already in the list: nothing is carried over from an
 // abandoned remittance.
 QString TVIRuBanrisul::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    T2 ctx{0, int(std::max<qsizetype>(0, remessa.size() - 1)), 0, fpLayoutVersaoLote};
+    bancobanrisul::T2 ctx{0, int(std::max<qsizetype>(0, remessa.size() - 1)), 0, fpLayoutVersaoLote};
     for (const QString& item : remessa) {
-        const QStringList registros = item.split(kFimDeLinha);
+        const QStringList registros = item.split(bancobanrisul::kFimDeLinha);
         ctx.registros += int(registros.size());
         for (const QString& r : registros) {
             if (r.size() == 240 && r.at(7) == QLatin1Char('3') && r.at(13) == QLatin1Char('P'))
                 ctx.centavos += Cnab::LineReader(r, 0).number(86, 15);
         }
     }
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, bancobanrisul::kTrailerLote240) + bancobanrisul::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancobanrisul::kTrailerArquivo240);
 }
 
 QStringList TVIRuBanrisul::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancobanrisul::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancobanrisul::kDetalhe400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancobanrisul::kTrailer400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancobanrisul::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancobanrisul::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancobanrisul::kInicioP, bancobanrisul::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancobanrisul::kInicioQ, bancobanrisul::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancobanrisul::kInicioR, bancobanrisul::kSegmentoR);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancobanrisul::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancobanrisul::kTrailerArquivo240);
     return p;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Returns
 
+namespace bancobanrisul {
 namespace {
 
 QString naoEhRetorno(const TVIRuBoleto& b, const QString& nome)
@@ -654,6 +673,7 @@ QString naoEhRetorno(const TVIRuBoleto& b, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancobanrisul
 
 // The nosso número is the eight digits the remittance wrote; its two check digits follow it.
 void TVIRuBanrisul::LerCabecalhoRetorno400(const QStringList& retorno)
@@ -662,7 +682,7 @@ void TVIRuBanrisul::LerCabecalhoRetorno400(const QStringList& retorno)
     TVIRuCedente& c = cedente();
     const Cnab::LineReader header(retorno.value(0), 1);
     if (header.numberOr(77, 3, -1) != fpNumero)
-        throw EVIRuBoleto(naoEhRetorno(b, fpNome));
+        throw EVIRuBoleto(bancobanrisul::naoEhRetorno(b, fpNome));
     header.requireLength(400);
     const QString nome = header.trimmed(47, 30);
     QString agencia = header.trimmed(27, 4);
@@ -727,7 +747,7 @@ void TVIRuBanrisul::LerCabecalhoRetorno240(const Cnab::LineReader& header)
     TVIRuBoleto& b = boleto();
     TVIRuCedente& c = cedente();
     if (header.numberOr(1, 3, -1) != fpNumero)
-        throw EVIRuBoleto(naoEhRetorno(b, fpNome));
+        throw EVIRuBoleto(bancobanrisul::naoEhRetorno(b, fpNome));
     header.requireLength(240);
     const Cnab::LineReader lote(fpLoteRetorno240, 2);
     lote.requireLength(240);
@@ -811,6 +831,7 @@ void TVIRuBanrisul::LerSegmentoURetorno240(const Cnab::LineReader& l, TVIRuTitul
 // ---------------------------------------------------------------------------------------------
 // Code tables: each layout's own rows, then the rows both share.
 
+namespace bancobanrisul {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -1053,30 +1074,34 @@ constexpr Texto kMotivosEmSer[] = {
 };
 
 }  // namespace
+}  // namespace bancobanrisul
 
 TVIRuTipoOcorrencia TVIRuBanrisul::CodOcorrenciaToTipo(int codigo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTipos240, codigo) : Cnab::lookup(kTipos400, codigo);
-    return proprio.value_or(Cnab::lookup(kTiposComuns, codigo).value_or(T::toRetornoOutrasOcorrencias));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobanrisul::kTipos240, codigo)
+                                                              : Cnab::lookup(bancobanrisul::kTipos400, codigo);
+    return proprio.value_or(
+        Cnab::lookup(bancobanrisul::kTiposComuns, codigo).value_or(bancobanrisul::T::toRetornoOutrasOcorrencias));
 }
 
 QString TVIRuBanrisul::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kCodigos240, tipo) : Cnab::lookup(kCodigos400, tipo);
-    return proprio.value_or(Cnab::lookup(kCodigosComuns, tipo).value_or(QStringLiteral("02")));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobanrisul::kCodigos240, tipo)
+                                                              : Cnab::lookup(bancobanrisul::kCodigos400, tipo);
+    return proprio.value_or(Cnab::lookup(bancobanrisul::kCodigosComuns, tipo).value_or(QStringLiteral("02")));
 }
 
 QString TVIRuBanrisul::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
     if (layout() == TVIRuLayoutRemessa::c240)
-        return Cnab::lookup(kDescricoes240, codigo).value_or(QString());
-    return Cnab::lookup(kDescricoes400, codigo).value_or(QStringLiteral("Outras ocorrências"));
+        return Cnab::lookup(bancobanrisul::kDescricoes240, codigo).value_or(QString());
+    return Cnab::lookup(bancobanrisul::kDescricoes400, codigo).value_or(QStringLiteral("Outras ocorrências"));
 }
 
 TVIRuTipoOcorrencia TVIRuBanrisul::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancobanrisul::kRemessa, codigo).value_or(bancobanrisul::T::toRemessaRegistrar);
 }
 
 QString TVIRuBanrisul::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
@@ -1084,23 +1109,24 @@ QString TVIRuBanrisul::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, co
     const int codigo = int(LerInteiro(motivo).value_or(0));
     const QString outros = ZeroFill(codigo, 2) + QStringLiteral(" - Outros Motivos");
     switch (tipo) {
-    case T::toRetornoAlteracaoDadosRejeitados:
-    case T::toRetornoInstrucaoRejeitada:
-    case T::toRetornoRegistroRecusado:
-        return Cnab::lookup(kMotivosRejeicao, codigo).value_or(outros);
-    case T::toRetornoBaixado:
-        return motivo == u"AA" ? QStringLiteral("Baixa por pagamento") : Cnab::lookup(kMotivosBaixa, codigo).value_or(outros);
-    case T::toRetornoDebitoTarifas:
-        return motivo == u"AA" ? QStringLiteral("Tarifa de formulário Pré-Impresso")
-                               : Cnab::lookup(kMotivosTarifa, codigo).value_or(outros);
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        return Cnab::lookup(kMotivosLiquidacao, codigo).value_or(outros);
-    case T::toRetornoRegistroConfirmado:
-        return motivo == u"A4" ? QStringLiteral("Sacado DDA") : outros;
-    case T::toRetornoTituloEmSer:
-        return Cnab::lookup(kMotivosEmSer, codigo).value_or(outros);
-    default:
-        return outros;
+        case bancobanrisul::T::toRetornoAlteracaoDadosRejeitados:
+        case bancobanrisul::T::toRetornoInstrucaoRejeitada:
+        case bancobanrisul::T::toRetornoRegistroRecusado:
+            return Cnab::lookup(bancobanrisul::kMotivosRejeicao, codigo).value_or(outros);
+        case bancobanrisul::T::toRetornoBaixado:
+            return motivo == u"AA" ? QStringLiteral("Baixa por pagamento")
+                                   : Cnab::lookup(bancobanrisul::kMotivosBaixa, codigo).value_or(outros);
+        case bancobanrisul::T::toRetornoDebitoTarifas:
+            return motivo == u"AA" ? QStringLiteral("Tarifa de formulário Pré-Impresso")
+                                   : Cnab::lookup(bancobanrisul::kMotivosTarifa, codigo).value_or(outros);
+        case bancobanrisul::T::toRetornoLiquidado:
+        case bancobanrisul::T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+            return Cnab::lookup(bancobanrisul::kMotivosLiquidacao, codigo).value_or(outros);
+        case bancobanrisul::T::toRetornoRegistroConfirmado:
+            return motivo == u"A4" ? QStringLiteral("Sacado DDA") : outros;
+        case bancobanrisul::T::toRetornoTituloEmSer:
+            return Cnab::lookup(bancobanrisul::kMotivosEmSer, codigo).value_or(outros);
+        default:
+            return outros;
     }
 }

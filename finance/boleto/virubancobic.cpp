@@ -71,6 +71,7 @@ QString TVIRuBancoBic::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // Code tables: Bic's layout whole, "01" for a type without a row, and its motive texts.
 
+namespace bancobic {
 namespace {
 
 const LayoutBic::TabelaOcorrencias& ocorrencias()
@@ -80,20 +81,21 @@ const LayoutBic::TabelaOcorrencias& ocorrencias()
 }
 
 }  // namespace
+}  // namespace bancobic
 
 TVIRuTipoOcorrencia TVIRuBancoBic::CodOcorrenciaToTipo(int codigo)
 {
-    return LayoutBic::tipo(ocorrencias(), codigo);
+    return LayoutBic::tipo(bancobic::ocorrencias(), codigo);
 }
 
 QString TVIRuBancoBic::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::codigo(ocorrencias(), tipo, QStringLiteral("01"));
+    return LayoutBic::codigo(bancobic::ocorrencias(), tipo, QStringLiteral("01"));
 }
 
 QString TVIRuBancoBic::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::descricao(ocorrencias(), TipoOcorrenciaToCod(tipo));
+    return LayoutBic::descricao(bancobic::ocorrencias(), TipoOcorrenciaToCod(tipo));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBic::CodOcorrenciaToTipoRemessa(int codigo)
@@ -109,6 +111,7 @@ QString TVIRuBancoBic::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, in
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobic {
 namespace {
 
 struct H {
@@ -238,10 +241,12 @@ QString doisDigitos(const QString& valor)
 }
 
 }  // namespace
+}  // namespace bancobic
 
 void TVIRuBancoBic::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), numeroRemessa, QDate::currentDate()}, 400);
+    QString linha =
+        Cnab::fill<bancobic::H>(bancobic::kHeader400, {&cedente(), numeroRemessa, QDate::currentDate()}, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -249,7 +254,7 @@ void TVIRuBancoBic::GerarRegistroHeader400(int numeroRemessa, QStringList& remes
 void TVIRuBancoBic::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    D ctx{&titulo, &c, {}, {}, {}, {}, {}, QStringLiteral("  "), int(remessa.size())};
+    bancobic::D ctx{&titulo, &c, {}, {}, {}, {}, {}, QStringLiteral("  "), int(remessa.size())};
     if (titulo.NossoNumero().size() > 6)
         throw EVIRuBoleto(QStringLiteral("Nosso número deve ter até 6 dígitos para o Bic: %1").arg(titulo.NossoNumero()));
     ctx.nossoNumero = c.ResponEmissao != TVIRuResponEmissao::tbCliEmite && titulo.NossoNumero().isEmpty()
@@ -268,7 +273,7 @@ void TVIRuBancoBic::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     ctx.ocorrencia = codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01");
 
     const QString especie = titulo.EspecieDoc.trimmed();
-    const std::optional<QString> codigoEspecie = Cnab::lookup(kEspecies, QStringView(especie));
+    const std::optional<QString> codigoEspecie = Cnab::lookup(bancobic::kEspecies, QStringView(especie));
     if (!codigoEspecie && especie.size() > 2)   // "DMI" cut to "DM" would be another species
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 caracteres do arquivo: %1").arg(especie));
     ctx.especie = codigoEspecie ? *codigoEspecie : especie;
@@ -281,13 +286,13 @@ void TVIRuBancoBic::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
         ctx.instrucoes = QStringLiteral("0700");
         ctx.diasProtesto = ZeroFill(dias, 2);
     } else if (ctx.ocorrencia != u"31") {
-        ctx.instrucoes = doisDigitos(titulo.Instrucao1) + doisDigitos(titulo.Instrucao2);
+        ctx.instrucoes = bancobic::doisDigitos(titulo.Instrucao1) + bancobic::doisDigitos(titulo.Instrucao2);
     } else {
         ctx.instrucoes = QStringLiteral("9999");
     }
 
-    QString detalhe = Cnab::fillLayers(ctx, 400, kInicioDetalhe400, kDetalhe400);
-    QString avalista = Cnab::fillLayers(ctx, 400, kInicioDetalhe400, kAvalista400);
+    QString detalhe = Cnab::fillLayers(ctx, 400, bancobic::kInicioDetalhe400, bancobic::kDetalhe400);
+    QString avalista = Cnab::fillLayers(ctx, 400, bancobic::kInicioDetalhe400, bancobic::kAvalista400);
     UpperAscii(detalhe);
     UpperAscii(avalista);
     remessa.append(detalhe);
@@ -297,6 +302,7 @@ void TVIRuBancoBic::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
 QStringList TVIRuBancoBic::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kInicioDetalhe400, kDetalhe400)
-        + layoutProblems("avalista 400", 400, kInicioDetalhe400, kAvalista400);
+    return layoutProblems("header 400", 400, bancobic::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancobic::kInicioDetalhe400, bancobic::kDetalhe400)
+        + layoutProblems("avalista 400", 400, bancobic::kInicioDetalhe400, bancobic::kAvalista400);
 }

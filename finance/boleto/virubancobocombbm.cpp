@@ -24,6 +24,7 @@ TVIRuBancoBocomBBM::TVIRuBancoBocomBBM(TVIRuBanco& owner) : TVIRuBancoBradesco(o
         QStringLiteral("Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto.")};
 }
 
+namespace bancobocombbm {
 namespace {
 
 const QString& semCnab240()
@@ -130,6 +131,7 @@ constexpr MotivoProprio kMotivos[] = {
 };
 
 }  // namespace
+}  // namespace bancobocombbm
 
 QString TVIRuBancoBocomBBM::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
@@ -140,7 +142,7 @@ QString TVIRuBancoBocomBBM::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
     const std::optional<qint64> numero = LerInteiro(motivo);
     if (!numero)   // Bradesco's text motives are the PIX ones, which Bocom BBM does not have
         return tipo == T::toRetornoRegistroConfirmado ? outros : TVIRuBancoBradesco::CodMotivoRejeicaoToDescricao(tipo, motivo);
-    for (const MotivoProprio& m : kMotivos) {
+    for (const bancobocombbm::MotivoProprio& m : bancobocombbm::kMotivos) {
         if (m.tipo == tipo && m.codigo == *numero)
             return m.texto ? QString::fromUtf16(m.texto) : outros;
     }
@@ -155,7 +157,7 @@ QString TVIRuBancoBocomBBM::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, in
 QString TVIRuBancoBocomBBM::MontarRegistroDetalhe400(const TVIRuTitulo& titulo, int linhas)
 {
     QString linha = TVIRuBancoBradesco::MontarRegistroDetalhe400(titulo, linhas);
-    Cnab::fillInto<Tit>(linha, kMudancasDetalhe, titulo);
+    Cnab::fillInto<bancobocombbm::Tit>(linha, bancobocombbm::kMudancasDetalhe, titulo);
     return linha;
 }
 
@@ -166,21 +168,15 @@ void TVIRuBancoBocomBBM::GerarRegistroHeader400(int numeroRemessa, QStringList& 
     QString empresa = cedente().Nome;
     if (!titulos.empty() && !titulos.front()->Sacado.SacadoAvalista.NomeAvalista.isEmpty())
         empresa = titulos.front()->Sacado.SacadoAvalista.NomeAvalista;
-    const HeaderCtx ctx{&b, this, empresa, numeroRemessa};
-    QString linha = Cnab::fill<HeaderCtx>(kHeader400, ctx, 400);
+    const bancobocombbm::HeaderCtx ctx{&b, this, empresa, numeroRemessa};
+    QString linha = Cnab::fill<bancobocombbm::HeaderCtx>(bancobocombbm::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
-QString TVIRuBancoBocomBBM::GerarRegistroHeader240(int)
-{
-    throw EVIRuBoleto(semCnab240());
-}
+QString TVIRuBancoBocomBBM::GerarRegistroHeader240(int) { throw EVIRuBoleto(bancobocombbm::semCnab240()); }
 
-void TVIRuBancoBocomBBM::LerRetorno240(const QStringList&)
-{
-    throw EVIRuBoleto(semCnab240());
-}
+void TVIRuBancoBocomBBM::LerRetorno240(const QStringList&) { throw EVIRuBoleto(bancobocombbm::semCnab240()); }
 
 void TVIRuBancoBocomBBM::LerRetorno400(const QStringList& retorno)
 {
@@ -200,19 +196,19 @@ void TVIRuBancoBocomBBM::LerRetorno400(const QStringList& retorno)
 
 TVIRuTipoOcorrencia TVIRuBancoBocomBBM::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<Ocorrencia> o = Cnab::lookup(kRetorno, codigo);
+    const std::optional<bancobocombbm::Ocorrencia> o = Cnab::lookup(bancobocombbm::kRetorno, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoBocomBBM::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto* row = porTipo(tipo);
+    const auto* row = bancobocombbm::porTipo(tipo);
     return row ? ZeroFill(row->key, 2) : QString();
 }
 
 QString TVIRuBancoBocomBBM::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const auto* row = porTipo(tipo);
+    const auto* row = bancobocombbm::porTipo(tipo);
     return row ? QString::fromUtf16(row->value.descricao) : QString();
 }
 
@@ -223,5 +219,5 @@ QString TVIRuBancoBocomBBM::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 
 QStringList TVIRuBancoBocomBBM::ProblemasDeLayout()
 {
-    return Cnab::layoutProblems("header 400 Bocom BBM", 400, kHeader400);
+    return Cnab::layoutProblems("header 400 Bocom BBM", 400, bancobocombbm::kHeader400);
 }

@@ -73,6 +73,7 @@ QString TVIRuBancoBradesco::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 records
 
+namespace bancobradesco {
 namespace {
 
 qint64 numeroOuZero(const QString& text)
@@ -245,6 +246,7 @@ constexpr Field<D4> kAvalista400[] = {
 };
 
 }  // namespace
+}  // namespace bancobradesco
 
 Currency TVIRuBancoBradesco::CalcularMoraDiaria(const TVIRuTitulo& t)
 {
@@ -269,36 +271,37 @@ Currency TVIRuBancoBradesco::CalcularPercentualMulta(const TVIRuTitulo& t)
 
 QString TVIRuBancoBradesco::MontarRegistroDetalhe400(const TVIRuTitulo& titulo, int linhas)
 {
-    D4 ctx{&titulo, &cedente(), {}, {}, DefineCarteiraEnvio(titulo),
-           TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), DefineEspecieDoc(titulo),
-           DefineInstrucoesProtesto(titulo), DefineTipoSacado(titulo), {},
-           CalcularPercentualMulta(titulo), CalcularMoraDiaria(titulo), linhas + 1};
+    bancobradesco::D4 ctx{&titulo, &cedente(), {}, {}, DefineCarteiraEnvio(titulo),
+                          TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), DefineEspecieDoc(titulo),
+                          DefineInstrucoesProtesto(titulo), DefineTipoSacado(titulo), {},
+                          CalcularPercentualMulta(titulo), CalcularMoraDiaria(titulo), linhas + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
     const TVIRuSacadoAvalista& a = titulo.Sacado.SacadoAvalista;
     if (!a.CNPJCPF.isEmpty())
         ctx.avalistaOuMensagem = PadLeft(SomenteNumeros(a.CNPJCPF), 15) + QStringLiteral("  ") + PadRight(a.NomeAvalista, 43);
     else if (!titulo.Mensagem.isEmpty())
         ctx.avalistaOuMensagem = titulo.Mensagem.first();
-    QString linha = Cnab::fill<D4>(kDetalhe400, ctx, titulo.ListaDadosNFe.empty() ? 400 : 444);
+    QString linha =
+        Cnab::fill<bancobradesco::D4>(bancobradesco::kDetalhe400, ctx, titulo.ListaDadosNFe.empty() ? 400 : 444);
     if (!titulo.ListaDadosNFe.empty())
-        Cnab::fillInto<D4>(linha, kChaveNFe400, ctx);
+        Cnab::fillInto<bancobradesco::D4>(linha, bancobradesco::kChaveNFe400, ctx);
     return linha;
 }
 
 QString TVIRuBancoBradesco::MontarRegistroAvalista400(const TVIRuTitulo& titulo, int linhas)
 {
-    D4 ctx{&titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, linhas + 1};
+    bancobradesco::D4 ctx{&titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, linhas + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    return Cnab::fill<D4>(kAvalista400, ctx, 400);
+    return Cnab::fill<bancobradesco::D4>(bancobradesco::kAvalista400, ctx, 400);
 }
 
 QString TVIRuBancoBradesco::montarMensagens400(const TVIRuTitulo& titulo, int nRegistro)
 {
     if (titulo.Mensagem.size() < 2)
         return {};
-    M4 ctx{&titulo, &cedente(), {}, {}, nRegistro};
+    bancobradesco::M4 ctx{&titulo, &cedente(), {}, {}, nRegistro};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    return Cnab::fill<M4>(kMensagem400, ctx, 400);
+    return Cnab::fill<bancobradesco::M4>(bancobradesco::kMensagem400, ctx, 400);
 }
 
 QString TVIRuBancoBradesco::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
@@ -326,6 +329,7 @@ void TVIRuBancoBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 segments
 
+namespace bancobradesco {
 namespace {
 
 struct Segmento240Ctx {
@@ -493,18 +497,22 @@ constexpr Field<S2> kSegmentoR[] = {
 };
 
 }  // namespace
+}  // namespace bancobradesco
 
 QString TVIRuBancoBradesco::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S2 ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-           CalcularDigitoVerificador(titulo), 0};
+    bancobradesco::S2 ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                          CalcularDigitoVerificador(titulo), 0};
     ctx.registro = ++QtdRegsLote;
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancobradesco::kInicioP, bancobradesco::kSegmentoP);
     ctx.registro = ++QtdRegsLote;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
-    if (descontoExtra(titulo.TipoDesconto2) || descontoExtra(titulo.TipoDesconto3) || titulo.PercentualMulta > Currency()) {
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancobradesco::kInicioQ, bancobradesco::kSegmentoQ);
+    if (bancobradesco::descontoExtra(titulo.TipoDesconto2) || bancobradesco::descontoExtra(titulo.TipoDesconto3)
+        || titulo.PercentualMulta > Currency()) {
         ctx.registro = ++QtdRegsLote;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+        texto += QStringLiteral("\r\n")
+            + Cnab::fillLayers(ctx, 240, bancobradesco::kInicioR, bancobradesco::kDesconto2, bancobradesco::kDesconto3,
+                               bancobradesco::kSegmentoR);
     }
     return texto;
 }
@@ -512,13 +520,14 @@ QString TVIRuBancoBradesco::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 QStringList TVIRuBancoBradesco::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400)
-        + layoutProblems("detalhe 400 tipo 1 com NF-e", 444, kDetalhe400, kChaveNFe400)
-        + layoutProblems("mensagens 400 tipo 2", 400, kMensagem400)
-        + layoutProblems("avalista 400 tipo 7", 400, kAvalista400)
-        + layoutProblems("segmento P", 240, kInicioP, kSegmentoP)
-        + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ)
-        + layoutProblems("segmento R", 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+    return layoutProblems("detalhe 400 tipo 1", 400, bancobradesco::kDetalhe400)
+        + layoutProblems("detalhe 400 tipo 1 com NF-e", 444, bancobradesco::kDetalhe400, bancobradesco::kChaveNFe400)
+        + layoutProblems("mensagens 400 tipo 2", 400, bancobradesco::kMensagem400)
+        + layoutProblems("avalista 400 tipo 7", 400, bancobradesco::kAvalista400)
+        + layoutProblems("segmento P", 240, bancobradesco::kInicioP, bancobradesco::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancobradesco::kInicioQ, bancobradesco::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancobradesco::kInicioR, bancobradesco::kDesconto2,
+                         bancobradesco::kDesconto3, bancobradesco::kSegmentoR);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,6 +561,7 @@ void TVIRuBancoBradesco::LerRetorno400Transacao4(TVIRuTitulo* titulo, const Line
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancobradesco {
 namespace {
 
 // The shared tables; Bradesco names the guarantor of code 43 as the final beneficiary.
@@ -596,20 +606,21 @@ constexpr Cnab::Code<T, CodigosRemessa> kCodigosRemessa[] = {
 };
 
 }  // namespace
+}  // namespace bancobradesco
 
 TVIRuTipoOcorrencia TVIRuBancoBradesco::CodOcorrenciaToTipo(int codigo)
 {
-    return ocorrencias().tipo(layout(), codigo);
+    return bancobradesco::ocorrencias().tipo(layout(), codigo);
 }
 
 QString TVIRuBancoBradesco::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return ocorrencias().codigo(layout(), tipo, QStringLiteral("02"));
+    return bancobradesco::ocorrencias().codigo(layout(), tipo, QStringLiteral("02"));
 }
 
 QString TVIRuBancoBradesco::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return ocorrencias().descricao(layout(), TipoOcorrenciaToCod(tipo));
+    return bancobradesco::ocorrencias().descricao(layout(), TipoOcorrenciaToCod(tipo));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBradesco::CodOcorrenciaToTipoRemessa(int codigo)
@@ -619,7 +630,7 @@ TVIRuTipoOcorrencia TVIRuBancoBradesco::CodOcorrenciaToTipoRemessa(int codigo)
 
 QString TVIRuBancoBradesco::codigoRemessa(TVIRuTipoOcorrencia tipo, bool c240)
 {
-    const std::optional<CodigosRemessa> codigos = Cnab::lookup(kCodigosRemessa, tipo);
+    const std::optional<bancobradesco::CodigosRemessa> codigos = Cnab::lookup(bancobradesco::kCodigosRemessa, tipo);
     if (!codigos)
         return QStringLiteral("01");
     return QLatin1String(c240 ? codigos->c240 : codigos->c400);

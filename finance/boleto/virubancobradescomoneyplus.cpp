@@ -34,6 +34,7 @@ TVIRuBancoBradescoMoneyPlus::TVIRuBancoBradescoMoneyPlus(TVIRuBanco& owner) : TV
     fpDigitosSequencialArquivoRemessa = 7;
 }
 
+namespace bancobradescomoneyplus {
 namespace {
 
 struct Ctx {
@@ -520,6 +521,7 @@ constexpr LayoutBradesco::Motivo kMotivosProprios[] = {
 };
 
 }  // namespace
+}  // namespace bancobradescomoneyplus
 
 QString TVIRuBancoBradescoMoneyPlus::ConverterDigitoFinal()
 {
@@ -569,13 +571,13 @@ QString TVIRuBancoBradescoMoneyPlus::MontarCampoCodigoCedente(const TVIRuTitulo&
 
 TVIRuTipoOcorrencia TVIRuBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancobradescomoneyplus::kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Comando& c : kComandos) {
+    for (const bancobradescomoneyplus::Comando& c : bancobradescomoneyplus::kComandos) {
         if (c.tipo == tipo)
             return QLatin1String(c240 ? c.c240 : c.c400);
     }
@@ -584,29 +586,33 @@ QString TVIRuBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorren
 
 TVIRuTipoOcorrencia TVIRuBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int codigo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kRetorno240, codigo)
-                                                               : Cnab::lookup(kRetorno400, codigo);
-    return proprio.value_or(Cnab::lookup(kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240
+        ? Cnab::lookup(bancobradescomoneyplus::kRetorno240, codigo)
+        : Cnab::lookup(bancobradescomoneyplus::kRetorno400, codigo);
+    return proprio.value_or(
+        Cnab::lookup(bancobradescomoneyplus::kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias));
 }
 
 QString TVIRuBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::reverseLookup(kRetorno240, tipo)
-                                                               : Cnab::reverseLookup(kRetorno400, tipo);
-    return ZeroFill(proprio.value_or(Cnab::reverseLookup(kRetornoComum, tipo).value_or(2)), 2);
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240
+        ? Cnab::reverseLookup(bancobradescomoneyplus::kRetorno240, tipo)
+        : Cnab::reverseLookup(bancobradescomoneyplus::kRetorno400, tipo);
+    return ZeroFill(proprio.value_or(Cnab::reverseLookup(bancobradescomoneyplus::kRetornoComum, tipo).value_or(2)), 2);
 }
 
 QString TVIRuBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTexto240, codigo)
-                                                               : Cnab::lookup(kTexto400, codigo);
-    return proprio.value_or(Cnab::lookup(kTextoComum, codigo).value_or(QString()));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobradescomoneyplus::kTexto240, codigo)
+                                                              : Cnab::lookup(bancobradescomoneyplus::kTexto400, codigo);
+    return proprio.value_or(Cnab::lookup(bancobradescomoneyplus::kTextoComum, codigo).value_or(QString()));
 }
 
 QString TVIRuBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kMotivosProprios};
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(),
+                                                      bancobradescomoneyplus::kMotivosProprios};
     return LayoutBradesco::motivo(tabela, tipo, motivo);
 }
 
@@ -615,23 +621,27 @@ QString TVIRuBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorr
 void TVIRuBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const int linhas = int(remessa.size());
-    Ctx ctx{this, &titulo, &cedente(), fpLayoutVersaoArquivo, {}, {},
-            TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), DefineEspecieDoc(titulo),
-            EscalaPar(TVIRuBancoBradesco::CalcularPercentualMulta(titulo), 2), linhas + 1};
+    bancobradescomoneyplus::Ctx ctx{this, &titulo, &cedente(), fpLayoutVersaoArquivo, {}, {},
+                                    TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                                    DefineEspecieDoc(titulo),
+                                    EscalaPar(TVIRuBancoBradesco::CalcularPercentualMulta(titulo), 2), linhas + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
     // A kind outside the tables goes as it stands: it must fill its two positions exactly.
     if (ctx.especie.size() > 2)
         throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para a MoneyPlus: %1").arg(ctx.especie));
-    QString detalhe = Cnab::fill<Ctx>(kDetalhe400, ctx, titulo.ListaDadosNFe.empty() ? 400 : 444);
+    QString detalhe = Cnab::fill<bancobradescomoneyplus::Ctx>(bancobradescomoneyplus::kDetalhe400, ctx,
+                                                              titulo.ListaDadosNFe.empty() ? 400 : 444);
     if (!titulo.ListaDadosNFe.empty())
-        Cnab::fillInto<Ctx>(detalhe, kChaveNFe400, ctx);
+        Cnab::fillInto<bancobradescomoneyplus::Ctx>(detalhe, bancobradescomoneyplus::kChaveNFe400, ctx);
     QStringList registros{detalhe};
     if (QString m = MontaInstrucoesCNAB400(titulo, linhas + int(registros.size())); !m.isEmpty())
         registros.append(m);
     if (!titulo.Sacado.SacadoAvalista.NomeAvalista.isEmpty() && (fpLayoutVersaoArquivo == 3 || fpLayoutVersaoArquivo == 2)) {
         ctx.sequencia = linhas + int(registros.size()) + 1;
-        registros.append(fpLayoutVersaoArquivo == 3 ? Cnab::fill<Ctx>(kMensagemEndereco400, ctx, 400)
-                                                    : Cnab::fill<Ctx>(kAvalista400, ctx, 400));
+        registros.append(
+            fpLayoutVersaoArquivo == 3
+                ? Cnab::fill<bancobradescomoneyplus::Ctx>(bancobradescomoneyplus::kMensagemEndereco400, ctx, 400)
+                : Cnab::fill<bancobradescomoneyplus::Ctx>(bancobradescomoneyplus::kAvalista400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -646,25 +656,29 @@ QString TVIRuBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVIRuTitulo& titu
     if (it == lista.end())
         throw EVIRuBoleto(QStringLiteral("O título %1 não está na lista de boletos").arg(titulo.SeuNumero));
     const int n = int(it - lista.begin());
-    S2 ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-           CalcularDigitoVerificador(titulo), 3 * n + 1};
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    bancobradescomoneyplus::S2 ctx{this, &titulo, &cedente(),
+                                   TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                                   CalcularDigitoVerificador(titulo), 3 * n + 1};
+    QString texto = Cnab::fillLayers(ctx, 240, bancobradescomoneyplus::kInicioP, bancobradescomoneyplus::kSegmentoP);
     ctx.registro = 3 * n + 2;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n")
+        + Cnab::fillLayers(ctx, 240, bancobradescomoneyplus::kInicioQ, bancobradescomoneyplus::kSegmentoQ);
     ctx.registro = 3 * n + 3;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kSegmentoR);
+    texto += QStringLiteral("\r\n")
+        + Cnab::fillLayers(ctx, 240, bancobradescomoneyplus::kInicioR, bancobradescomoneyplus::kSegmentoR);
     return texto;
 }
 
 QStringList TVIRuBancoBradescoMoneyPlus::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("detalhe 400 com NF-e", 444, kDetalhe400, kChaveNFe400);
-    p += Cnab::layoutProblems("mensagem e endereço", 400, kMensagemEndereco400);
-    p += Cnab::layoutProblems("avalista", 400, kAvalista400);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancobradescomoneyplus::kDetalhe400);
+    p += Cnab::layoutProblems("detalhe 400 com NF-e", 444, bancobradescomoneyplus::kDetalhe400,
+                              bancobradescomoneyplus::kChaveNFe400);
+    p += Cnab::layoutProblems("mensagem e endereço", 400, bancobradescomoneyplus::kMensagemEndereco400);
+    p += Cnab::layoutProblems("avalista", 400, bancobradescomoneyplus::kAvalista400);
+    p += Cnab::layoutProblems("segmento P", 240, bancobradescomoneyplus::kInicioP, bancobradescomoneyplus::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancobradescomoneyplus::kInicioQ, bancobradescomoneyplus::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancobradescomoneyplus::kInicioR, bancobradescomoneyplus::kSegmentoR);
     return p;
 }

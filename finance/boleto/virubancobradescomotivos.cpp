@@ -8,6 +8,7 @@
 
 using T = TVIRuTipoOcorrencia;
 
+namespace bancobradescomotivos {
 namespace {
 
 constexpr LayoutBradesco::Motivo kProprios[] = {
@@ -48,12 +49,13 @@ constexpr Cnab::Code<ChavePix, const char16_t*> kPix[] = {
 };
 
 }  // namespace
+}  // namespace bancobradescomotivos
 
 QString TVIRuBancoBradesco::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
-    if (const auto pix = Cnab::lookup(kPix, ChavePix{tipo, motivo}))
+    if (const auto pix = Cnab::lookup(bancobradescomotivos::kPix, bancobradescomotivos::ChavePix{tipo, motivo}))
         return *pix;
-    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kProprios};
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), bancobradescomotivos::kProprios};
     const std::optional<qint64> numero = BoletoTexto::LerInteiro(motivo);
     if (numero && *numero <= 999) {
         if (const auto texto = Cnab::lookup(tabela, {tipo, int(*numero)}))

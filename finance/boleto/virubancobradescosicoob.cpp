@@ -58,6 +58,7 @@ QString TVIRuBancoBradescoSICOOB::DefineCampoLivreCodigoBarras(const TVIRuTitulo
 // Code tables: Bic's occurrence codes without the row of code 29, and "02" for a type without
 // a row; the motive texts of Bradesco's layout for the codes this bank has.
 
+namespace bancobradescosicoob {
 namespace {
 
 constexpr int kSemOcorrencias[] = {29};
@@ -97,20 +98,21 @@ const Cnab::Code<T, std::span<const int>> kCodigosMotivo[] = {
 };
 
 }  // namespace
+}  // namespace bancobradescosicoob
 
 TVIRuTipoOcorrencia TVIRuBancoBradescoSICOOB::CodOcorrenciaToTipo(int codigo)
 {
-    return LayoutBic::tipo(ocorrencias(), codigo);
+    return LayoutBic::tipo(bancobradescosicoob::ocorrencias(), codigo);
 }
 
 QString TVIRuBancoBradescoSICOOB::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::codigo(ocorrencias(), tipo, QStringLiteral("02"));
+    return LayoutBic::codigo(bancobradescosicoob::ocorrencias(), tipo, QStringLiteral("02"));
 }
 
 QString TVIRuBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::descricao(ocorrencias(), TipoOcorrenciaToCod(tipo));
+    return LayoutBic::descricao(bancobradescosicoob::ocorrencias(), TipoOcorrenciaToCod(tipo));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int codigo)
@@ -120,8 +122,8 @@ TVIRuTipoOcorrencia TVIRuBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int cod
 
 QString TVIRuBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kMotivosProprios};
-    const std::optional<std::span<const int>> codigos = Cnab::lookup(kCodigosMotivo, tipo);
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), bancobradescosicoob::kMotivosProprios};
+    const std::optional<std::span<const int>> codigos = Cnab::lookup(bancobradescosicoob::kCodigosMotivo, tipo);
     const bool temTexto = codigos && std::find(codigos->begin(), codigos->end(), motivo) != codigos->end();
     return LayoutBradesco::motivo(temTexto ? tabela : LayoutBradesco::TabelaMotivos{}, tipo, motivo);
 }
@@ -129,6 +131,7 @@ QString TVIRuBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrenc
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobradescosicoob {
 namespace {
 
 struct H {
@@ -258,10 +261,12 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
 };
 
 }  // namespace
+}  // namespace bancobradescosicoob
 
 void TVIRuBancoBradescoSICOOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {this, &cedente(), numeroRemessa, QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancobradescosicoob::H>(bancobradescosicoob::kHeader400,
+                                                       {this, &cedente(), numeroRemessa, QDate::currentDate()}, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -271,12 +276,15 @@ void TVIRuBancoBradescoSICOOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QS
     // The remittance codes are Bic's, read the other way; a type without one registers.
     const std::optional<int> codigo = Cnab::reverseLookup(Cnab::Changes<int, T>{LayoutBic::tiposRemessa()},
                                                           titulo.OcorrenciaOriginal.Tipo);
-    D ctx{&titulo, &cedente(), CorpoNossoNumero(titulo), CalcularDigitoVerificador(titulo),
-          codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01"),
-          Cnab::lookup(kEspecies, titulo.EspecieDoc.trimmed()).value_or(titulo.EspecieDoc), {}, int(remessa.size())};
+    bancobradescosicoob::D ctx{&titulo, &cedente(), CorpoNossoNumero(titulo), CalcularDigitoVerificador(titulo),
+                               codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01"),
+                               Cnab::lookup(bancobradescosicoob::kEspecies, titulo.EspecieDoc.trimmed()).value_or(titulo.EspecieDoc),
+                               {}, int(remessa.size())};
     ctx.instrucoes = LayoutBradesco::instrucoes400(titulo, ctx.ocorrencia, fpNome);
-    QString detalhe = Cnab::fill<D>(kDetalhe400, ctx, 400);
-    QString mensagem = titulo.Mensagem.size() >= 2 ? Cnab::fill<D>(kMensagem400, ctx, 400) : QString();
+    QString detalhe = Cnab::fill<bancobradescosicoob::D>(bancobradescosicoob::kDetalhe400, ctx, 400);
+    QString mensagem = titulo.Mensagem.size() >= 2
+        ? Cnab::fill<bancobradescosicoob::D>(bancobradescosicoob::kMensagem400, ctx, 400)
+        : QString();
     UpperAscii(detalhe);
     remessa.append(detalhe);
     if (!mensagem.isEmpty()) {
@@ -288,8 +296,9 @@ void TVIRuBancoBradescoSICOOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QS
 QStringList TVIRuBancoBradescoSICOOB::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("mensagem 400", 400, kMensagem400);
+    return layoutProblems("header 400", 400, bancobradescosicoob::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancobradescosicoob::kDetalhe400)
+        + layoutProblems("mensagem 400", 400, bancobradescosicoob::kMensagem400);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -183,6 +183,7 @@ QString TVIRuBancoBrasil::MontarCampoCarteira(const TVIRuTitulo& titulo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancobrasil {
 namespace {
 
 QString z2(const QString& v)
@@ -513,13 +514,15 @@ void instrucoes400(TVIRuTitulo& t, const QString& comando, QString& campo, QStri
 }
 
 }  // namespace
+}  // namespace bancobrasil
 
 void TVIRuBancoBrasil::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
     QString nome = fpNome;
     UpperAscii(nome);
-    const Header400Ctx ctx{&cedente(), cedente().Convenio.trimmed(), nome, numeroRemessa, QDate::currentDate()};
-    QString linha = Cnab::fill<Header400Ctx>(kHeader400, ctx, 400);
+    const bancobrasil::Header400Ctx ctx{&cedente(), cedente().Convenio.trimmed(), nome, numeroRemessa,
+                                        QDate::currentDate()};
+    QString linha = Cnab::fill<bancobrasil::Header400Ctx>(bancobrasil::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -527,9 +530,9 @@ void TVIRuBancoBrasil::GerarRegistroHeader400(int numeroRemessa, QStringList& re
 void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    D4 ctx{&titulo, &c, c.Convenio.trimmed(), {}, {}, {}, {}, {}, {}, {}, {}, int(remessa.size()) + 1};
+    bancobrasil::D4 ctx{&titulo, &c, c.Convenio.trimmed(), {}, {}, {}, {}, {}, {}, {}, {}, int(remessa.size()) + 1};
 
-    const int carteira = carteiraNumero(titulo);
+    const int carteira = bancobrasil::carteiraNumero(titulo);
     const bool bancoNumera = carteira == 11 || carteira == 31 || carteira == 51
         || ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != TVIRuResponEmissao::tbCliEmite);
     if (bancoNumera) {
@@ -539,7 +542,7 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
         ctx.nossoNumero = MontarNossoNumeroConvenio(titulo);
         ctx.digito = digitoNossoNumero(ctx.nossoNumero);
     }
-    ctx.comando = comandoDe(kComandos400, titulo.OcorrenciaOriginal.Tipo);
+    ctx.comando = bancobrasil::comandoDe(bancobrasil::kComandos400, titulo.OcorrenciaOriginal.Tipo);
 
     const std::optional<qint64> carteiraLida = LerInteiro(titulo.Carteira());
     if (!carteiraLida)
@@ -554,8 +557,9 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
         }
     }
 
-    instrucoes400(titulo, ctx.comando, ctx.instrucoes, ctx.diasProtesto);
-    ctx.diasProtesto = titulo.DiasDeNegativacao() > 0 ? ZeroFill(titulo.DiasDeNegativacao(), 2) : z2(ctx.diasProtesto);
+    bancobrasil::instrucoes400(titulo, ctx.comando, ctx.instrucoes, ctx.diasProtesto);
+    ctx.diasProtesto =
+        titulo.DiasDeNegativacao() > 0 ? ZeroFill(titulo.DiasDeNegativacao(), 2) : bancobrasil::z2(ctx.diasProtesto);
 
     ctx.dataDesconto = QStringLiteral("000000");
     if (titulo.ValorDesconto > Currency()) {
@@ -565,7 +569,7 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
 
     QString diasBaixa = QStringLiteral("   ");
     if (ctx.comando == QLatin1String("01") || ctx.comando == QLatin1String("39")) {
-        const QDate limite = maisTarde(titulo.DataBaixa, titulo.DataLimitePagto);
+        const QDate limite = bancobrasil::maisTarde(titulo.DataBaixa, titulo.DataLimitePagto);
         if (limite.isValid() && titulo.Vencimento().isValid() && limite > titulo.Vencimento())
             diasBaixa = ZeroFill(titulo.Vencimento().daysTo(limite), 3);
     }
@@ -586,21 +590,22 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
         ctx.avalista = titulo.Mensagem.first();
 
     QString linha = Cnab::linhaEmBranco(400);
-    if (convenioLongo(ctx.convenio))
-        Cnab::fillInto<D4>(linha, kDetalhe400Tipo7, ctx);
+    if (bancobrasil::convenioLongo(ctx.convenio))
+        Cnab::fillInto<bancobrasil::D4>(linha, bancobrasil::kDetalhe400Tipo7, ctx);
     else
-        Cnab::fillInto<D4>(linha, kDetalhe400Tipo1, ctx);
-    Cnab::fillInto<D4>(linha, kDetalhe400Comum, ctx);
+        Cnab::fillInto<bancobrasil::D4>(linha, bancobrasil::kDetalhe400Tipo1, ctx);
+    Cnab::fillInto<bancobrasil::D4>(linha, bancobrasil::kDetalhe400Comum, ctx);
     UpperAscii(linha);
     remessa.append(linha);
 
     if (ctx.comando == QLatin1String("01")) {
-        const Multa400Ctx multa{&titulo, diasBaixa, int(remessa.size()) + 1};
-        QString registro = Cnab::fill<Multa400Ctx>(kMulta400, multa, 400);
+        const bancobrasil::Multa400Ctx multa{&titulo, diasBaixa, int(remessa.size()) + 1};
+        QString registro = Cnab::fill<bancobrasil::Multa400Ctx>(bancobrasil::kMulta400, multa, 400);
         UpperAscii(registro);
         remessa.append(registro);
         if (titulo.Instrucao1 == QLatin1String("88") || titulo.Instrucao2 == QLatin1String("88")) {
-            QString negativacao = QStringLiteral("508") + z2(titulo.OrgaoNegativador) + QString(395, QLatin1Char(' '));
+            QString negativacao =
+                QStringLiteral("508") + bancobrasil::z2(titulo.OrgaoNegativador) + QString(395, QLatin1Char(' '));
             UpperAscii(negativacao);
             remessa.append(negativacao);
         }
@@ -610,6 +615,7 @@ void TVIRuBancoBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancobrasil {
 namespace {
 
 struct Header240Ctx {
@@ -914,31 +920,33 @@ QString especie240(const QString& especie)
 }
 
 }  // namespace
+}  // namespace bancobrasil
 
 QString TVIRuBancoBrasil::GerarRegistroHeader240(int numeroRemessa)
 {
     const TVIRuBoleto& b = boleto();
     const TVIRuCedente& c = cedente();
-    H2 ctx{&b, &c, fpNome, PadRight(c.Nome, 30), {}, versaoArquivo(fpLayoutVersaoArquivo), 0, numeroRemessa,
-           QDateTime::currentDateTime()};
+    bancobrasil::H2 ctx{&b, &c, fpNome, PadRight(c.Nome, 30), {}, bancobrasil::versaoArquivo(fpLayoutVersaoArquivo), 0,
+                        numeroRemessa, QDateTime::currentDateTime()};
     UpperAscii(ctx.nomeBanco);
     UpperAscii(ctx.nomeArquivo);
     ctx.nomeArquivo = RemoveAcentos(ctx.nomeArquivo);
-    ctx.versaoLote = versaoLote(ctx.versaoArquivo);
+    ctx.versaoLote = bancobrasil::versaoLote(ctx.versaoArquivo);
     if (!b.ListadeBoletos().empty())
         ctx.carteira = b.ListadeBoletos().front()->Carteira();
     m_registrosLote = 0;
-    return Cnab::fill<H2>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H2>(kHeaderLote240, ctx, 240);
+    return Cnab::fill<bancobrasil::H2>(bancobrasil::kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancobrasil::H2>(bancobrasil::kHeaderLote240, ctx, 240);
 }
 
 QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    S2 ctx{&titulo, &c, comandoDe(kComandos240, titulo.OcorrenciaOriginal.Tipo), {}, {}, {}, DefineTipoDocumento(),
-           {}, {}, {}, {}, 0};
+    bancobrasil::S2 ctx{&titulo, &c, bancobrasil::comandoDe(bancobrasil::kComandos240, titulo.OcorrenciaOriginal.Tipo),
+                        {}, {}, {}, DefineTipoDocumento(), {}, {}, {}, {}, 0};
 
     // Nosso número and its digit; the bank numbers titles of its own carteiras.
-    const int carteira = carteiraNumero(titulo);
+    const int carteira = bancobrasil::carteiraNumero(titulo);
     bool ok = false;
     const int numero = titulo.NossoNumero().toInt(&ok);
     if ((carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 || carteira == 15 || carteira == 17)
@@ -978,7 +986,7 @@ QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     else
         ctx.codigoCarteira = QStringLiteral("7");
 
-    titulo.EspecieDoc = especie240(titulo.EspecieDoc);
+    titulo.EspecieDoc = bancobrasil::especie240(titulo.EspecieDoc);
     if (titulo.CodigoMora().isEmpty())
         titulo.setCodigoMora(titulo.ValorMoraJuros > Currency() ? QStringLiteral("1") : QStringLiteral("3"));
 
@@ -1012,7 +1020,7 @@ QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
     ctx.diasBaixa = QStringLiteral("   ");
     if (ctx.movimento == QLatin1String("01") || ctx.movimento == QLatin1String("39")) {
-        const QDate limite = maisTarde(titulo.DataBaixa, titulo.DataLimitePagto);
+        const QDate limite = bancobrasil::maisTarde(titulo.DataBaixa, titulo.DataLimitePagto);
         ctx.diasBaixa = limite.isValid() && titulo.Vencimento().isValid() && limite > titulo.Vencimento()
             ? ZeroFill(titulo.Vencimento().daysTo(limite), 3) : QStringLiteral("000");
     }
@@ -1025,11 +1033,14 @@ QString TVIRuBancoBrasil::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     // The segments are written in place, one after the other, joined by CR LF.
     QString texto(q * 242 - 2, Qt::Uninitialized);
     std::fill_n(reinterpret_cast<char16_t*>(texto.data()), texto.size(), u' ');
-    const std::pair<std::span<const Field<S2>>, std::span<const Field<S2>>> segmentos[] = {
-        {kInicioP, kSegmentoP}, {kInicioQ, kSegmentoQ}, {kInicioR, kSegmentoR}, {kInicioS, kSegmentoS}};
+    const std::pair<std::span<const Field<bancobrasil::S2>>, std::span<const Field<bancobrasil::S2>>> segmentos[] = {
+        {bancobrasil::kInicioP, bancobrasil::kSegmentoP},
+        {bancobrasil::kInicioQ, bancobrasil::kSegmentoQ},
+        {bancobrasil::kInicioR, bancobrasil::kSegmentoR},
+        {bancobrasil::kInicioS, bancobrasil::kSegmentoS}};
     for (int i = 0; i < q; ++i) {
         ctx.sequencia = indice + i + 1;
-        segmento(texto, i * 242, ctx, segmentos[i].first, segmentos[i].second);
+        bancobrasil::segmento(texto, i * 242, ctx, segmentos[i].first, segmentos[i].second);
         if (i + 1 < q) {
             texto[i * 242 + 240] = QLatin1Char('\r');
             texto[i * 242 + 241] = QLatin1Char('\n');
@@ -1057,21 +1068,22 @@ QString TVIRuBancoBrasil::GerarRegistroTrailler240(const QStringList& remessa)
 QStringList TVIRuBancoBrasil::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400)
-        + layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400Tipo1, kDetalhe400Comum)
-        + layoutProblems("detalhe 400 tipo 7", 400, kDetalhe400Tipo7, kDetalhe400Comum)
-        + layoutProblems("multa 400", 400, kMulta400)
-        + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240)
-        + layoutProblems("header de lote 240", 240, kHeaderLote240)
-        + layoutProblems("segmento P", 240, kInicioP, kMovimento, kSegmentoP)
-        + layoutProblems("segmento Q", 240, kInicioQ, kMovimento, kSegmentoQ)
-        + layoutProblems("segmento R", 240, kInicioR, kMovimento, kSegmentoR)
-        + layoutProblems("segmento S", 240, kInicioS, kMovimento, kSegmentoS);
+    return layoutProblems("header 400", 400, bancobrasil::kHeader400)
+        + layoutProblems("detalhe 400 tipo 1", 400, bancobrasil::kDetalhe400Tipo1, bancobrasil::kDetalhe400Comum)
+        + layoutProblems("detalhe 400 tipo 7", 400, bancobrasil::kDetalhe400Tipo7, bancobrasil::kDetalhe400Comum)
+        + layoutProblems("multa 400", 400, bancobrasil::kMulta400)
+        + layoutProblems("header de arquivo 240", 240, bancobrasil::kHeaderArquivo240)
+        + layoutProblems("header de lote 240", 240, bancobrasil::kHeaderLote240)
+        + layoutProblems("segmento P", 240, bancobrasil::kInicioP, bancobrasil::kMovimento, bancobrasil::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancobrasil::kInicioQ, bancobrasil::kMovimento, bancobrasil::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancobrasil::kInicioR, bancobrasil::kMovimento, bancobrasil::kSegmentoR)
+        + layoutProblems("segmento S", 240, bancobrasil::kInicioS, bancobrasil::kMovimento, bancobrasil::kSegmentoS);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Returns
 
+namespace bancobrasil {
 namespace {
 
 // The size of the nosso número while a return is read; restored when reading ends, also on error.
@@ -1082,6 +1094,7 @@ struct TamanhoDuranteLeitura {
 };
 
 }  // namespace
+}  // namespace bancobrasil
 
 void TVIRuBancoBrasil::LerRetorno400(const QStringList& retorno)
 {
@@ -1090,7 +1103,7 @@ void TVIRuBancoBrasil::LerRetorno400(const QStringList& retorno)
     if (boleto().LeCedenteRetorno)
         c.Convenio = header.numberOr(41, 6, 0) != 0 ? header.trimmed(41, 6) : header.text(150, 7);
     m_convenio7 = c.Convenio.trimmed().size() >= 7;
-    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, m_convenio7 ? 20 : 11);
+    bancobrasil::TamanhoDuranteLeitura tamanho(*fpVIRuBanco, m_convenio7 ? 20 : 11);
     TVIRuBancoClass::LerRetorno400(retorno);
 }
 
@@ -1185,7 +1198,7 @@ QString TVIRuBancoBrasil::extrairNossoNumero240(const QString& convenio, const L
 
 void TVIRuBancoBrasil::LerRetorno240(const QStringList& retorno)
 {
-    TamanhoDuranteLeitura tamanho(*fpVIRuBanco, 20);
+    bancobrasil::TamanhoDuranteLeitura tamanho(*fpVIRuBanco, 20);
     TVIRuBancoClass::LerRetorno240(retorno);
 }
 
@@ -1262,6 +1275,7 @@ void TVIRuBancoBrasil::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo& 
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancobrasil {
 namespace {
 
 using CodigoTipo = Cnab::Code<int, T>;
@@ -1757,44 +1771,58 @@ bool umDe(T tipo, std::initializer_list<T> tipos)
 }
 
 }  // namespace
+}  // namespace bancobrasil
 
 std::optional<QString> TVIRuBancoBrasil::Texto(Textos tabela, int codigo)
 {
     switch (tabela) {
-    case Textos::Tarifas240: return Cnab::lookup(kTarifas240, codigo);
-    case Textos::Liquidacao240: return Cnab::lookup(kLiquidacao240, codigo);
-    case Textos::Rejeicao240: return Cnab::lookup(kRejeicao240, codigo);
-    case Textos::Baixa240: return Cnab::lookup(kBaixa240, codigo);
-    case Textos::Entrada240: return Cnab::lookup(kEntrada240, codigo);
-    case Textos::Descricao240: return Cnab::lookup(kDescricao240, codigo);
-    case Textos::Liquidacao400: return Cnab::lookup(kLiquidacao400, codigo);
-    case Textos::Rejeicao400: return Cnab::lookup(kRejeicao400, codigo);
-    case Textos::TituloCheque400: return Cnab::lookup(kMotivosTituloCheque400, codigo);
-    case Textos::Descricao400: return Cnab::lookup(kDescricao400, codigo);
+        case Textos::Tarifas240:
+            return Cnab::lookup(bancobrasil::kTarifas240, codigo);
+        case Textos::Liquidacao240:
+            return Cnab::lookup(bancobrasil::kLiquidacao240, codigo);
+        case Textos::Rejeicao240:
+            return Cnab::lookup(bancobrasil::kRejeicao240, codigo);
+        case Textos::Baixa240:
+            return Cnab::lookup(bancobrasil::kBaixa240, codigo);
+        case Textos::Entrada240:
+            return Cnab::lookup(bancobrasil::kEntrada240, codigo);
+        case Textos::Descricao240:
+            return Cnab::lookup(bancobrasil::kDescricao240, codigo);
+        case Textos::Liquidacao400:
+            return Cnab::lookup(bancobrasil::kLiquidacao400, codigo);
+        case Textos::Rejeicao400:
+            return Cnab::lookup(bancobrasil::kRejeicao400, codigo);
+        case Textos::TituloCheque400:
+            return Cnab::lookup(bancobrasil::kMotivosTituloCheque400, codigo);
+        case Textos::Descricao400:
+            return Cnab::lookup(bancobrasil::kDescricao400, codigo);
     }
     return std::nullopt;
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBrasil::CodOcorrenciaToTipo(int codigo)
 {
-    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kRetorno240, codigo) : Cnab::lookup(kRetorno400, codigo);
+    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobrasil::kRetorno240, codigo)
+                                                                : Cnab::lookup(bancobrasil::kRetorno400, codigo);
     if (porLayout)
         return *porLayout;
-    return Cnab::lookup(kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancobrasil::kRetornoComum, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoBrasil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kCodigo240, tipo) : Cnab::lookup(kCodigo400, tipo);
+    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobrasil::kCodigo240, tipo)
+                                                       : Cnab::lookup(bancobrasil::kCodigo400, tipo);
     if (!codigo)
-        codigo = Cnab::lookup(kCodigoComum, tipo);
+        codigo = Cnab::lookup(bancobrasil::kCodigoComum, tipo);
     return ZeroFill(codigo.value_or(2), 2);
 }
 
 QString TVIRuBancoBrasil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    const auto texto = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kDescricao240, codigo) : Cnab::lookup(kDescricao400, codigo);
+    const auto texto = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancobrasil::kDescricao240, codigo)
+                                                            : Cnab::lookup(bancobrasil::kDescricao400, codigo);
     return texto.value_or(QString());
 }
 
@@ -1823,34 +1851,40 @@ QString TVIRuBancoBrasil::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo,
     const QString outros = ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos");
     if (layout() == TVIRuLayoutRemessa::c240) {
         std::optional<QString> texto = outros;
-        if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoLiquidado, T::toRetornoLiquidadoSemRegistro}))
-            texto = Cnab::lookup(kLiquidacao240, motivo);
-        else if (umDe(tipo, {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
-            texto = Cnab::lookup(kExclusaoNegativacao, motivo);
-        else if (umDe(tipo, {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
-            texto = Cnab::lookup(kInclusaoNegativacao, motivo);
+        if (bancobrasil::umDe(tipo,
+                              {T::toRetornoBaixaAutomatica, T::toRetornoLiquidado, T::toRetornoLiquidadoSemRegistro}))
+            texto = Cnab::lookup(bancobrasil::kLiquidacao240, motivo);
+        else if (bancobrasil::umDe(tipo,
+                                   {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
+            texto = Cnab::lookup(bancobrasil::kExclusaoNegativacao, motivo);
+        else if (bancobrasil::umDe(tipo,
+                                   {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
+            texto = Cnab::lookup(bancobrasil::kInclusaoNegativacao, motivo);
         else if (tipo == T::toRetornoDebitoTarifas)
-            texto = Cnab::lookup(kTarifas240, motivo);
+            texto = Cnab::lookup(bancobrasil::kTarifas240, motivo);
         else if (tipo == T::toRetornoRegistroRecusado)
-            texto = Cnab::lookup(kRejeicao240, motivo);
+            texto = Cnab::lookup(bancobrasil::kRejeicao240, motivo);
         std::optional<QString> passo2;
-        if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoBaixaSolicitada, T::toRetornoDebitoEmConta}))
-            passo2 = Cnab::lookup(kBaixa240, motivo);
+        if (bancobrasil::umDe(tipo,
+                              {T::toRetornoBaixaAutomatica, T::toRetornoBaixaSolicitada, T::toRetornoDebitoEmConta}))
+            passo2 = Cnab::lookup(bancobrasil::kBaixa240, motivo);
         else if (tipo == T::toRetornoRegistroConfirmado)
-            passo2 = Cnab::lookup(kEntrada240, motivo);
+            passo2 = Cnab::lookup(bancobrasil::kEntrada240, motivo);
         return passo2.value_or(texto.value_or(QString()));
     }
     std::optional<QString> texto = outros;
-    if (umDe(tipo, {T::toRetornoChequePendenteCompensacao, T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio,
-                    T::toRetornoLiquidadoPorConta, T::toRetornoLiquidadoSaldoRestante, T::toRetornoLiquidadoSemRegistro}))
-        texto = Cnab::lookup(kLiquidacao400, motivo);
+    if (bancobrasil::umDe(
+            tipo,
+            {T::toRetornoChequePendenteCompensacao, T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio,
+             T::toRetornoLiquidadoPorConta, T::toRetornoLiquidadoSaldoRestante, T::toRetornoLiquidadoSemRegistro}))
+        texto = Cnab::lookup(bancobrasil::kLiquidacao400, motivo);
     else if (tipo == T::toRetornoComandoRecusado)
-        texto = Cnab::lookup(kRejeicao400, motivo);
-    else if (umDe(tipo, {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
-        texto = Cnab::lookup(kExclusaoNegativacao, motivo);
-    else if (umDe(tipo, {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
-        texto = Cnab::lookup(kInclusaoNegativacao, motivo);
-    else if (umDe(tipo, {T::toRetornoTipoCobrancaAlterado, T::toRetornoTituloPagoEmCheque}))
-        texto = Cnab::lookup(kMotivosTituloCheque400, motivo);
+        texto = Cnab::lookup(bancobrasil::kRejeicao400, motivo);
+    else if (bancobrasil::umDe(tipo, {T::toRetornoConfirmacaoPedidoExclNegativacao, T::toRetornoExclusaoNegativacao}))
+        texto = Cnab::lookup(bancobrasil::kExclusaoNegativacao, motivo);
+    else if (bancobrasil::umDe(tipo, {T::toRetornoConfirmacaoRecebPedidoNegativacao, T::toRetornoInclusaoNegativacao}))
+        texto = Cnab::lookup(bancobrasil::kInclusaoNegativacao, motivo);
+    else if (bancobrasil::umDe(tipo, {T::toRetornoTipoCobrancaAlterado, T::toRetornoTituloPagoEmCheque}))
+        texto = Cnab::lookup(bancobrasil::kMotivosTituloCheque400, motivo);
     return texto.value_or(QString());
 }

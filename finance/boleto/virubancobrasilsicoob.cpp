@@ -30,6 +30,7 @@ TVIRuBancoBrasilSICOOB::TVIRuBancoBrasilSICOOB(TVIRuBanco& owner) : TVIRuBancoCl
     fpNumeroCorrespondente = 756;
 }
 
+namespace bancobrasilsicoob {
 namespace {
 
 // Exactly `tamanho` digits: any other length would move every field after it.
@@ -51,10 +52,11 @@ QString digitosAte(const QString& valor, int tamanho, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancobrasilsicoob
 
 QString TVIRuBancoBrasilSICOOB::MontarNossoNumeroConvenio(const TVIRuTitulo& titulo)
 {
-    return digitosAte(cedente().Convenio, 10, QStringLiteral("Convênio")) + titulo.NossoNumero();
+    return bancobrasilsicoob::digitosAte(cedente().Convenio, 10, QStringLiteral("Convênio")) + titulo.NossoNumero();
 }
 
 // Modulo 11 with weights 9 down to 2 from the last digit; the remainder is the digit, 10 gives 0.
@@ -90,6 +92,7 @@ QString TVIRuBancoBrasilSICOOB::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancobrasilsicoob {
 namespace {
 
 struct BBSicoob240 {
@@ -232,19 +235,20 @@ QString movimento240(T tipo)
 }
 
 }  // namespace
+}  // namespace bancobrasilsicoob
 
 QString TVIRuBancoBrasilSICOOB::GerarRegistroHeader240(int numeroRemessa)
 {
-    S2 ctx{this, nullptr, &cedente()};
+    bancobrasilsicoob::S2 ctx{this, nullptr, &cedente()};
     ctx.numeroRemessa = numeroRemessa;
     ctx.hoje = QDate::currentDate();
-    return Cnab::fill<S2>(kHeader240, ctx, 240);
+    return Cnab::fill<bancobrasilsicoob::S2>(bancobrasilsicoob::kHeader240, ctx, 240);
 }
 
 QString TVIRuBancoBrasilSICOOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S2 ctx{this, &titulo, &cedente()};
-    ctx.movimento = movimento240(titulo.OcorrenciaOriginal.Tipo);
+    bancobrasilsicoob::S2 ctx{this, &titulo, &cedente()};
+    ctx.movimento = bancobrasilsicoob::movimento240(titulo.OcorrenciaOriginal.Tipo);
     static constexpr Cnab::Code<const char*, const char*> kEspecies[] = {
         {"DM", "02"}, {"LC", "07"}, {"RC", "17"}, {"NP", "12"}, {"NS", "20"}, {"ND", "19"}, {"DS", "04"},
     };
@@ -272,7 +276,8 @@ QString TVIRuBancoBrasilSICOOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
             throw EVIRuBoleto(QStringLiteral("Prazo acima de 99 dias para o Banco do Brasil via Sicoob: %1").arg(dias));
         ctx.dias = ZeroFill(dias, 2);
     }
-    ctx.nossoNumero = digitosExatos(MontarNossoNumeroConvenio(titulo), 17, QStringLiteral("Nosso número com convênio"));
+    ctx.nossoNumero = bancobrasilsicoob::digitosExatos(MontarNossoNumeroConvenio(titulo), 17,
+                                                       QStringLiteral("Nosso número com convênio"));
     const TListadeBoletos& lista = boleto().ListadeBoletos();
     int indice = -1;
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -282,9 +287,10 @@ QString TVIRuBancoBrasilSICOOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     if (indice < 0)
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos: sem número de registro no lote"));
     ctx.registro = 2 * indice + 1;
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancobrasilsicoob::kInicioP, bancobrasilsicoob::kSegmentoP);
     ctx.registro = 2 * indice + 2;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto +=
+        QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancobrasilsicoob::kInicioQ, bancobrasilsicoob::kSegmentoQ);
     titulo.EspecieDoc = ctx.especie;
     return texto;
 }
@@ -294,17 +300,17 @@ QString TVIRuBancoBrasilSICOOB::GerarRegistroTrailler240(const QStringList& reme
     Currency total;
     for (const auto& t : boleto().ListadeBoletos())
         total += t->ValorDocumento();
-    const Trailler240 ctx{remessa.size(), total};
-    return Cnab::fill<Trailler240>(kTrailler240, ctx, 240);
+    const bancobrasilsicoob::Trailler240 ctx{remessa.size(), total};
+    return Cnab::fill<bancobrasilsicoob::Trailler240>(bancobrasilsicoob::kTrailler240, ctx, 240);
 }
 
 QStringList TVIRuBancoBrasilSICOOB::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 240", 240, kHeader240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("trailer 240", 240, kTrailler240);
+    p += Cnab::layoutProblems("header 240", 240, bancobrasilsicoob::kHeader240);
+    p += Cnab::layoutProblems("segmento P", 240, bancobrasilsicoob::kInicioP, bancobrasilsicoob::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancobrasilsicoob::kInicioQ, bancobrasilsicoob::kSegmentoQ);
+    p += Cnab::layoutProblems("trailer 240", 240, bancobrasilsicoob::kTrailler240);
     return p;
 }
 
@@ -393,6 +399,7 @@ void TVIRuBancoBrasilSICOOB::LerSegmentoURetorno240(const LineReader& l, TVIRuTi
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancobrasilsicoob {
 namespace {
 
 struct Ocorrencia {
@@ -546,10 +553,11 @@ constexpr Texto kRecusas[] = {
 };
 
 }  // namespace
+}  // namespace bancobrasilsicoob
 
 QString TVIRuBancoBrasilSICOOB::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancobrasilsicoob::Ocorrencia& o : bancobrasilsicoob::kOcorrencias) {
         if (o.tipo == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -558,7 +566,7 @@ QString TVIRuBancoBrasilSICOOB::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancobrasilsicoob::Ocorrencia& o : bancobrasilsicoob::kOcorrencias) {
         if (o.tipo == tipo)
             return QString::fromUtf16(o.texto);
     }
@@ -567,12 +575,12 @@ QString TVIRuBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia ti
 
 TVIRuTipoOcorrencia TVIRuBancoBrasilSICOOB::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kTipos, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancobrasilsicoob::kTipos, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancobrasilsicoob::kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
@@ -580,10 +588,16 @@ QString TVIRuBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia
     std::optional<QString> texto;
     switch (tipo) {
     case T::toRetornoBaixado:
-    case T::toRetornoBaixaSolicitada: texto = Cnab::lookup(kBaixas, motivo); break;
-    case T::toRetornoComandoRecusado: texto = Cnab::lookup(kRecusas, motivo); break;
+    case T::toRetornoBaixaSolicitada:
+        texto = Cnab::lookup(bancobrasilsicoob::kBaixas, motivo);
+        break;
+    case T::toRetornoComandoRecusado:
+        texto = Cnab::lookup(bancobrasilsicoob::kRecusas, motivo);
+        break;
     case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoEmCartorio: texto = Cnab::lookup(kLiquidacoes, motivo); break;
+    case T::toRetornoLiquidadoEmCartorio:
+        texto = Cnab::lookup(bancobrasilsicoob::kLiquidacoes, motivo);
+        break;
     case T::toRetornoRegistroConfirmado: texto = TVIRuBancoBrasil::Texto(TVIRuBancoBrasil::Textos::Entrada240, motivo); break;
     default: break;
     }

@@ -12,6 +12,7 @@
 
 using namespace BoletoTexto;
 
+namespace bancobrb {
 namespace {
 
 // A value longer than its place in the key is refused: cut, it would name another account or title.
@@ -41,6 +42,7 @@ QString numeroNaChave(const QString& nossoNumero)
 }
 
 }  // namespace
+}  // namespace bancobrb
 
 TVIRuBancoBRB::TVIRuBancoBRB(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -67,10 +69,10 @@ QString TVIRuBancoBRB::MontarChaveASBACE(const TVIRuTitulo& titulo)
         throw EVIRuBoleto(QStringLiteral("Campo Modalidade não informado, impossivel continuar."));
     if (modalidade.size() > 1)
         throw EVIRuBoleto(QStringLiteral("Modalidade deve ter 1 caractere para o BRB: %1").arg(modalidade));
-    const QString digitos = QStringLiteral("000") + campoNumerico(c.Agencia(), 3, QStringLiteral("Agência"))
-        + campoNumerico(c.Conta(), 6, QStringLiteral("Conta"))
-        + campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")) + modalidade
-        + numeroNaChave(titulo.NossoNumero()) + ZeroFill(fpNumero, 3);
+    const QString digitos = QStringLiteral("000") + bancobrb::campoNumerico(c.Agencia(), 3, QStringLiteral("Agência"))
+        + bancobrb::campoNumerico(c.Conta(), 6, QStringLiteral("Conta"))
+        + bancobrb::campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")) + modalidade
+        + bancobrb::numeroNaChave(titulo.NossoNumero()) + ZeroFill(fpNumero, 3);
     return digitos + CalculaDigitosChaveASBACE(digitos);
 }
 
@@ -87,10 +89,10 @@ QString TVIRuBancoBRB::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 QString TVIRuBancoBRB::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {
     const TVIRuCedente& c = cedente();
-    const QString conta = campoNumerico(c.Conta(), 6, QStringLiteral("Conta"));
-    return QStringLiteral("000-") + campoNumerico(c.Agencia(), 3, QStringLiteral("Agência")) + QLatin1Char('.')
-        + conta.left(3) + QLatin1Char('.') + conta.mid(3) + QLatin1Char('-')
-        + campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
+    const QString conta = bancobrb::campoNumerico(c.Conta(), 6, QStringLiteral("Conta"));
+    return QStringLiteral("000-") + bancobrb::campoNumerico(c.Agencia(), 3, QStringLiteral("Agência"))
+        + QLatin1Char('.') + conta.left(3) + QLatin1Char('.') + conta.mid(3) + QLatin1Char('-')
+        + bancobrb::campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoBRB::CodOcorrenciaToTipo(int codigo)
@@ -108,6 +110,7 @@ TVIRuTipoOcorrencia TVIRuBancoBRB::CodOcorrenciaToTipo(int codigo)
 // ---------------------------------------------------------------------------------------------
 // Remittance: a 39-character header, one 400-character detail per title, the common trailer.
 
+namespace bancobrb {
 namespace {
 
 using Cnab::Field;
@@ -196,24 +199,27 @@ QString prazo(qint64 dias)
 }
 
 }  // namespace
+}  // namespace bancobrb
 
 void TVIRuBancoBRB::GerarRegistroHeader400(int, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    const H4 ctx{campoNumerico(c.Agencia(), 3, QStringLiteral("Agência")),
-                 campoNumerico(c.Conta(), 6, QStringLiteral("Conta")),
-                 campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")), fpLayoutVersaoArquivo,
-                 QDateTime::currentDateTime(), int(boleto().ListadeBoletos().size())};
-    remessa.append(registro(kHeader400, ctx, 39));
+    const bancobrb::H4 ctx{bancobrb::campoNumerico(c.Agencia(), 3, QStringLiteral("Agência")),
+                           bancobrb::campoNumerico(c.Conta(), 6, QStringLiteral("Conta")),
+                           bancobrb::campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")),
+                           fpLayoutVersaoArquivo,
+                           QDateTime::currentDateTime(),
+                           int(boleto().ListadeBoletos().size())};
+    remessa.append(bancobrb::registro(bancobrb::kHeader400, ctx, 39));
 }
 
 void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    D4 ctx{&titulo, &c};
-    ctx.agencia = campoNumerico(c.Agencia(), 3, QStringLiteral("Agência"));
-    ctx.conta = campoNumerico(c.Conta(), 6, QStringLiteral("Conta"));
-    ctx.digito = campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
+    bancobrb::D4 ctx{&titulo, &c};
+    ctx.agencia = bancobrb::campoNumerico(c.Agencia(), 3, QStringLiteral("Agência"));
+    ctx.conta = bancobrb::campoNumerico(c.Conta(), 6, QStringLiteral("Conta"));
+    ctx.digito = bancobrb::campoNumerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
     const QString especie = titulo.EspecieDoc.toUpper();
     ctx.especie = especie == u"DM" ? QStringLiteral("21")
         : especie == u"NP"         ? QStringLiteral("22")
@@ -230,7 +236,7 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     ctx.instrucao2 = titulo.PercentualMulta > Currency() ? QStringLiteral("03") : QStringLiteral("00");
     ctx.prazo2 = QStringLiteral("00");
     if (titulo.DataLimitePagto.isValid()) {
-        const QString dias = prazo(titulo.Vencimento().daysTo(titulo.DataLimitePagto));
+        const QString dias = bancobrb::prazo(titulo.Vencimento().daysTo(titulo.DataLimitePagto));
         const QString instrucao = titulo.DataLimitePagto == titulo.Vencimento() ? QStringLiteral("13") : QStringLiteral("94");
         if (ctx.instrucao1 == u"00") {
             ctx.instrucao1 = instrucao;
@@ -242,8 +248,8 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     }
     if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento()) {
         const QString dias = titulo.TipoDiasProtesto() == TVIRuTipoDiasIntrucao::diUteis
-            ? prazo(titulo.DiasDeProtesto())
-            : prazo(titulo.Vencimento().daysTo(titulo.DataProtesto()));
+            ? bancobrb::prazo(titulo.DiasDeProtesto())
+            : bancobrb::prazo(titulo.Vencimento().daysTo(titulo.DataProtesto()));
         if (ctx.instrucao1 != u"00") {
             ctx.instrucao2 = ctx.instrucao1;
             ctx.prazo2 = ctx.prazo1;
@@ -266,7 +272,7 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
         : titulo.Sacado.Pessoa == TVIRuPessoa::pJuridica           ? QStringLiteral("2")
                                                                    : QStringLiteral("9");
     // The record is built whole before it reaches the file or the title.
-    const QString linha = registro(kDetalhe400, ctx, 400);
+    const QString linha = bancobrb::registro(bancobrb::kDetalhe400, ctx, 400);
     titulo.Instrucao1 = ctx.instrucao1;
     titulo.Instrucao2 = ctx.instrucao2;
     remessa.append(linha);
@@ -275,8 +281,8 @@ void TVIRuBancoBRB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
 QStringList TVIRuBancoBRB::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 39, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    p += Cnab::layoutProblems("header", 39, bancobrb::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancobrb::kDetalhe400);
     return p;
 }
 

@@ -31,6 +31,7 @@ TVIRuBancoBS2::TVIRuBancoBS2(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpLayoutVersaoArquivo = 1;
 }
 
+namespace bancobs2 {
 namespace {
 
 struct Ctx {
@@ -160,6 +161,7 @@ constexpr Cnab::Code<int, T> kRetorno[] = {
 const QString kSem240 = QStringLiteral("Não permitido para o layout deste banco.");
 
 }  // namespace
+}  // namespace bancobs2
 
 QString TVIRuBancoBS2::GetLocalPagamento()
 {
@@ -195,7 +197,7 @@ QString TVIRuBancoBS2::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 TVIRuTipoOcorrencia TVIRuBancoBS2::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
+    return Cnab::lookup(bancobs2::kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
 }
 
 QString TVIRuBancoBS2::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
@@ -237,11 +239,11 @@ QString TVIRuBancoBS2::CalcularNomeArquivoRemessa()
 
 void TVIRuBancoBS2::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancobs2::Ctx ctx{};
     ctx.cedente = &cedente();
     ctx.banco = this;
     ctx.numeroRemessa = numeroRemessa;
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    QString linha = Cnab::fill<bancobs2::Ctx>(bancobs2::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -252,7 +254,7 @@ void TVIRuBancoBS2::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     // Anything but a write-off goes as "01": a change sent so would register the title again.
     if (tipo != T::toRemessaRegistrar && tipo != T::toRemessaBaixar)
         throw EVIRuBoleto(QStringLiteral("O Banco BS2 só aceita registro e baixa na remessa: %1").arg(titulo.SeuNumero));
-    Ctx ctx{};
+    bancobs2::Ctx ctx{};
     ctx.titulo = &titulo;
     ctx.cedente = &cedente();
     ctx.banco = this;
@@ -260,32 +262,26 @@ void TVIRuBancoBS2::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& 
     ctx.comando = tipo == T::toRemessaBaixar ? QStringLiteral("09") : QStringLiteral("01");
     const int linhas = int(remessa.size());
     ctx.sequencia = linhas + 1;
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    QStringList registros{Cnab::fill<bancobs2::Ctx>(bancobs2::kDetalhe400, ctx, 400)};
     if (titulo.Carteira().trimmed() == QLatin1String("41")) {
         ctx.sequencia = linhas + 2;
-        registros.append(Cnab::fill<Ctx>(kEmailNFe400, ctx, 400));
+        registros.append(Cnab::fill<bancobs2::Ctx>(bancobs2::kEmailNFe400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
     remessa += registros;
 }
 
-QString TVIRuBancoBS2::GerarRegistroHeader240(int)
-{
-    throw EVIRuBoleto(kSem240);
-}
+QString TVIRuBancoBS2::GerarRegistroHeader240(int) { throw EVIRuBoleto(bancobs2::kSem240); }
 
-void TVIRuBancoBS2::LerRetorno240(const QStringList&)
-{
-    throw EVIRuBoleto(kSem240);
-}
+void TVIRuBancoBS2::LerRetorno240(const QStringList&) { throw EVIRuBoleto(bancobs2::kSem240); }
 
 QStringList TVIRuBancoBS2::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("email/nfe", 400, kEmailNFe400);
+    p += Cnab::layoutProblems("header", 400, bancobs2::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancobs2::kDetalhe400);
+    p += Cnab::layoutProblems("email/nfe", 400, bancobs2::kEmailNFe400);
     return p;
 }
 

@@ -33,6 +33,7 @@ TVIRuBancoBTGPactual::TVIRuBancoBTGPactual(TVIRuBanco& owner) : TVIRuBancoClass(
     fpLayoutVersaoArquivo = 103;
 }
 
+namespace bancobtgpactual {
 namespace {
 
 constexpr Cnab::Code<int, T> kOcorrencias[] = {
@@ -374,6 +375,7 @@ constexpr Field<R> kTrailerArquivo[] = {
 };
 
 }  // namespace
+}  // namespace bancobtgpactual
 
 bool TVIRuBancoBTGPactual::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 {
@@ -392,7 +394,7 @@ QString TVIRuBancoBTGPactual::DefineCampoLivreCodigoBarras(const TVIRuTitulo& ti
     // A wider agency or carteira, or a short account, would shift the whole barcode.
     if (agencia.size() != 4 || agencia != cedente().Agencia().trimmed())
         throw EVIRuBoleto(QStringLiteral("Agência deve ter 4 dígitos para o código de barras do BTG Pactual: %1").arg(cedente().Agencia()));
-    const int carteira = carteiraInteira(titulo);
+    const int carteira = bancobtgpactual::carteiraInteira(titulo);
     if (carteira > 99)
         throw EVIRuBoleto(QStringLiteral("Carteira deve ter até 2 dígitos para o BTG Pactual: %1").arg(titulo.Carteira()));
     if (conta.size() < 7 || SomenteNumeros(titulo.NossoNumero()).size() != 11)
@@ -412,12 +414,12 @@ TVIRuTipoOcorrencia TVIRuBancoBTGPactual::CodOcorrenciaToTipo(int codigo)
         return T::toTipoOcorrenciaNenhum;
     if (codigo == 62)
         return T::toRetornoTituloSustadoJudicialmente;
-    return Cnab::lookup(kOcorrencias, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancobtgpactual::kOcorrencias, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoBTGPactual::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto codigo = Cnab::reverseLookup(kOcorrencias, tipo);
+    const auto codigo = Cnab::reverseLookup(bancobtgpactual::kOcorrencias, tipo);
     return codigo ? ZeroFill(*codigo, 2) : QString();
 }
 
@@ -433,7 +435,10 @@ QString TVIRuBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
     case T::toRetornoInstrucaoRejeitada:
     case T::toRetornoRegistroConfirmado:
     case T::toRetornoRegistroRecusado:
-        return Cnab::lookup(Cnab::Changes<int, const char16_t*>{TVIRuBancoAilos::Rejeicoes240(), kRejeicoesProprias, kSemRejeicao}, motivo)
+        return Cnab::lookup(Cnab::Changes<int, const char16_t*>{TVIRuBancoAilos::Rejeicoes240(),
+                                                                bancobtgpactual::kRejeicoesProprias,
+                                                                bancobtgpactual::kSemRejeicao},
+                            motivo)
             .value_or(QStringLiteral("XX-Outros motivos"));
     case T::toRetornoBaixaAutomatica:
     case T::toRetornoLiquidado:
@@ -448,7 +453,8 @@ QString TVIRuBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
 
 QString TVIRuBancoBTGPactual::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
-    return ZeroFill(carteiraInteira(titulo), 3) + QLatin1Char('/') + titulo.NossoNumero() + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
+    return ZeroFill(bancobtgpactual::carteiraInteira(titulo), 3) + QLatin1Char('/') + titulo.NossoNumero()
+        + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
 }
 
 QString TVIRuBancoBTGPactual::MontarCampoCodigoCedente(const TVIRuTitulo&)
@@ -458,18 +464,16 @@ QString TVIRuBancoBTGPactual::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 void TVIRuBancoBTGPactual::GerarRegistroHeader400(int, QStringList&)
 {
-    throw EVIRuBoleto(semCnab400());
+    throw EVIRuBoleto(bancobtgpactual::semCnab400());
 }
 
-void TVIRuBancoBTGPactual::LerRetorno400(const QStringList&)
-{
-    throw EVIRuBoleto(semCnab400());
-}
+void TVIRuBancoBTGPactual::LerRetorno400(const QStringList&) { throw EVIRuBoleto(bancobtgpactual::semCnab400()); }
 
 QString TVIRuBancoBTGPactual::GerarRegistroHeader240(int numeroRemessa)
 {
-    const H ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    const QString texto = Cnab::fill<H>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H>(kHeaderLote, ctx, 240);
+    const bancobtgpactual::H ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    const QString texto = Cnab::fill<bancobtgpactual::H>(bancobtgpactual::kHeaderArquivo, ctx, 240)
+        + QStringLiteral("\r\n") + Cnab::fill<bancobtgpactual::H>(bancobtgpactual::kHeaderLote, ctx, 240);
     // A new file starts its own batch: an earlier file that stopped before its trailers must
     // not leave its slips in this one's totals.
     m_totalDocumentos = Currency();
@@ -479,13 +483,14 @@ QString TVIRuBancoBTGPactual::GerarRegistroHeader240(int numeroRemessa)
 
 QString TVIRuBancoBTGPactual::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S ctx{&titulo, &cedente()};
+    bancobtgpactual::S ctx{&titulo, &cedente()};
     ctx.registro = QtdRegsLote + 1;
-    ctx.movimento = Cnab::lookup(kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.movimento =
+        Cnab::lookup(bancobtgpactual::kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     const QString especie = titulo.EspecieDoc.trimmed().toUpper();
     ctx.especie = QStringLiteral("99");
-    for (int i = 0; i < int(std::size(kEspecies)); ++i) {
-        if (especie == QLatin1String(kEspecies[i]))
+    for (int i = 0; i < int(std::size(bancobtgpactual::kEspecies)); ++i) {
+        if (especie == QLatin1String(bancobtgpactual::kEspecies[i]))
             ctx.especie = ZeroFill(i + 1, 2);
     }
     const QString ddmmaaaa = QStringLiteral("ddMMyyyy");
@@ -517,14 +522,15 @@ QString TVIRuBancoBTGPactual::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     ctx.seuNumero = titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
 
     // The whole title first: a refused field leaves neither a half title nor moved counters.
-    QString texto = Cnab::fill<S>(kSegmentoP, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<S>(kSegmentoQ, ctx, 240);
+    QString texto = Cnab::fill<bancobtgpactual::S>(bancobtgpactual::kSegmentoP, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancobtgpactual::S>(bancobtgpactual::kSegmentoQ, ctx, 240);
     int segmentos = 2;
     if (titulo.PercentualMulta > Currency() || !titulo.Mensagem.isEmpty()) {
-        texto += QStringLiteral("\r\n") + Cnab::fill<S>(kSegmentoR, ctx, 240);
+        texto += QStringLiteral("\r\n") + Cnab::fill<bancobtgpactual::S>(bancobtgpactual::kSegmentoR, ctx, 240);
         ++segmentos;
     }
     if (titulo.Mensagem.size() > 2) {
-        texto += QStringLiteral("\r\n") + Cnab::fill<S>(kSegmentoS, ctx, 240);
+        texto += QStringLiteral("\r\n") + Cnab::fill<bancobtgpactual::S>(bancobtgpactual::kSegmentoS, ctx, 240);
         ++segmentos;
     }
     QtdRegsLote += segmentos;
@@ -534,8 +540,9 @@ QString TVIRuBancoBTGPactual::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoBTGPactual::GerarRegistroTrailler240(const QStringList&)
 {
-    const R ctx{QtdRegsLote, m_totalDocumentos};
-    const QString texto = Cnab::fill<R>(kTrailerLote, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R>(kTrailerArquivo, ctx, 240);
+    const bancobtgpactual::R ctx{QtdRegsLote, m_totalDocumentos};
+    const QString texto = Cnab::fill<bancobtgpactual::R>(bancobtgpactual::kTrailerLote, ctx, 240)
+        + QStringLiteral("\r\n") + Cnab::fill<bancobtgpactual::R>(bancobtgpactual::kTrailerArquivo, ctx, 240);
     m_totalDocumentos = Currency();
     QtdRegsLote = 0;
     return texto;
@@ -544,8 +551,12 @@ QString TVIRuBancoBTGPactual::GerarRegistroTrailler240(const QStringList&)
 QStringList TVIRuBancoBTGPactual::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header de arquivo", 240, kHeaderArquivo) + layoutProblems("header de lote", 240, kHeaderLote)
-        + layoutProblems("segmento P", 240, kSegmentoP) + layoutProblems("segmento Q", 240, kSegmentoQ)
-        + layoutProblems("segmento R", 240, kSegmentoR) + layoutProblems("segmento S", 240, kSegmentoS)
-        + layoutProblems("trailer de lote", 240, kTrailerLote) + layoutProblems("trailer de arquivo", 240, kTrailerArquivo);
+    return layoutProblems("header de arquivo", 240, bancobtgpactual::kHeaderArquivo)
+        + layoutProblems("header de lote", 240, bancobtgpactual::kHeaderLote)
+        + layoutProblems("segmento P", 240, bancobtgpactual::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancobtgpactual::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancobtgpactual::kSegmentoR)
+        + layoutProblems("segmento S", 240, bancobtgpactual::kSegmentoS)
+        + layoutProblems("trailer de lote", 240, bancobtgpactual::kTrailerLote)
+        + layoutProblems("trailer de arquivo", 240, bancobtgpactual::kTrailerArquivo);
 }

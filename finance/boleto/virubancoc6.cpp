@@ -31,6 +31,7 @@ TVIRuBancoC6::TVIRuBancoC6(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpCodigosMoraAceitos = QStringLiteral("01");
 }
 
+namespace bancoc6 {
 namespace {
 
 const QDate kInicioDatas(2000, 1, 1);
@@ -456,6 +457,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosGerais[] = {
 };
 
 }  // namespace
+}  // namespace bancoc6
 
 QString TVIRuBancoC6::ConverterDigitoFinal()
 {
@@ -497,23 +499,23 @@ QString TVIRuBancoC6::TipoPagamentoToCodigo(TTipo_Pagamento tipo)
 
 TVIRuTipoOcorrencia TVIRuBancoC6::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancoc6::kRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoC6::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return ZeroFill(Cnab::reverseLookup(kRemessa, tipo).value_or(1), 2);
+    return ZeroFill(Cnab::reverseLookup(bancoc6::kRemessa, tipo).value_or(1), 2);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoC6::CodOcorrenciaToTipo(int codigo)
 {
-    const auto o = Cnab::lookup(kRetorno, codigo);
+    const auto o = Cnab::lookup(bancoc6::kRetorno, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoC6::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const auto& row : kRetorno) {
+    for (const auto& row : bancoc6::kRetorno) {
         if (row.value.tipo == tipo)
             return ZeroFill(row.key, 2);
     }
@@ -522,7 +524,7 @@ QString TVIRuBancoC6::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoC6::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const auto o = Cnab::lookup(kRetorno, TipoOcorrenciaToCod(tipo).toInt());
+    const auto o = Cnab::lookup(bancoc6::kRetorno, TipoOcorrenciaToCod(tipo).toInt());
     return o ? QString::fromUtf16(o->descricao) : QString();
 }
 
@@ -536,11 +538,11 @@ QString TVIRuBancoC6::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, con
 
 QString TVIRuBancoC6::MotivoConhecido(TVIRuTipoOcorrencia tipo, int codigo)
 {
-    for (const Motivo& m : kMotivos) {
+    for (const bancoc6::Motivo& m : bancoc6::kMotivos) {
         if (m.tipo == tipo && m.codigo == codigo)
             return QString::fromUtf16(m.texto);
     }
-    if (const auto geral = Cnab::lookup(kMotivosGerais, codigo))
+    if (const auto geral = Cnab::lookup(bancoc6::kMotivosGerais, codigo))
         return *geral;
     return {};
 }
@@ -549,12 +551,13 @@ QString TVIRuBancoC6::MotivoConhecido(TVIRuTipoOcorrencia tipo, int codigo)
 
 void TVIRuBancoC6::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    Ctx ctx{this, nullptr, &cedente(), numeroRemessa, {}, {}, {}, {}, {}, {}, {}, {}, 0, 1};
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    bancoc6::Ctx ctx{this, nullptr, &cedente(), numeroRemessa, {}, {}, {}, {}, {}, {}, {}, {}, 0, 1};
+    QString linha = Cnab::fill<bancoc6::Ctx>(bancoc6::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
+namespace bancoc6 {
 namespace {
 
 const QString& semCnab240()
@@ -578,23 +581,18 @@ Currency jurosDiarios(const TVIRuTitulo& t)
 }
 
 }  // namespace
+}  // namespace bancoc6
 
-QString TVIRuBancoC6::GerarRegistroHeader240(int)
-{
-    throw EVIRuBoleto(semCnab240());
-}
+QString TVIRuBancoC6::GerarRegistroHeader240(int) { throw EVIRuBoleto(bancoc6::semCnab240()); }
 
-void TVIRuBancoC6::LerRetorno240(const QStringList&)
-{
-    throw EVIRuBoleto(semCnab240());
-}
+void TVIRuBancoC6::LerRetorno240(const QStringList&) { throw EVIRuBoleto(bancoc6::semCnab240()); }
 
 QString TVIRuBancoC6::registroMensagem(const TVIRuTitulo& titulo, const QString& texto, int nRegistro)
 {
     if (texto.isEmpty())
         return {};
-    const MensagemCtx ctx{&titulo, texto, nRegistro};
-    return Cnab::fill<MensagemCtx>(kMensagem, ctx, 400);
+    const bancoc6::MensagemCtx ctx{&titulo, texto, nRegistro};
+    return Cnab::fill<bancoc6::MensagemCtx>(bancoc6::kMensagem, ctx, 400);
 }
 
 QString TVIRuBancoC6::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
@@ -613,11 +611,11 @@ void TVIRuBancoC6::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& r
         linhas.append(m.trimmed());
     const QString mensagem = linhas.join(QLatin1Char(' '));
     const int nLinhas = int(remessa.size());
-    Ctx ctx{this, &titulo, &cedente(), 0, DefineTipoInscricao(), CalcularDigitoVerificador(titulo),
-            TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie, DefineInstrucoesProtesto(titulo),
-            DefineTipoSacado(titulo), mensagem.left(30), jurosDiarios(titulo),
-            EscalaPar(CalcularPadraoMulta(titulo), 0), nLinhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe, ctx, 710)};
+    bancoc6::Ctx ctx{this, &titulo, &cedente(), 0, DefineTipoInscricao(), CalcularDigitoVerificador(titulo),
+                     TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie,
+                     DefineInstrucoesProtesto(titulo), DefineTipoSacado(titulo), mensagem.left(30),
+                     bancoc6::jurosDiarios(titulo), EscalaPar(CalcularPadraoMulta(titulo), 0), nLinhas + 1};
+    QStringList registros{Cnab::fill<bancoc6::Ctx>(bancoc6::kDetalhe, ctx, 710)};
     if (QString resto = registroMensagem(titulo, mensagem.mid(30), nLinhas + 1); !resto.isEmpty())
         registros.append(resto);
     for (QString& r : registros)
@@ -628,9 +626,9 @@ void TVIRuBancoC6::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& r
 QStringList TVIRuBancoC6::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 710, kDetalhe);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem);
+    p += Cnab::layoutProblems("header", 400, bancoc6::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 710, bancoc6::kDetalhe);
+    p += Cnab::layoutProblems("mensagem", 400, bancoc6::kMensagem);
     return p;
 }
 

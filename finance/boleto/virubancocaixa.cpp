@@ -13,6 +13,7 @@
 
 using namespace BoletoTexto;
 
+namespace bancocaixa {
 namespace {
 
 EVIRuBoleto carteiraInvalida()
@@ -23,6 +24,7 @@ EVIRuBoleto carteiraInvalida()
 bool bancoEmite(const TVIRuTitulo& titulo) { return titulo.CarteiraEnvio != TVIRuCarteiraEnvio::tceCedente; }
 
 }  // namespace
+}  // namespace bancocaixa
 
 TVIRuCaixaEconomica::TVIRuCaixaEconomica(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -67,8 +69,8 @@ int TVIRuCaixaEconomica::CarteiraToModalidade(const QString& carteira, const TVI
     else if (carteira == QLatin1String("SR"))
         primeiro = 2;
     else
-        throw carteiraInvalida();
-    return primeiro * 10 + (bancoEmite(titulo) ? 1 : 4);
+        throw bancocaixa::carteiraInvalida();
+    return primeiro * 10 + (bancocaixa::bancoEmite(titulo) ? 1 : 4);
 }
 
 QString TVIRuCaixaEconomica::MontarModalidade(const TVIRuTitulo& titulo)
@@ -168,6 +170,7 @@ QString TVIRuCaixaEconomica::MontarCampoCodigoCedente(const TVIRuTitulo& titulo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancocaixa {
 namespace {
 
 using Cnab::Field;
@@ -429,6 +432,7 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 const QString kFimDeLinha = QStringLiteral("\r\n");
 
 }  // namespace
+}  // namespace bancocaixa
 
 QString TVIRuCaixaEconomica::MontarMensagemSegmentoR(const TVIRuTitulo& titulo)
 {
@@ -451,14 +455,15 @@ QString TVIRuCaixaEconomica::GerarRegistroHeader240(int numeroRemessa)
     fQtRegLote = 0;
     fValorTotalDocs = Currency();
     conferirAgencia();
-    const A2 ctx{&cedente(), MontarCodigoBeneficiario(), numeroRemessa, fpLayoutVersaoArquivo,
-                 fpLayoutVersaoLote, boleto().Homologacao, QDateTime::currentDateTime()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancocaixa::A2 ctx{&cedente(), MontarCodigoBeneficiario(), numeroRemessa, fpLayoutVersaoArquivo,
+                             fpLayoutVersaoLote, boleto().Homologacao, QDateTime::currentDateTime()};
+    return Cnab::fillLayers(ctx, 240, bancocaixa::kHeaderArquivo240) + bancocaixa::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancocaixa::kHeaderLote240);
 }
 
 QString TVIRuCaixaEconomica::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S2 ctx{&titulo, &cedente()};
+    bancocaixa::S2 ctx{&titulo, &cedente()};
     ctx.modalidade = MontarModalidade(titulo);
     ctx.codigo = MontarCodigoBeneficiario();
     ctx.nossoNumero = titulo.NossoNumero().trimmed().isEmpty() ? QString() : MontarNossoNumeroComModalidade(titulo).mid(2);
@@ -471,25 +476,27 @@ QString TVIRuCaixaEconomica::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.registro = fQtRegLote + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
-    segmento(kInicioP, kSegmentoP);
-    segmento(kInicioQ, kSegmentoQ);
-    segmento(kInicioR, kSegmentoR);
+    segmento(bancocaixa::kInicioP, bancocaixa::kSegmentoP);
+    segmento(bancocaixa::kInicioQ, bancocaixa::kSegmentoQ);
+    segmento(bancocaixa::kInicioR, bancocaixa::kSegmentoR);
     if (!titulo.Mensagem.isEmpty())
-        segmento(kInicioS, kSegmentoS);
+        segmento(bancocaixa::kInicioS, bancocaixa::kSegmentoS);
     fQtRegLote += int(segmentos.size());
     fValorTotalDocs += titulo.ValorDocumento();
-    return segmentos.join(kFimDeLinha);
+    return segmentos.join(bancocaixa::kFimDeLinha);
 }
 
 QString TVIRuCaixaEconomica::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const T2 ctx{fQtRegLote, int(std::max<qsizetype>(0, remessa.size() - 1)), fValorTotalDocs};
+    const bancocaixa::T2 ctx{fQtRegLote, int(std::max<qsizetype>(0, remessa.size() - 1)), fValorTotalDocs};
     fQtRegLote = 0;
     fValorTotalDocs = Currency();
     conferirAgencia();
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, bancocaixa::kTrailerLote240) + bancocaixa::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancocaixa::kTrailerArquivo240);
 }
 
+namespace bancocaixa {
 namespace {
 
 using Comando = Cnab::Code<T, const char*>;
@@ -519,22 +526,23 @@ constexpr Comando kComandos[] = {
 };
 
 }  // namespace
+}  // namespace bancocaixa
 
 QString TVIRuCaixaEconomica::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kComandos, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancocaixa::kComandos, tipo).value_or(QStringLiteral("01"));
 }
 
 // Codes read back to their movement; 31 is the payer's name and address, 48 the minimum value.
 TVIRuTipoOcorrencia TVIRuCaixaEconomica::CodOcorrenciaToTipoRemessa(int codigo)
 {
     if (codigo == 48)
-        return T::toRemessaAlterarValorMinimo;
-    for (const Comando& c : kComandos) {
+        return bancocaixa::T::toRemessaAlterarValorMinimo;
+    for (const bancocaixa::Comando& c : bancocaixa::kComandos) {
         if (QLatin1String(c.value).toInt() == codigo)
             return c.key;
     }
-    return T::toRemessaRegistrar;
+    return bancocaixa::T::toRemessaRegistrar;
 }
 
 
@@ -645,6 +653,7 @@ void TVIRuCaixaEconomica::LerSegmentoURetorno240(const Cnab::LineReader& l, TVIR
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancocaixa {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -890,12 +899,14 @@ QString daLista(const char16_t* const (&lista)[N], int motivo)
 QString outrosMotivos(int motivo) { return ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos"); }
 
 }  // namespace
+}  // namespace bancocaixa
 
 QString TVIRuCaixaEconomica::CodigoLiquidacao_Descricao(int codigo)
 {
-    return Cnab::lookup(kCanais240, codigo).value_or(QString());
+    return Cnab::lookup(bancocaixa::kCanais240, codigo).value_or(QString());
 }
 
+namespace bancocaixa {
 namespace {
 
 std::span<const Ocorrencia> ocorrencias(TVIRuLayoutRemessa layout)
@@ -906,19 +917,20 @@ std::span<const Ocorrencia> ocorrencias(TVIRuLayoutRemessa layout)
 }
 
 }  // namespace
+}  // namespace bancocaixa
 
 TVIRuTipoOcorrencia TVIRuCaixaEconomica::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixa::Ocorrencia& o : bancocaixa::ocorrencias(layout())) {
         if (o.codigo == codigo)
             return o.tipo;
     }
-    return T::toTipoOcorrenciaNenhum;
+    return bancocaixa::T::toTipoOcorrenciaNenhum;
 }
 
 QString TVIRuCaixaEconomica::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixa::Ocorrencia& o : bancocaixa::ocorrencias(layout())) {
         if (o.tipo == tipo && o.descricao)
             return ZeroFill(o.codigo, 2);
     }
@@ -928,7 +940,7 @@ QString TVIRuCaixaEconomica::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuCaixaEconomica::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixa::Ocorrencia& o : bancocaixa::ocorrencias(layout())) {
         if (o.codigo == codigo && o.descricao)
             return QString::fromUtf16(o.descricao);
     }
@@ -939,40 +951,41 @@ QString TVIRuCaixaEconomica::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia ti
 {
     if (layout() == TVIRuLayoutRemessa::c240) {
         switch (tipo) {
-        case T::toRetornoAlteracaoOutrosDadosRejeitada:
-        case T::toRetornoInstrucaoRejeitada:
-        case T::toRetornoRegistroConfirmado:
-        case T::toRetornoRegistroRecusado: {
-            const QString texto = daLista(kRejeicoes240, motivo);
-            return texto.isEmpty() ? outrosMotivos(motivo) : texto;
-        }
-        case T::toRetornoBaixado:
-        case T::toRetornoLiquidado:
-            if (const auto canal = Cnab::lookup(kCanais240, motivo))
-                return ZeroFill(motivo, 2) + QLatin1Char('-') + *canal;
-            return outrosMotivos(motivo);
-        case T::toRetornoDebitoTarifas:
-            return Cnab::lookup(kTarifas240, motivo).value_or(outrosMotivos(motivo));
-        default:
-            return {};
+            case bancocaixa::T::toRetornoAlteracaoOutrosDadosRejeitada:
+            case bancocaixa::T::toRetornoInstrucaoRejeitada:
+            case bancocaixa::T::toRetornoRegistroConfirmado:
+            case bancocaixa::T::toRetornoRegistroRecusado: {
+                const QString texto = bancocaixa::daLista(bancocaixa::kRejeicoes240, motivo);
+                return texto.isEmpty() ? bancocaixa::outrosMotivos(motivo) : texto;
+            }
+            case bancocaixa::T::toRetornoBaixado:
+            case bancocaixa::T::toRetornoLiquidado:
+                if (const auto canal = Cnab::lookup(bancocaixa::kCanais240, motivo))
+                    return ZeroFill(motivo, 2) + QLatin1Char('-') + *canal;
+                return bancocaixa::outrosMotivos(motivo);
+            case bancocaixa::T::toRetornoDebitoTarifas:
+                return Cnab::lookup(bancocaixa::kTarifas240, motivo).value_or(bancocaixa::outrosMotivos(motivo));
+            default:
+                return {};
         }
     }
     switch (tipo) {
-    case T::toRetornoBaixado:
-    case T::toRetornoLiquidado:
-        return Cnab::lookup(kCanais400, motivo).value_or(outrosMotivos(motivo));
-    case T::toRetornoRegistroRecusado:
-        return daLista(kRejeicoes400, motivo);
-    case T::toRetornoTarifaDeManutencaoDeTitulosVencidos:
-        return Cnab::lookup(kTarifaVencidos400, motivo).value_or(QString());
-    default:
-        return {};
+        case bancocaixa::T::toRetornoBaixado:
+        case bancocaixa::T::toRetornoLiquidado:
+            return Cnab::lookup(bancocaixa::kCanais400, motivo).value_or(bancocaixa::outrosMotivos(motivo));
+        case bancocaixa::T::toRetornoRegistroRecusado:
+            return bancocaixa::daLista(bancocaixa::kRejeicoes400, motivo);
+        case bancocaixa::T::toRetornoTarifaDeManutencaoDeTitulosVencidos:
+            return Cnab::lookup(bancocaixa::kTarifaVencidos400, motivo).value_or(QString());
+        default:
+            return {};
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancocaixa {
 namespace {
 
 struct Header400Ctx {
@@ -1182,17 +1195,19 @@ QString codigoDesconto400(TVIRuTipoDesconto tipo)
 }
 
 }  // namespace
+}  // namespace bancocaixa
 
 void TVIRuCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
     conferirAgencia();
-    const H4 ctx{&cedente(), MontarCodigoBeneficiario(), CodigoBeneficiarioSete(), numeroRemessa, QDate::currentDate()};
-    remessa.append(registro400(kHeader400, ctx));
+    const bancocaixa::H4 ctx{&cedente(), MontarCodigoBeneficiario(), CodigoBeneficiarioSete(), numeroRemessa,
+                             QDate::currentDate()};
+    remessa.append(bancocaixa::registro400(bancocaixa::kHeader400, ctx));
 }
 
 void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente()};
+    bancocaixa::D4 ctx{&titulo, &cedente()};
     ctx.modalidade = MontarModalidade(titulo);
     ctx.nossoNumero = ctx.modalidade == u"11" ? QString() : MontarNossoNumeroComModalidade(titulo).mid(2);
     ctx.codigo = MontarCodigoBeneficiario();
@@ -1201,14 +1216,14 @@ void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
         ctx.dataJuros = titulo.DataMoraJuros;
     if (titulo.PercentualMulta > Currency())
         ctx.dataMulta = titulo.DataMulta.isValid() ? titulo.DataMulta : ctx.dataJuros;
-    ctx.ocorrencia = ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
-    ctx.especie = especie400(titulo.EspecieDoc);
+    ctx.ocorrencia = bancocaixa::ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
+    ctx.especie = bancocaixa::especie400(titulo.EspecieDoc);
     ctx.emissao = cedente().ResponEmissao == TVIRuResponEmissao::tbCliEmite ? QStringLiteral("20") : QStringLiteral("11");
     const bool protesto = titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento();
     if (titulo.ValorDesconto > Currency()) {
         ctx.dataDesconto = titulo.DataDesconto > QDate(2000, 1, 1) ? FormataData(titulo.DataDesconto, u"ddmmyy")
                                                                    : QStringLiteral("777777");
-        ctx.codigoDesconto = codigoDesconto400(titulo.TipoDesconto);
+        ctx.codigoDesconto = bancocaixa::codigoDesconto400(titulo.TipoDesconto);
     } else {
         ctx.dataDesconto = QStringLiteral("000000");
         ctx.codigoDesconto = QStringLiteral("0");
@@ -1231,10 +1246,10 @@ void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     QStringList linhas;
     try {
         ctx.sequencia = int(remessa.size()) + 1;
-        linhas.append(registro400(kDetalhe400, ctx));
+        linhas.append(bancocaixa::registro400(bancocaixa::kDetalhe400, ctx));
         if (!titulo.Mensagem.isEmpty()) {
             ctx.sequencia = int(remessa.size()) + 2;
-            linhas.append(registro400(kMensagem400, ctx));
+            linhas.append(bancocaixa::registro400(bancocaixa::kMensagem400, ctx));
         }
     } catch (...) {
         titulo.Instrucao1 = instrucao1;
@@ -1246,24 +1261,24 @@ void TVIRuCaixaEconomica::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
 
 void TVIRuCaixaEconomica::GerarRegistroTrailler400(QStringList& remessa)
 {
-    remessa.append(registro400(kTrailer400, T4{int(remessa.size()) + 1}));
+    remessa.append(bancocaixa::registro400(bancocaixa::kTrailer400, bancocaixa::T4{int(remessa.size()) + 1}));
 }
 
 QStringList TVIRuCaixaEconomica::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, kMensagem400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancocaixa::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancocaixa::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancocaixa::kInicioP, bancocaixa::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancocaixa::kInicioQ, bancocaixa::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancocaixa::kInicioR, bancocaixa::kSegmentoR);
+    p += Cnab::layoutProblems("segmento S", 240, bancocaixa::kInicioS, bancocaixa::kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancocaixa::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancocaixa::kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancocaixa::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, bancocaixa::kDetalhe400);
+    p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, bancocaixa::kMensagem400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancocaixa::kTrailer400);
     return p;
 }
 
@@ -1324,7 +1339,7 @@ void TVIRuCaixaEconomica::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuT
     t.setNossoNumero(l.text(59, 15));
     t.ValorDespesaCobranca = l.amount(176, 13);
     data(294, t.DataCredito);
-    if (t.OcorrenciaOriginal.Tipo == T::toRetornoRegistroRecusado) {
+    if (t.OcorrenciaOriginal.Tipo == bancocaixa::T::toRetornoRegistroRecusado) {
         if (const int motivo = int(l.number(80, 2)); motivo != 0) {
             t.MotivoRejeicaoComando.append(QString::number(motivo));
             t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));

@@ -17,6 +17,7 @@
 
 using namespace BoletoTexto;
 
+namespace bancocaixasicob {
 namespace {
 
 // Weights 2 to 9 from the right; 11 minus the remainder, 0 or 1 giving 0.
@@ -27,6 +28,7 @@ QString digitoPesos2a9(const QString& digitos)
 }
 
 }  // namespace
+}  // namespace bancocaixasicob
 
 TVIRuCaixaEconomicaSICOB::TVIRuCaixaEconomicaSICOB(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -96,13 +98,13 @@ QString TVIRuCaixaEconomicaSICOB::CalcularDVCedente(bool usaAgencia)
     const TVIRuCedente& c = cedente();
     const QString documento = usaAgencia ? UltimosCaracteres(c.Agencia(), 4) + UltimosCaracteres(c.CodigoCedente, 11)
                                          : UltimosCaracteres(c.CodigoCedente, 8);
-    return digitoPesos2a9(SomenteNumeros(documento));
+    return bancocaixasicob::digitoPesos2a9(SomenteNumeros(documento));
 }
 
 QString TVIRuCaixaEconomicaSICOB::CalcularDVAgenciaConta(bool contaCurta)
 {
     const TVIRuCedente& c = cedente();
-    return digitoPesos2a9(SomenteNumeros(
+    return bancocaixasicob::digitoPesos2a9(SomenteNumeros(
         c.Agencia() + UltimosCaracteres(c.CodigoCedente, 8).rightJustified(contaCurta ? 8 : 12, QLatin1Char('0'))));
 }
 
@@ -166,6 +168,7 @@ QString TVIRuCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(const TVIRuTitulo
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancocaixasicob {
 namespace {
 
 using T = TVIRuTipoOcorrencia;
@@ -369,19 +372,20 @@ std::span<const Ocorrencia> ocorrencias(TVIRuLayoutRemessa layout)
 }
 
 }  // namespace
+}  // namespace bancocaixasicob
 
 TVIRuTipoOcorrencia TVIRuCaixaEconomicaSICOB::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixasicob::Ocorrencia& o : bancocaixasicob::ocorrencias(layout())) {
         if (o.codigo == codigo)
             return o.tipo;
     }
-    return T::toTipoOcorrenciaNenhum;
+    return bancocaixasicob::T::toTipoOcorrenciaNenhum;
 }
 
 QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixasicob::Ocorrencia& o : bancocaixasicob::ocorrencias(layout())) {
         if (o.tipo == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -394,7 +398,7 @@ QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia 
     if (codigo.isEmpty())
         return {};
     const int n = codigo.toInt();
-    for (const Ocorrencia& o : ocorrencias(layout())) {
+    for (const bancocaixasicob::Ocorrencia& o : bancocaixasicob::ocorrencias(layout())) {
         if (o.codigo == n)
             return QString::fromUtf16(o.descricao);
     }
@@ -403,31 +407,32 @@ QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia 
 
 TVIRuTipoOcorrencia TVIRuCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancocaixasicob::kRemessa, codigo).value_or(bancocaixasicob::T::toRemessaRegistrar);
 }
 
 QString TVIRuCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
     switch (tipo) {
-    case T::toRetornoAlteracaoOutrosDadosRejeitada:
-    case T::toRetornoInstrucaoRejeitada:
-    case T::toRetornoRegistroConfirmado:
-    case T::toRetornoRegistroRecusado:
-        return Cnab::lookup(kRejeicoes, motivo).value_or(QString());
-    case T::toRetornoBaixado:
-    case T::toRetornoLiquidado:
-    case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        return Cnab::lookup(kCanais, motivo).value_or(QString());
-    case T::toRetornoDebitoTarifas:
-        return Cnab::lookup(kTarifas, motivo).value_or(QString());
-    default:
-        return {};
+        case bancocaixasicob::T::toRetornoAlteracaoOutrosDadosRejeitada:
+        case bancocaixasicob::T::toRetornoInstrucaoRejeitada:
+        case bancocaixasicob::T::toRetornoRegistroConfirmado:
+        case bancocaixasicob::T::toRetornoRegistroRecusado:
+            return Cnab::lookup(bancocaixasicob::kRejeicoes, motivo).value_or(QString());
+        case bancocaixasicob::T::toRetornoBaixado:
+        case bancocaixasicob::T::toRetornoLiquidado:
+        case bancocaixasicob::T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
+            return Cnab::lookup(bancocaixasicob::kCanais, motivo).value_or(QString());
+        case bancocaixasicob::T::toRetornoDebitoTarifas:
+            return Cnab::lookup(bancocaixasicob::kTarifas, motivo).value_or(QString());
+        default:
+            return {};
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Remittance commands
 
+namespace bancocaixasicob {
 namespace {
 
 using Comando = Cnab::Code<T, const char*>;
@@ -461,11 +466,12 @@ constexpr Comando kComandos400[] = {
 };
 
 }  // namespace
+}  // namespace bancocaixasicob
 
 QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    const auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kComandos240, tipo)
-                                                             : Cnab::lookup(kComandos400, tipo);
+    const auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancocaixasicob::kComandos240, tipo)
+                                                             : Cnab::lookup(bancocaixasicob::kComandos400, tipo);
     return codigo.value_or(QStringLiteral("01"));
 }
 
@@ -473,6 +479,7 @@ QString TVIRuCaixaEconomicaSICOB::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia
 // CNAB 240 remittance: one batch; a title is always segments P, Q and R, so the sequence of its
 // records and the trailer's counts follow from positions in the list.
 
+namespace bancocaixasicob {
 namespace {
 
 using Cnab::Field;
@@ -729,15 +736,16 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancocaixasicob
 
 QString TVIRuCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa)
 {
     const TVIRuCedente& c = cedente();
-    A2 ctx{&c};
+    bancocaixasicob::A2 ctx{&c};
     ctx.ag4 = agencia4();
     codigoCedente11();
-    ctx.agencia = numerico(c.Agencia(), 5, QStringLiteral("Agência"));
-    ctx.agenciaDigito = numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
+    ctx.agencia = bancocaixasicob::numerico(c.Agencia(), 5, QStringLiteral("Agência"));
+    ctx.agenciaDigito = bancocaixasicob::numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
     ctx.code8 = UltimosCaracteres(c.CodigoCedente.trimmed(), 8);
     ctx.d1 = CalcularDVCedente(true);
     ctx.d2 = CalcularDVCedente(false);
@@ -745,7 +753,8 @@ QString TVIRuCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa)
     ctx.numeroRemessa = numeroRemessa;
     ctx.homologacao = boleto().Homologacao;
     ctx.agora = QDateTime::currentDateTime();
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    return Cnab::fillLayers(ctx, 240, bancocaixasicob::kHeaderArquivo240) + bancocaixasicob::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancocaixasicob::kHeaderLote240);
 }
 
 QString TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -755,10 +764,10 @@ QString TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const auto pos = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
     if (pos == lista.end())
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos não pode ser gravado na remessa"));
-    S2 ctx{&titulo, &c};
+    bancocaixasicob::S2 ctx{&titulo, &c};
     codigoCedente11();
-    ctx.agencia = numerico(c.Agencia(), 5, QStringLiteral("Agência"));
-    ctx.agenciaDigito = numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
+    ctx.agencia = bancocaixasicob::numerico(c.Agencia(), 5, QStringLiteral("Agência"));
+    ctx.agenciaDigito = bancocaixasicob::numerico(c.AgenciaDigito, 1, QStringLiteral("Dígito da agência"));
     ctx.code8 = UltimosCaracteres(c.CodigoCedente.trimmed(), 8);
     ctx.d2 = CalcularDVCedente(false);
     ctx.d4 = CalcularDVAgenciaConta(false);
@@ -775,21 +784,23 @@ QString TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.registro = 3 * i + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabela));
     };
-    segmento(kInicioP, kSegmentoP);
-    segmento(kInicioQ, kSegmentoQ);
-    segmento(kInicioR, kSegmentoR);
-    return segmentos.join(kFimDeLinha);
+    segmento(bancocaixasicob::kInicioP, bancocaixasicob::kSegmentoP);
+    segmento(bancocaixasicob::kInicioQ, bancocaixasicob::kSegmentoQ);
+    segmento(bancocaixasicob::kInicioR, bancocaixasicob::kSegmentoR);
+    return segmentos.join(bancocaixasicob::kFimDeLinha);
 }
 
 QString TVIRuCaixaEconomicaSICOB::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const T2 ctx{int(remessa.size())};
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + kFimDeLinha + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    const bancocaixasicob::T2 ctx{int(remessa.size())};
+    return Cnab::fillLayers(ctx, 240, bancocaixasicob::kTrailerLote240) + bancocaixasicob::kFimDeLinha
+        + Cnab::fillLayers(ctx, 240, bancocaixasicob::kTrailerArquivo240);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancocaixasicob {
 namespace {
 
 struct Header400Ctx {
@@ -899,14 +910,16 @@ constexpr Field<D4> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancocaixasicob
 
 void TVIRuCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
     const auto& lista = boleto().ListadeBoletos();
     if (lista.empty())
         throw EVIRuBoleto(QStringLiteral("Nenhum título na lista para gerar a remessa"));
-    const H4 ctx{&cedente(), MontarCampoCodigoCedente(*lista.front()), numeroRemessa, QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const bancocaixasicob::H4 ctx{&cedente(), MontarCampoCodigoCedente(*lista.front()), numeroRemessa,
+                                  QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, bancocaixasicob::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -914,7 +927,7 @@ void TVIRuCaixaEconomicaSICOB::GerarRegistroHeader400(int numeroRemessa, QString
 void TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    D4 ctx{&titulo, &c};
+    bancocaixasicob::D4 ctx{&titulo, &c};
     ctx.tipoRegistro = c.Convenio.trimmed().size() > 6 ? QStringLiteral("7") : QStringLiteral("1");
     ctx.codigoCedente = MontarCampoCodigoCedente(titulo);
     ctx.carteira = CarteiraToCodigo(titulo.Carteira());
@@ -930,10 +943,10 @@ void TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QS
     }
     ctx.mensagem = titulo.Mensagem.value(0);
     ctx.movimento = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    ctx.instrucao1 = comProtesto(titulo) ? titulo.Instrucao1 : QStringLiteral("07");
+    ctx.instrucao1 = bancocaixasicob::comProtesto(titulo) ? titulo.Instrucao1 : QStringLiteral("07");
     ctx.sequencia = int(remessa.size()) + 1;
     // The record is built whole before it reaches the file or the title.
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, bancocaixasicob::kDetalhe400);
     UpperAscii(linha);
     titulo.Instrucao1 = ctx.instrucao1;
     remessa.append(linha);
@@ -942,15 +955,15 @@ void TVIRuCaixaEconomicaSICOB::GerarRegistroTransacao400(TVIRuTitulo& titulo, QS
 QStringList TVIRuCaixaEconomicaSICOB::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancocaixasicob::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancocaixasicob::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancocaixasicob::kInicioP, bancocaixasicob::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancocaixasicob::kInicioQ, bancocaixasicob::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancocaixasicob::kInicioR, bancocaixasicob::kSegmentoR);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancocaixasicob::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancocaixasicob::kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancocaixasicob::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancocaixasicob::kDetalhe400);
     return p;
 }
 

@@ -74,6 +74,7 @@ QString TVIRuBancoCitiBank::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancocitibank {
 namespace {
 
 struct H {
@@ -254,11 +255,13 @@ constexpr Cnab::Code<T, const char*> kMovimentos[] = {
 };
 
 }  // namespace
+}  // namespace bancocitibank
 
 QString TVIRuBancoCitiBank::GerarRegistroHeader240(int numeroRemessa)
 {
-    const H ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    const QString texto = Cnab::fill<H>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H>(kHeaderLote, ctx, 240);
+    const bancocitibank::H ctx{&cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    const QString texto = Cnab::fill<bancocitibank::H>(bancocitibank::kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancocitibank::H>(bancocitibank::kHeaderLote, ctx, 240);
     m_totalDocumentos = Currency();
     QtdRegsLote = 0;
     return texto;
@@ -266,8 +269,14 @@ QString TVIRuBancoCitiBank::GerarRegistroHeader240(int numeroRemessa)
 
 QString TVIRuBancoCitiBank::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S ctx{&titulo, &cedente(), Cnab::lookup(kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-          titulo.NossoNumero() + CalcularDigitoVerificador(titulo), {}, QStringLiteral("300"), QtdRegsLote + 1};
+    bancocitibank::S ctx{
+        &titulo,
+        &cedente(),
+        Cnab::lookup(bancocitibank::kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+        titulo.NossoNumero() + CalcularDigitoVerificador(titulo),
+        {},
+        QStringLiteral("300"),
+        QtdRegsLote + 1};
     switch (cedente().ResponEmissao) {
     case TVIRuResponEmissao::tbCliEmite: ctx.emissao = QStringLiteral("2"); break;
     case TVIRuResponEmissao::tbBancoEmite: ctx.emissao = QStringLiteral("1"); break;
@@ -281,7 +290,8 @@ QString TVIRuBancoCitiBank::GerarRegistroTransacao240(TVIRuTitulo& titulo)
             throw EVIRuBoleto(QStringLiteral("Prazo de protesto não cabe em 2 dígitos do arquivo: %1 dias").arg(dias));
         ctx.protesto = QLatin1Char('1') + ZeroFill(dias, 2);
     }
-    const QString texto = Cnab::fill<S>(kSegmentoP, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<S>(kSegmentoQ, ctx, 240);
+    const QString texto = Cnab::fill<bancocitibank::S>(bancocitibank::kSegmentoP, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancocitibank::S>(bancocitibank::kSegmentoQ, ctx, 240);
     QtdRegsLote += 2;
     m_totalDocumentos += titulo.ValorDocumento();
     return texto;
@@ -289,8 +299,9 @@ QString TVIRuBancoCitiBank::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoCitiBank::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const R ctx{int(remessa.size()), m_totalDocumentos};
-    const QString texto = Cnab::fill<R>(kTrailerLote, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R>(kTrailerArquivo, ctx, 240);
+    const bancocitibank::R ctx{int(remessa.size()), m_totalDocumentos};
+    const QString texto = Cnab::fill<bancocitibank::R>(bancocitibank::kTrailerLote, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancocitibank::R>(bancocitibank::kTrailerArquivo, ctx, 240);
     m_totalDocumentos = Currency();
     QtdRegsLote = 0;
     return texto;
@@ -299,7 +310,10 @@ QString TVIRuBancoCitiBank::GerarRegistroTrailler240(const QStringList& remessa)
 QStringList TVIRuBancoCitiBank::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header de arquivo", 240, kHeaderArquivo) + layoutProblems("header de lote", 240, kHeaderLote)
-        + layoutProblems("segmento P", 240, kSegmentoP) + layoutProblems("segmento Q", 240, kSegmentoQ)
-        + layoutProblems("trailer de lote", 240, kTrailerLote) + layoutProblems("trailer de arquivo", 240, kTrailerArquivo);
+    return layoutProblems("header de arquivo", 240, bancocitibank::kHeaderArquivo)
+        + layoutProblems("header de lote", 240, bancocitibank::kHeaderLote)
+        + layoutProblems("segmento P", 240, bancocitibank::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancocitibank::kSegmentoQ)
+        + layoutProblems("trailer de lote", 240, bancocitibank::kTrailerLote)
+        + layoutProblems("trailer de arquivo", 240, bancocitibank::kTrailerArquivo);
 }

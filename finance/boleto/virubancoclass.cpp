@@ -89,6 +89,7 @@ void TVIRuBancoClass::DefineNossoNumeroRemessa(const TVIRuTitulo& titulo, QStrin
     digito = nossoNumero.isEmpty() ? QStringLiteral("0") : CalcularDigitoVerificador(titulo);
 }
 
+namespace bancoclass {
 namespace {
 
 struct MensagemCtx {
@@ -135,14 +136,15 @@ constexpr Field<MensagemCtx> kMensagem400[] = {
 };
 
 }  // namespace
+}  // namespace bancoclass
 
 QString TVIRuBancoClass::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
 {
     if (titulo.Mensagem.size() <= 1)
         return {};
-    MensagemCtx ctx{this, &titulo, &cedente(), {}, {}, nRegistro};
+    bancoclass::MensagemCtx ctx{this, &titulo, &cedente(), {}, {}, nRegistro};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    return Cnab::fill<MensagemCtx>(kMensagem400, ctx, 400);
+    return Cnab::fill<bancoclass::MensagemCtx>(bancoclass::kMensagem400, ctx, 400);
 }
 
 QString TVIRuBancoClass::DefineEspecieDoc(const TVIRuTitulo& titulo)
@@ -380,6 +382,7 @@ QString TVIRuBancoClass::DefineAceiteSN(const TVIRuTitulo& titulo)
     return titulo.Aceite == TVIRuAceiteTitulo::atSim ? QStringLiteral("S") : QStringLiteral("N");
 }
 
+namespace bancoclass {
 namespace {
 
 struct CampoObrigatorio {
@@ -400,6 +403,7 @@ constexpr CampoObrigatorio kCamposObrigatorios[] = {
 };
 
 }  // namespace
+}  // namespace bancoclass
 
 bool TVIRuBancoClass::CampoObrigatorio(TVIRuCampoObrigatorio) { return true; }
 
@@ -407,7 +411,7 @@ void TVIRuBancoClass::ExigirCampo(TVIRuCampoObrigatorio campo)
 {
     if (!CampoObrigatorio(campo))
         return;
-    for (const auto& c : kCamposObrigatorios) {
+    for (const auto& c : bancoclass::kCamposObrigatorios) {
         if (c.campo == campo && c.valor(cedente()).isEmpty())
             throw EVIRuBoleto(QString::fromUtf16(c.mensagem));
     }
@@ -415,7 +419,7 @@ void TVIRuBancoClass::ExigirCampo(TVIRuCampoObrigatorio campo)
 
 void TVIRuBancoClass::ExigirCampos()
 {
-    for (const auto& c : kCamposObrigatorios)
+    for (const auto& c : bancoclass::kCamposObrigatorios)
         ExigirCampo(c.campo);
 }
 
@@ -520,6 +524,7 @@ QString TVIRuBancoClass::MontarCampoCarteira(const TVIRuTitulo& titulo)
     return titulo.Carteira();
 }
 
+namespace bancoclass {
 namespace {
 
 struct FrameCtx {
@@ -645,11 +650,12 @@ constexpr Field<TraillerCtx> kTraillerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancoclass
 
 void TVIRuBancoClass::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    FrameCtx ctx{this, &boleto(), &cedente(), numeroRemessa, QDateTime::currentDateTime(), {}};
-    QString linha = Cnab::fill<FrameCtx>(kHeader400, ctx, 400);
+    bancoclass::FrameCtx ctx{this, &boleto(), &cedente(), numeroRemessa, QDateTime::currentDateTime(), {}};
+    QString linha = Cnab::fill<bancoclass::FrameCtx>(bancoclass::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -659,13 +665,13 @@ QString TVIRuBancoClass::GerarRegistroHeader240(int numeroRemessa)
     TVIRuCedente& c = cedente();
     if (c.ContaDigito.size() > 1 && c.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
         c.DigitoVerificadorAgenciaConta = c.ContaDigito.right(1);
-    FrameCtx ctx{this, &boleto(), &c, numeroRemessa, QDateTime::currentDateTime(), {}};
+    bancoclass::FrameCtx ctx{this, &boleto(), &c, numeroRemessa, QDateTime::currentDateTime(), {}};
     const QString codigo = DefineCodigoBeneficiarioHeader().trimmed();
     ctx.blocoConta = !codigo.isEmpty()
         ? ZeroFill(codigo, 14)
         : ZeroFill(c.Conta(), 12) + DefineCampoDigitoConta() + DefineCampoDigitoAgenciaConta();
-    return Cnab::fill<FrameCtx>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<FrameCtx>(kHeaderLote240, ctx, 240);
+    return Cnab::fill<bancoclass::FrameCtx>(bancoclass::kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancoclass::FrameCtx>(bancoclass::kHeaderLote240, ctx, 240);
 }
 
 // A bank without the layout refuses the file: a header and trailer with no titles would read
@@ -703,9 +709,9 @@ QString TVIRuBancoClass::GerarRegistroTrailler240(const QStringList& remessa)
         for (qsizetype i = 1; i < remessa.size(); ++i)
             QtdRegsLote += int(remessa.at(i).count(u'\n')) + 1;
     }
-    const TraillerCtx ctx{fpNumero, QtdRegsLote, QtdRegsCobranca, VlrRegsCobranca};
-    return Cnab::fill<TraillerCtx>(kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<TraillerCtx>(kTraillerArquivo240, ctx, 240);
+    const bancoclass::TraillerCtx ctx{fpNumero, QtdRegsLote, QtdRegsCobranca, VlrRegsCobranca};
+    return Cnab::fill<bancoclass::TraillerCtx>(bancoclass::kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancoclass::TraillerCtx>(bancoclass::kTraillerArquivo240, ctx, 240);
 }
 
 void TVIRuBancoClass::conferirBancoRetorno(qint64 codigoBanco) const
@@ -761,6 +767,7 @@ void TVIRuBancoClass::lerTitulos(const QStringList& retorno, int tamanho,
         throw EVIRuBoleto(recusas.join(QStringLiteral("\r\n")));
 }
 
+namespace bancoclass {
 namespace {
 
 // The five reasons of a 400 detail, as the base reader keeps them.
@@ -800,6 +807,7 @@ void motivos400(TVIRuBanco& banco, const LineReader& l, int codigo, TVIRuTitulo&
 }
 
 }  // namespace
+}  // namespace bancoclass
 
 void TVIRuBancoClass::LerRetorno400(const QStringList& retorno)
 {
@@ -869,7 +877,7 @@ void TVIRuBancoClass::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
     t.NumeroDocumento = l.text(117, 10);
     const int codigo = int(l.numberOr(109, 2, 0));
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-    motivos400(*fpVIRuBanco, l, codigo, t);
+    bancoclass::motivos400(*fpVIRuBanco, l, codigo, t);
     lerDatasValores400(l, t);
     t.ValorPago = t.ValorRecebido;
     t.ValorDespesaCobranca = l.amount(176, 13);

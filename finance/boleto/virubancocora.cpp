@@ -15,6 +15,7 @@ TVIRuBancoCora::TVIRuBancoCora(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpTamanhoCarteira = 2;
 }
 
+namespace bancocora {
 namespace {
 
 [[noreturn]] void semCnab(const char* operacao)
@@ -24,6 +25,7 @@ namespace {
 }
 
 }  // namespace
+}  // namespace bancocora
 
 QString TVIRuBancoCora::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
@@ -56,7 +58,7 @@ QString TVIRuBancoCora::MontarCampoCodigoCedente(const TVIRuTitulo&)
     return cedente().Agencia();
 }
 
-void TVIRuBancoCora::GerarRegistroHeader400(int, QStringList&) { semCnab("Remessa 400"); }
-QString TVIRuBancoCora::GerarRegistroHeader240(int) { semCnab("Remessa 240"); }
-void TVIRuBancoCora::LerRetorno400(const QStringList&) { semCnab("Retorno 400"); }
-void TVIRuBancoCora::LerRetorno240(const QStringList&) { semCnab("Retorno 240"); }
+void TVIRuBancoCora::GerarRegistroHeader400(int, QStringList&) { bancocora::semCnab("Remessa 400"); }
+QString TVIRuBancoCora::GerarRegistroHeader240(int) { bancocora::semCnab("Remessa 240"); }
+void TVIRuBancoCora::LerRetorno400(const QStringList&) { bancocora::semCnab("Retorno 400"); }
+void TVIRuBancoCora::LerRetorno240(const QStringList&) { bancocora::semCnab("Retorno 240"); }

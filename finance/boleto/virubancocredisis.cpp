@@ -32,6 +32,7 @@ TVIRuBancoCredisis::TVIRuBancoCredisis(TVIRuBanco& owner) : TVIRuBancoClass(owne
     fpCodigosMoraAceitos = QStringLiteral("123");
 }
 
+namespace bancocredisis {
 namespace {
 
 QString cabe(const QString& valor, int largura, const char* campo)
@@ -81,6 +82,7 @@ int carteiraNumerica(const TVIRuTitulo& titulo)
 }
 
 }  // namespace
+}  // namespace bancocredisis
 
 QString TVIRuBancoCredisis::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
@@ -91,9 +93,9 @@ QString TVIRuBancoCredisis::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 QString TVIRuBancoCredisis::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    const QString sequencia = numeroExigido(titulo.NossoNumero(), 6, "Nosso número");
-    return ZeroFill(fpNumero, 3) + CalcularDigitoVerificador(titulo) + cabe(c.Agencia(), 4, "Agência")
-        + cabe(c.Convenio, 6, "Convênio") + sequencia;
+    const QString sequencia = bancocredisis::numeroExigido(titulo.NossoNumero(), 6, "Nosso número");
+    return ZeroFill(fpNumero, 3) + CalcularDigitoVerificador(titulo) + bancocredisis::cabe(c.Agencia(), 4, "Agência")
+        + bancocredisis::cabe(c.Convenio, 6, "Convênio") + sequencia;
 }
 
 QString TVIRuBancoCredisis::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
@@ -120,19 +122,20 @@ QString TVIRuBancoCredisis::MontarNossoNumeroConvenio(const TVIRuTitulo& titulo)
     const QString n = titulo.NossoNumero();
     const int tamanho = CalcularTamMaximoNossoNumero(titulo.Carteira(), n, convenio);
     if ((titulo.Carteira() == QLatin1String("16") || titulo.Carteira() == QLatin1String("18")) && convenio.size() == 6 && tamanho == 17)
-        return cabe(n, 17, "Nosso número");
+        return bancocredisis::cabe(n, 17, "Nosso número");
     if (convenio.size() <= 4)
-        return cabe(convenio, 4, "Convênio") + cabe(n, 7, "Nosso número");
+        return bancocredisis::cabe(convenio, 4, "Convênio") + bancocredisis::cabe(n, 7, "Nosso número");
     if (convenio.size() <= 6)
-        return cabe(convenio, 6, "Convênio") + cabe(n, 5, "Nosso número");
+        return bancocredisis::cabe(convenio, 6, "Convênio") + bancocredisis::cabe(n, 5, "Nosso número");
     if (convenio.size() == 7)
-        return cabe(convenio, 7, "Convênio") + n.right(10);
+        return bancocredisis::cabe(convenio, 7, "Convênio") + n.right(10);
     return n;
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400
 
+namespace bancocredisis {
 namespace {
 
 struct Cabecalho {
@@ -294,11 +297,13 @@ std::pair<QString, QString> instrucaoProtesto(const TVIRuTitulo& t)
 }
 
 }  // namespace
+}  // namespace bancocredisis
 
 void TVIRuBancoCredisis::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    const C ctx{this, &cedente(), cedente().Convenio.trimmed().size() > 6, numeroRemessa, QDateTime::currentDateTime()};
-    QString linha = Cnab::fill<C>(kHeader400, ctx, 400);
+    const bancocredisis::C ctx{this, &cedente(), cedente().Convenio.trimmed().size() > 6, numeroRemessa,
+                               QDateTime::currentDateTime()};
+    QString linha = Cnab::fill<bancocredisis::C>(bancocredisis::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -306,8 +311,8 @@ void TVIRuBancoCredisis::GerarRegistroHeader400(int numeroRemessa, QStringList& 
 void TVIRuBancoCredisis::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& ced = cedente();
-    const int k = carteiraNumerica(titulo);
-    D ctx{&titulo, &ced, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, int(remessa.size()) + 1};
+    const int k = bancocredisis::carteiraNumerica(titulo);
+    bancocredisis::D ctx{&titulo, &ced, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, int(remessa.size()) + 1};
     const bool bancoNumera = k == 11 || k == 31 || k == 51
         || ((k == 12 || k == 15 || k == 17) && ced.ResponEmissao != TVIRuResponEmissao::tbCliEmite);
     const bool longo = ced.Convenio.trimmed().size() > 6;
@@ -318,13 +323,16 @@ void TVIRuBancoCredisis::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
         ctx.nossoNumero = MontarNossoNumeroConvenio(titulo);
         ctx.digito = CalcularDigitoVerificador(titulo);
     }
-    static const Cnab::Changes<int, T> movimentos{TVIRuBancoAilos::MovimentosRemessa400(), kMovimentosProprios};
+    static const Cnab::Changes<int, T> movimentos{TVIRuBancoAilos::MovimentosRemessa400(),
+                                                  bancocredisis::kMovimentosProprios};
     const std::optional<int> movimento = Cnab::reverseLookup(movimentos, titulo.OcorrenciaOriginal.Tipo);
     ctx.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
-    ctx.especie = inteiro(Cnab::lookup(kEspecies400, QStringView(titulo.EspecieDoc)).value_or(titulo.EspecieDoc), 2, "Espécie do documento");
+    ctx.especie = bancocredisis::inteiro(
+        Cnab::lookup(bancocredisis::kEspecies400, QStringView(titulo.EspecieDoc)).value_or(titulo.EspecieDoc), 2,
+        "Espécie do documento");
     if (k == 11 || k == 17)
         ctx.caracteristica = TVIRuBancoAilos::Caracteristica400(ced.CaracTitulo);
-    std::tie(ctx.instrucao, ctx.diasProtesto) = instrucaoProtesto(titulo);
+    std::tie(ctx.instrucao, ctx.diasProtesto) = bancocredisis::instrucaoProtesto(titulo);
     if (titulo.ValorDesconto > Currency()) {
         ctx.dataDesconto = titulo.DataDesconto.isValid() && titulo.DataDesconto > QDate(2000, 1, 1)
             ? FormataData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("777777");
@@ -335,9 +343,11 @@ void TVIRuBancoCredisis::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
         : titulo.Sacado.Pessoa == TVIRuPessoa::pJuridica          ? QStringLiteral("02")
                                                                   : QStringLiteral("00");
     ctx.mensagem = titulo.Mensagem.join(QString()).trimmed().isEmpty() ? QString() : titulo.Mensagem.value(0);
-    QString texto = longo ? Cnab::fillLayers(ctx, 400, kDetalheLongo, kInicioDetalhe, kFimDetalhe)
-                          : Cnab::fillLayers(ctx, 400, kDetalheCurto, kInicioDetalhe, kFimDetalhe);
-    texto += QStringLiteral("\r\n") + Cnab::fill<D>(kMulta400, ctx, 400);
+    QString texto = longo ? Cnab::fillLayers(ctx, 400, bancocredisis::kDetalheLongo, bancocredisis::kInicioDetalhe,
+                                             bancocredisis::kFimDetalhe)
+                          : Cnab::fillLayers(ctx, 400, bancocredisis::kDetalheCurto, bancocredisis::kInicioDetalhe,
+                                             bancocredisis::kFimDetalhe);
+    texto += QStringLiteral("\r\n") + Cnab::fill<bancocredisis::D>(bancocredisis::kMulta400, ctx, 400);
     UpperAscii(texto);
     remessa.append(texto.split(QStringLiteral("\r\n")));
 }
@@ -345,6 +355,7 @@ void TVIRuBancoCredisis::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 // ---------------------------------------------------------------------------------------------
 // CNAB 240
 
+namespace bancocredisis {
 namespace {
 
 void bancoC(const C& c, FieldSink& s) { s.number(c.banco->Numero()); }
@@ -571,11 +582,13 @@ QString codigoProtesto240(const TVIRuTitulo& t)
 }
 
 }  // namespace
+}  // namespace bancocredisis
 
 QString TVIRuBancoCredisis::GerarRegistroHeader240(int numeroRemessa)
 {
-    const C ctx{this, &cedente(), false, numeroRemessa, QDateTime::currentDateTime()};
-    return Cnab::fill<C>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<C>(kHeaderLote, ctx, 240);
+    const bancocredisis::C ctx{this, &cedente(), false, numeroRemessa, QDateTime::currentDateTime()};
+    return Cnab::fill<bancocredisis::C>(bancocredisis::kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancocredisis::C>(bancocredisis::kHeaderLote, ctx, 240);
 }
 
 QString TVIRuBancoCredisis::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -583,39 +596,43 @@ QString TVIRuBancoCredisis::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const TListadeBoletos& lista = boleto().ListadeBoletos();
     const auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
     const int i = it == lista.end() ? 0 : int(it - lista.begin());
-    S c{&titulo, &cedente(), fpNumero, {}, MontarCampoNossoNumero(titulo), TVIRuBancoAilos::CodigoEmissao240(cedente().ResponEmissao),
-        inteiro(Cnab::lookup(kEspecies240, QStringView(titulo.EspecieDoc)).value_or(titulo.EspecieDoc), 2, "Espécie do documento"),
-        {}, {}, {}, {}, {}, {}, codigoProtesto240(titulo), QStringLiteral("00"), TipoDescontoToString(titulo.TipoDesconto2), 3 * i + 1};
-    const std::optional<int> movimento = Cnab::reverseLookup(kMovimentos240, titulo.OcorrenciaOriginal.Tipo);
+    bancocredisis::S c{&titulo, &cedente(), fpNumero, {}, MontarCampoNossoNumero(titulo),
+                       TVIRuBancoAilos::CodigoEmissao240(cedente().ResponEmissao),
+                       bancocredisis::inteiro(Cnab::lookup(bancocredisis::kEspecies240, QStringView(titulo.EspecieDoc)).value_or(titulo.EspecieDoc), 2, "Espécie do documento"),
+                       {}, {}, {}, {}, {}, {}, bancocredisis::codigoProtesto240(titulo), QStringLiteral("00"),
+                       TipoDescontoToString(titulo.TipoDesconto2), 3 * i + 1};
+    const std::optional<int> movimento =
+        Cnab::reverseLookup(bancocredisis::kMovimentos240, titulo.OcorrenciaOriginal.Tipo);
     c.movimento = movimento ? ZeroFill(*movimento, 2) : QStringLiteral("01");
     const bool juros = titulo.ValorMoraJuros > Currency();
     c.moraCodigo = juros ? QStringLiteral("1") : QStringLiteral("3");
     c.moraData = juros && titulo.DataMoraJuros.isValid() ? FormataData(titulo.DataMoraJuros, u"ddmmyyyy") : QStringLiteral("00000000");
-    c.moraValor = centavosMais00(titulo.ValorMoraJuros);
+    c.moraValor = bancocredisis::centavosMais00(titulo.ValorMoraJuros);
     const bool desconto = titulo.ValorDesconto > Currency();
     c.descontoCodigo = titulo.ValorDesconto == Currency() ? QStringLiteral("0")
         : titulo.DataDesconto.isValid()                   ? QStringLiteral("1")
                                                           : QStringLiteral("3");
     c.descontoData = desconto && titulo.DataDesconto.isValid() ? FormataData(titulo.DataDesconto, u"ddmmyyyy") : QStringLiteral("00000000");
-    c.descontoValor = centavosMais00(titulo.ValorDesconto);
+    c.descontoValor = bancocredisis::centavosMais00(titulo.ValorDesconto);
     if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > titulo.Vencimento()) {
         const qint64 dias = titulo.Vencimento().daysTo(titulo.DataProtesto());
         if (dias > 99)
             throw EVIRuBoleto(QStringLiteral("Prazo de protesto de %1 dias não cabe em 2 dígitos para a CrediSIS").arg(dias));
         c.protestoDias = ZeroFill(dias, 2);
     }
-    QString texto = Cnab::fillLayers(c, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(c, 240, bancocredisis::kInicioP, bancocredisis::kSegmentoP);
     ++c.numero;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancocredisis::kInicioQ, bancocredisis::kSegmentoQ);
     ++c.numero;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioR, kSegmentoR);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancocredisis::kInicioR, bancocredisis::kSegmentoR);
     return texto;
 }
 
 QString TVIRuBancoCredisis::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const TR ctx{fpNumero, int(remessa.size()) - 1};
-    return Cnab::fill<TR>(kTraillerLote, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<TR>(kTraillerArquivo, ctx, 240);
+    const bancocredisis::TR ctx{fpNumero, int(remessa.size()) - 1};
+    return Cnab::fill<bancocredisis::TR>(bancocredisis::kTraillerLote, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancocredisis::TR>(bancocredisis::kTraillerArquivo, ctx, 240);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -733,11 +750,17 @@ void TVIRuBancoCredisis::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& 
 QStringList TVIRuBancoCredisis::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400)
-        + layoutProblems("detalhe 400 longo", 400, kDetalheLongo, kInicioDetalhe, kFimDetalhe)
-        + layoutProblems("detalhe 400 curto", 400, kDetalheCurto, kInicioDetalhe, kFimDetalhe)
-        + layoutProblems("multa 400", 400, kMulta400) + layoutProblems("header de arquivo 240", 240, kHeaderArquivo)
-        + layoutProblems("header de lote 240", 240, kHeaderLote) + layoutProblems("segmento P", 240, kInicioP, kSegmentoP)
-        + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ) + layoutProblems("segmento R", 240, kInicioR, kSegmentoR)
-        + layoutProblems("trailer de lote", 240, kTraillerLote) + layoutProblems("trailer de arquivo", 240, kTraillerArquivo);
+    return layoutProblems("header 400", 400, bancocredisis::kHeader400)
+        + layoutProblems("detalhe 400 longo", 400, bancocredisis::kDetalheLongo, bancocredisis::kInicioDetalhe,
+                         bancocredisis::kFimDetalhe)
+        + layoutProblems("detalhe 400 curto", 400, bancocredisis::kDetalheCurto, bancocredisis::kInicioDetalhe,
+                         bancocredisis::kFimDetalhe)
+        + layoutProblems("multa 400", 400, bancocredisis::kMulta400)
+        + layoutProblems("header de arquivo 240", 240, bancocredisis::kHeaderArquivo)
+        + layoutProblems("header de lote 240", 240, bancocredisis::kHeaderLote)
+        + layoutProblems("segmento P", 240, bancocredisis::kInicioP, bancocredisis::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancocredisis::kInicioQ, bancocredisis::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancocredisis::kInicioR, bancocredisis::kSegmentoR)
+        + layoutProblems("trailer de lote", 240, bancocredisis::kTraillerLote)
+        + layoutProblems("trailer de arquivo", 240, bancocredisis::kTraillerArquivo);
 }

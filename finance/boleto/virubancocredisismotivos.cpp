@@ -12,6 +12,7 @@ using namespace BoletoTexto;
 using T = TVIRuTipoOcorrencia;
 using Textos = TVIRuBancoBrasil::Textos;
 
+namespace bancocredisismotivos {
 namespace {
 
 using CodigoTipo = Cnab::Code<int, T>;
@@ -87,20 +88,23 @@ std::optional<QString> semCodigo(std::optional<QString> texto)
 }
 
 }  // namespace
+}  // namespace bancocredisismotivos
 
 TVIRuTipoOcorrencia TVIRuBancoCredisis::CodOcorrenciaToTipo(int codigo)
 {
-    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTipos240, codigo) : Cnab::lookup(kTipos400, codigo);
+    const auto porLayout = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancocredisismotivos::kTipos240, codigo)
+                                                                : Cnab::lookup(bancocredisismotivos::kTipos400, codigo);
     if (porLayout)
         return *porLayout;
-    return Cnab::lookup(kTiposComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancocredisismotivos::kTiposComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoCredisis::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kCodigos240, tipo) : Cnab::lookup(kCodigos400, tipo);
+    auto codigo = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancocredisismotivos::kCodigos240, tipo)
+                                                       : Cnab::lookup(bancocredisismotivos::kCodigos400, tipo);
     if (!codigo)
-        codigo = Cnab::lookup(kCodigosComuns, tipo);
+        codigo = Cnab::lookup(bancocredisismotivos::kCodigosComuns, tipo);
     return ZeroFill(codigo.value_or(2), 2);
 }
 
@@ -116,24 +120,29 @@ QString TVIRuBancoCredisis::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
     using B = TVIRuBancoBrasil;
     std::optional<QString> texto;
     if (layout() == TVIRuLayoutRemessa::c240) {
-        if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoLiquidado, T::toRetornoLiquidadoSemRegistro}) && motivo != 99)
-            texto = semCodigo(B::Texto(Textos::Liquidacao240, motivo));
+        if (bancocredisismotivos::umDe(
+                tipo, {T::toRetornoBaixaAutomatica, T::toRetornoLiquidado, T::toRetornoLiquidadoSemRegistro})
+            && motivo != 99)
+            texto = bancocredisismotivos::semCodigo(B::Texto(Textos::Liquidacao240, motivo));
         else if (tipo == T::toRetornoDebitoTarifas && !TVIRuBancoAilos::TextoTarifa(motivo).isEmpty())
             texto = TVIRuBancoAilos::TextoTarifa(motivo);
         else if (tipo == T::toRetornoRegistroRecusado && motivo <= 99)
-            texto = semCodigo(B::Texto(Textos::Rejeicao240, motivo));
+            texto = bancocredisismotivos::semCodigo(B::Texto(Textos::Rejeicao240, motivo));
     } else {
         if (tipo == T::toRetornoComandoRecusado)
             texto = B::Texto(Textos::Rejeicao400, motivo);
-        else if (umDe(tipo, {T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio, T::toRetornoLiquidadoPorConta,
-                             T::toRetornoLiquidadoSaldoRestante, T::toRetornoLiquidadoSemRegistro}))
+        else if (bancocredisismotivos::umDe(
+                     tipo,
+                     {T::toRetornoLiquidado, T::toRetornoLiquidadoEmCartorio, T::toRetornoLiquidadoPorConta,
+                      T::toRetornoLiquidadoSaldoRestante, T::toRetornoLiquidadoSemRegistro}))
             texto = B::Texto(Textos::Liquidacao400, motivo);
-        else if (umDe(tipo, {T::toRetornoTipoCobrancaAlterado, T::toRetornoTituloPagoEmCheque}))
+        else if (bancocredisismotivos::umDe(tipo, {T::toRetornoTipoCobrancaAlterado, T::toRetornoTituloPagoEmCheque}))
             texto = B::Texto(Textos::TituloCheque400, motivo);
     }
     // The groups of both layouts replace the texts of the motives they have.
     std::optional<QString> comum;
-    if (umDe(tipo, {T::toRetornoBaixaAutomatica, T::toRetornoBaixaSolicitada, T::toRetornoDebitoEmConta})) {
+    if (bancocredisismotivos::umDe(
+            tipo, {T::toRetornoBaixaAutomatica, T::toRetornoBaixaSolicitada, T::toRetornoDebitoEmConta})) {
         comum = motivo == 15 && layout() != TVIRuLayoutRemessa::c240 ? QStringLiteral("15-Protestado")
                                                                       : B::Texto(Textos::Baixa240, motivo);
     } else if (tipo == T::toRetornoRegistroConfirmado) {

@@ -50,6 +50,7 @@ QString TVIRuBancoCresol::DefinerCnpjCPFRetorno240(const Cnab::LineReader& linha
     return SomenteNumeros(linha.at(18) == QLatin1Char('2') ? linha.raw(19, 14) : linha.raw(22, 11));
 }
 
+namespace bancocresol {
 namespace {
 
 struct Segmento {
@@ -228,10 +229,11 @@ constexpr Cnab::Code<TVIRuResponEmissao, const char*> kEmissoes[] = {
 };
 
 }  // namespace
+}  // namespace bancocresol
 
 QString TVIRuBancoCresol::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    const std::optional<QString> emissao = Cnab::lookup(kEmissoes, cedente().ResponEmissao);
+    const std::optional<QString> emissao = Cnab::lookup(bancocresol::kEmissoes, cedente().ResponEmissao);
     if (!emissao)   // the bank has no code for a slip it pre-issues
         throw EVIRuBoleto(QStringLiteral("Responsável pela emissão não aceito pela Cresol"));
     titulo.Sacado.Pessoa = SomenteNumeros(titulo.Sacado.CNPJCPF).size() >= 12 ? TVIRuPessoa::pJuridica : TVIRuPessoa::pFisica;
@@ -244,24 +246,33 @@ QString TVIRuBancoCresol::GerarRegistroTransacao240(TVIRuTitulo& titulo)
             throw EVIRuBoleto(QStringLiteral("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"));
     }
     const QString nn = titulo.NossoNumero();
-    S ctx{this, &titulo, &cedente(), Cnab::lookup(kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-          LerInteiro(nn).value_or(1) == 0 ? nn : nn + CalcularDigitoVerificador(titulo), *emissao,
-          Cnab::lookup(kEspecies, titulo.EspecieDoc).value_or(QStringLiteral("99")), QStringLiteral("300"), 0};
+    bancocresol::S ctx{
+        this,
+        &titulo,
+        &cedente(),
+        Cnab::lookup(bancocresol::kMovimentos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+        LerInteiro(nn).value_or(1) == 0 ? nn : nn + CalcularDigitoVerificador(titulo),
+        *emissao,
+        Cnab::lookup(bancocresol::kEspecies, titulo.EspecieDoc).value_or(QStringLiteral("99")),
+        QStringLiteral("300"),
+        0};
     if (titulo.DiasDeProtesto() > 0) {
         if (titulo.DiasDeProtesto() > 99)
             throw EVIRuBoleto(QStringLiteral("Prazo de protesto de %1 dias não cabe em 2 dígitos para a Cresol").arg(titulo.DiasDeProtesto()));
         ctx.protesto = QLatin1Char('1') + ZeroFill(titulo.DiasDeProtesto(), 2);
     }
     // The segments are built whole before the batch counter moves for them.
-    const bool comR = comDesconto(titulo.TipoDesconto2) || comDesconto(titulo.TipoDesconto3)
+    const bool comR = bancocresol::comDesconto(titulo.TipoDesconto2) || bancocresol::comDesconto(titulo.TipoDesconto3)
         || titulo.PercentualMulta > Currency();
     ctx.registro = QtdRegsLote + 1;
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancocresol::kInicioP, bancocresol::kSegmentoP);
     ++ctx.registro;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancocresol::kInicioQ, bancocresol::kSegmentoQ);
     if (comR) {
         ++ctx.registro;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+        texto += QStringLiteral("\r\n")
+            + Cnab::fillLayers(ctx, 240, bancocresol::kInicioR, bancocresol::kDesconto2, bancocresol::kDesconto3,
+                               bancocresol::kSegmentoR);
     }
     QtdRegsLote = ctx.registro;
     return texto;
@@ -270,6 +281,8 @@ QString TVIRuBancoCresol::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 QStringList TVIRuBancoCresol::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("segmento P", 240, kInicioP, kSegmentoP) + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ)
-        + layoutProblems("segmento R", 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+    return layoutProblems("segmento P", 240, bancocresol::kInicioP, bancocresol::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancocresol::kInicioQ, bancocresol::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancocresol::kInicioR, bancocresol::kDesconto2, bancocresol::kDesconto3,
+                         bancocresol::kSegmentoR);
 }

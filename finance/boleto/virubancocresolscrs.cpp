@@ -27,6 +27,7 @@ TVIRuBancoCresolSCRS::TVIRuBancoCresolSCRS(TVIRuBanco& owner) : TVIRuBancoUnipri
     fpTamanhoCarteira = 2;
 }
 
+namespace bancocresolscrs {
 namespace {
 
 // The agency as a number of at most four digits: a longer one is refused, not cut.
@@ -85,18 +86,19 @@ constexpr Cnab::Code<int, T> kTiposRemessaProprios[] = {
 constexpr int kTiposRemessaSem[] = {18, 19};
 
 }  // namespace
+}  // namespace bancocresolscrs
 
 QString TVIRuBancoCresolSCRS::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
-    return LayoutBradesco::campoLivre(agenciaQuatroDigitos(cedente().Agencia()), titulo.Carteira(),
+    return LayoutBradesco::campoLivre(bancocresolscrs::agenciaQuatroDigitos(cedente().Agencia()), titulo.Carteira(),
                                       titulo.NossoNumero(), cedente().Conta());
 }
 
 QString TVIRuBancoCresolSCRS::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {
     const TVIRuCedente& c = cedente();
-    return agenciaQuatroDigitos(c.Agencia()) + QLatin1Char('-') + c.AgenciaDigito + QLatin1Char('/') + c.Conta()
-        + QLatin1Char('-') + c.ContaDigito;
+    return bancocresolscrs::agenciaQuatroDigitos(c.Agencia()) + QLatin1Char('-') + c.AgenciaDigito + QLatin1Char('/')
+        + c.Conta() + QLatin1Char('-') + c.ContaDigito;
 }
 
 QString TVIRuBancoCresolSCRS::GerarRegistroTransacao240(TVIRuTitulo&)
@@ -106,8 +108,8 @@ QString TVIRuBancoCresolSCRS::GerarRegistroTransacao240(TVIRuTitulo&)
 
 const Cnab::Changes<int, TVIRuTipoOcorrencia>& TVIRuBancoCresolSCRS::TiposRemessa() const
 {
-    static const Cnab::Changes<int, TVIRuTipoOcorrencia> tabela{LayoutBradesco::tiposRemessa(), kTiposRemessaProprios,
-                                                              kTiposRemessaSem};
+    static const Cnab::Changes<int, TVIRuTipoOcorrencia> tabela{
+        LayoutBradesco::tiposRemessa(), bancocresolscrs::kTiposRemessaProprios, bancocresolscrs::kTiposRemessaSem};
     return tabela;
 }
 
@@ -129,12 +131,12 @@ void TVIRuBancoCresolSCRS::DefineRejeicaoComplementoRetorno(const LineReader& l,
 
 QString TVIRuBancoCresolSCRS::CodigoRemessa400(TVIRuTipoOcorrencia tipo) const
 {
-    return Cnab::lookup(kCodigosRemessa, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancocresolscrs::kCodigosRemessa, tipo).value_or(QStringLiteral("01"));
 }
 
 QString TVIRuBancoCresolSCRS::EspecieRemessa400(const TVIRuTitulo& titulo) const
 {
-    return Cnab::lookup(kEspecies, titulo.EspecieDoc.trimmed()).value_or(titulo.EspecieDoc);
+    return Cnab::lookup(bancocresolscrs::kEspecies, titulo.EspecieDoc.trimmed()).value_or(titulo.EspecieDoc);
 }
 
 QString TVIRuBancoCresolSCRS::InstrucoesRemessa400(const TVIRuTitulo&, const QString&) const
@@ -149,17 +151,17 @@ Currency TVIRuBancoCresolSCRS::MultaRemessa400(const TVIRuTitulo& titulo) const
 
 QString TVIRuBancoCresolSCRS::MontarHeader400(const Header400& ctx) const
 {
-    return Cnab::fillLayers(ctx, 400, CamposHeader400(), kHeaderProprio400);
+    return Cnab::fillLayers(ctx, 400, CamposHeader400(), bancocresolscrs::kHeaderProprio400);
 }
 
 QString TVIRuBancoCresolSCRS::MontarDetalhe400(const Registro400& ctx) const
 {
-    return Cnab::fillLayers(ctx, 400, CamposDetalhe400(), kDetalheProprio400);
+    return Cnab::fillLayers(ctx, 400, CamposDetalhe400(), bancocresolscrs::kDetalheProprio400);
 }
 
 QString TVIRuBancoCresolSCRS::MontarMensagem400(const Registro400& ctx) const
 {
     if (ctx.titulo->Mensagem.size() < 2)
         return {};
-    return Cnab::fillLayers(ctx, 400, CamposMensagem400(), kMensagemPropria400);
+    return Cnab::fillLayers(ctx, 400, CamposMensagem400(), bancocresolscrs::kMensagemPropria400);
 }

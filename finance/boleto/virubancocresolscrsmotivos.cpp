@@ -11,6 +11,7 @@
 
 using T = TVIRuTipoOcorrencia;
 
+namespace bancocresolscrsmotivos {
 namespace {
 
 using PorLetra = Cnab::Code<QStringView, const char16_t*>;
@@ -168,24 +169,27 @@ const Grupo kGrupos[] = {
 };
 
 }  // namespace
+}  // namespace bancocresolscrsmotivos
 
 QString TVIRuBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
     // The fallback keeps the whole code as written, zero-filled to two characters.
     const QString codigo = motivo.size() < 2 ? motivo.rightJustified(2, QLatin1Char('0')) : motivo;
-    const auto grupo = std::find_if(std::begin(kGrupos), std::end(kGrupos), [tipo](const Grupo& g) {
-        return std::find(g.tipos.begin(), g.tipos.end(), tipo) != g.tipos.end();
-    });
-    if (grupo == std::end(kGrupos))
+    const auto grupo =
+        std::find_if(std::begin(bancocresolscrsmotivos::kGrupos), std::end(bancocresolscrsmotivos::kGrupos),
+                     [tipo](const bancocresolscrsmotivos::Grupo& g) {
+                         return std::find(g.tipos.begin(), g.tipos.end(), tipo) != g.tipos.end();
+                     });
+    if (grupo == std::end(bancocresolscrsmotivos::kGrupos))
         return codigo + QStringLiteral(" - Motivos não identificados");
-    for (const PorLetra& row : grupo->letras) {
+    for (const bancocresolscrsmotivos::PorLetra& row : grupo->letras) {
         if (row.key == motivo)
             return QString::fromUtf16(row.value);
     }
     if (grupo->porNumero) {
         const int numero = int(BoletoTexto::LerInteiro(motivo).value_or(-1));
-        for (std::span<const PorNumero> numeros : {grupo->numeros, grupo->comuns}) {
-            for (const PorNumero& row : numeros) {
+        for (std::span<const bancocresolscrsmotivos::PorNumero> numeros : {grupo->numeros, grupo->comuns}) {
+            for (const bancocresolscrsmotivos::PorNumero& row : numeros) {
                 if (row.key == numero)
                     return QString::fromUtf16(row.value);
             }

@@ -30,6 +30,7 @@ TVIRuBancoDaycoval::TVIRuBancoDaycoval(TVIRuBanco& owner) : TVIRuBancoClass(owne
     fpTamanhoNumeroDocumento = 10;
 }
 
+namespace bancodaycoval {
 namespace {
 
 // Carteiras whose check digit leaves the agency out.
@@ -318,6 +319,7 @@ std::optional<QString> motivo(const Cnab::Code<const char*, const char16_t*> (&t
 }
 
 }  // namespace
+}  // namespace bancodaycoval
 
 QString TVIRuBancoDaycoval::GetLocalPagamento()
 {
@@ -327,7 +329,7 @@ QString TVIRuBancoDaycoval::GetLocalPagamento()
 QString TVIRuBancoDaycoval::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo)
 {
     const QString nossoNumero = PadLeft(titulo.NossoNumero(), 10);
-    if (carteiraSemAgencia(titulo.Carteira()))
+    if (bancodaycoval::carteiraSemAgencia(titulo.Carteira()))
         return titulo.Carteira() + nossoNumero;
     return cedente().Agencia() + titulo.Carteira() + nossoNumero;
 }
@@ -360,39 +362,46 @@ QString TVIRuBancoDaycoval::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoDaycoval::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kComandoRemessa, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancodaycoval::kComandoRemessa, tipo).value_or(QStringLiteral("01"));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoDaycoval::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancodaycoval::kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoDaycoval::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetornoPorCodigo, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancodaycoval::kRetornoPorCodigo, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoDaycoval::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
     if (tipo == T::toRetornoRegistroConfirmado)
         return QStringLiteral("02");
-    return ZeroFill(Cnab::reverseLookup(kRetornoPorCodigo, tipo).value_or(2), 2);
+    return ZeroFill(Cnab::reverseLookup(bancodaycoval::kRetornoPorCodigo, tipo).value_or(2), 2);
 }
 
 QString TVIRuBancoDaycoval::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricao, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+    return Cnab::lookup(bancodaycoval::kDescricao, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
 }
 
 QString TVIRuBancoDaycoval::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& codigo)
 {
     std::optional<QString> texto;
     switch (tipo) {
-    case T::toRetornoBaixaRejeitada: texto = motivo(kMotivosBaixa, codigo); break;
-    case T::toRetornoInstrucaoRejeitada: texto = motivo(kMotivosInstrucao, codigo); break;
-    case T::toRetornoRegistroRecusado: texto = motivo(kMotivosEntrada, codigo); break;
-    default: return {};
+        case T::toRetornoBaixaRejeitada:
+            texto = bancodaycoval::motivo(bancodaycoval::kMotivosBaixa, codigo);
+            break;
+        case T::toRetornoInstrucaoRejeitada:
+            texto = bancodaycoval::motivo(bancodaycoval::kMotivosInstrucao, codigo);
+            break;
+        case T::toRetornoRegistroRecusado:
+            texto = bancodaycoval::motivo(bancodaycoval::kMotivosEntrada, codigo);
+            break;
+        default:
+            return {};
     }
     return texto.value_or(codigo + QStringLiteral("-Motivo desconhecido"));
 }
@@ -417,8 +426,8 @@ QString TVIRuBancoDaycoval::CalcularNomeArquivoRemessa()
 
 void TVIRuBancoDaycoval::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const Ctx ctx{nullptr, &cedente(), {}, {}, {}, {}, {}, 1};
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    const bancodaycoval::Ctx ctx{nullptr, &cedente(), {}, {}, {}, {}, {}, 1};
+    QString linha = Cnab::fill<bancodaycoval::Ctx>(bancodaycoval::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -427,8 +436,8 @@ QString TVIRuBancoDaycoval::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, in
 {
     if (titulo.Mensagem.isEmpty())
         return {};
-    const Ctx ctx{&titulo, &cedente(), {}, {}, {}, {}, {}, nRegistro};
-    return Cnab::fill<Ctx>(kMensagem400, ctx, 400);
+    const bancodaycoval::Ctx ctx{&titulo, &cedente(), {}, {}, {}, {}, {}, nRegistro};
+    return Cnab::fill<bancodaycoval::Ctx>(bancodaycoval::kMensagem400, ctx, 400);
 }
 
 QStringList TVIRuBancoDaycoval::GerarRegistrosNFe(const TVIRuTitulo& titulo, int linhas)
@@ -451,10 +460,10 @@ void TVIRuBancoDaycoval::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
         throw EVIRuBoleto(QStringLiteral("Espécie do documento deve ter 2 caracteres para o Daycoval: %1").arg(especie));
 
     const int linhas = int(remessa.size());
-    const Ctx ctx{&titulo, &cedente(), DefineTipoInscricao(), PadLeft(titulo.NossoNumero(), 10),
-                  versao == 3 ? QStringLiteral("3") : versao == 4 ? QStringLiteral("4") : QStringLiteral("6"),
-                  TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie, linhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    const bancodaycoval::Ctx ctx{&titulo, &cedente(), DefineTipoInscricao(), PadLeft(titulo.NossoNumero(), 10),
+                                 versao == 3 ? QStringLiteral("3") : versao == 4 ? QStringLiteral("4") : QStringLiteral("6"),
+                                 TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie, linhas + 1};
+    QStringList registros{Cnab::fill<bancodaycoval::Ctx>(bancodaycoval::kDetalhe400, ctx, 400)};
     if (QString mensagem = MontaInstrucoesCNAB400(titulo, linhas + 2); !mensagem.isEmpty())
         registros.append(mensagem);
     for (QString& r : registros)
@@ -466,9 +475,9 @@ void TVIRuBancoDaycoval::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 QStringList TVIRuBancoDaycoval::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem400);
+    p += Cnab::layoutProblems("header", 400, bancodaycoval::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancodaycoval::kDetalhe400);
+    p += Cnab::layoutProblems("mensagem", 400, bancodaycoval::kMensagem400);
     p += Cnab::problemasNFe400();
     return p;
 }

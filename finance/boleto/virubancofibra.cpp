@@ -29,6 +29,7 @@ TVIRuBancoFibra::TVIRuBancoFibra(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpOrientacoesBanco.append(QStringLiteral("TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."));
 }
 
+namespace bancofibra {
 namespace {
 
 struct Ctx {
@@ -186,6 +187,7 @@ constexpr Cnab::Code<const char*, T> kRemessa[] = {
 };
 
 }  // namespace
+}  // namespace bancofibra
 
 QString TVIRuBancoFibra::GetLocalPagamento()
 {
@@ -260,12 +262,12 @@ bool TVIRuBancoFibra::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 
 TVIRuTipoOcorrencia TVIRuBancoFibra::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancofibra::kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoFibra::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const auto& row : kRetorno) {
+    for (const auto& row : bancofibra::kRetorno) {
         if (row.value == tipo)
             return ZeroFill(row.key, 2);
     }
@@ -274,12 +276,13 @@ QString TVIRuBancoFibra::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoFibra::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricao, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0))).value_or(QString());
+    return Cnab::lookup(bancofibra::kDescricao, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)))
+        .value_or(QString());
 }
 
 TVIRuTipoOcorrencia TVIRuBancoFibra::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    for (const auto& row : kRemessa) {
+    for (const auto& row : bancofibra::kRemessa) {
         if (QLatin1String(row.key).toInt() == codigo)
             return row.value;
     }
@@ -288,7 +291,7 @@ TVIRuTipoOcorrencia TVIRuBancoFibra::CodOcorrenciaToTipoRemessa(int codigo)
 
 QString TVIRuBancoFibra::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    for (const auto& row : kRemessa) {
+    for (const auto& row : bancofibra::kRemessa) {
         if (row.value == tipo)
             return QLatin1String(row.key);
     }
@@ -310,9 +313,9 @@ QString TVIRuBancoFibra::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 void TVIRuBancoFibra::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancofibra::Ctx ctx{};
     ctx.cedente = &cedente();
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    QString linha = Cnab::fill<bancofibra::Ctx>(bancofibra::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -324,7 +327,7 @@ QString TVIRuBancoFibra::GerarRegistroHeader240(int)
 
 void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancofibra::Ctx ctx{};
     ctx.titulo = &titulo;
     ctx.cedente = &cedente();
     ctx.tipoInscricao = DefineTipoInscricao();
@@ -345,7 +348,7 @@ void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
     ctx.tipoAvalista = DefineTipoSacadoAvalista(titulo);
     int seq = int(remessa.size()) + 1;
     ctx.sequencia = seq;
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    QStringList registros{Cnab::fill<bancofibra::Ctx>(bancofibra::kDetalhe400, ctx, 400)};
     const auto& lista = titulo.ListaDadosNFe;
     for (std::size_t i = 0; i < lista.size(); i += 3) {
         for (std::size_t k = 0; k < 3; ++k)
@@ -354,7 +357,7 @@ void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
     }
     if (!titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty()) {
         ctx.sequencia = ++seq;
-        registros.append(Cnab::fill<Ctx>(kAvalista400, ctx, 400));
+        registros.append(Cnab::fill<bancofibra::Ctx>(bancofibra::kAvalista400, ctx, 400));
     }
     // The bank reads plain letters: an accented name would reach it as another character.
     for (QString& r : registros) {
@@ -366,19 +369,19 @@ void TVIRuBancoFibra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
 
 QString TVIRuBancoFibra::RegistroNFe400(const TVIRuDadosNFe* const (&nfes)[3], int sequencia)
 {
-    Ctx ctx{};
+    bancofibra::Ctx ctx{};
     std::copy(std::begin(nfes), std::end(nfes), std::begin(ctx.nfes));
     ctx.sequencia = sequencia;
-    return Cnab::fill<Ctx>(kNFe400, ctx, 400);
+    return Cnab::fill<bancofibra::Ctx>(bancofibra::kNFe400, ctx, 400);
 }
 
 QStringList TVIRuBancoFibra::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("nfe", 400, kNFe400);
-    p += Cnab::layoutProblems("avalista", 400, kAvalista400);
+    p += Cnab::layoutProblems("header", 400, bancofibra::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancofibra::kDetalhe400);
+    p += Cnab::layoutProblems("nfe", 400, bancofibra::kNFe400);
+    p += Cnab::layoutProblems("avalista", 400, bancofibra::kAvalista400);
     return p;
 }
 

@@ -16,6 +16,7 @@ using Cnab::LineReader;
 using Cnab::Pic;
 using T = TVIRuTipoOcorrencia;
 
+namespace bancohsbc {
 namespace {
 
 // 11 - the remainder of the weighted sum, 0 for a remainder of 0 or 1.
@@ -32,6 +33,7 @@ bool carteiraCNR(const QString& carteira)
 }
 
 }  // namespace
+}  // namespace bancohsbc
 
 TVIRuBancoHSBC::TVIRuBancoHSBC(TVIRuBanco& owner) : TVIRuBancoLayoutBradesco(owner)
 {
@@ -69,13 +71,13 @@ QString TVIRuBancoHSBC::DataJuliana(const QDate& data)
 QString TVIRuBancoHSBC::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
     const QString numero = PadLeft(UltimosCaracteres(titulo.NossoNumero(), 13), 13, QLatin1Char('0'));
-    const QString d1 = modulo11(numero, 9);
+    const QString d1 = bancohsbc::modulo11(numero, 9);
     const QString codigo = cedente().CodigoCedente.trimmed();
     if (!SoDigitos(codigo) || codigo.size() > 15)
         throw EVIRuBoleto(QStringLiteral("Código do cedente deve ser numérico para o HSBC: %1").arg(cedente().CodigoCedente));
     const qint64 soma = (numero + d1 + QLatin1Char('4')).toLongLong() + codigo.toLongLong()
         + FormataData(titulo.Vencimento(), u"ddmmyy").toLongLong();
-    return d1 + QLatin1Char('4') + modulo11(QString::number(soma), 9);
+    return d1 + QLatin1Char('4') + bancohsbc::modulo11(QString::number(soma), 9);
 }
 
 QString TVIRuBancoHSBC::NumeroCSB(const TVIRuTitulo& titulo) const
@@ -93,7 +95,7 @@ QString TVIRuBancoHSBC::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     if (CarteiraCSB(titulo.Carteira())) {
         const QString b = NumeroCSB(titulo);
-        return UltimosCaracteres(b, 10) + modulo11(b, 7);
+        return UltimosCaracteres(b, 10) + bancohsbc::modulo11(b, 7);
     }
     return titulo.NossoNumero() + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
 }
@@ -122,7 +124,7 @@ QString TVIRuBancoHSBC::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
             + numero(c.Conta(), 5, QStringLiteral("Conta")) + numero(c.ContaDigito, 2, QStringLiteral("Dígito da conta"))
             + QStringLiteral("001");
     }
-    if (carteiraCNR(carteira)) {
+    if (bancohsbc::carteiraCNR(carteira)) {
         const QString codigo = c.CodigoCedente.trimmed();
         if (!SoDigitos(codigo))
             throw EVIRuBoleto(QStringLiteral("Código do cedente deve ser numérico para o HSBC: %1").arg(c.CodigoCedente));
@@ -136,6 +138,7 @@ QString TVIRuBancoHSBC::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 // Code tables: Bic's with HSBC's rows (22, 31, 38), "02" for a type without a row; code 16 is
 // read as a normal payment.
 
+namespace bancohsbc {
 namespace {
 
 constexpr LayoutBic::CodigoOcorrencia kOcorrenciasProprias[] = {
@@ -151,20 +154,21 @@ const LayoutBic::TabelaOcorrencias& ocorrencias()
 }
 
 }  // namespace
+}  // namespace bancohsbc
 
 TVIRuTipoOcorrencia TVIRuBancoHSBC::CodOcorrenciaToTipo(int codigo)
 {
-    return codigo == 16 ? T::toRetornoLiquidado : LayoutBic::tipo(ocorrencias(), codigo);
+    return codigo == 16 ? T::toRetornoLiquidado : LayoutBic::tipo(bancohsbc::ocorrencias(), codigo);
 }
 
 QString TVIRuBancoHSBC::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::codigo(ocorrencias(), tipo, QStringLiteral("02"));
+    return LayoutBic::codigo(bancohsbc::ocorrencias(), tipo, QStringLiteral("02"));
 }
 
 QString TVIRuBancoHSBC::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::descricao(ocorrencias(), TipoOcorrenciaToCod(tipo));
+    return LayoutBic::descricao(bancohsbc::ocorrencias(), TipoOcorrenciaToCod(tipo));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoHSBC::CodOcorrenciaToTipoRemessa(int codigo)
@@ -180,6 +184,7 @@ const LayoutBradesco::TabelaMotivos& TVIRuBancoHSBC::Motivos() const
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance (CSB slips)
 
+namespace bancohsbc {
 namespace {
 
 struct H {
@@ -358,10 +363,11 @@ QString abatimentoOuMulta(const TVIRuTitulo& t, const QString& ocorrencia)
 }
 
 }  // namespace
+}  // namespace bancohsbc
 
 void TVIRuBancoHSBC::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancohsbc::H>(bancohsbc::kHeader400, {&cedente(), QDate::currentDate()}, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -371,19 +377,21 @@ void TVIRuBancoHSBC::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
     // The record has room for the CSB number only; a CNR one would push the rest to the right.
     if (!CarteiraCSB(titulo.Carteira()))
         throw EVIRuBoleto(QStringLiteral("Remessa CNAB 400 do HSBC aceita só a carteira CSB: %1").arg(titulo.Carteira()));
-    D ctx{&titulo, &cedente(), MontarCampoNossoNumero(titulo), {}, {}, {}, QStringLiteral("  "), int(remessa.size())};
+    bancohsbc::D ctx{&titulo, &cedente(), MontarCampoNossoNumero(titulo), {}, {}, {}, QStringLiteral("  "),
+                     int(remessa.size())};
     const std::optional<int> codigo = Cnab::reverseLookup(Cnab::Changes<int, T>{LayoutBic::tiposRemessa()},
                                                           titulo.OcorrenciaOriginal.Tipo);
     ctx.ocorrencia = codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01");
     const QString especie = titulo.EspecieDoc.trimmed();
-    const std::optional<QString> codigoEspecie = Cnab::lookup(kEspecies, QStringView(especie));
+    const std::optional<QString> codigoEspecie = Cnab::lookup(bancohsbc::kEspecies, QStringView(especie));
     if (!codigoEspecie && especie.size() > 2)   // "DMI" cut to "DM" would be another species
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 caracteres do arquivo: %1").arg(especie));
     ctx.especie = codigoEspecie ? *codigoEspecie : especie;
-    ctx.abatimentoMulta = abatimentoOuMulta(titulo, ctx.ocorrencia);
+    ctx.abatimentoMulta = bancohsbc::abatimentoOuMulta(titulo, ctx.ocorrencia);
     if (titulo.DataProtesto().isValid())
-        ctx.diasProtesto = dias(titulo.Vencimento().daysTo(titulo.DataProtesto()), 2, QStringLiteral("Prazo de protesto"));
-    QString linha = Cnab::fill<D>(kDetalhe400, ctx, 400);
+        ctx.diasProtesto =
+            bancohsbc::dias(titulo.Vencimento().daysTo(titulo.DataProtesto()), 2, QStringLiteral("Prazo de protesto"));
+    QString linha = Cnab::fill<bancohsbc::D>(bancohsbc::kDetalhe400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -391,12 +399,14 @@ void TVIRuBancoHSBC::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
 QStringList TVIRuBancoHSBC::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400);
+    return layoutProblems("header 400", 400, bancohsbc::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancohsbc::kDetalhe400);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 return
 
+namespace bancohsbc {
 namespace {
 
 // A CSB title holds five digits, but the files carry its whole field (agreement code, number,
@@ -410,6 +420,7 @@ QString nossoNumeroRetorno(const TVIRuTitulo& t, const QString& campo)
 }
 
 }  // namespace
+}  // namespace bancohsbc
 
 void TVIRuBancoHSBC::LerCabecalhoRetorno400(const QStringList& retorno)
 {
@@ -479,7 +490,7 @@ void TVIRuBancoHSBC::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
     t.ValorMoraJuros = l.amount(267, 13);
     t.ValorDespesaCobranca = l.amount(176, 13);
     t.setCarteira(l.text(108, 1));
-    t.setNossoNumero(m_retornoCNR ? l.text(63, 13) : nossoNumeroRetorno(t, l.text(127, 11)));
+    t.setNossoNumero(m_retornoCNR ? l.text(63, 13) : bancohsbc::nossoNumeroRetorno(t, l.text(127, 11)));
     if (m_retornoCNR && l.number(83, 6) != 0)
         t.DataCredito = l.date(83, 6);
     LerMotivosRetorno400(l, ocorrencia, t);
@@ -532,7 +543,7 @@ void TVIRuBancoHSBC::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
 {
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
     t.setCarteira(l.text(58, 1));
-    t.setNossoNumero(nossoNumeroRetorno(t, l.text(38, 13)));
+    t.setNossoNumero(bancohsbc::nossoNumeroRetorno(t, l.text(38, 13)));
     t.SeuNumero = l.trimmed(59, 15);
     t.NumeroDocumento = l.text(59, 15);
     t.setVencimento(l.date(74, 8));

@@ -27,6 +27,7 @@ TVIRuBancoIndustrialBrasil::TVIRuBancoIndustrialBrasil(TVIRuBanco& owner) : TVIR
     fpTamanhoCarteira = 3;
 }
 
+namespace bancoindustrialbrasil {
 namespace {
 
 struct Ctx {
@@ -147,6 +148,7 @@ constexpr Cnab::Code<T, const char*> kComandos[] = {
 };
 
 }  // namespace
+}  // namespace bancoindustrialbrasil
 
 QString TVIRuBancoIndustrialBrasil::CodigoCarteira(const QString& carteira)
 {
@@ -188,16 +190,16 @@ QString TVIRuBancoIndustrialBrasil::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 void TVIRuBancoIndustrialBrasil::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancoindustrialbrasil::Ctx ctx{};
     ctx.cedente = &cedente();
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    QString linha = Cnab::fill<bancoindustrialbrasil::Ctx>(bancoindustrialbrasil::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoIndustrialBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancoindustrialbrasil::Ctx ctx{};
     ctx.titulo = &titulo;
     ctx.cedente = &cedente();
     ctx.digito = CalcularDigitoVerificador(titulo);
@@ -218,7 +220,8 @@ void TVIRuBancoIndustrialBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, 
     case 121: ctx.digitoCarteira = QStringLiteral("6"); break;
     default: ctx.digitoCarteira = QStringLiteral("0"); break;
     }
-    ctx.comando = Cnab::lookup(kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.comando =
+        Cnab::lookup(bancoindustrialbrasil::kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     const QString especie = titulo.EspecieDoc;
     // A wider kind would be cut into another kind's code.
     if (especie.size() > 2 && especie != QLatin1String("CHQ") && especie != QLatin1String("OUT"))
@@ -228,10 +231,10 @@ void TVIRuBancoIndustrialBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, 
         ctx.diasProtesto = std::abs(titulo.Vencimento().daysTo(titulo.DataProtesto()));
     int seq = int(remessa.size()) + 1;
     ctx.sequencia = seq;
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
-    if (temAvalista(titulo)) {
+    QStringList registros{Cnab::fill<bancoindustrialbrasil::Ctx>(bancoindustrialbrasil::kDetalhe400, ctx, 400)};
+    if (bancoindustrialbrasil::temAvalista(titulo)) {
         ctx.sequencia = ++seq;
-        registros.append(Cnab::fill<Ctx>(kAvalista400, ctx, 400));
+        registros.append(Cnab::fill<bancoindustrialbrasil::Ctx>(bancoindustrialbrasil::kAvalista400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -248,9 +251,9 @@ void TVIRuBancoIndustrialBrasil::GerarRegistroTransacao400(TVIRuTitulo& titulo, 
 QStringList TVIRuBancoIndustrialBrasil::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("avalista", 400, kAvalista400);
+    p += Cnab::layoutProblems("header", 400, bancoindustrialbrasil::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancoindustrialbrasil::kDetalhe400);
+    p += Cnab::layoutProblems("avalista", 400, bancoindustrialbrasil::kAvalista400);
     return p;
 }
 

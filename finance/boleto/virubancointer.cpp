@@ -28,6 +28,7 @@ TVIRuBancoInter::TVIRuBancoInter(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpCodigosMoraAceitos = QStringLiteral("012");
 }
 
+namespace bancointer {
 namespace {
 
 bool carteira112(const QString& carteira) { return carteira.trimmed() == QLatin1String("112"); }
@@ -154,6 +155,7 @@ constexpr Cnab::Code<int, T> kRetorno[] = {
 const QString kSem240 = QStringLiteral("Não permitido para o layout deste banco.");
 
 }  // namespace
+}  // namespace bancointer
 
 QString TVIRuBancoInter::GetLocalPagamento()
 {
@@ -183,8 +185,9 @@ QString TVIRuBancoInter::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
     // Carteira 112's number carries its own digit; the others take theirs as in the remittance.
-    const QString numero = carteira112(titulo.Carteira()) ? PadLeft(titulo.NossoNumero(), 11)
-                                                           : PadLeft(titulo.NossoNumero(), 10) + CalcularDigitoVerificador(titulo);
+    const QString numero = bancointer::carteira112(titulo.Carteira())
+        ? PadLeft(titulo.NossoNumero(), 11)
+        : PadLeft(titulo.NossoNumero(), 10) + CalcularDigitoVerificador(titulo);
     const QString livre = c.Agencia() + titulo.Carteira() + PadLeft(c.CodigoCedente, 7) + numero;
     // A longer code would be cut into another beneficiary's.
     if (c.CodigoCedente.size() > 7 || livre.size() != 25 || !SoDigitos(livre))
@@ -196,7 +199,7 @@ QString TVIRuBancoInter::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 QString TVIRuBancoInter::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    const bool c112 = carteira112(titulo.Carteira());
+    const bool c112 = bancointer::carteira112(titulo.Carteira());
     const QString n = PadLeft(titulo.NossoNumero(), c112 ? 11 : 10);
     return c.Agencia() + c.AgenciaDigito + QLatin1Char('/') + titulo.Carteira() + QLatin1Char('/') + n.left(10)
         + QLatin1Char('-') + (c112 ? n.mid(10, 1) : CalcularDigitoVerificador(titulo));
@@ -210,7 +213,7 @@ QString TVIRuBancoInter::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 TVIRuTipoOcorrencia TVIRuBancoInter::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
+    return Cnab::lookup(bancointer::kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
 }
 
 QString TVIRuBancoInter::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
@@ -247,21 +250,21 @@ QString TVIRuBancoInter::CalcularNomeArquivoRemessa()
 
 void TVIRuBancoInter::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancointer::Ctx ctx{};
     ctx.cedente = &cedente();
     ctx.numeroRemessa = numeroRemessa;
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    QString linha = Cnab::fill<bancointer::Ctx>(bancointer::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoInter::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancointer::Ctx ctx{};
     ctx.titulo = &titulo;
     ctx.cedente = &cedente();
     // Carteira 112 is numbered by the bank: zeros go, and the title keeps its own number.
-    ctx.nossoNumero = carteira112(titulo.Carteira())
+    ctx.nossoNumero = bancointer::carteira112(titulo.Carteira())
         ? QString(11, QLatin1Char('0'))
         : PadLeft(PadLeft(titulo.NossoNumero(), 10) + CalcularDigitoVerificador(titulo), 11);
     ctx.codigoJuros = titulo.ValorMoraJuros <= Currency() ? QStringLiteral("0")
@@ -284,12 +287,13 @@ void TVIRuBancoInter::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 posições do arquivo do Inter: %1").arg(titulo.EspecieDoc));
     const int linhas = int(remessa.size());
     ctx.sequencia = linhas + 1;
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    QStringList registros{Cnab::fill<bancointer::Ctx>(bancointer::kDetalhe400, ctx, 400)};
     const bool avalista = !titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
     if (!titulo.Sacado.Email.isEmpty() || avalista) {
         ctx.sequencia = linhas + 2;
-        registros.append(avalista ? Cnab::fillLayers<Ctx>(ctx, 400, kEmailAvalista400, kAvalista400)
-                                  : Cnab::fill<Ctx>(kEmailAvalista400, ctx, 400));
+        registros.append(avalista ? Cnab::fillLayers<bancointer::Ctx>(ctx, 400, bancointer::kEmailAvalista400,
+                                                                      bancointer::kAvalista400)
+                                  : Cnab::fill<bancointer::Ctx>(bancointer::kEmailAvalista400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -302,22 +306,16 @@ void TVIRuBancoInter::GerarRegistroTrailler400(QStringList& remessa)
                    + ZeroFill(remessa.size() + 1, 6));
 }
 
-QString TVIRuBancoInter::GerarRegistroHeader240(int)
-{
-    throw EVIRuBoleto(kSem240);
-}
+QString TVIRuBancoInter::GerarRegistroHeader240(int) { throw EVIRuBoleto(bancointer::kSem240); }
 
-void TVIRuBancoInter::LerRetorno240(const QStringList&)
-{
-    throw EVIRuBoleto(kSem240);
-}
+void TVIRuBancoInter::LerRetorno240(const QStringList&) { throw EVIRuBoleto(bancointer::kSem240); }
 
 QStringList TVIRuBancoInter::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("email/avalista", 400, kEmailAvalista400);
+    p += Cnab::layoutProblems("header", 400, bancointer::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancointer::kDetalhe400);
+    p += Cnab::layoutProblems("email/avalista", 400, bancointer::kEmailAvalista400);
     return p;
 }
 
@@ -356,7 +354,7 @@ void TVIRuBancoInter::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
         t.setVencimento(d);
     t.setValorDocumento(l.amount(125, 13));
     t.ValorRecebido = l.amount(160, 13);
-    const bool completo = boleto().LerNossoNumeroCompleto || carteira112(t.Carteira());
+    const bool completo = boleto().LerNossoNumeroCompleto || bancointer::carteira112(t.Carteira());
     t.setNossoNumero(l.text(71, completo ? 11 : 10));
     t.Sacado.NomeSacado = l.trimmed(182, 40);
     t.Sacado.CNPJCPF = l.trimmed(227, 14);

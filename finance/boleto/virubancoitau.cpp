@@ -37,6 +37,7 @@ TVIRuBancoItau::TVIRuBancoItau(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpCodigosMoraAceitos = QStringLiteral("123590919305");
 }
 
+namespace bancoitau {
 namespace {
 
 bool c240(TVIRuLayoutRemessa l) { return l == TVIRuLayoutRemessa::c240; }
@@ -70,23 +71,24 @@ QString pessoa129(TVIRuPessoa p)
 }
 
 }  // namespace
+}  // namespace bancoitau
 
 QString TVIRuBancoItau::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo)
 {
     fpModulo.FormulaDigito = TVIRuCalcDigito::Formula::frModulo10;
-    if (carteiraSemConta(titulo.Carteira()))
-        return titulo.Carteira() + nossoNumero8(titulo);
+    if (bancoitau::carteiraSemConta(titulo.Carteira()))
+        return titulo.Carteira() + bancoitau::nossoNumero8(titulo);
     const TVIRuCedente& c = cedente();
-    return c.Agencia() + c.Conta() + titulo.Carteira() + nossoNumero8(titulo);
+    return c.Agencia() + c.Conta() + titulo.Carteira() + bancoitau::nossoNumero8(titulo);
 }
 
 // The calculator's modulo 10 with weights 2, 1 from the right, over the pieces of
 // DefineDoctoDigitoNossoNumero without joining them: every slip asks for it twice.
 QString TVIRuBancoItau::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
-    const QString nn = nossoNumero8(titulo);
+    const QString nn = bancoitau::nossoNumero8(titulo);
     const TVIRuCedente& c = cedente();
-    const bool semConta = carteiraSemConta(titulo.Carteira());
+    const bool semConta = bancoitau::carteiraSemConta(titulo.Carteira());
     const QStringView partes[] = {semConta ? QStringView() : QStringView(c.Agencia()),
                                   semConta ? QStringView() : QStringView(c.Conta()), QStringView(titulo.Carteira()),
                                   QStringView(nn)};
@@ -106,7 +108,7 @@ QString TVIRuBancoItau::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 QString TVIRuBancoItau::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    const QString nn = nossoNumero8(titulo);
+    const QString nn = bancoitau::nossoNumero8(titulo);
     const QString dac = CalcularDigitoVerificador(titulo);
     // Each part has its place in the 25 digits: a part of another size would move the rest.
     const QStringView partes[] = {titulo.Carteira(), nn, dac, c.Agencia(), c.Conta(), c.ContaDigito, u"000"};
@@ -126,7 +128,7 @@ QString TVIRuBancoItau::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoItau::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
-    QString campo = titulo.Carteira() + nossoNumero8(titulo);
+    QString campo = titulo.Carteira() + bancoitau::nossoNumero8(titulo);
     campo.insert(3, QLatin1Char('/'));
     campo.insert(12, QLatin1Char('-'));
     return campo + CalcularDigitoVerificador(titulo);
@@ -141,7 +143,7 @@ QString TVIRuBancoItau::MontarCampoCodigoCedente(const TVIRuTitulo&)
 QString TVIRuBancoItau::DefineEspecieDoc(const TVIRuTitulo& titulo)
 {
     using Especie = Cnab::Code<const char*, const char*>;
-    if (c240(layout())) {
+    if (bancoitau::c240(layout())) {
         static constexpr Especie k240[] = {
             {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CTR", "06"}, {"CSG", "07"},
             {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"CPS", "17"}, {"BDP", "18"},
@@ -166,14 +168,14 @@ QString TVIRuBancoItau::DefineEspecieDoc(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoItau::DefineTipoSacado(const TVIRuTitulo& titulo)
 {
-    return pessoa129(titulo.Sacado.Pessoa);
+    return bancoitau::pessoa129(titulo.Sacado.Pessoa);
 }
 
 QString TVIRuBancoItau::DefineCodigoInscricao400(const TVIRuTitulo& titulo)
 {
     const QString avalista = SomenteNumeros(titulo.Sacado.SacadoAvalista.CNPJCPF);
-    if (c240(layout()) || avalista.isEmpty())
-        return pessoa129(cedente().TipoInscricao());
+    if (bancoitau::c240(layout()) || avalista.isEmpty())
+        return bancoitau::pessoa129(cedente().TipoInscricao());
     if (avalista.size() == 11)
         return QStringLiteral("3");
     return avalista.size() == 14 ? QStringLiteral("4") : QStringLiteral("9");
@@ -227,8 +229,8 @@ QString TVIRuBancoItau::prazoProtesto(const TVIRuTitulo& titulo) const
     return QStringLiteral("0");
 }
 
-int TVIRuBancoItau::DefinePosicaoNossoNumeroRetorno() { return c240(layout()) ? 41 : 63; }
-int TVIRuBancoItau::DefinePosicaoCarteiraRetorno() { return c240(layout()) ? 38 : 83; }
+int TVIRuBancoItau::DefinePosicaoNossoNumeroRetorno() { return bancoitau::c240(layout()) ? 41 : 63; }
+int TVIRuBancoItau::DefinePosicaoCarteiraRetorno() { return bancoitau::c240(layout()) ? 38 : 83; }
 QString TVIRuBancoItau::DefineCampoConvenio(int width) { return QString(width, QLatin1Char(' ')); }
 QString TVIRuBancoItau::DefineCampoDigitoAgencia() { return QStringLiteral(" "); }
 QString TVIRuBancoItau::DefineCampoDigitoConta() { return QStringLiteral(" "); }
@@ -247,6 +249,7 @@ bool TVIRuBancoItau::CampoObrigatorio(TVIRuCampoObrigatorio campo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancoitau {
 namespace {
 
 struct Header400Ctx {
@@ -493,18 +496,19 @@ void acrescentar(QStringList& remessa, const Field<D4> (&tabela)[N], D4& ctx)
 }
 
 }  // namespace
+}  // namespace bancoitau
 
 void TVIRuBancoItau::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), QDate::currentDate()};
-    QString linha = Cnab::fill<H4>(kHeader400, ctx, 400);
+    const bancoitau::H4 ctx{&cedente(), QDate::currentDate()};
+    QString linha = Cnab::fill<bancoitau::H4>(bancoitau::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
 
 void TVIRuBancoItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};
+    bancoitau::D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 0};
     ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     ctx.aceite = DefineAceite(titulo);
     ctx.especie = DefineEspecieDoc(titulo);
@@ -536,23 +540,23 @@ void TVIRuBancoItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
         ctx.campo352 = PadRight(PrimeirosCaracteres(titulo.Sacado.SacadoAvalista.NomeAvalista, 30), 34) + dataJuros;
     ctx.prazo = prazoProtesto(titulo);
 
-    if (carteiraTipo61(titulo)) {
-        acrescentar(remessa, kDetalhe400Tipo61, ctx);
+    if (bancoitau::carteiraTipo61(titulo)) {
+        bancoitau::acrescentar(remessa, bancoitau::kDetalhe400Tipo61, ctx);
         if (const QString mensagens = MontaInstrucoesCNAB400(titulo, int(remessa.size())); !mensagens.isEmpty())
             remessa.append(mensagens);
         return;
     }
-    acrescentar(remessa, kDetalhe400, ctx);
+    bancoitau::acrescentar(remessa, bancoitau::kDetalhe400, ctx);
     if (titulo.PercentualMulta > Currency())
-        acrescentar(remessa, kMulta400, ctx);
+        bancoitau::acrescentar(remessa, bancoitau::kMulta400, ctx);
     if (!cedente().PIX.Chave.isEmpty())
-        acrescentar(remessa, kPix400, ctx);
+        bancoitau::acrescentar(remessa, bancoitau::kPix400, ctx);
     if (!titulo.Sacado.Email.isEmpty() || !titulo.Sacado.SacadoAvalista.CNPJCPF.isEmpty()) {
         ctx.sequencia = int(remessa.size()) + 1;
         QString linha = Cnab::linhaEmBranco(400);
-        Cnab::fillInto<D4>(linha, kAvalista400, ctx);
-        Cnab::fillInto<D4>(linha, kDesconto2, ctx);
-        Cnab::fillInto<D4>(linha, kDesconto3, ctx);
+        Cnab::fillInto<bancoitau::D4>(linha, bancoitau::kAvalista400, ctx);
+        Cnab::fillInto<bancoitau::D4>(linha, bancoitau::kDesconto2, ctx);
+        Cnab::fillInto<bancoitau::D4>(linha, bancoitau::kDesconto3, ctx);
         UpperAscii(linha);
         remessa.append(linha);
     }
@@ -562,8 +566,8 @@ QString TVIRuBancoItau::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nR
 {
     if (titulo.Mensagem.isEmpty())
         return {};
-    D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nRegistro + 1};
-    QString linha = Cnab::fill<D4>(kMensagem400, ctx, 400);
+    bancoitau::D4 ctx{this, &titulo, &cedente(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, nRegistro + 1};
+    QString linha = Cnab::fill<bancoitau::D4>(bancoitau::kMensagem400, ctx, 400);
     UpperAscii(linha);
     return linha;
 }
@@ -571,6 +575,7 @@ QString TVIRuBancoItau::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nR
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancoitau {
 namespace {
 
 struct Segmento240Ctx {
@@ -707,12 +712,14 @@ constexpr Field<S2> kSegmentoR[] = {
 };
 
 }  // namespace
+}  // namespace bancoitau
 
 QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     TipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
-    S2 ctx{this, &titulo, &cedente(), DefineEspecieDoc(titulo), DefineAceite(titulo), DefineCodigoProtesto(titulo),
-           {}, {}, {}, DefineTipoSacado(titulo), DefineTipoSacadoAvalista(titulo)};
+    bancoitau::S2 ctx{this, &titulo, &cedente(), DefineEspecieDoc(titulo), DefineAceite(titulo),
+                      DefineCodigoProtesto(titulo), {}, {}, {}, DefineTipoSacado(titulo),
+                      DefineTipoSacadoAvalista(titulo)};
     DefineProtestoNegativacao(titulo);
     ctx.prazo = prazoProtesto(titulo);
     if (titulo.ValorMoraJuros > Currency() && titulo.DataMoraJuros.isValid())
@@ -722,15 +729,17 @@ QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
     // Built whole before the counters move, so a refused title leaves them as they were.
     ctx.registro = QtdRegsLote + 1;
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancoitau::kInicioP, bancoitau::kSegmentoP);
     ctx.registro = QtdRegsLote + 2;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancoitau::kInicioQ, bancoitau::kSegmentoQ);
     const bool comR = TipoOcorrenciaRemessa == QLatin1String("01")
         && (titulo.ValorDesconto2 > Currency() || titulo.ValorDesconto3 > Currency()
             || titulo.PercentualMulta > Currency());
     if (comR) {
         ctx.registro = QtdRegsLote + 3;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+        texto += QStringLiteral("\r\n")
+            + Cnab::fillLayers(ctx, 240, bancoitau::kInicioR, bancoitau::kDesconto2R, bancoitau::kDesconto3R,
+                               bancoitau::kSegmentoR);
     }
     QtdRegsLote = ctx.registro;
     ++QtdRegsCobranca;
@@ -741,22 +750,25 @@ QString TVIRuBancoItau::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 QStringList TVIRuBancoItau::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
-    p += Cnab::layoutProblems("multa 400 tipo 2", 400, kMulta400);
-    p += Cnab::layoutProblems("PIX 400 tipo 3", 400, kPix400);
-    p += Cnab::layoutProblems("avalista 400 tipo 5", 400, kAvalista400, kDesconto2, kDesconto3);
-    p += Cnab::layoutProblems("detalhe 400 tipo 61", 400, kDetalhe400Tipo61);
-    p += Cnab::layoutProblems("mensagens 400 tipo 62", 400, kMensagem400);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+    p += Cnab::layoutProblems("header 400", 400, bancoitau::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, bancoitau::kDetalhe400);
+    p += Cnab::layoutProblems("multa 400 tipo 2", 400, bancoitau::kMulta400);
+    p += Cnab::layoutProblems("PIX 400 tipo 3", 400, bancoitau::kPix400);
+    p += Cnab::layoutProblems("avalista 400 tipo 5", 400, bancoitau::kAvalista400, bancoitau::kDesconto2,
+                              bancoitau::kDesconto3);
+    p += Cnab::layoutProblems("detalhe 400 tipo 61", 400, bancoitau::kDetalhe400Tipo61);
+    p += Cnab::layoutProblems("mensagens 400 tipo 62", 400, bancoitau::kMensagem400);
+    p += Cnab::layoutProblems("segmento P", 240, bancoitau::kInicioP, bancoitau::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancoitau::kInicioQ, bancoitau::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancoitau::kInicioR, bancoitau::kDesconto2R, bancoitau::kDesconto3R,
+                              bancoitau::kSegmentoR);
     return p;
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 return
 
+namespace bancoitau {
 namespace {
 
 QString especieDoCodigo(const LineReader& l)
@@ -772,6 +784,7 @@ QString especieDoCodigo(const LineReader& l)
 }
 
 }  // namespace
+}  // namespace bancoitau
 
 void TVIRuBancoItau::LerCabecalhoRetorno400(const QStringList& retorno)
 {
@@ -848,7 +861,7 @@ void TVIRuBancoItau::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
     t.Liquidacao.Banco = int(l.numberOr(166, 3, -1));
     t.Liquidacao.Agencia = l.text(169, 4);
     t.Liquidacao.Origem.clear();
-    t.EspecieDoc = especieDoCodigo(l);
+    t.EspecieDoc = bancoitau::especieDoCodigo(l);
     t.ValorDespesaCobranca = l.amount(176, 13);
     t.ValorIOF = l.amount(215, 13);
     t.ValorAbatimento = l.amount(228, 13);
@@ -870,7 +883,7 @@ void TVIRuBancoItau::DefineRejeicaoComplementoRetorno(const LineReader& l, TVIRu
         t.MotivoRejeicaoComando.append(codigo);
         t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
     };
-    if (c240(layout())) {
+    if (bancoitau::c240(layout())) {
         for (int p = 214; p < 224; p += 2) {
             if (const int v = int(l.number(p, 2)); v != 0)
                 acrescentar(l.text(p, 2), v);
@@ -893,6 +906,7 @@ void TVIRuBancoItau::DefineRejeicaoComplementoRetorno(const LineReader& l, TVIRu
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancoitau {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -1140,26 +1154,29 @@ constexpr Cnab::Code<const char*, const char16_t*> kCanaisLiquidacao[] = {
 };
 
 }  // namespace
+}  // namespace bancoitau
 
 TVIRuTipoOcorrencia TVIRuBancoItau::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<T> doLayout = c240(layout())
-        ? Cnab::lookup(kOcorrencias240, codigo)
-        : Cnab::lookup(kOcorrencias400, codigo).has_value() ? Cnab::lookup(kOcorrencias400, codigo)
-                                                             : Cnab::lookup(kOcorrencias400SoLeitura, codigo);
+    const std::optional<T> doLayout = bancoitau::c240(layout()) ? Cnab::lookup(bancoitau::kOcorrencias240, codigo)
+        : Cnab::lookup(bancoitau::kOcorrencias400, codigo).has_value()
+        ? Cnab::lookup(bancoitau::kOcorrencias400, codigo)
+        : Cnab::lookup(bancoitau::kOcorrencias400SoLeitura, codigo);
     if (doLayout)
         return *doLayout;
-    return Cnab::lookup(kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancoitau::kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoItau::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
     if (tipo == T::toRetornoOutrasOcorrencias)
         return {};
-    const std::optional<int> doLayout = c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo);
+    const std::optional<int> doLayout = bancoitau::c240(layout())
+        ? Cnab::reverseLookup(bancoitau::kOcorrencias240, tipo)
+        : Cnab::reverseLookup(bancoitau::kOcorrencias400, tipo);
     if (doLayout)
         return ZeroFill(*doLayout, 2);
-    if (const std::optional<int> comum = Cnab::reverseLookup(kOcorrenciasComuns, tipo))
+    if (const std::optional<int> comum = Cnab::reverseLookup(bancoitau::kOcorrenciasComuns, tipo))
         return ZeroFill(*comum, 2);
     return {};
 }
@@ -1167,24 +1184,25 @@ QString TVIRuBancoItau::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoItau::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    const std::optional<QString> doLayout = c240(layout()) ? Cnab::lookup(kOcorrencias240Textos, codigo)
-                                                           : Cnab::lookup(kOcorrencias400Textos, codigo);
+    const std::optional<QString> doLayout = bancoitau::c240(layout())
+        ? Cnab::lookup(bancoitau::kOcorrencias240Textos, codigo)
+        : Cnab::lookup(bancoitau::kOcorrencias400Textos, codigo);
     if (doLayout)
         return *doLayout;
-    return Cnab::lookup(kOcorrenciasComunsTextos, codigo).value_or(QString());
+    return Cnab::lookup(bancoitau::kOcorrenciasComunsTextos, codigo).value_or(QString());
 }
 
 TVIRuTipoOcorrencia TVIRuBancoItau::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancoitau::kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoItau::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    if (const std::optional<QString> comum = Cnab::lookup(kComandosComuns, tipo))
+    if (const std::optional<QString> comum = Cnab::lookup(bancoitau::kComandosComuns, tipo))
         return *comum;
-    const std::optional<QString> doLayout = c240(layout()) ? Cnab::lookup(kComandos240, tipo)
-                                                           : Cnab::lookup(kComandos400, tipo);
+    const std::optional<QString> doLayout = bancoitau::c240(layout()) ? Cnab::lookup(bancoitau::kComandos240, tipo)
+                                                                      : Cnab::lookup(bancoitau::kComandos400, tipo);
     return doLayout.value_or(QStringLiteral("01"));
 }
 
@@ -1201,7 +1219,7 @@ QString TVIRuBancoItau::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, i
 QString TVIRuBancoItau::CodigoLiquidacao_Descricao(const QString& codigo)
 {
     const QString chave = codigo.trimmed().toUpper();
-    for (const auto& row : kCanaisLiquidacao) {
+    for (const auto& row : bancoitau::kCanaisLiquidacao) {
         if (chave == QLatin1String(row.key))
             return QString::fromUtf16(row.value);
     }

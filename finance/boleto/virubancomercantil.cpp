@@ -83,6 +83,7 @@ QString TVIRuBancoMercantil::DefineCampoLivreCodigoBarras(const TVIRuTitulo& tit
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancomercantil {
 namespace {
 
 using Cnab::Field;
@@ -178,11 +179,12 @@ constexpr Field<D4> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancomercantil
 
 void TVIRuBancoMercantil::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    const H4 ctx{&cedente(), agencia4(), numeroRemessa, QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const bancomercantil::H4 ctx{&cedente(), agencia4(), numeroRemessa, QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, bancomercantil::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -190,15 +192,16 @@ void TVIRuBancoMercantil::GerarRegistroHeader400(int numeroRemessa, QStringList&
 // Instructions are zero-filled on the left: "7" is instruction 07, not 70.
 void TVIRuBancoMercantil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente()};
+    bancomercantil::D4 ctx{&titulo, &cedente()};
     ctx.codigoCedente = codigoCedente9();
     ctx.nossoNumero = MontarNossoNumeroCompleto(titulo);
-    ctx.movimento = Cnab::lookup(kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.movimento =
+        Cnab::lookup(bancomercantil::kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     if (titulo.Instrucao1.trimmed().size() > 2 || titulo.Instrucao2.trimmed().size() > 2)
         throw EVIRuBoleto(QStringLiteral("Instruções devem ter até 2 caracteres para o Banco Mercantil: %1 %2")
                               .arg(titulo.Instrucao1.trimmed(), titulo.Instrucao2.trimmed()));
     ctx.sequencia = int(remessa.size()) + 1;
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, bancomercantil::kDetalhe400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -206,14 +209,15 @@ void TVIRuBancoMercantil::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
 QStringList TVIRuBancoMercantil::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    p += Cnab::layoutProblems("header 400", 400, bancomercantil::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancomercantil::kDetalhe400);
     return p;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancomercantil {
 namespace {
 
 struct Ocorrencia {
@@ -256,19 +260,20 @@ constexpr Cnab::Code<int, T> kRemessa[] = {
 };
 
 }  // namespace
+}  // namespace bancomercantil
 
 TVIRuTipoOcorrencia TVIRuBancoMercantil::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancomercantil::Ocorrencia& o : bancomercantil::kOcorrencias) {
         if (o.codigo == codigo)
             return o.tipo;
     }
-    return T::toTipoOcorrenciaNenhum;
+    return bancomercantil::T::toTipoOcorrenciaNenhum;
 }
 
 QString TVIRuBancoMercantil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancomercantil::Ocorrencia& o : bancomercantil::kOcorrencias) {
         if (o.tipo == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -278,7 +283,7 @@ QString TVIRuBancoMercantil::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoMercantil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancomercantil::Ocorrencia& o : bancomercantil::kOcorrencias) {
         if (o.codigo == codigo)
             return ZeroFill(codigo, 2) + QLatin1Char('-') + QString::fromUtf16(o.texto);
     }
@@ -287,5 +292,5 @@ QString TVIRuBancoMercantil::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 
 TVIRuTipoOcorrencia TVIRuBancoMercantil::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancomercantil::kRemessa, codigo).value_or(bancomercantil::T::toRemessaRegistrar);
 }

@@ -13,6 +13,7 @@
 
 using namespace BoletoTexto;
 
+namespace banconordeste {
 namespace {
 
 // Digits that must all fit their field: cut, they would name another account.
@@ -29,6 +30,7 @@ QString numerico(const QString& valor, int tamanho, const QString& nome)
 }
 
 }  // namespace
+}  // namespace banconordeste
 
 TVIRuBancoNordeste::TVIRuBancoNordeste(TVIRuBanco& owner) : TVIRuBancoClass(owner)
 {
@@ -82,14 +84,16 @@ QString TVIRuBancoNordeste::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titu
     const QString operacao = CarteiraToTipoOperacao(titulo.Carteira());
     if (operacao.size() != 2 || !SoDigitos(operacao))
         throw EVIRuBoleto(QStringLiteral("Carteira inválida para o Banco do Nordeste: %1").arg(titulo.Carteira()));
-    return numerico(c.Agencia(), 4, QStringLiteral("Agência")) + numerico(c.Conta(), 7, QStringLiteral("Conta"))
-        + numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")) + titulo.NossoNumero()
+    return banconordeste::numerico(c.Agencia(), 4, QStringLiteral("Agência"))
+        + banconordeste::numerico(c.Conta(), 7, QStringLiteral("Conta"))
+        + banconordeste::numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")) + titulo.NossoNumero()
         + CalcularDigitoVerificador(titulo) + operacao + QStringLiteral("000");
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace banconordeste {
 namespace {
 
 using Cnab::Field;
@@ -203,13 +207,16 @@ constexpr Field<D4> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace banconordeste
 
 void TVIRuBancoNordeste::GerarRegistroHeader400(int, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    const H4 ctx{&c, numerico(c.Agencia(), 4, QStringLiteral("Agência")), numerico(c.Conta(), 7, QStringLiteral("Conta")),
-                 numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")), QDate::currentDate()};
-    QString linha = Cnab::fillLayers(ctx, 400, kHeader400);
+    const banconordeste::H4 ctx{&c, banconordeste::numerico(c.Agencia(), 4, QStringLiteral("Agência")),
+                                banconordeste::numerico(c.Conta(), 7, QStringLiteral("Conta")),
+                                banconordeste::numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta")),
+                                QDate::currentDate()};
+    QString linha = Cnab::fillLayers(ctx, 400, banconordeste::kHeader400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -217,10 +224,10 @@ void TVIRuBancoNordeste::GerarRegistroHeader400(int, QStringList& remessa)
 void TVIRuBancoNordeste::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    D4 ctx{&titulo};
-    ctx.agencia = numerico(c.Agencia(), 4, QStringLiteral("Agência"));
-    ctx.conta = numerico(c.Conta(), 7, QStringLiteral("Conta"));
-    ctx.digito = numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
+    banconordeste::D4 ctx{&titulo};
+    ctx.agencia = banconordeste::numerico(c.Agencia(), 4, QStringLiteral("Agência"));
+    ctx.conta = banconordeste::numerico(c.Conta(), 7, QStringLiteral("Conta"));
+    ctx.digito = banconordeste::numerico(c.ContaDigito, 1, QStringLiteral("Dígito da conta"));
     ctx.digitoNossoNumero = CalcularDigitoVerificador(titulo);
     const bool bancoEmite = c.ResponEmissao == TVIRuResponEmissao::tbBancoEmite;
     switch (titulo.CaracTitulo) {
@@ -228,7 +235,8 @@ void TVIRuBancoNordeste::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
     case TVIRuCaracTitulo::tcVinculada: ctx.operacao = bancoEmite ? QStringLiteral("2") : QStringLiteral("5"); break;
     default: ctx.operacao = QStringLiteral("I"); break;
     }
-    ctx.movimento = Cnab::lookup(kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
+    ctx.movimento =
+        Cnab::lookup(banconordeste::kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01"));
     const QString i1 = titulo.Instrucao1.trimmed();
     const QString i2 = titulo.Instrucao2.trimmed();
     if (i1.size() > 2 || i2.size() > 2)
@@ -246,7 +254,7 @@ void TVIRuBancoNordeste::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
     }
     ctx.mensagem = titulo.Mensagem.join(QString()).isEmpty() ? QString() : titulo.Mensagem.value(0);
     ctx.sequencia = int(remessa.size()) + 1;
-    QString linha = Cnab::fillLayers(ctx, 400, kDetalhe400);
+    QString linha = Cnab::fillLayers(ctx, 400, banconordeste::kDetalhe400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -254,8 +262,8 @@ void TVIRuBancoNordeste::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 QStringList TVIRuBancoNordeste::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    p += Cnab::layoutProblems("header 400", 400, banconordeste::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, banconordeste::kDetalhe400);
     return p;
 }
 
@@ -339,6 +347,7 @@ void TVIRuBancoNordeste::LerDetalheRetorno400(const Cnab::LineReader& l, TVIRuTi
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace banconordeste {
 namespace {
 
 struct Ocorrencia {
@@ -790,19 +799,20 @@ constexpr Cnab::Code<int, T> kRemessa[] = {
 };
 
 }  // namespace
+}  // namespace banconordeste
 
 TVIRuTipoOcorrencia TVIRuBancoNordeste::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const banconordeste::Ocorrencia& o : banconordeste::kOcorrencias) {
         if (o.codigo == codigo)
             return o.tipo;
     }
-    return T::toRetornoOutrasOcorrencias;
+    return banconordeste::T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoNordeste::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const banconordeste::Ocorrencia& o : banconordeste::kOcorrencias) {
         if (o.tipo == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -812,7 +822,7 @@ QString TVIRuBancoNordeste::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoNordeste::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const banconordeste::Ocorrencia& o : banconordeste::kOcorrencias) {
         if (o.codigo == codigo)
             return QString::fromUtf16(o.descricao);
     }
@@ -821,15 +831,15 @@ QString TVIRuBancoNordeste::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 
 TVIRuTipoOcorrencia TVIRuBancoNordeste::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(banconordeste::kRemessa, codigo).value_or(banconordeste::T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoNordeste::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    for (const Grupo& g : kGrupos) {
+    for (const banconordeste::Grupo& g : banconordeste::kGrupos) {
         if (g.tipo != tipo)
             continue;
-        for (const Texto& m : g.motivos) {
+        for (const banconordeste::Texto& m : g.motivos) {
             if (m.key == motivo)
                 return QString::fromUtf16(m.value);
         }
@@ -839,5 +849,5 @@ QString TVIRuBancoNordeste::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
 
 QString TVIRuBancoNordeste::MotivoRejeicaoColuna(int coluna)
 {
-    return Cnab::lookup(kColunas, coluna).value_or(QString());
+    return Cnab::lookup(banconordeste::kColunas, coluna).value_or(QString());
 }

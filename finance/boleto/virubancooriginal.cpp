@@ -26,6 +26,7 @@ TVIRuBancoOriginal::TVIRuBancoOriginal(TVIRuBanco& owner) : TVIRuBancoClass(owne
     fpTamanhoCarteira = 3;
 }
 
+namespace bancooriginal {
 namespace {
 
 struct Ctx {
@@ -347,6 +348,7 @@ std::optional<QString> motivo(const Motivo (&tabela)[N], const QString& codigo)
 }
 
 }  // namespace
+}  // namespace bancooriginal
 
 QString TVIRuBancoOriginal::GetLocalPagamento()
 {
@@ -404,12 +406,12 @@ QString TVIRuBancoOriginal::MontarCodigoEmpresa()
 
 TVIRuTipoOcorrencia TVIRuBancoOriginal::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
+    return Cnab::lookup(bancooriginal::kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
 }
 
 QString TVIRuBancoOriginal::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricao, tipo).value_or(QStringLiteral("Outras ocorrências"));
+    return Cnab::lookup(bancooriginal::kDescricao, tipo).value_or(QStringLiteral("Outras ocorrências"));
 }
 
 QString TVIRuBancoOriginal::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& codigo)
@@ -418,11 +420,15 @@ QString TVIRuBancoOriginal::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
     switch (tipo) {
     case T::toRetornoBaixaRejeitada: {
         const QString numero = ZeroFill(LerInteiro(codigo).value_or(0), 2);
-        texto = motivo(kMotivosBaixa, numero);
+        texto = bancooriginal::motivo(bancooriginal::kMotivosBaixa, numero);
         break;
     }
-    case T::toRetornoInstrucaoRejeitada: texto = motivo(kMotivosInstrucao, codigo); break;
-    case T::toRetornoRegistroRecusado: texto = motivo(kMotivosEntrada, codigo); break;
+    case T::toRetornoInstrucaoRejeitada:
+        texto = bancooriginal::motivo(bancooriginal::kMotivosInstrucao, codigo);
+        break;
+    case T::toRetornoRegistroRecusado:
+        texto = bancooriginal::motivo(bancooriginal::kMotivosEntrada, codigo);
+        break;
     default: return {};
     }
     return texto.value_or(PadLeft(codigo, 2) + QStringLiteral(" - Outros motivos"));
@@ -432,8 +438,8 @@ QString TVIRuBancoOriginal::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tip
 
 void TVIRuBancoOriginal::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const Ctx ctx{nullptr, &cedente(), MontarCodigoEmpresa(), {}, {}, {}, 0, 0, 1};
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    const bancooriginal::Ctx ctx{nullptr, &cedente(), MontarCodigoEmpresa(), {}, {}, {}, 0, 0, 1};
+    QString linha = Cnab::fill<bancooriginal::Ctx>(bancooriginal::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -457,12 +463,12 @@ void TVIRuBancoOriginal::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
     if (dias == 0 && titulo.DataProtesto().isValid())
         dias = titulo.Vencimento().daysTo(titulo.DataProtesto());
     const int linhas = int(remessa.size());
-    Ctx ctx{&titulo, &cedente(), MontarCodigoEmpresa(), CalcularDigitoVerificador(titulo), QStringLiteral("01"),
-            codigoMulta, multa, dias, linhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    bancooriginal::Ctx ctx{&titulo, &cedente(), MontarCodigoEmpresa(), CalcularDigitoVerificador(titulo),
+                           QStringLiteral("01"), codigoMulta, multa, dias, linhas + 1};
+    QStringList registros{Cnab::fill<bancooriginal::Ctx>(bancooriginal::kDetalhe400, ctx, 400)};
     if (!titulo.Informativo.join(QString()).isEmpty()) {
         ctx.sequencia = linhas + 2;
-        registros.append(Cnab::fill<Ctx>(kInformativo400, ctx, 400));
+        registros.append(Cnab::fill<bancooriginal::Ctx>(bancooriginal::kInformativo400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -472,9 +478,9 @@ void TVIRuBancoOriginal::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 QStringList TVIRuBancoOriginal::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("informativo", 400, kInformativo400);
+    p += Cnab::layoutProblems("header", 400, bancooriginal::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancooriginal::kDetalhe400);
+    p += Cnab::layoutProblems("informativo", 400, bancooriginal::kInformativo400);
     return p;
 }
 

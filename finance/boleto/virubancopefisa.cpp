@@ -25,6 +25,7 @@ TVIRuBancoPefisa::TVIRuBancoPefisa(TVIRuBanco& owner) : TVIRuBancoC6(owner)
     fpCodigosMoraAceitos.clear();
 }
 
+namespace bancopefisa {
 namespace {
 
 const QDate kInicioDatas(2000, 1, 1);
@@ -277,6 +278,7 @@ QString paraArquivo(const QString& linha)
 }
 
 }  // namespace
+}  // namespace bancopefisa
 
 QString TVIRuBancoPefisa::GetLocalPagamento()
 {
@@ -286,7 +288,7 @@ QString TVIRuBancoPefisa::GetLocalPagamento()
 QString TVIRuBancoPefisa::DefineEspecieDoc(const TVIRuTitulo& titulo)
 {
     const QString especie = titulo.EspecieDoc.trimmed().toUpper();
-    for (const auto& row : kEspecies) {
+    for (const auto& row : bancopefisa::kEspecies) {
         if (especie == QLatin1String(row.key))
             return QLatin1String(row.value);
     }
@@ -306,27 +308,27 @@ QString TVIRuBancoPefisa::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 TVIRuTipoOcorrencia TVIRuBancoPefisa::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancopefisa::kRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoPefisa::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return ZeroFill(Cnab::reverseLookup(kRemessa, tipo).value_or(1), 2);
+    return ZeroFill(Cnab::reverseLookup(bancopefisa::kRemessa, tipo).value_or(1), 2);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoPefisa::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancopefisa::kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoPefisa::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return ZeroFill(Cnab::reverseLookup(kRetorno, tipo).value_or(2), 2);
+    return ZeroFill(Cnab::reverseLookup(bancopefisa::kRetorno, tipo).value_or(2), 2);
 }
 
 QString TVIRuBancoPefisa::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+    return Cnab::lookup(bancopefisa::kDescricoes, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
 }
 
 QString TVIRuBancoPefisa::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
@@ -350,16 +352,16 @@ void TVIRuBancoPefisa::GerarRegistroHeader400(int numeroRemessa, QStringList& re
     // A longer code would be cut to another beneficiary's.
     if (c.CodigoCedente.size() > 12)
         throw EVIRuBoleto(QStringLiteral("Código do beneficiário da Pefisa deve ter até 12 caracteres: %1").arg(c.CodigoCedente));
-    Ctx ctx{nullptr, &c, numeroRemessa, {}, {}, {}, {}, {}, {}, {}, {}, 0, 1};
-    remessa.append(paraArquivo(Cnab::fill<Ctx>(kHeader400, ctx, 400)));
+    bancopefisa::Ctx ctx{nullptr, &c, numeroRemessa, {}, {}, {}, {}, {}, {}, {}, {}, 0, 1};
+    remessa.append(bancopefisa::paraArquivo(Cnab::fill<bancopefisa::Ctx>(bancopefisa::kHeader400, ctx, 400)));
 }
 
 QString TVIRuBancoPefisa::MontaInstrucoesCNAB400(const TVIRuTitulo& titulo, int nRegistro)
 {
     if (titulo.Mensagem.size() <= 1)
         return {};
-    const MensagemCtx ctx{&titulo, nRegistro};
-    return Cnab::fill<MensagemCtx>(kMensagem, ctx, 400);
+    const bancopefisa::MensagemCtx ctx{&titulo, nRegistro};
+    return Cnab::fill<bancopefisa::MensagemCtx>(bancopefisa::kMensagem, ctx, 400);
 }
 
 void TVIRuBancoPefisa::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
@@ -374,24 +376,24 @@ void TVIRuBancoPefisa::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
     if (titulo.Mensagem.size() > 5)
         throw EVIRuBoleto(QStringLiteral("A Pefisa aceita até 5 linhas de mensagem por título."));
     const int nLinhas = int(remessa.size());
-    Ctx ctx{&titulo, &c, 0, DefineTipoInscricao(), CalcularDigitoVerificador(titulo),
-            TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie, DefineAceite(titulo),
-            DefineInstrucoesProtesto(titulo), DefineTipoSacado(titulo), jurosDiarios(titulo),
-            percentualMulta(titulo), nLinhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe, ctx, 710)};
+    bancopefisa::Ctx ctx{&titulo, &c, 0, DefineTipoInscricao(), CalcularDigitoVerificador(titulo),
+                         TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie, DefineAceite(titulo),
+                         DefineInstrucoesProtesto(titulo), DefineTipoSacado(titulo), bancopefisa::jurosDiarios(titulo),
+                         bancopefisa::percentualMulta(titulo), nLinhas + 1};
+    QStringList registros{Cnab::fill<bancopefisa::Ctx>(bancopefisa::kDetalhe, ctx, 710)};
     if (QString mensagem = MontaInstrucoesCNAB400(titulo, nLinhas + 1); !mensagem.isEmpty())
         registros.append(mensagem);
     for (QString& r : registros)
-        r = paraArquivo(r);
+        r = bancopefisa::paraArquivo(r);
     remessa += registros;
 }
 
 QStringList TVIRuBancoPefisa::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 710, kDetalhe);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem);
+    p += Cnab::layoutProblems("header", 400, bancopefisa::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 710, bancopefisa::kDetalhe);
+    p += Cnab::layoutProblems("mensagem", 400, bancopefisa::kMensagem);
     return p;
 }
 

@@ -37,6 +37,7 @@ TVIRuBancoPineBradesco::TVIRuBancoPineBradesco(TVIRuBanco& owner) : TVIRuBancoPi
     fCorrespondente = true;
 }
 
+namespace bancopine {
 namespace {
 
 struct Ctx {
@@ -260,6 +261,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosEntrada[] = {
 };
 
 }  // namespace
+}  // namespace bancopine
 
 QString TVIRuBancoPine::GetLocalPagamento()
 {
@@ -278,6 +280,7 @@ QString TVIRuBancoPineBradesco::CalcularDigitoVerificador(const TVIRuTitulo& tit
     return r == 1 ? QStringLiteral("P") : r == 0 ? QStringLiteral("0") : QString::number(11 - r);
 }
 
+namespace bancopine {
 namespace {
 
 // The free field's parts must fill their own positions: a cut one would pay another title.
@@ -288,13 +291,14 @@ void exigirCampoLivre(const QString& livre, const QString& carteira)
 }
 
 }  // namespace
+}  // namespace bancopine
 
 QString TVIRuBancoPine::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
     const QString livre = PadLeft(SomenteNumeros(c.Agencia()), 4) + titulo.Carteira()
         + PadLeft(UltimosCaracteres(c.Operacao, 7), 7) + titulo.NossoNumero() + CalcularDigitoVerificador(titulo);
-    exigirCampoLivre(livre, titulo.Carteira());
+    bancopine::exigirCampoLivre(livre, titulo.Carteira());
     return livre;
 }
 
@@ -303,7 +307,7 @@ QString TVIRuBancoPineBradesco::DefineCampoLivreCodigoBarras(const TVIRuTitulo& 
     const TVIRuCedente& c = cedente();
     const QString livre = PadLeft(SomenteNumeros(c.Agencia()), 4) + titulo.Carteira() + titulo.NossoNumero()
         + PadLeft(UltimosCaracteres(c.Conta(), 7), 7) + QLatin1Char('0');
-    exigirCampoLivre(livre, titulo.Carteira());
+    bancopine::exigirCampoLivre(livre, titulo.Carteira());
     return livre;
 }
 
@@ -364,30 +368,30 @@ void TVIRuBancoPineBradesco::LerNossoNumeroRetorno(const LineReader& l, TVIRuTit
 
 TVIRuTipoOcorrencia TVIRuBancoPine::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
+    return Cnab::lookup(bancopine::kRetorno, codigo).value_or(T::toTipoOcorrenciaNenhum);
 }
 
 QString TVIRuBancoPine::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto codigo = Cnab::reverseLookup(kRetorno, tipo);
+    const auto codigo = Cnab::reverseLookup(bancopine::kRetorno, tipo);
     return codigo ? ZeroFill(*codigo, 2) : QString();
 }
 
 QString TVIRuBancoPine::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const QString codigo = TipoOcorrenciaToCod(tipo);
-    return codigo.isEmpty() ? QString() : Cnab::lookup(kDescricao, codigo.toInt()).value_or(QString());
+    return codigo.isEmpty() ? QString() : Cnab::lookup(bancopine::kDescricao, codigo.toInt()).value_or(QString());
 }
 
 QString TVIRuBancoPine::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
     std::optional<QString> texto;
     if (tipo == T::toRetornoBaixaRejeitada)
-        texto = Cnab::lookup(kMotivosBaixa, motivo);
+        texto = Cnab::lookup(bancopine::kMotivosBaixa, motivo);
     else if (tipo == T::toRetornoInstrucaoRejeitada)
-        texto = Cnab::lookup(kMotivosInstrucao, motivo);
+        texto = Cnab::lookup(bancopine::kMotivosInstrucao, motivo);
     else if (tipo == T::toRetornoRegistroRecusado)
-        texto = Cnab::lookup(kMotivosEntrada, motivo);
+        texto = Cnab::lookup(bancopine::kMotivosEntrada, motivo);
     return texto.value_or(ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos"));
 }
 
@@ -395,8 +399,8 @@ QString TVIRuBancoPine::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, i
 
 void TVIRuBancoPine::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const Ctx ctx{this, nullptr, &cedente(), {}, {}, {}, {}, {}, {}, {}, 1};
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    const bancopine::Ctx ctx{this, nullptr, &cedente(), {}, {}, {}, {}, {}, {}, {}, 1};
+    QString linha = Cnab::fill<bancopine::Ctx>(bancopine::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -405,7 +409,7 @@ void TVIRuBancoPine::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
 {
     const QString sigla = titulo.EspecieDoc.trimmed();
     QString especie = sigla;
-    for (const auto& e : kEspecies) {
+    for (const auto& e : bancopine::kEspecies) {
         if (sigla == QLatin1String(e.key))
             especie = QLatin1String(e.value);
     }
@@ -427,18 +431,19 @@ void TVIRuBancoPine::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
     multa += ZeroFill(diasMulta, 2);
     const bool instrucao94 = titulo.Instrucao1 == QLatin1String("94") || titulo.Instrucao2 == QLatin1String("94");
     const int linhas = int(remessa.size());
-    Ctx ctx{this, &titulo, &cedente(), MontarNossoNumeroRemessa(titulo), DefineTipoEmissao(titulo),
-            Cnab::lookup(kComando, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")), especie, multa,
-            instrucao94 ? titulo.Mensagem.value(0) : titulo.Sacado.SacadoAvalista.NomeAvalista,
-            instrucao94 ? titulo.Mensagem.mid(1) : titulo.Mensagem, linhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    bancopine::Ctx ctx{this, &titulo, &cedente(), MontarNossoNumeroRemessa(titulo), DefineTipoEmissao(titulo),
+                       Cnab::lookup(bancopine::kComando, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+                       especie, multa,
+                       instrucao94 ? titulo.Mensagem.value(0) : titulo.Sacado.SacadoAvalista.NomeAvalista,
+                       instrucao94 ? titulo.Mensagem.mid(1) : titulo.Mensagem, linhas + 1};
+    QStringList registros{Cnab::fill<bancopine::Ctx>(bancopine::kDetalhe400, ctx, 400)};
     if (!ctx.mensagens.isEmpty()) {
         ctx.sequencia = linhas + int(registros.size()) + 1;
-        registros.append(Cnab::fill<Ctx>(kMensagem400, ctx, 400));
+        registros.append(Cnab::fill<bancopine::Ctx>(bancopine::kMensagem400, ctx, 400));
     }
     if (!fCorrespondente && !titulo.Sacado.SacadoAvalista.NomeAvalista.trimmed().isEmpty()) {
         ctx.sequencia = linhas + int(registros.size()) + 1;
-        registros.append(Cnab::fill<Ctx>(kAvalista400, ctx, 400));
+        registros.append(Cnab::fill<bancopine::Ctx>(bancopine::kAvalista400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -449,10 +454,10 @@ void TVIRuBancoPine::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList&
 QStringList TVIRuBancoPine::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem400);
-    p += Cnab::layoutProblems("avalista", 400, kAvalista400);
+    p += Cnab::layoutProblems("header", 400, bancopine::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancopine::kDetalhe400);
+    p += Cnab::layoutProblems("mensagem", 400, bancopine::kMensagem400);
+    p += Cnab::layoutProblems("avalista", 400, bancopine::kAvalista400);
     return p;
 }
 
@@ -490,7 +495,7 @@ void TVIRuBancoPine::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t)
     t.NumeroDocumento = l.text(38, 25);
     t.SeuNumero = l.text(117, 10);
     t.setCarteira(l.text(83, 3));
-    t.EspecieDoc = Cnab::lookup(kEspeciesRetorno, int(l.number(174, 2))).value_or(QStringLiteral("OU"));
+    t.EspecieDoc = Cnab::lookup(bancopine::kEspeciesRetorno, int(l.number(174, 2))).value_or(QStringLiteral("OU"));
     LerNossoNumeroRetorno(l, t);
     switch (l.at(108).unicode()) {
     case u'1': t.CaracTitulo = TVIRuCaracTitulo::tcSimples; break;

@@ -28,6 +28,7 @@ TVIRuBancoRendimento::TVIRuBancoRendimento(TVIRuBanco& owner) : TVIRuBancoClass(
     fpModuloMultiplicadorFinal = 7;
 }
 
+namespace bancorendimento {
 namespace {
 
 struct Ctx {
@@ -236,6 +237,7 @@ constexpr Cnab::Code<int, const char16_t*> kMotivosFranco[] = {
 };
 
 }  // namespace
+}  // namespace bancorendimento
 
 QString TVIRuBancoRendimento::ConverterDigitoFinal()
 {
@@ -262,37 +264,44 @@ QString TVIRuBancoRendimento::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoRendimento::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kComando, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancorendimento::kComando, tipo).value_or(QStringLiteral("01"));
 }
 
 TVIRuTipoOcorrencia TVIRuBancoRendimento::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancorendimento::kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoRendimento::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancorendimento::kRetorno, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoRendimento::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return ZeroFill(Cnab::reverseLookup(kRetorno, tipo).value_or(2), 2);
+    return ZeroFill(Cnab::reverseLookup(bancorendimento::kRetorno, tipo).value_or(2), 2);
 }
 
 QString TVIRuBancoRendimento::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kDescricao, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
+    return Cnab::lookup(bancorendimento::kDescricao, TipoOcorrenciaToCod(tipo).toInt()).value_or(QString());
 }
 
 QString TVIRuBancoRendimento::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
     std::optional<QString> texto;
     switch (tipo) {
-    case T::toRetornoRegistroRecusado: texto = Cnab::lookup(kMotivosEntrada, motivo); break;
-    case T::toRetornoLiquidadoEmCartorio: texto = Cnab::lookup(kMotivosCartorio, motivo); break;
-    case T::toRetornoBaixadoFrancoPagamento: texto = Cnab::lookup(kMotivosFranco, motivo); break;
-    default: return {};
+        case T::toRetornoRegistroRecusado:
+            texto = Cnab::lookup(bancorendimento::kMotivosEntrada, motivo);
+            break;
+        case T::toRetornoLiquidadoEmCartorio:
+            texto = Cnab::lookup(bancorendimento::kMotivosCartorio, motivo);
+            break;
+        case T::toRetornoBaixadoFrancoPagamento:
+            texto = Cnab::lookup(bancorendimento::kMotivosFranco, motivo);
+            break;
+        default:
+            return {};
     }
     return texto.value_or(QStringLiteral("%1").arg(motivo, 3, 10, QLatin1Char('0')) + QStringLiteral(" - Outros Motivos"));
 }
@@ -301,8 +310,8 @@ QString TVIRuBancoRendimento::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
 
 void TVIRuBancoRendimento::GerarRegistroHeader400(int, QStringList& remessa)
 {
-    const Ctx ctx{nullptr, &cedente(), {}, {}, {}, {}, 0, 1};
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    const bancorendimento::Ctx ctx{nullptr, &cedente(), {}, {}, {}, {}, 0, 1};
+    QString linha = Cnab::fill<bancorendimento::Ctx>(bancorendimento::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -335,12 +344,13 @@ void TVIRuBancoRendimento::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
     if (titulo.MultaValorFixo)
         percentual = titulo.ValorDocumento() > Currency() ? titulo.PercentualMulta * 100 / titulo.ValorDocumento() : Currency();
     const int linhas = int(remessa.size());
-    Ctx ctx{&titulo, &cedente(), tipo, caracteristica, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-            especie, EscalaPar(percentual, 4), linhas + 1};
-    QStringList registros{Cnab::fill<Ctx>(kDetalhe400, ctx, 400)};
+    bancorendimento::Ctx ctx{&titulo, &cedente(), tipo, caracteristica,
+                             TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), especie,
+                             EscalaPar(percentual, 4), linhas + 1};
+    QStringList registros{Cnab::fill<bancorendimento::Ctx>(bancorendimento::kDetalhe400, ctx, 400)};
     if (titulo.Mensagem.size() >= 2) {
         ctx.sequencia = linhas + 2;
-        registros.append(Cnab::fill<Ctx>(kMensagem400, ctx, 400));
+        registros.append(Cnab::fill<bancorendimento::Ctx>(bancorendimento::kMensagem400, ctx, 400));
     }
     for (QString& r : registros)
         UpperAscii(r);
@@ -350,9 +360,9 @@ void TVIRuBancoRendimento::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
 QStringList TVIRuBancoRendimento::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagem", 400, kMensagem400);
+    p += Cnab::layoutProblems("header", 400, bancorendimento::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancorendimento::kDetalhe400);
+    p += Cnab::layoutProblems("mensagem", 400, bancorendimento::kMensagem400);
     return p;
 }
 

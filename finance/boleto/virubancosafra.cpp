@@ -70,6 +70,7 @@ QString TVIRuBancoSafra::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosafra {
 namespace {
 
 struct H {
@@ -206,10 +207,12 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
 };
 
 }  // namespace
+}  // namespace bancosafra
 
 void TVIRuBancoSafra::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), AgenciaContaDigito(), numeroRemessa, QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancosafra::H>(
+        bancosafra::kHeader400, {&cedente(), AgenciaContaDigito(), numeroRemessa, QDate::currentDate()}, 400);
     UpperAscii(linha);
     m_numeroRemessa = numeroRemessa;
     m_quantidade400 = 0;
@@ -219,15 +222,18 @@ void TVIRuBancoSafra::GerarRegistroHeader400(int numeroRemessa, QStringList& rem
 
 void TVIRuBancoSafra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D ctx{&titulo, &cedente(), AgenciaContaDigito(), Cnab::lookup(kOcorrenciasRemessa, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-          {}, {}, {}, 0, m_numeroRemessa, int(remessa.size())};
+    bancosafra::D ctx{&titulo, &cedente(), AgenciaContaDigito(),
+                      Cnab::lookup(bancosafra::kOcorrenciasRemessa, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+                      {}, {}, {}, 0, m_numeroRemessa, int(remessa.size())};
     const QString especie = titulo.EspecieDoc.trimmed();
-    const std::optional<QString> codigoEspecie = Cnab::lookup(kEspecies, QStringView(especie));
+    const std::optional<QString> codigoEspecie = Cnab::lookup(bancosafra::kEspecies, QStringView(especie));
     if (!codigoEspecie && especie.size() > 2)   // "DMI" cut to "DM" would be another species
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 caracteres do arquivo: %1").arg(especie));
     ctx.especie = codigoEspecie ? *codigoEspecie : especie;
-    const QString instrucao3 = doisDigitos(titulo.Instrucao3, QStringLiteral("Instrução 3"));
-    ctx.instrucao2 = instrucao3.toInt() >= 1 ? QStringLiteral("10") : doisDigitos(titulo.Instrucao2, QStringLiteral("Instrução 2"));
+    const QString instrucao3 = bancosafra::doisDigitos(titulo.Instrucao3, QStringLiteral("Instrução 3"));
+    ctx.instrucao2 = instrucao3.toInt() >= 1
+        ? QStringLiteral("10")
+        : bancosafra::doisDigitos(titulo.Instrucao2, QStringLiteral("Instrução 2"));
     const bool multa = ctx.ocorrencia == u"01" && titulo.PercentualMulta > Currency()
         && (titulo.Instrucao1.startsWith(u"16") || titulo.Instrucao2.startsWith(u"16"));
     if (multa) {
@@ -247,14 +253,15 @@ void TVIRuBancoSafra::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList
             throw EVIRuBoleto(QStringLiteral("Prazo de baixa não cabe em 3 dígitos do arquivo: %1 dias").arg(ctx.dias));
     }
     // The detail keeps its letters as given.
-    remessa.append(Cnab::fill<D>(kDetalhe400, ctx, 400));
+    remessa.append(Cnab::fill<bancosafra::D>(bancosafra::kDetalhe400, ctx, 400));
     ++m_quantidade400;
     m_total400 += titulo.ValorDocumento();
 }
 
 void TVIRuBancoSafra::GerarRegistroTrailler400(QStringList& remessa)
 {
-    QString linha = Cnab::fill<R>(kTrailer400, {m_quantidade400, m_total400, m_numeroRemessa, int(remessa.size())}, 400);
+    QString linha = Cnab::fill<bancosafra::R>(bancosafra::kTrailer400,
+                                              {m_quantidade400, m_total400, m_numeroRemessa, int(remessa.size())}, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -262,6 +269,7 @@ void TVIRuBancoSafra::GerarRegistroTrailler400(QStringList& remessa)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancosafra {
 namespace {
 
 struct H240 {
@@ -518,12 +526,14 @@ QString numeroQueCabe(qint64 valor, int largura, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancosafra
 
 QString TVIRuBancoSafra::GerarRegistroHeader240(int numeroRemessa)
 {
-    const H240 ctx{&cedente(),       AgenciaContaDigito().left(5),       numeroRemessa, LayoutVersaoArquivo(),
-                   LayoutVersaoLote(), QDateTime::currentDateTime(), boleto().DataCreditoLanc};
-    QString texto = Cnab::fill<H240>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<H240>(kHeaderLote240, ctx, 240);
+    const bancosafra::H240 ctx{&cedente(), AgenciaContaDigito().left(5), numeroRemessa, LayoutVersaoArquivo(),
+                               LayoutVersaoLote(), QDateTime::currentDateTime(), boleto().DataCreditoLanc};
+    QString texto = Cnab::fill<bancosafra::H240>(bancosafra::kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosafra::H240>(bancosafra::kHeaderLote240, ctx, 240);
     UpperAscii(texto);
     m_numeroRemessa = numeroRemessa;
     m_sequencia240 = 0;
@@ -535,19 +545,20 @@ QString TVIRuBancoSafra::GerarRegistroHeader240(int numeroRemessa)
 QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    S240 ctx{&titulo, &c, AgenciaContaDigito().left(5),
-             Cnab::lookup(kOcorrencias240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-             {}, {}, {}, {}, {}, {}, {}, {}, m_sequencia240 + 1};
+    bancosafra::S240 ctx{&titulo, &c, AgenciaContaDigito().left(5),
+                         Cnab::lookup(bancosafra::kOcorrencias240, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+                         {}, {}, {}, {}, {}, {}, {}, {}, m_sequencia240 + 1};
 
     const QString especie = titulo.EspecieDoc.trimmed();
-    if (const std::optional<QString> codigo = Cnab::lookup(kEspecies240, QStringView(especie)))
+    if (const std::optional<QString> codigo = Cnab::lookup(bancosafra::kEspecies240, QStringView(especie)))
         ctx.especie = *codigo;
-    else if (std::any_of(std::begin(kEspecies240), std::end(kEspecies240), [&](const auto& e) { return especie == QLatin1String(e.value); }))
+    else if (std::any_of(std::begin(bancosafra::kEspecies240), std::end(bancosafra::kEspecies240),
+                         [&](const auto& e) { return especie == QLatin1String(e.value); }))
         ctx.especie = especie;
     else
         throw EVIRuBoleto(QStringLiteral("Espécie de documento informada incorretamente!"));
 
-    const int indice = indiceCaracteristica(c.CaracTitulo);
+    const int indice = bancosafra::indiceCaracteristica(c.CaracTitulo);
     if (LayoutVersaoLote() == 60) {
         ctx.caracteristica = QLatin1String(c.ResponEmissao == TVIRuResponEmissao::tbBancoEmite ? "1" : "2")
             + QLatin1String(c.IdentDistribuicao == TVIRuIdentDistribuicao::tbBancoDistribui ? "1" : "2");
@@ -562,9 +573,10 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         const QString codigo = titulo.CodigoMora().isEmpty() ? QStringLiteral("1") : titulo.CodigoMora();
         if (codigo.size() != 1)
             throw EVIRuBoleto(QStringLiteral("Código de mora não cabe em 1 caractere do arquivo: %1").arg(codigo));
-        const QString valor = codigo == u"2" ? DefineValorMoraJuros(15, titulo)
-                                             : numeroQueCabe(EmCentavos(titulo.ValorMoraJuros), 15, QStringLiteral("Juros de mora"));
-        ctx.juros = codigo + data8(titulo.DataMoraJuros) + valor;
+        const QString valor = codigo == u"2"
+            ? DefineValorMoraJuros(15, titulo)
+            : bancosafra::numeroQueCabe(EmCentavos(titulo.ValorMoraJuros), 15, QStringLiteral("Juros de mora"));
+        ctx.juros = codigo + bancosafra::data8(titulo.DataMoraJuros) + valor;
     } else {
         ctx.juros = QStringLiteral("300000000") + ZeroFill(0, 15);
     }
@@ -577,7 +589,8 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     case TVIRuTipoDesconto::tdPercentualAteDataInformada: ctx.desconto = QStringLiteral("2"); break;
     default: throw EVIRuBoleto(QStringLiteral("Tipo de desconto não aceito pelo Banco Safra no CNAB 240"));
     }
-    ctx.desconto += titulo.ValorDesconto > Currency() ? data8(titulo.DataDesconto) : QStringLiteral("00000000");
+    ctx.desconto +=
+        titulo.ValorDesconto > Currency() ? bancosafra::data8(titulo.DataDesconto) : QStringLiteral("00000000");
 
     // The protest code is also kept in the slip's first instruction, but only once the records exist.
     QString instrucao1;
@@ -587,7 +600,8 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
                                               QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("9")};
         instrucao1 = kProtesto.contains(atual) ? titulo.Instrucao1
                                                : QLatin1String(titulo.TipoDiasProtesto() == TVIRuTipoDiasIntrucao::diUteis ? "2" : "1");
-        ctx.protesto = instrucao1.left(1) + numeroQueCabe(titulo.DiasDeProtesto(), 2, QStringLiteral("Prazo de protesto"));
+        ctx.protesto = instrucao1.left(1)
+            + bancosafra::numeroQueCabe(titulo.DiasDeProtesto(), 2, QStringLiteral("Prazo de protesto"));
     } else {
         instrucao1 = QStringLiteral("3");
         ctx.protesto = QStringLiteral("300");
@@ -595,19 +609,23 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
     const QString instrucao2 = titulo.Instrucao2.trimmed();
     ctx.baixa = (instrucao2.isEmpty() ? QStringLiteral(" ") : instrucao2.left(1))
-        + (titulo.DataBaixa.isValid() ? numeroQueCabe(titulo.Vencimento().daysTo(titulo.DataBaixa), 3, QStringLiteral("Prazo de baixa"))
+        + (titulo.DataBaixa.isValid() ? bancosafra::numeroQueCabe(titulo.Vencimento().daysTo(titulo.DataBaixa), 3,
+                                                                  QStringLiteral("Prazo de baixa"))
                                       : QStringLiteral("000"));
 
-    QString texto = Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'P'>, kSegmentoP240);
+    QString texto =
+        Cnab::fillLayers<bancosafra::S240>(ctx, 240, bancosafra::kInicioSegmento<'P'>, bancosafra::kSegmentoP240);
     int registros = 1;
     if (ctx.ocorrencia == u"01") {
         ctx.multa = titulo.PercentualMulta > Currency() ? (titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("0");
         const QStringList& m = titulo.Mensagem;
         ctx.mensagem = m.isEmpty() ? QString() : PadRight(QStringView(m.at(0)).left(40), 40) + (m.size() > 1 ? m.at(1).left(40) : QString());
         ctx.registro = m_sequencia240 + 2;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'Q'>, kSegmentoQ240);
+        texto += QStringLiteral("\r\n")
+            + Cnab::fillLayers<bancosafra::S240>(ctx, 240, bancosafra::kInicioSegmento<'Q'>, bancosafra::kSegmentoQ240);
         ctx.registro = m_sequencia240 + 3;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers<S240>(ctx, 240, kInicioSegmento<'R'>, kSegmentoR240);
+        texto += QStringLiteral("\r\n")
+            + Cnab::fillLayers<bancosafra::S240>(ctx, 240, bancosafra::kInicioSegmento<'R'>, bancosafra::kSegmentoR240);
         registros = 3;
     }
 
@@ -623,8 +641,9 @@ QString TVIRuBancoSafra::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoSafra::Trailers240(int banco, int sequencia, const int (&quantidade)[4], const Currency (&valor)[4])
 {
-    const R240 ctx{ZeroFill(banco, 3), sequencia, quantidade, valor};
-    return Cnab::fill<R240>(kTrailerLote240, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<R240>(kTrailerArquivo240, ctx, 240);
+    const bancosafra::R240 ctx{ZeroFill(banco, 3), sequencia, quantidade, valor};
+    return Cnab::fill<bancosafra::R240>(bancosafra::kTrailerLote240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosafra::R240>(bancosafra::kTrailerArquivo240, ctx, 240);
 }
 
 QString TVIRuBancoSafra::GerarRegistroTrailler240(const QStringList&)
@@ -635,18 +654,22 @@ QString TVIRuBancoSafra::GerarRegistroTrailler240(const QStringList&)
 QStringList TVIRuBancoSafra::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("trailer 400", 400, kTrailer400) + layoutProblems("header de arquivo 240", 240, kHeaderArquivo240)
-        + layoutProblems("header de lote 240", 240, kHeaderLote240)
-        + layoutProblems("segmento P", 240, kInicioSegmento<'P'>, kSegmentoP240)
-        + layoutProblems("segmento Q", 240, kInicioSegmento<'Q'>, kSegmentoQ240)
-        + layoutProblems("segmento R", 240, kInicioSegmento<'R'>, kSegmentoR240)
-        + layoutProblems("trailer de lote 240", 240, kTrailerLote240) + layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    return layoutProblems("header 400", 400, bancosafra::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancosafra::kDetalhe400)
+        + layoutProblems("trailer 400", 400, bancosafra::kTrailer400)
+        + layoutProblems("header de arquivo 240", 240, bancosafra::kHeaderArquivo240)
+        + layoutProblems("header de lote 240", 240, bancosafra::kHeaderLote240)
+        + layoutProblems("segmento P", 240, bancosafra::kInicioSegmento<'P'>, bancosafra::kSegmentoP240)
+        + layoutProblems("segmento Q", 240, bancosafra::kInicioSegmento<'Q'>, bancosafra::kSegmentoQ240)
+        + layoutProblems("segmento R", 240, bancosafra::kInicioSegmento<'R'>, bancosafra::kSegmentoR240)
+        + layoutProblems("trailer de lote 240", 240, bancosafra::kTrailerLote240)
+        + layoutProblems("trailer de arquivo 240", 240, bancosafra::kTrailerArquivo240);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Code tables (both layouts)
 
+namespace bancosafra {
 namespace {
 
 constexpr LayoutBradesco::CodigoOcorrencia kOcorrencias[] = {
@@ -703,16 +726,17 @@ constexpr Cnab::Code<int, const char16_t*> kMotivos[] = {
 };
 
 }  // namespace
+}  // namespace bancosafra
 
 TVIRuTipoOcorrencia TVIRuBancoSafra::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<LayoutBradesco::Ocorrencia> o = Cnab::lookup(kOcorrencias, codigo);
+    const std::optional<LayoutBradesco::Ocorrencia> o = Cnab::lookup(bancosafra::kOcorrencias, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoSafra::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const LayoutBradesco::CodigoOcorrencia& o : kOcorrencias) {
+    for (const LayoutBradesco::CodigoOcorrencia& o : bancosafra::kOcorrencias) {
         if (o.value.tipo == tipo)
             return ZeroFill(o.key, 2);
     }
@@ -721,14 +745,14 @@ QString TVIRuBancoSafra::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoSafra::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const std::optional<LayoutBradesco::Ocorrencia> o
-        = Cnab::lookup(kOcorrencias, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
+    const std::optional<LayoutBradesco::Ocorrencia> o =
+        Cnab::lookup(bancosafra::kOcorrencias, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
     return o ? QString::fromUtf16(o->descricao) : QString();
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSafra::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    for (const auto& o : kOcorrenciasRemessa) {
+    for (const auto& o : bancosafra::kOcorrenciasRemessa) {
         if (QLatin1String(o.value).toInt() == codigo)
             return o.key;
     }
@@ -739,7 +763,7 @@ QString TVIRuBancoSafra::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, 
 {
     if (tipo != T::toRetornoRegistroRecusado)
         return {};
-    if (const std::optional<QString> texto = Cnab::lookup(kMotivos, motivo))
+    if (const std::optional<QString> texto = Cnab::lookup(bancosafra::kMotivos, motivo))
         return *texto;
     // The bank numbers its refusals from 1 to 99; those without a text of their own here are
     // still named as refusals, by their number.

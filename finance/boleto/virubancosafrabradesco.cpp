@@ -58,6 +58,7 @@ QString TVIRuBancoSafraBradesco::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancosafrabradesco {
 namespace {
 
 using LayoutBradesco::CodigoOcorrencia;
@@ -114,16 +115,17 @@ constexpr Cnab::Code<int, const char16_t*> kMotivos[] = {
 };
 
 }  // namespace
+}  // namespace bancosafrabradesco
 
 TVIRuTipoOcorrencia TVIRuBancoSafraBradesco::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<LayoutBradesco::Ocorrencia> o = Cnab::lookup(kOcorrencias, codigo);
+    const std::optional<LayoutBradesco::Ocorrencia> o = Cnab::lookup(bancosafrabradesco::kOcorrencias, codigo);
     return o ? o->tipo : T::toRetornoOutrasOcorrencias;
 }
 
 QString TVIRuBancoSafraBradesco::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const CodigoOcorrencia& o : kOcorrencias) {
+    for (const bancosafrabradesco::CodigoOcorrencia& o : bancosafrabradesco::kOcorrencias) {
         if (o.value.tipo == tipo)
             return ZeroFill(o.key, 2);
     }
@@ -132,19 +134,19 @@ QString TVIRuBancoSafraBradesco::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoSafraBradesco::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const std::optional<LayoutBradesco::Ocorrencia> o
-        = Cnab::lookup(kOcorrencias, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
+    const std::optional<LayoutBradesco::Ocorrencia> o =
+        Cnab::lookup(bancosafrabradesco::kOcorrencias, int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
     return o ? QString::fromUtf16(o->descricao) : QString();
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return LayoutBradesco::tipoRemessa({kRemessa}, codigo);
+    return LayoutBradesco::tipoRemessa({bancosafrabradesco::kRemessa}, codigo);
 }
 
 QString TVIRuBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia, int motivo)
 {
-    if (const std::optional<QString> texto = Cnab::lookup(kMotivos, motivo))
+    if (const std::optional<QString> texto = Cnab::lookup(bancosafrabradesco::kMotivos, motivo))
         return *texto;
     // The bank numbers its refusals from 1 to 99; those without a text of their own here are
     // still named as refusals, by their number.
@@ -156,6 +158,7 @@ QString TVIRuBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrenci
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosafrabradesco {
 namespace {
 
 struct H {
@@ -292,10 +295,12 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
 };
 
 }  // namespace
+}  // namespace bancosafrabradesco
 
 void TVIRuBancoSafraBradesco::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    QString linha = Cnab::fill<H>(kHeader400, {&cedente(), numeroRemessa, QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancosafrabradesco::H>(bancosafrabradesco::kHeader400,
+                                                      {&cedente(), numeroRemessa, QDate::currentDate()}, 400);
     UpperAscii(linha);
     m_numeroRemessa = numeroRemessa;
     m_quantidade = 0;
@@ -305,12 +310,13 @@ void TVIRuBancoSafraBradesco::GerarRegistroHeader400(int numeroRemessa, QStringL
 
 void TVIRuBancoSafraBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D ctx{&titulo, &cedente(), {}, {}, QStringLiteral("00"), m_numeroRemessa, int(remessa.size())};
-    const std::optional<int> codigo = Cnab::reverseLookup(Cnab::Changes<int, T>{kRemessa, kSoNaRemessa},
-                                                          titulo.OcorrenciaOriginal.Tipo);
+    bancosafrabradesco::D ctx{&titulo, &cedente(), {}, {}, QStringLiteral("00"), m_numeroRemessa, int(remessa.size())};
+    const std::optional<int> codigo =
+        Cnab::reverseLookup(Cnab::Changes<int, T>{bancosafrabradesco::kRemessa, bancosafrabradesco::kSoNaRemessa},
+                            titulo.OcorrenciaOriginal.Tipo);
     ctx.ocorrencia = codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01");
     const QString especie = titulo.EspecieDoc.trimmed().toUpper();
-    const std::optional<QString> codigoEspecie = Cnab::lookup(kEspecies, QStringView(especie));
+    const std::optional<QString> codigoEspecie = Cnab::lookup(bancosafrabradesco::kEspecies, QStringView(especie));
     if (!codigoEspecie && especie.size() > 2)   // "DMI" cut to "DM" would be another species
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 caracteres do arquivo: %1").arg(titulo.EspecieDoc));
     ctx.especie = codigoEspecie ? *codigoEspecie : titulo.EspecieDoc.trimmed();
@@ -321,7 +327,7 @@ void TVIRuBancoSafraBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QSt
             throw EVIRuBoleto(QStringLiteral("Prazo de protesto não cabe em 2 dígitos do arquivo: %1 dias").arg(dias));
         ctx.diasProtesto = ZeroFill(dias, 2);
     }
-    QString linha = Cnab::fill<D>(kDetalhe400, ctx, 400);
+    QString linha = Cnab::fill<bancosafrabradesco::D>(bancosafrabradesco::kDetalhe400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
     ++m_quantidade;
@@ -330,15 +336,17 @@ void TVIRuBancoSafraBradesco::GerarRegistroTransacao400(TVIRuTitulo& titulo, QSt
 
 void TVIRuBancoSafraBradesco::GerarRegistroTrailler400(QStringList& remessa)
 {
-    QString linha = Cnab::fill<R>(kTrailer400, {m_quantidade, m_total, m_numeroRemessa, int(remessa.size())}, 400);
+    QString linha = Cnab::fill<bancosafrabradesco::R>(
+        bancosafrabradesco::kTrailer400, {m_quantidade, m_total, m_numeroRemessa, int(remessa.size())}, 400);
     remessa.append(linha);
 }
 
 QStringList TVIRuBancoSafraBradesco::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("trailer 400", 400, kTrailer400);
+    return layoutProblems("header 400", 400, bancosafrabradesco::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancosafrabradesco::kDetalhe400)
+        + layoutProblems("trailer 400", 400, bancosafrabradesco::kTrailer400);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,7 @@ TVIRuBancoSantander::TVIRuBancoSantander(TVIRuBanco& owner) : TVIRuBancoClass(ow
     fpModuloMultiplicadorAtual = 0;
 }
 
+namespace bancosantander {
 namespace {
 
 bool c240(TVIRuLayoutRemessa l) { return l == TVIRuLayoutRemessa::c240; }
@@ -57,10 +58,11 @@ QString campoBarras(const QString& valor, int tamanho, const QString& nome)
 }
 
 }  // namespace
+}  // namespace bancosantander
 
 QString TVIRuBancoSantander::DefineDoctoDigitoNossoNumero(const TVIRuTitulo& titulo)
 {
-    return c240(layout()) ? titulo.NossoNumero() : nossoNumero7(titulo);
+    return bancosantander::c240(layout()) ? titulo.NossoNumero() : bancosantander::nossoNumero7(titulo);
 }
 
 // The printed carteira follows the modality code the beneficiary was given.
@@ -87,12 +89,12 @@ QString TVIRuBancoSantander::DefineCampoLivreCodigoBarras(const TVIRuTitulo& tit
     const TVIRuCedente& c = cedente();
     const QString nossoNumero = PadLeft(titulo.NossoNumero(), 12, QLatin1Char('0'))
         + (NossoNumeroSemDigito() ? QString() : CalcularDigitoVerificador(titulo));
-    return QLatin1Char('9') + campoBarras(c.CodigoCedente, 7, QStringLiteral("Código do cedente"))
+    return QLatin1Char('9') + bancosantander::campoBarras(c.CodigoCedente, 7, QStringLiteral("Código do cedente"))
         + PadLeft(nossoNumero, 13, QLatin1Char('0')) + QLatin1Char('0')
-        + campoBarras(c.Modalidade, 3, QStringLiteral("Modalidade"));
+        + bancosantander::campoBarras(c.Modalidade, 3, QStringLiteral("Modalidade"));
 }
 
-bool TVIRuBancoSantander::NossoNumeroSemDigito() { return webServiceV1(boleto()); }
+bool TVIRuBancoSantander::NossoNumeroSemDigito() { return bancosantander::webServiceV1(boleto()); }
 
 QString TVIRuBancoSantander::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {
@@ -100,7 +102,7 @@ QString TVIRuBancoSantander::MontarCampoCodigoCedente(const TVIRuTitulo&)
     return c.Agencia() + QLatin1Char('-') + c.AgenciaDigito + QLatin1Char('/') + c.CodigoCedente;
 }
 
-int TVIRuBancoSantander::DefinePosicaoNossoNumeroRetorno() { return c240(layout()) ? 41 : 63; }
+int TVIRuBancoSantander::DefinePosicaoNossoNumeroRetorno() { return bancosantander::c240(layout()) ? 41 : 63; }
 
 // Twelve digits, thirteen with the check digit when the whole number is asked for. The bank's
 // maximum is left alone: the next title written must still be refused above twelve.
@@ -113,7 +115,7 @@ QString TVIRuBancoSantander::DefineEspecieDoc(const TVIRuTitulo& titulo)
 {
     using Especie = Cnab::Code<const char*, const char*>;
     const QString especie = titulo.EspecieDoc.trimmed();
-    if (c240(layout())) {
+    if (bancosantander::c240(layout())) {
         static constexpr Especie k240[] = {{"DM", "02"}, {"DS", "04"}, {"NP", "12"}, {"NR", "13"},
                                            {"RC", "17"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
         for (const Especie& e : k240) {
@@ -172,7 +174,7 @@ QString TVIRuBancoSantander::DefineTipoDiasProtesto(const TVIRuTitulo& titulo)
 QString TVIRuBancoSantander::DefineInstrucoesProtesto(const TVIRuTitulo& tituloConst)
 {
     TVIRuTitulo& titulo = const_cast<TVIRuTitulo&>(tituloConst);
-    if (c240(layout())) {
+    if (bancosantander::c240(layout())) {
         titulo.Instrucao1 = titulo.Instrucao1.trimmed();
         titulo.Instrucao2 = titulo.Instrucao2.trimmed();
         QString dias = QStringLiteral("00");
@@ -227,6 +229,7 @@ int TVIRuBancoSantander::CarteiraCodigo400(const TVIRuTitulo& titulo)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosantander {
 namespace {
 
 struct Header400Ctx {
@@ -413,16 +416,18 @@ QString registro(const Field<Ctx> (&tabela)[N], const Ctx& ctx)
 }
 
 }  // namespace
+}  // namespace bancosantander
 
 void TVIRuBancoSantander::GerarRegistroHeader400(int, QStringList& remessa)
 {
     FvTotalTitulos = Currency();
-    remessa.append(registro(kHeader400, H4{&cedente(), QDate::currentDate()}));
+    remessa.append(
+        bancosantander::registro(bancosantander::kHeader400, bancosantander::H4{&cedente(), QDate::currentDate()}));
 }
 
 void TVIRuBancoSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente(), 0, {}, {}, {}, {}, {}, 0, 0};
+    bancosantander::D4 ctx{&titulo, &cedente(), 0, {}, {}, {}, {}, {}, 0, 0};
     ctx.carteira = CarteiraCodigo400(titulo);
     ctx.digito = CalcularDigitoVerificador(titulo);
     ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
@@ -436,30 +441,32 @@ void TVIRuBancoSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
     const int base = int(remessa.size()) + 1;
     auto acrescentar = [&](const auto& tabela) {
         ctx.sequencia = base + int(linhas.size());
-        linhas.append(registro(tabela, ctx));
+        linhas.append(bancosantander::registro(tabela, ctx));
     };
-    acrescentar(kDetalhe400);
-    acrescentar(kMensagem400);
+    acrescentar(bancosantander::kDetalhe400);
+    acrescentar(bancosantander::kMensagem400);
     const QStringList& m = titulo.Mensagem;
     if (!m.value(3).isEmpty() || !m.value(4).isEmpty() || !m.value(5).isEmpty()) {
         ctx.mensagem = 3;
-        acrescentar(kMensagem400);
+        acrescentar(bancosantander::kMensagem400);
     }
     if (cedente().PIX.TipoChavePIX != TVIRuPIXTipoChave::tchNenhuma)
-        acrescentar(kPix400);
+        acrescentar(bancosantander::kPix400);
     remessa.append(linhas);
     FvTotalTitulos += titulo.ValorDocumento();
 }
 
 void TVIRuBancoSantander::GerarRegistroTrailler400(QStringList& remessa)
 {
-    remessa.append(registro(kTrailer400, T4{FvTotalTitulos, int(remessa.size()) + 1}));
+    remessa.append(bancosantander::registro(bancosantander::kTrailer400,
+                                            bancosantander::T4{FvTotalTitulos, int(remessa.size()) + 1}));
 }
 
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancosantander {
 namespace {
 
 struct Arquivo240Ctx {
@@ -700,19 +707,21 @@ constexpr Field<T2> kTrailerArquivo240[] = {
 };
 
 }  // namespace
+}  // namespace bancosantander
 
 QString TVIRuBancoSantander::GerarRegistroHeader240(int numeroRemessa)
 {
     fpSegmentos240 = 0;
-    const A2 ctx{&cedente(), DefineTipoInscricao(), fpNome, numeroRemessa, fpLayoutVersaoArquivo, fpLayoutVersaoLote,
-                 QDate::currentDate()};
-    return Cnab::fillLayers(ctx, 240, kHeaderArquivo240) + QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kHeaderLote240);
+    const bancosantander::A2 ctx{&cedente(), DefineTipoInscricao(), fpNome, numeroRemessa, fpLayoutVersaoArquivo,
+                                 fpLayoutVersaoLote, QDate::currentDate()};
+    return Cnab::fillLayers(ctx, 240, bancosantander::kHeaderArquivo240) + QStringLiteral("\r\n")
+        + Cnab::fillLayers(ctx, 240, bancosantander::kHeaderLote240);
 }
 
 QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    S2 ctx{&titulo, &c, this};
+    bancosantander::S2 ctx{&titulo, &c, this};
     ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     ctx.digito = CalcularDigitoVerificador(titulo);
     ctx.caracteristica = DefineCaracteristicaTitulo(titulo);
@@ -745,14 +754,15 @@ QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         ctx.registro = fpSegmentos240 + int(segmentos.size()) + 1;
         segmentos.append(Cnab::fillLayers(ctx, 240, inicio, tabelas...));
     };
-    segmento(kInicioP, kSegmentoP);
+    segmento(bancosantander::kInicioP, bancosantander::kSegmentoP);
     if (ctx.comando == QLatin1String("01")) {
-        segmento(kInicioQ, kSegmentoQ);
+        segmento(bancosantander::kInicioQ, bancosantander::kSegmentoQ);
         if (titulo.PercentualMulta > Currency())
-            segmento(kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
+            segmento(bancosantander::kInicioR, bancosantander::kDesconto2R, bancosantander::kDesconto3R,
+                     bancosantander::kSegmentoR);
         if (c.PIX.TipoChavePIX != TVIRuPIXTipoChave::tchNenhuma)
-            segmento(kInicioY, kSegmentoY);
-        segmento(kInicioS, kSegmentoS);
+            segmento(bancosantander::kInicioY, bancosantander::kSegmentoY);
+        segmento(bancosantander::kInicioS, bancosantander::kSegmentoS);
     }
     fpSegmentos240 += int(segmentos.size());
     return segmentos.join(QStringLiteral("\r\n"));
@@ -760,31 +770,33 @@ QString TVIRuBancoSantander::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoSantander::GerarRegistroTrailler240(const QStringList&)
 {
-    const T2 ctx{fpSegmentos240 + 2};
+    const bancosantander::T2 ctx{fpSegmentos240 + 2};
     fpSegmentos240 = 0;
     QtdRegsLote = 0;
     QtdRegsCobranca = 0;
     VlrRegsCobranca = Currency();
-    return Cnab::fillLayers(ctx, 240, kTrailerLote240) + QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kTrailerArquivo240);
+    return Cnab::fillLayers(ctx, 240, bancosantander::kTrailerLote240) + QStringLiteral("\r\n")
+        + Cnab::fillLayers(ctx, 240, bancosantander::kTrailerArquivo240);
 }
 
 QStringList TVIRuBancoSantander::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, kMensagem400);
-    p += Cnab::layoutProblems("PIX 400 tipo 8", 400, kPix400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kDesconto2R, kDesconto3R, kSegmentoR);
-    p += Cnab::layoutProblems("segmento Y-03", 240, kInicioY, kSegmentoY);
-    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTrailerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTrailerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancosantander::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, bancosantander::kDetalhe400);
+    p += Cnab::layoutProblems("mensagens 400 tipo 2", 400, bancosantander::kMensagem400);
+    p += Cnab::layoutProblems("PIX 400 tipo 8", 400, bancosantander::kPix400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancosantander::kTrailer400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancosantander::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancosantander::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancosantander::kInicioP, bancosantander::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancosantander::kInicioQ, bancosantander::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancosantander::kInicioR, bancosantander::kDesconto2R,
+                              bancosantander::kDesconto3R, bancosantander::kSegmentoR);
+    p += Cnab::layoutProblems("segmento Y-03", 240, bancosantander::kInicioY, bancosantander::kSegmentoY);
+    p += Cnab::layoutProblems("segmento S", 240, bancosantander::kInicioS, bancosantander::kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancosantander::kTrailerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancosantander::kTrailerArquivo240);
     return p;
 }
 
@@ -1011,6 +1023,7 @@ void TVIRuBancoSantander::LerSegmentoURetorno240(const LineReader& l, TVIRuTitul
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancosantander {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -1380,22 +1393,26 @@ constexpr Texto kMotivos400[] = {
 };
 
 }  // namespace
+}  // namespace bancosantander
 
 TVIRuTipoOcorrencia TVIRuBancoSantander::CodOcorrenciaToTipo(int codigo)
 {
-    const std::optional<T> doLayout =
-        c240(layout()) ? Cnab::lookup(kOcorrencias240, codigo) : Cnab::lookup(kOcorrencias400, codigo);
+    const std::optional<T> doLayout = bancosantander::c240(layout())
+        ? Cnab::lookup(bancosantander::kOcorrencias240, codigo)
+        : Cnab::lookup(bancosantander::kOcorrencias400, codigo);
     if (doLayout)
         return *doLayout;
-    return Cnab::lookup(kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancosantander::kOcorrenciasComuns, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoSantander::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const std::optional<int> doLayout = c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo);
+    const std::optional<int> doLayout = bancosantander::c240(layout())
+        ? Cnab::reverseLookup(bancosantander::kOcorrencias240, tipo)
+        : Cnab::reverseLookup(bancosantander::kOcorrencias400, tipo);
     if (doLayout)
         return ZeroFill(*doLayout, 2);
-    if (const std::optional<int> comum = Cnab::reverseLookup(kOcorrenciasComuns, tipo))
+    if (const std::optional<int> comum = Cnab::reverseLookup(bancosantander::kOcorrenciasComuns, tipo))
         return ZeroFill(*comum, 2);
     return QStringLiteral("02");
 }
@@ -1403,46 +1420,49 @@ QString TVIRuBancoSantander::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoSantander::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    const std::optional<QString> doLayout =
-        c240(layout()) ? Cnab::lookup(kDescricoes240, codigo) : Cnab::lookup(kDescricoes400, codigo);
+    const std::optional<QString> doLayout = bancosantander::c240(layout())
+        ? Cnab::lookup(bancosantander::kDescricoes240, codigo)
+        : Cnab::lookup(bancosantander::kDescricoes400, codigo);
     if (doLayout)
         return *doLayout;
     // A type this layout never reports has no text, though it is written as "02".
-    if (!(c240(layout()) ? Cnab::reverseLookup(kOcorrencias240, tipo) : Cnab::reverseLookup(kOcorrencias400, tipo))
-        && !Cnab::reverseLookup(kOcorrenciasComuns, tipo))
+    if (!(bancosantander::c240(layout()) ? Cnab::reverseLookup(bancosantander::kOcorrencias240, tipo)
+                                         : Cnab::reverseLookup(bancosantander::kOcorrencias400, tipo))
+        && !Cnab::reverseLookup(bancosantander::kOcorrenciasComuns, tipo))
         return {};
-    return Cnab::lookup(kDescricoesComuns, codigo).value_or(QString());
+    return Cnab::lookup(bancosantander::kDescricoesComuns, codigo).value_or(QString());
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSantander::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancosantander::kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoSantander::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    if (const std::optional<QString> comum = Cnab::lookup(kComandos, tipo))
+    if (const std::optional<QString> comum = Cnab::lookup(bancosantander::kComandos, tipo))
         return *comum;
-    if (c240(layout()))
-        if (const std::optional<QString> proprio = Cnab::lookup(kComandos240, tipo))
+    if (bancosantander::c240(layout()))
+        if (const std::optional<QString> proprio = Cnab::lookup(bancosantander::kComandos240, tipo))
             return *proprio;
     return QStringLiteral("01");
 }
 
 QString TVIRuBancoSantander::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    if (!c240(layout()))
-        return Cnab::lookup(kMotivos400, motivo).value_or(ZeroFill(motivo, 3) + QStringLiteral(" - Outros Motivos"));
+    if (!bancosantander::c240(layout()))
+        return Cnab::lookup(bancosantander::kMotivos400, motivo)
+            .value_or(ZeroFill(motivo, 3) + QStringLiteral(" - Outros Motivos"));
     switch (tipo) {
     case T::toRetornoComandoRecusado:
     case T::toRetornoRegistroRecusado:
-        return Cnab::lookup(kRejeicoes240, motivo).value_or(QString());
+        return Cnab::lookup(bancosantander::kRejeicoes240, motivo).value_or(QString());
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoEmCartorio:
     case T::toRetornoLiquidadoPorConta:
     case T::toRetornoLiquidadoSaldoRestante:
     case T::toRetornoLiquidadoSemRegistro:
-        return Cnab::lookup(kCanais240, motivo).value_or(QString());
+        return Cnab::lookup(bancosantander::kCanais240, motivo).value_or(QString());
     default:
         return ZeroFill(motivo, 2) + QStringLiteral(" - Outros Motivos");
     }

@@ -30,6 +30,7 @@ TVIRuBancoSicoob::TVIRuBancoSicoob(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpLayoutVersaoLote = 40;
 }
 
+namespace bancosicoob {
 namespace {
 
 // The digits of a value for a place of `tamanho` digits; more would be cut into another
@@ -49,6 +50,7 @@ QString semZerosEsquerda(const QString& numero)
 }
 
 }  // namespace
+}  // namespace bancosicoob
 
 int TVIRuBancoSicoob::CalcularTamMaximoNossoNumero(const QString& carteira, const QString&, const QString&)
 {
@@ -66,11 +68,11 @@ QString TVIRuBancoSicoob::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
         return {};
     const TVIRuCedente& c = cedente();
     const QString numero = fpLayoutVersaoArquivo == -81 ? PrimeirosCaracteres(titulo.NossoNumero(), 6)
-                                                        : semZerosEsquerda(titulo.NossoNumero());
+                                                        : bancosicoob::semZerosEsquerda(titulo.NossoNumero());
     // Seven places: a longer number would be weighed without its last digits.
-    const QString texto = digitosCampo(c.Agencia(), 4, QStringLiteral("Agência"))
-        + digitosCampo(c.CodigoCedente, 10, QStringLiteral("Código do beneficiário"))
-        + digitosCampo(numero, 7, QStringLiteral("Nosso número"));
+    const QString texto = bancosicoob::digitosCampo(c.Agencia(), 4, QStringLiteral("Agência"))
+        + bancosicoob::digitosCampo(c.CodigoCedente, 10, QStringLiteral("Código do beneficiário"))
+        + bancosicoob::digitosCampo(numero, 7, QStringLiteral("Nosso número"));
     static constexpr int kPesos[] = {3, 1, 9, 7};
     int soma = 0;
     for (int i = 0; i < texto.size(); ++i)
@@ -85,18 +87,18 @@ QString TVIRuBancoSicoob::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo
     if (carteira != QLatin1String("1") && carteira != QLatin1String("3") && carteira != QLatin1String("9"))
         throw EVIRuBoleto(QStringLiteral("Carteira Inválida.\r\nUtilize \"1\" ou \"3\" ou \"9\"."));
     const TVIRuCedente& c = cedente();
-    const QString nndv = semZerosEsquerda(titulo.NossoNumero()) + CalcularDigitoVerificador(titulo);
-    const QString modalidade = digitosCampo(c.Modalidade, 2, QStringLiteral("Modalidade"));
+    const QString nndv = bancosicoob::semZerosEsquerda(titulo.NossoNumero()) + CalcularDigitoVerificador(titulo);
+    const QString modalidade = bancosicoob::digitosCampo(c.Modalidade, 2, QStringLiteral("Modalidade"));
     QString cauda;
     if (carteira == QLatin1String("9")) {
-        cauda = digitosCampo(c.CodigoCedente, 9, QStringLiteral("Código do beneficiário"))
-            + digitosCampo(nndv, 9, QStringLiteral("Nosso número com dígito")) + modalidade;
+        cauda = bancosicoob::digitosCampo(c.CodigoCedente, 9, QStringLiteral("Código do beneficiário"))
+            + bancosicoob::digitosCampo(nndv, 9, QStringLiteral("Nosso número com dígito")) + modalidade;
     } else {
-        cauda = modalidade + digitosCampo(c.CodigoCedente, 7, QStringLiteral("Código do beneficiário"))
-            + digitosCampo(nndv, 8, QStringLiteral("Nosso número com dígito"))
+        cauda = modalidade + bancosicoob::digitosCampo(c.CodigoCedente, 7, QStringLiteral("Código do beneficiário"))
+            + bancosicoob::digitosCampo(nndv, 8, QStringLiteral("Nosso número com dígito"))
             + ZeroFill(std::max(titulo.Parcela(), 1), 3);
     }
-    return carteira + digitosCampo(c.Agencia(), 4, QStringLiteral("Agência")) + cauda;
+    return carteira + bancosicoob::digitosCampo(c.Agencia(), 4, QStringLiteral("Agência")) + cauda;
 }
 
 QString TVIRuBancoSicoob::MontarCampoCodigoCedente(const TVIRuTitulo&)
@@ -111,13 +113,14 @@ QString TVIRuBancoSicoob::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
     if (fpLayoutVersaoArquivo == 810)
         return titulo.NossoNumero();
     const int tamanho = CalcularTamMaximoNossoNumero(titulo.Carteira(), {}, {});
-    return PadLeft(semZerosEsquerda(titulo.NossoNumero()), tamanho, QLatin1Char('0')) + QLatin1Char('-')
+    return PadLeft(bancosicoob::semZerosEsquerda(titulo.NossoNumero()), tamanho, QLatin1Char('0')) + QLatin1Char('-')
         + CalcularDigitoVerificador(titulo);
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosicoob {
 namespace {
 
 struct Sicoob400 {
@@ -253,21 +256,22 @@ QString ocorrencia400(T tipo)
 }
 
 }  // namespace
+}  // namespace bancosicoob
 
 void TVIRuBancoSicoob::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    S4 ctx{this, nullptr, &cedente()};
+    bancosicoob::S4 ctx{this, nullptr, &cedente()};
     ctx.numeroRemessa = numeroRemessa;
     ctx.hoje = QDate::currentDate();
-    remessa.append(registro400(kHeader400, ctx));
+    remessa.append(bancosicoob::registro400(bancosicoob::kHeader400, ctx));
 }
 
 void TVIRuBancoSicoob::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     if (titulo.Carteira().isEmpty())
         throw EVIRuBoleto(QStringLiteral("Carteira Inválida.\r\n"));
-    S4 ctx{this, &titulo, &cedente()};
-    ctx.ocorrencia = ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
+    bancosicoob::S4 ctx{this, &titulo, &cedente()};
+    ctx.ocorrencia = bancosicoob::ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
     static constexpr Cnab::Code<const char*, const char*> kEspecies[] = {
         {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"ND", "11"}, {"DS", "12"},
     };
@@ -282,19 +286,20 @@ void TVIRuBancoSicoob::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLis
         ctx.mensagem += linha.trimmed();
     ctx.mensagem = PrimeirosCaracteres(ctx.mensagem, 40);
     ctx.sequencia = int(remessa.size()) + 1;
-    remessa.append(registro400(kDetalhe400, ctx));
+    remessa.append(bancosicoob::registro400(bancosicoob::kDetalhe400, ctx));
 }
 
 void TVIRuBancoSicoob::GerarRegistroTrailler400(QStringList& remessa)
 {
-    S4 ctx{this, nullptr, &cedente()};
+    bancosicoob::S4 ctx{this, nullptr, &cedente()};
     ctx.sequencia = int(remessa.size()) + 1;
-    remessa.append(registro400(kTrailler400, ctx));
+    remessa.append(bancosicoob::registro400(bancosicoob::kTrailler400, ctx));
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancosicoob {
 namespace {
 
 struct Sicoob240 {
@@ -572,14 +577,15 @@ QString especie240(const QString& especie)
 }
 
 }  // namespace
+}  // namespace bancosicoob
 
 QString TVIRuBancoSicoob::GerarRegistroHeader240(int numeroRemessa)
 {
-    S2 ctx{this, nullptr, &cedente()};
+    bancosicoob::S2 ctx{this, nullptr, &cedente()};
     ctx.numeroRemessa = numeroRemessa;
     ctx.agora = QDateTime::currentDateTime();
-    const QString texto = Cnab::fill<S2>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<S2>(kHeaderLote240, ctx, 240);
+    const QString texto = Cnab::fill<bancosicoob::S2>(bancosicoob::kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosicoob::S2>(bancosicoob::kHeaderLote240, ctx, 240);
     FNumeroSequencialRegistroNoLote = 0;
     return texto;
 }
@@ -587,7 +593,7 @@ QString TVIRuBancoSicoob::GerarRegistroHeader240(int numeroRemessa)
 QString TVIRuBancoSicoob::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    S2 ctx{this, &titulo, &c};
+    bancosicoob::S2 ctx{this, &titulo, &c};
     const QString nn = titulo.NossoNumero();
     ctx.nossoNumero = nn.isEmpty() || nn.count(QLatin1Char('0')) == nn.size()
         ? nn : MontarCampoNossoNumero(titulo).remove(QLatin1Char('-'));
@@ -597,7 +603,7 @@ QString TVIRuBancoSicoob::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     texto.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     for (int i = 0; i < 5; ++i)
         ctx.mensagem[i] = texto.mid(40 * i, 40);
-    ctx.movimento = movimento240(titulo.OcorrenciaOriginal.Tipo);
+    ctx.movimento = bancosicoob::movimento240(titulo.OcorrenciaOriginal.Tipo);
     switch (c.ResponEmissao) {
     case TVIRuResponEmissao::tbCliEmite: ctx.emissao = QStringLiteral("2"); break;
     case TVIRuResponEmissao::tbBancoEmite: ctx.emissao = QStringLiteral("1"); break;
@@ -607,7 +613,7 @@ QString TVIRuBancoSicoob::GerarRegistroTransacao240(TVIRuTitulo& titulo)
         throw EVIRuBoleto(QStringLiteral("Emissão pré-impressa pelo banco não tem código no CNAB 240 do Sicoob"));
     }
     ctx.pessoa = SomenteNumeros(titulo.Sacado.CNPJCPF).size() > 11 ? TVIRuPessoa::pJuridica : TVIRuPessoa::pFisica;
-    ctx.especie = especie240(titulo.EspecieDoc);
+    ctx.especie = bancosicoob::especie240(titulo.EspecieDoc);
 
     QString codigoProtesto;
     switch (titulo.CodigoNegativacao) {
@@ -637,18 +643,19 @@ QString TVIRuBancoSicoob::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     if (titulo.ValorMoraJuros <= Currency())
         mora = QStringLiteral("0");
     ctx.codigoMora = mora;
-    ctx.modalidade = c.Modalidade.trimmed().isEmpty() ? QStringLiteral("02")
-                                                      : digitosCampo(c.Modalidade, 2, QStringLiteral("Modalidade"));
+    ctx.modalidade = c.Modalidade.trimmed().isEmpty()
+        ? QStringLiteral("02")
+        : bancosicoob::digitosCampo(c.Modalidade, 2, QStringLiteral("Modalidade"));
 
     // The four segments are built before the counters move or the title changes.
     ctx.registro = FNumeroSequencialRegistroNoLote + 1;
-    QString registros = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString registros = Cnab::fillLayers(ctx, 240, bancosicoob::kInicioP, bancosicoob::kSegmentoP);
     ctx.registro = FNumeroSequencialRegistroNoLote + 2;
-    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancosicoob::kInicioQ, bancosicoob::kSegmentoQ);
     ctx.registro = FNumeroSequencialRegistroNoLote + 3;
-    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kSegmentoR);
+    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancosicoob::kInicioR, bancosicoob::kSegmentoR);
     ctx.registro = FNumeroSequencialRegistroNoLote + 4;
-    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioS, kSegmentoS);
+    registros += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancosicoob::kInicioS, bancosicoob::kSegmentoS);
     titulo.setCodigoMora(mora);
     titulo.Sacado.Pessoa = ctx.pessoa;
     FNumeroSequencialRegistroNoLote += 4;
@@ -658,9 +665,9 @@ QString TVIRuBancoSicoob::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoSicoob::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const TR ctx{remessa.size(), fpValorTotalDocs};
-    const QString texto = Cnab::fill<TR>(kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<TR>(kTraillerArquivo240, ctx, 240);
+    const bancosicoob::TR ctx{remessa.size(), fpValorTotalDocs};
+    const QString texto = Cnab::fill<bancosicoob::TR>(bancosicoob::kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosicoob::TR>(bancosicoob::kTraillerArquivo240, ctx, 240);
     fpValorTotalDocs = Currency();
     return texto;
 }
@@ -668,17 +675,17 @@ QString TVIRuBancoSicoob::GerarRegistroTrailler240(const QStringList& remessa)
 QStringList TVIRuBancoSicoob::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailler400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
-    p += Cnab::layoutProblems("segmento S", 240, kInicioS, kSegmentoS);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTraillerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTraillerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancosicoob::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancosicoob::kDetalhe400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancosicoob::kTrailler400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancosicoob::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancosicoob::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancosicoob::kInicioP, bancosicoob::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancosicoob::kInicioQ, bancosicoob::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancosicoob::kInicioR, bancosicoob::kSegmentoR);
+    p += Cnab::layoutProblems("segmento S", 240, bancosicoob::kInicioS, bancosicoob::kSegmentoS);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancosicoob::kTraillerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancosicoob::kTraillerArquivo240);
     return p;
 }
 

@@ -9,6 +9,7 @@
 using namespace BoletoTexto;
 using T = TVIRuTipoOcorrencia;
 
+namespace bancosicoobmotivos {
 namespace {
 
 struct Ocorrencia {
@@ -270,10 +271,11 @@ constexpr Texto kTarifas[] = {
 };
 
 }  // namespace
+}  // namespace bancosicoobmotivos
 
 QString TVIRuBancoSicoob::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancosicoobmotivos::Ocorrencia& o : bancosicoobmotivos::kOcorrencias) {
         if (o.tipo == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -282,7 +284,7 @@ QString TVIRuBancoSicoob::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoSicoob::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancosicoobmotivos::Ocorrencia& o : bancosicoobmotivos::kOcorrencias) {
         if (o.tipo == tipo)
             return o.texto ? QString::fromUtf16(o.texto) : QString();
     }
@@ -291,12 +293,12 @@ QString TVIRuBancoSicoob::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 
 TVIRuTipoOcorrencia TVIRuBancoSicoob::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kTipos, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancosicoobmotivos::kTipos, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSicoob::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancosicoobmotivos::kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoSicoob::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
@@ -307,17 +309,17 @@ QString TVIRuBancoSicoob::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo,
     case T::toRetornoInstrucaoRejeitada:
     case T::toRetornoRegistroConfirmado:
     case T::toRetornoRegistroRecusado:
-        texto = Cnab::lookup(kRejeicoes, motivo);
+        texto = Cnab::lookup(bancosicoobmotivos::kRejeicoes, motivo);
         break;
     case T::toRetornoBaixaPorProtesto:
     case T::toRetornoBaixaSimples:
     case T::toRetornoLiquidado:
     case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
     case T::toRetornoTransferenciaCarteira:
-        texto = Cnab::lookup(kLiquidacoes, motivo);
+        texto = Cnab::lookup(bancosicoobmotivos::kLiquidacoes, motivo);
         break;
     case T::toRetornoDebitoTarifas:
-        texto = Cnab::lookup(kTarifas, motivo);
+        texto = Cnab::lookup(bancosicoobmotivos::kTarifas, motivo);
         break;
     default:
         return {};

@@ -34,6 +34,7 @@ TVIRuBancoSicredi::TVIRuBancoSicredi(TVIRuBanco& owner) : TVIRuBancoClass(owner)
     fpLayoutVersaoLote = 40;
 }
 
+namespace bancosicredi {
 namespace {
 
 bool c240(TVIRuLayoutRemessa l) { return l == TVIRuLayoutRemessa::c240; }
@@ -60,6 +61,7 @@ QString sequencia5(const TVIRuTitulo& t)
 }
 
 }  // namespace
+}  // namespace bancosicredi
 
 QString TVIRuBancoSicredi::GetLocalPagamento()
 {
@@ -87,9 +89,9 @@ QString TVIRuBancoSicredi::anoByte(const TVIRuTitulo& titulo) const
 QString TVIRuBancoSicredi::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    const QString texto = digitosCampo(c.Agencia(), 4, QStringLiteral("Agência"))
-        + digitosCampo(DefinePosto(), 2, QStringLiteral("Posto")) + codigoCedente5(c) + anoByte(titulo)
-        + sequencia5(titulo);
+    const QString texto = bancosicredi::digitosCampo(c.Agencia(), 4, QStringLiteral("Agência"))
+        + bancosicredi::digitosCampo(DefinePosto(), 2, QStringLiteral("Posto")) + bancosicredi::codigoCedente5(c)
+        + anoByte(titulo) + bancosicredi::sequencia5(titulo);
     if (!SoDigitos(texto))
         throw EVIRuBoleto(QStringLiteral("Nosso número inválido para o Sicredi: %1").arg(texto));
     const int r = CalcDigito::SomaModulo11(texto, 2, 9);
@@ -103,7 +105,7 @@ QString TVIRuBancoSicredi::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
         && (nn.isEmpty() || nn == QLatin1String("00000")))
         return {};
     const QString ab = anoByte(titulo);
-    return ab.left(2) + QLatin1Char('/') + ab.mid(2) + sequencia5(titulo) + QLatin1Char('-')
+    return ab.left(2) + QLatin1Char('/') + ab.mid(2) + bancosicredi::sequencia5(titulo) + QLatin1Char('-')
         + CalcularDigitoVerificador(titulo);
 }
 
@@ -115,8 +117,8 @@ QString TVIRuBancoSicredi::nossoNumero9(const TVIRuTitulo& titulo)
 QString TVIRuBancoSicredi::MontarCampoCodigoCedente(const TVIRuTitulo&)
 {
     const TVIRuCedente& c = cedente();
-    return c.Agencia() + QLatin1Char('.') + digitosCampo(c.AgenciaDigito, 2, QStringLiteral("Posto")) + QLatin1Char('.')
-        + codigoCedente5(c);
+    return c.Agencia() + QLatin1Char('.') + bancosicredi::digitosCampo(c.AgenciaDigito, 2, QStringLiteral("Posto"))
+        + QLatin1Char('.') + bancosicredi::codigoCedente5(c);
 }
 
 QString TVIRuBancoSicredi::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
@@ -128,8 +130,9 @@ QString TVIRuBancoSicredi::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titul
         throw EVIRuBoleto(QStringLiteral("Nosso número ainda não informado pelo Sicredi: sem código de barras"));
     const QString modalidade = c.Modalidade.trimmed();
     QString livre = (modalidade.isEmpty() ? QStringLiteral("1") : modalidade.left(1)) + QLatin1Char('1') + nn
-        + digitosCampo(c.Agencia(), 4, QStringLiteral("Agência")) + digitosCampo(DefinePosto(), 2, QStringLiteral("Posto"))
-        + codigoCedente5(c) + QStringLiteral("10");
+        + bancosicredi::digitosCampo(c.Agencia(), 4, QStringLiteral("Agência"))
+        + bancosicredi::digitosCampo(DefinePosto(), 2, QStringLiteral("Posto")) + bancosicredi::codigoCedente5(c)
+        + QStringLiteral("10");
     if (!SoDigitos(livre))
         throw EVIRuBoleto(QStringLiteral("Modalidade deve ser numérica para o Sicredi: %1").arg(modalidade));
     const int r = CalcDigito::SomaModulo11(livre, 2, 9);
@@ -192,7 +195,7 @@ Currency TVIRuBancoSicredi::CalcularPercentualMulta(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoSicredi::TipoDescontoToString(TVIRuTipoDesconto value)
 {
-    if (c240(layout()))
+    if (bancosicredi::c240(layout()))
         return TVIRuBancoClass::TipoDescontoToString(value);
     switch (value) {
     case TVIRuTipoDesconto::tdPercentualAteDataInformada:
@@ -210,6 +213,7 @@ QString TVIRuBancoSicredi::DefineDataDesconto(const TVIRuTitulo& titulo, QString
     return FormataData(comData ? titulo.DataDesconto : QDate(), formato);
 }
 
+namespace bancosicredi {
 namespace {
 
 using C = TVIRuComplementoOcorrenciaOutrosDados;
@@ -229,15 +233,16 @@ constexpr Cnab::Code<C, const char16_t*> kComplementoTextos[] = {
 };
 
 }  // namespace
+}  // namespace bancosicredi
 
 QString TVIRuBancoSicredi::CompOcorrenciaOutrosDadosToCodigo(TVIRuComplementoOcorrenciaOutrosDados comp)
 {
-    return Cnab::lookup(kComplementoCodigos, comp).value_or(QStringLiteral(" "));
+    return Cnab::lookup(bancosicredi::kComplementoCodigos, comp).value_or(QStringLiteral(" "));
 }
 
 QString TVIRuBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(TVIRuComplementoOcorrenciaOutrosDados comp)
 {
-    return Cnab::lookup(kComplementoTextos, comp).value_or(QString());
+    return Cnab::lookup(bancosicredi::kComplementoTextos, comp).value_or(QString());
 }
 
 int TVIRuBancoSicredi::indiceNaLista(const TVIRuTitulo& titulo) const
@@ -253,6 +258,7 @@ int TVIRuBancoSicredi::indiceNaLista(const TVIRuTitulo& titulo) const
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosicredi {
 namespace {
 
 struct Sicredi400 {
@@ -549,58 +555,59 @@ QString instrucaoDias(const QDate& vencimento, const QDate& data)
 }
 
 }  // namespace
+}  // namespace bancosicredi
 
 void TVIRuBancoSicredi::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    S4 ctx{this, nullptr, &cedente()};
+    bancosicredi::S4 ctx{this, nullptr, &cedente()};
     ctx.numeroRemessa = numeroRemessa;
     ctx.hoje = QDate::currentDate();
-    remessa.append(registro400(kHeader400, ctx));
+    remessa.append(bancosicredi::registro400(bancosicredi::kHeader400, ctx));
 }
 
 void TVIRuBancoSicredi::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
     const TVIRuCedente& c = cedente();
-    S4 ctx{this, &titulo, &c};
+    bancosicredi::S4 ctx{this, &titulo, &c};
     ctx.hoje = QDate::currentDate();
     ctx.nossoNumero = nossoNumero9(titulo);
     ctx.seuNumero = titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero;
-    ctx.ocorrencia = ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
+    ctx.ocorrencia = bancosicredi::ocorrencia400(titulo.OcorrenciaOriginal.Tipo);
     if (ctx.ocorrencia == QLatin1String("31"))
         ctx.complemento = CompOcorrenciaOutrosDadosToCodigo(titulo.OcorrenciaOriginal.ComplementoOutrosDados);
     ctx.registrada = LerInteiro(c.Modalidade.trimmed()).value_or(1) == 1;
     ctx.emissao = c.ResponEmissao != TVIRuResponEmissao::tbCliEmite || titulo.CarteiraEnvio != TVIRuCarteiraEnvio::tceCedente
         ? QStringLiteral("A") : QStringLiteral("B");
-    ctx.protesto = instrucaoDias(titulo.Vencimento(), titulo.DataProtesto());
-    ctx.negativacao = instrucaoDias(titulo.Vencimento(), titulo.DataNegativacao());
-    ctx.especie = especieLetra(titulo.EspecieDoc);
+    ctx.protesto = bancosicredi::instrucaoDias(titulo.Vencimento(), titulo.DataProtesto());
+    ctx.negativacao = bancosicredi::instrucaoDias(titulo.Vencimento(), titulo.DataNegativacao());
+    ctx.especie = bancosicredi::especieLetra(titulo.EspecieDoc);
     ctx.tipoJuros = DefineTipoJuros(titulo);
     ctx.multa = CalcularPercentualMulta(titulo);
 
     // Every record of the title is built before any reaches the file or the title changes.
     QStringList linhas;
-    auto acrescentar = [&](std::span<const Field<S4>> tabela) {
+    auto acrescentar = [&](std::span<const Field<bancosicredi::S4>> tabela) {
         ctx.sequencia = int(remessa.size() + linhas.size()) + 1;
-        linhas.append(registro400(tabela, ctx));
+        linhas.append(bancosicredi::registro400(tabela, ctx));
     };
-    acrescentar(kDetalhe400);
+    acrescentar(bancosicredi::kDetalhe400);
     if (!titulo.Mensagem.isEmpty() && titulo.OcorrenciaOriginal.Tipo != T::toRemessaBaixar)
-        acrescentar(kMensagem400);
+        acrescentar(bancosicredi::kMensagem400);
     if (!titulo.Informativo.isEmpty()) {
-        acrescentar(kInformativo400);
+        acrescentar(bancosicredi::kInformativo400);
         if (titulo.Informativo.size() > 4) {
             ctx.informativo = 4;
-            acrescentar(kInformativo400);
+            acrescentar(bancosicredi::kInformativo400);
         }
     }
     const TVIRuSacadoAvalista& a = titulo.Sacado.SacadoAvalista;
     if (!a.NomeAvalista.trimmed().isEmpty() && !a.CNPJCPF.trimmed().isEmpty() && !a.Logradouro.trimmed().isEmpty()
         && !a.CEP.trimmed().isEmpty() && !a.UF.trimmed().isEmpty() && !a.Cidade.trimmed().isEmpty())
-        acrescentar(kAvalista400);
+        acrescentar(bancosicredi::kAvalista400);
     if (titulo.ValorDesconto2 > Currency() && titulo.DataDesconto2.isValid())
-        acrescentar(kDesconto2400);
+        acrescentar(bancosicredi::kDesconto2400);
     if (!c.PIX.Chave.isEmpty())
-        acrescentar(kPix400);
+        acrescentar(bancosicredi::kPix400);
 
     titulo.EspecieDoc = ctx.especie;
     titulo.setCodigoMora(ctx.tipoJuros);
@@ -609,14 +616,15 @@ void TVIRuBancoSicredi::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringLi
 
 void TVIRuBancoSicredi::GerarRegistroTrailler400(QStringList& remessa)
 {
-    S4 ctx{this, nullptr, &cedente()};
+    bancosicredi::S4 ctx{this, nullptr, &cedente()};
     ctx.sequencia = int(remessa.size()) + 1;
-    remessa.append(registro400(kTrailler400, ctx));
+    remessa.append(bancosicredi::registro400(bancosicredi::kTrailler400, ctx));
 }
 
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 remittance
 
+namespace bancosicredi {
 namespace {
 
 struct Sicredi240 {
@@ -877,14 +885,15 @@ QString dias2(const QDate& de, const QDate& ate)
 }
 
 }  // namespace
+}  // namespace bancosicredi
 
 QString TVIRuBancoSicredi::GerarRegistroHeader240(int numeroRemessa)
 {
-    S2 ctx{this, nullptr, &cedente()};
+    bancosicredi::S2 ctx{this, nullptr, &cedente()};
     ctx.numeroRemessa = numeroRemessa;
     ctx.agora = QDateTime::currentDateTime();
-    QString texto = Cnab::fill<S2>(kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<S2>(kHeaderLote240, ctx, 240);
+    QString texto = Cnab::fill<bancosicredi::S2>(bancosicredi::kHeaderArquivo240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosicredi::S2>(bancosicredi::kHeaderLote240, ctx, 240);
     UpperAscii(texto);
     return texto;
 }
@@ -892,9 +901,9 @@ QString TVIRuBancoSicredi::GerarRegistroHeader240(int numeroRemessa)
 QString TVIRuBancoSicredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    S2 ctx{this, &titulo, &c};
-    ctx.movimento = codigoMovimento240(titulo.OcorrenciaOriginal.Tipo);
-    ctx.especie = especie240(titulo.EspecieDoc);
+    bancosicredi::S2 ctx{this, &titulo, &c};
+    ctx.movimento = bancosicredi::codigoMovimento240(titulo.OcorrenciaOriginal.Tipo);
+    ctx.especie = bancosicredi::especie240(titulo.EspecieDoc);
     ctx.nossoNumero = nossoNumero9(titulo);
     ctx.codigoJuros = DefineCodigoMoraJuros(titulo);
     if (c.ContaDigito.size() > 1)
@@ -912,10 +921,10 @@ QString TVIRuBancoSicredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     ctx.dias = QStringLiteral("00");
     if (titulo.DataProtesto().isValid() && titulo.DataProtesto() > venc) {
         ctx.protesto = QStringLiteral("1");
-        ctx.dias = dias2(venc, titulo.DataProtesto());
+        ctx.dias = bancosicredi::dias2(venc, titulo.DataProtesto());
     } else if (titulo.DataNegativacao().isValid() && venc.isValid() && titulo.DataNegativacao() >= venc.addDays(3)) {
         ctx.protesto = QStringLiteral("8");
-        ctx.dias = dias2(venc, titulo.DataNegativacao());
+        ctx.dias = bancosicredi::dias2(venc, titulo.DataNegativacao());
     }
     if (ctx.movimento == QLatin1String("75") || ctx.movimento == QLatin1String("76"))
         ctx.protesto = QStringLiteral("9");
@@ -924,14 +933,16 @@ QString TVIRuBancoSicredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     const int segmentos = pix ? 4 : 3;
     const int base = segmentos * indiceNaLista(titulo);
     ctx.registro = base + 1;
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancosicredi::kInicioP, bancosicredi::kSegmentoP);
     ctx.registro = base + 2;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancosicredi::kInicioQ, bancosicredi::kSegmentoQ);
     ctx.registro = base + 3;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
+    texto += QStringLiteral("\r\n")
+        + Cnab::fillLayers(ctx, 240, bancosicredi::kInicioR, bancosicredi::kDesconto2, bancosicredi::kDesconto3,
+                           bancosicredi::kSegmentoR);
     if (pix) {
         ctx.registro = base + 4;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioY, kSegmentoY);
+        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancosicredi::kInicioY, bancosicredi::kSegmentoY);
     } else {
         UpperAscii(texto);
     }
@@ -941,36 +952,38 @@ QString TVIRuBancoSicredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 
 QString TVIRuBancoSicredi::GerarRegistroTrailler240(const QStringList& remessa)
 {
-    const Trailler240 ctx{int(remessa.size() - 1) * QtdRegsCobranca};
-    return Cnab::fill<Trailler240>(kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
-        + Cnab::fill<Trailler240>(kTraillerArquivo240, ctx, 240);
+    const bancosicredi::Trailler240 ctx{int(remessa.size() - 1) * QtdRegsCobranca};
+    return Cnab::fill<bancosicredi::Trailler240>(bancosicredi::kTraillerLote240, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosicredi::Trailler240>(bancosicredi::kTraillerArquivo240, ctx, 240);
 }
 
 QStringList TVIRuBancoSicredi::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagem 400", 400, kMensagem400);
-    p += Cnab::layoutProblems("informativo 400", 400, kInformativo400);
-    p += Cnab::layoutProblems("avalista 400", 400, kAvalista400);
-    p += Cnab::layoutProblems("segundo desconto 400", 400, kDesconto2400);
-    p += Cnab::layoutProblems("PIX 400", 400, kPix400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailler400);
-    p += Cnab::layoutProblems("header de arquivo 240", 240, kHeaderArquivo240);
-    p += Cnab::layoutProblems("header de lote 240", 240, kHeaderLote240);
-    p += Cnab::layoutProblems("segmento P", 240, kInicioP, kSegmentoP);
-    p += Cnab::layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ);
-    p += Cnab::layoutProblems("segmento R", 240, kInicioR, kDesconto2, kDesconto3, kSegmentoR);
-    p += Cnab::layoutProblems("segmento Y", 240, kInicioY, kSegmentoY);
-    p += Cnab::layoutProblems("trailer de lote 240", 240, kTraillerLote240);
-    p += Cnab::layoutProblems("trailer de arquivo 240", 240, kTraillerArquivo240);
+    p += Cnab::layoutProblems("header 400", 400, bancosicredi::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400", 400, bancosicredi::kDetalhe400);
+    p += Cnab::layoutProblems("mensagem 400", 400, bancosicredi::kMensagem400);
+    p += Cnab::layoutProblems("informativo 400", 400, bancosicredi::kInformativo400);
+    p += Cnab::layoutProblems("avalista 400", 400, bancosicredi::kAvalista400);
+    p += Cnab::layoutProblems("segundo desconto 400", 400, bancosicredi::kDesconto2400);
+    p += Cnab::layoutProblems("PIX 400", 400, bancosicredi::kPix400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancosicredi::kTrailler400);
+    p += Cnab::layoutProblems("header de arquivo 240", 240, bancosicredi::kHeaderArquivo240);
+    p += Cnab::layoutProblems("header de lote 240", 240, bancosicredi::kHeaderLote240);
+    p += Cnab::layoutProblems("segmento P", 240, bancosicredi::kInicioP, bancosicredi::kSegmentoP);
+    p += Cnab::layoutProblems("segmento Q", 240, bancosicredi::kInicioQ, bancosicredi::kSegmentoQ);
+    p += Cnab::layoutProblems("segmento R", 240, bancosicredi::kInicioR, bancosicredi::kDesconto2,
+                              bancosicredi::kDesconto3, bancosicredi::kSegmentoR);
+    p += Cnab::layoutProblems("segmento Y", 240, bancosicredi::kInicioY, bancosicredi::kSegmentoY);
+    p += Cnab::layoutProblems("trailer de lote 240", 240, bancosicredi::kTraillerLote240);
+    p += Cnab::layoutProblems("trailer de arquivo 240", 240, bancosicredi::kTraillerArquivo240);
     return p;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Returns
 
+namespace bancosicredi {
 namespace {
 
 // Holds the nine-digit nosso número of the return forms while a file is read, and gives the
@@ -1004,18 +1017,19 @@ QString nossoNumeroRetorno(const LineReader& l, int inicio, int tamanho)
 }
 
 }  // namespace
+}  // namespace bancosicredi
 
 QString TVIRuBancoSicredi::DefineNossoNumeroRetorno(const LineReader& linha)
 {
     const int tamanho = boleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : fpTamanhoMaximoNossoNum - 1;
-    return nossoNumeroRetorno(linha, 48, tamanho);
+    return bancosicredi::nossoNumeroRetorno(linha, 48, tamanho);
 }
 
 int TVIRuBancoSicredi::DefinePosicaoNossoNumeroRetorno() { return 48; }
 
 void TVIRuBancoSicredi::LerRetorno400(const QStringList& retorno)
 {
-    const TamanhoRetorno tamanho(*this);
+    const bancosicredi::TamanhoRetorno tamanho(*this);
     TVIRuBancoClass::LerRetorno400(retorno);
 }
 
@@ -1027,7 +1041,7 @@ void TVIRuBancoSicredi::LerCabecalhoRetorno400(const QStringList& retorno)
     conferirBancoRetorno(header.numberOr(77, 3, -1));
     header.requireLength(400);
     const int numero = int(header.number(111, 7));
-    const QDate data = dataAAAAMMDD(header, 95);
+    const QDate data = bancosicredi::dataAAAAMMDD(header, 95);
     const QString codigo = header.trimmed(27, 5);
     QString documento = header.trimmed(32, 14);
     b.NumeroArquivo = numero;
@@ -1070,7 +1084,7 @@ void TVIRuBancoSicredi::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t
         t.ValorDespesaCobranca = l.amount(176, 13);
         t.ValorOutrasDespesas = l.amount(189, 13);
     } else {
-        t.setNossoNumero(nossoNumeroRetorno(l, 48, 9));
+        t.setNossoNumero(bancosicredi::nossoNumeroRetorno(l, 48, 9));
     }
     t.SeuNumero = l.text(117, 10);
     t.NumeroDocumento = t.SeuNumero;
@@ -1080,7 +1094,7 @@ void TVIRuBancoSicredi::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo& t
     t.ValorRecebido = l.amount(254, 13);
     t.ValorMoraJuros = l.amount(267, 13);
     t.ValorOutrosCreditos = l.amount(280, 13);
-    if (const QDate d = dataAAAAMMDD(l, 329); d.isValid())
+    if (const QDate d = bancosicredi::dataAAAAMMDD(l, 329); d.isValid())
         t.DataCredito = d;
     const int codigo = int(l.number(109, 2));
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -1124,7 +1138,7 @@ void TVIRuBancoSicredi::LerRetorno240(const QStringList& retorno)
             && (u.at(8) != QLatin1Char('3') || u.at(14) != QLatin1Char('U')))
             t.fail(QStringLiteral("segmento T sem o segmento U que o completa"));
     }
-    const TamanhoRetorno tamanho(*this);
+    const bancosicredi::TamanhoRetorno tamanho(*this);
     TVIRuBancoClass::LerRetorno240(retorno);
     // The batch header carries the date the credit reaches the account.
     const LineReader lote(retorno.value(1), 2);
@@ -1161,7 +1175,7 @@ void TVIRuBancoSicredi::LerCabecalhoRetorno240(const LineReader& header)
 void TVIRuBancoSicredi::LerSegmentoTRetorno240(const LineReader& l, TVIRuTitulo& t)
 {
     t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(l.number(16, 2)));
-    t.setNossoNumero(nossoNumeroRetorno(l, 38, boleto().LerNossoNumeroCompleto ? 9 : 8));
+    t.setNossoNumero(bancosicredi::nossoNumeroRetorno(l, 38, boleto().LerNossoNumeroCompleto ? 9 : 8));
     t.setCarteira(l.text(58, 1));
     t.NumeroDocumento = l.trimmed(59, 15);
     t.setVencimento(l.date(74, 8));

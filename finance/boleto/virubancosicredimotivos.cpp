@@ -13,6 +13,7 @@
 using namespace BoletoTexto;
 using T = TVIRuTipoOcorrencia;
 
+namespace bancosicredimotivos {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -133,42 +134,46 @@ constexpr Tipo kTiposRemessa[] = {
 };
 
 }  // namespace
+}  // namespace bancosicredimotivos
 
 TVIRuTipoOcorrencia TVIRuBancoSicredi::CodOcorrenciaToTipo(int codigo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTipos240, codigo)
-                                                               : Cnab::lookup(kTipos400, codigo);
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancosicredimotivos::kTipos240, codigo)
+                                                              : Cnab::lookup(bancosicredimotivos::kTipos400, codigo);
     if (proprio)
         return *proprio;
-    return Cnab::lookup(kTiposComuns, codigo)
-        .value_or(Cnab::lookup(kTiposSoLeitura, codigo).value_or(T::toRetornoOutrasOcorrencias));
+    return Cnab::lookup(bancosicredimotivos::kTiposComuns, codigo)
+        .value_or(Cnab::lookup(bancosicredimotivos::kTiposSoLeitura, codigo).value_or(T::toRetornoOutrasOcorrencias));
 }
 
 QString TVIRuBancoSicredi::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::reverseLookup(kTipos240, tipo)
-                                                               : Cnab::reverseLookup(kTipos400, tipo);
-    const int codigo = proprio.value_or(
-        Cnab::reverseLookup(kTiposComuns, tipo).value_or(Cnab::reverseLookup(kTiposSoEscrita, tipo).value_or(2)));
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240
+        ? Cnab::reverseLookup(bancosicredimotivos::kTipos240, tipo)
+        : Cnab::reverseLookup(bancosicredimotivos::kTipos400, tipo);
+    const int codigo =
+        proprio.value_or(Cnab::reverseLookup(bancosicredimotivos::kTiposComuns, tipo)
+                             .value_or(Cnab::reverseLookup(bancosicredimotivos::kTiposSoEscrita, tipo).value_or(2)));
     return ZeroFill(codigo, 2);
 }
 
 QString TVIRuBancoSicredi::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(kTextos240, codigo)
-                                                               : Cnab::lookup(kTextos400, codigo);
-    return proprio ? *proprio : Cnab::lookup(kTextosComuns, codigo).value_or(QString());
+    const auto proprio = layout() == TVIRuLayoutRemessa::c240 ? Cnab::lookup(bancosicredimotivos::kTextos240, codigo)
+                                                              : Cnab::lookup(bancosicredimotivos::kTextos400, codigo);
+    return proprio ? *proprio : Cnab::lookup(bancosicredimotivos::kTextosComuns, codigo).value_or(QString());
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSicredi::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancosicredimotivos::kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Motive texts
 
+namespace bancosicredimotivos {
 namespace {
 
 using Motivo = Cnab::Code<const char*, const char16_t*>;
@@ -613,6 +618,7 @@ QString reserva(const QString& codigo, const char16_t* sufixo)
 }
 
 }  // namespace
+}  // namespace bancosicredimotivos
 
 QString TVIRuBancoSicredi::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
@@ -620,48 +626,53 @@ QString TVIRuBancoSicredi::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo
     const std::optional<qint64> numero = LerInteiro(codigo);
     if (layout() == TVIRuLayoutRemessa::c240) {
         const int valor = int(numero.value_or(-1));
-        auto semTexto = [&](std::span<const Motivo> letras) {
-            return numero ? reserva(codigo, u" - Outros motivos") : textoDe(letras, codigo);
+        auto semTexto = [&](std::span<const bancosicredimotivos::Motivo> letras) {
+            return numero ? bancosicredimotivos::reserva(codigo, u" - Outros motivos")
+                          : bancosicredimotivos::textoDe(letras, codigo);
         };
         switch (tipo) {
         case T::toRetornoAlteracaoDadosRejeitados:
         case T::toRetornoInstrucaoRejeitada:
         case T::toRetornoRegistroConfirmado:
         case T::toRetornoRegistroRecusado:
-            return Cnab::lookup(kRejeicoes240, valor).value_or(semTexto(kRejeicoes240Letras));
+            return Cnab::lookup(bancosicredimotivos::kRejeicoes240, valor)
+                .value_or(semTexto(bancosicredimotivos::kRejeicoes240Letras));
         case T::toRetornoBaixado:
         case T::toRetornoBaixadoViaArquivo:
-            if (const auto baixa = Cnab::lookup(kBaixas240, int(numero.value_or(0))))
+            if (const auto baixa = Cnab::lookup(bancosicredimotivos::kBaixas240, int(numero.value_or(0))))
                 return *baixa;
             [[fallthrough]];
         case T::toRetornoLiquidado:
         case T::toRetornoLiquidadoAposBaixaOuNaoRegistro:
-            return Cnab::lookup(kCanais240, int(numero.value_or(0))).value_or(reserva(codigo, u" - Outros motivos"));
+            return Cnab::lookup(bancosicredimotivos::kCanais240, int(numero.value_or(0)))
+                .value_or(bancosicredimotivos::reserva(codigo, u" - Outros motivos"));
         case T::toRetornoDebitoTarifas:
             if (!numero) {
-                const QString letra = textoDe(kTarifas240Letras, codigo);
-                return letra.isEmpty() ? reserva(codigo, u" - Outros motivos") : letra;
+                const QString letra = bancosicredimotivos::textoDe(bancosicredimotivos::kTarifas240Letras, codigo);
+                return letra.isEmpty() ? bancosicredimotivos::reserva(codigo, u" - Outros motivos") : letra;
             }
-            return Cnab::lookup(kTarifas240, valor).value_or(reserva(codigo, u" - Outros motivos"));
+            return Cnab::lookup(bancosicredimotivos::kTarifas240, valor)
+                .value_or(bancosicredimotivos::reserva(codigo, u" - Outros motivos"));
         default:
-            return reserva(codigo, u" - Outros motivos");
+            return bancosicredimotivos::reserva(codigo, u" - Outros motivos");
         }
     }
     // A numeric code is matched by its value, so "1" is "01".
     const QString chave = numero ? ZeroFill(*numero, 2) : codigo;
-    for (const Grupo400& g : kGrupos400) {
+    for (const bancosicredimotivos::Grupo400& g : bancosicredimotivos::kGrupos400) {
         if (std::find(g.tipos.begin(), g.tipos.end(), tipo) == g.tipos.end())
             continue;
         const bool conhecido = std::any_of(g.codigos.begin(), g.codigos.end(),
                                            [&](const char* c) { return chave == QLatin1String(c); });
         if (conhecido) {
-            QString texto = textoDe(g.proprios, chave);
+            QString texto = bancosicredimotivos::textoDe(g.proprios, chave);
             if (texto.isEmpty())
-                texto = textoDe(kTextosMotivos400, chave);
+                texto = bancosicredimotivos::textoDe(bancosicredimotivos::kTextosMotivos400, chave);
             if (!texto.isEmpty())
                 return texto;
         }
-        return reserva(codigo, g.naoIdentificados ? u" - Motivos não identificados" : u" - Outros Motivos");
+        return bancosicredimotivos::reserva(
+            codigo, g.naoIdentificados ? u" - Motivos não identificados" : u" - Outros Motivos");
     }
-    return reserva(codigo, u" - Motivos não identificados");
+    return bancosicredimotivos::reserva(codigo, u" - Motivos não identificados");
 }

@@ -21,6 +21,7 @@ TVIRuBancoSisprime::TVIRuBancoSisprime(TVIRuBanco& owner) : TVIRuBancoUniprime(o
     fpNome = QStringLiteral("SISPRIME");
 }
 
+namespace bancosisprime {
 namespace {
 
 constexpr LayoutBradesco::Motivo kMotivosProprios[] = {
@@ -77,10 +78,11 @@ qint64 diasEntre(const QDate& de, const QDate& ate)
 }
 
 }  // namespace
+}  // namespace bancosisprime
 
 const LayoutBradesco::TabelaMotivos& TVIRuBancoSisprime::Motivos() const
 {
-    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kMotivosProprios};
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), bancosisprime::kMotivosProprios};
     return tabela;
 }
 
@@ -100,11 +102,19 @@ QString TVIRuBancoSisprime::InstrucoesRemessa400(const TVIRuTitulo& t, const QSt
     }
     qint64 dias = 0;
     switch (codigo) {
-    case 1: dias = diasEntre(t.Vencimento(), t.DataProtesto()); break;
-    case 2: dias = t.Vencimento().isValid() && t.DataProtesto().isValid() ? DiasUteisEntre(t.Vencimento(), t.DataProtesto()) : 0; break;
-    case 7: dias = diasEntre(t.Vencimento(), t.DataNegativacao()); break;
-    case 3: case 99: break;
-    default: codigo = 0; break;
+        case 1:
+            dias = bancosisprime::diasEntre(t.Vencimento(), t.DataProtesto());
+            break;
+        case 2: dias = t.Vencimento().isValid() && t.DataProtesto().isValid() ? DiasUteisEntre(t.Vencimento(), t.DataProtesto()) : 0; break;
+        case 7:
+            dias = bancosisprime::diasEntre(t.Vencimento(), t.DataNegativacao());
+            break;
+        case 3:
+        case 99:
+            break;
+        default:
+            codigo = 0;
+            break;
     }
     // The whole term is checked, so a term of 105 days is not taken for 10.
     if ((codigo == 1 || codigo == 2 || codigo == 7) && (dias < 5 || dias > 55))
@@ -114,19 +124,19 @@ QString TVIRuBancoSisprime::InstrucoesRemessa400(const TVIRuTitulo& t, const QSt
 
 QString TVIRuBancoSisprime::MontarDetalhe400(const Registro400& ctx) const
 {
-    return Cnab::fillLayers(ctx, 400, CamposDetalhe400(), kDetalheProprio400);
+    return Cnab::fillLayers(ctx, 400, CamposDetalhe400(), bancosisprime::kDetalheProprio400);
 }
 
 QString TVIRuBancoSisprime::MontarMensagem400(const Registro400& ctx) const
 {
     if (ctx.titulo->Mensagem.isEmpty())
         return {};
-    return Cnab::fill<R4>(kMensagem400, ctx, 400);
+    return Cnab::fill<R4>(bancosisprime::kMensagem400, ctx, 400);
 }
 
 QStringList TVIRuBancoSisprime::ProblemasDeLayout()
 {
-    return Cnab::layoutProblems("mensagem 400", 400, kMensagem400);
+    return Cnab::layoutProblems("mensagem 400", 400, bancosisprime::kMensagem400);
 }
 
 int TVIRuBancoSisprime::DefinePosicaoNossoNumeroRetorno()

@@ -23,6 +23,7 @@ TVIRuBancoSofisaItau::TVIRuBancoSofisaItau(TVIRuBanco& owner) : TVIRuBancoItau(o
     fpNumeroCorrespondente = 637;
 }
 
+namespace bancosofisaitau {
 namespace {
 
 struct Header400Ctx {
@@ -370,10 +371,12 @@ constexpr Cnab::Code<T, std::span<const MotivoSofisa>> kGruposMotivosSofisa[] = 
 };
 
 }  // namespace
+}  // namespace bancosofisaitau
 
 QString TVIRuBancoSofisaItau::Header400Sofisa(const TVIRuCedente& cedente)
 {
-    QString linha = Cnab::fill<H4>(kHeader400, H4{&cedente, QDate::currentDate()}, 400);
+    QString linha = Cnab::fill<bancosofisaitau::H4>(bancosofisaitau::kHeader400,
+                                                    bancosofisaitau::H4{&cedente, QDate::currentDate()}, 400);
     UpperAscii(linha);
     return linha;
 }
@@ -392,15 +395,19 @@ void TVIRuBancoSofisaItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
 {
     if (LerInteiro(titulo.Carteira().trimmed()).value_or(0) != 109)
         throw EVIRuBoleto(QStringLiteral("Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."));
-    D4 ctx{&titulo, &cedente(), Cnab::lookup(kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
-           {}, int(remessa.size()) + 1};
+    bancosofisaitau::D4 ctx{
+        &titulo,
+        &cedente(),
+        Cnab::lookup(bancosofisaitau::kComandos, titulo.OcorrenciaOriginal.Tipo).value_or(QStringLiteral("01")),
+        {},
+        int(remessa.size()) + 1};
     const QString especie = titulo.EspecieDoc.trimmed();
     ctx.especie = especie;
-    for (const auto& e : kEspecies) {
+    for (const auto& e : bancosofisaitau::kEspecies) {
         if (especie == QLatin1String(e.key))
             ctx.especie = QLatin1String(e.value);
     }
-    if (depoisDoVencimento(titulo, titulo.DataProtesto())) {
+    if (bancosofisaitau::depoisDoVencimento(titulo, titulo.DataProtesto())) {
         const QString i1 = titulo.Instrucao1.trimmed();
         const QString i2 = titulo.Instrucao2.trimmed();
         const QString seis = QStringLiteral("06");
@@ -411,14 +418,14 @@ void TVIRuBancoSofisaItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
                 titulo.Instrucao2 = seis;
         }
     }
-    QString linha = Cnab::fill<D4>(kDetalhe400, ctx, 444);
+    QString linha = Cnab::fill<bancosofisaitau::D4>(bancosofisaitau::kDetalhe400, ctx, 444);
     UpperAscii(linha);
     if (titulo.Mensagem.isEmpty()) {
         remessa.append(linha);
         return;
     }
     ctx.sequencia += 1;
-    QString mensagem = Cnab::fill<D4>(kMensagem400, ctx, 400);
+    QString mensagem = Cnab::fill<bancosofisaitau::D4>(bancosofisaitau::kMensagem400, ctx, 400);
     UpperAscii(mensagem);
     remessa.append(linha);
     remessa.append(mensagem);
@@ -426,25 +433,25 @@ void TVIRuBancoSofisaItau::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
 
 TVIRuTipoOcorrencia TVIRuBancoSofisaItau::CodOcorrenciaToTipo(int codigo)
 {
-    return Cnab::lookup(kOcorrenciasSofisa, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancosofisaitau::kOcorrenciasSofisa, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 // The first code of the member gives the text: "05-Campo Livre Alterado" for both 05 and 22.
 QString TVIRuBancoSofisaItau::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    for (const Tipo& row : kOcorrenciasSofisa) {
+    for (const bancosofisaitau::Tipo& row : bancosofisaitau::kOcorrenciasSofisa) {
         if (row.value == tipo)
-            return Cnab::lookup(kOcorrenciasSofisaTextos, row.key).value_or(QString());
+            return Cnab::lookup(bancosofisaitau::kOcorrenciasSofisaTextos, row.key).value_or(QString());
     }
     return {};
 }
 
 QString TVIRuBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
-    const auto grupo = Cnab::lookup(kGruposMotivosSofisa, tipo);
+    const auto grupo = Cnab::lookup(bancosofisaitau::kGruposMotivosSofisa, tipo);
     if (!grupo)
         return motivo + QStringLiteral(" - Outros Motivos");
-    for (const MotivoSofisa& row : *grupo) {
+    for (const bancosofisaitau::MotivoSofisa& row : *grupo) {
         if (motivo == QLatin1String(row.key))
             return QString::fromUtf16(row.value);
     }
@@ -467,8 +474,8 @@ void TVIRuBancoSofisaItau::LerCabecalhoRetorno400(const QStringList& retorno)
 QStringList TVIRuBancoSofisaItau::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header 400 Sofisa", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe 400 Sofisa", 444, kDetalhe400);
-    p += Cnab::layoutProblems("mensagens 400 Sofisa", 400, kMensagem400);
+    p += Cnab::layoutProblems("header 400 Sofisa", 400, bancosofisaitau::kHeader400);
+    p += Cnab::layoutProblems("detalhe 400 Sofisa", 444, bancosofisaitau::kDetalhe400);
+    p += Cnab::layoutProblems("mensagens 400 Sofisa", 400, bancosofisaitau::kMensagem400);
     return p;
 }

@@ -91,6 +91,7 @@ void TVIRuBancoSofisaSantander::LerRetorno240(const QStringList&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancosofisasantander {
 namespace {
 
 struct Detalhe400Ctx {
@@ -216,6 +217,7 @@ int carteiraCodigo(const TVIRuTitulo& t)
 }
 
 }  // namespace
+}  // namespace bancosofisasantander
 
 void TVIRuBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& remessa)
 {
@@ -224,7 +226,8 @@ void TVIRuBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& remessa
 
 void TVIRuBancoSofisaSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D4 ctx{&titulo, &cedente(), carteiraCodigo(titulo), {}, {}, {}, {}, {}, 0, 0};
+    bancosofisasantander::D4 ctx{
+        &titulo, &cedente(), bancosofisasantander::carteiraCodigo(titulo), {}, {}, {}, {}, {}, 0, 0};
     ctx.digito = CalcularDigitoVerificador(titulo);
     ctx.comando = TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo);
     ctx.especie = DefineEspecieDoc(titulo);
@@ -235,7 +238,7 @@ void TVIRuBancoSofisaSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, Q
 
     // Built whole before any line reaches the file.
     ctx.sequencia = int(remessa.size()) + 1;
-    QString detalhe = registro(kDetalhe400, ctx);
+    QString detalhe = bancosofisasantander::registro(bancosofisasantander::kDetalhe400, ctx);
     if (!titulo.ListaDadosNFe.empty()) {
         QString chave = PadRight(titulo.ListaDadosNFe.front()->ChaveNFe, 44);
         UpperAscii(chave);
@@ -244,7 +247,7 @@ void TVIRuBancoSofisaSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, Q
     QString mensagens;
     if (!titulo.Mensagem.isEmpty()) {
         ctx.sequencia = int(remessa.size()) + 2;
-        mensagens = registro(kMensagem400, ctx);
+        mensagens = bancosofisasantander::registro(bancosofisasantander::kMensagem400, ctx);
     }
     remessa.append(detalhe);
     if (!mensagens.isEmpty())
@@ -253,15 +256,16 @@ void TVIRuBancoSofisaSantander::GerarRegistroTransacao400(TVIRuTitulo& titulo, Q
 
 void TVIRuBancoSofisaSantander::GerarRegistroTrailler400(QStringList& remessa)
 {
-    remessa.append(registro(kTrailer400, Trailer400Ctx{int(remessa.size()) + 1}));
+    remessa.append(bancosofisasantander::registro(bancosofisasantander::kTrailer400,
+                                                  bancosofisasantander::Trailer400Ctx{int(remessa.size()) + 1}));
 }
 
 QStringList TVIRuBancoSofisaSantander::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, kDetalhe400);
-    p += Cnab::layoutProblems("mensagens 400 tipo 20", 400, kMensagem400);
-    p += Cnab::layoutProblems("trailer 400", 400, kTrailer400);
+    p += Cnab::layoutProblems("detalhe 400 tipo 1", 400, bancosofisasantander::kDetalhe400);
+    p += Cnab::layoutProblems("mensagens 400 tipo 20", 400, bancosofisasantander::kMensagem400);
+    p += Cnab::layoutProblems("trailer 400", 400, bancosofisasantander::kTrailer400);
     return p;
 }
 
@@ -352,6 +356,7 @@ void TVIRuBancoSofisaSantander::LerDetalheRetorno400(const LineReader& l, TVIRuT
 // ---------------------------------------------------------------------------------------------
 // Code tables (CNAB 400 only)
 
+namespace bancosofisasantander {
 namespace {
 
 using Tipo = Cnab::Code<int, T>;
@@ -547,6 +552,7 @@ constexpr Cnab::Code<T, std::span<const char16_t* const>> kMotivos[] = {
 };
 
 }  // namespace
+}  // namespace bancosofisasantander
 
 void TVIRuBancoSofisaSantander::exigirCnab400(const char* mensagem) const
 {
@@ -557,13 +563,13 @@ void TVIRuBancoSofisaSantander::exigirCnab400(const char* mensagem) const
 TVIRuTipoOcorrencia TVIRuBancoSofisaSantander::CodOcorrenciaToTipo(int codigo)
 {
     exigirCnab400("Código de ocorrência não implementado para c240!");
-    return Cnab::lookup(kOcorrencias, codigo).value_or(T::toRetornoOutrasOcorrencias);
+    return Cnab::lookup(bancosofisasantander::kOcorrencias, codigo).value_or(T::toRetornoOutrasOcorrencias);
 }
 
 QString TVIRuBancoSofisaSantander::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
     exigirCnab400("c240 não implementado!");
-    for (const Tipo& row : kOcorrencias) {
+    for (const bancosofisasantander::Tipo& row : bancosofisasantander::kOcorrencias) {
         if (row.value == tipo)
             return ZeroFill(row.key, 2);
     }
@@ -574,21 +580,21 @@ QString TVIRuBancoSofisaSantander::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoSofisaSantander::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     exigirCnab400("c240 não implementado!");
-    for (const Tipo& row : kOcorrencias) {
+    for (const bancosofisasantander::Tipo& row : bancosofisasantander::kOcorrencias) {
         if (row.value == tipo)
-            return Cnab::lookup(kDescricoes, row.key).value_or(QString());
+            return Cnab::lookup(bancosofisasantander::kDescricoes, row.key).value_or(QString());
     }
     return {};
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancosofisasantander::kComandosLidos, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoSofisaSantander::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kComandos, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancosofisasantander::kComandos, tipo).value_or(QStringLiteral("01"));
 }
 
 QString TVIRuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia, int)
@@ -599,7 +605,7 @@ QString TVIRuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorren
 QString TVIRuBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, const QString& motivo)
 {
     exigirCnab400("cnab 240 não implementado!");
-    const auto lista = Cnab::lookup(kMotivos, tipo);
+    const auto lista = Cnab::lookup(bancosofisasantander::kMotivos, tipo);
     if (!lista)
         return {};
     if (!motivo.isEmpty()) {

@@ -33,6 +33,7 @@ TVIRuBancoSulcredi::TVIRuBancoSulcredi(TVIRuBanco& owner) : TVIRuBancoClass(owne
     fpLayoutVersaoLote = 60;
 }
 
+namespace bancosulcredi {
 namespace {
 
 // Digits that must fit their place whole; a longer value cut to it would name another.
@@ -47,6 +48,7 @@ QString digitos(const QString& valor, int largura, const char* nome)
 }
 
 }  // namespace
+}  // namespace bancosulcredi
 
 QString TVIRuBancoSulcredi::DefineTipoCarteira(const TVIRuTitulo&)
 {
@@ -55,15 +57,16 @@ QString TVIRuBancoSulcredi::DefineTipoCarteira(const TVIRuTitulo&)
 
 QString TVIRuBancoSulcredi::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
-    const QString corpo = digitos(cedente().Convenio.trimmed(), 7, "Convênio") + QLatin1Char('9')
-        + digitos(titulo.NossoNumero(), 11, "Nosso número");
+    const QString corpo = bancosulcredi::digitos(cedente().Convenio.trimmed(), 7, "Convênio") + QLatin1Char('9')
+        + bancosulcredi::digitos(titulo.NossoNumero(), 11, "Nosso número");
     return QString::number(CalcDigito::Modulo10(corpo));
 }
 
 QString TVIRuBancoSulcredi::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 {
-    return digitos(cedente().Convenio.trimmed(), 7, "Convênio") + QLatin1Char('9')
-        + digitos(titulo.NossoNumero(), 11, "Nosso número") + QLatin1Char('-') + CalcularDigitoVerificador(titulo);
+    return bancosulcredi::digitos(cedente().Convenio.trimmed(), 7, "Convênio") + QLatin1Char('9')
+        + bancosulcredi::digitos(titulo.NossoNumero(), 11, "Nosso número") + QLatin1Char('-')
+        + CalcularDigitoVerificador(titulo);
 }
 
 QString TVIRuBancoSulcredi::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
@@ -79,6 +82,7 @@ QString TVIRuBancoSulcredi::MontarCampoCodigoCedente(const TVIRuTitulo&)
 // ---------------------------------------------------------------------------------------------
 // CNAB 240
 
+namespace bancosulcredi {
 namespace {
 
 struct Cabecalho {
@@ -259,21 +263,24 @@ constexpr Field<S> kSegmentoR[] = {
 };
 
 }  // namespace
+}  // namespace bancosulcredi
 
 QString TVIRuBancoSulcredi::GerarRegistroHeader240(int numeroRemessa)
 {
-    const C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
-    return Cnab::fill<C>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<C>(kHeaderLote, ctx, 240);
+    const bancosulcredi::C ctx{this, &cedente(), numeroRemessa, QDateTime::currentDateTime()};
+    return Cnab::fill<bancosulcredi::C>(bancosulcredi::kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosulcredi::C>(bancosulcredi::kHeaderLote, ctx, 240);
 }
 
 QString TVIRuBancoSulcredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
-    S c{&titulo, &cedente(), fpNumero, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-        DefineCaracteristicaTitulo(titulo), DefineTipoCarteira(titulo), DefineTipoDocumento(), DefineEspecieDoc(titulo),
-        DefineCodigoMoraJuros(titulo), {}, {}, DefineCodigoDesconto(titulo), DefineDataDesconto(titulo, u"ddmmyyyy"),
-        QStringLiteral("300"), QStringLiteral("    "), DefineTipoSacado(titulo).mid(1, 1), DefineTipoSacadoAvalista(titulo),
-        MontarCampoNossoNumero(titulo).remove(QLatin1Char('-')), DefineCodigoMulta(titulo), DefineDataMulta(titulo, u"ddmmyyyy"),
-        QtdRegsLote + 1};
+    bancosulcredi::S c{&titulo, &cedente(), fpNumero, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                       DefineCaracteristicaTitulo(titulo), DefineTipoCarteira(titulo), DefineTipoDocumento(),
+                       DefineEspecieDoc(titulo), DefineCodigoMoraJuros(titulo), {}, {}, DefineCodigoDesconto(titulo),
+                       DefineDataDesconto(titulo, u"ddmmyyyy"), QStringLiteral("300"), QStringLiteral("    "),
+                       DefineTipoSacado(titulo).mid(1, 1), DefineTipoSacadoAvalista(titulo),
+                       MontarCampoNossoNumero(titulo).remove(QLatin1Char('-')), DefineCodigoMulta(titulo),
+                       DefineDataMulta(titulo, u"ddmmyyyy"), QtdRegsLote + 1};
     // Interest truncated to cents: below a cent there is none to charge.
     if (titulo.ValorMoraJuros.raw() / 100 <= 0) {
         c.moraCodigo = QStringLiteral("3");
@@ -295,17 +302,18 @@ QString TVIRuBancoSulcredi::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     }
     if (c.especie.size() > 2)
         throw EVIRuBoleto(QStringLiteral("Espécie do documento não cabe em 2 caracteres para a Sulcredi: %1").arg(c.especie));
-    QString texto = Cnab::fillLayers(c, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(c, 240, bancosulcredi::kInicioP, bancosulcredi::kSegmentoP);
     ++c.numero;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancosulcredi::kInicioQ, bancosulcredi::kSegmentoQ);
     ++c.numero;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, kInicioR, kSegmentoR);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(c, 240, bancosulcredi::kInicioR, bancosulcredi::kSegmentoR);
     QtdRegsLote = c.numero;
     ++QtdRegsCobranca;
     VlrRegsCobranca = VlrRegsCobranca + titulo.ValorDocumento();
     return texto;
 }
 
+namespace bancosulcredi {
 namespace {
 
 struct Trailler {
@@ -339,6 +347,7 @@ constexpr Field<TR> kTraillerArquivo[] = {
 };
 
 }  // namespace
+}  // namespace bancosulcredi
 
 QString TVIRuBancoSulcredi::GerarRegistroTrailler240(const QStringList&)
 {
@@ -351,13 +360,15 @@ QString TVIRuBancoSulcredi::GerarRegistroTrailler240(const QStringList&)
             b->VlrRegsCobranca = Currency();
         }
     } zera{this};
-    const TR ctx{fpNumero, QtdRegsLote, QtdRegsCobranca, VlrRegsCobranca};
-    return Cnab::fill<TR>(kTraillerLote, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<TR>(kTraillerArquivo, ctx, 240);
+    const bancosulcredi::TR ctx{fpNumero, QtdRegsLote, QtdRegsCobranca, VlrRegsCobranca};
+    return Cnab::fill<bancosulcredi::TR>(bancosulcredi::kTraillerLote, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancosulcredi::TR>(bancosulcredi::kTraillerArquivo, ctx, 240);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancosulcredi {
 namespace {
 
 const LayoutBic::TabelaOcorrencias& ocorrencias()
@@ -393,33 +404,37 @@ constexpr Cnab::Code<int, T> kRemessas[] = {
 };
 
 }  // namespace
+}  // namespace bancosulcredi
 
-TVIRuTipoOcorrencia TVIRuBancoSulcredi::CodOcorrenciaToTipo(int codigo) { return LayoutBic::tipo(ocorrencias(), codigo); }
+TVIRuTipoOcorrencia TVIRuBancoSulcredi::CodOcorrenciaToTipo(int codigo)
+{
+    return LayoutBic::tipo(bancosulcredi::ocorrencias(), codigo);
+}
 
 QString TVIRuBancoSulcredi::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::codigo(ocorrencias(), tipo, QStringLiteral("02"));
+    return LayoutBic::codigo(bancosulcredi::ocorrencias(), tipo, QStringLiteral("02"));
 }
 
 QString TVIRuBancoSulcredi::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    return LayoutBic::descricao(ocorrencias(), TipoOcorrenciaToCod(tipo));
+    return LayoutBic::descricao(bancosulcredi::ocorrencias(), TipoOcorrenciaToCod(tipo));
 }
 
 QString TVIRuBancoSulcredi::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia tipo, int motivo)
 {
-    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), kMotivosProprios};
+    static const LayoutBradesco::TabelaMotivos tabela{LayoutBradesco::motivos(), bancosulcredi::kMotivosProprios};
     return LayoutBradesco::motivo(tabela, tipo, motivo);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoSulcredi::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessas, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancosulcredi::kRemessas, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoSulcredi::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    const std::optional<int> codigo = Cnab::reverseLookup(kRemessas, tipo);
+    const std::optional<int> codigo = Cnab::reverseLookup(bancosulcredi::kRemessas, tipo);
     return codigo ? ZeroFill(*codigo, 2) : QStringLiteral("01");
 }
 
@@ -484,8 +499,11 @@ void TVIRuBancoSulcredi::LerSegmentoURetorno240(const LineReader& l, TVIRuTitulo
 QStringList TVIRuBancoSulcredi::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header de arquivo", 240, kHeaderArquivo) + layoutProblems("header de lote", 240, kHeaderLote)
-        + layoutProblems("segmento P", 240, kInicioP, kSegmentoP) + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ)
-        + layoutProblems("segmento R", 240, kInicioR, kSegmentoR) + layoutProblems("trailer de lote", 240, kTraillerLote)
-        + layoutProblems("trailer de arquivo", 240, kTraillerArquivo);
+    return layoutProblems("header de arquivo", 240, bancosulcredi::kHeaderArquivo)
+        + layoutProblems("header de lote", 240, bancosulcredi::kHeaderLote)
+        + layoutProblems("segmento P", 240, bancosulcredi::kInicioP, bancosulcredi::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancosulcredi::kInicioQ, bancosulcredi::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancosulcredi::kInicioR, bancosulcredi::kSegmentoR)
+        + layoutProblems("trailer de lote", 240, bancosulcredi::kTraillerLote)
+        + layoutProblems("trailer de arquivo", 240, bancosulcredi::kTraillerArquivo);
 }

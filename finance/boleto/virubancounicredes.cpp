@@ -18,9 +18,11 @@ using Cnab::LineReader;
 using Cnab::Pic;
 using T = TVIRuTipoOcorrencia;
 
+namespace bancounicredes {
 namespace {
 constexpr int kMarcadorUnicred = 944;
-}
+}  // namespace
+}  // namespace bancounicredes
 
 TVIRuBancoUnicredES::TVIRuBancoUnicredES(TVIRuBanco& owner) : TVIRuBancoUnicredRS(owner)
 {
@@ -69,7 +71,7 @@ QString TVIRuBancoUnicredES::DefineCaucionada(const TVIRuTitulo& titulo)
 
 QString TVIRuBancoUnicredES::nomeNoCabecalho() const
 {
-    return fpLayoutVersaoLote == kMarcadorUnicred ? QStringLiteral("UNICRED") : fpNome;
+    return fpLayoutVersaoLote == bancounicredes::kMarcadorUnicred ? QStringLiteral("UNICRED") : fpNome;
 }
 
 void TVIRuBancoUnicredES::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
@@ -83,6 +85,7 @@ void TVIRuBancoUnicredES::GerarRegistroHeader400(int numeroRemessa, QStringList&
     TVIRuBancoClass::GerarRegistroHeader400(numeroRemessa, remessa);
 }
 
+namespace bancounicredes {
 namespace {
 
 QString codigoMoraJuros(TVIRuCodigoJuros codigo, qint64 valorX10000)
@@ -208,28 +211,29 @@ constexpr Field<D> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancounicredes
 
 void TVIRuBancoUnicredES::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D ctx{&titulo, &cedente(), {}, {}, QString(10, QLatin1Char('0')), {}, DefineCaucionada(titulo),
-          TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-          titulo.CodigoDesconto == TVIRuCodigoDesconto::cdValorFixo ? QStringLiteral("1") : QStringLiteral("0"),
-          QStringLiteral("300"), DefineTipoSacado(titulo), int(remessa.size()) + 1};
+    bancounicredes::D ctx{&titulo, &cedente(), {}, {}, QString(10, QLatin1Char('0')), {}, DefineCaucionada(titulo),
+                          TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                          titulo.CodigoDesconto == TVIRuCodigoDesconto::cdValorFixo ? QStringLiteral("1") : QStringLiteral("0"),
+                          QStringLiteral("300"), DefineTipoSacado(titulo), int(remessa.size()) + 1};
     QString nn, digito;
     DefineNossoNumeroRemessa(titulo, nn, digito);
     ctx.nossoNumero = nn + digito;
     if (titulo.DataProtesto().isValid() && titulo.DiasDeProtesto() > 0)
-        ctx.protesto = DefineCodigoProtesto(titulo) + protestoDias(titulo, QStringLiteral("1"));
-    ctx.mora = codigoMoraJuros(titulo.CodigoMoraJuros, EscalaPar(titulo.ValorMoraJuros, 4));
+        ctx.protesto = DefineCodigoProtesto(titulo) + bancounicredes::protestoDias(titulo, QStringLiteral("1"));
+    ctx.mora = bancounicredes::codigoMoraJuros(titulo.CodigoMoraJuros, EscalaPar(titulo.ValorMoraJuros, 4));
     const TVIRuCodigoMulta multa = titulo.MultaValorFixo ? TVIRuCodigoMulta::cmValorFixo : titulo.CodigoMulta;
-    ctx.multaCodigo = titulo.PercentualMulta > Currency() ? codigoMulta(multa) : QStringLiteral("3");
+    ctx.multaCodigo = titulo.PercentualMulta > Currency() ? bancounicredes::codigoMulta(multa) : QStringLiteral("3");
     if (titulo.PercentualMulta > Currency()) {
         if (ctx.multaCodigo == QLatin1String("1"))
-            ctx.multa = ZeroFill(multaTruncada(titulo), 10);
+            ctx.multa = ZeroFill(bancounicredes::multaTruncada(titulo), 10);
         else if (ctx.multaCodigo == QLatin1String("2"))
             ctx.multa = ZeroFill(EmCentavos(titulo.PercentualMulta), 10);
     }
-    QString linha = Cnab::fill<D>(kDetalhe400, ctx, 400);
+    QString linha = Cnab::fill<bancounicredes::D>(bancounicredes::kDetalhe400, ctx, 400);
     UpperAscii(linha);
     titulo.CodigoMulta = multa;   // the title changes only once its line is whole
     remessa.append(linha);
@@ -238,6 +242,7 @@ void TVIRuBancoUnicredES::GerarRegistroTransacao400(TVIRuTitulo& titulo, QString
 // ---------------------------------------------------------------------------------------------
 // CNAB 240
 
+namespace bancounicredes {
 namespace {
 
 struct Cabecalho {
@@ -308,16 +313,18 @@ constexpr Field<C> kHeaderLote[] = {
 };
 
 }  // namespace
+}  // namespace bancounicredes
 
 QString TVIRuBancoUnicredES::GerarRegistroHeader240(int numeroRemessa)
 {
     TVIRuCedente& c = cedente();
     if (c.ContaDigito.size() > 1 && c.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
         c.DigitoVerificadorAgenciaConta = c.ContaDigito.right(1);
-    const bool marcador = fpLayoutVersaoLote == kMarcadorUnicred;
-    const C ctx{this, &c, nomeNoCabecalho(), DefineCodigoBeneficiarioHeader().trimmed(), marcador ? 44 : fpLayoutVersaoLote,
-                numeroRemessa, QDateTime::currentDateTime()};
-    return Cnab::fill<C>(kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n") + Cnab::fill<C>(kHeaderLote, ctx, 240);
+    const bool marcador = fpLayoutVersaoLote == bancounicredes::kMarcadorUnicred;
+    const bancounicredes::C ctx{this, &c, nomeNoCabecalho(), DefineCodigoBeneficiarioHeader().trimmed(),
+                                marcador ? 44 : fpLayoutVersaoLote, numeroRemessa, QDateTime::currentDateTime()};
+    return Cnab::fill<bancounicredes::C>(bancounicredes::kHeaderArquivo, ctx, 240) + QStringLiteral("\r\n")
+        + Cnab::fill<bancounicredes::C>(bancounicredes::kHeaderLote, ctx, 240);
 }
 
 QString TVIRuBancoUnicredES::GerarRegistroTransacao240(TVIRuTitulo& titulo)
@@ -328,11 +335,11 @@ QString TVIRuBancoUnicredES::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     if (codigo == QLatin1String("1") || codigo == QLatin1String("2")) {
         if (titulo.DiasDeProtesto() < 1)
             throw EVIRuBoleto(QStringLiteral("Informar a propriedade DiasDeProtesto !"));
-        dias = protestoDias(titulo, codigo);
+        dias = bancounicredes::protestoDias(titulo, codigo);
     } else if (codigo == QLatin1String("4") || codigo == QLatin1String("5")) {
         if (titulo.DiasDeNegativacao() < 1)
             throw EVIRuBoleto(QStringLiteral("Informar a propriedade DiasDeNegativacao !"));
-        dias = protestoDias(titulo, codigo);
+        dias = bancounicredes::protestoDias(titulo, codigo);
     }
     ajustes.protesto = codigo + dias;
     ajustes.caucionada = DefineCaucionada(titulo);
@@ -340,7 +347,7 @@ QString TVIRuBancoUnicredES::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     if (titulo.PercentualMulta > Currency()) {
         const int multa = int(LerInteiro(DefineCodigoMulta(titulo)).value_or(3));
         if (multa == 1)
-            ajustes.multa = ZeroFill(multaTruncada(titulo), 15);
+            ajustes.multa = ZeroFill(bancounicredes::multaTruncada(titulo), 15);
         else if (multa == 2)
             ajustes.multa = ZeroFill(EmCentavos(titulo.PercentualMulta), 15);
     }
@@ -350,6 +357,7 @@ QString TVIRuBancoUnicredES::GerarRegistroTransacao240(TVIRuTitulo& titulo)
     return montarSegmentos240(titulo, ajustes);
 }
 
+namespace bancounicredes {
 namespace {
 
 // Sets the bank's nosso-número size for one reading and restores it, also on a refusal.
@@ -364,10 +372,11 @@ struct TamanhoDuranteLeitura {
 };
 
 }  // namespace
+}  // namespace bancounicredes
 
 void TVIRuBancoUnicredES::LerRetorno240(const QStringList& retorno)
 {
-    const TamanhoDuranteLeitura tamanho(*this, 19);
+    const bancounicredes::TamanhoDuranteLeitura tamanho(*this, 19);
     TVIRuBancoClass::LerRetorno240(retorno);
 }
 
@@ -407,7 +416,7 @@ void TVIRuBancoUnicredES::DefineCanalLiquidacaoRetorno240(const LineReader& linh
 
 void TVIRuBancoUnicredES::LerRetorno400(const QStringList& retorno)
 {
-    const TamanhoDuranteLeitura tamanho(*this, 17);
+    const bancounicredes::TamanhoDuranteLeitura tamanho(*this, 17);
     TVIRuBancoClass::LerRetorno400(retorno);
 }
 
@@ -488,6 +497,7 @@ void TVIRuBancoUnicredES::LerDetalheRetorno400(const LineReader& l, TVIRuTitulo&
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancounicredes {
 namespace {
 
 struct Ocorrencia {
@@ -584,32 +594,34 @@ QString grupoDaLetra(const QString& chave)
 }
 
 }  // namespace
+}  // namespace bancounicredes
 
 QString TVIRuBancoUnicredES::CodComplementoMovimento(const QString& motivo)
 {
-    if (const auto proprio = Cnab::lookup(kComplementos, QStringView(motivo)))
+    if (const auto proprio = Cnab::lookup(bancounicredes::kComplementos, QStringView(motivo)))
         return *proprio;
     if (const std::optional<qint64> n = LerInteiro(motivo)) {
         if (*n >= 101 && *n <= 170)
             return QString::number(*n) + QStringLiteral(" - Recusa do cartório para o protesto");
-        if (std::find(std::begin(kRecusas), std::end(kRecusas), *n) == std::end(kRecusas))
+        if (std::find(std::begin(bancounicredes::kRecusas), std::end(bancounicredes::kRecusas), *n)
+            == std::end(bancounicredes::kRecusas))
             return {};
         // The rejection text with its code and separator written as this table writes them.
         const QString texto = textoRecusa240(int(*n)).value_or(QString());
         const auto separador = std::find_if(texto.begin(), texto.end(), [](QChar ch) { return !ch.isDigit() && ch != QLatin1Char(' '); });
         return ZeroFill(*n, 2) + QStringLiteral(" - ") + texto.mid(separador - texto.begin() + 1).trimmed();
     }
-    return grupoDaLetra(motivo);
+    return bancounicredes::grupoDaLetra(motivo);
 }
 
 QString TVIRuBancoUnicredES::CodigoLiquidacaoDescricao(int codigo)
 {
-    return Cnab::lookup(kCanais, codigo).value_or(QString());
+    return Cnab::lookup(bancounicredes::kCanais, codigo).value_or(QString());
 }
 
 TVIRuTipoOcorrencia TVIRuBancoUnicredES::CodOcorrenciaToTipo(int codigo)
 {
-    for (const auto& row : kRetornos) {
+    for (const auto& row : bancounicredes::kRetornos) {
         if (row.value.codigo == codigo)
             return row.key;
     }
@@ -618,14 +630,14 @@ TVIRuTipoOcorrencia TVIRuBancoUnicredES::CodOcorrenciaToTipo(int codigo)
 
 QString TVIRuBancoUnicredES::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto row = Cnab::lookup(kRetornos, tipo);
+    const auto row = Cnab::lookup(bancounicredes::kRetornos, tipo);
     return ZeroFill(row ? row->codigo : 2, 2);
 }
 
 QString TVIRuBancoUnicredES::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
     const bool c240 = layout() == TVIRuLayoutRemessa::c240;
-    for (const Remessa& r : kRemessas) {
+    for (const bancounicredes::Remessa& r : bancounicredes::kRemessas) {
         const T escreve = c240 ? r.c240 : r.c400;
         if (escreve == tipo && escreve != T::toRemessaRegistrar)
             return ZeroFill(r.codigo, 2);
@@ -635,7 +647,7 @@ QString TVIRuBancoUnicredES::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo
 
 TVIRuTipoOcorrencia TVIRuBancoUnicredES::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    for (const Remessa& r : kRemessas) {
+    for (const bancounicredes::Remessa& r : bancounicredes::kRemessas) {
         if (r.codigo == codigo)
             return r.c400;
     }
@@ -645,12 +657,12 @@ TVIRuTipoOcorrencia TVIRuBancoUnicredES::CodOcorrenciaToTipoRemessa(int codigo)
 QString TVIRuBancoUnicredES::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int remessa = int(LerInteiro(TipoOcorrenciaToCodRemessa(tipo)).value_or(0));
-    for (const Remessa& r : kRemessas) {
+    for (const bancounicredes::Remessa& r : bancounicredes::kRemessas) {
         if (r.codigo == remessa)
             return QString::fromUtf16(r.descricao);
     }
     const int codigo = int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0));
-    for (const auto& row : kRetornos) {
+    for (const auto& row : bancounicredes::kRetornos) {
         if (row.value.codigo == codigo)
             return QString::fromUtf16(row.value.descricao);
     }
@@ -659,12 +671,13 @@ QString TVIRuBancoUnicredES::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 
 QString TVIRuBancoUnicredES::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia, int motivo)
 {
-    return Cnab::lookup(kOrigens, motivo).value_or(QStringLiteral("XX – Evento Não Mapeado"));
+    return Cnab::lookup(bancounicredes::kOrigens, motivo).value_or(QStringLiteral("XX – Evento Não Mapeado"));
 }
 
 QStringList TVIRuBancoUnicredES::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("detalhe 400", 400, kDetalhe400) + layoutProblems("header de arquivo 240", 240, kHeaderArquivo)
-        + layoutProblems("header de lote 240", 240, kHeaderLote);
+    return layoutProblems("detalhe 400", 400, bancounicredes::kDetalhe400)
+        + layoutProblems("header de arquivo 240", 240, bancounicredes::kHeaderArquivo)
+        + layoutProblems("header de lote 240", 240, bancounicredes::kHeaderLote);
 }

@@ -57,6 +57,7 @@ QString TVIRuBancoUnicredRS::ConverterDigitoFinal()
     return fpModulo.ModuloFinal == 1 ? QStringLiteral("0") : QString::number(fpModulo.DigitoFinal);
 }
 
+namespace bancounicredrs {
 namespace {
 
 QString digitosQueCabem(const QString& valor, int largura, const char* nome)
@@ -73,13 +74,16 @@ QString umCaractere(const QString& valor, const char* nome)
 }
 
 }  // namespace
+}  // namespace bancounicredrs
 
 QString TVIRuBancoUnicredRS::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    return digitosQueCabem(c.Agencia(), 4, "Agência")
-        + digitosQueCabem(UltimosCaracteres(c.Conta(), 10) + umCaractere(c.ContaDigito, "Dígito da conta"), 10, "Conta com dígito")
-        + digitosQueCabem(titulo.NossoNumero(), 10, "Nosso número") + CalcularDigitoVerificador(titulo);
+    return bancounicredrs::digitosQueCabem(c.Agencia(), 4, "Agência")
+        + bancounicredrs::digitosQueCabem(
+               UltimosCaracteres(c.Conta(), 10) + bancounicredrs::umCaractere(c.ContaDigito, "Dígito da conta"), 10,
+               "Conta com dígito")
+        + bancounicredrs::digitosQueCabem(titulo.NossoNumero(), 10, "Nosso número") + CalcularDigitoVerificador(titulo);
 }
 
 QString TVIRuBancoUnicredRS::DefineCodigoMoraJuros(const TVIRuTitulo& titulo)
@@ -119,6 +123,7 @@ QString TVIRuBancoUnicredRS::MontarCampoNossoNumero(const TVIRuTitulo& titulo)
 // ---------------------------------------------------------------------------------------------
 // Code tables
 
+namespace bancounicredrs {
 namespace {
 
 struct Ocorrencia {
@@ -288,15 +293,16 @@ std::optional<QString> textoDoGrupo(const Grupo& g, std::span<const Texto> compa
 }
 
 }  // namespace
+}  // namespace bancounicredrs
 
 std::optional<QString> TVIRuBancoUnicredRS::textoRecusa240(int motivo)
 {
-    return Cnab::lookup(kRecusas240, motivo);
+    return Cnab::lookup(bancounicredrs::kRecusas240, motivo);
 }
 
 TVIRuTipoOcorrencia TVIRuBancoUnicredRS::CodOcorrenciaToTipo(int codigo)
 {
-    for (const auto& row : kRetornos) {
+    for (const auto& row : bancounicredrs::kRetornos) {
         if (QLatin1String(row.value.codigo).toInt() == codigo)
             return row.key;
     }
@@ -305,24 +311,25 @@ TVIRuTipoOcorrencia TVIRuBancoUnicredRS::CodOcorrenciaToTipo(int codigo)
 
 QString TVIRuBancoUnicredRS::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    const auto row = Cnab::lookup(kRetornos, tipo);
+    const auto row = Cnab::lookup(bancounicredrs::kRetornos, tipo);
     return row ? QLatin1String(row->codigo) : QStringLiteral("02");
 }
 
 QString TVIRuBancoUnicredRS::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
-    const Ocorrencia* row = porCodigo(int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
+    const bancounicredrs::Ocorrencia* row =
+        bancounicredrs::porCodigo(int(LerInteiro(TipoOcorrenciaToCod(tipo)).value_or(0)));
     return row ? QString::fromUtf16(row->descricao) : QString();
 }
 
 TVIRuTipoOcorrencia TVIRuBancoUnicredRS::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancounicredrs::kRemessaPorCodigo, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoUnicredRS::TipoOcorrenciaToCodRemessa(TVIRuTipoOcorrencia tipo)
 {
-    const auto row = Cnab::lookup(kInstrucoes, tipo);
+    const auto row = Cnab::lookup(bancounicredrs::kInstrucoes, tipo);
     if (!row)
         return QStringLiteral("01");
     return QLatin1String(layout() == TVIRuLayoutRemessa::c240 ? row->c240 : row->c400);
@@ -336,12 +343,12 @@ QString TVIRuBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia ti
         if (tipo == T::toRetornoRegistroConfirmado)
             return motivo == 0 ? QStringLiteral("00-Ocorrencia aceita") : outros;
         if (tipo == T::toRetornoRegistroRecusado)
-            return Cnab::lookup(kRecusas240, motivo).value_or(outros);
+            return Cnab::lookup(bancounicredrs::kRecusas240, motivo).value_or(outros);
         return {};
     }
-    for (const Grupo& g : kGrupos400) {
+    for (const bancounicredrs::Grupo& g : bancounicredrs::kGrupos400) {
         if (g.tipo == tipo)
-            return textoDoGrupo(g, kTextos400, motivo).value_or(outros);
+            return bancounicredrs::textoDoGrupo(g, bancounicredrs::kTextos400, motivo).value_or(outros);
     }
     return outros;
 }
@@ -349,6 +356,7 @@ QString TVIRuBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia ti
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 detail
 
+namespace bancounicredrs {
 namespace {
 
 struct Detalhe400 {
@@ -427,13 +435,14 @@ constexpr Field<D> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancounicredrs
 
 void TVIRuBancoUnicredRS::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D ctx{this, &titulo, &cedente(), {}, {}, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
-          instrucoes400(titulo), DefineTipoSacado(titulo), int(remessa.size()) + 1};
+    bancounicredrs::D ctx{this, &titulo, &cedente(), {}, {}, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                          instrucoes400(titulo), DefineTipoSacado(titulo), int(remessa.size()) + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    anexar400(titulo, remessa, Cnab::fill<D>(kDetalhe400, ctx, 400), ctx.sequencia);
+    anexar400(titulo, remessa, Cnab::fill<bancounicredrs::D>(bancounicredrs::kDetalhe400, ctx, 400), ctx.sequencia);
 }
 
 QString TVIRuBancoUnicredRS::instrucoes400(const TVIRuTitulo& titulo)
@@ -463,6 +472,7 @@ void TVIRuBancoUnicredRS::anexar400(const TVIRuTitulo& titulo, QStringList& reme
 // ---------------------------------------------------------------------------------------------
 // CNAB 240 segments
 
+namespace bancounicredrs {
 namespace {
 
 struct Segmento {
@@ -584,6 +594,7 @@ constexpr Field<S> kSegmentoR[] = {
 };
 
 }  // namespace
+}  // namespace bancounicredrs
 
 QString TVIRuBancoUnicredRS::GerarRegistroTransacao240(TVIRuTitulo& titulo)
 {
@@ -609,20 +620,21 @@ QString TVIRuBancoUnicredRS::montarSegmentos240(const TVIRuTitulo& titulo, const
     const auto onde = std::find_if(lista.begin(), lista.end(), [&](const auto& t) { return t.get() == &titulo; });
     if (onde == lista.end())
         throw EVIRuBoleto(QStringLiteral("Título fora da lista de boletos"));
-    S ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), {}, DefineAceite(titulo),
-          DefineCodigoMoraJuros(titulo), DefineCodigoDesconto(titulo), DefineCodigoMulta(titulo), &ajustes,
-          3 * int(onde - lista.begin()) + 1};
+    bancounicredrs::S ctx{this, &titulo, &cedente(), TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), {},
+                          DefineAceite(titulo), DefineCodigoMoraJuros(titulo), DefineCodigoDesconto(titulo),
+                          DefineCodigoMulta(titulo), &ajustes, 3 * int(onde - lista.begin()) + 1};
     QString nn, digito;
     DefineNossoNumeroRemessa(titulo, nn, digito);
     ctx.nossoNumero = nn + digito;
     if (ctx.nossoNumero.size() > 11)
         throw EVIRuBoleto(QStringLiteral("Nosso número não cabe em 11 dígitos para a Unicred: %1").arg(ctx.nossoNumero));
-    QString texto = Cnab::fillLayers(ctx, 240, kInicioP, kSegmentoP);
+    QString texto = Cnab::fillLayers(ctx, 240, bancounicredrs::kInicioP, bancounicredrs::kSegmentoP);
     ++ctx.registro;
-    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioQ, kSegmentoQ);
+    texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancounicredrs::kInicioQ, bancounicredrs::kSegmentoQ);
     if (titulo.PercentualMulta > Currency()) {
         ++ctx.registro;
-        texto += QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, kInicioR, kSegmentoR);
+        texto +=
+            QStringLiteral("\r\n") + Cnab::fillLayers(ctx, 240, bancounicredrs::kInicioR, bancounicredrs::kSegmentoR);
     }
     return texto;
 }
@@ -630,6 +642,8 @@ QString TVIRuBancoUnicredRS::montarSegmentos240(const TVIRuTitulo& titulo, const
 QStringList TVIRuBancoUnicredRS::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("detalhe 400", 400, kDetalhe400) + layoutProblems("segmento P", 240, kInicioP, kSegmentoP)
-        + layoutProblems("segmento Q", 240, kInicioQ, kSegmentoQ) + layoutProblems("segmento R", 240, kInicioR, kSegmentoR);
+    return layoutProblems("detalhe 400", 400, bancounicredrs::kDetalhe400)
+        + layoutProblems("segmento P", 240, bancounicredrs::kInicioP, bancounicredrs::kSegmentoP)
+        + layoutProblems("segmento Q", 240, bancounicredrs::kInicioQ, bancounicredrs::kSegmentoQ)
+        + layoutProblems("segmento R", 240, bancounicredrs::kInicioR, bancounicredrs::kSegmentoR);
 }

@@ -26,6 +26,7 @@ TVIRuBancoUnicredSC::TVIRuBancoUnicredSC(TVIRuBanco& owner) : TVIRuBancoUnicredR
     fpModuloMultiplicadorFinal = 7;
 }
 
+namespace bancounicredsc {
 namespace {
 
 constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
@@ -39,10 +40,11 @@ QString digitos(const QString& valor, int largura, const char* nome)
 }
 
 }  // namespace
+}  // namespace bancounicredsc
 
 QString TVIRuBancoUnicredSC::DefineEspecieDoc(const TVIRuTitulo& titulo)
 {
-    if (const auto codigo = Cnab::lookup(kEspecies, titulo.EspecieDoc.trimmed()))
+    if (const auto codigo = Cnab::lookup(bancounicredsc::kEspecies, titulo.EspecieDoc.trimmed()))
         return *codigo;
     // Two places in the detail: a longer species would push every field after it.
     if (titulo.EspecieDoc.size() > 2)
@@ -53,10 +55,12 @@ QString TVIRuBancoUnicredSC::DefineEspecieDoc(const TVIRuTitulo& titulo)
 QString TVIRuBancoUnicredSC::DefineCampoLivreCodigoBarras(const TVIRuTitulo& titulo)
 {
     const TVIRuCedente& c = cedente();
-    return digitos(c.Agencia(), 4, "Agência") + ZeroFill(carteiraDoNossoNumero(titulo), 2)
-        + digitos(titulo.NossoNumero(), 11, "Nosso número") + digitos(c.Conta(), 7, "Conta") + QLatin1Char('0');
+    return bancounicredsc::digitos(c.Agencia(), 4, "Agência") + ZeroFill(carteiraDoNossoNumero(titulo), 2)
+        + bancounicredsc::digitos(titulo.NossoNumero(), 11, "Nosso número")
+        + bancounicredsc::digitos(c.Conta(), 7, "Conta") + QLatin1Char('0');
 }
 
+namespace bancounicredsc {
 namespace {
 
 struct Detalhe {
@@ -133,16 +137,18 @@ constexpr Field<D> kDetalhe400[] = {
 };
 
 }  // namespace
+}  // namespace bancounicredsc
 
 void TVIRuBancoUnicredSC::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringList& remessa)
 {
-    D ctx{&titulo, &cedente(), {}, {}, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo), DefineEspecieDoc(titulo),
-          instrucoes400(titulo), DefineTipoSacado(titulo), int(remessa.size()) + 1};
+    bancounicredsc::D ctx{&titulo, &cedente(), {}, {}, TipoOcorrenciaToCodRemessa(titulo.OcorrenciaOriginal.Tipo),
+                          DefineEspecieDoc(titulo), instrucoes400(titulo), DefineTipoSacado(titulo),
+                          int(remessa.size()) + 1};
     DefineNossoNumeroRemessa(titulo, ctx.nossoNumero, ctx.digito);
-    anexar400(titulo, remessa, Cnab::fill<D>(kDetalhe400, ctx, 400), ctx.sequencia);
+    anexar400(titulo, remessa, Cnab::fill<bancounicredsc::D>(bancounicredsc::kDetalhe400, ctx, 400), ctx.sequencia);
 }
 
 QStringList TVIRuBancoUnicredSC::ProblemasDeLayout()
 {
-    return Cnab::layoutProblems("detalhe 400", 400, kDetalhe400);
+    return Cnab::layoutProblems("detalhe 400", 400, bancounicredsc::kDetalhe400);
 }

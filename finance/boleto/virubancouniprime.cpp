@@ -43,6 +43,7 @@ void TVIRuBancoUniprime::DefineNossoNumeroRemessa(const TVIRuTitulo& titulo, QSt
 // ---------------------------------------------------------------------------------------------
 // CNAB 400 remittance
 
+namespace bancouniprime {
 namespace {
 
 qint64 inteiroDosDigitos(const QString& texto)
@@ -198,20 +199,21 @@ constexpr Cnab::Code<QStringView, const char*> kEspecies[] = {
 };
 
 }  // namespace
+}  // namespace bancouniprime
 
-std::span<const Field<H4>> TVIRuBancoUniprime::CamposHeader400() { return kHeader400; }
-std::span<const Field<R4>> TVIRuBancoUniprime::CamposDetalhe400() { return kDetalhe400; }
-std::span<const Field<R4>> TVIRuBancoUniprime::CamposMensagem400() { return kMensagem400; }
+std::span<const Field<H4>> TVIRuBancoUniprime::CamposHeader400() { return bancouniprime::kHeader400; }
+std::span<const Field<R4>> TVIRuBancoUniprime::CamposDetalhe400() { return bancouniprime::kDetalhe400; }
+std::span<const Field<R4>> TVIRuBancoUniprime::CamposMensagem400() { return bancouniprime::kMensagem400; }
 
 QString TVIRuBancoUniprime::CodigoRemessa400(TVIRuTipoOcorrencia tipo) const
 {
-    return Cnab::lookup(kCodigosRemessa, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancouniprime::kCodigosRemessa, tipo).value_or(QStringLiteral("01"));
 }
 
 QString TVIRuBancoUniprime::EspecieRemessa400(const TVIRuTitulo& titulo) const
 {
     const QString especie = titulo.EspecieDoc.trimmed();
-    return Cnab::lookup(kEspecies, especie).value_or(titulo.EspecieDoc);
+    return Cnab::lookup(bancouniprime::kEspecies, especie).value_or(titulo.EspecieDoc);
 }
 
 QString TVIRuBancoUniprime::InstrucoesRemessa400(const TVIRuTitulo& titulo, const QString& ocorrencia) const
@@ -226,19 +228,19 @@ Currency TVIRuBancoUniprime::MultaRemessa400(const TVIRuTitulo& titulo) const
 
 QString TVIRuBancoUniprime::MontarHeader400(const Header400& ctx) const
 {
-    return Cnab::fill<H4>(kHeader400, ctx, 400);
+    return Cnab::fill<H4>(bancouniprime::kHeader400, ctx, 400);
 }
 
 QString TVIRuBancoUniprime::MontarDetalhe400(const Registro400& ctx) const
 {
-    return Cnab::fill<R4>(kDetalhe400, ctx, 400);
+    return Cnab::fill<R4>(bancouniprime::kDetalhe400, ctx, 400);
 }
 
 QString TVIRuBancoUniprime::MontarMensagem400(const Registro400& ctx) const
 {
     if (ctx.titulo->Mensagem.size() < 2)
         return {};
-    return Cnab::fill<R4>(kMensagem400, ctx, 400);
+    return Cnab::fill<R4>(bancouniprime::kMensagem400, ctx, 400);
 }
 
 void TVIRuBancoUniprime::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
@@ -272,8 +274,9 @@ void TVIRuBancoUniprime::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStringL
 QStringList TVIRuBancoUniprime::ProblemasDeLayout()
 {
     using Cnab::layoutProblems;
-    return layoutProblems("header 400", 400, kHeader400) + layoutProblems("detalhe 400", 400, kDetalhe400)
-        + layoutProblems("mensagem 400", 400, kMensagem400);
+    return layoutProblems("header 400", 400, bancouniprime::kHeader400)
+        + layoutProblems("detalhe 400", 400, bancouniprime::kDetalhe400)
+        + layoutProblems("mensagem 400", 400, bancouniprime::kMensagem400);
 }
 
 // ---------------------------------------------------------------------------------------------

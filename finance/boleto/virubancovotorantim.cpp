@@ -28,6 +28,7 @@ TVIRuBancoVotorantim::TVIRuBancoVotorantim(TVIRuBanco& owner) : TVIRuBancoClass(
     fpLayoutVersaoLote = 45;
 }
 
+namespace bancovotorantim {
 namespace {
 
 struct Ctx {
@@ -245,6 +246,7 @@ constexpr Cnab::Code<int, T> kTiposRemessa[] = {
 const QString kSem240 = QStringLiteral("CNAB 240 não implementado.");
 
 }  // namespace
+}  // namespace bancovotorantim
 
 QString TVIRuBancoVotorantim::CalcularDigitoVerificador(const TVIRuTitulo& titulo)
 {
@@ -287,7 +289,7 @@ QString TVIRuBancoVotorantim::MontarCampoCodigoCedente(const TVIRuTitulo&)
 
 TVIRuTipoOcorrencia TVIRuBancoVotorantim::CodOcorrenciaToTipo(int codigo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancovotorantim::Ocorrencia& o : bancovotorantim::kOcorrencias) {
         if (o.codigo == codigo)
             return o.lido;
     }
@@ -296,7 +298,7 @@ TVIRuTipoOcorrencia TVIRuBancoVotorantim::CodOcorrenciaToTipo(int codigo)
 
 QString TVIRuBancoVotorantim::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 {
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancovotorantim::Ocorrencia& o : bancovotorantim::kOcorrencias) {
         if (o.escrito == tipo)
             return ZeroFill(o.codigo, 2);
     }
@@ -306,7 +308,7 @@ QString TVIRuBancoVotorantim::TipoOcorrenciaToCod(TVIRuTipoOcorrencia tipo)
 QString TVIRuBancoVotorantim::TipoOcorrenciaToDescricao(TVIRuTipoOcorrencia tipo)
 {
     const int codigo = TipoOcorrenciaToCod(tipo).toInt();
-    for (const Ocorrencia& o : kOcorrencias) {
+    for (const bancovotorantim::Ocorrencia& o : bancovotorantim::kOcorrencias) {
         if (o.codigo == codigo)
             return QString::fromUtf16(o.texto);
     }
@@ -317,9 +319,9 @@ QString TVIRuBancoVotorantim::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
 {
     std::optional<QString> texto;
     if (tipo == T::toRetornoInstrucaoRejeitada)
-        texto = Cnab::lookup(kMotivosInstrucaoRejeitada, motivo);
+        texto = Cnab::lookup(bancovotorantim::kMotivosInstrucaoRejeitada, motivo);
     else if (tipo == T::toRetornoRegistroRecusado)
-        texto = Cnab::lookup(kMotivosRegistroRecusado, motivo);
+        texto = Cnab::lookup(bancovotorantim::kMotivosRegistroRecusado, motivo);
     else
         return {};
     return texto.value_or(QStringLiteral("%1 - Outros Motivos").arg(motivo, 3, 10, QLatin1Char('0')));
@@ -327,22 +329,22 @@ QString TVIRuBancoVotorantim::CodMotivoRejeicaoToDescricao(TVIRuTipoOcorrencia t
 
 TVIRuTipoOcorrencia TVIRuBancoVotorantim::CodOcorrenciaToTipoRemessa(int codigo)
 {
-    return Cnab::lookup(kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
+    return Cnab::lookup(bancovotorantim::kTiposRemessa, codigo).value_or(T::toRemessaRegistrar);
 }
 
 QString TVIRuBancoVotorantim::CodigoComando(TVIRuTipoOcorrencia tipo)
 {
-    return Cnab::lookup(kComandos, tipo).value_or(QStringLiteral("01"));
+    return Cnab::lookup(bancovotorantim::kComandos, tipo).value_or(QStringLiteral("01"));
 }
 
 // ---- remittance ----------------------------------------------------------------------------------
 
 void TVIRuBancoVotorantim::GerarRegistroHeader400(int numeroRemessa, QStringList& remessa)
 {
-    Ctx ctx{};
+    bancovotorantim::Ctx ctx{};
     ctx.cedente = &cedente();
     ctx.numeroRemessa = numeroRemessa;
-    QString linha = Cnab::fill<Ctx>(kHeader400, ctx, 400);
+    QString linha = Cnab::fill<bancovotorantim::Ctx>(bancovotorantim::kHeader400, ctx, 400);
     UpperAscii(linha);
     remessa.append(linha);
 }
@@ -353,20 +355,23 @@ void TVIRuBancoVotorantim::GerarRegistroTransacao400(TVIRuTitulo& titulo, QStrin
     // A longer agreement would be cut into another beneficiary's.
     if (convenio.size() > 10)
         throw EVIRuBoleto(QStringLiteral("Convênio do Votorantim deve ter até 10 dígitos: %1").arg(convenio));
-    const Ctx ctx{&titulo, &cedente(), 0, int(remessa.size()) + 1};
-    remessa.append(Cnab::fill<Ctx>(kDetalhe400, ctx, 400));
+    const bancovotorantim::Ctx ctx{&titulo, &cedente(), 0, int(remessa.size()) + 1};
+    remessa.append(Cnab::fill<bancovotorantim::Ctx>(bancovotorantim::kDetalhe400, ctx, 400));
 }
 
-QString TVIRuBancoVotorantim::GerarRegistroHeader240(int) { throw EVIRuBoleto(kSem240); }
-QString TVIRuBancoVotorantim::GerarRegistroTransacao240(TVIRuTitulo&) { throw EVIRuBoleto(kSem240); }
-QString TVIRuBancoVotorantim::GerarRegistroTrailler240(const QStringList&) { throw EVIRuBoleto(kSem240); }
-void TVIRuBancoVotorantim::LerRetorno240(const QStringList&) { throw EVIRuBoleto(kSem240); }
+QString TVIRuBancoVotorantim::GerarRegistroHeader240(int) { throw EVIRuBoleto(bancovotorantim::kSem240); }
+QString TVIRuBancoVotorantim::GerarRegistroTransacao240(TVIRuTitulo&) { throw EVIRuBoleto(bancovotorantim::kSem240); }
+QString TVIRuBancoVotorantim::GerarRegistroTrailler240(const QStringList&)
+{
+    throw EVIRuBoleto(bancovotorantim::kSem240);
+}
+void TVIRuBancoVotorantim::LerRetorno240(const QStringList&) { throw EVIRuBoleto(bancovotorantim::kSem240); }
 
 QStringList TVIRuBancoVotorantim::ProblemasDeLayout()
 {
     QStringList p;
-    p += Cnab::layoutProblems("header", 400, kHeader400);
-    p += Cnab::layoutProblems("detalhe", 400, kDetalhe400);
+    p += Cnab::layoutProblems("header", 400, bancovotorantim::kHeader400);
+    p += Cnab::layoutProblems("detalhe", 400, bancovotorantim::kDetalhe400);
     return p;
 }
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace bancoamazonia_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -213,3 +215,5 @@ TEST(BancoAmazonia, CodeTablesByLayout)
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoRegistroRecusado, 1), QString());
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(O::toRetornoBaixaSolicitada, 6), QString());
 }
+
+}  // namespace bancoamazonia_test

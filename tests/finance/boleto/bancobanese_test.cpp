@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancobanese_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -285,3 +287,5 @@ TEST(BancoBanese, CodeTables)
     EXPECT_EQ(TVIRuBancoBanese::CodigoLiquidacao_Descricao(1), QString());
     EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(O::toRemessaBaixar), QStringLiteral("01"));
 }
+
+}  // namespace bancobanese_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancobanestes_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -253,3 +255,5 @@ TEST(BancoBanestes, CodeTables)
     for (const Case& c : cases)
         EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), QString::fromUtf8(c.texto)) << c.motivo;
 }
+
+}  // namespace bancobanestes_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancobanrisul_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -397,3 +399,5 @@ TEST(BancoBanrisul, ReturnReadersOfTheStateBanksRefuseShortFiles)
         }
     }
 }
+
+}  // namespace bancobanrisul_test

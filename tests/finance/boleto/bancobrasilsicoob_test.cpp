@@ -12,6 +12,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace bancobrasilsicoob_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -205,3 +207,5 @@ TEST(BancoBrasilSicoob, Return240ReadsSegmentsTAndU)
     EXPECT_NE(msg([&] { boleto.Banco().BancoClass().LerRetorno240(linhas); }).indexOf(u"trailer"), -1);
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 7);
 }
+
+}  // namespace bancobrasilsicoob_test

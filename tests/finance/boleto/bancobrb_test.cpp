@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancobrb_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 
@@ -317,3 +319,5 @@ TEST(BancoBRB, RemittanceAndReturnMatchTheReferenceFiles)
     EXPECT_EQ(l[1]->Vencimento(), QDate(2025, 4, 20));
     EXPECT_EQ(l[1]->ValorDocumento(), Currency(250));
 }
+
+}  // namespace bancobrb_test

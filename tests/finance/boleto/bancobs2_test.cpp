@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancobs2_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -233,3 +235,5 @@ TEST(BancoBS2, DamagedReturnIsRefused)
     EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(linhas); }),
               QStringLiteral("x.retnão é um arquivo de retorno do Banco Bs2"));
 }
+
+}  // namespace bancobs2_test

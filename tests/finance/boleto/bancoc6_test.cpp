@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancoc6_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -267,3 +269,5 @@ TEST(BancoC6, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
     }
 }
+
+}  // namespace bancoc6_test

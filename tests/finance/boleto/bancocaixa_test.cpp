@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancocaixa_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using E = TVIRuCarteiraEnvio;
@@ -476,3 +478,5 @@ TEST(BancoCaixa, RemittanceWithABadCarteiraIsRefusedWhole)
         EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(9); }), QStringLiteral("Agência deve ter até 5 dígitos para a Caixa: 12-3456"));
     }
 }
+
+}  // namespace bancocaixa_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancocaixasicob_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -500,3 +502,5 @@ TEST(BancoCaixaSicob, Return400RefusesBadFiles)
               QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
     EXPECT_NE(retornoLido(boleto, QStringLiteral("sicob_retorno_400_truncado.ret")).indexOf(u"trailer"), -1);
 }
+
+}  // namespace bancocaixasicob_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancocora_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 
@@ -101,3 +103,5 @@ TEST(BancoCora, EveryCnabOperationIsRefusedBeforeWritingALine)
     }
     EXPECT_TRUE(remessa.isEmpty());
 }
+
+}  // namespace bancocora_test

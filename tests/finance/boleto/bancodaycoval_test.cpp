@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancodaycoval_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -233,3 +235,5 @@ TEST(BancoDaycoval, DamagedReturnsAreRefusedNamingTheLine)
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
     }
 }
+
+}  // namespace bancodaycoval_test

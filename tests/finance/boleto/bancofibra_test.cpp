@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancofibra_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -187,3 +189,5 @@ TEST(BancoFibra, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
     EXPECT_EQ(boleto.Cedente().Conta(), QStringLiteral("000123456"));
     EXPECT_EQ(boleto.ListadeBoletos()[0]->Carteira(), QStringLiteral("110"));
 }
+
+}  // namespace bancofibra_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancoindustrialbrasil_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -174,3 +176,5 @@ TEST(BancoIndustrialBrasil, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
     EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("industrial_retorno_400_outro_cedente.ret")), QString());
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("9999"));
 }
+
+}  // namespace bancoindustrialbrasil_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancointer_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -273,3 +275,5 @@ TEST(BancoInter, ReturnOfAnotherBankOrDamagedIsRefused)
     EXPECT_EQ(msg([&] { boleto.Banco().BancoClass().LerRetorno400(linhas); }),
               QStringLiteral("x.retnão é um arquivo de retorno do INTER"));
 }
+
+}  // namespace bancointer_test

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace bancoitau_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -453,3 +455,5 @@ TEST(SofisaItau, FineIsAnAmountOrAPercentageWithFourDecimals)
         EXPECT_EQ(detalhe.left(1), QByteArray("1"));
     }
 }
+
+}  // namespace bancoitau_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancomercantil_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 
@@ -146,3 +148,5 @@ TEST(BancoMercantil, CodeTables)
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(8), O::toRemessaAlterarNumeroControle);
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), O::toRemessaRegistrar);
 }
+
+}  // namespace bancomercantil_test

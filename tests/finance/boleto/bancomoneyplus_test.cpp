@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancomoneyplus_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -217,3 +219,5 @@ TEST(BancoMoneyPlus, Remittance240CountsThreeRecordsPerTitle)
     EXPECT_EQ(linhas[8].mid(17, 6), QByteArray("000008"));      // lot: 3 x 2 titles + 2
     EXPECT_EQ(linhas[9].mid(23, 6), QByteArray("000010"));      // file: 3 x 2 titles + 4
 }
+
+}  // namespace bancomoneyplus_test

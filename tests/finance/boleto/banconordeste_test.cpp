@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace banconordeste_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::retornoLido;
 using BoletoTeste::titulo;
@@ -186,3 +188,5 @@ TEST(BancoNordeste, CodeTables)
     EXPECT_EQ(TVIRuBancoNordeste::MotivoRejeicaoColuna(357), QString());
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(19), O::toRemessaCancelarInstrucaoProtesto);
 }
+
+}  // namespace banconordeste_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancooriginal_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -192,3 +194,5 @@ TEST(BancoOriginal, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
     EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("original_retorno_400_outro_cedente.ret")), QString());
     EXPECT_EQ(boleto.Cedente().CNPJCPF(), QStringLiteral("11.444.777/0001-61"));
 }
+
+}  // namespace bancooriginal_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancopine_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -174,3 +176,5 @@ TEST(BancoPine, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
     EXPECT_TRUE(BoletoTeste::lerRetornoDe(truncado, QStringLiteral("pine_retorno_400_truncado.ret"))
                     .contains(QStringLiteral("Linha 4 do arquivo de retorno")));
 }
+
+}  // namespace bancopine_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancorendimento_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -163,3 +165,5 @@ TEST(BancoRendimento, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
         EXPECT_EQ(boleto.ListadeBoletos().size(), c.titulos);
     }
 }
+
+}  // namespace bancorendimento_test

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace bancosantander_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -509,3 +511,5 @@ TEST(BancoSofisaSantander, SlipRemittanceAndTablesOfSofisaThroughSantander)
                            QStringLiteral("?? Código de motivo não reconhecido!")}));
     EXPECT_TRUE(boleto.Cedente().Conta().isEmpty());
 }
+
+}  // namespace bancosantander_test

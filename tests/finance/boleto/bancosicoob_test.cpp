@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancosicoob_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -358,3 +360,5 @@ TEST(BancoSicoob, Remittance240MessagePiecesAndProtestCodes)
     EXPECT_EQ(msg([&] { boleto.GerarRemessaBytes(1); }),
               QStringLiteral("Emissão pré-impressa pelo banco não tem código no CNAB 240 do Sicoob"));
 }
+
+}  // namespace bancosicoob_test

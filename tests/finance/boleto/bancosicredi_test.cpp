@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace bancosicredi_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -570,3 +572,5 @@ TEST(BancoSicredi, Remittance240SegmentPCases)
         EXPECT_EQ(p.mid(106, 2), QLatin1String(c.especieCampo));
     }
 }
+
+}  // namespace bancosicredi_test

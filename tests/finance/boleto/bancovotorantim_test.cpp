@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bancovotorantim_test {
+
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
 using T = TVIRuTipoOcorrencia;
@@ -172,3 +174,5 @@ TEST(BancoVotorantim, ReturnOfAnotherBeneficiaryOrDamagedIsRefused)
     EXPECT_EQ(BoletoTeste::lerRetornoDe(boleto, QStringLiteral("votorantim_retorno_400_outro_cedente.ret")), QString());
     EXPECT_EQ(boleto.Cedente().CodigoCedente, QStringLiteral("0000009999"));
 }
+
+}  // namespace bancovotorantim_test

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace bradesco_test {
+
 using BoletoTeste::configurar;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
@@ -389,3 +391,5 @@ TEST(Bradesco, Return240IsReadWithTheLayoutsOwnCodes)
     EXPECT_TRUE(m.startsWith(QStringLiteral("Linha 5 "))) << m.toStdString();
     EXPECT_EQ(ruim.ListadeBoletos().size(), 2u);
 }
+
+}  // namespace bradesco_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace safrabradesco_test {
+
 using BoletoTeste::configurar;
 using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
@@ -197,3 +199,5 @@ TEST(SafraBradesco, Return400Under422)
     EXPECT_EQ(livre.Cedente().CodigoCedente, QStringLiteral("12340001234506"));
     EXPECT_EQ(livre.Cedente().ContaDigito, QStringLiteral("6"));
 }
+
+}  // namespace safrabradesco_test

@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace sisprime_test {
+
 using BoletoTeste::configurar;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
@@ -165,3 +167,5 @@ TEST(Sisprime, Return240GoesThroughTheCommonReader)
     EXPECT_EQ(t.ValorRecebido, Currency::fromRaw(1512000));
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList());   // the common reader leaves 00 out
 }
+
+}  // namespace sisprime_test

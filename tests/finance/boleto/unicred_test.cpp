@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace unicred_test {
+
 using BoletoTeste::configurar;
 using BoletoTeste::msg;
 using BoletoTeste::titulo;
@@ -624,3 +626,5 @@ TEST(Sulcredi, Return240BuiltIndependently)
     outro.NomeArqRetorno = boleto.NomeArqRetorno;
     EXPECT_EQ(msg([&] { outro.LerRetorno(); }), QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
 }
+
+}  // namespace unicred_test

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace uniprime_test {
+
 using BoletoTeste::configurar;
 using BoletoTeste::retornoLido;
 using BoletoTeste::msg;
@@ -328,3 +330,5 @@ TEST(Uniprime, Return240CompletesEachTitleFromTheSegmentsAfterIt)
     outro.Cedente().setCNPJCPF(QStringLiteral("11444777000161"));
     EXPECT_EQ(retornoLido(outro, QStringLiteral("uniprime_retorno_240.ret")), QStringLiteral("CNPJ\\CPF do arquivo inválido"));
 }
+
+}  // namespace uniprime_test
