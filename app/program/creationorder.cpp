@@ -1,4 +1,5 @@
 #include "app/program/creationorder.h"
+#include "app/fimpressoras.h"
 
 #include "app/frotasregioes.h"
 
@@ -178,6 +179,13 @@ void registraFormsDosModulos()
     if (!base.isEmpty())
         cep->EnderecoBase = base;
     instalaServicoCep(std::move(cep));
+    // Text print jobs ask the printer chooser; its list of installed printers is the one checked.
+    TfDmComum::escolhaPadrao() = [](TextPrintSettings& config) {
+        const FonteImpressoras fonte = FonteImpressoras::padrao();
+        config.installedPrinters = fonte.instaladas;
+        TfImpressoras(fonte).exec();
+        return TextPrintChoice{ImpressoraEscolhida(), sLocal()};
+    };
     adicionaRegistroForms([](FormRegistry& registro) {
         registraTabelasFiscais(
             registro, []() -> SqlConnection& { return dmCon().conexao(); },

@@ -1,5 +1,6 @@
 #include "core/secrets.h"
 #include "sales/dmv.h"
+#include "sales/fdmcomum.h"
 #include "sales/payment/paymentfactors.h"
 #include "sales/registrosvendas.h"
 
@@ -12,6 +13,8 @@
 #include "tests/support/recordingdialogs.h"
 #include "tests/support/thrown.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -2414,4 +2417,103 @@ TEST(Venda, ASimulationTakesItsCustomerRouteFreightAndDiscountPairs)
     EXPECT_TRUE(c("SIM_TOTALENTREGA").isZero());
     ASSERT_EQ(simu.applyUpdates(0), 0) << f.dma.cMensagemErro.toStdString();
     EXPECT_GT(simu.fieldByName(u"SIM_NUMERO"_s).asInteger(), 0);
+}
+
+// The text print of a DAV, with the marks of its first print, on the real database.
+TEST(Venda, AFirstTextPrintIsRecordedOnceAndNenhumaPrintsAndRecordsNothing)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_IMP_COMPVENDA, "
+        "VEN_IMP_ROMANEIO, VEN_IMP_MONTAGEM, VEN_TIPO, FEN_CODIGO) VALUES (701, 1, 1, 1, '2026-03-03', 5, 'N', 'N', 'N', 'I', 'S')"_s,
+    });
+    const auto marcas = [&] {
+        Transaction tx(f.db.attachment());
+        Statement q(tx, u"SELECT VEN_IMP_COMPVENDA || VEN_IMP_ROMANEIO || VEN_IMP_MONTAGEM FROM VENDAS "
+                        "WHERE VEN_NUMERO = 701"_s);
+        q.execute();
+        return q.fetch() ? q.asString(0) : QString();
+    };
+    QTemporaryDir dir;
+    TfDmComum m;
+    m.conexao = [&f]() -> SqlConnection& { return f.con; };
+    m.configuracaoTexto.outputFolder = dir.path();
+    const QString arquivo = dir.filePath(u"dav.txt"_s);
+    m.escolheImpressora = [] { return TextPrintChoice{999, u"NENHUMA"_s}; };
+    m.ImpVenda42(701);
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(marcas(), u"NNN"_s);
+
+    m.escolheImpressora = [&] { return TextPrintChoice{3, arquivo}; };
+    m.ImpVenda42(701);
+    EXPECT_EQ(marcas(), u"SNN"_s);
+    QFile saida(arquivo);
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saida.readAll().contains("PEDIDO DE VENDA               -     1\xaa IMPRESSAO\r\n"));
+    saida.close();
+    m.ImpVenda42(701);  // a reprint: the banner says so
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saida.readAll().contains("RE-IMPRESSAO\r\n"));
+
+    // The marks by letter: another letter marks nothing.
+    exec(f.db.attachment(), {u"UPDATE VENDAS SET VEN_IMP_COMPVENDA = 'N' WHERE VEN_NUMERO = 701"_s});
+    for (const auto& [letra, esperado] : {std::pair{u"Z"_s, u"NNN"_s}, std::pair{u"M"_s, u"NNS"_s},
+                                         std::pair{u"E"_s, u"NSS"_s}, std::pair{u"V"_s, u"SSS"_s}}) {
+        SCOPED_TRACE(letra.toStdString());
+        f.dmv.AbreVenda(701);
+        m.GravarImpressaoVdaRomMon(letra);
+        EXPECT_EQ(marcas(), esperado);
+    }
+
+    // Through the database procedure (49), once.
+    exec(f.db.attachment(), {u"UPDATE VENDAS SET VEN_IMP_COMPVENDA = 'N' WHERE VEN_NUMERO = 701"_s});
+    m.ImpVenda49(701);
+    EXPECT_EQ(marcas().left(1), u"S"_s);
+
+    // The wide layouts set the mark and the first payment line's defaults on every print.
+    exec(f.db.attachment(), {u"UPDATE VENDAS SET VEN_IMP_COMPVENDA = 'N', PP1_CODIGO = NULL, FP1_CODIGO = NULL "
+                             "WHERE VEN_NUMERO = 701"_s});
+    m.ImpVenda56(701);
+    Transaction tx(f.db.attachment());
+    Statement q(tx, u"SELECT VEN_IMP_COMPVENDA, PP1_CODIGO, FP1_CODIGO FROM VENDAS WHERE VEN_NUMERO = 701"_s);
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.asString(0), u"S"_s);
+    EXPECT_EQ(q.asInt(1), 99);
+    EXPECT_EQ(q.asInt(2), 1);
+}
+
+TEST(Venda, APrintedConsignmentIsMarkedAndOneTheDavLacksMarksNothing)
+{
+    Venda f;
+    exec(f.db.attachment(), {
+        u"INSERT INTO VENDAS (VEN_NUMERO, LOJ_CODIGO, CLI_CODIGO, SIT_CODIGO, VEN_DATA, FUN_CODIGO, VEN_IMP_COMPVENDA, "
+        "VEN_TIPO, FEN_CODIGO) VALUES (702, 1, 1, 1, '2026-03-03', 5, 'N', 'C', 'S')"_s,
+        u"INSERT INTO VENDAS_CONSIGNADAS (VCO_NUMERO, VEN_NUMERO, VCO_DATA, VCO_TOTAL, VCO_IMPRESSO) "
+        "VALUES (1, 702, '2026-03-03', 10, 'N')"_s,
+        u"INSERT INTO VENDAS_CONSIGNADAS (VCO_NUMERO, VEN_NUMERO, VCO_DATA, VCO_TOTAL, VCO_IMPRESSO) "
+        "VALUES (2, 702, '2026-03-04', 20, 'N')"_s,
+    });
+    const auto marcas = [&] {
+        Transaction tx(f.db.attachment());
+        Statement q(tx, u"SELECT LIST(VCO_IMPRESSO, '') FROM (SELECT VCO_IMPRESSO FROM VENDAS_CONSIGNADAS "
+                        "WHERE VEN_NUMERO = 702 ORDER BY VCO_NUMERO)"_s);
+        q.execute();
+        return q.fetch() ? q.asString(0) : QString();
+    };
+    QTemporaryDir dir;
+    TfDmComum m;
+    m.conexao = [&f]() -> SqlConnection& { return f.con; };
+    m.configuracaoTexto.outputFolder = dir.path();
+    const QString arquivo = dir.filePath(u"dav.txt"_s);
+    m.escolheImpressora = [&] { return TextPrintChoice{3, arquivo}; };
+    m.ImpVenda46(u"9"_s, 702);  // not a consignment of this DAV
+    EXPECT_EQ(marcas(), u"NN"_s);
+    m.ImpVenda46(u"0"_s, 702);  // all of them: none marked
+    EXPECT_EQ(marcas(), u"NN"_s);
+    m.ImpVenda47(u"2"_s, 702);
+    EXPECT_EQ(marcas(), u"NS"_s);
+    QFile saida(arquivo);
+    ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saida.readAll().contains("---------------DADOS DA CONSIGNACAO-------------\r\nNUM: 2 - DT: 04/03/2026"));
 }
