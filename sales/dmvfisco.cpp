@@ -8,6 +8,7 @@
 #include "data/dataset/dataset.h"
 #include "data/dataset/register.h"
 #include "data/modules/dma.h"
+#include "data/modules/registrosdeclarados.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,6 +8,7 @@
 #include "data/dataset/registerdeclaration.h"
 #include "data/modules/dma.h"
 #include "sales/payment/paymentfactors.h"
+#include "sales/registrosvendas.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,6 +7,7 @@
 #include "fiscal/dfe/distdfe.h"
 #include "fiscal/nfe/nfeevento.h"
 #include "fiscal/nfe/nfewebservices.h"
+#include "fiscal/nfe/notasfiscais.h"
 #include "tests/fiscal/nfe/documentosteste.h"
 #include "tests/fiscal/nfe/sefazteste.h"
 #include "tests/support/servidorsefaz.h"
