@@ -195,7 +195,8 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                u"Prestadores da Rota"_s))
                 .detailField(u"PRE_CODIGO"_s, u"Prestador"_s)
                 .code(naLista(u"cdsPres"_s, u"PRE_CODIGO"_s, u"PRESTADOR não cadastrado"_s,
-                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}}))
+                                {{u"PRE_APELIDO"_s, u"PRE_APELIDO"_s}})
+                          .search(u"Pres"_s, u"Pesquisa ( prestadores )"_s))
                 .detail(pagina(detalhe(u"Ltfu"_s, u"LOTACAOROTASFUNCIONARIOS"_s, u"ROT_CODIGO;FUN_CODIGO"_s,
                                        u"SELECT L.*, F.FUN_APELIDO FROM LOTACAOROTASFUNCIONARIOS L INNER JOIN FUNCIONARIOS F "
                                        u"ON F.FUN_CODIGO = L.FUN_CODIGO WHERE L.ROT_CODIGO = :ROT_CODIGO ORDER BY L.FUN_CODIGO"_s,
@@ -203,7 +204,8 @@ RegistrosClientes::RegistrosClientes(SqlConnection& con, Register::ListResolver 
                                u"Funcionários da Rota"_s))
                 .detailField(u"FUN_CODIGO"_s, u"Funcionário"_s)
                 .code(naLista(u"cdsFunc"_s, u"FUN_CODIGO"_s, u"FUNCIONÁRIO não cadastrado"_s,
-                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}})));
+                                {{u"FUN_APELIDO"_s, u"FUN_APELIDO"_s}})
+                          .search(u"Func"_s, u"Pesquisa ( funcionários )"_s)));
 
     // The customer's satellites: every text typed in upper case.
     declara(simples(u"Coju"_s, u"CONJUGES"_s, u"COJ_CODIGO"_s, u"GEN_CODIGOCOJ"_s, u"COJ_NOME"_s, u"Nome"_s)

@@ -10,6 +10,7 @@
 #include "tests/support/thrown.h"
 
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,13 @@ TEST(TfRotas, NeighbourhoodsAreAskedAgainWaitForTheHeaderAndGoWithTheRoute)
     EXPECT_TRUE(form.cds().fieldByName(u"ROT_VLRENTREGACOMPRA"_s).isNull());
     PaginaDetalhe* bairros = pagina(form, u"Bairros da Rota"_s);
     ASSERT_TRUE(bairros);
+    // The providers' and employees' codes have their searches beside them.
+    for (const auto& [nome, dica] : {std::pair{"btnPesqPRE_CODIGO", "Pesquisa ( prestadores )"},
+                                     std::pair{"btnPesqFUN_CODIGO", "Pesquisa ( funcionários )"}}) {
+        auto* b = form.findChild<QToolButton*>(QLatin1String(nome));
+        ASSERT_TRUE(b) << nome;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(dica));
+    }
     auto* abas = form.findChild<QTabWidget*>();
     EXPECT_FALSE(abas->isTabEnabled(abas->indexOf(bairros)));  // the header is being typed
     form.cds().fieldByName(u"ROT_NOME"_s).setValue(u"LITORAL"_s);
