@@ -8,30 +8,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "bench/reports/generatedrows.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class GeneratedCommissions : public ReportDataSource {
+class GeneratedCommissions : public GeneratedRowCursor {
 public:
-    explicit GeneratedCommissions(int count) : m_count(count) {}
-    void first() override { m_row = 1; m_eof = m_count == 0; }
-    void next() override
-    {
-        if (m_row < m_count)
-            ++m_row;
-        else
-            m_eof = true;
-    }
-    void prior() override
-    {
-        m_eof = false;
-        if (m_row > 1)
-            --m_row;
-    }
-    bool eof() const override { return m_eof; }
-    int recordNumber() const override { return m_count ? m_row : 0; }
-    int recordCount() const override { return m_count; }
+    using GeneratedRowCursor::GeneratedRowCursor;
     QVariant fieldValue(const QString& name) const override
     {
         const int seller = 1 + m_row / 40;
@@ -81,11 +66,6 @@ public:
         return QVariant();
     }
     QString displayText(const QString& name) const override { return fieldValue(name).toString(); }
-
-private:
-    int m_count;
-    int m_row = 1;
-    bool m_eof = true;
 };
 
 // One model's layout of a commission listing over the generated rows, to PDF.

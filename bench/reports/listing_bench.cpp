@@ -9,32 +9,17 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/reports/generatedrows.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace {
 
 // Rows made on demand, so the data itself takes no memory.
-class GeneratedRows : public ReportDataSource {
+class GeneratedRows : public GeneratedRowCursor {
 public:
-    explicit GeneratedRows(int count) : m_count(count) {}
-    void first() override { m_row = 1; m_eof = m_count == 0; }
-    void next() override
-    {
-        if (m_row < m_count)
-            ++m_row;
-        else
-            m_eof = true;
-    }
-    void prior() override
-    {
-        m_eof = false;
-        if (m_row > 1)
-            --m_row;
-    }
-    bool eof() const override { return m_eof; }
-    int recordNumber() const override { return m_count ? m_row : 0; }
-    int recordCount() const override { return m_count; }
+    using GeneratedRowCursor::GeneratedRowCursor;
     QVariant fieldValue(const QString& name) const override
     {
         if (name == u"CODIGO")
@@ -47,19 +32,7 @@ public:
             return QString::number(m_row);
         return QStringLiteral("PRODUTO DE TESTE AÇÚCAR CRISTAL Nº %1").arg(m_row);
     }
-
-private:
-    int m_count;
-    int m_row = 1;
-    bool m_eof = true;
 };
-
-long peakRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void listingToPdf(benchmark::State& state, ExportFormat format)
 {

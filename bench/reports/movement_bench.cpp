@@ -1,14 +1,13 @@
 // The item movement by date over 100,000 sale items of March, to PDF: the item rows reach the
 // layout one by one, so the peak memory shows whether the run keeps them all.
 #include "data/dataset/sqlconnection.h"
-#include "data/fb/attachment.h"
-#include "data/fb/statement.h"
-#include "data/fb/transaction.h"
-#include "data/schema/atualizarbanco.h"
 #include "reports/sales/movementlisting.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "bench/reports/benchdatabase.h"
+#include "bench/reports/generatedrows.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -44,30 +43,15 @@ const char* const kMovementSetUp[] = {
     " fp1_codigo = 1, pp1_codigo = 99, ven_totalpp1 = 100 where ven_numero = :n; n = n + 1; end end",
 };
 
-long movementPeakRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void BM_ItemMovementToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
-    ConnectionParams params;
-    params.database = dir.path() + QStringLiteral("/dazuziv.fdb");
-    CreateOptions options;
-    options.forcedWrites = false;
-    Attachment att = Attachment::create(params, options);
-    if (!AtualizarBanco(att, dir.path()).ok) {
+    std::optional<Attachment> banco = bancoDeBench(dir, kMovementSetUp);
+    if (!banco) {
         state.SkipWithError("the upgrade failed");
         return;
     }
-    for (const char* sql : kMovementSetUp) {
-        Transaction tx(att);
-        Statement(tx, QString::fromUtf8(sql)).execute();
-        tx.commit();
-    }
+    Attachment& att = *banco;
     SqlConnection con(att);
     ListingContext context;
     context.loginStore = 1;
@@ -81,7 +65,7 @@ void BM_ItemMovementToPdf(benchmark::State& state)
     v.set(QStringLiteral("edtCodigoSit"), QStringLiteral("2"));
     v.set(QStringLiteral("cbSistema"), 0);
     const QString path = dir.filePath(QStringLiteral("movimento.pdf"));
-    const long before = movementPeakRssKb();
+    const long before = peakRssKb();
     int rows = 0;
     for (auto _ : state) {
         ListingRequest r;
@@ -98,7 +82,7 @@ void BM_ItemMovementToPdf(benchmark::State& state)
         rows = out.rows;
     }
     state.counters["rows"] = rows;
-    state.counters["peak_rss_growth_MB"] = double(movementPeakRssKb() - before) / 1024.0;
+    state.counters["peak_rss_growth_MB"] = double(peakRssKb() - before) / 1024.0;
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 

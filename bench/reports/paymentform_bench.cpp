@@ -2,14 +2,13 @@
 // union on the database and the layout, with the peak memory, which must not grow with the
 // sales (the database sums them; only the totals reach the layout).
 #include "data/dataset/sqlconnection.h"
-#include "data/fb/attachment.h"
-#include "data/fb/statement.h"
-#include "data/fb/transaction.h"
-#include "data/schema/atualizarbanco.h"
 #include "reports/sales/paymentformlisting.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "bench/reports/benchdatabase.h"
+#include "bench/reports/generatedrows.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -34,30 +33,15 @@ const char* const kSetUp[] = {
     " 1, 2, 3, 4, 5, 99, 1, 2, 3, 4, 10, 20, 30, 40, 50, 10, 21, 32, 43, 54); n = n + 1; end end",
 };
 
-long peakRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void BM_PaymentFormListingToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
-    ConnectionParams params;
-    params.database = dir.path() + QStringLiteral("/dazuziv.fdb");
-    CreateOptions options;
-    options.forcedWrites = false;
-    Attachment att = Attachment::create(params, options);
-    if (!AtualizarBanco(att, dir.path()).ok) {
+    std::optional<Attachment> banco = bancoDeBench(dir, kSetUp);
+    if (!banco) {
         state.SkipWithError("the upgrade failed");
         return;
     }
-    for (const char* sql : kSetUp) {
-        Transaction tx(att);
-        Statement(tx, QString::fromUtf8(sql)).execute();
-        tx.commit();
-    }
+    Attachment& att = *banco;
     SqlConnection con(att);
     ListingContext context;
     context.loginStore = 1;
