@@ -19,7 +19,7 @@ std::unique_ptr<PostalCodeLookup>& servicoInstalado()
 
 QString ConsultaCepViaCep::enderecoPadrao() { return QStringLiteral("https://viacep.com.br"); }
 
-ConsultaCepViaCep::ConsultaCepViaCep() : m_http(std::make_unique<HttpCliente>()) {}
+ConsultaCepViaCep::ConsultaCepViaCep() = default;
 
 ConsultaCepViaCep::~ConsultaCepViaCep() = default;
 
@@ -31,6 +31,9 @@ QList<EnderecoCep> ConsultaCepViaCep::consulta(const QString& cep)
     static const QRegularExpression oitoDigitos(QStringLiteral("^[0-9]{8}$"));
     if (!oitoDigitos.match(cep).hasMatch())
         throw PostalCodeError(QStringLiteral("CEP inválido"));
+    // The client is made on the first look-up: the program installs this service at start.
+    if (!m_http)
+        m_http = std::make_unique<HttpCliente>();
     m_http->TimeOut = TempoLimite;
     const HttpResposta r =
         m_http->Executar(QStringLiteral("GET"), EnderecoBase + QStringLiteral("/ws/") + cep + QStringLiteral("/json/"),

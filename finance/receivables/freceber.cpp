@@ -404,17 +404,10 @@ TfReceber::TfReceber(Tdmr& dm, SqlConnection& con, QWidget* parent)
     m_pesquisaTexto = [](const QString& tipo) -> std::optional<QString> {
         if (!Tdmp::exists())
             return std::nullopt;
-        QString codigo, descricao;
-        if (tipo == u"PLCC"_s) {
-            dmp().sTabela = tipo;
-            if (!TfPesquisas9::Pesquisa(codigo, descricao))
-                return std::nullopt;
-            return codigo;
-        }
         dmp().sTabela = tipo;
-        if (!TfPesquisas2::Pesquisa(codigo))
-            return std::nullopt;
-        return codigo;
+        QString codigo, descricao;
+        const bool escolheu = tipo == u"PLCC"_s ? TfPesquisas9::Pesquisa(codigo, descricao) : TfPesquisas2::Pesquisa(codigo);
+        return escolheu ? std::optional(codigo) : std::nullopt;
     };
     ModoCabecalho(false, u"Cabeçalho"_s);
     atualizaRodape();
